@@ -39,6 +39,8 @@ struct OggCase {
   int channels;
 };
 
+void PrintTo(const OggCase& c, std::ostream* os) { *os << c.rate << " Hz, " << c.channels << " channels"; }
+
 class DecodesOgg : public testing::TestWithParam<OggCase> {};
 
 TEST_P(DecodesOgg, KeepsRateChannelsLengthAndPitch) {

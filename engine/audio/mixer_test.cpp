@@ -85,6 +85,20 @@ TEST(Mixer, VolumeScalesAndMuteSilencesWithoutLosingPlace) {
   EXPECT_FLOAT_EQ(f.Next(), 0.103f);  // the muted frame went by
 }
 
+TEST(Mixer, MuteAndVolumeAreIndependentAndOutlastPlay) {
+  Fixture f;
+  f.mixer.SetClip(f.source, Constant("music", 0.5f, 100));
+  f.mixer.SetMute(f.source, true);
+  f.mixer.SetVolume(f.source, 0.5f);
+  f.mixer.Play(f.source);
+  EXPECT_EQ(f.Next(), 0.0f);
+  EXPECT_TRUE(f.mixer.Mute(f.source));
+  EXPECT_EQ(f.mixer.Volume(f.source), 0.5f);
+  f.mixer.SetMute(f.source, false);
+  f.mixer.Play(f.source);
+  EXPECT_FLOAT_EQ(f.Next(), 0.25f);
+}
+
 // How long a clip lasts at the output rate, for its own rate and the source's pitch.
 struct DurationCase {
   int clipRate;
@@ -92,6 +106,10 @@ struct DurationCase {
   float pitch;
   int outputFrames;
 };
+
+void PrintTo(const DurationCase& c, std::ostream* os) {
+  *os << c.clipFrames << " frames at " << c.clipRate << " Hz, pitch " << c.pitch;
+}
 
 class PlaysFor : public testing::TestWithParam<DurationCase> {};
 

@@ -12,7 +12,7 @@ class SampleRing {
 
   void Push(float sample) {
     data[head] = sample;
-    head = (head + 1) % data.size();
+    if (++head == data.size()) head = 0;
   }
 
   // Fills `out` with the latest samples, oldest first; at most the capacity is read, the rest is zero.
