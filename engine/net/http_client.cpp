@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cerrno>
+#include <chrono>
 #include <cstdio>
 #include <cstring>
 #include <mutex>
@@ -90,6 +91,8 @@ struct HttpWorker {
   std::uint64_t count = 0;
   bool tooLarge = false;
   bool writeFailed = false;
+  bool stalled = false;
+  std::chrono::steady_clock::time_point lastBytes = std::chrono::steady_clock::now();
 
   static size_t OnWrite(char* data, size_t size, size_t n, void* self) {
     return static_cast<HttpWorker*>(self)->Write(std::string_view(data, size * n)) ? size * n : 0;
@@ -98,7 +101,10 @@ struct HttpWorker {
   static int OnProgress(void* self, curl_off_t total, curl_off_t, curl_off_t, curl_off_t) {
     auto& worker = *static_cast<HttpWorker*>(self);
     if (total > 0) worker.transfer.total = static_cast<std::uint64_t>(total);
-    return worker.transfer.IsCancelled() ? 1 : 0;
+    // The library's own low-speed check averages over several seconds; a stall is measured from the last byte.
+    auto quiet = std::chrono::steady_clock::now() - worker.lastBytes;
+    if (quiet >= std::chrono::seconds(std::max(1, worker.request.stallTimeoutSeconds))) worker.stalled = true;
+    return worker.transfer.IsCancelled() || worker.stalled ? 1 : 0;
   }
 
   bool Write(std::string_view bytes) {
@@ -117,6 +123,7 @@ struct HttpWorker {
       body.append(bytes);
     }
     count += bytes.size();
+    lastBytes = std::chrono::steady_clock::now();
     transfer.received = count;
     ReportProgress();
     return true;
@@ -134,6 +141,7 @@ struct HttpWorker {
   bool BeginHop(HttpResult& result) {
     body.clear();
     count = 0;
+    lastBytes = std::chrono::steady_clock::now();
     transfer.received = 0;
     sha.FinishHex();
     if (request.bodyFile.empty()) return true;
@@ -182,8 +190,6 @@ struct HttpWorker {
       curl_easy_setopt(curl, CURLOPT_SSL_VERIFYPEER, 1L);
       curl_easy_setopt(curl, CURLOPT_SSL_VERIFYHOST, 2L);
       curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(request.connectTimeoutSeconds * 1000));
-      curl_easy_setopt(curl, CURLOPT_LOW_SPEED_LIMIT, 1L);
-      curl_easy_setopt(curl, CURLOPT_LOW_SPEED_TIME, static_cast<long>(std::max(1, request.stallTimeoutSeconds)));
       curl_easy_setopt(curl, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(request.maxBytes));
       curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, &HttpWorker::OnWrite);
       curl_easy_setopt(curl, CURLOPT_WRITEDATA, this);
@@ -209,7 +215,7 @@ struct HttpWorker {
       } else if (writeFailed) {
         result.kind = HttpResultKind::WriteError;
         result.error = "cannot write " + request.bodyFile.string() + ": " + std::strerror(errno);
-      } else if (code == CURLE_OPERATION_TIMEDOUT && status != 0) {
+      } else if (stalled) {
         result.kind = HttpResultKind::ConnectionError;
         result.error = "no data for " + std::to_string(request.stallTimeoutSeconds) + " s";
       } else if (code != CURLE_OK) {
