@@ -75,6 +75,7 @@ class HttpClient {
   using Done = std::function<void(HttpResult)>;
   using AddressRewriter = std::function<std::string(const std::string&)>;
 
+  // `pool` must outlive the client.
   explicit HttpClient(WorkerPool& pool);
   // Cancels every request still running; their completion calls never run.
   ~HttpClient();
