@@ -147,6 +147,14 @@ TEST_F(FaultyServer, ABodyOverTheLimitEndsAsTooLarge) {
   EXPECT_EQ(Fetch(HttpRequest{.address = server.Address("/big"), .maxBytes = 5000}).kind, HttpResultKind::Ok);
 }
 
+TEST_F(FaultyServer, ProgressShowsBytesSoFarAndTheTotal) {
+  std::optional<HttpResult> result;
+  auto transfer = client.Get({.address = server.Address("/big")}, [&](HttpResult r) { result = std::move(r); });
+  ASSERT_TRUE(PollUntil(pool, [&] { return result.has_value(); }));
+  EXPECT_EQ(transfer->Progress().received, 5000u);
+  EXPECT_EQ(transfer->Progress().total, 5000u);
+}
+
 TEST_F(FaultyServer, AStalledTransferEndsAsAConnectionError) {
   HttpResult result = Fetch(HttpRequest{.address = server.Address("/stall"), .stallTimeoutSeconds = 1});
   EXPECT_EQ(result.kind, HttpResultKind::ConnectionError);
