@@ -143,16 +143,22 @@ void DownloadCache::Clear() const { ClearCacheFolders(Folders()); }
 std::shared_ptr<CacheFetch> DownloadCache::Fetch(const std::string& address, const std::string& expectedSha256,
                                                  Progress progress, Done done) {
   auto fetch = std::make_shared<CacheFetch>();
+  // A digest read from a .hash file may end with a line break.
+  std::string_view digestText = expectedSha256;
+  while (!digestText.empty() && std::isspace(static_cast<unsigned char>(digestText.back())))
+    digestText.remove_suffix(1);
+  while (!digestText.empty() && std::isspace(static_cast<unsigned char>(digestText.front())))
+    digestText.remove_prefix(1);
   auto finish = [alive = alive, done](FetchResult result) {
     if (*alive && done) done(std::move(result));
   };
-  if (!IsSha256Hex(expectedSha256)) {
+  if (!IsSha256Hex(digestText)) {
     pool.Post([finish] {
       finish({.outcome = FetchOutcome::WrongDigest, .error = "the expected digest is not a SHA-256 digest"});
     });
     return fetch;
   }
-  const std::string expected = Lower(expectedSha256);
+  const std::string expected = Lower(std::string(digestText));
   auto preparation = std::make_shared<Preparation>();
   pool.Run(
       [preparation, folder = settings.folder, final = PathFor(address), expected] {
