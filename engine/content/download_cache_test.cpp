@@ -37,23 +37,10 @@ class DownloadCacheTest : public ::testing::Test {
         return false;
       });
     });
-    routes.Get("/stall.bundle", [this](const httplib::Request&, httplib::Response& res) {
-      ++requests;
-      res.set_chunked_content_provider("application/octet-stream", [this](size_t offset, httplib::DataSink& sink) {
-        if (offset == 0) {
-          sink.write(kBundle.data(), 100);
-          return true;
-        }
-        for (int i = 0; i < 3000 && !release; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
-        return false;
-      });
-    });
+    server.AddStall("/stall.bundle", kBundle.substr(0, 100));
     server.Start();
   }
-  void TearDown() override {
-    release = true;
-    server.Stop();
-  }
+  void TearDown() override { server.Stop(); }
 
   FetchResult Fetch(DownloadCache& cache, const std::string& path, const std::string& digest) {
     std::optional<FetchResult> result;
@@ -72,7 +59,6 @@ class DownloadCacheTest : public ::testing::Test {
   }
 
   std::atomic<int> requests{0};
-  std::atomic<bool> release{false};
   testing::TestFolder folder;
   testing::TestHttpServer server;
   WorkerPool pool{2};

@@ -62,23 +62,11 @@ class FaultyServer : public ::testing::Test {
     routes.Get("/away", [this](const httplib::Request&, httplib::Response& res) {
       res.set_redirect("http://localhost:" + std::to_string(server.Port()) + "/ok");
     });
-    routes.Get("/stall", [this](const httplib::Request&, httplib::Response& res) {
-      res.set_chunked_content_provider("application/octet-stream", [this](size_t offset, httplib::DataSink& sink) {
-        if (offset == 0) {
-          sink.write("hello", 5);
-          return true;
-        }
-        for (int i = 0; i < 3000 && !release; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
-        return false;
-      });
-    });
+    server.AddStall("/stall", "hello");
     server.Start();
   }
 
-  void TearDown() override {
-    release = true;
-    server.Stop();
-  }
+  void TearDown() override { server.Stop(); }
 
   HttpResult Fetch(HttpRequest request) {
     std::optional<HttpResult> result;
@@ -89,7 +77,6 @@ class FaultyServer : public ::testing::Test {
 
   HttpResult Fetch(const std::string& path) { return Fetch(HttpRequest{.address = server.Address(path)}); }
 
-  std::atomic<bool> release{false};
   TestHttpServer server;
   WorkerPool pool{2};
   HttpClient client{pool};

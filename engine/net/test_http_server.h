@@ -3,6 +3,7 @@
 // runs Poll() until a condition holds. Handlers are cpp-httplib's.
 #include <httplib.h>
 
+#include <atomic>
 #include <chrono>
 #include <functional>
 #include <string>
@@ -23,15 +24,29 @@ class TestHttpServer {
     while (!server.is_running()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
   }
   void Stop() {
+    released = true;
     server.stop();
     if (thread.joinable()) thread.join();
   }
   int Port() const { return port; }
+
+  // A route that sends `first`, then nothing more until the server stops: a stalled transfer.
+  void AddStall(const std::string& path, std::string first) {
+    server.Get(path, [this, first](const httplib::Request&, httplib::Response& res) {
+      res.set_chunked_content_provider("application/octet-stream",
+                                       [this, first](size_t offset, httplib::DataSink& sink) {
+                                         if (offset == 0) return sink.write(first.data(), first.size());
+                                         while (!released) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+                                         return false;
+                                       });
+    });
+  }
   std::string Address(const std::string& path) const { return "http://127.0.0.1:" + std::to_string(port) + path; }
 
  private:
   httplib::Server server;
   std::thread thread;
+  std::atomic<bool> released{false};
   int port = 0;
 };
 
