@@ -65,7 +65,7 @@ struct MeshDraw {
 
 // One directional light plus ambient, per layer.
 struct Light {
-  Vec3 direction = {-0.45f, -0.6f, 0.65f};  // the way the light travels
+  Vec3 direction = {0.4f, -0.55f, 0.75f};  // the way the light travels: from the upper left, in front
   Color color = {0.85f, 0.85f, 0.85f, 1};
   Color ambient = {0.3f, 0.32f, 0.38f, 1};
 };

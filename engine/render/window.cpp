@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cstdlib>
 
 #include "engine/core/log.h"
 
@@ -16,9 +17,10 @@ constexpr float kDisplayMargin = 0.9f;
 
 struct Window::State {
   SDL_Window* window = nullptr;
+  // SDL's video system stays up for the life of the process once started: stopping it unloads the display
+  // libraries, and reopening a window (a screen turn, a test) would start them all again.
   ~State() {
     if (window) SDL_DestroyWindow(window);
-    SDL_QuitSubSystem(SDL_INIT_VIDEO);
   }
 };
 
@@ -31,6 +33,10 @@ std::unique_ptr<Window> Window::Open(const WindowOptions& options, std::string* 
     if (error) *error = std::move(text);
     return nullptr;
   };
+  // Without any display to talk to, say so before SDL tries (and half-starts) each of its drivers.
+  if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY") && !std::getenv("SDL_VIDEODRIVER")) {
+    return fail("no display: neither DISPLAY nor WAYLAND_DISPLAY is set");
+  }
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return fail(std::string("no display: ") + SDL_GetError());
   auto state = std::make_unique<State>();
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);

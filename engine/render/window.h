@@ -1,6 +1,6 @@
 #pragma once
 // A desktop window for the GPU to draw into, and its input as plain events.
-// SDL's video system is started by Open and stopped when the last window closes.
+// SDL's video system is started by the first Open and stays up until the process ends.
 #include <memory>
 #include <string>
 

@@ -303,7 +303,8 @@ TextLayout TextEngine::Layout(std::string_view source, const TextStyle& style, f
     int font = 0;
     if (Attaches(c) && (s.Has(previousFont, c) || c == 0x200C || c == 0x200D)) {
       font = previousFont;
-    } else if (IgnorableForFonts(c)) {
+    } else if (IgnorableForFonts(c) || ((c == U' ' || c == 0xA0) && s.Has(previousFont, c))) {
+      // Spaces take the width the surrounding script's font gives them.
       font = previousFont;
     } else {
       bool found = true;
@@ -341,6 +342,7 @@ TextLayout TextEngine::Layout(std::string_view source, const TextStyle& style, f
     for (const ShapedGlyph& g : s.Shape(text, charSized, paragraphStart, contentEnd, rtl))
       if (g.cluster < advances.size()) advances[g.cluster] += g.advance26 / 64.0f;
 
+    const size_t firstLine = lines.size();
     for (const LineRange& range : BreakLines(paragraph, advances, maxWidth)) {
       LineOut line;
       size_t start = paragraphStart + range.start, end = paragraphStart + range.end;
@@ -371,6 +373,16 @@ TextLayout TextEngine::Layout(std::string_view source, const TextStyle& style, f
         line.quads.push_back(q);
       }
       lines.push_back(std::move(line));
+    }
+    // Lines of one paragraph share the tallest ink and font extents, so a wrapped paragraph keeps an even pitch.
+    float ascent = 0, descent = 0;
+    for (size_t i = firstLine; i < lines.size(); ++i) {
+      ascent = std::max(ascent, lines[i].ascent);
+      descent = std::max(descent, lines[i].descent);
+    }
+    for (size_t i = firstLine; i < lines.size(); ++i) {
+      lines[i].ascent = ascent;
+      lines[i].descent = descent;
     }
     paragraphStart = paragraphEnd + 1;
   }
