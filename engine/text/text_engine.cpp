@@ -29,6 +29,9 @@ constexpr int kSubpixelSteps = 4;
 // Ink may spill this many device pixels past the box (antialiasing, overhangs) before it counts as overflow.
 constexpr float kOverflowTolerance = 1.0f;
 constexpr float kMinPixelSize = 1.0f;
+constexpr float kMaxPixelSize = 512.0f;  // a glyph must fit an atlas page
+// Pixel sizes are kept to a quarter pixel, so a size tween makes a few faces, not one a frame.
+constexpr int kSizeStep26 = 16;
 constexpr FT_Int32 kLoadFlags = FT_LOAD_NO_HINTING | FT_LOAD_NO_BITMAP;
 
 struct FontFile {
@@ -290,7 +293,9 @@ TextLayout TextEngine::Layout(std::string_view source, const TextStyle& style, f
     return layout;
   }
   auto size26 = [&](float size) {
-    return static_cast<int>(std::lround(std::max(size * pixelScale, kMinPixelSize) * 64));
+    float pixels = size * pixelScale;
+    pixels = std::isfinite(pixels) ? Clamp(pixels, kMinPixelSize, kMaxPixelSize) : kMinPixelSize;
+    return static_cast<int>(std::lround(pixels * 64 / kSizeStep26)) * kSizeStep26;
   };
   int previousFont = baseFont;
   for (size_t i = 0; i < n; ++i) {
@@ -389,10 +394,11 @@ TextLayout TextEngine::Layout(std::string_view source, const TextStyle& style, f
   layout.lineCount = static_cast<int>(lines.size());
 
   // Stack the lines: the distance between baselines is what the ink and the fonts need, times the spacing.
+  const float lineSpacing = std::isfinite(style.lineSpacing) ? Clamp(style.lineSpacing, 0, 10) : 1;
   std::vector<float> baselines(lines.size(), 0);
   float y = 0;
   for (size_t i = 0; i < lines.size(); ++i) {
-    if (i > 0) y -= (lines[i - 1].descent + lines[i].ascent) * style.lineSpacing;
+    if (i > 0) y -= (lines[i - 1].descent + lines[i].ascent) * lineSpacing;
     baselines[i] = y;
   }
   float blockHeight = lines.empty() ? 0 : lines.front().ascent - baselines.back() + lines.back().descent;
