@@ -111,20 +111,23 @@ bool LibraryPresent(const char* name) {
   return true;
 }
 
+template <typename Getter>
+std::string InfoLog(GLuint object, Getter getter) {
+  char text[2048] = {0};
+  getter(object, sizeof text - 1, nullptr, text);
+  return text;
+}
+
 GLuint CompileShader(GLenum type, const char* source, std::string* log) {
   GLuint shader = glCreateShader(type);
   glShaderSource(shader, 1, &source, nullptr);
   glCompileShader(shader);
   GLint ok = 0;
   glGetShaderiv(shader, GL_COMPILE_STATUS, &ok);
-  if (!ok) {
-    char text[2048] = {0};
-    glGetShaderInfoLog(shader, sizeof text - 1, nullptr, text);
-    *log = text;
-    glDeleteShader(shader);
-    return 0;
-  }
-  return shader;
+  if (ok) return shader;
+  *log = InfoLog(shader, glGetShaderInfoLog);
+  glDeleteShader(shader);
+  return 0;
 }
 
 GLuint LinkProgram(const char* vertex, const char* fragment, std::string* log) {
@@ -143,14 +146,10 @@ GLuint LinkProgram(const char* vertex, const char* fragment, std::string* log) {
   glDeleteShader(fs);
   GLint ok = 0;
   glGetProgramiv(program, GL_LINK_STATUS, &ok);
-  if (!ok) {
-    char text[2048] = {0};
-    glGetProgramInfoLog(program, sizeof text - 1, nullptr, text);
-    *log = text;
-    glDeleteProgram(program);
-    return 0;
-  }
-  return program;
+  if (ok) return program;
+  *log = InfoLog(program, glGetProgramInfoLog);
+  glDeleteProgram(program);
+  return 0;
 }
 
 Mat4 Transpose(const Mat4& a) {

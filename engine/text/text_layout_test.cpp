@@ -24,26 +24,21 @@ class TextLayoutTest : public ::testing::Test {
       if (g.color == color) out.push_back(g.rect);
     return out;
   }
-  static float MinX(const std::vector<Rect>& r) {
-    float v = 1e9f;
-    for (const Rect& q : r) v = std::min(v, q.x);
-    return v;
+  // The box around all of them.
+  static Rect Bounds(const std::vector<Rect>& rects) {
+    float x0 = 1e9f, y0 = 1e9f, x1 = -1e9f, y1 = -1e9f;
+    for (const Rect& r : rects) {
+      x0 = std::min(x0, r.x);
+      y0 = std::min(y0, r.y);
+      x1 = std::max(x1, r.x + r.width);
+      y1 = std::max(y1, r.y + r.height);
+    }
+    return {x0, y0, x1 - x0, y1 - y0};
   }
-  static float MaxX(const std::vector<Rect>& r) {
-    float v = -1e9f;
-    for (const Rect& q : r) v = std::max(v, q.x + q.width);
-    return v;
-  }
-  static float MinY(const std::vector<Rect>& r) {
-    float v = 1e9f;
-    for (const Rect& q : r) v = std::min(v, q.y);
-    return v;
-  }
-  static float MaxY(const std::vector<Rect>& r) {
-    float v = -1e9f;
-    for (const Rect& q : r) v = std::max(v, q.y + q.height);
-    return v;
-  }
+  static float MinX(const std::vector<Rect>& r) { return Bounds(r).x; }
+  static float MaxX(const std::vector<Rect>& r) { return Bounds(r).x + Bounds(r).width; }
+  static float MinY(const std::vector<Rect>& r) { return Bounds(r).y; }
+  static float MaxY(const std::vector<Rect>& r) { return Bounds(r).y + Bounds(r).height; }
 };
 
 const char* kSentence = "Energy is never made or lost, only changed from one form into another.";

@@ -61,17 +61,21 @@ struct Sample {
     }
     return true;
   }
+  // A paper page with a bold title at the top.
+  void Page(std::string_view heading) {
+    list.BeginLayer(PixelView());
+    list.AddRect({0, 0, kWidth, kHeight}, kPaper);
+    TextStyle title;
+    title.size = 30;
+    title.bold = true;
+    title.color = kInk;
+    Text(heading, title, 140, 48, 1000, 44);
+  }
   std::vector<std::pair<TextLayout, Mat4>> pending;
 };
 
 void UrduParagraph(Sample& s) {
-  s.list.BeginLayer(PixelView());
-  s.list.AddRect({0, 0, kWidth, kHeight}, kPaper);
-  TextStyle title;
-  title.size = 30;
-  title.bold = true;
-  title.color = kInk;
-  s.Text("Urdu in Nastaliq, wrapped, with Latin digits", title, 140, 48, 1000, 40);
+  s.Page("Urdu in Nastaliq, wrapped, with Latin digits");
   const float x = 140, y = 120, w = 1000, h = 520;
   s.Outline(x, y, w, h, kLine);
   TextStyle style;
@@ -87,13 +91,7 @@ void UrduParagraph(Sample& s) {
 }
 
 void TaggedLatin(Sample& s) {
-  s.list.BeginLayer(PixelView());
-  s.list.AddRect({0, 0, kWidth, kHeight}, kPaper);
-  TextStyle title;
-  title.size = 30;
-  title.bold = true;
-  title.color = kInk;
-  s.Text("Formulas and tags", title, 140, 60, 1000, 44);
+  s.Page("Formulas and tags");
   TextStyle body;
   body.size = 26;
   body.color = kInk;
