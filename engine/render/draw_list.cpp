@@ -182,6 +182,51 @@ void DrawList::Clear() {
   indices_.clear();
 }
 
+namespace {
+
+// FNV-1a over raw bytes; every hashed type is plain data with no padding of its own.
+struct Hasher {
+  uint64_t value = 1469598103934665603ull;
+  void Bytes(const void* data, size_t size) {
+    const auto* p = static_cast<const uint8_t*>(data);
+    for (size_t i = 0; i < size; ++i) value = (value ^ p[i]) * 1099511628211ull;
+  }
+  template <typename T>
+  void Value(const T& v) {
+    Bytes(&v, sizeof v);
+  }
+};
+
+}  // namespace
+
+uint64_t DrawList::Fingerprint() const {
+  Hasher h;
+  h.Bytes(vertices_.data(), vertices_.size() * sizeof(PackedVertex));
+  h.Bytes(indices_.data(), indices_.size() * sizeof(uint32_t));
+  for (const Layer& layer : layers_) {
+    h.Value(layer.viewProjection.m);
+    h.Value(layer.scissor.has_value());
+    if (layer.scissor) h.Value(*layer.scissor);
+    h.Value(layer.light.direction);
+    h.Value(layer.light.color);
+    h.Value(layer.light.ambient);
+    h.Value(layer.batches.size());
+    for (const Batch& b : layer.batches) {
+      h.Value(b.kind);
+      h.Value(b.texture);
+      h.Value(b.firstIndex);
+      h.Value(b.indexCount);
+      if (b.kind != BatchKind::Mesh) continue;
+      h.Value(b.mesh.mesh);
+      h.Value(b.mesh.model.m);
+      h.Value(b.mesh.color);
+      h.Value(b.mesh.lit);
+      h.Value(b.mesh.translucent);
+    }
+  }
+  return h.value;
+}
+
 int DrawList::BatchCount() const {
   size_t count = 0;
   for (const Layer& layer : layers_) count += layer.batches.size();

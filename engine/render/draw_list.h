@@ -109,6 +109,9 @@ class DrawList {
   const std::vector<uint32_t>& Indices() const { return indices_; }
   // The draw calls a back end issues for this list.
   int BatchCount() const;
+  // Equal for lists that draw the same picture from the same textures and meshes, so a loop can skip a frame
+  // that has not changed. Texture contents are not part of it.
+  uint64_t Fingerprint() const;
 
  private:
   Layer& CurrentLayer();

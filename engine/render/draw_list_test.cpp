@@ -125,6 +125,24 @@ TEST(DrawListPolyline, SkipsRepeatedAndNonFinitePoints) {
   EXPECT_EQ(empty.BatchCount(), 0);
 }
 
+TEST(DrawListFingerprint, ChangesWithThePictureOnly) {
+  auto build = [](Color c, int texture, bool lit) {
+    DrawList list;
+    list.BeginLayer(Mat4::Ortho(0, 10, 0, 10, -1, 1));
+    list.AddRect({1, 1, 2, 2}, c, texture);
+    MeshDraw mesh;
+    mesh.mesh = 1;
+    mesh.lit = lit;
+    list.AddMesh(mesh);
+    return list.Fingerprint();
+  };
+  const uint64_t base = build(Color::White(), 2, true);
+  EXPECT_EQ(build(Color::White(), 2, true), base);
+  EXPECT_NE(build({1, 0, 0, 1}, 2, true), base);
+  EXPECT_NE(build(Color::White(), 3, true), base);
+  EXPECT_NE(build(Color::White(), 2, false), base);
+}
+
 TEST(DrawListTriangles, DropsTrianglesThatIndexPastTheVertices) {
   DrawList list;
   Vertex v[3] = {{{0, 0, 0}, {}, Color::White()}, {{1, 0, 0}, {}, Color::White()}, {{0, 1, 0}, {}, Color::White()}};
