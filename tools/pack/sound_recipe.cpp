@@ -71,6 +71,7 @@ SoundRecipe::Note ParseNote(const nlohmann::json& json, const std::string& fileN
   note.length = NumberField(json, "length", -1, 0.001, maxLength, fileName + ": " + where);
   if (note.length < 0) throw PackError(fileName + ": " + where + ": length: required");
   note.gain = NumberField(json, "gain", 0, -60, kMaxGainDb, fileName + ": " + where);
+  note.release = NumberField(json, "release", 0, 0, note.length, fileName + ": " + where);
   if (!json.contains("synth") || !json["synth"].is_array() || json["synth"].empty()) {
     throw PackError(fileName + ": " + where + ": synth: expected a list such as [\"sine\", \"440\"]");
   }
@@ -132,7 +133,8 @@ std::vector<std::vector<std::string>> SoxCommands(const SoundRecipe& recipe, con
       notes.push_back(Seconds(note.length));
       notes.insert(notes.end(), note.synth.begin(), note.synth.end());
       double ramp = std::min(kNoteRampSeconds, note.length / 4);
-      notes.insert(notes.end(), {"fade", "h", Seconds(ramp), Seconds(note.length), Seconds(ramp)});
+      double release = std::max(ramp, std::min(note.release, note.length - ramp));
+      notes.insert(notes.end(), {"fade", "h", Seconds(ramp), Seconds(note.length), Seconds(release)});
       if (note.gain != 0) notes.insert(notes.end(), {"gain", Seconds(note.gain)});
     }
   }

@@ -3,7 +3,7 @@
 //
 // A recipe is JSON:
 //   { "kind": "effect" | "music",
-//     "notes": [ { "length": 0.08, "synth": ["sine", "880-440"], "gain": -3 } ],   // played one after another
+//     "notes": [ { "length": 0.08, "synth": ["sine", "880-440"], "gain": -3, "release": 0.05 } ],  // in turn
 //     "repeat": 1, "fadeIn": 0.005, "fadeOut": 0.05, "lowpass": 4000, "highpass": 80, "gain": -12 }
 // A single note may be written at the top level instead: { "length": 0.05, "synth": ["sine", "1200"] }.
 // `synth` holds SoX synth words: a waveform, then its frequency (a sweep as "from-to" or "from:to") and up to
@@ -19,6 +19,7 @@ struct SoundRecipe {
     double length = 0;
     std::vector<std::string> synth;
     double gain = 0;
+    double release = 0;  // seconds of fade at the note's end, so a note can ring out like a struck one
   };
   bool music = false;
   std::vector<Note> notes;

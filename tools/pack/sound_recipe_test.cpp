@@ -69,3 +69,29 @@ TEST(SoundRecipe, RefusesWordsThatAreNotASoundAndValuesOutOfRange) {
 
 }  // namespace
 }  // namespace explore::pack
+
+namespace explore::pack {
+namespace {
+
+TEST(KitSounds, EveryRecipeRendersToAShortSoftOgg) {
+  auto dir = FreshDir("work");
+  std::vector<std::string> names;
+  for (const auto& entry :
+       std::filesystem::directory_iterator(std::filesystem::path(EXPLORE_SOURCE_DIR) / "kit/sounds")) {
+    if (entry.path().extension() != ".json") continue;
+    std::string name = entry.path().stem().string();
+    names.push_back(name);
+    SCOPED_TRACE(name);
+    SoundRecipe recipe = ParseSoundRecipe(ReadFileBytes(entry.path()), name);
+    EXPECT_LE(recipe.gain, -12) << "kit sounds stay soft";
+    EXPECT_EQ(recipe.music, name.starts_with("music-"));
+    EXPECT_EQ(RenderSoundRecipe(recipe, name, EXPLORE_SOX, dir).substr(0, 4), "OggS");
+  }
+  for (const char* needed :
+       {"click", "correct", "wrong", "win", "lose", "drag", "drop", "pop", "whoosh", "music-calm"}) {
+    EXPECT_THAT(names, Contains(needed));
+  }
+}
+
+}  // namespace
+}  // namespace explore::pack
