@@ -12,7 +12,7 @@ if(MOLD)
 endif()
 
 # Lesson arithmetic is single precision without contraction, so results match on every machine.
-add_compile_options(-ffp-contract=off -fno-fast-math -Wall -Wextra -Wno-unused-parameter)
+add_compile_options(-ffp-contract=off -fno-fast-math -Wall -Wextra -Wno-unused-parameter -Wno-missing-field-initializers)
 if(EXPLORE_WERROR)
   add_compile_options(-Werror)
 endif()

@@ -29,7 +29,12 @@ function(_explore_pack_item item_file out_var)
 endfunction()
 
 # explore_pack_store(): the `store` target, part of ALL, writing build/<preset>/store/.
+# Called after every folder, so the packer can link all component libraries: their schemas register themselves
+# from static objects, which the linker would drop without WHOLE_ARCHIVE.
 function(explore_pack_store)
+  if(TARGET explore_components)
+    target_link_libraries(explore-pack PRIVATE "$<LINK_LIBRARY:WHOLE_ARCHIVE,explore_components>")
+  endif()
   file(GLOB lesson_items CONFIGURE_DEPENDS "${PROJECT_SOURCE_DIR}/simulations/*/*/item.jsonnet")
   file(GLOB built_in_items CONFIGURE_DEPENDS "${PROJECT_SOURCE_DIR}/shell/scenes/*/item.jsonnet")
   list(SORT lesson_items)

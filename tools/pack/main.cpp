@@ -5,6 +5,7 @@
 #include <CLI/CLI.hpp>
 
 #include "engine/core/log.h"
+#include "engine/scene/validate.h"
 #include "tools/pack/item_packer.h"
 #include "tools/pack/pack_error.h"
 #include "tools/pack/store_writer.h"
@@ -36,6 +37,8 @@ int main(int argc, char** argv) {
   storeCommand->add_option("--built-in", store.builtIn, "A bundle of a scene the program carries");
 
   CLI11_PARSE(app, argc, argv);
+  // Every component library is linked in, so the schema registry knows each type a scene may name.
+  item.validator = &explore::ValidateSceneDocument;
   try {
     if (*itemCommand) explore::pack::PackItem(item);
     if (*storeCommand) explore::pack::WriteStore(store);

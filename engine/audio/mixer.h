@@ -1,0 +1,111 @@
+#pragma once
+// The mixer: every playing source summed into one stereo stream at the output rate.
+//
+// With a sound device the device pulls the stream on its own thread. Without one (none present, or not asked
+// for) the program runs silently and the caller drives mixing through Advance, so time, analysis and the record
+// of played sounds behave the same in the headless player as on a desktop. Every call is safe from the main
+// thread while the device is running.
+//
+// Sound keeps real time: nothing here reads the engine's time scale.
+#include <cstdint>
+#include <memory>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "engine/audio/clip.h"
+
+namespace explore {
+
+// A source on one mixer. Generation-checked: once the source is destroyed the id reads as absent, setters do
+// nothing and queries answer as for a stopped source.
+struct AudioSourceId {
+  std::uint32_t index = 0;
+  std::uint32_t generation = 0;  // 0 is never issued, so a default id is absent
+  constexpr bool operator==(const AudioSourceId&) const = default;
+};
+
+struct MixerOptions {
+  bool openDevice = true;  // false for tests and tools: mix only when asked
+  int outputRate = 48000;
+  int deviceFrames = 1024;  // frames the device asks for at a time
+};
+
+class Mixer {
+ public:
+  static constexpr int kChannels = 2;
+  // Analysis reads at most this many of the latest output frames.
+  static constexpr int kAnalysisFrames = 4096;
+  static constexpr float kMaxPitch = 8.0f;
+
+  explicit Mixer(MixerOptions options = {});
+  ~Mixer();
+  Mixer(const Mixer&) = delete;
+  Mixer& operator=(const Mixer&) = delete;
+
+  bool HasDevice() const;
+  int OutputRate() const;
+
+  // Sources. A new source has no clip, volume 1, pitch 1, no loop, not muted, and is stopped.
+  AudioSourceId CreateSource();
+  void DestroySource(AudioSourceId id);
+  bool Exists(AudioSourceId id) const;
+
+  // Setting a clip stops the source.
+  void SetClip(AudioSourceId id, ClipPtr clip);
+  ClipPtr GetClip(AudioSourceId id) const;
+  void SetVolume(AudioSourceId id, float volume);  // clamped to 0..1
+  float Volume(AudioSourceId id) const;
+  void SetPitch(AudioSourceId id, float pitch);  // playback rate: 2 plays twice as fast, an octave up
+  float Pitch(AudioSourceId id) const;
+  void SetLoop(AudioSourceId id, bool loop);
+  bool Loop(AudioSourceId id) const;
+  // A muted source keeps playing and keeps its place, silently.
+  void SetMute(AudioSourceId id, bool mute);
+  bool Mute(AudioSourceId id) const;
+
+  // Resumes a paused source; otherwise starts the clip from its beginning. Records the clip's name.
+  void Play(AudioSourceId id);
+  // Holds the clip and the source's one-shots where they are, until the next Play.
+  void Pause(AudioSourceId id);
+  // Ends the clip and the source's one-shots and rewinds.
+  void Stop(AudioSourceId id);
+  // True while the clip or a one-shot is sounding (a paused source is not playing).
+  bool IsPlaying(AudioSourceId id) const;
+  // Seconds into the clip.
+  double Time(AudioSourceId id) const;
+  // Plays a clip once over whatever the source is playing, at volume * the source's volume, with the source's
+  // pitch and mute. It cannot be controlled after this call, except by Pause and Stop of its source.
+  void PlayOneShot(AudioSourceId id, ClipPtr clip, float volume = 1.0f);
+
+  // Silences everything and holds every source where it is; sources keep their own state.
+  void SetPaused(bool paused);
+  bool Paused() const;
+
+  // Without a device: mixes the frames due after this much real time and discards them (analysis keeps the
+  // latest). Fractions of a frame carry over to the next call. With a device it does nothing.
+  void Advance(double seconds);
+  // Mixes the next frames into interleaved stereo `out`, replacing its contents. The device calls this; a
+  // caller without a device may too.
+  void Mix(std::span<float> out);
+
+  // The latest output, mono, oldest first, filling `out` (up to kAnalysisFrames). Per source the samples are
+  // its contribution after volume and mute; an absent source gives zeros.
+  void OutputSamples(AudioSourceId id, std::span<float> out) const;
+  void OutputSamples(std::span<float> out) const;
+  // Magnitudes of the latest 2 * out.size() output frames under a Hann window; out.size() must be a power of
+  // two, at most kAnalysisFrames / 2. Bin i is at i * OutputRate() / (2 * out.size()) Hz. A full-scale sine
+  // reads about 1 in its bin.
+  void Spectrum(AudioSourceId id, std::span<float> out) const;
+  void Spectrum(std::span<float> out) const;
+
+  // The name of every clip started by Play or PlayOneShot, in order.
+  std::vector<std::string> PlayedSounds() const;
+  void ClearPlayedSounds();
+
+ private:
+  struct State;
+  std::unique_ptr<State> state;
+};
+
+}  // namespace explore

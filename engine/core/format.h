@@ -1,0 +1,30 @@
+#pragma once
+// Number formats shown to pupils. A point whatever the locale, never "-0".
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace explore {
+
+// Rounding half to even, as the engine's rounding operations do.
+float RoundHalfEven(float value);
+double RoundHalfEven(double value, int decimals);
+// Toward zero; not-a-number gives 0, infinite and out-of-range values saturate.
+int TruncateToInt(double value);
+int RoundToInt(float value);
+
+// Fixed decimals, rounding half away from zero ("0.00" style formats).
+std::string FormatFixed(double value, int decimals);
+// At most 7 significant digits for floats, 15 for doubles: 9 × 0.1f prints "0.9".
+std::string FormatGeneral(float value);
+std::string FormatGeneral(double value);
+// A whole number padded with zeros to at least `width` digits ("{0:00}").
+std::string FormatPadded(long long value, int width);
+// "mm:ss" from whole minutes and seconds, each at least two digits.
+std::string FormatClock(long long minutes, long long seconds);
+
+// Failure, overflow and non-finite results give no value.
+std::optional<double> ParseNumber(std::string_view text);
+std::optional<long long> ParseInteger(std::string_view text);
+
+}  // namespace explore

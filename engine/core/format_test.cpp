@@ -1,0 +1,51 @@
+#include "engine/core/format.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+
+namespace explore {
+namespace {
+
+TEST(NumberFormats, FixedRoundsHalfAwayFromZero) {
+  struct Case {
+    double value;
+    int decimals;
+    const char* text;
+  } cases[] = {{2.5, 0, "3"},       {-2.5, 0, "-3"},    {1.005, 2, "1.01"}, {0.125, 2, "0.13"},
+               {-0.001, 2, "0.00"}, {12.0, 2, "12.00"}, {-0.0, 1, "0.0"}};
+  for (auto& c : cases) EXPECT_EQ(FormatFixed(c.value, c.decimals), c.text) << c.value;
+}
+
+TEST(NumberFormats, GeneralTextHasSevenSignificantDigits) {
+  EXPECT_EQ(FormatGeneral(9 * 0.1f), "0.9");
+  EXPECT_EQ(FormatGeneral(-0.0f), "0");
+  EXPECT_EQ(FormatGeneral(1234567.0f), "1234567");
+  EXPECT_EQ(FormatGeneral(0.1 + 0.2), "0.3");
+}
+
+TEST(NumberFormats, RoundingHalfToEvenAndSafeTruncation) {
+  EXPECT_EQ(RoundHalfEven(2.5f), 2.0f);
+  EXPECT_EQ(RoundHalfEven(3.5f), 4.0f);
+  EXPECT_EQ(RoundToInt(-2.5f), -2);
+  EXPECT_EQ(TruncateToInt(-2.9), -2);
+  EXPECT_EQ(TruncateToInt(NAN), 0);
+  EXPECT_EQ(TruncateToInt(INFINITY), std::numeric_limits<int>::max());
+}
+
+TEST(NumberFormats, ClockPadsToTwoDigitsAndGrows) {
+  EXPECT_EQ(FormatClock(0, 1), "00:01");
+  EXPECT_EQ(FormatClock(100, 0), "100:00");
+}
+
+TEST(NumberParsing, RefusesJunkOverflowAndNonFinite) {
+  EXPECT_EQ(ParseNumber(" 2.5 "), 2.5);
+  EXPECT_EQ(ParseNumber("+3"), 3);
+  for (const char* bad : {"", "abc", "1e999", "nan", "inf", "2,5", "1.2.3"}) EXPECT_FALSE(ParseNumber(bad)) << bad;
+  EXPECT_EQ(ParseInteger("42"), 42);
+  EXPECT_FALSE(ParseInteger("99999999999999999999"));
+}
+
+}  // namespace
+}  // namespace explore

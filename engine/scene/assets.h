@@ -1,0 +1,59 @@
+#pragma once
+// Shared, named assets of a scene's bundle: pictures, sounds and data files. A sprite has identity: two fields that
+// name the same picture hold the same sprite.
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace explore {
+
+struct Sprite {
+  std::string name;
+  std::vector<uint8_t> png;  // encoded pixels, decoded by the renderer when first drawn
+  int pixelWidth = 0;        // as packed (twice the design size)
+  int pixelHeight = 0;
+  float designScale = 2;                                    // pixels per design pixel
+  float Width() const { return pixelWidth / designScale; }  // design pixels
+  float Height() const { return pixelHeight / designScale; }
+  mutable int texture = -1;  // the renderer's texture, once uploaded
+  mutable bool decodeFailed = false;
+};
+using SpriteRef = std::shared_ptr<const Sprite>;
+
+struct SoundClip {
+  std::string name;
+  std::vector<uint8_t> ogg;
+  mutable std::shared_ptr<void> decoded;  // the mixer's clip, once decoded
+};
+using SoundRef = std::shared_ptr<const SoundClip>;
+
+struct DataFile {
+  std::string name;
+  std::string text;
+};
+using DataRef = std::shared_ptr<const DataFile>;
+
+// The assets of the loaded bundles, by the names scenes use ("art/coil.svg", "emoji:light-bulb", "sound:click").
+class AssetStore {
+ public:
+  void AddSprite(std::shared_ptr<Sprite> sprite) { sprites_[sprite->name] = std::move(sprite); }
+  void AddSound(std::shared_ptr<SoundClip> sound) { sounds_[sound->name] = std::move(sound); }
+  void AddData(std::shared_ptr<DataFile> data) { data_[data->name] = std::move(data); }
+  SpriteRef FindSprite(const std::string& name) const;
+  SoundRef FindSound(const std::string& name) const;
+  DataRef FindData(const std::string& name) const;
+  bool Has(const std::string& name) const { return sprites_.count(name) || sounds_.count(name) || data_.count(name); }
+  void Clear();
+  // Assets that stay for the whole run (the kit's and the shell's); searched after the scene's own.
+  void SetFallback(const AssetStore* fallback) { fallback_ = fallback; }
+
+ private:
+  std::map<std::string, std::shared_ptr<Sprite>> sprites_;
+  std::map<std::string, std::shared_ptr<SoundClip>> sounds_;
+  std::map<std::string, std::shared_ptr<DataFile>> data_;
+  const AssetStore* fallback_ = nullptr;
+};
+
+}  // namespace explore

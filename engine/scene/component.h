@@ -1,0 +1,95 @@
+#pragma once
+// The base of every component: the lifecycle calls and little else.
+//
+// Order on load: every active object's creation call, then each enabling call, then (at the start of the next frame)
+// each first-frame call, in scene order. An exception thrown from any of these ends only that call; the engine logs it.
+#include <functional>
+#include <string>
+
+#include "engine/core/handle.h"
+#include "engine/core/math.h"
+#include "engine/scene/events.h"
+#include "engine/scene/routine.h"
+
+namespace explore {
+
+class Object;
+struct ComponentType;
+
+class Component : public Entity {
+ public:
+  Component() = default;
+  ~Component() override;
+
+  Object& Owner() const { return *owner_; }
+  // The schema name, e.g. "FaradaysLaw.NeedleController".
+  const std::string& TypeName() const;
+  const ComponentType* Type() const;
+
+  bool Enabled() const { return enabled_; }
+  void SetEnabled(bool enabled);
+  bool ActiveAndEnabled() const;
+
+  virtual void OnCreate() {}
+  virtual void OnEnable() {}
+  virtual void OnDisable() {}
+  virtual void OnStart() {}
+  virtual void OnFrame() {}
+  virtual void OnLateFrame() {}
+  virtual void OnStep() {}
+  virtual void OnDestroy() {}
+  virtual void OnQuit() {}
+
+  // On colliders (2D or 3D) of this object; controls above do not block them unless a modal canvas is open.
+  virtual void OnPointerPress(const PointerEvent&) {}
+  virtual void OnPointerDrag(const PointerEvent&) {}
+  virtual void OnPointerRelease(const PointerEvent&) {}
+  virtual void OnPointerTap(const PointerEvent&) {}
+  virtual void OnPointerEnter(const PointerEvent&) {}
+  virtual void OnPointerExit(const PointerEvent&) {}
+  // Trigger and collision contacts of this object's colliders, after the physics step.
+  virtual void OnContactBegin(const ContactEvent&) {}
+  virtual void OnContactStay(const ContactEvent&) {}
+  virtual void OnContactEnd(const ContactEvent&) {}
+
+  // Routines run to their first wait inside this call. They end when the object is hidden or destroyed.
+  RoutineHandle StartRoutine(Routine routine);
+  void StopRoutines();
+  // Delayed and repeating calls survive hiding and disabling and end with this component.
+  void After(float seconds, std::function<void()> call);
+  void AfterReal(float seconds, std::function<void()> call);
+  void Every(float interval, std::function<void()> call, float firstDelay = -1);
+  void CancelCalls();
+
+ private:
+  friend class Object;
+  friend class World;
+  Object* owner_ = nullptr;
+  mutable const ComponentType* type_ = nullptr;
+  bool enabled_ = true;
+  bool created_ = false;
+  bool enableCalled_ = false;  // OnEnable ran and OnDisable has not yet
+  bool started_ = false;
+  bool startPending_ = false;
+};
+
+// Game clock. At time scale 0, per-frame calls go on with frame time 0; physics, timed waits, delayed calls, clips
+// and ordinary tweens stand still.
+namespace Time {
+float Delta();          // scaled frame time, seconds
+float UnscaledDelta();  // real frame time
+double Now();           // scaled time since the scene system started
+double RealNow();
+uint64_t Frame();
+float Scale();
+void SetScale(float scale);
+float StepLength();  // the physics step, 0.02 s by default
+void SetStepLength(float seconds);
+int TargetFrameRate();  // 60 by default
+void SetTargetFrameRate(int fps);
+}  // namespace Time
+
+// Shorthand used in lessons.
+inline float FrameTime() { return Time::Delta(); }
+
+}  // namespace explore

@@ -1,0 +1,151 @@
+#include <gtest/gtest.h>
+
+#include "engine/core/log.h"
+#include "engine/scene/test_components.h"
+
+namespace explore::testing {
+COMPONENT(Recorder, FIELDS(label, target, peer, value, items, changed), HANDLERS(SetValue, Ping));
+
+namespace {
+
+using Strings = std::vector<std::string>;
+
+Recorder& AddRecorder(Object& o, const std::string& label) {
+  auto& r = o.Add<Recorder>();
+  r.label = label;
+  return r;
+}
+
+class Lifecycle : public ::testing::Test {
+ protected:
+  void SetUp() override { Calls().clear(); }
+  World world;
+};
+
+TEST_F(Lifecycle, LoadCreatesAllThenEnablesAllThenStartsOnTheFirstFrame) {
+  auto doc = Json::Parse(R"({"objects":[
+    {"name":"A","components":[{"type":"testing.Recorder","label":"a"}]},
+    {"name":"B","components":[{"type":"testing.Recorder","label":"b"}],
+     "children":[{"name":"C","components":[{"type":"testing.Recorder","label":"c"}]}]}]})");
+  ASSERT_TRUE(world.LoadNow({"test", *doc, nullptr}));
+  EXPECT_EQ(Calls(), (Strings{"a.create", "b.create", "c.create", "a.enable", "b.enable", "c.enable"}));
+  Calls().clear();
+  world.Frame(1 / 60.0f);
+  EXPECT_EQ(Calls(), (Strings{"a.start", "b.start", "c.start"}));
+}
+
+TEST_F(Lifecycle, ShowingRunsCreationAndEnablingInsideTheCallAndHiddenObjectsGetNothing) {
+  Object& o = world.CreateObject("Hidden");
+  o.SetActive(false);
+  AddRecorder(o, "h");
+  EXPECT_TRUE(Calls().empty());
+  o.SetActive(true);
+  EXPECT_EQ(Calls(), (Strings{"h.create", "h.enable"}));
+  o.SetActive(true);  // showing what is shown does nothing
+  EXPECT_EQ(Calls().size(), 2u);
+  world.Frame(0.016f);
+  EXPECT_EQ(Calls().back(), "h.start");
+}
+
+TEST_F(Lifecycle, DisabledComponentIsCreatedAndStartsWhenFirstEnabled) {
+  Object& o = world.CreateObject("O");
+  o.SetActive(false);
+  auto& r = AddRecorder(o, "r");
+  r.SetEnabled(false);
+  o.SetActive(true);
+  EXPECT_EQ(Calls(), (Strings{"r.create"}));
+  world.Frame(0.016f);
+  EXPECT_EQ(Calls().size(), 1u);
+  r.SetEnabled(true);
+  world.Frame(0.016f);
+  EXPECT_EQ(Calls(), (Strings{"r.create", "r.enable", "r.start"}));
+}
+
+TEST_F(Lifecycle, DestructionWaitsForTheEndOfTheFrameAndThenEveryReferenceIsAbsent) {
+  Object& parent = world.CreateObject("P");
+  Object& child = world.CreateObject("C", &parent);
+  auto& r = AddRecorder(child, "c");
+  Ref<Object> childRef(&child);
+  Ref<Recorder> recRef(&r);
+  world.Frame(0.016f);
+  world.Destroy(parent);
+  EXPECT_TRUE(childRef) << "doomed children still count until the end of the frame";
+  EXPECT_TRUE(world.Find("P/C"));
+  world.Frame(0.016f);
+  EXPECT_FALSE(childRef);
+  EXPECT_FALSE(recRef);
+  EXPECT_THROW(recRef->Ping(), AbsentReference);
+  EXPECT_EQ(Calls().back(), "c.destroy");
+  EXPECT_EQ(Calls()[Calls().size() - 2], "c.disable");
+}
+
+TEST_F(Lifecycle, AnExceptionEndsOnlyTheCurrentCallAndIsLogged) {
+  struct Thrower : Component {
+    int frames = 0;
+    void OnFrame() override {
+      ++frames;
+      throw std::runtime_error("boom");
+    }
+  };
+  int exceptions = 0;
+  int sink = Log::AddSink([&](const LogLine& l) { exceptions += l.exception; });
+  Object& o = world.CreateObject("T");
+  auto& t = o.Add<Thrower>();
+  auto& r = AddRecorder(o, "r");
+  r.logFrames = true;
+  world.Frame(0.016f);
+  world.Frame(0.016f);
+  Log::RemoveSink(sink);
+  EXPECT_EQ(t.frames, 2);
+  EXPECT_EQ(exceptions, 2);
+  EXPECT_EQ(std::count(Calls().begin(), Calls().end(), "r.frame"), 2);
+}
+
+TEST_F(Lifecycle, CopyTakesPresentStateRemapsInnerReferencesAndKeepsOuterOnes) {
+  Object& outside = world.CreateObject("Outside");
+  Object& tmpl = world.CreateObject("Template");
+  Object& inner = world.CreateObject("Inner", &tmpl);
+  auto& r = AddRecorder(tmpl, "t");
+  r.target = Ref<Object>(&inner);
+  r.items = {Ref<Object>(&outside), Ref<Object>(&inner)};
+  r.value = 3;
+  world.Frame(0.016f);
+  r.value = 5;  // present state, not the loaded one
+  Calls().clear();
+  Object& copy = world.Instantiate(tmpl);
+  auto* cr = copy.Get<Recorder>();
+  ASSERT_TRUE(cr);
+  EXPECT_EQ(Calls(), (Strings{"t.create", "t.enable"}));
+  EXPECT_EQ(cr->value, 5);
+  EXPECT_EQ(cr->target.Get(), copy.Find("Inner"));
+  EXPECT_NE(cr->target.Get(), &inner);
+  EXPECT_EQ(cr->items[0].Get(), &outside);
+  EXPECT_EQ(cr->items[1].Get(), copy.Find("Inner"));
+}
+
+TEST_F(Lifecycle, ReparentingKeepsTheWorldPoseAndAppendsLast) {
+  Object& a = world.CreateObject("A");
+  a.SetLocalPosition({10, 0, 0});
+  a.SetLocalScale({2, 2, 2});
+  Object& b = world.CreateObject("B");
+  Object& existing = world.CreateObject("Existing", &a);
+  b.SetLocalPosition({12, 4, 0});
+  b.SetParent(&a);
+  EXPECT_EQ(a.ChildCount(), 2u);
+  EXPECT_EQ(&a.Child(1), &b);
+  EXPECT_NEAR(b.Position().x, 12, 1e-5f);
+  EXPECT_NEAR(b.LocalPosition().x, 1, 1e-5f);
+  EXPECT_NEAR(b.LossyScale().x, 1, 1e-5f);
+  (void)existing;
+}
+
+TEST_F(Lifecycle, AnglesJustWrittenReadBackAsWritten) {
+  Object& o = world.CreateObject("O");
+  o.SetLocalEuler({0, 0, -30});
+  EXPECT_EQ(o.LocalEuler(), (Vec3{0, 0, -30}));
+  o.SetLocalRotation(o.LocalRotation());
+  EXPECT_NEAR(o.LocalEuler().z, 330, 1e-3f);
+}
+
+}  // namespace
+}  // namespace explore::testing

@@ -1,0 +1,168 @@
+#pragma once
+// The running scene and the frame loop. One World runs at a time; lessons reach it through World::Current().
+//
+// A frame runs: pending first-frame calls; physics steps; pointer events; per-frame calls; routines, delayed calls
+// and the systems' animation step (tweens, clips); the late phase; drawing; end-of-frame routines; destruction.
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/event.h"
+#include "engine/core/json.h"
+#include "engine/scene/assets.h"
+#include "engine/scene/component.h"
+#include "engine/scene/object.h"
+
+namespace explore {
+
+// A service that takes part in the frame: physics, input, tweens, audio, drawing. Systems outlive scenes.
+class System {
+ public:
+  virtual ~System() = default;
+  virtual void Physics(float step) {}                  // once per physics step, after components' OnStep
+  virtual void Pointer() {}                            // pointer events on controls, then on colliders
+  virtual void Animate(float dt, float unscaledDt) {}  // after routines and delayed calls
+  virtual void Draw() {}
+  virtual void EndOfFrame() {}
+  // Engine-wide settings go back to their defaults whenever a scene is replaced, before its first call.
+  virtual void ResetSettings() {}
+  virtual void SceneUnloaded() {}
+  // An object or component is about to be hidden, disabled or destroyed.
+  virtual void Disabling(Component& c) {}
+};
+
+struct SceneDocument {
+  std::string name;
+  Json json;  // the packed scene: {objects: [...]} (and an optional namespace)
+  std::shared_ptr<AssetStore> assets;
+};
+
+class World {
+ public:
+  World();
+  ~World();
+  static World& Current();
+
+  // ---- objects ----
+  Object& CreateObject(std::string name, Object* parent = nullptr);
+  // A copy of the template's present state, references inside it remapped, those to the outside kept. Creation and
+  // enabling run inside this call; the first frame comes later, so the caller can set fields in between.
+  Object& Instantiate(const Object& original, Object* parent = nullptr);
+  Object& Instantiate(const Object& original, Vec3 position, Quat rotation, Object* parent = nullptr);
+  // At the end of this frame (or after a delay in game time); the children of that moment go with it.
+  void Destroy(Object& o, float delay = 0);
+  void Destroy(Component& c);
+  void DestroyNow(Object& o);
+  // Objects kept across scene replacement (the shell).
+  void KeepAcrossScenes(Object& o);
+
+  const std::vector<std::unique_ptr<Object>>& Roots() const { return roots_; }
+  // By name (first in scene order), or by "A/B/C" path where A is found by name anywhere.
+  Object* Find(std::string_view nameOrPath, bool includeHidden = false) const;
+  Object* FindWithTag(std::string_view tag) const;
+  std::vector<Object*> FindAllWithTag(std::string_view tag) const;
+  template <class T>
+  T* FindFirst(bool includeHidden = false) const {
+    for (auto& r : roots_)
+      if (auto* t = r->GetInChildren<T>(includeHidden)) return t;
+    return nullptr;
+  }
+  template <class T>
+  std::vector<T*> FindAll(bool includeHidden = false) const {
+    std::vector<T*> out;
+    for (auto& r : roots_) {
+      auto more = r->GetAllInChildren<T>(includeHidden);
+      out.insert(out.end(), more.begin(), more.end());
+    }
+    return out;
+  }
+  // Every object in scene order (depth first), shown or not.
+  void Visit(const std::function<void(Object&)>& visit) const;
+
+  // ---- scenes ----
+  // Replaces the scene in a later frame (also at time scale 0) and returns at once.
+  void RequestLoad(SceneDocument doc);
+  // Loads now; for tests and the first scene.
+  bool LoadNow(SceneDocument doc, std::string* error = nullptr);
+  void RequestReload();
+  const std::string& SceneName() const { return sceneName_; }
+  const SceneDocument& CurrentDocument() const { return document_; }
+  AssetStore& Assets() { return *assets_; }
+  void SetFallbackAssets(std::shared_ptr<AssetStore> kit);
+  const AssetStore& FallbackAssets() const { return *kitAssets_; }
+  // Builds the objects of a scene document under `parent` (or as roots) now, running their lifecycle.
+  std::vector<Object*> Build(const Json& objects, const std::string& ns, Object* parent, std::string* error);
+  // Called when a scene is replaced or the application quits.
+  Event<> sceneUnloaded;
+  Event<> sceneLoaded;
+  void Quit();
+  bool QuitRequested() const { return quit_; }
+
+  // ---- frames ----
+  void Frame(float realDt);
+  void AddSystem(System* system);
+  void RemoveSystem(System* system);
+  const std::vector<System*>& Systems() const { return systems_; }
+
+  // Lifecycle plumbing used by Object and Component.
+  void ActivationChanged(Object& o, bool nowActive);
+  void ComponentAdded(Component& c);
+  void EnabledChanged(Component& c);
+  // Runs a call into a component, logging an exception instead of letting it out.
+  static void Guard(Component* c, const char* what, const std::function<void()>& call);
+
+  // Routines and delayed calls.
+  RoutineHandle StartRoutine(Component& owner, Routine routine);
+  void StopRoutines(Component& owner);
+  void Schedule(Component& owner, float delay, float interval, bool realTime, std::function<void()> call);
+  void CancelCalls(Component& owner);
+  size_t RoutineCount() const;
+  size_t ScheduledCount() const;
+
+  // Clock (see Time in component.h).
+  struct Clock {
+    float delta = 0, unscaledDelta = 0, scale = 1, step = 0.02f;
+    double now = 0, realNow = 0, stepAccumulator = 0;
+    uint64_t frame = 0;
+    int targetFrameRate = 60;
+  };
+  Clock& GetClock() { return clock_; }
+
+ private:
+  struct Scheduled;
+  void RunPendingStarts();
+  void RunRoutines(WaitKind phase);
+  void RunScheduled();
+  void RunDestruction();
+  void ApplyPendingLoad();
+  void UnloadScene();
+  void ResetSettings();
+  void Enable(Object& o);
+  void Enable(const std::vector<Object*>& objects);
+  void Disable(Object& o);
+  void DestroyObjectNow(Object& o);
+  std::vector<Component*> CollectActive() const;
+  void ResumeTask(const std::shared_ptr<RoutineTask>& task);
+
+  std::vector<std::unique_ptr<Object>> roots_;
+  std::vector<System*> systems_;
+  std::vector<Ref<Object>> doomed_;
+  std::vector<Ref<Object>> keptRoots_;
+  std::vector<Ref<Component>> doomedComponents_;
+  std::vector<std::shared_ptr<RoutineTask>> tasks_;
+  std::vector<std::unique_ptr<Scheduled>> scheduled_;
+  uint64_t scheduleCounter_ = 0;
+  std::vector<Ref<Component>> pendingStarts_;
+  std::unique_ptr<SceneDocument> pendingLoad_;
+  SceneDocument document_;
+  std::string sceneName_;
+  std::shared_ptr<AssetStore> assets_;
+  std::shared_ptr<AssetStore> kitAssets_;
+  Clock clock_;
+  bool quit_ = false;
+  bool attaching_ = false;
+  World* previous_ = nullptr;
+};
+
+}  // namespace explore

@@ -1,0 +1,34 @@
+#pragma once
+// Current drawn as arrow markers travelling along a wire: an evenly spaced closed path through corner points, one
+// marker on every tenth path point, all markers shifted along the path by a whole number of points.
+#include <vector>
+
+#include "engine/core/math.h"
+
+namespace explore::flow {
+
+constexpr int kPointsPerMarker = 10;
+
+// Appends points every `spacing` along the closed loop through `corners` (the last corner joins the first).
+// Each side starts `carry` past its corner, carry being the distance from that corner to the last point placed,
+// so the spacing across a corner is not exactly `spacing`.
+void AppendPath(const std::vector<Vec3>& corners, float spacing, std::vector<Vec3>& path);
+
+// Number of markers a path of n points carries.
+inline int MarkerCount(int pathPoints) { return pathPoints / kPointsPerMarker; }
+
+// Where marker k sits for a shift of `shift` points, and the point it faces. A negative drive turns the markers to
+// face backward along the path. Indices wrap round the loop.
+struct MarkerPlace {
+  int at;
+  int facing;
+};
+MarkerPlace PlaceMarker(int marker, int shift, int pathPoints, bool forward);
+
+// The shift in whole points, truncated toward zero.
+int WholeShift(float shift);
+
+// The z turn, in degrees, that points a marker's up axis from `from` toward `to`.
+float FacingAngle(Vec3 from, Vec3 to);
+
+}  // namespace explore::flow

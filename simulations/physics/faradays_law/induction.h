@@ -1,0 +1,43 @@
+#pragma once
+// The physics of the Faraday's-law lab, as plain functions: a bar magnet shuttling past a coil, the field strength it
+// makes at the coil, and the induced current that drives the needle, the bulb and the markers.
+namespace FaradaysLaw {
+
+enum class Direction { right, left };  // toward Max (+x) or toward Min (-x)
+
+constexpr float kMagnetSpeed = 10;      // world units a second at full speed factor
+constexpr float kSpeedSliderFull = 20;  // the speed slider's value for a speed factor of 1
+constexpr float kFieldScale = 10000;    // field strength I = pole strength / distance × this
+constexpr float kDefaultMinFlux = 1415;
+constexpr float kDefaultTotalFluxChange = 1847;
+constexpr float kNormalisedRange = 3;    // the normalised strength runs from 1 to 3 over the measured range
+constexpr float kPoleScale = 0.5f;       // pole strength to normalised flux
+constexpr float kResponse = 10;          // needle and bulb settle at this rate a second
+constexpr float kFullSwingDegrees = 45;  // needle turn per unit of current
+constexpr float kFluxChangeThreshold = 100;
+
+struct MagnetState {
+  float x;
+  Direction dir;
+};
+
+// One frame of the magnet's shuttle: it moves at speedFactor × 10 units a second and turns back at either limit.
+MagnetState StepMagnet(MagnetState s, float dt, float speedFactor, float min, float max);
+
+float FieldIntensity(float poleStrength, float distance);
+
+// The normalised field strength at the coil. A value below 1 gives 0: a distant magnet induces nothing, rather than
+// a reversed current that grows with distance.
+float NormalisedCharge(float intensity, float minFlux = kDefaultMinFlux,
+                       float totalFluxChange = kDefaultTotalFluxChange);
+
+// The most field lines each induced pole shows for a speed slider value.
+int MaxLinesForSpeed(float sliderValue);
+
+// Lines of each induced pole while the magnet moves toward its upper limit.
+int InducedPoleLines(float charge, int maxLines);
+
+// The needle's and bulb's smoothed current approaching its target at kResponse a second.
+float ApproachCurrent(float current, float target, float dt);
+
+}  // namespace FaradaysLaw
