@@ -63,3 +63,38 @@ TEST(SceneValidation, NamesFileObjectAndFieldOfEveryMistake) {
 
 }  // namespace
 }  // namespace explore::testing
+
+namespace explore::testing {
+namespace {
+
+TEST(SceneReplacement, HappensInALaterFrameAndRestoresEngineWideSettings) {
+  World world;
+  auto doc = Json::Parse(R"({"objects":[{"name":"First"}]})");
+  ASSERT_TRUE(world.LoadNow({"first", *doc, nullptr}));
+  Time::SetScale(0);  // a paused lab
+  Time::SetStepLength(0.005f);
+  Time::SetTargetFrameRate(30);
+  world.RequestLoad({"second", *Json::Parse(R"({"objects":[{"name":"Second"}]})"), nullptr});
+  EXPECT_TRUE(world.Find("First")) << "a load returns at once; the scene is replaced in a later frame";
+  world.Frame(1 / 60.0f);
+  EXPECT_FALSE(world.Find("First"));
+  EXPECT_TRUE(world.Find("Second"));
+  EXPECT_EQ(Time::Scale(), 1);
+  EXPECT_EQ(Time::StepLength(), 0.02f);
+  EXPECT_EQ(Time::TargetFrameRate(), 60);
+}
+
+TEST(SceneReplacement, KeptObjectsSurviveAndEverythingElseIsGone) {
+  World world;
+  ASSERT_TRUE(world.LoadNow({"a", *Json::Parse(R"({"objects":[{"name":"Lesson"}]})"), nullptr}));
+  Object& shell = world.CreateObject("Shell");
+  world.KeepAcrossScenes(shell);
+  Ref<Object> lesson(world.Find("Lesson"));
+  ASSERT_TRUE(world.LoadNow({"b", *Json::Parse(R"({"objects":[]})"), nullptr}));
+  EXPECT_FALSE(lesson);
+  EXPECT_TRUE(world.Find("Shell"));
+  EXPECT_EQ(world.Roots().size(), 1u);
+}
+
+}  // namespace
+}  // namespace explore::testing
