@@ -1,0 +1,249 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "engine/physics2d/physics2d_test_util.h"
+#include "engine/physics2d/world2d.h"
+
+namespace explore {
+namespace {
+
+using namespace test2d;
+
+struct FastCase {
+  float speed;
+  float stepLength;
+};
+
+class FastBodies : public ::testing::TestWithParam<FastCase> {};
+
+// A small ball fired at a wall thinner than one step's travel.
+TEST_P(FastBodies, StopAtAThinWall) {
+  World2D world;
+  world.SetGravity({0, 0});
+  world.SetStepLength(GetParam().stepLength);
+  world.CreateCollider(BoxDef({5, 0}, {0.05f, 4}));
+  BodyId2D ball = world.CreateBody(Settings(BodyType2D::Dynamic), {0, 0});
+  world.CreateCollider(CircleDef({}, 0.1f, ball));
+  world.SetVelocity(ball, {GetParam().speed, 0});
+  for (int i = 0; i < 100; ++i) world.Step();
+  EXPECT_LT(world.BodyPosition(ball).x, 5.0f);
+}
+
+TEST_P(FastBodies, CrossOpenSpaceAtFullSpeed) {
+  World2D world;
+  world.SetGravity({0, 0});
+  world.SetStepLength(GetParam().stepLength);
+  BodyId2D ball = world.CreateBody(Settings(BodyType2D::Dynamic), {0, 0});
+  world.CreateCollider(CircleDef({}, 0.1f, ball));
+  world.SetVelocity(ball, {GetParam().speed, 0});
+  for (int i = 0; i < 10; ++i) world.Step();
+  EXPECT_NEAR(world.BodyPosition(ball).x, GetParam().speed * GetParam().stepLength * 10, 1e-3f);
+}
+
+INSTANTIATE_TEST_SUITE_P(Speeds, FastBodies,
+                         ::testing::Values(FastCase{50, 0.02f}, FastCase{200, 0.02f}, FastCase{200, 0.05f},
+                                           FastCase{200, 1.0f / 60}));
+
+struct DragCase {
+  float drag;
+  float speed;
+  float stepLength;
+};
+
+class Drag : public ::testing::TestWithParam<DragCase> {};
+
+TEST_P(Drag, DividesVelocityByOnePlusDragTimesStep) {
+  const DragCase& c = GetParam();
+  World2D world;
+  world.SetGravity({0, 0});
+  world.SetStepLength(c.stepLength);
+  BodySettings2D s = Settings(BodyType2D::Dynamic);
+  s.drag = c.drag;
+  BodyId2D body = world.CreateBody(s);
+  world.CreateCollider(CircleDef({}, 0.5f, body));
+  world.SetVelocity(body, {c.speed, 0});
+  world.Step();
+  EXPECT_NEAR(world.Velocity(body).x, c.speed / (1 + c.drag * c.stepLength), c.speed * 1e-5f);
+}
+
+// The fast cases are cut into sub-steps, which must not change the result.
+INSTANTIATE_TEST_SUITE_P(Cases, Drag,
+                         ::testing::Values(DragCase{0, 10, 0.02f}, DragCase{1, 10, 0.02f}, DragCase{5, 10, 0.02f},
+                                           DragCase{2, 200, 0.02f}, DragCase{10, 150, 0.05f}));
+
+struct MoveCase {
+  const char* name;
+  BodyType2D type;
+};
+
+class MoveTo : public ::testing::TestWithParam<MoveCase> {};
+
+TEST_P(MoveTo, StopsAtAWallAndLeavesNoVelocity) {
+  World2D world;
+  world.CreateCollider(BoxDef({3, 0}, {0.2f, 4}));  // its face at x = 2.9
+  BodyId2D body = world.CreateBody(Settings(GetParam().type), {0, 0});
+  world.CreateCollider(BoxDef({}, {1, 1}, body));
+  world.MoveTo(body, {5, 0}, 0);
+  world.Step();
+  EXPECT_LT(world.BodyPosition(body).x, 2.41f);
+  EXPECT_GT(world.BodyPosition(body).x, 1.0f);
+  EXPECT_NEAR(world.Velocity(body).x, 0, 1e-6f);
+  EXPECT_NEAR(world.Velocity(body).y, 0, 1e-6f);
+}
+
+TEST_P(MoveTo, ReachesAFreeGoalExactly) {
+  World2D world;
+  BodyId2D body = world.CreateBody(Settings(GetParam().type), {0, 0});
+  world.CreateCollider(BoxDef({}, {1, 1}, body));
+  world.MoveTo(body, {1.5f, -0.5f}, 30);
+  world.Step();
+  EXPECT_NEAR(world.BodyPosition(body).x, 1.5f, 1e-4f);
+  EXPECT_NEAR(world.BodyPosition(body).y, -0.5f, 1e-4f);
+  EXPECT_NEAR(world.BodyAngle(body), 30, 1e-3f);
+  EXPECT_EQ(world.Velocity(body), (Vec2{0, 0}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Types, MoveTo,
+                         ::testing::Values(MoveCase{"Dynamic", BodyType2D::Dynamic},
+                                           MoveCase{"Kinematic", BodyType2D::Kinematic}),
+                         [](const auto& info) { return info.param.name; });
+
+struct BodyFixture : ::testing::Test {
+  World2D world;
+  BodyId2D body = world.CreateBody(Settings(BodyType2D::Dynamic));
+  ColliderId2D collider = world.CreateCollider(CircleDef({}, 0.5f, body));
+  float h = world.StepLength();
+};
+
+TEST_F(BodyFixture, AForceLastsOneStep) {
+  world.SetGravity({0, 0});
+  world.AddForce(body, {10, 0});
+  world.Step();
+  EXPECT_NEAR(world.Velocity(body).x, 10 * h, 1e-5f);
+  world.Step();
+  EXPECT_NEAR(world.Velocity(body).x, 10 * h, 1e-5f);
+}
+
+TEST_F(BodyFixture, TinyMassTakesImpulsesAndFallsLikeAnyOther) {
+  BodySettings2D s = world.BodySettings(body);
+  s.mass = 0.001f;
+  world.SetBodySettings(body, s);
+  world.AddImpulse(body, {0.002f, 0});
+  EXPECT_NEAR(world.Velocity(body).x, 2, 1e-4f);
+  world.Step();
+  EXPECT_NEAR(world.Velocity(body).y, -9.81f * h, 1e-4f);
+}
+
+TEST_F(BodyFixture, ShortestStepsAddUp) {
+  world.SetStepLength(1.0f / 3000);
+  EXPECT_FLOAT_EQ(world.StepLength(), 1.0f / 3000);
+  for (int i = 0; i < 300; ++i) world.Step();
+  EXPECT_NEAR(world.Velocity(body).y, -0.981f, 1e-3f);
+}
+
+TEST_F(BodyFixture, FreezingClearsVelocityAndHoldsTheAxis) {
+  world.SetVelocity(body, {3, 4});
+  BodySettings2D s = world.BodySettings(body);
+  s.freeze.x = true;
+  world.SetBodySettings(body, s);
+  EXPECT_EQ(world.Velocity(body), (Vec2{0, 0}));
+  world.AddImpulse(body, {5, 0});
+  for (int i = 0; i < 10; ++i) world.Step();
+  EXPECT_NEAR(world.BodyPosition(body).x, 0, 1e-6f);
+  EXPECT_LT(world.BodyPosition(body).y, -0.1f);
+}
+
+TEST_F(BodyFixture, WritingAPoseTeleportsAndKeepsVelocity) {
+  world.SetGravity({0, 0});
+  world.SetVelocity(body, {1, 0});
+  world.SetBodyPose(body, {10, 10}, 45);
+  EXPECT_EQ(world.BodyPosition(body), (Vec2{10, 10}));
+  EXPECT_NEAR(world.BodyAngle(body), 45, 1e-4f);
+  world.Step();
+  EXPECT_NEAR(world.BodyPosition(body).x, 10 + h, 1e-5f);
+}
+
+TEST(Shapes, ConcaveTenCornerPolygonRestsOnItsBase) {
+  World2D world;
+  world.CreateCollider(BoxDef({0, -0.5f}, {40, 1}));
+  BodySettings2D s = Settings(BodyType2D::Dynamic);
+  s.freeze.rotation = true;
+  BodyId2D body = world.CreateBody(s, {0, 2});
+  world.CreateCollider(PolygonDef(TenCornerC(), {}, body));
+  for (int i = 0; i < 150; ++i) world.Step();
+  // The base is the body's y = 0 line.
+  EXPECT_NEAR(world.BodyPosition(body).y, 0, 0.03f);
+}
+
+TEST(Joints, HingeMotorTurnsAndLimitsHold) {
+  World2D world;
+  world.SetGravity({0, 0});
+  BodyId2D wheel = world.CreateBody(Settings(BodyType2D::Dynamic));
+  world.CreateCollider(CircleDef({}, 1, wheel));
+  HingeDef2D def;
+  def.a = wheel;
+  def.useMotor = true;
+  def.motorSpeed = 90;
+  def.maxMotorTorque = 1000;
+  JointId2D hinge = world.CreateHinge(def);
+  for (int i = 0; i < 50; ++i) world.Step();
+  EXPECT_NEAR(world.HingeAngle(hinge), 90, 2);
+  EXPECT_NEAR(world.BodyPosition(wheel).x, 0, 1e-3f);
+
+  // A rod pinned at one end, level at first, stopped 30 degrees below level.
+  World2D swing;
+  BodyId2D bob = swing.CreateBody(Settings(BodyType2D::Dynamic), {1, 0});
+  swing.CreateCollider(BoxDef({}, {2, 0.2f}, bob));
+  HingeDef2D limited;
+  limited.a = bob;
+  limited.anchor = {0, 0};
+  limited.useLimits = true;
+  limited.lowerAngle = -30;
+  limited.upperAngle = 30;
+  JointId2D pin = swing.CreateHinge(limited);
+  for (int i = 0; i < 100; ++i) {
+    swing.Step();
+    ASSERT_GE(swing.HingeAngle(pin), -31.0f);  // the limit gives a little on impact; free, it would reach -90
+  }
+  EXPECT_NEAR(swing.HingeAngle(pin), -30, 0.5f);
+}
+
+TEST(Joints, RodHoldsItsLengthAndSpringStretches) {
+  for (float frequency : {0.0f, 2.0f}) {
+    World2D world;
+    BodyId2D bob = world.CreateBody(Settings(BodyType2D::Dynamic), {0, -2});
+    world.CreateCollider(CircleDef({}, 0.2f, bob));
+    SpringDef2D def;
+    def.a = bob;
+    def.anchorA = {0, -2};
+    def.anchorB = {0, 0};
+    def.frequency = frequency;
+    def.dampingRatio = 1;
+    JointId2D joint = world.CreateSpring(def);
+    for (int i = 0; i < 100; ++i) world.Step();
+    float length = -world.BodyPosition(bob).y;
+    if (frequency == 0) {
+      EXPECT_NEAR(length, 2, 0.01f);
+    } else {
+      // Spring at rest under gravity: stretched by g / (2πf)².
+      EXPECT_NEAR(length, 2 + 9.81f / std::pow(2 * kPi * frequency, 2.0f), 0.02f);
+    }
+    world.DestroyBody(bob);
+    EXPECT_FALSE(world.Exists(joint));
+  }
+}
+
+TEST(Bodies, DestroyingABodyLeavesItsCollidersInPlace) {
+  World2D world;
+  BodyId2D body = world.CreateBody(Settings(BodyType2D::Kinematic), {3, 1});
+  ColliderId2D c = world.CreateCollider(CircleDef({1, 0}, 0.5f, body));
+  world.DestroyBody(body);
+  ASSERT_TRUE(world.Exists(c));
+  EXPECT_FALSE(world.ColliderDef(c).body);
+  EXPECT_EQ(world.OverlapPoint({4, 1}), std::vector{c});
+  EXPECT_THROW(world.BodyPosition(body), std::out_of_range);
+}
+
+}  // namespace
+}  // namespace explore
