@@ -38,8 +38,8 @@ class PairTracker {
         it = pairs_.erase(it);
         continue;
       }
-      changes.push_back({entry.fresh ? ContactPhase::Begin : ContactPhase::Stay, it->first.first, it->first.second,
-                         entry.data});
+      changes.push_back(
+          {entry.fresh ? ContactPhase::Begin : ContactPhase::Stay, it->first.first, it->first.second, entry.data});
       entry.fresh = false;
       entry.touched = false;
       ++it;

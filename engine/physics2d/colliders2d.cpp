@@ -41,7 +41,9 @@ void World2D::Impl::BuildFixtures(ColliderId2D id, ColliderRecord2D& rec) {
   const bool own = rec.ownHost != nullptr;
   const Vec2 at = own ? Vec2{} : d.position;
   const float turn = own ? 0 : d.angle;
-  auto place = [&](Vec2 p) { return Rotated(Vec2{(p.x + d.offset.x) * d.scale.x, (p.y + d.offset.y) * d.scale.y}, turn) + at; };
+  auto place = [&](Vec2 p) {
+    return Rotated(Vec2{(p.x + d.offset.x) * d.scale.x, (p.y + d.offset.y) * d.scale.y}, turn) + at;
+  };
 
   b2FixtureDef fd;
   fd.friction = d.material.friction;
@@ -87,7 +89,8 @@ void World2D::Impl::BuildFixtures(ColliderId2D id, ColliderRecord2D& rec) {
       std::vector<Vec2> placed;
       for (Vec2 p : d.points) placed.push_back(place(p));
       std::vector<b2Vec2> pts = ChainPoints(placed);
-      if (d.loop && pts.size() >= 3 && b2DistanceSquared(pts.front(), pts.back()) <= kMinEdge * kMinEdge) pts.pop_back();
+      if (d.loop && pts.size() >= 3 && b2DistanceSquared(pts.front(), pts.back()) <= kMinEdge * kMinEdge)
+        pts.pop_back();
       b2ChainShape chain;
       if (d.loop && pts.size() >= 3) {
         chain.CreateLoop(pts.data(), int32(pts.size()));

@@ -92,16 +92,16 @@ constexpr std::optional<BodyType2D> kNoBody;
 
 INSTANTIATE_TEST_SUITE_P(
     Partners, TriggerPairs,
-    ::testing::Values(TriggerCase{"KinematicTriggerBodilessBoxMovedByBody", kKin, true, kNoBody, false, Mover::Body, true},
-                      TriggerCase{"KinematicTriggerBodilessBoxMovedByCollider", kKin, true, kNoBody, false,
-                                  Mover::Bodiless, true},
-                      TriggerCase{"KinematicBoxBodilessTrigger", kKin, false, kNoBody, true, Mover::Bodiless, true},
-                      TriggerCase{"KinematicTriggerStaticBody", kKin, true, kStatic, false, Mover::Body, true},
-                      TriggerCase{"KinematicTriggerKinematicTrigger", kKin, true, kKin, true, Mover::Body, true},
-                      TriggerCase{"DynamicTriggerBodilessTrigger", kDyn, true, kNoBody, true, Mover::Bodiless, true},
-                      TriggerCase{"TwoBodilessColliders", kNoBody, true, kNoBody, false, Mover::Body, false},
-                      TriggerCase{"StaticTriggerBodiless", kStatic, true, kNoBody, false, Mover::Body, false},
-                      TriggerCase{"NeitherIsATrigger", kKin, false, kNoBody, false, Mover::Body, false}),
+    ::testing::Values(
+        TriggerCase{"KinematicTriggerBodilessBoxMovedByBody", kKin, true, kNoBody, false, Mover::Body, true},
+        TriggerCase{"KinematicTriggerBodilessBoxMovedByCollider", kKin, true, kNoBody, false, Mover::Bodiless, true},
+        TriggerCase{"KinematicBoxBodilessTrigger", kKin, false, kNoBody, true, Mover::Bodiless, true},
+        TriggerCase{"KinematicTriggerStaticBody", kKin, true, kStatic, false, Mover::Body, true},
+        TriggerCase{"KinematicTriggerKinematicTrigger", kKin, true, kKin, true, Mover::Body, true},
+        TriggerCase{"DynamicTriggerBodilessTrigger", kDyn, true, kNoBody, true, Mover::Bodiless, true},
+        TriggerCase{"TwoBodilessColliders", kNoBody, true, kNoBody, false, Mover::Body, false},
+        TriggerCase{"StaticTriggerBodiless", kStatic, true, kNoBody, false, Mover::Body, false},
+        TriggerCase{"NeitherIsATrigger", kKin, false, kNoBody, false, Mover::Body, false}),
     [](const auto& info) { return info.param.name; });
 
 // A kinematic trigger over a bodiless box from the start.
@@ -141,24 +141,23 @@ TEST_P(Removals, EndOnThePartnerThenBeginAgainOnEnabling) {
 
 INSTANTIATE_TEST_SUITE_P(
     Ways, Removals,
-    ::testing::Values(
-        Removal{"DisableTrigger", [](Overlapping& f) { f.world.SetColliderEnabled(f.trigger, false); },
-                [](Overlapping& f) { f.world.SetColliderEnabled(f.trigger, true); }},
-        Removal{"DisablePartner", [](Overlapping& f) { f.world.SetColliderEnabled(f.box, false); },
-                [](Overlapping& f) { f.world.SetColliderEnabled(f.box, true); }},
-        Removal{"DisableBody",
-                [](Overlapping& f) {
-                  auto s = f.world.BodySettings(f.body);
-                  s.enabled = false;
-                  f.world.SetBodySettings(f.body, s);
-                },
-                [](Overlapping& f) {
-                  auto s = f.world.BodySettings(f.body);
-                  s.enabled = true;
-                  f.world.SetBodySettings(f.body, s);
-                }},
-        Removal{"DestroyPartner", [](Overlapping& f) { f.world.DestroyCollider(f.box); }, nullptr},
-        Removal{"DestroyTrigger", [](Overlapping& f) { f.world.DestroyCollider(f.trigger); }, nullptr}),
+    ::testing::Values(Removal{"DisableTrigger", [](Overlapping& f) { f.world.SetColliderEnabled(f.trigger, false); },
+                              [](Overlapping& f) { f.world.SetColliderEnabled(f.trigger, true); }},
+                      Removal{"DisablePartner", [](Overlapping& f) { f.world.SetColliderEnabled(f.box, false); },
+                              [](Overlapping& f) { f.world.SetColliderEnabled(f.box, true); }},
+                      Removal{"DisableBody",
+                              [](Overlapping& f) {
+                                auto s = f.world.BodySettings(f.body);
+                                s.enabled = false;
+                                f.world.SetBodySettings(f.body, s);
+                              },
+                              [](Overlapping& f) {
+                                auto s = f.world.BodySettings(f.body);
+                                s.enabled = true;
+                                f.world.SetBodySettings(f.body, s);
+                              }},
+                      Removal{"DestroyPartner", [](Overlapping& f) { f.world.DestroyCollider(f.box); }, nullptr},
+                      Removal{"DestroyTrigger", [](Overlapping& f) { f.world.DestroyCollider(f.trigger); }, nullptr}),
     [](const auto& info) { return info.param.name; });
 
 TEST_F(Overlapping, RescalingKeepsTheContact) {

@@ -47,10 +47,10 @@ struct Material2D {
 // Scale multiplies the offset and the geometry; a circle takes the larger scale factor.
 struct ColliderDef2D {
   Shape2D shape = Shape2D::Box;
-  Vec2 size{1, 1};          // box
-  float radius = 0.5f;      // circle
-  std::vector<Vec2> points; // polygon corners in order (any count, convex or not), or the points of an edge chain
-  bool loop = false;        // an edge chain that closes on itself
+  Vec2 size{1, 1};           // box
+  float radius = 0.5f;       // circle
+  std::vector<Vec2> points;  // polygon corners in order (any count, convex or not), or the points of an edge chain
+  bool loop = false;         // an edge chain that closes on itself
   Vec2 offset;
   BodyId2D body;  // none: a collider of its own, fixed in the world
   Vec2 position;

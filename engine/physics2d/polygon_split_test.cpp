@@ -56,8 +56,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(SplitCase{"Square", {{0, 0}, {1, 0}, {1, 1}, {0, 1}}, 1},
                       SplitCase{"ClockwiseSquare", {{0, 0}, {0, 1}, {1, 1}, {1, 0}}, 1},
                       SplitCase{"ConvexTwelveCorners", RegularPolygon(12, 2), 2},
-                      SplitCase{"ConcaveTenCornerC", test2d::TenCornerC(), 3},
-                      SplitCase{"FivePointedStar", Star(5), 5},
+                      SplitCase{"ConcaveTenCornerC", test2d::TenCornerC(), 3}, SplitCase{"FivePointedStar", Star(5), 5},
                       SplitCase{"CollinearAndRepeated", {{0, 0}, {1, 0}, {2, 0}, {2, 0}, {2, 2}, {0, 2}}, 1}),
     [](const auto& info) { return info.param.name; });
 

@@ -86,12 +86,14 @@ std::vector<RayHit2D> World2D::RaycastAll(Vec2 origin, Vec2 direction, float max
       surface.push_back({id, BodyOf(*rec), FromB2(point), FromB2(normal), fraction * maxDistance});
     });
     w.world->RayCast(&ray, ToB2(origin), ToB2(origin + dir * maxDistance));
-    std::sort(surface.begin(), surface.end(), [](const RayHit2D& a, const RayHit2D& b) { return a.distance < b.distance; });
+    std::sort(surface.begin(), surface.end(),
+              [](const RayHit2D& a, const RayHit2D& b) { return a.distance < b.distance; });
     for (const RayHit2D& hit : surface) {
       if (seen.insert(hit.collider.Key()).second) hits.push_back(hit);
     }
   }
-  std::stable_sort(hits.begin(), hits.end(), [](const RayHit2D& a, const RayHit2D& b) { return a.distance < b.distance; });
+  std::stable_sort(hits.begin(), hits.end(),
+                   [](const RayHit2D& a, const RayHit2D& b) { return a.distance < b.distance; });
   return hits;
 }
 

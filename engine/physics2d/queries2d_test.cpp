@@ -38,7 +38,8 @@ ColliderDef2D TriggerCircle() {
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, RayFromInside,
-                         ::testing::Values(InsideCase{"Box", BoxDef({}, {2, 2})}, InsideCase{"Circle", CircleDef({}, 1)},
+                         ::testing::Values(InsideCase{"Box", BoxDef({}, {2, 2})},
+                                           InsideCase{"Circle", CircleDef({}, 1)},
                                            InsideCase{"TriggerCircle", TriggerCircle()},
                                            InsideCase{"ConcavePolygon", PolygonDef(TenCornerC(), {-0.1f, -0.5f})}),
                          [](const auto& info) { return info.param.name; });

@@ -262,8 +262,8 @@ void World2D::SetBodySettings(BodyId2D id, const BodySettings2D& in) {
   b->SetLinearDamping(s.drag);
   b->SetAngularDamping(s.angularDrag);
   b->SetGravityScale(s.gravityScale);
-  const bool newlyFrozen = (s.freeze.x && !before.x) || (s.freeze.y && !before.y) ||
-                           (s.freeze.rotation && !before.rotation);
+  const bool newlyFrozen =
+      (s.freeze.x && !before.x) || (s.freeze.y && !before.y) || (s.freeze.rotation && !before.rotation);
   if (newlyFrozen) {
     b->SetLinearVelocity({0, 0});
     b->SetAngularVelocity(0);

@@ -78,7 +78,8 @@ class World2D {
 
   // Queries see poses and enable flags as they are now, without a step. They include triggers and name each
   // collider once, on the layers in the mask.
-  std::optional<RayHit2D> Raycast(Vec2 origin, Vec2 direction, float maxDistance, uint32_t layerMask = kAllLayers) const;
+  std::optional<RayHit2D> Raycast(Vec2 origin, Vec2 direction, float maxDistance,
+                                  uint32_t layerMask = kAllLayers) const;
   // Every collider on the ray, nearest first.
   std::vector<RayHit2D> RaycastAll(Vec2 origin, Vec2 direction, float maxDistance,
                                    uint32_t layerMask = kAllLayers) const;
