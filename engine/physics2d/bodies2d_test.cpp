@@ -247,3 +247,86 @@ TEST(Bodies, DestroyingABodyLeavesItsCollidersInPlace) {
 
 }  // namespace
 }  // namespace explore
+
+namespace explore {
+namespace {
+
+using namespace test2d;
+
+struct PlatformRemoval {
+  const char* name;
+  void (*remove)(World2D&, ColliderId2D platform);
+};
+
+class SleepingOnAPlatform : public ::testing::TestWithParam<PlatformRemoval> {};
+
+// A box asleep on a platform must fall once the platform goes, however it goes.
+TEST_P(SleepingOnAPlatform, WakesWhenThePlatformGoes) {
+  World2D world;
+  ColliderId2D platform = world.CreateCollider(BoxDef({0, -0.5f}, {4, 1}));
+  BodyId2D box = world.CreateBody(Settings(BodyType2D::Dynamic), {0, 0.5f});
+  world.CreateCollider(BoxDef({}, {1, 1}, box));
+  for (int i = 0; i < 200; ++i) world.Step();  // long past falling asleep
+  GetParam().remove(world, platform);
+  for (int i = 0; i < 25; ++i) world.Step();
+  EXPECT_LT(world.BodyPosition(box).y, -0.5f);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Ways, SleepingOnAPlatform,
+    ::testing::Values(PlatformRemoval{"PoseWrite",
+                                      [](World2D& w, ColliderId2D p) {
+                                        w.SetColliderPose(p, {100, 0}, 0);
+                                      }},
+                      PlatformRemoval{"Disable", [](World2D& w, ColliderId2D p) { w.SetColliderEnabled(p, false); }},
+                      PlatformRemoval{"Destroy", [](World2D& w, ColliderId2D p) { w.DestroyCollider(p); }}),
+    [](const auto& info) { return info.param.name; });
+
+TEST(Shapes, EdgeChainsCarryBodiesAndMeetRays) {
+  // A V open at the top, and a closed loop in that shape with a lid well above: both hold from either side.
+  for (bool loop : {false, true}) {
+    World2D world;
+    ColliderDef2D chain = BoxDef({}, {});
+    chain.shape = Shape2D::EdgeChain;
+    chain.points = loop ? std::vector<Vec2>{{-5, 0}, {0, -1}, {5, 0}, {5, 10}, {-5, 10}}
+                        : std::vector<Vec2>{{5, 0}, {0, -1}, {-5, 0}};
+    chain.loop = loop;
+    ColliderId2D ground = world.CreateCollider(chain);
+    BodyId2D ball = world.CreateBody(Settings(BodyType2D::Dynamic), {0, 2});
+    world.CreateCollider(CircleDef({}, 0.5f, ball));
+    for (int i = 0; i < 150; ++i) world.Step();
+    // The ball settles in the dip; the 0.5 radius touches both slopes a little above the corner.
+    EXPECT_NEAR(world.BodyPosition(ball).x, 0, 0.05f) << loop;
+    EXPECT_NEAR(world.BodyPosition(ball).y, -1 + 0.5f * std::sqrt(26.0f) / 5, 0.03f) << loop;
+    auto hit = world.Raycast({2.5f, 5}, {0, -1}, 10);
+    ASSERT_TRUE(hit);
+    EXPECT_EQ(hit->collider, ground);
+    EXPECT_NEAR(hit->point.y, -0.5f, 1e-4f);
+  }
+}
+
+TEST(Materials, BouncinessReturnsABallToItsHeight) {
+  for (float bounciness : {0.0f, 1.0f}) {
+    World2D world;
+    world.CreateCollider(BoxDef({0, -0.5f}, {10, 1}));
+    BodyId2D ball = world.CreateBody(Settings(BodyType2D::Dynamic), {0, 3});
+    ColliderDef2D def = CircleDef({}, 0.5f, ball);
+    def.material.bounciness = bounciness;
+    world.CreateCollider(def);
+    float highestAfterBounce = 0;
+    bool bounced = false;
+    for (int i = 0; i < 150; ++i) {
+      world.Step();
+      if (world.Velocity(ball).y > 0) bounced = true;
+      if (bounced) highestAfterBounce = std::max(highestAfterBounce, world.BodyPosition(ball).y);
+    }
+    if (bounciness == 0) {
+      EXPECT_LT(highestAfterBounce, 0.6f);
+    } else {
+      EXPECT_GT(highestAfterBounce, 2.7f);
+    }
+  }
+}
+
+}  // namespace
+}  // namespace explore

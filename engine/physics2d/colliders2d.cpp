@@ -28,7 +28,12 @@ std::vector<b2Vec2> ChainPoints(const std::vector<Vec2>& points) {
 
 }  // namespace
 
+void World2D::Impl::WakeTouching(b2Body* body) {
+  for (b2ContactEdge* e = body->GetContactList(); e; e = e->next) e->other->SetAwake(true);
+}
+
 void World2D::Impl::DropFixtures(ColliderRecord2D& rec) {
+  if (!rec.fixtures.empty()) WakeTouching(rec.host);
   for (b2Fixture* f : rec.fixtures) rec.host->DestroyFixture(f);
   rec.fixtures.clear();
 }
@@ -86,19 +91,17 @@ void World2D::Impl::BuildFixtures(ColliderId2D id, ColliderRecord2D& rec) {
       break;
     }
     case Shape2D::EdgeChain: {
+      // Separate two-sided segments: Box2D's chains collide from one side only.
       std::vector<Vec2> placed;
       for (Vec2 p : d.points) placed.push_back(place(p));
       std::vector<b2Vec2> pts = ChainPoints(placed);
       if (d.loop && pts.size() >= 3 && b2DistanceSquared(pts.front(), pts.back()) <= kMinEdge * kMinEdge)
         pts.pop_back();
-      b2ChainShape chain;
-      if (d.loop && pts.size() >= 3) {
-        chain.CreateLoop(pts.data(), int32(pts.size()));
-        add(chain);
-      } else if (pts.size() >= 2) {
-        b2Vec2 before = 2.0f * pts[0] - pts[1], after = 2.0f * pts.back() - pts[pts.size() - 2];
-        chain.CreateChain(pts.data(), int32(pts.size()), before, after);
-        add(chain);
+      if (d.loop && pts.size() >= 3) pts.push_back(pts.front());
+      for (size_t i = 0; i + 1 < pts.size(); ++i) {
+        b2EdgeShape edge;
+        edge.SetTwoSided(pts[i], pts[i + 1]);
+        add(edge);
       }
       break;
     }
@@ -210,6 +213,7 @@ void World2D::SetColliderPose(ColliderId2D id, Vec2 position, float angle) {
   rec.def.position = position;
   rec.def.angle = angle;
   if (rec.ownHost) {
+    impl_->WakeTouching(rec.ownHost);
     rec.ownHost->SetTransform(ToB2(position), angle * kDegToRad);
   } else {
     impl_->BuildFixtures(id, rec);

@@ -274,6 +274,7 @@ void World2D::SetBodySettings(BodyId2D id, const BodySettings2D& in) {
   if (b->IsEnabled() != s.enabled) {
     if (!s.enabled) {
       for (ColliderId2D cid : rec.colliders) w.Forget(cid);
+      Impl::WakeTouching(b);
     }
     b->SetEnabled(s.enabled);
   }
@@ -283,6 +284,7 @@ BodySettings2D World2D::BodySettings(BodyId2D id) const { return impl_->Body(id)
 
 void World2D::SetBodyPose(BodyId2D id, Vec2 position, float angle) {
   BodyRecord2D& rec = impl_->Body(id);
+  Impl::WakeTouching(rec.body);
   rec.body->SetTransform(ToB2(position), angle * kDegToRad);
   rec.frozenPosition = position;
   rec.body->SetAwake(true);

@@ -74,6 +74,8 @@ struct World2D::Impl : b2ContactFilter {
   // colliders2d.cpp
   void BuildFixtures(ColliderId2D id, ColliderRecord2D& rec);
   void DropFixtures(ColliderRecord2D& rec);
+  // Bodies asleep on something that moves or goes must notice.
+  static void WakeTouching(b2Body* body);
   void ApplyMass(BodyRecord2D& body);
   bool Active(const ColliderRecord2D& rec) const { return !rec.fixtures.empty() && rec.host->IsEnabled(); }
   // Ends every pair of the collider, raising the end on its partners.
