@@ -13,21 +13,31 @@ using namespace test2d;
 struct FastCase {
   float speed;
   float stepLength;
+  friend void PrintTo(const FastCase& c, std::ostream* os) { *os << c.speed << " u/s, step " << c.stepLength; }
 };
 
 class FastBodies : public ::testing::TestWithParam<FastCase> {};
 
-// A small ball fired at a wall thinner than one step's travel.
+// A small ball fired at a wall thinner than one step's travel: a fixed one, and a heavy loose one.
 TEST_P(FastBodies, StopAtAThinWall) {
-  World2D world;
-  world.SetGravity({0, 0});
-  world.SetStepLength(GetParam().stepLength);
-  world.CreateCollider(BoxDef({5, 0}, {0.05f, 4}));
-  BodyId2D ball = world.CreateBody(Settings(BodyType2D::Dynamic), {0, 0});
-  world.CreateCollider(CircleDef({}, 0.1f, ball));
-  world.SetVelocity(ball, {GetParam().speed, 0});
-  for (int i = 0; i < 100; ++i) world.Step();
-  EXPECT_LT(world.BodyPosition(ball).x, 5.0f);
+  for (bool looseWall : {false, true}) {
+    World2D world;
+    world.SetGravity({0, 0});
+    world.SetStepLength(GetParam().stepLength);
+    BodyId2D wallBody;
+    if (looseWall) {
+      BodySettings2D heavy = Settings(BodyType2D::Dynamic);
+      heavy.mass = 1000;
+      wallBody = world.CreateBody(heavy);
+    }
+    world.CreateCollider(BoxDef({5, 0}, {0.05f, 4}, wallBody));
+    BodyId2D ball = world.CreateBody(Settings(BodyType2D::Dynamic), {0, 0});
+    world.CreateCollider(CircleDef({}, 0.1f, ball));
+    world.SetVelocity(ball, {GetParam().speed, 0});
+    for (int i = 0; i < 100; ++i) world.Step();
+    float wallX = looseWall ? world.BodyPosition(wallBody).x : 0;
+    EXPECT_LT(world.BodyPosition(ball).x, wallX + 5.0f) << (looseWall ? "loose wall" : "fixed wall");
+  }
 }
 
 TEST_P(FastBodies, CrossOpenSpaceAtFullSpeed) {
@@ -49,6 +59,9 @@ struct DragCase {
   float drag;
   float speed;
   float stepLength;
+  friend void PrintTo(const DragCase& c, std::ostream* os) {
+    *os << "drag " << c.drag << ", " << c.speed << " u/s, step " << c.stepLength;
+  }
 };
 
 class Drag : public ::testing::TestWithParam<DragCase> {};
@@ -75,6 +88,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, Drag,
 struct MoveCase {
   const char* name;
   BodyType2D type;
+  friend void PrintTo(const MoveCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class MoveTo : public ::testing::TestWithParam<MoveCase> {};
@@ -256,6 +270,7 @@ using namespace test2d;
 struct PlatformRemoval {
   const char* name;
   void (*remove)(World2D&, ColliderId2D platform);
+  friend void PrintTo(const PlatformRemoval& c, std::ostream* os) { *os << c.name; }
 };
 
 class SleepingOnAPlatform : public ::testing::TestWithParam<PlatformRemoval> {};

@@ -35,6 +35,7 @@ struct TriggerCase {
   bool secondTrigger;
   Mover mover;  // which of the two is moved by pose writes
   bool expectEvents;
+  friend void PrintTo(const TriggerCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class TriggerPairs : public ::testing::TestWithParam<TriggerCase> {};
@@ -121,6 +122,7 @@ struct Removal {
   const char* name;
   void (*remove)(Overlapping&);
   void (*restore)(Overlapping&);  // null when the removal is for good
+  friend void PrintTo(const Removal& c, std::ostream* os) { *os << c.name; }
 };
 
 class Removals : public Overlapping, public ::testing::WithParamInterface<Removal> {};

@@ -14,6 +14,7 @@ struct SplitCase {
   const char* name;
   std::vector<Vec2> corners;
   size_t minPieces;
+  friend void PrintTo(const SplitCase& c, std::ostream* os) { *os << c.name; }
 };
 
 std::vector<Vec2> RegularPolygon(int corners, float radius) {

@@ -15,6 +15,7 @@ bool Has(const std::vector<ColliderId2D>& ids, ColliderId2D id) { return std::co
 struct InsideCase {
   const char* name;
   ColliderDef2D def;
+  friend void PrintTo(const InsideCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class RayFromInside : public ::testing::TestWithParam<InsideCase> {};

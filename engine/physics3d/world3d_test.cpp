@@ -123,6 +123,7 @@ struct TriggerCase {
   bool moverTrigger;
   bool otherTrigger;
   bool expectEvents;
+  friend void PrintTo(const TriggerCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class TriggerPairs3D : public ::testing::TestWithParam<TriggerCase> {};
