@@ -93,12 +93,22 @@ void World3D::Impl::BuildShape(ColliderRecord3D& rec, bool dynamic) {
   }
 }
 
+void World3D::Impl::WakeTouching(const btCollisionObject* object) {
+  for (int i = 0; i < dispatcher->getNumManifolds(); ++i) {
+    btPersistentManifold* m = dispatcher->getManifoldByIndexInternal(i);
+    if (m->getBody0() == object) const_cast<btCollisionObject*>(m->getBody1())->activate();
+    if (m->getBody1() == object) const_cast<btCollisionObject*>(m->getBody0())->activate();
+  }
+}
+
 void World3D::Impl::RemoveObject(ColliderRecord3D& rec) {
+  if (rec.inWorld) WakeTouching(rec.object.get());
   if (rec.inWorld) world->removeCollisionObject(rec.object.get());
   rec.inWorld = false;
 }
 
 void World3D::Impl::RemoveBody(BodyRecord3D& rec) {
+  if (rec.inWorld) WakeTouching(rec.body.get());
   if (rec.inWorld) world->removeRigidBody(rec.body.get());
   rec.inWorld = false;
 }
@@ -107,6 +117,7 @@ void World3D::Impl::PlaceObject(ColliderRecord3D& rec) {
   if (!rec.object) return;
   btTransform host = btTransform::getIdentity();
   if (rec.def.body) host = Body(rec.def.body).body->getWorldTransform();
+  if (!rec.def.body && rec.inWorld) WakeTouching(rec.object.get());
   rec.object->setWorldTransform(host * LocalFrame(rec.def));
   if (rec.inWorld) world->updateSingleAabb(rec.object.get());
 }

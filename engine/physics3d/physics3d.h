@@ -73,6 +73,7 @@ struct SpringDef3D {
 };
 
 // One change of a touching pair, given once per pair; deliver it to both sides. The normal points from a to b.
+// A trigger pair needs a dynamic or kinematic body on at least one side: a static body counts as none.
 struct ContactEvent3D {
   ContactPhase phase = ContactPhase::Begin;
   bool trigger = false;

@@ -184,6 +184,7 @@ BodySettings3D World3D::BodySettings(BodyId3D id) const { return impl_->Body(id)
 void World3D::SetBodyPose(BodyId3D id, Vec3 position, Quat rotation) {
   Impl& w = *impl_;
   BodyRecord3D& rec = w.Body(id);
+  if (rec.inWorld) w.WakeTouching(rec.body.get());
   rec.body->setWorldTransform(Pose(position, rotation));
   rec.body->setInterpolationWorldTransform(rec.body->getWorldTransform());
   rec.body->activate(true);

@@ -68,6 +68,8 @@ struct World3D::Impl {
   void RebuildObject(ColliderId3D id, ColliderRecord3D& rec);
   void PlaceObject(ColliderRecord3D& rec);
   void RemoveObject(ColliderRecord3D& rec);
+  // Bodies asleep on something that moves or goes must notice.
+  void WakeTouching(const btCollisionObject* object);
   void RemoveBody(BodyRecord3D& rec);
   void Forget(ColliderId3D id);
   bool OnMovingBody(const ColliderRecord3D& rec) const;

@@ -66,6 +66,23 @@ TEST(World3D, SphereFallsOntoABoxAndRestsWithOneContact) {
   EXPECT_NEAR(last.point.y, 0, 0.02f);
 }
 
+TEST(World3D, ABodyAsleepOnABoxFallsWhenTheBoxGoes) {
+  for (bool disable : {false, true}) {
+    World3D world;
+    ColliderId3D ground = world.CreateCollider(Box({0, -0.5f, 0}, {4, 1, 4}));
+    BodyId3D ball = world.CreateBody(Settings(BodyType3D::Dynamic), {0, 0.5f, 0});
+    world.CreateCollider(Sphere(0.5f, ball));
+    for (int i = 0; i < 200; ++i) world.Step();  // Bullet puts bodies to sleep after two still seconds
+    if (disable) {
+      world.SetColliderEnabled(ground, false);
+    } else {
+      world.SetColliderPose(ground, {100, 0, 0}, {});
+    }
+    for (int i = 0; i < 25; ++i) world.Step();
+    EXPECT_LT(world.BodyPosition(ball).y, -0.5f) << (disable ? "disabled" : "moved");
+  }
+}
+
 TEST(World3D, CapsuleAndMeshCarryBodies) {
   World3D world;
   ColliderDef3D floor;
