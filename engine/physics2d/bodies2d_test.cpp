@@ -118,6 +118,36 @@ TEST_P(MoveTo, ReachesAFreeGoalExactly) {
   EXPECT_EQ(world.Velocity(body), (Vec2{0, 0}));
 }
 
+TEST_P(MoveTo, SlidesAlongAFloorItTouches) {
+  World2D world;
+  world.CreateCollider(BoxDef({0, -0.5f}, {20, 1}));
+  BodyId2D body = world.CreateBody(Settings(GetParam().type), {0, 0.5f});
+  world.CreateCollider(BoxDef({}, {1, 1}, body));
+  for (int i = 0; i < 10; ++i) world.Step();  // settled on the floor
+  Vec2 start = world.BodyPosition(body);
+  for (int i = 1; i <= 5; ++i) {
+    world.MoveTo(body, start + Vec2{0.2f * float(i), 0}, 0);
+    world.Step();
+  }
+  EXPECT_NEAR(world.BodyPosition(body).x, start.x + 1, 0.01f);
+  EXPECT_NEAR(world.BodyPosition(body).y, start.y, 0.01f);
+}
+
+TEST(MoveToKinematic, PushesDynamicBodiesAside) {
+  World2D world;
+  world.SetGravity({0, 0});
+  BodyId2D pusher = world.CreateBody(Settings(BodyType2D::Kinematic), {0, 0});
+  world.CreateCollider(BoxDef({}, {1, 1}, pusher));
+  BodyId2D crate = world.CreateBody(Settings(BodyType2D::Dynamic), {1.5f, 0});
+  world.CreateCollider(BoxDef({}, {1, 1}, crate));
+  for (int i = 1; i <= 20; ++i) {
+    world.MoveTo(pusher, {0.1f * float(i), 0}, 0);
+    world.Step();
+  }
+  EXPECT_NEAR(world.BodyPosition(pusher).x, 2, 1e-4f);
+  EXPECT_GT(world.BodyPosition(crate).x, 2.9f);
+}
+
 INSTANTIATE_TEST_SUITE_P(Types, MoveTo,
                          ::testing::Values(MoveCase{"Dynamic", BodyType2D::Dynamic},
                                            MoveCase{"Kinematic", BodyType2D::Kinematic}),
@@ -147,6 +177,21 @@ TEST_F(BodyFixture, TinyMassTakesImpulsesAndFallsLikeAnyOther) {
   EXPECT_NEAR(world.Velocity(body).x, 2, 1e-4f);
   world.Step();
   EXPECT_NEAR(world.Velocity(body).y, -9.81f * h, 1e-4f);
+}
+
+TEST_F(BodyFixture, GravityScaleAngularDragAndTorque) {
+  BodySettings2D s = world.BodySettings(body);
+  s.gravityScale = 0.5f;
+  s.angularDrag = 3;
+  world.SetBodySettings(body, s);
+  world.SetAngularVelocity(body, 90);
+  world.Step();
+  EXPECT_NEAR(world.Velocity(body).y, -9.81f * 0.5f * h, 1e-5f);
+  EXPECT_NEAR(world.AngularVelocity(body), 90 / (1 + 3 * h), 1e-3f);
+  float before = world.AngularVelocity(body);
+  world.AddTorque(body, 1);
+  world.Step();
+  EXPECT_GT(world.AngularVelocity(body), before);
 }
 
 TEST_F(BodyFixture, ShortestStepsAddUp) {

@@ -131,23 +131,47 @@ void World2D::Impl::Forget(ColliderId2D id) {
   }
 }
 
-ColliderId2D World2D::CreateCollider(const ColliderDef2D& def) {
-  Impl& w = *impl_;
+namespace {
+
+void CheckDef(const World2D::Impl& w, const ColliderDef2D& def) {
   if (def.layer < 0 || def.layer >= kLayerCount) throw std::out_of_range("layer outside 0..31");
   if (def.body && !w.bodies.Contains(def.body)) throw std::out_of_range("2D body is absent");
-  ColliderId2D id = w.colliders.Add({});
-  ColliderRecord2D& rec = *w.colliders.Find(id);
-  rec.def = def;
-  if (def.body) {
-    BodyRecord2D& body = w.Body(def.body);
+}
+
+// Puts the collider on its body, or on a static body of its own at its pose.
+void Attach(World2D::Impl& w, ColliderId2D id, ColliderRecord2D& rec) {
+  if (rec.def.body) {
+    BodyRecord2D& body = w.Body(rec.def.body);
     rec.host = body.body;
     body.colliders.push_back(id);
   } else {
     b2BodyDef bd;
-    bd.position = ToB2(def.position);
-    bd.angle = def.angle * kDegToRad;
+    bd.position = ToB2(rec.def.position);
+    bd.angle = rec.def.angle * kDegToRad;
     rec.host = rec.ownHost = w.world->CreateBody(&bd);
   }
+}
+
+// Takes the collider, whose fixtures are gone, off its host.
+void Detach(World2D::Impl& w, ColliderId2D id, ColliderRecord2D& rec) {
+  if (rec.ownHost) {
+    w.world->DestroyBody(rec.ownHost);
+  } else if (BodyRecord2D* body = w.bodies.Find(rec.def.body)) {
+    std::erase(body->colliders, id);
+    w.ApplyMass(*body);
+  }
+  rec.host = rec.ownHost = nullptr;
+}
+
+}  // namespace
+
+ColliderId2D World2D::CreateCollider(const ColliderDef2D& def) {
+  Impl& w = *impl_;
+  CheckDef(w, def);
+  ColliderId2D id = w.colliders.Add({});
+  ColliderRecord2D& rec = *w.colliders.Find(id);
+  rec.def = def;
+  Attach(w, id, rec);
   w.BuildFixtures(id, rec);
   return id;
 }
@@ -158,12 +182,7 @@ void World2D::DestroyCollider(ColliderId2D id) {
   if (!rec) return;
   w.Forget(id);
   w.DropFixtures(*rec);
-  if (rec->ownHost) {
-    w.world->DestroyBody(rec->ownHost);
-  } else if (BodyRecord2D* body = w.bodies.Find(rec->def.body)) {
-    std::erase(body->colliders, id);
-    w.ApplyMass(*body);
-  }
+  Detach(w, id, *rec);
   w.colliders.Remove(id);
 }
 
@@ -171,30 +190,19 @@ bool World2D::Exists(ColliderId2D id) const { return impl_->colliders.Contains(i
 
 void World2D::SetColliderDef(ColliderId2D id, const ColliderDef2D& def) {
   Impl& w = *impl_;
+  CheckDef(w, def);
   ColliderRecord2D& rec = w.Collider(id);
-  if (def.layer < 0 || def.layer >= kLayerCount) throw std::out_of_range("layer outside 0..31");
-  if (def.body && !w.bodies.Contains(def.body)) throw std::out_of_range("2D body is absent");
-  if (!def.enabled && rec.def.enabled) w.Forget(id);
+  // A collider that stops touching, or turns between trigger and solid, ends its pairs now.
+  if ((!def.enabled && rec.def.enabled) || def.trigger != rec.def.trigger) w.Forget(id);
   w.DropFixtures(rec);
-  if (rec.def.body != def.body || !rec.ownHost != bool(def.body)) {
-    if (rec.ownHost) {
-      w.world->DestroyBody(rec.ownHost);
-      rec.ownHost = nullptr;
-    } else if (BodyRecord2D* old = w.bodies.Find(rec.def.body)) {
-      std::erase(old->colliders, id);
-      w.ApplyMass(*old);
-    }
-    if (def.body) {
-      BodyRecord2D& body = w.Body(def.body);
-      rec.host = body.body;
-      body.colliders.push_back(id);
-    } else {
-      b2BodyDef bd;
-      rec.host = rec.ownHost = w.world->CreateBody(&bd);
-    }
-  }
+  const bool rehost = rec.def.body != def.body;
+  if (rehost) Detach(w, id, rec);
   rec.def = def;
-  if (rec.ownHost) rec.ownHost->SetTransform(ToB2(def.position), def.angle * kDegToRad);
+  if (rehost) {
+    Attach(w, id, rec);
+  } else if (rec.ownHost) {
+    rec.ownHost->SetTransform(ToB2(def.position), def.angle * kDegToRad);
+  }
   w.BuildFixtures(id, rec);
 }
 

@@ -6,17 +6,10 @@
 namespace explore {
 namespace {
 
-struct QueryAll : b2QueryCallback {
-  std::function<void(b2Fixture*)> visit;
-  explicit QueryAll(std::function<void(b2Fixture*)> v) : visit(std::move(v)) {}
-  bool ReportFixture(b2Fixture* fixture) override {
-    visit(fixture);
-    return true;
-  }
-};
-
 // Closer than this counts as already touching when a sweep starts.
 constexpr float kTouching = 4.0f * b2_linearSlop;
+// Coming nearer than this to a touched wall counts as pushing into it.
+constexpr float kDeeper = 0.1f * b2_linearSlop;
 
 bool OnMovingBody(const ColliderRecord2D& rec) { return !rec.ownHost && rec.host->GetType() != b2_staticBody; }
 
@@ -75,7 +68,7 @@ void World2D::Impl::FindTouches() {
       for (int32 child = 0; child < f->GetShape()->GetChildCount(); ++child) {
         b2AABB box;
         f->GetShape()->ComputeAABB(&box, rec.host->GetTransform(), child);
-        QueryAll query([&](b2Fixture* g) {
+        FixtureQuery query([&](b2Fixture* g) {
           ColliderId2D other = FixtureId(g);
           const ColliderRecord2D* partner = colliders.Find(other);
           if (other == id || !partner) return;
@@ -115,9 +108,10 @@ Vec2 World2D::Impl::SweptPosition(const BodyRecord2D& rec, Vec2 goal) const {
       f->GetShape()->ComputeAABB(&from, xf, i);
       f->GetShape()->ComputeAABB(&to, moved, i);
       swept.Combine(from, to);
-      QueryAll query([&](b2Fixture* g) {
+      FixtureQuery query([&](b2Fixture* g) {
         const ColliderRecord2D* wall = FixtureCollider(g);
-        if (g->GetBody() == body || g->IsSensor() || !wall) return;
+        // Dynamic bodies are pushed aside, not walls.
+        if (g->GetBody() == body || g->IsSensor() || !wall || g->GetBody()->GetType() == b2_dynamicBody) return;
         if (!LayerPairCollides(mine->def.layer, wall->def.layer)) return;
         for (int32 j = 0; j < g->GetShape()->GetChildCount(); ++j) {
           b2ShapeCastInput in;
@@ -126,14 +120,14 @@ Vec2 World2D::Impl::SweptPosition(const BodyRecord2D& rec, Vec2 goal) const {
           in.proxyB.Set(f->GetShape(), i);
           in.transformB = xf;
           in.translationB = ToB2(delta);
-          b2ShapeCastOutput out;
-          if (b2ShapeCast(&out, &in)) {
-            reach = std::min(reach, out.lambda);
+          // A wall already touched blocks only a move that goes deeper into it; sliding along it is free.
+          float now = Distance(in.proxyA, in.transformA, in.proxyB, xf);
+          if (now < kTouching) {
+            if (Distance(in.proxyA, in.transformA, in.proxyB, moved) < now - kDeeper) reach = 0;
             continue;
           }
-          // No hit, or already touching: a touching wall blocks only a move that goes deeper into it.
-          float now = Distance(in.proxyA, in.transformA, in.proxyB, xf);
-          if (now < kTouching && Distance(in.proxyA, in.transformA, in.proxyB, moved) < now) reach = 0;
+          b2ShapeCastOutput out;
+          if (b2ShapeCast(&out, &in)) reach = std::min(reach, out.lambda);
         }
       });
       world->QueryAABB(&query, swept);

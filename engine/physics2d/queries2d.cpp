@@ -11,15 +11,6 @@ namespace {
 // Rays longer than this are cut, so the tree never sees an infinite segment.
 constexpr float kLongestRay = 1e6f;
 
-struct Collect : b2QueryCallback {
-  std::function<void(b2Fixture*)> visit;
-  explicit Collect(std::function<void(b2Fixture*)> v) : visit(std::move(v)) {}
-  bool ReportFixture(b2Fixture* fixture) override {
-    visit(fixture);
-    return true;
-  }
-};
-
 struct RayCollect : b2RayCastCallback {
   std::function<void(b2Fixture*, b2Vec2, b2Vec2, float)> visit;
   explicit RayCollect(std::function<void(b2Fixture*, b2Vec2, b2Vec2, float)> v) : visit(std::move(v)) {}
@@ -39,7 +30,7 @@ std::vector<ColliderId2D> Overlapping(const World2D::Impl& w, const b2Shape& sha
   shape.ComputeAABB(&box, identity, 0);
   std::vector<ColliderId2D> found;
   std::set<uint64_t> seen;
-  Collect query([&](b2Fixture* f) {
+  FixtureQuery query([&](b2Fixture* f) {
     ColliderId2D id = World2D::Impl::FixtureId(f);
     const ColliderRecord2D* rec = w.colliders.Find(id);
     if (!rec || !OnLayer(*rec, mask) || seen.count(id.Key())) return;
@@ -68,7 +59,7 @@ std::vector<RayHit2D> World2D::RaycastAll(Vec2 origin, Vec2 direction, float max
 
   // A ray that starts inside a collider hits it where it starts; Box2D's own rays see only surfaces from outside.
   b2AABB at{ToB2(origin) - b2Vec2(b2_epsilon, b2_epsilon), ToB2(origin) + b2Vec2(b2_epsilon, b2_epsilon)};
-  Collect inside([&](b2Fixture* f) {
+  FixtureQuery inside([&](b2Fixture* f) {
     ColliderId2D id = Impl::FixtureId(f);
     const ColliderRecord2D* rec = w.colliders.Find(id);
     if (!rec || !OnLayer(*rec, mask) || seen.count(id.Key()) || !f->TestPoint(ToB2(origin))) return;
@@ -108,7 +99,7 @@ std::vector<ColliderId2D> World2D::OverlapPoint(Vec2 point, uint32_t mask) const
   std::vector<ColliderId2D> found;
   std::set<uint64_t> seen;
   b2AABB at{ToB2(point) - b2Vec2(b2_epsilon, b2_epsilon), ToB2(point) + b2Vec2(b2_epsilon, b2_epsilon)};
-  Collect query([&](b2Fixture* f) {
+  FixtureQuery query([&](b2Fixture* f) {
     ColliderId2D id = Impl::FixtureId(f);
     const ColliderRecord2D* rec = w.colliders.Find(id);
     if (rec && OnLayer(*rec, mask) && !seen.count(id.Key()) && f->TestPoint(ToB2(point))) {

@@ -4,6 +4,7 @@
 #include <box2d/box2d.h>
 
 #include <array>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -95,6 +96,16 @@ struct World2D::Impl : b2ContactFilter {
   SlotMap<JointRecord2D, JointId2D> joints;
   PairTracker<uint64_t, ContactData2D> tracker;
   std::vector<ContactEvent2D> events;
+};
+
+// Visits every fixture whose box meets the query's box.
+struct FixtureQuery : b2QueryCallback {
+  std::function<void(b2Fixture*)> visit;
+  explicit FixtureQuery(std::function<void(b2Fixture*)> v) : visit(std::move(v)) {}
+  bool ReportFixture(b2Fixture* fixture) override {
+    visit(fixture);
+    return true;
+  }
 };
 
 inline b2Vec2 ToB2(Vec2 v) { return {v.x, v.y}; }
