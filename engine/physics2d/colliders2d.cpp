@@ -206,7 +206,7 @@ void World2D::SetColliderDef(ColliderId2D id, const ColliderDef2D& def) {
   w.BuildFixtures(id, rec);
 }
 
-const ColliderDef2D& World2D::ColliderDef(ColliderId2D id) const { return impl_->Collider(id).def; }
+ColliderDef2D World2D::ColliderDef(ColliderId2D id) const { return impl_->Collider(id).def; }
 
 void World2D::SetColliderEnabled(ColliderId2D id, bool enabled) {
   ColliderRecord2D& rec = impl_->Collider(id);
@@ -218,6 +218,7 @@ void World2D::SetColliderEnabled(ColliderId2D id, bool enabled) {
 
 void World2D::SetColliderPose(ColliderId2D id, Vec2 position, float angle) {
   ColliderRecord2D& rec = impl_->Collider(id);
+  if (!Finite(position, angle)) return;
   rec.def.position = position;
   rec.def.angle = angle;
   if (rec.ownHost) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <limits>
 
 #include "engine/physics2d/physics2d_test_util.h"
 #include "engine/physics2d/world2d.h"
@@ -138,6 +139,28 @@ TEST(Queries, CollidersFollowScale) {
   EXPECT_TRUE(world.OverlapPoint({0.9f, 0}).empty());
   world.SetColliderScale(c, {-1, 1});  // mirrored: x -1.5..-0.5
   EXPECT_EQ(world.OverlapPoint({-1.4f, 0.4f}), std::vector{c});
+}
+
+}  // namespace
+}  // namespace explore
+
+namespace explore {
+namespace {
+
+TEST(Writes, ValuesThatAreNotNumbersAreIgnored) {
+  World2D world;
+  BodyId2D body = world.CreateBody(test2d::Settings(BodyType2D::Dynamic), {1, 2});
+  ColliderId2D c = world.CreateCollider(test2d::CircleDef({}, 0.5f, body));
+  ColliderId2D fixed = world.CreateCollider(test2d::CircleDef({5, 5}, 0.5f));
+  const float nan = std::numeric_limits<float>::quiet_NaN();
+  world.SetBodyPose(body, {nan, 0}, 0);
+  world.SetColliderPose(fixed, {0, std::numeric_limits<float>::infinity()}, 0);
+  world.SetVelocity(body, {nan, nan});
+  world.MoveTo(body, {0, 0}, nan);
+  world.Step();
+  EXPECT_NEAR(world.BodyPosition(body).x, 1, 1e-6f);
+  EXPECT_EQ(world.OverlapPoint({1, 2 - 9.81f * 0.02f * 0.02f}), std::vector{c});
+  EXPECT_EQ(world.OverlapPoint({5, 5}), std::vector{fixed});
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 #include <cmath>
 #include <stdexcept>
 
+#include "engine/core/log.h"
 #include "engine/physics2d/world2d_impl.h"
 
 namespace explore {
@@ -40,6 +41,12 @@ void ApplyFreeze(BodyRecord2D& rec) {
 }
 
 }  // namespace
+
+bool Finite(Vec2 v, float angle) {
+  if (std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(angle)) return true;
+  Log::Warning("A 2D physics write that is not a number was ignored");
+  return false;
+}
 
 World2D::Impl::Impl() {
   layerMatrix.fill(kAllLayers);
@@ -137,6 +144,7 @@ void World2D::Step() {
     rec.moveTarget.reset();
     b2Body* b = rec.body;
     if (b->GetType() == b2_staticBody || !b->IsEnabled()) {
+      Impl::WakeTouching(b);
       b->SetTransform(ToB2(target.position), target.angle * kDegToRad);
       rec.frozenPosition = target.position;
       return;
@@ -284,6 +292,7 @@ BodySettings2D World2D::BodySettings(BodyId2D id) const { return impl_->Body(id)
 
 void World2D::SetBodyPose(BodyId2D id, Vec2 position, float angle) {
   BodyRecord2D& rec = impl_->Body(id);
+  if (!Finite(position, angle)) return;
   Impl::WakeTouching(rec.body);
   rec.body->SetTransform(ToB2(position), angle * kDegToRad);
   rec.frozenPosition = position;
@@ -295,6 +304,7 @@ float World2D::BodyAngle(BodyId2D id) const { return impl_->Body(id).body->GetAn
 
 void World2D::SetVelocity(BodyId2D id, Vec2 velocity) {
   BodyRecord2D& rec = impl_->Body(id);
+  if (!Finite(velocity)) return;
   if (rec.settings.freeze.x) velocity.x = 0;
   if (rec.settings.freeze.y) velocity.y = 0;
   rec.body->SetLinearVelocity(ToB2(velocity));
@@ -309,12 +319,19 @@ void World2D::SetAngularVelocity(BodyId2D id, float degreesPerSecond) {
 }
 float World2D::AngularVelocity(BodyId2D id) const { return impl_->Body(id).body->GetAngularVelocity() * kRadToDeg; }
 
-void World2D::AddForce(BodyId2D id, Vec2 force) { impl_->Body(id).force += force; }
+void World2D::AddForce(BodyId2D id, Vec2 force) {
+  BodyRecord2D& rec = impl_->Body(id);
+  if (Finite(force)) rec.force += force;
+}
 void World2D::AddTorque(BodyId2D id, float torque) { impl_->Body(id).torque += torque; }
 void World2D::AddImpulse(BodyId2D id, Vec2 impulse) {
+  if (!Finite(impulse)) return;
   impl_->Body(id).body->ApplyLinearImpulseToCenter(ToB2(impulse), true);
 }
 
-void World2D::MoveTo(BodyId2D id, Vec2 position, float angle) { impl_->Body(id).moveTarget = Pose2D{position, angle}; }
+void World2D::MoveTo(BodyId2D id, Vec2 position, float angle) {
+  BodyRecord2D& rec = impl_->Body(id);
+  if (Finite(position, angle)) rec.moveTarget = Pose2D{position, angle};
+}
 
 }  // namespace explore

@@ -1,7 +1,7 @@
 #pragma once
 // A 2D physics world. The scene owns one, mirrors its objects into it, writes poses of what moved, steps it, reads
 // poses back and delivers the events. Every call taking an absent id throws std::out_of_range, except the Destroy
-// calls, which ignore it.
+// calls, which ignore it. Writes of values that are not numbers are ignored with a warning.
 #include <memory>
 #include <optional>
 #include <vector>
@@ -51,7 +51,9 @@ class World2D {
   void AddForce(BodyId2D body, Vec2 force);
   void AddTorque(BodyId2D body, float torque);
   void AddImpulse(BodyId2D body, Vec2 impulse);
-  // Moves the body to the pose during the next step, stopping at walls, and leaves it still.
+  // Moves the body to the pose during the next step, stopping at walls, and leaves it still. A dynamic body is
+  // stopped by the solver; a kinematic one by a sweep of its straight path against everything but dynamic bodies,
+  // which it pushes. A static or disabled body is simply placed.
   void MoveTo(BodyId2D body, Vec2 position, float angle);
 
   // Colliders.
@@ -60,7 +62,7 @@ class World2D {
   bool Exists(ColliderId2D collider) const;
   // Replaces every setting at once; the collider keeps its contacts while it stays enabled.
   void SetColliderDef(ColliderId2D collider, const ColliderDef2D& def);
-  const ColliderDef2D& ColliderDef(ColliderId2D collider) const;
+  ColliderDef2D ColliderDef(ColliderId2D collider) const;
   void SetColliderEnabled(ColliderId2D collider, bool enabled);
   // Relative to the body, or in the world for a collider without one. Writing it teleports.
   void SetColliderPose(ColliderId2D collider, Vec2 position, float angle);

@@ -108,6 +108,9 @@ struct FixtureQuery : b2QueryCallback {
   }
 };
 
+// Box2D's tree breaks on a position that is not a number; such writes are refused with a warning.
+bool Finite(Vec2 v, float angle = 0);
+
 inline b2Vec2 ToB2(Vec2 v) { return {v.x, v.y}; }
 inline Vec2 FromB2(b2Vec2 v) { return {v.x, v.y}; }
 inline Vec2 Rotated(Vec2 v, float degrees) {

@@ -278,7 +278,7 @@ void World3D::SetColliderDef(ColliderId3D id, const ColliderDef3D& def) {
   }
 }
 
-const ColliderDef3D& World3D::ColliderDef(ColliderId3D id) const { return impl_->Collider(id).def; }
+ColliderDef3D World3D::ColliderDef(ColliderId3D id) const { return impl_->Collider(id).def; }
 
 void World3D::SetColliderEnabled(ColliderId3D id, bool enabled) {
   ColliderDef3D def = impl_->Collider(id).def;
@@ -289,6 +289,7 @@ void World3D::SetColliderEnabled(ColliderId3D id, bool enabled) {
 
 void World3D::SetColliderPose(ColliderId3D id, Vec3 position, Quat rotation) {
   ColliderRecord3D& rec = impl_->Collider(id);
+  if (!Finite(position) || !std::isfinite(rotation.x + rotation.y + rotation.z + rotation.w)) return;
   rec.def.position = position;
   rec.def.rotation = rotation;
   if (!rec.def.body || rec.def.trigger) {

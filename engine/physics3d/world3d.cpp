@@ -1,6 +1,8 @@
 #include <algorithm>
+#include <cmath>
 #include <stdexcept>
 
+#include "engine/core/log.h"
 #include "engine/physics3d/world3d_impl.h"
 
 namespace explore {
@@ -18,6 +20,12 @@ bool NewlyFrozen(const Constraints3D& was, const Constraints3D& now) {
 }
 
 }  // namespace
+
+bool Finite(Vec3 v) {
+  if (std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z)) return true;
+  Log::Warning("A 3D physics write that is not a number was ignored");
+  return false;
+}
 
 World3D::Impl::Impl() {
   config = std::make_unique<btDefaultCollisionConfiguration>();
@@ -184,6 +192,7 @@ BodySettings3D World3D::BodySettings(BodyId3D id) const { return impl_->Body(id)
 void World3D::SetBodyPose(BodyId3D id, Vec3 position, Quat rotation) {
   Impl& w = *impl_;
   BodyRecord3D& rec = w.Body(id);
+  if (!Finite(position) || !std::isfinite(rotation.x + rotation.y + rotation.z + rotation.w)) return;
   if (rec.inWorld) w.WakeTouching(rec.body.get());
   rec.body->setWorldTransform(Pose(position, rotation));
   rec.body->setInterpolationWorldTransform(rec.body->getWorldTransform());
@@ -199,6 +208,7 @@ Quat World3D::BodyRotation(BodyId3D id) const {
 
 void World3D::SetVelocity(BodyId3D id, Vec3 velocity) {
   BodyRecord3D& rec = impl_->Body(id);
+  if (!Finite(velocity)) return;
   rec.body->setLinearVelocity(ToBt(velocity) * LinearFactor(rec.settings.constraints));
   rec.body->activate();
 }
@@ -206,6 +216,7 @@ Vec3 World3D::Velocity(BodyId3D id) const { return FromBt(impl_->Body(id).body->
 
 void World3D::SetAngularVelocity(BodyId3D id, Vec3 degreesPerSecond) {
   BodyRecord3D& rec = impl_->Body(id);
+  if (!Finite(degreesPerSecond)) return;
   rec.body->setAngularVelocity(ToBt(degreesPerSecond * kDegToRad) * AngularFactor(rec.settings.constraints));
   rec.body->activate();
 }
@@ -213,9 +224,13 @@ Vec3 World3D::AngularVelocity(BodyId3D id) const {
   return FromBt(impl_->Body(id).body->getAngularVelocity()) * kRadToDeg;
 }
 
-void World3D::AddForce(BodyId3D id, Vec3 force) { impl_->Body(id).force += force; }
+void World3D::AddForce(BodyId3D id, Vec3 force) {
+  BodyRecord3D& rec = impl_->Body(id);
+  if (Finite(force)) rec.force += force;
+}
 void World3D::AddImpulse(BodyId3D id, Vec3 impulse) {
   BodyRecord3D& rec = impl_->Body(id);
+  if (!Finite(impulse)) return;
   rec.body->applyCentralImpulse(ToBt(impulse));
   rec.body->activate();
 }

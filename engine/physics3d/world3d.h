@@ -1,7 +1,7 @@
 #pragma once
 // A 3D physics world. The scene owns one, mirrors its objects into it, writes poses of what moved, steps it, reads
 // poses back and delivers the events. Every call taking an absent id throws std::out_of_range, except the Destroy
-// calls, which ignore it.
+// calls, which ignore it. Writes of values that are not numbers are ignored with a warning.
 #include <memory>
 #include <optional>
 #include <vector>
@@ -55,7 +55,7 @@ class World3D {
   bool Exists(ColliderId3D collider) const;
   // Replaces every setting at once; the collider keeps its contacts while it stays enabled.
   void SetColliderDef(ColliderId3D collider, const ColliderDef3D& def);
-  const ColliderDef3D& ColliderDef(ColliderId3D collider) const;
+  ColliderDef3D ColliderDef(ColliderId3D collider) const;
   void SetColliderEnabled(ColliderId3D collider, bool enabled);
   // Relative to the body, or in the world for a collider without one. Writing it teleports.
   void SetColliderPose(ColliderId3D collider, Vec3 position, Quat rotation);

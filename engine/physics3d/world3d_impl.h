@@ -94,6 +94,9 @@ struct World3D::Impl {
   std::vector<ContactEvent3D> events;
 };
 
+// A position that is not a number breaks the broad phase; such writes are refused with a warning.
+bool Finite(Vec3 v);
+
 inline btVector3 ToBt(Vec3 v) { return {v.x, v.y, v.z}; }
 inline Vec3 FromBt(const btVector3& v) { return {float(v.x()), float(v.y()), float(v.z())}; }
 inline btQuaternion ToBt(Quat q) { return {q.x, q.y, q.z, q.w}; }
