@@ -166,6 +166,15 @@ void World3D::Impl::RebuildBody(BodyId3D, BodyRecord3D& rec) {
   }
 
   btRigidBody* b = rec.body.get();
+  // Bullet sweeps only convex bodies against walls, so a lone convex collider at the body's origin is the body's own
+  // shape rather than a compound child.
+  btCollisionShape* own = rec.shape.get();
+  if (rec.shape->getNumChildShapes() == 1 && rec.shape->getChildShape(0)->isConvex()) {
+    const btTransform& frame = rec.shape->getChildTransform(0);
+    if (frame.getOrigin().length2() < 1e-12f && frame.getRotation().getAngle() < 1e-6f)
+      own = rec.shape->getChildShape(0);
+  }
+  b->setCollisionShape(own);
   int flags = b->getCollisionFlags() & ~(btCollisionObject::CF_KINEMATIC_OBJECT | btCollisionObject::CF_STATIC_OBJECT);
   if (s.type == BodyType3D::Kinematic) flags |= btCollisionObject::CF_KINEMATIC_OBJECT;
   if (s.type == BodyType3D::Static) flags |= btCollisionObject::CF_STATIC_OBJECT;
@@ -173,7 +182,7 @@ void World3D::Impl::RebuildBody(BodyId3D, BodyRecord3D& rec) {
   b->forceActivationState(s.type == BodyType3D::Kinematic ? DISABLE_DEACTIVATION : ACTIVE_TAG);
   if (dynamic) {
     btVector3 inertia(1, 1, 1);
-    if (!rec.children.empty()) rec.shape->calculateLocalInertia(s.mass, inertia);
+    if (!rec.children.empty()) own->calculateLocalInertia(s.mass, inertia);
     b->setMassProps(s.mass, inertia * (rec.children.empty() ? s.mass * 0.1f : 1.0f));
   } else {
     b->setMassProps(0, btVector3(0, 0, 0));

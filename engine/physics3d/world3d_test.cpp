@@ -83,6 +83,17 @@ TEST(World3D, ABodyAsleepOnABoxFallsWhenTheBoxGoes) {
   }
 }
 
+TEST(World3D, FastSmallBallStopsAtAThinWall) {
+  World3D world;
+  world.SetGravity({0, 0, 0});
+  world.CreateCollider(Box({0, 0, 5}, {4, 4, 0.05f}));
+  BodyId3D ball = world.CreateBody(Settings(BodyType3D::Dynamic));
+  world.CreateCollider(Sphere(0.1f, ball));
+  world.SetVelocity(ball, {0, 0, 200});
+  for (int i = 0; i < 50; ++i) world.Step();
+  EXPECT_LT(world.BodyPosition(ball).z, 5);
+}
+
 TEST(World3D, CapsuleAndMeshCarryBodies) {
   World3D world;
   ColliderDef3D floor;
