@@ -189,6 +189,23 @@ TEST_F(Overlapping, LayerMatrixSilencesAPair) {
   EXPECT_EQ(StepPhases(world), Phases_{kBegin});
 }
 
+TEST(Collisions, DisablingTheGroundEndsTheContactAtOnce) {
+  World2D world;
+  ColliderId2D ground = world.CreateCollider(BoxDef({0, -0.5f}, {20, 1}));
+  BodyId2D body = world.CreateBody(Settings(BodyType2D::Dynamic), {0, 0.5f});
+  world.CreateCollider(BoxDef({}, {1, 1}, body));
+  EXPECT_EQ(StepPhases(world), Phases_{kBegin});
+  world.SetColliderScale(ground, {1.01f, 1});
+  EXPECT_EQ(StepPhases(world), Phases_{kStay});
+  world.SetColliderEnabled(ground, false);
+  auto events = world.TakeEvents();
+  ASSERT_EQ(Phases(events), Phases_{kEnd});
+  EXPECT_FALSE(events[0].trigger);
+  EXPECT_TRUE(StepPhases(world).empty());
+  world.SetColliderEnabled(ground, true);  // the box has fallen into the ground: an overlap on enabling
+  EXPECT_EQ(StepPhases(world), Phases_{kBegin});
+}
+
 TEST(Collisions, ConcaveTriggerOfManyPiecesGivesOneEventPerPair) {
   World2D world;
   BodyId2D body = world.CreateBody(Settings(BodyType2D::Kinematic), {0, 0});
