@@ -67,7 +67,8 @@ struct HingeDef2D {
   BodyId2D a, b;
   Vec2 anchor;  // world point, read at creation
   bool useLimits = false;
-  float lowerAngle = 0, upperAngle = 0;  // degrees of b relative to a, from their angles at creation
+  // Degrees of b relative to a from their angles at creation; without b, of a relative to the world.
+  float lowerAngle = 0, upperAngle = 0;
   bool useMotor = false;
   float motorSpeed = 0;  // degrees per second
   float maxMotorTorque = 0;
