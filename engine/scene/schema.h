@@ -16,7 +16,7 @@
 #include "engine/core/json.h"
 #include "engine/scene/assets.h"
 #include "engine/scene/component.h"
-#include "engine/scene/for_each.h"
+#include "engine/core/for_each.h"
 #include "engine/scene/object.h"
 
 namespace explore {
