@@ -4,7 +4,7 @@
 #include "engine/scene/test_components.h"
 
 namespace explore::testing {
-COMPONENT(Recorder, FIELDS(label, target, peer, value, items, changed), HANDLERS(SetValue, Ping));
+COMPONENT(Recorder, FIELDS(label, target, peer, value, items, changed, entries), HANDLERS(SetValue, Ping));
 
 namespace {
 

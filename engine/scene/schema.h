@@ -13,23 +13,43 @@
 #include <vector>
 
 #include "engine/core/event.h"
+#include "engine/core/for_each.h"
 #include "engine/core/json.h"
+#include "engine/core/record.h"
 #include "engine/scene/assets.h"
 #include "engine/scene/component.h"
-#include "engine/core/for_each.h"
 #include "engine/scene/object.h"
 
 namespace explore {
 
 // What a field holds, for validation and for the pack tool's messages.
 struct FieldKind {
-  enum Base { Bool, Int, Float, String, Vec2, Vec3, Color, Ref, Sprite, Sound, Data, List, Enum, Listener, Any };
+  enum Base {
+    Bool,
+    Int,
+    Float,
+    String,
+    Vec2,
+    Vec3,
+    Color,
+    Ref,
+    Sprite,
+    Sound,
+    Data,
+    List,
+    Enum,
+    Listener,
+    Struct,
+    Any
+  };
   Base base = Any;
-  std::string refType;                 // Ref: "Object" or a component type's name
-  std::shared_ptr<FieldKind> element;  // List
-  std::vector<std::string> enumNames;  // Enum
-  std::string listenerArg;             // Listener: "", "bool", "float", "int", "string"
-  bool required = false;               // Ref: the scene must set it
+  std::string refType;                   // Ref: "Object" or a component type's name
+  std::shared_ptr<FieldKind> element;    // List
+  std::vector<std::string> enumNames;    // Enum
+  std::vector<std::string> memberNames;  // Struct: a RECORD's fields, in declared order
+  std::vector<FieldKind> memberKinds;
+  std::string listenerArg;  // Listener: "", "bool", "float", "int", "string"
+  bool required = false;    // Ref: the scene must set it
   // Ref: whether a component is of the referred type (validation instantiates the target's components).
   std::function<bool(const Component&)> accepts;
   std::string Describe() const;
@@ -235,6 +255,51 @@ struct FieldCodec<E, std::enable_if_t<std::is_enum_v<E>>> {
     auto& names = EnumNames<E>::Get();
     size_t i = static_cast<size_t>(value);
     return i < names.size() ? Json(names[i]) : Json(static_cast<int>(value));
+  }
+};
+
+// A RECORD held in a component field (an entry of a sound bank, say): an object with the record's fields.
+template <class T>
+struct FieldCodec<T, std::enable_if_t<record_detail::Record<T>>> {
+  template <class F>
+  static void EachField(F&& visit) {
+    auto fields = ExploreRecordFields(static_cast<const T*>(nullptr));
+    std::apply(
+        [&](const auto&... field) {
+          auto one = [&](const auto& f) {
+            if constexpr (!std::is_same_v<std::decay_t<decltype(f)>, RecordFieldsEnd>) visit(f);
+          };
+          (one(field), ...);
+        },
+        fields);
+  }
+  template <class M>
+  using Member = std::decay_t<decltype(std::declval<T&>().*(std::declval<M>().member))>;
+  static FieldKind Kind() {
+    FieldKind k{FieldKind::Struct};
+    EachField([&](const auto& f) {
+      k.memberNames.push_back(f.name);
+      k.memberKinds.push_back(FieldCodec<Member<decltype(f)>>::Kind());
+    });
+    return k;
+  }
+  static void Read(T& out, const Json& v, LoadContext& ctx) {
+    if (!v.IsObject()) {
+      if (!v.IsNull()) ctx.Problem(ctx.where + ": expected record, found " + JsonTypeName(v.GetType()));
+      return;
+    }
+    std::string where = ctx.where;
+    EachField([&](const auto& f) {
+      if (!v.Has(f.name)) return;
+      ctx.where = where + "." + f.name;
+      FieldCodec<Member<decltype(f)>>::Read(out.*(f.member), v[f.name], ctx);
+    });
+    ctx.where = where;
+  }
+  static Json Write(const T& value) {
+    Json o = Json::MakeObject();
+    EachField([&](const auto& f) { o.Set(f.name, FieldCodec<Member<decltype(f)>>::Write(value.*(f.member))); });
+    return o;
   }
 };
 
