@@ -469,7 +469,7 @@ bool RegisterType(void (*describe)(TypeBuilder<C>&)) {
 #define COMPONENT(Class, ...)                                                  \
   [[maybe_unused]] static const bool kRegistered##Class =                      \
       ::explore::RegisterType<Class>([](::explore::TypeBuilder<Class>& type) { \
-        using Self = Class;                                                    \
+        using Self [[maybe_unused]] = Class;                                   \
         (void)type;                                                            \
         __VA_ARGS__;                                                           \
       })
