@@ -364,6 +364,8 @@ struct ComponentType {
   std::function<std::unique_ptr<Component>()> create;
   std::vector<FieldInfo> fields;
   std::vector<HandlerInfo> handlers;
+  // Components of a lower order get each lifecycle call before those of a higher one; 0 by default.
+  int order = 0;
   const FieldInfo* FindField(std::string_view name) const;
   const HandlerInfo* FindHandler(std::string_view name) const;
 };
@@ -380,8 +382,10 @@ template <class C>
 class TypeBuilder {
  public:
   explicit TypeBuilder(ComponentType& t) : t_(t) {}
-  template <class T>
-  void Field(const char* name, T C::*member) {
+  // A field of the class or of a base it inherits from.
+  template <class T, class B>
+  requires std::is_base_of_v<B, C>
+  void Field(const char* name, T B::*member) {
     FieldInfo f;
     f.name = name;
     f.kind = FieldCodec<T>::Kind();
@@ -391,6 +395,7 @@ class TypeBuilder {
     f.write = [member](const Component& c) { return FieldCodec<T>::Write(static_cast<const C&>(c).*member); };
     t_.fields.push_back(std::move(f));
   }
+  void Order(int order) { t_.order = order; }
   // The scene must set these references.
   void Require(std::initializer_list<const char*> names) {
     for (const char* n : names)
@@ -465,6 +470,7 @@ bool RegisterType(void (*describe)(TypeBuilder<C>&)) {
 #define FIELDS(...) (EXPLORE_FOR_EACH(EXPLORE_FIELD_, __VA_ARGS__) 0)
 #define HANDLERS(...) (EXPLORE_FOR_EACH(EXPLORE_HANDLER_, __VA_ARGS__) 0)
 #define EXPLORE_NAME_(name) #name,
+#define ORDER(n) type.Order(n)
 #define REQUIRED(...) type.Require({EXPLORE_FOR_EACH(EXPLORE_NAME_, __VA_ARGS__)})
 #define COMPONENT(Class, ...)                                                  \
   [[maybe_unused]] static const bool kRegistered##Class =                      \
