@@ -7,6 +7,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <tuple>
 #include <type_traits>
 #include <typeinfo>
 #include <variant>
@@ -358,12 +359,25 @@ struct HandlerInfo {
   std::function<void(Component&, const HandlerArg&)> call;
 };
 
+// A member that the injection container fills from services registered by their type: a reference field, a
+// method taking references, or a property's setter taking one.
+struct InjectPoint {
+  enum Kind { Field, Method, Property };
+  Kind kind = Field;
+  std::string name;
+  std::vector<const std::type_info*> needs;                           // in parameter order
+  std::function<bool(const Component&)> isSet;                        // Field: holds a live object
+  std::function<void(Component&)> clear;                              // Field
+  std::function<void(Component&, const std::vector<Entity*>&)> fill;  // with one resolved entity per need
+};
+
 struct ComponentType {
   std::string name;
   const std::type_info* type = nullptr;
   std::function<std::unique_ptr<Component>()> create;
   std::vector<FieldInfo> fields;
   std::vector<HandlerInfo> handlers;
+  std::vector<InjectPoint> injects;
   // Components of a lower order get each lifecycle call before those of a higher one; 0 by default.
   int order = 0;
   const FieldInfo* FindField(std::string_view name) const;
@@ -396,6 +410,39 @@ class TypeBuilder {
     t_.fields.push_back(std::move(f));
   }
   void Order(int order) { t_.order = order; }
+
+  template <class T, class B>
+  requires std::is_base_of_v<B, C>
+  void Inject(const char* name, Ref<T> B::*member) {
+    InjectPoint p;
+    p.kind = InjectPoint::Field;
+    p.name = name;
+    p.needs = {&typeid(T)};
+    p.isSet = [member](const Component& c) { return static_cast<bool>(static_cast<const C&>(c).*member); };
+    p.clear = [member](Component& c) { (static_cast<C&>(c).*member).Reset(); };
+    p.fill = [member](Component& c, const std::vector<Entity*>& e) {
+      static_cast<C&>(c).*member = Ref<T>(dynamic_cast<T*>(e[0]));
+    };
+    t_.injects.push_back(std::move(p));
+  }
+  template <class B, class... A>
+  requires std::is_base_of_v<B, C>
+  void InjectMethod(const char* name, void (B::*method)(Ref<A>...), InjectPoint::Kind kind = InjectPoint::Method) {
+    InjectPoint p;
+    p.kind = kind;
+    p.name = name;
+    p.needs = {&typeid(A)...};
+    p.fill = [method](Component& c, const std::vector<Entity*>& e) {
+      [&]<size_t... I>(std::index_sequence<I...>) { (static_cast<C&>(c).*method)(Ref<A>(dynamic_cast<A*>(e[I]))...); }
+      (std::index_sequence_for<A...>{});
+    };
+    t_.injects.push_back(std::move(p));
+  }
+  template <class B, class A>
+  requires std::is_base_of_v<B, C>
+  void InjectProperty(const char* name, void (B::*setter)(Ref<A>)) {
+    InjectMethod(name, setter, InjectPoint::Property);
+  }
   // The scene must set these references.
   void Require(std::initializer_list<const char*> names) {
     for (const char* n : names)
@@ -471,6 +518,14 @@ bool RegisterType(void (*describe)(TypeBuilder<C>&)) {
 #define HANDLERS(...) (EXPLORE_FOR_EACH(EXPLORE_HANDLER_, __VA_ARGS__) 0)
 #define EXPLORE_NAME_(name) #name,
 #define ORDER(n) type.Order(n)
+// Members that the injection container fills: INJECT(fields), INJECT_METHODS(methods), INJECT_PROPERTIES(Hud) for
+// a setter SetHud.
+#define EXPLORE_INJECT_(name) type.Inject(#name, &Self::name),
+#define EXPLORE_INJECT_METHOD_(name) type.InjectMethod(#name, &Self::name),
+#define EXPLORE_INJECT_PROPERTY_(name) type.InjectProperty(#name, &Self::Set##name),
+#define INJECT(...) (EXPLORE_FOR_EACH(EXPLORE_INJECT_, __VA_ARGS__) 0)
+#define INJECT_METHODS(...) (EXPLORE_FOR_EACH(EXPLORE_INJECT_METHOD_, __VA_ARGS__) 0)
+#define INJECT_PROPERTIES(...) (EXPLORE_FOR_EACH(EXPLORE_INJECT_PROPERTY_, __VA_ARGS__) 0)
 #define REQUIRED(...) type.Require({EXPLORE_FOR_EACH(EXPLORE_NAME_, __VA_ARGS__)})
 #define COMPONENT(Class, ...)                                                  \
   [[maybe_unused]] static const bool kRegistered##Class =                      \
