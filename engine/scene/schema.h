@@ -315,8 +315,11 @@ template <class C>
 class TypeBuilder {
  public:
   explicit TypeBuilder(ComponentType& t) : t_(t) {}
-  template <class T>
-  void Field(const char* name, T C::*member) {
+  // Also takes a field declared in a base class of the component.
+  template <class T, class B>
+  requires std::is_base_of_v<B, C>
+  void Field(const char* name, T B::*baseMember) {
+    T C::*member = baseMember;
     FieldInfo f;
     f.name = name;
     f.kind = FieldCodec<T>::Kind();
@@ -404,7 +407,7 @@ bool RegisterType(void (*describe)(TypeBuilder<C>&)) {
 #define COMPONENT(Class, ...)                                                  \
   [[maybe_unused]] static const bool kRegistered##Class =                      \
       ::explore::RegisterType<Class>([](::explore::TypeBuilder<Class>& type) { \
-        using Self = Class;                                                    \
+        using Self [[maybe_unused]] = Class;                                   \
         (void)type;                                                            \
         __VA_ARGS__;                                                           \
       })
