@@ -13,10 +13,9 @@
 #include "engine/core/math.h"
 #include "engine/scene/events.h"
 #include "engine/scene/world.h"
+#include "engine/ui/control.h"
 
 namespace explore {
-
-class Control;
 
 struct InputState {
   Vec2 position;      // pixels from the bottom left
