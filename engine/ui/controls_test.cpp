@@ -120,9 +120,9 @@ TEST(AcceptTyped, KeepsWhatTheContentTypeAllowsUpToTheLimit) {
     int limit;
     std::string current, typed, out;
   } cases[] = {
-      {ContentType::Integer, 0, "", "-12a3", "-123"},  {ContentType::Integer, 0, "4", "-.5", "45"},
+      {ContentType::Integer, 0, "", "-12a3", "-123"},   {ContentType::Integer, 0, "4", "-.5", "45"},
       {ContentType::Decimal, 0, "", "-1.2.5", "-1.25"}, {ContentType::Decimal, 4, "3.1", "415", "3.14"},
-      {ContentType::Text, 3, "", "سورج", "سور"},         {ContentType::Text, 0, "a", "b\nc", "abc"},
+      {ContentType::Text, 3, "", "سورج", "سور"},        {ContentType::Text, 0, "a", "b\nc", "abc"},
   };
   for (const Case& c : cases)
     EXPECT_EQ(AcceptTyped(c.type, c.limit, c.current, c.typed), c.out) << c.current << " + " << c.typed;

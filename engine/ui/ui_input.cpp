@@ -114,13 +114,15 @@ void UiInput::Pointer() {
   }
 
   if ((input.held || input.up) && pressed_) {
-    if (!dragging_ && (p - pressAt_).Length() > dragThreshold) {
+    if (!dragging_ && pressed_->ActiveAndEnabled() && (p - pressAt_).Length() > dragThreshold) {
       dragging_ = true;
       Object* from = &pressed_->Owner();
       Control* taker = ControlOf(from, [](const Control& c) { return c.TakesDrag(); });
       dragTarget_ = Ref<Control>(taker ? taker : pressed_.Get());
     }
-    if (dragging_) Deliver(dragTarget_.Get(), "OnUiDrag", [&](Control& c) { c.OnUiDrag(Event()); });
+    // A hidden control gets no more drags, but its release and end of drag still come.
+    if (dragging_ && dragTarget_ && dragTarget_->ActiveAndEnabled())
+      Deliver(dragTarget_.Get(), "OnUiDrag", [&](Control& c) { c.OnUiDrag(Event()); });
   }
 
   if (input.up) {
