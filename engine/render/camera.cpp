@@ -20,12 +20,26 @@ Camera* Camera::Main() {
   return first;
 }
 
-Vec2 Camera::ScreenSize() const { return Screen().size; }
+Rect Camera::ViewportPixels() const {
+  if (viewport.width > 0 && viewport.height > 0) return viewport;
+  return {0, 0, Screen().size.x, Screen().size.y};
+}
+
+Mat4 Camera::ScreenViewProjection() const {
+  Rect r = ViewportPixels();
+  Vec2 screen = Screen().size;
+  if (screen.x <= 0 || screen.y <= 0) return ViewProjection();
+  // Clip space of the viewport, placed inside the screen's clip space.
+  float sx = r.width / screen.x, sy = r.height / screen.y;
+  float tx = (r.x + r.width / 2) / screen.x * 2 - 1, ty = (r.y + r.height / 2) / screen.y * 2 - 1;
+  Mat4 place = Mat4::Trs({tx, ty, 0}, Quat::Identity(), {sx, sy, 1});
+  return place * ViewProjection();
+}
 
 float Camera::EffectiveSize() const {
   if (stage.x <= 0 || stage.y <= 0) return size;
-  Vec2 screen = ScreenSize();
-  float aspect = screen.y > 0 ? screen.x / screen.y : 1;
+  Rect screen = ViewportPixels();
+  float aspect = screen.height > 0 ? screen.width / screen.height : 1;
   // Enough height for the stage's height, and for its width at this screen's shape.
   return std::max(stage.y / 2, stage.x / 2 / aspect);
 }
@@ -37,8 +51,8 @@ Mat4 Camera::View() const {
 }
 
 Mat4 Camera::Projection() const {
-  Vec2 screen = ScreenSize();
-  float aspect = screen.y > 0 ? screen.x / screen.y : 1;
+  Rect screen = ViewportPixels();
+  float aspect = screen.height > 0 ? screen.width / screen.height : 1;
   if (orthographic) {
     float h = EffectiveSize();
     return Mat4::Ortho(-h * aspect, h * aspect, -h, h, nearClip, farClip);
@@ -47,9 +61,9 @@ Mat4 Camera::Projection() const {
 }
 
 Vec3 Camera::ScreenToWorld(Vec3 screen) const {
-  Vec2 size = ScreenSize();
-  float nx = size.x > 0 ? screen.x / size.x * 2 - 1 : 0;
-  float ny = size.y > 0 ? screen.y / size.y * 2 - 1 : 0;
+  Rect r = ViewportPixels();
+  float nx = r.width > 0 ? (screen.x - r.x) / r.width * 2 - 1 : 0;
+  float ny = r.height > 0 ? (screen.y - r.y) / r.height * 2 - 1 : 0;
   if (orthographic) {
     Mat4 inv = ViewProjection().Inverse();
     Vec3 p = inv.TransformPoint({nx, ny, 0});
@@ -59,22 +73,22 @@ Vec3 Camera::ScreenToWorld(Vec3 screen) const {
     float along = Dot(p - eye, forward);
     return p + forward * (screen.z - along);
   }
-  Ray r = ScreenRay({screen.x, screen.y});
-  float cosine = Dot(r.direction, Owner().Forward());
-  return r.origin + r.direction * (cosine != 0 ? screen.z / cosine : screen.z);
+  Ray ray = ScreenRay({screen.x, screen.y});
+  float cosine = Dot(ray.direction, Owner().Forward());
+  return ray.origin + ray.direction * (cosine != 0 ? screen.z / cosine : screen.z);
 }
 
 Vec3 Camera::WorldToScreen(Vec3 world) const {
   Vec3 ndc = ViewProjection().TransformPoint(world);
-  Vec2 size = ScreenSize();
+  Rect r = ViewportPixels();
   float distance = Dot(world - Owner().Position(), Owner().Forward());
-  return {(ndc.x + 1) / 2 * size.x, (ndc.y + 1) / 2 * size.y, distance};
+  return {r.x + (ndc.x + 1) / 2 * r.width, r.y + (ndc.y + 1) / 2 * r.height, distance};
 }
 
 Camera::Ray Camera::ScreenRay(Vec2 screen) const {
-  Vec2 size = ScreenSize();
-  float nx = size.x > 0 ? screen.x / size.x * 2 - 1 : 0;
-  float ny = size.y > 0 ? screen.y / size.y * 2 - 1 : 0;
+  Rect r = ViewportPixels();
+  float nx = r.width > 0 ? (screen.x - r.x) / r.width * 2 - 1 : 0;
+  float ny = r.height > 0 ? (screen.y - r.y) / r.height * 2 - 1 : 0;
   Mat4 inv = ViewProjection().Inverse();
   Vec3 nearPoint = inv.TransformPoint({nx, ny, -1});
   Vec3 farPoint = inv.TransformPoint({nx, ny, 1});

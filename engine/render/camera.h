@@ -16,12 +16,15 @@ class Camera : public Component {
   Vec2 stage;  // world units to keep in view; zero: use size as it is
   Color background = Color::Hex("#0E1730");
   int depth = 0;  // cameras draw in order of depth
+  Rect viewport;  // the part of the screen it draws to, in pixels; empty: the whole screen (set by code)
 
   // The first enabled camera tagged "MainCamera", else the first enabled camera.
   static Camera* Main();
 
-  // The screen size in pixels this camera draws to.
-  Vec2 ScreenSize() const;
+  // The pixel rectangle this camera draws to, from the bottom left of the screen.
+  Rect ViewportPixels() const;
+  // Projection onto the whole screen's clip space, so a viewport is just a smaller part of it.
+  Mat4 ScreenViewProjection() const;
   // Half the visible height after fitting the stage to the screen's shape.
   float EffectiveSize() const;
   Mat4 View() const;

@@ -44,6 +44,16 @@ TEST(StageCamera, ScreenAndWorldConvertBothWaysAndRaysGoIntoTheScene) {
   EXPECT_NEAR(s.y, 720, 1e-2f);
   auto ray = cam.ScreenRay({640, 360});
   EXPECT_NEAR(ray.direction.z, 1, 1e-5f);
+  // A stage card on the left: its centre shows the camera's centre, and the stage fits the card's shape.
+  cam.viewport = {20, 20, 800, 600};
+  cam.stage = {16, 9};
+  Vec3 centre = cam.ScreenToWorld({420, 320, 10});
+  EXPECT_NEAR(centre.x, 1, 1e-4f);
+  EXPECT_NEAR(centre.y, 2, 1e-4f);
+  EXPECT_LE(cam.ScreenToWorld({20, 20, 10}).x, 1 - 8 + 1e-3f);
+  Vec3 back = cam.WorldToScreen(cam.ScreenToWorld({100, 500, 10}));
+  EXPECT_NEAR(back.x, 100, 1e-2f);
+  EXPECT_NEAR(back.y, 500, 1e-2f);
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "engine/render/line_renderer.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/object.h"
+#include "engine/ui/screen.h"
 
 namespace explore {
 
@@ -109,7 +110,12 @@ void SceneRenderer::Build(DrawList& list) {
   std::stable_sort(items.begin(), items.end(), [](auto& a, auto& b) { return a.order < b.order; });
 
   for (Camera* cam : cameras) {
-    list.BeginLayer(cam->ViewProjection());
+    Rect r = cam->ViewportPixels();
+    Vec2 screen = Screen().size;
+    // The viewport is a scissor in pixels from the top left, as the draw list counts them.
+    PixelRect clip{static_cast<int>(r.x), static_cast<int>(screen.y - r.y - r.height), static_cast<int>(r.width),
+                   static_cast<int>(r.height)};
+    list.BeginLayer(cam->ScreenViewProjection(), clip);
     for (auto& d : items) {
       if (d.sprite) AddSprite(list, *d.sprite, d.sprite->sprite ? TextureFor(*d.sprite->sprite) : kWhiteTexture);
       if (d.line) AddLine(list, *d.line);
