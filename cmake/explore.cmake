@@ -37,3 +37,18 @@ function(explore_test name)
   target_link_libraries(${name} PRIVATE ${ARG_DEPS} GTest::gtest GTest::gtest_main GTest::gmock)
   gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES LABELS "${CMAKE_CURRENT_SOURCE_DIR}")
 endfunction()
+
+# explore_components(NAME SOURCES ... DEPS ...): a library whose components register themselves with the schema
+# registry. Programs that load scenes link every such library whole (explore_link_components), so the linker keeps
+# the registrations that nothing else refers to.
+function(explore_components name)
+  explore_library(${name} ${ARGN})
+  set_property(GLOBAL APPEND PROPERTY EXPLORE_COMPONENT_LIBRARIES ${name})
+endfunction()
+
+function(explore_link_components target)
+  get_property(libraries GLOBAL PROPERTY EXPLORE_COMPONENT_LIBRARIES)
+  foreach(library IN LISTS libraries)
+    target_link_libraries(${target} PRIVATE "$<LINK_LIBRARY:WHOLE_ARCHIVE,${library}>")
+  endforeach()
+endfunction()

@@ -1,0 +1,15 @@
+#pragma once
+// Making addresses and texts safe to show in a log or on the screen.
+#include <string>
+#include <string_view>
+
+namespace explore {
+
+// The address without its query, fragment, user name or password: "https://u:p@host/a/b?sig=x" gives
+// "https://host/a/b". Text that is not an address loses everything from the first '?' or '#'.
+std::string RedactAddress(std::string_view address);
+
+// `text` with every occurrence of `secret` replaced by "***"; an empty secret changes nothing.
+std::string MaskSecret(std::string_view text, std::string_view secret);
+
+}  // namespace explore

@@ -1,0 +1,236 @@
+#include "engine/render/draw_list.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace explore {
+namespace {
+
+// Joins sharper than this (cosine of half the turn) get a bevel instead of a long miter spike.
+constexpr float kMinMiterCosine = 0.5f;
+
+uint8_t ToByte(float v) { return static_cast<uint8_t>(std::lround(Clamp01(v) * 255.0f)); }
+
+bool Finite(Vec2 p) { return std::isfinite(p.x) && std::isfinite(p.y); }
+
+Vec2 Perpendicular(Vec2 d) { return {-d.y, d.x}; }
+
+float Dot2(Vec2 a, Vec2 b) { return a.x * b.x + a.y * b.y; }
+
+}  // namespace
+
+bool DrawList::Layer::HasMeshes() const {
+  return std::any_of(batches.begin(), batches.end(), [](const Batch& b) { return b.kind == BatchKind::Mesh; });
+}
+
+void DrawList::BeginLayer(const Mat4& viewProjection, std::optional<PixelRect> scissor) {
+  Layer layer;
+  layer.viewProjection = viewProjection;
+  layer.scissor = scissor;
+  layers_.push_back(std::move(layer));
+}
+
+void DrawList::SetLight(const Light& light) { CurrentLayer().light = light; }
+
+DrawList::Layer& DrawList::CurrentLayer() {
+  if (layers_.empty()) BeginLayer(Mat4::Identity());
+  return layers_.back();
+}
+
+uint32_t DrawList::PushVertex(Vec3 p, Vec2 uv, Color c, float edge) {
+  float a = Clamp01(c.a);
+  vertices_.push_back({p.x, p.y, p.z, uv.x, uv.y, ToByte(c.r * a), ToByte(c.g * a), ToByte(c.b * a), ToByte(a), edge});
+  return static_cast<uint32_t>(vertices_.size() - 1);
+}
+
+void DrawList::AppendSprites(int texture, uint32_t base, std::span<const uint32_t> localIndices) {
+  if (localIndices.empty()) return;
+  Layer& layer = CurrentLayer();
+  uint32_t first = static_cast<uint32_t>(indices_.size());
+  for (uint32_t i : localIndices) indices_.push_back(base + i);
+  if (!layer.batches.empty()) {
+    Batch& last = layer.batches.back();
+    if (last.kind == BatchKind::Sprites && last.texture == texture && last.firstIndex + last.indexCount == first) {
+      last.indexCount += static_cast<uint32_t>(localIndices.size());
+      return;
+    }
+  }
+  Batch batch;
+  batch.texture = texture;
+  batch.firstIndex = first;
+  batch.indexCount = static_cast<uint32_t>(localIndices.size());
+  layer.batches.push_back(batch);
+}
+
+void DrawList::AddQuad(const Quad& q) {
+  if (q.color.a <= 0 && !q.cornerColors) return;
+  const Vec2 uvs[4] = {{q.uv.x, q.uv.y + q.uv.height},
+                       {q.uv.x + q.uv.width, q.uv.y + q.uv.height},
+                       {q.uv.x + q.uv.width, q.uv.y},
+                       {q.uv.x, q.uv.y}};
+  CurrentLayer();
+  uint32_t base = static_cast<uint32_t>(vertices_.size());
+  for (int i = 0; i < 4; ++i) PushVertex(q.corners[i], uvs[i], q.cornerColors ? (*q.cornerColors)[i] : q.color);
+  static constexpr uint32_t kQuadIndices[6] = {0, 1, 2, 0, 2, 3};
+  AppendSprites(q.texture, base, kQuadIndices);
+}
+
+void DrawList::AddRect(Rect r, Color color, int texture, Rect uv, float z) {
+  Quad q;
+  q.corners[0] = {r.x, r.y, z};
+  q.corners[1] = {r.x + r.width, r.y, z};
+  q.corners[2] = {r.x + r.width, r.y + r.height, z};
+  q.corners[3] = {r.x, r.y + r.height, z};
+  q.uv = uv;
+  q.color = color;
+  q.texture = texture;
+  AddQuad(q);
+}
+
+void DrawList::AddPolyline(std::span<const Vec2> input, float width, Color color, bool closed, float z) {
+  if (!(width > 0) || !std::isfinite(width) || color.a <= 0) return;
+  std::vector<Vec2> points;
+  points.reserve(input.size());
+  for (Vec2 p : input) {
+    if (!Finite(p)) continue;
+    if (!points.empty() && (p - points.back()).Length() < 1e-6f) continue;
+    points.push_back(p);
+  }
+  if (closed && points.size() > 2 && (points.front() - points.back()).Length() < 1e-6f) points.pop_back();
+  if (points.size() < 2) return;
+  if (points.size() < 3) closed = false;
+
+  const float hw = width / 2;
+  const size_t n = points.size();
+  const size_t segments = closed ? n : n - 1;
+  auto direction = [&](size_t from) { return (points[(from + 1) % n] - points[from]).Normalized(); };
+
+  // Each point gets the edge pair that ends the incoming segment and the one that starts the outgoing segment; at a
+  // mitered join both are the same, so neighbouring segments meet without gaps or overlaps.
+  struct Pair {
+    Vec2 left, right;
+  };
+  std::vector<Pair> in(n), out(n);
+  CurrentLayer();
+  uint32_t base = static_cast<uint32_t>(vertices_.size());
+  std::vector<uint32_t> local;
+  auto push = [&](Vec2 p, float edge) { return PushVertex({p.x, p.y, z}, {0.5f, 0.5f}, color, edge) - base; };
+  for (size_t i = 0; i < n; ++i) {
+    bool hasIn = closed || i > 0;
+    bool hasOut = closed || i + 1 < n;
+    Vec2 dIn = hasIn ? direction((i + n - 1) % n) : direction(i);
+    Vec2 dOut = hasOut ? direction(i) : dIn;
+    Vec2 nIn = Perpendicular(dIn), nOut = Perpendicular(dOut);
+    Vec2 p = points[i];
+    in[i] = {p + nIn * hw, p - nIn * hw};
+    out[i] = {p + nOut * hw, p - nOut * hw};
+    if (!hasIn || !hasOut) continue;
+    Vec2 sum = nIn + nOut;
+    float sumLength = sum.Length();
+    Vec2 miter = sumLength > 1e-6f ? sum / sumLength : nOut;
+    float cosine = Dot2(miter, nOut);
+    if (cosine >= kMinMiterCosine) {
+      Vec2 offset = miter * (hw / cosine);
+      in[i] = out[i] = {p + offset, p - offset};
+      continue;
+    }
+    // Bevel: fill the wedge on the outer side of the turn.
+    float turn = dIn.x * dOut.y - dIn.y * dOut.x;
+    uint32_t centre = push(p, 0);
+    if (turn > 0) {
+      local.insert(local.end(), {centre, push(in[i].right, -1), push(out[i].right, -1)});
+    } else {
+      local.insert(local.end(), {centre, push(out[i].left, 1), push(in[i].left, 1)});
+    }
+  }
+  for (size_t s = 0; s < segments; ++s) {
+    size_t e = (s + 1) % n;
+    uint32_t a = push(out[s].left, 1), b = push(out[s].right, -1);
+    uint32_t c = push(in[e].right, -1), d = push(in[e].left, 1);
+    local.insert(local.end(), {a, b, c, a, c, d});
+  }
+  AppendSprites(kWhiteTexture, base, local);
+}
+
+void DrawList::AddTriangles(std::span<const Vertex> vertices, std::span<const uint32_t> indices, int texture) {
+  CurrentLayer();
+  uint32_t base = static_cast<uint32_t>(vertices_.size());
+  std::vector<uint32_t> local;
+  local.reserve(indices.size());
+  for (size_t i = 0; i + 2 < indices.size(); i += 3) {
+    if (indices[i] >= vertices.size() || indices[i + 1] >= vertices.size() || indices[i + 2] >= vertices.size()) {
+      continue;
+    }
+    local.insert(local.end(), {indices[i], indices[i + 1], indices[i + 2]});
+  }
+  if (local.empty()) return;
+  for (const Vertex& v : vertices) PushVertex(v.position, v.uv, v.color);
+  AppendSprites(texture, base, local);
+}
+
+void DrawList::AddMesh(const MeshDraw& mesh) {
+  Batch batch;
+  batch.kind = BatchKind::Mesh;
+  batch.texture = mesh.texture;
+  batch.mesh = mesh;
+  CurrentLayer().batches.push_back(batch);
+}
+
+void DrawList::Clear() {
+  layers_.clear();
+  vertices_.clear();
+  indices_.clear();
+}
+
+namespace {
+
+// FNV-1a over raw bytes; every hashed type is plain data with no padding of its own.
+struct Hasher {
+  uint64_t value = 1469598103934665603ull;
+  void Bytes(const void* data, size_t size) {
+    const auto* p = static_cast<const uint8_t*>(data);
+    for (size_t i = 0; i < size; ++i) value = (value ^ p[i]) * 1099511628211ull;
+  }
+  template <typename T>
+  void Value(const T& v) {
+    Bytes(&v, sizeof v);
+  }
+};
+
+}  // namespace
+
+uint64_t DrawList::Fingerprint() const {
+  Hasher h;
+  h.Bytes(vertices_.data(), vertices_.size() * sizeof(PackedVertex));
+  h.Bytes(indices_.data(), indices_.size() * sizeof(uint32_t));
+  for (const Layer& layer : layers_) {
+    h.Value(layer.viewProjection.m);
+    h.Value(layer.scissor.has_value());
+    if (layer.scissor) h.Value(*layer.scissor);
+    h.Value(layer.light.direction);
+    h.Value(layer.light.color);
+    h.Value(layer.light.ambient);
+    h.Value(layer.batches.size());
+    for (const Batch& b : layer.batches) {
+      h.Value(b.kind);
+      h.Value(b.texture);
+      h.Value(b.firstIndex);
+      h.Value(b.indexCount);
+      if (b.kind != BatchKind::Mesh) continue;
+      h.Value(b.mesh.mesh);
+      h.Value(b.mesh.model.m);
+      h.Value(b.mesh.color);
+      h.Value(b.mesh.lit);
+      h.Value(b.mesh.translucent);
+    }
+  }
+  return h.value;
+}
+
+int DrawList::BatchCount() const {
+  size_t count = 0;
+  for (const Layer& layer : layers_) count += layer.batches.size();
+  return static_cast<int>(count);
+}
+
+}  // namespace explore

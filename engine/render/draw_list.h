@@ -1,0 +1,127 @@
+#pragma once
+// A recorded frame: layers of quads, lines, triangles and meshes, built without any GPU. The GPU back end draws a
+// list in order; tests and the headless player build and inspect lists without one (the null back end).
+//
+// Coordinates are world space under each layer's view-projection. Texture coordinates run from the picture's top
+// left (u right, v down), so a quad with the full uv rect shows a picture upright. Colours are straight alpha here
+// and are premultiplied as they are recorded.
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <vector>
+
+#include "engine/core/math.h"
+
+namespace explore {
+
+// Texture 0 is always a single white texel: untextured items draw with it and batch with each other.
+constexpr int kWhiteTexture = 0;
+
+// In target pixels, origin at the bottom left.
+struct PixelRect {
+  int x = 0, y = 0, width = 0, height = 0;
+  constexpr bool operator==(const PixelRect&) const = default;
+};
+
+struct Vertex {
+  Vec3 position;
+  Vec2 uv;
+  Color color = Color::White();
+};
+
+// Packed form the GPU reads: premultiplied 8-bit colour and a line-edge distance for smooth line borders.
+struct PackedVertex {
+  float x, y, z;
+  float u, v;
+  uint8_t r, g, b, a;
+  float edge;  // -1..1 across a line, 0 elsewhere
+};
+
+struct Quad {
+  Vec3 corners[4];         // bottom left, bottom right, top right, top left
+  Rect uv = {0, 0, 1, 1};  // x, y: the top-left texture coordinate
+  Color color = Color::White();
+  int texture = kWhiteTexture;
+  std::optional<std::array<Color, 4>> cornerColors;  // in corner order; replaces color when set
+};
+
+// Geometry uploaded once with Gpu::CreateMesh. Normals and uvs may be empty.
+struct MeshData {
+  std::vector<Vec3> positions;
+  std::vector<Vec3> normals;
+  std::vector<Vec2> uvs;
+  std::vector<uint32_t> indices;
+};
+
+struct MeshDraw {
+  int mesh = 0;
+  Mat4 model;
+  Color color = Color::White();
+  int texture = kWhiteTexture;
+  bool lit = true;
+  bool translucent = false;  // blended and not writing depth
+};
+
+// One directional light plus ambient, per layer.
+struct Light {
+  Vec3 direction = {0.4f, -0.55f, 0.75f};  // the way the light travels: from the upper left, in front
+  Color color = {0.85f, 0.85f, 0.85f, 1};
+  Color ambient = {0.3f, 0.32f, 0.38f, 1};
+};
+
+class DrawList {
+ public:
+  enum class BatchKind { Sprites, Mesh };
+  // One draw call.
+  struct Batch {
+    BatchKind kind = BatchKind::Sprites;
+    int texture = kWhiteTexture;
+    uint32_t firstIndex = 0, indexCount = 0;  // Sprites: a range of Indices()
+    MeshDraw mesh;                            // Mesh
+  };
+  struct Layer {
+    Mat4 viewProjection;
+    std::optional<PixelRect> scissor;
+    Light light;
+    std::vector<Batch> batches;
+    bool HasMeshes() const;
+  };
+
+  // Starts a layer; everything added until the next one draws under its view-projection and scissor.
+  // Adding to a list with no layer starts one with the identity matrix.
+  void BeginLayer(const Mat4& viewProjection, std::optional<PixelRect> scissor = std::nullopt);
+  void SetLight(const Light& light);
+
+  void AddQuad(const Quad& quad);
+  // An axis-aligned rectangle at depth z.
+  void AddRect(Rect rect, Color color, int texture = kWhiteTexture, Rect uv = {0, 0, 1, 1}, float z = 0);
+  // A line through points, width in world units, with smooth borders. Repeated and non-finite points are skipped.
+  void AddPolyline(std::span<const Vec2> points, float width, Color color, bool closed = false, float z = 0);
+  // Indices refer to the given vertices; out-of-range triangles are dropped.
+  void AddTriangles(std::span<const Vertex> vertices, std::span<const uint32_t> indices, int texture = kWhiteTexture);
+  void AddMesh(const MeshDraw& mesh);
+
+  void Clear();
+
+  const std::vector<Layer>& Layers() const { return layers_; }
+  const std::vector<PackedVertex>& Vertices() const { return vertices_; }
+  const std::vector<uint32_t>& Indices() const { return indices_; }
+  // The draw calls a back end issues for this list.
+  int BatchCount() const;
+  // Equal for lists that draw the same picture from the same textures and meshes, so a loop can skip a frame
+  // that has not changed. Texture contents are not part of it.
+  uint64_t Fingerprint() const;
+
+ private:
+  Layer& CurrentLayer();
+  // Appends indices (relative to base) to the current layer, merging with the last batch when the texture matches.
+  void AppendSprites(int texture, uint32_t base, std::span<const uint32_t> localIndices);
+  uint32_t PushVertex(Vec3 p, Vec2 uv, Color c, float edge = 0);
+
+  std::vector<Layer> layers_;
+  std::vector<PackedVertex> vertices_;
+  std::vector<uint32_t> indices_;
+};
+
+}  // namespace explore

@@ -1,0 +1,155 @@
+#include "engine/render/draw_list.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+namespace explore {
+namespace {
+
+// Total area covered by the list's sprite triangles (signed areas taken as positive).
+float CoveredArea(const DrawList& list) {
+  float area = 0;
+  const auto& v = list.Vertices();
+  const auto& idx = list.Indices();
+  for (size_t i = 0; i + 2 < idx.size(); i += 3) {
+    const PackedVertex &a = v[idx[i]], &b = v[idx[i + 1]], &c = v[idx[i + 2]];
+    area += std::fabs((b.x - a.x) * (c.y - a.y) - (c.x - a.x) * (b.y - a.y)) / 2;
+  }
+  return area;
+}
+
+TEST(DrawListBatching, AThousandSpritesOfOneTextureAreOneDrawCall) {
+  DrawList list;
+  for (int i = 0; i < 1000; ++i) list.AddRect({float(i % 40) * 10, float(i / 40) * 10, 8, 8}, Color::White(), 3);
+  EXPECT_EQ(list.BatchCount(), 1);
+  EXPECT_EQ(list.Indices().size(), 6000u);
+}
+
+TEST(DrawListBatching, BreaksOnTextureMeshAndLayerChanges) {
+  struct Case {
+    const char* name;
+    void (*fill)(DrawList&);
+    int batches;
+  };
+  const Case cases[] = {
+      {"alternating textures",
+       [](DrawList& l) {
+         for (int i = 0; i < 10; ++i) l.AddRect({0, 0, 1, 1}, Color::White(), 1 + i % 2);
+       },
+       10},
+      {"lines and untextured rects share the white texture",
+       [](DrawList& l) {
+         Vec2 pts[] = {{0, 0}, {5, 5}, {9, 0}};
+         for (int i = 0; i < 10; ++i) {
+           l.AddRect({0, 0, 1, 1}, Color::White());
+           l.AddPolyline(pts, 2, Color::White());
+         }
+       },
+       1},
+      {"a mesh splits the sprites around it",
+       [](DrawList& l) {
+         l.AddRect({0, 0, 1, 1}, Color::White(), 1);
+         l.AddMesh({});
+         l.AddRect({0, 0, 1, 1}, Color::White(), 1);
+       },
+       3},
+      {"layers never share a batch",
+       [](DrawList& l) {
+         l.AddRect({0, 0, 1, 1}, Color::White(), 1);
+         l.BeginLayer(Mat4::Identity(), PixelRect{0, 0, 10, 10});
+         l.AddRect({0, 0, 1, 1}, Color::White(), 1);
+       },
+       2},
+      {"invisible items add nothing",
+       [](DrawList& l) {
+         l.AddRect({0, 0, 1, 1}, Color::Clear(), 1);
+       },
+       0},
+  };
+  for (const Case& c : cases) {
+    DrawList list;
+    c.fill(list);
+    EXPECT_EQ(list.BatchCount(), c.batches) << c.name;
+  }
+}
+
+TEST(DrawListQuads, PremultipliesColourAndMapsTheTopOfTheTextureToTheTop) {
+  DrawList list;
+  list.AddRect({0, 0, 2, 2}, {1, 0.5f, 0, 0.5f}, 1);
+  const auto& v = list.Vertices();
+  ASSERT_EQ(v.size(), 4u);
+  EXPECT_EQ(v[0].r, 128);
+  EXPECT_EQ(v[0].g, 64);
+  EXPECT_EQ(v[0].a, 128);
+  EXPECT_EQ(v[0].v, 1.0f);  // bottom-left corner samples the picture's bottom row
+  EXPECT_EQ(v[2].v, 0.0f);
+}
+
+TEST(DrawListPolyline, CoversLengthTimesWidthWithSoftBorders) {
+  DrawList list;
+  Vec2 pts[] = {{0, 0}, {10, 0}};
+  list.AddPolyline(pts, 2, Color::White());
+  EXPECT_NEAR(CoveredArea(list), 20.0f, 1e-3f);
+  for (const PackedVertex& v : list.Vertices()) {
+    EXPECT_EQ(std::fabs(v.edge), 1.0f);  // every border vertex carries the edge distance
+    EXPECT_EQ(std::fabs(v.y), 1.0f);     // half the width either side
+  }
+}
+
+TEST(DrawListPolyline, ClosedSquareMitersWithoutGapsOrOverlaps) {
+  DrawList list;
+  Vec2 square[] = {{0, 0}, {10, 0}, {10, 10}, {0, 10}};
+  list.AddPolyline(square, 2, Color::White(), true);
+  // Outer 12×12 minus inner 8×8.
+  EXPECT_NEAR(CoveredArea(list), 144.0f - 64.0f, 1e-3f);
+}
+
+TEST(DrawListPolyline, HairpinTurnGetsABevelNotASpike) {
+  DrawList list;
+  Vec2 pts[] = {{0, 0}, {10, 0}, {0, 0.5f}};
+  list.AddPolyline(pts, 2, Color::White());
+  for (const PackedVertex& v : list.Vertices()) EXPECT_LE(v.x, 11.01f);
+}
+
+TEST(DrawListPolyline, SkipsRepeatedAndNonFinitePoints) {
+  DrawList list;
+  Vec2 pts[] = {{0, 0}, {0, 0}, {NAN, 1}, {10, 0}, {INFINITY, 0}, {10, 0}};
+  list.AddPolyline(pts, 2, Color::White());
+  EXPECT_NEAR(CoveredArea(list), 20.0f, 1e-3f);
+
+  DrawList empty;
+  Vec2 one[] = {{1, 1}, {1, 1}};
+  empty.AddPolyline(one, 2, Color::White());
+  empty.AddPolyline(pts, 0, Color::White());
+  EXPECT_EQ(empty.BatchCount(), 0);
+}
+
+TEST(DrawListFingerprint, ChangesWithThePictureOnly) {
+  auto build = [](Color c, int texture, bool lit) {
+    DrawList list;
+    list.BeginLayer(Mat4::Ortho(0, 10, 0, 10, -1, 1));
+    list.AddRect({1, 1, 2, 2}, c, texture);
+    MeshDraw mesh;
+    mesh.mesh = 1;
+    mesh.lit = lit;
+    list.AddMesh(mesh);
+    return list.Fingerprint();
+  };
+  const uint64_t base = build(Color::White(), 2, true);
+  EXPECT_EQ(build(Color::White(), 2, true), base);
+  EXPECT_NE(build({1, 0, 0, 1}, 2, true), base);
+  EXPECT_NE(build(Color::White(), 3, true), base);
+  EXPECT_NE(build(Color::White(), 2, false), base);
+}
+
+TEST(DrawListTriangles, DropsTrianglesThatIndexPastTheVertices) {
+  DrawList list;
+  Vertex v[3] = {{{0, 0, 0}, {}, Color::White()}, {{1, 0, 0}, {}, Color::White()}, {{0, 1, 0}, {}, Color::White()}};
+  uint32_t idx[] = {0, 1, 2, 0, 1, 7};
+  list.AddTriangles(v, idx);
+  EXPECT_EQ(list.Indices().size(), 3u);
+}
+
+}  // namespace
+}  // namespace explore

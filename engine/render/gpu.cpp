@@ -1,0 +1,611 @@
+#include "engine/render/gpu.h"
+
+#include <SDL.h>
+#include <dlfcn.h>
+#include <epoxy/egl.h>
+#include <epoxy/gl.h>
+
+#include <cstring>
+#include <unordered_map>
+#include <utility>
+
+#include "engine/core/log.h"
+
+namespace explore {
+namespace {
+
+constexpr int kWantedSamples = 4;
+
+constexpr const char* kSpriteVertex = R"(#version 300 es
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec2 aUv;
+layout(location = 2) in vec4 aColor;
+layout(location = 3) in float aEdge;
+uniform mat4 uViewProjection;
+out vec2 vUv;
+out vec4 vColor;
+out float vEdge;
+void main() {
+  vUv = aUv;
+  vColor = aColor;
+  vEdge = aEdge;
+  gl_Position = uViewProjection * vec4(aPosition, 1.0);
+}
+)";
+
+// Lines carry a distance across them (-1..1); coverage fades over the last pixel on each side.
+constexpr const char* kSpriteFragment = R"(#version 300 es
+precision highp float;
+uniform sampler2D uTexture;
+in vec2 vUv;
+in vec4 vColor;
+in float vEdge;
+out vec4 outColor;
+void main() {
+  float w = fwidth(vEdge);
+  float cover = w > 0.0 ? clamp((1.0 - abs(vEdge)) / w, 0.0, 1.0) : 1.0;
+  outColor = texture(uTexture, vUv) * vColor * cover;
+}
+)";
+
+constexpr const char* kMeshVertex = R"(#version 300 es
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec3 aNormal;
+layout(location = 2) in vec2 aUv;
+uniform mat4 uModelViewProjection;
+uniform mat4 uNormalMatrix;
+out vec3 vNormal;
+out vec2 vUv;
+void main() {
+  vNormal = (uNormalMatrix * vec4(aNormal, 0.0)).xyz;
+  vUv = aUv;
+  gl_Position = uModelViewProjection * vec4(aPosition, 1.0);
+}
+)";
+
+constexpr const char* kMeshFragment = R"(#version 300 es
+precision highp float;
+uniform sampler2D uTexture;
+uniform vec4 uColor;
+uniform int uLit;
+uniform vec3 uLightDirection;
+uniform vec3 uLightColor;
+uniform vec3 uAmbient;
+in vec3 vNormal;
+in vec2 vUv;
+out vec4 outColor;
+void main() {
+  vec4 base = texture(uTexture, vUv) * uColor;
+  if (uLit == 1) {
+    vec3 n = normalize(vNormal);
+    float diffuse = max(dot(n, -uLightDirection), 0.0);
+    // A touch more ambient from above keeps the shadow side readable.
+    vec3 ambient = uAmbient * (0.8 + 0.2 * n.y);
+    base.rgb *= ambient + uLightColor * diffuse;
+  }
+  outColor = base;
+}
+)";
+
+struct TextureEntry {
+  GLuint name = 0;
+  int width = 0, height = 0;
+  TextureFilter filter = TextureFilter::Smooth;
+};
+
+struct MeshEntry {
+  GLuint vao = 0, vertexBuffer = 0, indexBuffer = 0;
+  GLsizei indexCount = 0;
+};
+
+void SetError(std::string* error, std::string text) {
+  Log::Error(text);
+  if (error) *error = std::move(text);
+}
+
+// libepoxy aborts when a GL library is missing, so ask the loader first.
+bool LibraryPresent(const char* name) {
+  void* handle = dlopen(name, RTLD_LAZY | RTLD_LOCAL);
+  if (!handle) return false;
+  dlclose(handle);
+  return true;
+}
+
+template <typename Getter>
+std::string InfoLog(GLuint object, Getter getter) {
+  char text[2048] = {0};
+  getter(object, sizeof text - 1, nullptr, text);
+  return text;
+}
+
+GLuint CompileShader(GLenum type, const char* source, std::string* log) {
+  GLuint shader = glCreateShader(type);
+  glShaderSource(shader, 1, &source, nullptr);
+  glCompileShader(shader);
+  GLint ok = 0;
+  glGetShaderiv(shader, GL_COMPILE_STATUS, &ok);
+  if (ok) return shader;
+  *log = InfoLog(shader, glGetShaderInfoLog);
+  glDeleteShader(shader);
+  return 0;
+}
+
+GLuint LinkProgram(const char* vertex, const char* fragment, std::string* log) {
+  GLuint vs = CompileShader(GL_VERTEX_SHADER, vertex, log);
+  if (!vs) return 0;
+  GLuint fs = CompileShader(GL_FRAGMENT_SHADER, fragment, log);
+  if (!fs) {
+    glDeleteShader(vs);
+    return 0;
+  }
+  GLuint program = glCreateProgram();
+  glAttachShader(program, vs);
+  glAttachShader(program, fs);
+  glLinkProgram(program);
+  glDeleteShader(vs);
+  glDeleteShader(fs);
+  GLint ok = 0;
+  glGetProgramiv(program, GL_LINK_STATUS, &ok);
+  if (ok) return program;
+  *log = InfoLog(program, glGetProgramInfoLog);
+  glDeleteProgram(program);
+  return 0;
+}
+
+Mat4 Transpose(const Mat4& a) {
+  Mat4 t;
+  for (int c = 0; c < 4; ++c)
+    for (int r = 0; r < 4; ++r) t.m[c * 4 + r] = a.m[r * 4 + c];
+  return t;
+}
+
+std::vector<uint8_t> PreparePixels(const Image& image, bool premultiplied) {
+  if (premultiplied) return image.rgba;
+  Image copy = image;
+  PremultiplyAlpha(copy);
+  return std::move(copy.rgba);
+}
+
+}  // namespace
+
+struct Gpu::State {
+  // Headless
+  EGLDisplay display = EGL_NO_DISPLAY;
+  EGLContext context = EGL_NO_CONTEXT;
+  // Window
+  SDL_Window* window = nullptr;
+  SDL_GLContext windowContext = nullptr;
+
+  int width = 0, height = 0, samples = 0;
+  GLuint msaaFramebuffer = 0, msaaColor = 0, msaaDepth = 0;
+  GLuint resolveFramebuffer = 0, resolveColor = 0;
+  bool resolved = false;
+
+  GLuint spriteProgram = 0, meshProgram = 0;
+  GLint spriteViewProjection = -1, spriteTexture = -1;
+  GLint meshMvp = -1, meshNormalMatrix = -1, meshTexture = -1, meshColor = -1, meshLit = -1, meshLightDirection = -1,
+        meshLightColor = -1, meshAmbient = -1;
+  GLuint spriteVao = 0, spriteVertexBuffer = 0, spriteIndexBuffer = 0;
+
+  std::unordered_map<int, TextureEntry> textures;
+  std::unordered_map<int, MeshEntry> meshes;
+  int nextTexture = 1, nextMesh = 1;
+  int drawCalls = 0;
+
+  ~State() {
+    if (window && windowContext) SDL_GL_MakeCurrent(window, windowContext);
+    if (context != EGL_NO_CONTEXT) eglMakeCurrent(display, EGL_NO_SURFACE, EGL_NO_SURFACE, context);
+    if (spriteProgram || meshProgram) ReleaseGl();
+    if (windowContext) SDL_GL_DeleteContext(windowContext);
+    if (context != EGL_NO_CONTEXT) {
+      eglMakeCurrent(display, EGL_NO_SURFACE, EGL_NO_SURFACE, EGL_NO_CONTEXT);
+      eglDestroyContext(display, context);
+    }
+    // The display is left initialised: EGL keeps one per process, and terminating it unloads the driver, which
+    // costs the next open and leaves the driver's own allocations unreachable.
+  }
+
+  void ReleaseGl() {
+    for (auto& [id, t] : textures) glDeleteTextures(1, &t.name);
+    for (auto& [id, m] : meshes) ReleaseMesh(m);
+    textures.clear();
+    meshes.clear();
+    ReleaseTargets();
+    glDeleteBuffers(1, &spriteVertexBuffer);
+    glDeleteBuffers(1, &spriteIndexBuffer);
+    glDeleteVertexArrays(1, &spriteVao);
+    glDeleteProgram(spriteProgram);
+    glDeleteProgram(meshProgram);
+  }
+
+  static void ReleaseMesh(MeshEntry& m) {
+    glDeleteBuffers(1, &m.vertexBuffer);
+    glDeleteBuffers(1, &m.indexBuffer);
+    glDeleteVertexArrays(1, &m.vao);
+  }
+
+  void ReleaseTargets() {
+    glDeleteFramebuffers(1, &msaaFramebuffer);
+    glDeleteFramebuffers(1, &resolveFramebuffer);
+    GLuint buffers[3] = {msaaColor, msaaDepth, resolveColor};
+    glDeleteRenderbuffers(3, buffers);
+    msaaFramebuffer = resolveFramebuffer = msaaColor = msaaDepth = resolveColor = 0;
+  }
+
+  // Every frame draws into a multisampled framebuffer, resolved for reading and for the window.
+  bool MakeTargets(int w, int h, std::string* error) {
+    ReleaseTargets();
+    width = w;
+    height = h;
+    GLint maxSamples = 0;
+    glGetIntegerv(GL_MAX_SAMPLES, &maxSamples);
+    samples = std::min(kWantedSamples, static_cast<int>(maxSamples));
+    glGenRenderbuffers(1, &msaaColor);
+    glBindRenderbuffer(GL_RENDERBUFFER, msaaColor);
+    glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, GL_RGBA8, w, h);
+    glGenRenderbuffers(1, &msaaDepth);
+    glBindRenderbuffer(GL_RENDERBUFFER, msaaDepth);
+    glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, GL_DEPTH24_STENCIL8, w, h);
+    glGenFramebuffers(1, &msaaFramebuffer);
+    glBindFramebuffer(GL_FRAMEBUFFER, msaaFramebuffer);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, msaaColor);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, msaaDepth);
+    bool ok = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+    glGenRenderbuffers(1, &resolveColor);
+    glBindRenderbuffer(GL_RENDERBUFFER, resolveColor);
+    glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, w, h);
+    glGenFramebuffers(1, &resolveFramebuffer);
+    glBindFramebuffer(GL_FRAMEBUFFER, resolveFramebuffer);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, resolveColor);
+    ok = ok && glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+    if (!ok) SetError(error, "cannot make a " + std::to_string(w) + "x" + std::to_string(h) + " framebuffer");
+    resolved = false;
+    return ok;
+  }
+
+  bool Init(int w, int h, std::string* error) {
+    const char* version = reinterpret_cast<const char*>(glGetString(GL_VERSION));
+    if (!version || epoxy_gl_version() < 30 || epoxy_is_desktop_gl()) {
+      SetError(error, std::string("OpenGL ES 3.0 is not available (got ") + (version ? version : "nothing") + ")");
+      return false;
+    }
+    std::string log;
+    spriteProgram = LinkProgram(kSpriteVertex, kSpriteFragment, &log);
+    if (spriteProgram) meshProgram = LinkProgram(kMeshVertex, kMeshFragment, &log);
+    if (!spriteProgram || !meshProgram) {
+      SetError(error, "shader build failed: " + log);
+      return false;
+    }
+    spriteViewProjection = glGetUniformLocation(spriteProgram, "uViewProjection");
+    spriteTexture = glGetUniformLocation(spriteProgram, "uTexture");
+    meshMvp = glGetUniformLocation(meshProgram, "uModelViewProjection");
+    meshNormalMatrix = glGetUniformLocation(meshProgram, "uNormalMatrix");
+    meshTexture = glGetUniformLocation(meshProgram, "uTexture");
+    meshColor = glGetUniformLocation(meshProgram, "uColor");
+    meshLit = glGetUniformLocation(meshProgram, "uLit");
+    meshLightDirection = glGetUniformLocation(meshProgram, "uLightDirection");
+    meshLightColor = glGetUniformLocation(meshProgram, "uLightColor");
+    meshAmbient = glGetUniformLocation(meshProgram, "uAmbient");
+
+    glGenVertexArrays(1, &spriteVao);
+    glBindVertexArray(spriteVao);
+    glGenBuffers(1, &spriteVertexBuffer);
+    glGenBuffers(1, &spriteIndexBuffer);
+    glBindBuffer(GL_ARRAY_BUFFER, spriteVertexBuffer);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, spriteIndexBuffer);
+    constexpr GLsizei stride = sizeof(PackedVertex);
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(PackedVertex, x)));
+    glEnableVertexAttribArray(1);
+    glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(PackedVertex, u)));
+    glEnableVertexAttribArray(2);
+    glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride, reinterpret_cast<void*>(offsetof(PackedVertex, r)));
+    glEnableVertexAttribArray(3);
+    glVertexAttribPointer(3, 1, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(PackedVertex, edge)));
+    glBindVertexArray(0);
+
+    Image white(1, 1, 0xFFFFFFFF);
+    textures[kWhiteTexture] = MakeTexture(white, TextureFilter::Nearest, true);
+    return MakeTargets(w, h, error);
+  }
+
+  TextureEntry MakeTexture(const Image& image, TextureFilter filter, bool premultiplied) {
+    TextureEntry t;
+    t.width = image.width;
+    t.height = image.height;
+    t.filter = filter;
+    std::vector<uint8_t> pixels = PreparePixels(image, premultiplied);
+    glGenTextures(1, &t.name);
+    glBindTexture(GL_TEXTURE_2D, t.name);
+    GLint mode = filter == TextureFilter::Nearest ? GL_NEAREST : GL_LINEAR;
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, mode);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, mode);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, image.width, image.height, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+    return t;
+  }
+
+  void BindTexture(int id) {
+    auto it = textures.find(id);
+    if (it == textures.end()) it = textures.find(kWhiteTexture);
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, it->second.name);
+  }
+
+  void SyncWindowSize() {
+    if (!window) return;
+    int w = 0, h = 0;
+    SDL_GL_GetDrawableSize(window, &w, &h);
+    if (w > 0 && h > 0 && (w != width || h != height)) MakeTargets(w, h, nullptr);
+  }
+
+  void Resolve() {
+    if (resolved) return;
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, msaaFramebuffer);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, resolveFramebuffer);
+    glBlitFramebuffer(0, 0, width, height, 0, 0, width, height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    resolved = true;
+  }
+
+  void DrawMesh(const DrawList::Layer& layer, const MeshDraw& draw) {
+    auto it = meshes.find(draw.mesh);
+    if (it == meshes.end()) return;
+    glUseProgram(meshProgram);
+    Mat4 mvp = layer.viewProjection * draw.model;
+    Mat4 normalMatrix = Transpose(draw.model.Inverse());
+    glUniformMatrix4fv(meshMvp, 1, GL_FALSE, mvp.m);
+    glUniformMatrix4fv(meshNormalMatrix, 1, GL_FALSE, normalMatrix.m);
+    float a = Clamp01(draw.color.a);
+    glUniform4f(meshColor, draw.color.r * a, draw.color.g * a, draw.color.b * a, a);
+    glUniform1i(meshLit, draw.lit ? 1 : 0);
+    Vec3 d = layer.light.direction.Normalized();
+    glUniform3f(meshLightDirection, d.x, d.y, d.z);
+    glUniform3f(meshLightColor, layer.light.color.r, layer.light.color.g, layer.light.color.b);
+    glUniform3f(meshAmbient, layer.light.ambient.r, layer.light.ambient.g, layer.light.ambient.b);
+    glUniform1i(meshTexture, 0);
+    BindTexture(draw.texture);
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    glDepthMask(draw.translucent ? GL_FALSE : GL_TRUE);
+    glBindVertexArray(it->second.vao);
+    glDrawElements(GL_TRIANGLES, it->second.indexCount, GL_UNSIGNED_INT, nullptr);
+    ++drawCalls;
+  }
+};
+
+Gpu::Gpu(std::unique_ptr<State> state) : state_(std::move(state)) {}
+Gpu::~Gpu() = default;
+
+std::unique_ptr<Gpu> Gpu::OpenHeadless(int width, int height, std::string* error) {
+  if (width <= 0 || height <= 0 || width > 16384 || height > 16384) {
+    SetError(error, "headless size out of range");
+    return nullptr;
+  }
+  if (!LibraryPresent("libEGL.so.1") || !LibraryPresent("libGLESv2.so.2")) {
+    SetError(error, "no EGL or OpenGL ES library on this machine");
+    return nullptr;
+  }
+  const char* clientExtensions = eglQueryString(EGL_NO_DISPLAY, EGL_EXTENSIONS);
+  if (!clientExtensions || !std::strstr(clientExtensions, "EGL_MESA_platform_surfaceless")) {
+    SetError(error, "EGL has no surfaceless platform");
+    return nullptr;
+  }
+  auto state = std::make_unique<State>();
+  state->display = eglGetPlatformDisplayEXT(EGL_PLATFORM_SURFACELESS_MESA, EGL_DEFAULT_DISPLAY, nullptr);
+  EGLint major = 0, minor = 0;
+  if (state->display == EGL_NO_DISPLAY || !eglInitialize(state->display, &major, &minor)) {
+    state->display = EGL_NO_DISPLAY;
+    SetError(error, "cannot open a surfaceless EGL display");
+    return nullptr;
+  }
+  if (!eglBindAPI(EGL_OPENGL_ES_API)) {
+    SetError(error, "EGL has no OpenGL ES");
+    return nullptr;
+  }
+  // No window or pbuffer: surfaceless configurations offer neither, and the default asks for a window.
+  const EGLint configAttributes[] = {EGL_RENDERABLE_TYPE, EGL_OPENGL_ES3_BIT, EGL_SURFACE_TYPE, 0, EGL_NONE};
+  EGLConfig config = nullptr;
+  EGLint configCount = 0;
+  if (!eglChooseConfig(state->display, configAttributes, &config, 1, &configCount) || configCount < 1) {
+    SetError(error, "EGL has no OpenGL ES 3 configuration");
+    return nullptr;
+  }
+  const EGLint contextAttributes[] = {EGL_CONTEXT_MAJOR_VERSION, 3, EGL_CONTEXT_MINOR_VERSION, 0, EGL_NONE};
+  state->context = eglCreateContext(state->display, config, EGL_NO_CONTEXT, contextAttributes);
+  if (state->context == EGL_NO_CONTEXT ||
+      !eglMakeCurrent(state->display, EGL_NO_SURFACE, EGL_NO_SURFACE, state->context)) {
+    SetError(error, "cannot make an OpenGL ES 3.0 context current");
+    return nullptr;
+  }
+  if (!state->Init(width, height, error)) return nullptr;
+  return std::unique_ptr<Gpu>(new Gpu(std::move(state)));
+}
+
+std::unique_ptr<Gpu> Gpu::OpenWindow(void* sdlWindow, std::string* error) {
+  auto* window = static_cast<SDL_Window*>(sdlWindow);
+  if (!window || !(SDL_GetWindowFlags(window) & SDL_WINDOW_OPENGL)) {
+    SetError(error, "the window was not made for OpenGL");
+    return nullptr;
+  }
+  auto state = std::make_unique<State>();
+  state->window = window;
+  state->windowContext = SDL_GL_CreateContext(window);
+  if (!state->windowContext || SDL_GL_MakeCurrent(window, state->windowContext) != 0) {
+    SetError(error, std::string("cannot make an OpenGL ES 3.0 context: ") + SDL_GetError());
+    return nullptr;
+  }
+  SDL_GL_SetSwapInterval(1);
+  int w = 0, h = 0;
+  SDL_GL_GetDrawableSize(window, &w, &h);
+  if (!state->Init(std::max(w, 1), std::max(h, 1), error)) return nullptr;
+  return std::unique_ptr<Gpu>(new Gpu(std::move(state)));
+}
+
+int Gpu::Width() const { return state_->width; }
+int Gpu::Height() const { return state_->height; }
+
+int Gpu::CreateTexture(const Image& image, TextureFilter filter, bool premultiplied) {
+  if (image.Empty() || image.rgba.size() != static_cast<size_t>(image.width) * image.height * 4) return kWhiteTexture;
+  int id = state_->nextTexture++;
+  state_->textures[id] = state_->MakeTexture(image, filter, premultiplied);
+  return id;
+}
+
+bool Gpu::UpdateTexture(int texture, int x, int y, const Image& pixels, bool premultiplied) {
+  auto it = state_->textures.find(texture);
+  if (texture == kWhiteTexture || it == state_->textures.end()) return false;
+  const TextureEntry& t = it->second;
+  if (pixels.Empty() || x < 0 || y < 0 || x + pixels.width > t.width || y + pixels.height > t.height) return false;
+  std::vector<uint8_t> data = PreparePixels(pixels, premultiplied);
+  glBindTexture(GL_TEXTURE_2D, t.name);
+  glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, pixels.width, pixels.height, GL_RGBA, GL_UNSIGNED_BYTE, data.data());
+  return true;
+}
+
+void Gpu::DestroyTexture(int texture) {
+  auto it = state_->textures.find(texture);
+  if (texture == kWhiteTexture || it == state_->textures.end()) return;
+  glDeleteTextures(1, &it->second.name);
+  state_->textures.erase(it);
+}
+
+int Gpu::CreateMesh(const MeshData& data) {
+  const size_t count = data.positions.size();
+  if (count == 0 || data.indices.empty()) return 0;
+  for (uint32_t i : data.indices)
+    if (i >= count) return 0;
+  std::vector<float> interleaved;
+  interleaved.reserve(count * 8);
+  for (size_t i = 0; i < count; ++i) {
+    Vec3 p = data.positions[i];
+    Vec3 n = i < data.normals.size() ? data.normals[i] : Vec3{0, 0, -1};
+    Vec2 uv = i < data.uvs.size() ? data.uvs[i] : Vec2{0, 0};
+    interleaved.insert(interleaved.end(), {p.x, p.y, p.z, n.x, n.y, n.z, uv.x, uv.y});
+  }
+  MeshEntry m;
+  glGenVertexArrays(1, &m.vao);
+  glBindVertexArray(m.vao);
+  glGenBuffers(1, &m.vertexBuffer);
+  glBindBuffer(GL_ARRAY_BUFFER, m.vertexBuffer);
+  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(interleaved.size() * sizeof(float)), interleaved.data(),
+               GL_STATIC_DRAW);
+  glGenBuffers(1, &m.indexBuffer);
+  glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, m.indexBuffer);
+  glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(data.indices.size() * sizeof(uint32_t)),
+               data.indices.data(), GL_STATIC_DRAW);
+  constexpr GLsizei stride = 8 * sizeof(float);
+  glEnableVertexAttribArray(0);
+  glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, nullptr);
+  glEnableVertexAttribArray(1);
+  glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(3 * sizeof(float)));
+  glEnableVertexAttribArray(2);
+  glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(6 * sizeof(float)));
+  glBindVertexArray(0);
+  m.indexCount = static_cast<GLsizei>(data.indices.size());
+  int id = state_->nextMesh++;
+  state_->meshes[id] = m;
+  return id;
+}
+
+void Gpu::DestroyMesh(int mesh) {
+  auto it = state_->meshes.find(mesh);
+  if (it == state_->meshes.end()) return;
+  State::ReleaseMesh(it->second);
+  state_->meshes.erase(it);
+}
+
+void Gpu::Render(const DrawList& list, Color clear) {
+  State& s = *state_;
+  s.SyncWindowSize();
+  s.drawCalls = 0;
+  s.resolved = false;
+  glBindFramebuffer(GL_FRAMEBUFFER, s.msaaFramebuffer);
+  glViewport(0, 0, s.width, s.height);
+  glDisable(GL_SCISSOR_TEST);
+  glDepthMask(GL_TRUE);
+  glClearColor(clear.r * clear.a, clear.g * clear.a, clear.b * clear.a, clear.a);
+  glClearDepthf(1.0f);
+  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  glEnable(GL_BLEND);
+  glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+  glDisable(GL_CULL_FACE);
+
+  glBindVertexArray(s.spriteVao);
+  glBindBuffer(GL_ARRAY_BUFFER, s.spriteVertexBuffer);
+  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(list.Vertices().size() * sizeof(PackedVertex)),
+               list.Vertices().data(), GL_STREAM_DRAW);
+  glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, s.spriteIndexBuffer);
+  glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(list.Indices().size() * sizeof(uint32_t)),
+               list.Indices().data(), GL_STREAM_DRAW);
+
+  for (const DrawList::Layer& layer : list.Layers()) {
+    if (layer.scissor) {
+      glEnable(GL_SCISSOR_TEST);
+      glScissor(layer.scissor->x, layer.scissor->y, std::max(layer.scissor->width, 0),
+                std::max(layer.scissor->height, 0));
+    } else {
+      glDisable(GL_SCISSOR_TEST);
+    }
+    // Each layer is its own camera: meshes in it never hide behind an earlier layer's.
+    if (layer.HasMeshes()) {
+      glDepthMask(GL_TRUE);
+      glClear(GL_DEPTH_BUFFER_BIT);
+    }
+    for (const DrawList::Batch& batch : layer.batches) {
+      if (batch.kind == DrawList::BatchKind::Mesh) {
+        s.DrawMesh(layer, batch.mesh);
+        continue;
+      }
+      glDisable(GL_DEPTH_TEST);
+      glUseProgram(s.spriteProgram);
+      glUniformMatrix4fv(s.spriteViewProjection, 1, GL_FALSE, layer.viewProjection.m);
+      glUniform1i(s.spriteTexture, 0);
+      s.BindTexture(batch.texture);
+      glBindVertexArray(s.spriteVao);
+      glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(batch.indexCount), GL_UNSIGNED_INT,
+                     reinterpret_cast<void*>(static_cast<uintptr_t>(batch.firstIndex) * sizeof(uint32_t)));
+      ++s.drawCalls;
+    }
+  }
+  glBindVertexArray(0);
+  glDisable(GL_SCISSOR_TEST);
+}
+
+int Gpu::LastDrawCalls() const { return state_->drawCalls; }
+
+Image Gpu::ReadPixels() {
+  State& s = *state_;
+  s.Resolve();
+  Image image(s.width, s.height);
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, s.resolveFramebuffer);
+  glPixelStorei(GL_PACK_ALIGNMENT, 4);
+  std::vector<uint8_t> bottomUp(image.rgba.size());
+  glReadPixels(0, 0, s.width, s.height, GL_RGBA, GL_UNSIGNED_BYTE, bottomUp.data());
+  const size_t row = static_cast<size_t>(s.width) * 4;
+  for (int y = 0; y < s.height; ++y)
+    std::memcpy(image.rgba.data() + y * row, bottomUp.data() + (s.height - 1 - y) * row, row);
+  // The framebuffer holds premultiplied colour.
+  for (size_t i = 0; i < image.rgba.size(); i += 4) {
+    unsigned a = image.rgba[i + 3];
+    if (a == 0 || a == 255) continue;
+    for (int c = 0; c < 3; ++c)
+      image.rgba[i + c] = static_cast<uint8_t>(std::min(255u, (image.rgba[i + c] * 255 + a / 2) / a));
+  }
+  return image;
+}
+
+void Gpu::Present() {
+  State& s = *state_;
+  if (!s.window) return;
+  s.Resolve();
+  int w = 0, h = 0;
+  SDL_GL_GetDrawableSize(s.window, &w, &h);
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, s.resolveFramebuffer);
+  glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+  glBlitFramebuffer(0, 0, s.width, s.height, 0, 0, w, h, GL_COLOR_BUFFER_BIT, GL_LINEAR);
+  SDL_GL_SwapWindow(s.window);
+}
+
+}  // namespace explore

@@ -1,0 +1,58 @@
+#pragma once
+// The drawing back end: an OpenGL ES 3.0 context, either offscreen (headless, 4x multisampled) or in a window.
+// Opening fails with one readable reason when there is no display or no GL; it never crashes.
+// One Gpu per thread; every call must come from the thread that opened it.
+#include <memory>
+#include <string>
+
+#include "engine/core/math.h"
+#include "engine/render/draw_list.h"
+#include "engine/render/image.h"
+
+namespace explore {
+
+enum class TextureFilter { Smooth, Nearest };
+
+class Gpu {
+ public:
+  // A surfaceless context drawing into an offscreen framebuffer of the given size.
+  static std::unique_ptr<Gpu> OpenHeadless(int width, int height, std::string* error);
+  // Draws into a window the caller made with SDL_WINDOW_OPENGL and ES 3.0 attributes (see window.h); the window
+  // must outlive the Gpu.
+  static std::unique_ptr<Gpu> OpenWindow(void* sdlWindow, std::string* error);
+  ~Gpu();
+  Gpu(const Gpu&) = delete;
+  Gpu& operator=(const Gpu&) = delete;
+
+  // Target size in pixels; a window's follows its drawable size.
+  int Width() const;
+  int Height() const;
+
+  // Textures take straight-alpha pictures and premultiply them, unless told they already are. Ids start at 1;
+  // 0 is the built-in white texel. An unknown id draws as white.
+  int CreateTexture(const Image& image, TextureFilter filter = TextureFilter::Smooth, bool premultiplied = false);
+  // Replaces a sub-rectangle (x, y from the top left) with the picture's pixels.
+  bool UpdateTexture(int texture, int x, int y, const Image& pixels, bool premultiplied = false);
+  void DestroyTexture(int texture);
+
+  // Meshes are uploaded once; ids start at 1.
+  int CreateMesh(const MeshData& mesh);
+  void DestroyMesh(int mesh);
+
+  // Clears to the colour and draws the list's layers in order.
+  void Render(const DrawList& list, Color clear);
+  // Draw calls issued by the last Render.
+  int LastDrawCalls() const;
+
+  // The last frame, top row first, straight alpha.
+  Image ReadPixels();
+  // Shows the frame in the window; does nothing headless.
+  void Present();
+
+ private:
+  struct State;
+  explicit Gpu(std::unique_ptr<State> state);
+  std::unique_ptr<State> state_;
+};
+
+}  // namespace explore

@@ -1,0 +1,127 @@
+#include "engine/render/gpu.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/render/gradient.h"
+#include "engine/render/shapes.h"
+
+namespace explore {
+namespace {
+
+constexpr int kW = 64, kH = 32;
+
+class GpuTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    std::string error;
+    gpu = Gpu::OpenHeadless(kW, kH, &error);
+    if (!gpu) GTEST_SKIP() << "no headless GPU: " << error;
+  }
+  // World units are pixels, origin at the bottom left.
+  static Mat4 PixelView() { return Mat4::Ortho(0, kW, 0, kH, -1, 1); }
+  std::unique_ptr<Gpu> gpu;
+};
+
+TEST_F(GpuTest, ReadsBackTopRowFirstWithYUp) {
+  DrawList list;
+  list.BeginLayer(PixelView());
+  list.AddRect({0, 0, kW, kH / 2.0f}, {1, 0, 0, 1});  // lower half red
+  gpu->Render(list, {0, 0, 1, 1});
+  Image image = gpu->ReadPixels();
+  ASSERT_EQ(image.width, kW);
+  ASSERT_EQ(image.height, kH);
+  EXPECT_EQ(image.Pixel(5, kH - 2)[0], 255);  // near the bottom: red
+  EXPECT_EQ(image.Pixel(5, 1)[2], 255);       // near the top: the clear colour
+  EXPECT_EQ(image.Pixel(5, 1)[0], 0);
+}
+
+TEST_F(GpuTest, TexturesShowUprightAndUpdateInPlace) {
+  Image picture(2, 2, 0x000000FF);
+  picture.Pixel(0, 0)[0] = 255;  // top left red
+  int texture = gpu->CreateTexture(picture, TextureFilter::Nearest);
+  ASSERT_NE(texture, kWhiteTexture);
+  DrawList list;
+  list.BeginLayer(PixelView());
+  list.AddRect({0, 0, kW, kH}, Color::White(), texture);
+  gpu->Render(list, Color::Clear());
+  Image shot = gpu->ReadPixels();
+  EXPECT_EQ(shot.Pixel(2, 2)[0], 255);
+  EXPECT_EQ(shot.Pixel(2, kH - 3)[0], 0);
+
+  Image green(1, 1, 0x00FF00FF);
+  EXPECT_TRUE(gpu->UpdateTexture(texture, 1, 1, green));
+  EXPECT_FALSE(gpu->UpdateTexture(texture, 2, 1, green));  // out of bounds
+  gpu->Render(list, Color::Clear());
+  shot = gpu->ReadPixels();
+  EXPECT_EQ(shot.Pixel(kW - 3, kH - 3)[1], 255);  // bottom right now green
+  gpu->DestroyTexture(texture);
+}
+
+TEST_F(GpuTest, AThousandSpritesTakeOneDrawCall) {
+  int texture = gpu->CreateTexture(Image(4, 4, 0xFFFFFFFF));
+  DrawList list;
+  list.BeginLayer(PixelView());
+  for (int i = 0; i < 1000; ++i) list.AddRect({float(i % 60), float(i % 30), 2, 2}, {0, 1, 0, 1}, texture);
+  gpu->Render(list, Color::Clear());
+  EXPECT_EQ(gpu->LastDrawCalls(), 1);
+  EXPECT_EQ(gpu->LastDrawCalls(), list.BatchCount());
+}
+
+TEST_F(GpuTest, ScissorClipsALayer) {
+  DrawList list;
+  list.BeginLayer(PixelView(), PixelRect{0, 0, kW / 2, kH});
+  list.AddRect({0, 0, kW, kH}, {1, 1, 1, 1});
+  gpu->Render(list, {0, 0, 0, 1});
+  Image shot = gpu->ReadPixels();
+  EXPECT_EQ(shot.Pixel(kW / 4, kH / 2)[0], 255);
+  EXPECT_EQ(shot.Pixel(3 * kW / 4, kH / 2)[0], 0);
+}
+
+TEST_F(GpuTest, LineEdgesAreSmooth) {
+  DrawList list;
+  list.BeginLayer(PixelView());
+  Vec2 pts[] = {{4, 4}, {60, 28}};  // a slanted line, 6 px wide
+  list.AddPolyline(pts, 6, Color::White());
+  gpu->Render(list, {0, 0, 0, 1});
+  Image shot = gpu->ReadPixels();
+  int partial = 0, full = 0;
+  for (int i = 0; i < kW * kH; ++i) {
+    uint8_t v = shot.rgba[i * 4];
+    if (v == 255) ++full;
+    if (v > 20 && v < 235) ++partial;
+  }
+  EXPECT_GT(full, 100);
+  EXPECT_GT(partial, 40);  // a hard edge would have almost none
+}
+
+TEST_F(GpuTest, LitMeshIsShadedAndDepthTested) {
+  int sphere = gpu->CreateMesh(MakeSphere(1));
+  ASSERT_GT(sphere, 0);
+  DrawList list;
+  list.BeginLayer(Mat4::Perspective(40, float(kW) / kH, 0.1f, 20) *
+                  Mat4::Trs({0, 0, 5}, Quat::Identity(), Vec3::One()));
+  MeshDraw draw;
+  draw.mesh = sphere;
+  draw.color = {1, 1, 1, 1};
+  list.AddMesh(draw);
+  gpu->Render(list, {0, 0, 0, 1});
+  Image shot = gpu->ReadPixels();
+  const uint8_t* lit = shot.Pixel(kW / 2 - 4, kH / 2 - 4);     // faces the light (upper left, near)
+  const uint8_t* shadow = shot.Pixel(kW / 2 + 6, kH / 2 + 6);  // turned away
+  EXPECT_GT(lit[0], shadow[0] + 30);
+  EXPECT_GT(shadow[0], 0);  // ambient keeps the dark side visible
+  EXPECT_EQ(shot.Pixel(1, 1)[0], 0);
+  EXPECT_EQ(gpu->LastDrawCalls(), 1);
+}
+
+TEST(GpuOpen, RefusesASizeItCannotMake) {
+  std::string error;
+  EXPECT_EQ(Gpu::OpenHeadless(0, 10, &error), nullptr);
+  EXPECT_FALSE(error.empty());
+  error.clear();
+  EXPECT_EQ(Gpu::OpenWindow(nullptr, &error), nullptr);
+  EXPECT_FALSE(error.empty());
+}
+
+}  // namespace
+}  // namespace explore

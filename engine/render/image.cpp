@@ -1,0 +1,165 @@
+#include "engine/render/image.h"
+
+#include <jpeglib.h>
+#include <png.h>
+
+#include <csetjmp>
+#include <cstdio>
+#include <cstring>
+#include <fstream>
+#include <iterator>
+
+namespace explore {
+namespace {
+
+constexpr int kMaxDimension = 16384;  // refuses absurd sizes from damaged or hostile files
+
+void SetError(std::string* error, std::string text) {
+  if (error) *error = std::move(text);
+}
+
+bool IsPng(std::span<const uint8_t> b) { return b.size() >= 8 && png_sig_cmp(b.data(), 0, 8) == 0; }
+bool IsJpeg(std::span<const uint8_t> b) { return b.size() >= 3 && b[0] == 0xFF && b[1] == 0xD8 && b[2] == 0xFF; }
+
+std::optional<Image> DecodePng(std::span<const uint8_t> bytes, std::string* error) {
+  png_image png;
+  std::memset(&png, 0, sizeof png);
+  png.version = PNG_IMAGE_VERSION;
+  if (!png_image_begin_read_from_memory(&png, bytes.data(), bytes.size())) {
+    SetError(error, std::string("bad PNG: ") + png.message);
+    return std::nullopt;
+  }
+  if (png.width == 0 || png.height == 0 || png.width > kMaxDimension || png.height > kMaxDimension) {
+    png_image_free(&png);
+    SetError(error, "PNG size out of range");
+    return std::nullopt;
+  }
+  png.format = PNG_FORMAT_RGBA;
+  Image image(static_cast<int>(png.width), static_cast<int>(png.height));
+  if (!png_image_finish_read(&png, nullptr, image.rgba.data(), 0, nullptr)) {
+    SetError(error, std::string("bad PNG: ") + png.message);
+    png_image_free(&png);
+    return std::nullopt;
+  }
+  return image;
+}
+
+struct JpegErrorManager {
+  jpeg_error_mgr base;
+  std::jmp_buf jump;
+  char message[JMSG_LENGTH_MAX];
+};
+
+void OnJpegError(j_common_ptr info) {
+  auto* manager = reinterpret_cast<JpegErrorManager*>(info->err);
+  info->err->format_message(info, manager->message);
+  std::longjmp(manager->jump, 1);
+}
+
+// Kept apart from C++ objects with destructors, since a decoding error jumps out of libjpeg.
+bool DecodeJpegInto(std::span<const uint8_t> bytes, Image* image, char* message) {
+  jpeg_decompress_struct info;
+  JpegErrorManager manager;
+  info.err = jpeg_std_error(&manager.base);
+  manager.base.error_exit = OnJpegError;
+  manager.message[0] = 0;
+  if (setjmp(manager.jump)) {
+    std::strcpy(message, manager.message);
+    jpeg_destroy_decompress(&info);
+    return false;
+  }
+  jpeg_create_decompress(&info);
+  jpeg_mem_src(&info, bytes.data(), static_cast<unsigned long>(bytes.size()));
+  jpeg_read_header(&info, TRUE);
+  info.out_color_space = JCS_EXT_RGBA;
+  jpeg_start_decompress(&info);
+  if (info.output_width == 0 || info.output_height == 0 || info.output_width > kMaxDimension ||
+      info.output_height > kMaxDimension) {
+    std::strcpy(message, "JPEG size out of range");
+    jpeg_destroy_decompress(&info);
+    return false;
+  }
+  image->width = static_cast<int>(info.output_width);
+  image->height = static_cast<int>(info.output_height);
+  image->rgba.assign(static_cast<size_t>(image->width) * image->height * 4, 0);
+  while (info.output_scanline < info.output_height) {
+    JSAMPROW row = image->rgba.data() + static_cast<size_t>(info.output_scanline) * image->width * 4;
+    jpeg_read_scanlines(&info, &row, 1);
+  }
+  jpeg_finish_decompress(&info);
+  jpeg_destroy_decompress(&info);
+  return true;
+}
+
+}  // namespace
+
+Image::Image(int w, int h, uint32_t fill) : width(w), height(h) {
+  rgba.resize(static_cast<size_t>(w > 0 ? w : 0) * (h > 0 ? h : 0) * 4);
+  const uint8_t c[4] = {uint8_t(fill >> 24), uint8_t(fill >> 16), uint8_t(fill >> 8), uint8_t(fill)};
+  for (size_t i = 0; i < rgba.size(); i += 4) std::memcpy(&rgba[i], c, 4);
+}
+
+std::optional<Image> DecodeImage(std::span<const uint8_t> bytes, std::string* error) {
+  if (IsPng(bytes)) return DecodePng(bytes, error);
+  if (IsJpeg(bytes)) {
+    Image image;
+    char message[JMSG_LENGTH_MAX] = {0};
+    if (!DecodeJpegInto(bytes, &image, message)) {
+      SetError(error, std::string("bad JPEG: ") + message);
+      return std::nullopt;
+    }
+    return image;
+  }
+  SetError(error, "not a PNG or JPEG picture");
+  return std::nullopt;
+}
+
+std::optional<Image> LoadImageFile(const std::string& path, std::string* error) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) {
+    SetError(error, "cannot open " + path);
+    return std::nullopt;
+  }
+  std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  return DecodeImage(bytes, error);
+}
+
+std::vector<uint8_t> EncodePng(const Image& image) {
+  if (image.Empty() || image.rgba.size() != static_cast<size_t>(image.width) * image.height * 4) return {};
+  png_image png;
+  std::memset(&png, 0, sizeof png);
+  png.version = PNG_IMAGE_VERSION;
+  png.width = static_cast<png_uint_32>(image.width);
+  png.height = static_cast<png_uint_32>(image.height);
+  png.format = PNG_FORMAT_RGBA;
+  png_alloc_size_t size = 0;
+  if (!png_image_write_to_memory(&png, nullptr, &size, 0, image.rgba.data(), 0, nullptr)) return {};
+  std::vector<uint8_t> bytes(size);
+  if (!png_image_write_to_memory(&png, bytes.data(), &size, 0, image.rgba.data(), 0, nullptr)) return {};
+  bytes.resize(size);
+  return bytes;
+}
+
+bool SavePng(const Image& image, const std::string& path, std::string* error) {
+  std::vector<uint8_t> bytes = EncodePng(image);
+  if (bytes.empty()) {
+    SetError(error, "cannot encode an empty picture");
+    return false;
+  }
+  std::ofstream out(path, std::ios::binary | std::ios::trunc);
+  out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+  if (!out) {
+    SetError(error, "cannot write " + path);
+    return false;
+  }
+  return true;
+}
+
+void PremultiplyAlpha(Image& image) {
+  for (size_t i = 0; i + 3 < image.rgba.size(); i += 4) {
+    unsigned a = image.rgba[i + 3];
+    for (int c = 0; c < 3; ++c) image.rgba[i + c] = static_cast<uint8_t>((image.rgba[i + c] * a + 127) / 255);
+  }
+}
+
+}  // namespace explore

@@ -1,0 +1,104 @@
+#include "engine/render/image.h"
+
+#include <gtest/gtest.h>
+#include <jpeglib.h>
+
+#include <cstdio>
+#include <filesystem>
+
+namespace explore {
+namespace {
+
+Image Checker(int w, int h) {
+  Image image(w, h);
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x) {
+      uint8_t* p = image.Pixel(x, y);
+      p[0] = static_cast<uint8_t>(x * 40);
+      p[1] = static_cast<uint8_t>(y * 40);
+      p[2] = (x + y) % 2 ? 255 : 0;
+      p[3] = static_cast<uint8_t>(255 - x * 10);
+    }
+  return image;
+}
+
+std::vector<uint8_t> EncodeGreyJpeg(int w, int h, uint8_t level) {
+  jpeg_compress_struct info;
+  jpeg_error_mgr err;
+  info.err = jpeg_std_error(&err);
+  jpeg_create_compress(&info);
+  unsigned char* out = nullptr;
+  unsigned long size = 0;
+  jpeg_mem_dest(&info, &out, &size);
+  info.image_width = w;
+  info.image_height = h;
+  info.input_components = 3;
+  info.in_color_space = JCS_RGB;
+  jpeg_set_defaults(&info);
+  jpeg_set_quality(&info, 95, TRUE);
+  jpeg_start_compress(&info, TRUE);
+  std::vector<uint8_t> row(static_cast<size_t>(w) * 3, level);
+  while (info.next_scanline < info.image_height) {
+    JSAMPROW r = row.data();
+    jpeg_write_scanlines(&info, &r, 1);
+  }
+  jpeg_finish_compress(&info);
+  std::vector<uint8_t> bytes(out, out + size);
+  jpeg_destroy_compress(&info);
+  free(out);
+  return bytes;
+}
+
+TEST(Image, PngRoundTripKeepsEveryPixelAndRowOrder) {
+  Image original = Checker(7, 5);
+  std::vector<uint8_t> png = EncodePng(original);
+  ASSERT_FALSE(png.empty());
+  std::optional<Image> back = DecodeImage(png);
+  ASSERT_TRUE(back);
+  EXPECT_EQ(back->width, 7);
+  EXPECT_EQ(back->height, 5);
+  EXPECT_EQ(back->rgba, original.rgba);
+
+  auto path = std::filesystem::temp_directory_path() / "explore_image_test.png";
+  ASSERT_TRUE(SavePng(original, path.string()));
+  std::optional<Image> loaded = LoadImageFile(path.string());
+  std::filesystem::remove(path);
+  ASSERT_TRUE(loaded);
+  EXPECT_EQ(loaded->rgba, original.rgba);
+}
+
+TEST(Image, DecodesJpegAsOpaqueRgba) {
+  std::vector<uint8_t> jpeg = EncodeGreyJpeg(16, 8, 128);
+  std::optional<Image> image = DecodeImage(jpeg);
+  ASSERT_TRUE(image);
+  EXPECT_EQ(image->width, 16);
+  EXPECT_EQ(image->height, 8);
+  const uint8_t* p = image->Pixel(3, 4);
+  EXPECT_NEAR(p[0], 128, 3);
+  EXPECT_EQ(p[3], 255);
+}
+
+TEST(Image, RefusesDamagedOrUnknownBytesWithAReason) {
+  std::vector<uint8_t> png = EncodePng(Checker(4, 4));
+  std::vector<uint8_t> jpeg = EncodeGreyJpeg(8, 8, 10);
+  const std::vector<std::vector<uint8_t>> bad = {
+      {},
+      {'h', 'e', 'l', 'l', 'o'},
+      std::vector<uint8_t>(png.begin(), png.begin() + png.size() / 2),
+      std::vector<uint8_t>(jpeg.begin(), jpeg.begin() + 20),
+  };
+  for (const auto& bytes : bad) {
+    std::string error;
+    EXPECT_FALSE(DecodeImage(bytes, &error)) << bytes.size();
+    EXPECT_FALSE(error.empty());
+  }
+}
+
+TEST(Image, PremultiplyScalesColourByAlpha) {
+  Image image(1, 1, 0xFF804080);
+  PremultiplyAlpha(image);
+  EXPECT_EQ(image.rgba, (std::vector<uint8_t>{128, 64, 32, 128}));
+}
+
+}  // namespace
+}  // namespace explore

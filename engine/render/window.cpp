@@ -1,0 +1,164 @@
+#include "engine/render/window.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cstdlib>
+
+#include "engine/core/log.h"
+
+namespace explore {
+namespace {
+
+// Room left for the desktop's panels and the window frame when fitting the display.
+constexpr float kDisplayMargin = 0.9f;
+
+}  // namespace
+
+struct Window::State {
+  SDL_Window* window = nullptr;
+  // SDL's video system stays up for the life of the process once started: stopping it unloads the display
+  // libraries, and reopening a window (a screen turn, a test) would start them all again.
+  ~State() {
+    if (window) SDL_DestroyWindow(window);
+  }
+};
+
+Window::Window(std::unique_ptr<State> state) : state_(std::move(state)) {}
+Window::~Window() = default;
+
+std::unique_ptr<Window> Window::Open(const WindowOptions& options, std::string* error) {
+  auto fail = [&](std::string text) -> std::unique_ptr<Window> {
+    Log::Error(text);
+    if (error) *error = std::move(text);
+    return nullptr;
+  };
+  // Without any display to talk to, say so before SDL tries (and half-starts) each of its drivers.
+  if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY") && !std::getenv("SDL_VIDEODRIVER")) {
+    return fail("no display: neither DISPLAY nor WAYLAND_DISPLAY is set");
+  }
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return fail(std::string("no display: ") + SDL_GetError());
+  auto state = std::make_unique<State>();
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+  SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+  SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);  // the GPU draws into its own multisampled target
+  Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_SHOWN;
+  if (options.resizable) flags |= SDL_WINDOW_RESIZABLE;
+  if (options.highDensity) flags |= SDL_WINDOW_ALLOW_HIGHDPI;
+  state->window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width,
+                                   options.height, flags);
+  if (!state->window) return fail(std::string("cannot open a window: ") + SDL_GetError());
+  SDL_StartTextInput();
+  return std::unique_ptr<Window>(new Window(std::move(state)));
+}
+
+void* Window::Handle() const { return state_->window; }
+
+int Window::PixelWidth() const {
+  int w = 0, h = 0;
+  SDL_GL_GetDrawableSize(state_->window, &w, &h);
+  return w;
+}
+
+int Window::PixelHeight() const {
+  int w = 0, h = 0;
+  SDL_GL_GetDrawableSize(state_->window, &w, &h);
+  return h;
+}
+
+bool Window::Poll(InputEvent& event) {
+  SDL_Event e;
+  while (SDL_PollEvent(&e))
+    if (Translate(&e, event)) return true;
+  return false;
+}
+
+bool Window::Wait(InputEvent& event, int timeoutMs) {
+  SDL_Event e;
+  if (SDL_WaitEventTimeout(&e, timeoutMs) && Translate(&e, event)) return true;
+  return Poll(event);
+}
+
+bool Window::Translate(const void* raw, InputEvent& out) {
+  const SDL_Event& e = *static_cast<const SDL_Event*>(raw);
+  out = InputEvent{};
+  int pointsW = 1, pointsH = 1;
+  SDL_GetWindowSize(state_->window, &pointsW, &pointsH);
+  float sx = static_cast<float>(PixelWidth()) / std::max(pointsW, 1);
+  float sy = static_cast<float>(PixelHeight()) / std::max(pointsH, 1);
+  switch (e.type) {
+    case SDL_QUIT:
+      out.type = InputEvent::Type::Quit;
+      return true;
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP:
+      // Touches arrive as finger events; SDL's copies of them as mouse events are dropped.
+      if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) return false;
+      out.type = e.type == SDL_MOUSEBUTTONDOWN ? InputEvent::Type::PointerDown : InputEvent::Type::PointerUp;
+      out.position = {e.button.x * sx, e.button.y * sy};
+      return true;
+    case SDL_MOUSEMOTION:
+      if (e.motion.which == SDL_TOUCH_MOUSEID) return false;
+      out.type = InputEvent::Type::PointerMove;
+      out.position = {e.motion.x * sx, e.motion.y * sy};
+      return true;
+    case SDL_FINGERDOWN:
+    case SDL_FINGERUP:
+    case SDL_FINGERMOTION:
+      out.type = e.type == SDL_FINGERDOWN ? InputEvent::Type::PointerDown
+                 : e.type == SDL_FINGERUP ? InputEvent::Type::PointerUp
+                                          : InputEvent::Type::PointerMove;
+      out.touchId = static_cast<int>(e.tfinger.fingerId % 1000000) + 1;
+      out.position = {e.tfinger.x * PixelWidth(), e.tfinger.y * PixelHeight()};
+      return true;
+    case SDL_MOUSEWHEEL:
+      out.type = InputEvent::Type::Wheel;
+      out.wheel = {static_cast<float>(e.wheel.x), static_cast<float>(e.wheel.y)};
+      if (e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED) out.wheel = -out.wheel;
+      return true;
+    case SDL_KEYDOWN:
+    case SDL_KEYUP:
+      out.type = e.type == SDL_KEYDOWN ? InputEvent::Type::KeyDown : InputEvent::Type::KeyUp;
+      out.key = SDL_GetKeyName(e.key.keysym.sym);
+      out.repeat = e.key.repeat != 0;
+      return !out.key.empty();
+    case SDL_TEXTINPUT:
+      out.type = InputEvent::Type::Text;
+      out.text = e.text.text;
+      return true;
+    case SDL_WINDOWEVENT:
+      if (e.window.event != SDL_WINDOWEVENT_SIZE_CHANGED) return false;
+      out.type = InputEvent::Type::Resize;
+      out.width = PixelWidth();
+      out.height = PixelHeight();
+      return true;
+    default:
+      return false;
+  }
+}
+
+void Window::SetPortrait(bool portrait) {
+  if (Portrait() == portrait) return;
+  int w = 0, h = 0;
+  SDL_GetWindowSize(state_->window, &w, &h);
+  std::swap(w, h);
+  SDL_Rect bounds;
+  int display = SDL_GetWindowDisplayIndex(state_->window);
+  if (display >= 0 && SDL_GetDisplayUsableBounds(display, &bounds) == 0) {
+    float fit = std::min({1.0f, kDisplayMargin * bounds.w / w, kDisplayMargin * bounds.h / h});
+    w = static_cast<int>(w * fit);
+    h = static_cast<int>(h * fit);
+  }
+  SDL_SetWindowSize(state_->window, w, h);
+  SDL_SetWindowPosition(state_->window, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
+}
+
+bool Window::Portrait() const {
+  int w = 0, h = 0;
+  SDL_GetWindowSize(state_->window, &w, &h);
+  return h > w;
+}
+
+}  // namespace explore

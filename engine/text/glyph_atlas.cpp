@@ -1,0 +1,69 @@
+#include "engine/text/glyph_atlas.h"
+
+#include <algorithm>
+
+namespace explore {
+namespace {
+
+// Empty pixels around each glyph so smooth sampling never picks up a neighbour.
+constexpr int kPadding = 1;
+
+}  // namespace
+
+const AtlasGlyph* GlyphAtlas::Find(uint64_t key) const {
+  auto it = glyphs_.find(key);
+  return it == glyphs_.end() ? nullptr : &it->second;
+}
+
+bool GlyphAtlas::Place(Page& page, int w, int h, int* x, int* y) {
+  if (page.shelfX + w > kPageSize) {
+    page.shelfY += page.shelfHeight;
+    page.shelfX = 0;
+    page.shelfHeight = 0;
+  }
+  if (page.shelfY + h > kPageSize) return false;
+  *x = page.shelfX;
+  *y = page.shelfY;
+  page.shelfX += w;
+  page.shelfHeight = std::max(page.shelfHeight, h);
+  return true;
+}
+
+std::optional<AtlasGlyph> GlyphAtlas::Insert(uint64_t key, int width, int height, const uint8_t* coverage, int pitch) {
+  if (const AtlasGlyph* known = Find(key)) return *known;
+  const int w = width + 2 * kPadding, h = height + 2 * kPadding;
+  if (width < 0 || height < 0 || w > kPageSize || h > kPageSize) return std::nullopt;
+  int x = 0, y = 0;
+  if (pages_.empty() || !Place(pages_.back(), w, h, &x, &y)) {
+    pages_.push_back({Image(kPageSize, kPageSize), 0, 0, 0, std::nullopt});
+    Place(pages_.back(), w, h, &x, &y);
+  }
+  Page& page = pages_.back();
+  for (int row = 0; row < height; ++row) {
+    for (int col = 0; col < width; ++col) {
+      uint8_t c = coverage[row * pitch + col];
+      uint8_t* p = page.pixels.Pixel(x + kPadding + col, y + kPadding + row);
+      p[0] = p[1] = p[2] = p[3] = c;
+    }
+  }
+  PixelRect changed{x, y, w, h};
+  if (page.dirty) {
+    int x0 = std::min(page.dirty->x, x), y0 = std::min(page.dirty->y, y);
+    int x1 = std::max(page.dirty->x + page.dirty->width, x + w);
+    int y1 = std::max(page.dirty->y + page.dirty->height, y + h);
+    changed = {x0, y0, x1 - x0, y1 - y0};
+  }
+  page.dirty = changed;
+  AtlasGlyph glyph{static_cast<int>(pages_.size()) - 1, x + kPadding, y + kPadding, width, height};
+  glyphs_[key] = glyph;
+  return glyph;
+}
+
+std::optional<PixelRect> GlyphAtlas::TakeDirty(int page) {
+  if (page < 0 || page >= PageCount()) return std::nullopt;
+  std::optional<PixelRect> dirty = pages_[page].dirty;
+  pages_[page].dirty.reset();
+  return dirty;
+}
+
+}  // namespace explore

@@ -1,0 +1,45 @@
+#pragma once
+// Rasterised glyphs packed into square pages. Pages are CPU pictures (premultiplied white, coverage in every
+// channel); each remembers the rectangle changed since the caller last uploaded it.
+#include <cstdint>
+#include <optional>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/render/draw_list.h"
+#include "engine/render/image.h"
+
+namespace explore {
+
+struct AtlasGlyph {
+  int page = -1;
+  int x = 0, y = 0, width = 0, height = 0;  // in the page, from its top left
+};
+
+class GlyphAtlas {
+ public:
+  static constexpr int kPageSize = 1024;
+
+  // A glyph already packed under this key, or absent.
+  const AtlasGlyph* Find(uint64_t key) const;
+  // Packs a coverage bitmap (one byte a pixel, rows top first). A bitmap larger than a page is refused (absent).
+  std::optional<AtlasGlyph> Insert(uint64_t key, int width, int height, const uint8_t* coverage, int pitch);
+
+  int PageCount() const { return static_cast<int>(pages_.size()); }
+  const Image& PagePixels(int page) const { return pages_[page].pixels; }
+  // The region changed since the last call (x, y from the top left), and forgets it.
+  std::optional<PixelRect> TakeDirty(int page);
+
+ private:
+  struct Page {
+    Image pixels;
+    int shelfX = 0, shelfY = 0, shelfHeight = 0;
+    std::optional<PixelRect> dirty;
+  };
+  bool Place(Page& page, int w, int h, int* x, int* y);
+
+  std::vector<Page> pages_;
+  std::unordered_map<uint64_t, AtlasGlyph> glyphs_;
+};
+
+}  // namespace explore

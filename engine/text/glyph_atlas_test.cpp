@@ -1,0 +1,39 @@
+#include "engine/text/glyph_atlas.h"
+
+#include <gtest/gtest.h>
+
+namespace explore {
+namespace {
+
+TEST(GlyphAtlas, PacksWithoutOverlapAndTracksDirtyRegions) {
+  GlyphAtlas atlas;
+  std::vector<uint8_t> bitmap(40 * 30, 200);
+  std::vector<AtlasGlyph> placed;
+  for (uint64_t key = 0; key < 900; ++key) {
+    std::optional<AtlasGlyph> g = atlas.Insert(key, 40, 30, bitmap.data(), 40);
+    ASSERT_TRUE(g);
+    placed.push_back(*g);
+  }
+  EXPECT_GT(atlas.PageCount(), 1);  // 900 glyphs of 42×32 do not fit one page
+  for (size_t a = 0; a < placed.size(); ++a) {
+    for (size_t b = a + 1; b < placed.size(); ++b) {
+      const AtlasGlyph &p = placed[a], &q = placed[b];
+      if (p.page != q.page) continue;
+      bool apart = p.x + p.width <= q.x || q.x + q.width <= p.x || p.y + p.height <= q.y || q.y + q.height <= p.y;
+      ASSERT_TRUE(apart) << a << " " << b;
+    }
+  }
+  const AtlasGlyph& first = placed.front();
+  EXPECT_EQ(atlas.PagePixels(0).Pixel(first.x, first.y)[3], 200);
+  EXPECT_EQ(atlas.Find(5)->x, placed[5].x);
+
+  std::optional<PixelRect> dirty = atlas.TakeDirty(0);
+  ASSERT_TRUE(dirty);
+  EXPECT_LE(dirty->x, first.x);
+  EXPECT_FALSE(atlas.TakeDirty(0));  // taken
+
+  EXPECT_FALSE(atlas.Insert(9999, GlyphAtlas::kPageSize, 4, bitmap.data(), 4));
+}
+
+}  // namespace
+}  // namespace explore

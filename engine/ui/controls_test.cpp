@@ -1,0 +1,175 @@
+#include <gtest/gtest.h>
+
+#include "engine/ui/button.h"
+#include "engine/ui/dropdown.h"
+#include "engine/ui/input_field.h"
+#include "engine/ui/slider.h"
+#include "engine/ui/toggle.h"
+#include "engine/ui/ui_fixture.h"
+
+namespace explore::testing {
+namespace {
+
+using Strings = std::vector<std::string>;
+
+class Controls : public UiFixture {};
+
+TEST_F(Controls, SliderSetFromCodeRaisesOnceReentrantlyAndOnlyWhenTheClampedValueChanged) {
+  auto& slider = ControlAt<Slider>("Speed", {});
+  slider.SetRange(0, 20);
+  std::vector<float> seen;
+  bool bounce = true;
+  slider.onChange.Add([&](float v) {
+    seen.push_back(v);
+    if (bounce && v > 15) {
+      bounce = false;
+      slider.SetValue(15);  // re-entrant: raised again inside this call
+    }
+  });
+  slider.SetValue(8);
+  EXPECT_EQ(seen, (std::vector<float>{8}));
+  slider.SetValue(8);
+  slider.SetValue(8.0f);
+  EXPECT_EQ(seen.size(), 1u);
+  slider.SetValue(30);  // clamps to 20, whose handler moves it back to 15 at once
+  EXPECT_EQ(seen, (std::vector<float>{8, 20, 15}));
+  EXPECT_EQ(slider.Value(), 15);
+  slider.SetValue(20);
+  seen.clear();
+  slider.SetValue(25);  // clamps to 20, which it already is
+  EXPECT_TRUE(seen.empty());
+}
+
+TEST_F(Controls, SliderNewRangeAndWholeNumbersClampTheValueAndSilentSettersRaiseNothing) {
+  auto& slider = ControlAt<Slider>("Speed", {});
+  slider.SetRange(0, 10);
+  slider.SetValueSilently(7.6f);
+  int raised = 0;
+  slider.onChange.Add([&](float) { ++raised; });
+  slider.SetValueSilently(3);
+  EXPECT_EQ(raised, 0);
+  EXPECT_EQ(slider.Value(), 3);
+  slider.SetRange(5, 10);
+  EXPECT_EQ(slider.Value(), 5);
+  EXPECT_EQ(raised, 1);
+  slider.SetValueSilently(7.5f);
+  slider.SetWholeNumbers(true);
+  EXPECT_EQ(slider.Value(), 8);  // 7.5 rounds half to even
+  slider.SetValue(std::nanf(""));
+  EXPECT_EQ(slider.Value(), 5);
+}
+
+TEST_F(Controls, ImageFillIsClampedOnWriting) {
+  auto& image = *Element("Bar", {}, {100, 20}).Get<Image>();
+  struct Case {
+    float in, out;
+  } cases[] = {{0.25f, 0.25f}, {-1, 0}, {1.5f, 1}, {std::nanf(""), 0}, {1e30f, 1}};
+  for (const Case& c : cases) {
+    image.SetFillAmount(c.in);
+    EXPECT_EQ(image.FillAmount(), c.out) << c.in;
+  }
+}
+
+TEST_F(Controls, InAToggleGroupTheOldOffComesBeforeTheNewOn) {
+  Object& panel = world.CreateObject("Detector", &canvas->Owner());
+  auto& group = panel.Add<ToggleGroup>();
+  auto& meter = ControlAt<Toggle>("Meter", {-100, 0});
+  auto& bulb = ControlAt<Toggle>("Bulb", {100, 0});
+  meter.group = bulb.group = Ref<ToggleGroup>(&group);
+  meter.SetOnSilently(true);
+  Strings order;
+  meter.onChange.Add([&](bool on) { order.push_back(std::string("meter ") + (on ? "on" : "off")); });
+  bulb.onChange.Add([&](bool on) {
+    order.push_back(std::string("bulb ") + (on ? "on" : "off"));
+    EXPECT_FALSE(meter.IsOn());  // the old one is already off when the new one says on
+  });
+  bulb.SetOn(true);
+  EXPECT_EQ(order, (Strings{"meter off", "bulb on"}));
+  order.clear();
+  Tap(Px({-100, 0}));
+  EXPECT_EQ(order, (Strings{"bulb off", "meter on"}));
+  order.clear();
+  Tap(Px({-100, 0}));  // pressing the toggle that is on leaves it on
+  EXPECT_TRUE(order.empty());
+  EXPECT_TRUE(meter.IsOn());
+}
+
+TEST_F(Controls, DropdownClampsItsValueAndAChosenOptionRaisesOnChange) {
+  auto& dropdown = ControlAt<Dropdown>("Units", {0, 200}, {240, 64});
+  dropdown.options = {"metres", "centimetres", "millimetres"};
+  std::vector<int> seen;
+  dropdown.onChange.Add([&](int v) { seen.push_back(v); });
+  dropdown.SetValue(7);
+  EXPECT_EQ(dropdown.Value(), 2);
+  EXPECT_EQ(dropdown.ValueText(), "millimetres");
+  Tap(Px({0, 200}));
+  ASSERT_TRUE(dropdown.IsOpen());
+  // The list opens under the control: 8 px gap, 8 px inset, then 64 px rows with 8 px between.
+  Tap(Px({0, 200 - 32 - 8 - 8 - 64 - 8 - 32}));
+  EXPECT_EQ(seen, (std::vector<int>{2, 1}));
+  EXPECT_FALSE(dropdown.IsOpen());
+  Tap(Px({0, 200}));
+  ASSERT_TRUE(dropdown.IsOpen());
+  Tap(Px({500, -300}));  // a press elsewhere closes it
+  EXPECT_FALSE(dropdown.IsOpen());
+}
+
+TEST(AcceptTyped, KeepsWhatTheContentTypeAllowsUpToTheLimit) {
+  struct Case {
+    ContentType type;
+    int limit;
+    std::string current, typed, out;
+  } cases[] = {
+      {ContentType::Integer, 0, "", "-12a3", "-123"},   {ContentType::Integer, 0, "4", "-.5", "45"},
+      {ContentType::Decimal, 0, "", "-1.2.5", "-1.25"}, {ContentType::Decimal, 4, "3.1", "415", "3.14"},
+      {ContentType::Text, 3, "", "سورج", "سور"},        {ContentType::Text, 0, "a", "b\nc", "abc"},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(AcceptTyped(c.type, c.limit, c.current, c.typed), c.out) << c.current << " + " << c.typed;
+  EXPECT_EQ(DropLastCharacter("سور"), "سو");
+}
+
+TEST_F(Controls, InputFieldTakesTypingWhileSelectedAndEndsTheEditWhenDeselected) {
+  auto& field = ControlAt<InputField>("Mass", {}, {240, 64});
+  field.contentType = ContentType::Decimal;
+  Strings changes, ends;
+  field.onChange.Add([&](const std::string& t) { changes.push_back(t); });
+  field.onEndEdit.Add([&](const std::string& t) { ends.push_back(t); });
+  ui.input.text = "2.5";  // not selected: ignored
+  Frame();
+  Tap(Px({}));
+  ui.input.text = "2.5kg";
+  Frame();
+  ui.input.keys = {"Backspace"};
+  Frame();
+  EXPECT_EQ(field.Text(), "2.");
+  EXPECT_EQ(changes, (Strings{"2.5", "2."}));
+  EXPECT_TRUE(ends.empty());
+  Tap(Px({500, 300}));
+  EXPECT_EQ(ends, (Strings{"2."}));
+  field.SetTextSilently("7");
+  EXPECT_EQ(changes.size(), 2u);
+}
+
+TEST_F(Controls, TouchingAnInputFieldOpensAPadWhoseKeysTypeIntoIt) {
+  auto& field = ControlAt<InputField>("Count", {0, 200}, {240, 64});
+  field.contentType = ContentType::Integer;
+  ui.input.touch = true;
+  Tap(Px({0, 200}));
+  ASSERT_TRUE(field.PadOpen());
+  Object* seven = world.Find("Pad/Keys/7");
+  Object* done = world.Find("Pad/Keys/Enter");
+  ASSERT_TRUE(seven && done);
+  Tap(seven->Position().XY());
+  Tap(seven->Position().XY());
+  EXPECT_EQ(field.Text(), "77");
+  EXPECT_TRUE(field.IsSelected());
+  Strings ends;
+  field.onEndEdit.Add([&](const std::string& t) { ends.push_back(t); });
+  Tap(done->Position().XY());
+  EXPECT_EQ(ends, (Strings{"77"}));
+  EXPECT_FALSE(field.PadOpen());
+}
+
+}  // namespace
+}  // namespace explore::testing

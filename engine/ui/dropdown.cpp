@@ -1,0 +1,117 @@
+#include "engine/ui/dropdown.h"
+
+#include <algorithm>
+
+#include "engine/scene/object.h"
+#include "engine/scene/world.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
+#include "engine/ui/label.h"
+#include "engine/ui/layout.h"
+#include "engine/ui/parts.h"
+#include "engine/ui/rect_layout.h"
+#include "engine/ui/ui_input.h"
+
+namespace explore {
+
+COMPONENT(Dropdown, FIELDS(interactable, dense, hitPadding, onChange, options, caption),
+          type.Field("value", Dropdown::ValueMember()));
+
+int Dropdown::Constrain(int index) const {
+  if (options.empty()) return 0;
+  return std::clamp(index, 0, static_cast<int>(options.size()) - 1);
+}
+
+void Dropdown::OnCreate() {
+  value_ = Constrain(value_);
+  ShowValue();
+}
+
+void Dropdown::SetValue(int index) { Set(index, true); }
+void Dropdown::SetValueSilently(int index) { Set(index, false); }
+
+void Dropdown::SetOptions(std::vector<std::string> list) {
+  options = std::move(list);
+  ShowValue();
+  Set(value_, true);
+}
+
+const std::string& Dropdown::ValueText() const {
+  static const std::string kNone;
+  return value_ >= 0 && value_ < static_cast<int>(options.size()) ? options[value_] : kNone;
+}
+
+void Dropdown::Set(int index, bool notify) {
+  int next = Constrain(index);
+  if (next == value_) return;
+  value_ = next;
+  ShowValue();
+  if (notify) onChange.Invoke(value_);
+}
+
+void Dropdown::ShowValue() {
+  if (Label* l = caption.Get()) l->SetText(ValueText());
+}
+
+void Dropdown::Open() {
+  if (IsOpen() || !Layout()) return;
+  constexpr float kInset = 8;
+  float width = Layout()->Size().x;
+  float height = options.size() * (kOptionHeight + kInset) + kInset;
+  Object& list = AddPart(Owner(), "Options", {{0, 0}, {1, 0}, {0.5f, 1}, {0, -kInset}, {0, height}});
+  auto& canvas = list.Add<Canvas>();
+  canvas.overrideSorting = true;
+  canvas.sortOrder = kPopupSortOrder;
+  AddPanel(list, look::Card());
+  auto& column = list.Add<LayoutGroup>();
+  column.kind = LayoutKind::Column;
+  column.padding = {kInset, kInset};
+  column.spacing = 1;
+  for (size_t i = 0; i < options.size(); ++i) {
+    Object& row = AddPart(list, options[i], {{0, 0}, {0, 0}, {0.5f, 0.5f}, {}, {width - 2 * kInset, kOptionHeight}});
+    AddPanel(row, static_cast<int>(i) == value_ ? look::Line() : look::Card(), 12);
+    auto& option = row.Add<DropdownOption>();
+    option.owner = Ref<Dropdown>(this);
+    option.index = static_cast<int>(i);
+    AddText(row, options[i], look::kBodySize, TextAlign::Left, 16).color = look::Ink();
+  }
+  list_ = Ref<Object>(&list);
+}
+
+void Dropdown::Close() {
+  if (Object* list = list_.Get()) {
+    list->SetActive(false);
+    World::Current().Destroy(*list);
+  }
+  list_.Reset();
+}
+
+void Dropdown::OnDisable() {
+  Control::OnDisable();
+  Close();
+}
+
+void Dropdown::OnUiClick(const PointerEvent&) {
+  if (IsOpen())
+    Close();
+  else
+    Open();
+}
+
+void Dropdown::OnUiDeselect() {
+  // Choosing an option selects it; that is not a press elsewhere.
+  UiInput* ui = UiInput::Current();
+  Control* now = ui ? ui->Selected() : nullptr;
+  if (auto* option = dynamic_cast<DropdownOption*>(now); option && option->owner.Get() == this) return;
+  Close();
+}
+
+void DropdownOption::OnUiClick(const PointerEvent&) {
+  Dropdown* d = owner.Get();
+  if (!d) return;
+  d->SetValue(index);
+  d->Close();
+  if (UiInput* ui = UiInput::Current()) ui->Select(d);
+}
+
+}  // namespace explore

@@ -1,0 +1,59 @@
+#pragma once
+// A choice of one option from a list that opens under the control. Choosing raises onChange with the option's index;
+// a press anywhere else closes the list.
+#include <string>
+#include <vector>
+
+#include "engine/scene/schema.h"
+#include "engine/ui/control.h"
+
+namespace explore {
+
+class Label;
+
+// The open list draws above every ordinary canvas.
+constexpr int kPopupSortOrder = 1000;
+constexpr float kOptionHeight = 64;
+
+class Dropdown : public Control {
+ public:
+  Listeners<int> onChange;
+  std::vector<std::string> options;
+  // Shows the chosen option's text.
+  Ref<Label> caption;
+
+  int Value() const { return value_; }
+  // Clamped to the options; raises onChange at once when the value changes.
+  void SetValue(int index);
+  void SetValueSilently(int index);
+  // Keeps the value when it is still an option, else clamps it (and raises).
+  void SetOptions(std::vector<std::string> list);
+  const std::string& ValueText() const;
+
+  bool IsOpen() const { return static_cast<bool>(list_); }
+  void Open();
+  void Close();
+
+  void OnCreate() override;
+  void OnDisable() override;
+  void OnUiClick(const PointerEvent&) override;
+  void OnUiDeselect() override;
+  static constexpr int Dropdown::*ValueMember() { return &Dropdown::value_; }
+
+ private:
+  int Constrain(int index) const;
+  void Set(int index, bool notify);
+  void ShowValue();
+  int value_ = 0;
+  Ref<Object> list_;
+};
+
+// One row of an open drop-down's list.
+class DropdownOption : public Control {
+ public:
+  Ref<Dropdown> owner;
+  int index = 0;
+  void OnUiClick(const PointerEvent&) override;
+};
+
+}  // namespace explore

@@ -1,0 +1,127 @@
+#include "engine/ui/layout.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/scene/object.h"
+#include "engine/ui/label.h"
+#include "engine/ui/rect_layout.h"
+
+namespace explore {
+
+COMPONENT(LayoutGroup, FIELDS(kind, padding, spacing, childAlignment, cellSize, columns));
+COMPONENT(ContentSizeFit, FIELDS(horizontal, vertical));
+
+namespace {
+
+// 0, 0.5 or 1 across, and 0, 0.5 or 1 down from the top.
+float Across(Alignment a) { return static_cast<int>(a) % 3 * 0.5f; }
+float Down(Alignment a) { return static_cast<int>(a) / 3 * 0.5f; }
+
+struct Line {
+  size_t first = 0, count = 0;
+  Vec2 size;
+};
+
+}  // namespace
+
+Arrangement Arrange(const LayoutSpec& spec, Vec2 area, const std::vector<Vec2>& given) {
+  std::vector<Vec2> sizes = given;
+  if (spec.kind == LayoutKind::Grid) std::fill(sizes.begin(), sizes.end(), spec.cellSize);
+  float inner = area.x - 2 * spec.padding.x;
+
+  std::vector<Line> lines;
+  for (size_t i = 0; i < sizes.size(); ++i) {
+    bool newLine = lines.empty() || spec.kind == LayoutKind::Column;
+    if (!newLine && spec.kind == LayoutKind::Grid) {
+      int perLine = spec.columns > 0
+                        ? spec.columns
+                        : std::max(1, static_cast<int>(std::floor((inner + spec.gap) / (spec.cellSize.x + spec.gap))));
+      newLine = lines.back().count >= static_cast<size_t>(perLine);
+    }
+    if (!newLine && spec.kind == LayoutKind::Wrap)
+      newLine = lines.back().count > 0 && lines.back().size.x + spec.gap + sizes[i].x > inner;
+    if (newLine) lines.push_back({i, 0, {}});
+    Line& line = lines.back();
+    line.size.x += (line.count > 0 ? spec.gap : 0) + sizes[i].x;
+    line.size.y = std::max(line.size.y, sizes[i].y);
+    ++line.count;
+  }
+
+  Arrangement out;
+  out.cells.resize(sizes.size());
+  Vec2 block;
+  for (auto& line : lines) {
+    block.x = std::max(block.x, line.size.x);
+    block.y += line.size.y;
+  }
+  if (!lines.empty()) block.y += spec.gap * (lines.size() - 1);
+  out.content = {block.x + 2 * spec.padding.x, block.y + 2 * spec.padding.y};
+
+  float across = Across(spec.align), down = Down(spec.align);
+  float innerH = area.y - 2 * spec.padding.y;
+  float top = area.y - spec.padding.y - (innerH - block.y) * down;
+  for (auto& line : lines) {
+    float x = spec.padding.x + (inner - line.size.x) * across;
+    for (size_t k = 0; k < line.count; ++k) {
+      size_t i = line.first + k;
+      float y = top - line.size.y + (line.size.y - sizes[i].y) * (1 - down);
+      out.cells[i] = {x, y, sizes[i].x, sizes[i].y};
+      x += sizes[i].x + spec.gap;
+    }
+    top -= line.size.y + spec.gap;
+  }
+  return out;
+}
+
+LayoutSpec LayoutGroup::Spec() const { return {kind, padding, spacing * kGapStep, childAlignment, cellSize, columns}; }
+
+namespace {
+std::vector<RectLayout*> LaidOutChildren(const Object& o) {
+  std::vector<RectLayout*> out;
+  for (auto& child : o.Children())
+    if (child->ActiveSelf())
+      if (auto* r = child->Get<RectLayout>()) out.push_back(r);
+  return out;
+}
+}  // namespace
+
+Vec2 LayoutGroup::PreferredSize() const {
+  std::vector<Vec2> sizes;
+  for (RectLayout* r : LaidOutChildren(Owner())) sizes.push_back(r->Size());
+  Vec2 area = Owner().Get<RectLayout>() ? Owner().Get<RectLayout>()->Size() : Vec2{};
+  return Arrange(Spec(), area, sizes).content;
+}
+
+void LayoutGroup::Apply() {
+  auto* own = Owner().Get<RectLayout>();
+  if (!own) return;
+  auto children = LaidOutChildren(Owner());
+  std::vector<Vec2> sizes;
+  for (RectLayout* r : children) sizes.push_back(r->Size());
+  Arrangement a = Arrange(Spec(), own->Size(), sizes);
+  for (size_t i = 0; i < children.size(); ++i) {
+    RectLayout& r = *children[i];
+    const Rect& cell = a.cells[i];
+    r.anchorMin = r.anchorMax = {0, 0};
+    r.sizeDelta = {cell.width, cell.height};
+    r.anchoredPosition = {cell.x + cell.width * r.pivot.x, cell.y + cell.height * r.pivot.y};
+  }
+}
+
+void ContentSizeFit::Apply() {
+  auto* own = Owner().Get<RectLayout>();
+  if (!own) return;
+  Vec2 want = own->Size();
+  if (auto* group = Owner().Get<LayoutGroup>()) {
+    want = group->PreferredSize();
+  } else if (auto* label = Owner().Get<Label>()) {
+    TextFormat f = label->Format();
+    f.wrap = f.wrap && !horizontal;
+    want = CurrentTextMeasurer().Measure(label->text, f, {horizontal ? 0 : own->Size().x, 0}).ink;
+  }
+  Vec2 now = own->Size();
+  own->SetSize({horizontal ? want.x : now.x, vertical ? want.y : now.y});
+}
+
+}  // namespace explore

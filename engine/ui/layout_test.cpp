@@ -1,0 +1,147 @@
+#include "engine/ui/layout.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/ui/ui_fixture.h"
+#include "engine/ui/ui_tree.h"
+
+namespace explore::testing {
+namespace {
+
+TEST(CanvasScale, FitsTheReferenceByWidthHeightOrWhicheverKeepsItAllVisible) {
+  struct Case {
+    Vec2 screen;
+    ScaleMatch match;
+    float scale;
+  } cases[] = {
+      {{1280, 720}, ScaleMatch::Fit, 1},     {{2560, 1440}, ScaleMatch::Fit, 2},
+      {{1024, 768}, ScaleMatch::Fit, 0.8f},  {{1024, 768}, ScaleMatch::Height, 768 / 720.0f},
+      {{2400, 1080}, ScaleMatch::Fit, 1.5f}, {{2400, 1080}, ScaleMatch::Width, 2400 / 1280.0f},
+      {{720, 1280}, ScaleMatch::Fit, 1},     {{1080, 2400}, ScaleMatch::Fit, 1.5f},  // portrait turns the reference
+  };
+  for (const Case& c : cases)
+    EXPECT_FLOAT_EQ(CanvasScale(c.screen, kReferenceLandscape, c.match), c.scale)
+        << c.screen.x << "x" << c.screen.y << " match " << static_cast<int>(c.match);
+}
+
+TEST(PlaceRect, AnchorsPivotAndOffsetsPlaceTheRectangleInItsParent) {
+  Rect parent{100, 50, 400, 200};
+  // Fixed size at the centre, pivot in the middle.
+  EXPECT_EQ(PlaceRect(parent, {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {10, -20}, {100, 40}}, 1),
+            (Rect{260, 110, 100, 40}));
+  // Stretched over the parent, inset by 10 on each side.
+  EXPECT_EQ(PlaceRect(parent, {{0, 0}, {1, 1}, {0.5f, 0.5f}, {}, {-20, -20}}, 1), (Rect{110, 60, 380, 180}));
+  // Top-right corner, pivot at its own top-right, at scale 2.
+  EXPECT_EQ(PlaceRect(parent, {{1, 1}, {1, 1}, {1, 1}, {-8, -8}, {50, 20}}, 2), (Rect{384, 194, 100, 40}));
+}
+
+class AnchoredLayout : public UiFixture {};
+
+constexpr float kPixel = 0.01f;  // float rounding in the scaled sums
+
+// A top bar stretched across the top and a card pinned to the bottom right stay on screen and keep their design size
+// (scaled) at every common shape; the world position of each is its screen position.
+TEST_F(AnchoredLayout, TopBarAndCornerCardFollowTheScreenAt4by3And16by9And20by9) {
+  Object& bar = Element("Bar", {}, {});
+  bar.Get<RectLayout>()->anchorMin = {0, 1};
+  bar.Get<RectLayout>()->anchorMax = {1, 1};
+  bar.Get<RectLayout>()->pivot = {0.5f, 1};
+  bar.Get<RectLayout>()->sizeDelta = {-32, 80};
+  bar.Get<RectLayout>()->anchoredPosition = {0, -16};
+  Object& card = Element("Card", {}, {});
+  card.Get<RectLayout>()->Pin({1, 0}, {-16, 16}, {320, 400});
+  card.Get<RectLayout>()->pivot = {1, 0};
+
+  struct Case {
+    Vec2 screen;
+    float scale;
+  } cases[] = {{{1024, 768}, 0.8f}, {{1920, 1080}, 1.5f}, {{2400, 1080}, 1.5f}};
+  for (const Case& c : cases) {
+    SetScreen(c.screen);
+    LayoutCanvases(world);
+    float s = c.scale;
+    Rect barRect = bar.Get<RectLayout>()->ScreenRect();
+    EXPECT_NEAR(barRect.x, 16 * s, kPixel);
+    EXPECT_NEAR(barRect.width, c.screen.x - 32 * s, kPixel);
+    EXPECT_NEAR(barRect.y + barRect.height, c.screen.y - 16 * s, kPixel);
+    EXPECT_NEAR(barRect.height, 80 * s, kPixel);
+    Rect cardRect = card.Get<RectLayout>()->ScreenRect();
+    EXPECT_NEAR(cardRect.x + cardRect.width, c.screen.x - 16 * s, kPixel);
+    EXPECT_NEAR(cardRect.y, 16 * s, kPixel);
+    EXPECT_NEAR(cardRect.height, 400 * s, kPixel);
+    EXPECT_NEAR(card.Position().x, c.screen.x - 16 * s, kPixel);  // the pivot, at the lower right
+    EXPECT_NEAR(card.Position().y, 16 * s, kPixel);
+  }
+}
+
+TEST_F(AnchoredLayout, SafeAreaKeepsItsChildrenInsideTheInsets) {
+  SetScreen({2400, 1080}, {120, 0, 2160, 1040});
+  Object& safe = world.CreateObject("Safe", &canvas->Owner());
+  safe.Add<RectLayout>();
+  safe.Add<SafeArea>();
+  Object& back = Element("Back", {}, {64, 64}, &safe);
+  back.Get<RectLayout>()->Pin({0, 1}, {0, 0}, {64, 64});
+  back.Get<RectLayout>()->pivot = {0, 1};
+  Rect r = back.Get<RectLayout>()->ScreenRect();
+  EXPECT_FLOAT_EQ(r.x, 120);
+  EXPECT_FLOAT_EQ(r.y + r.height, 1040);
+}
+
+TEST(Arrange, RowPlacesChildrenLeftToRightWithGapsAndAlignsTheBlock) {
+  LayoutSpec row{LayoutKind::Row, {16, 8}, 16, Alignment::TopLeft};
+  Arrangement a = Arrange(row, {600, 100}, {{100, 40}, {50, 80}, {30, 20}});
+  ASSERT_EQ(a.cells.size(), 3u);
+  EXPECT_EQ(a.cells[0], (Rect{16, 52, 100, 40}));
+  EXPECT_EQ(a.cells[1], (Rect{132, 12, 50, 80}));
+  EXPECT_EQ(a.cells[2], (Rect{198, 72, 30, 20}));
+  EXPECT_EQ(a.content, (Vec2{16 + 100 + 16 + 50 + 16 + 30 + 16, 80 + 16}));
+
+  row.align = Alignment::Center;
+  a = Arrange(row, {600, 100}, {{100, 40}, {100, 40}});
+  EXPECT_EQ(a.cells[0], (Rect{192, 30, 100, 40}));  // (600 - 216) / 2
+  EXPECT_EQ(a.cells[1], (Rect{308, 30, 100, 40}));
+}
+
+TEST(Arrange, ColumnGridAndWrapBreakLinesDownward) {
+  Arrangement column = Arrange({LayoutKind::Column, {}, 8, Alignment::Top}, {200, 300}, {{100, 50}, {60, 50}});
+  EXPECT_EQ(column.cells[0], (Rect{50, 250, 100, 50}));
+  EXPECT_EQ(column.cells[1], (Rect{70, 192, 60, 50}));
+
+  LayoutSpec grid{LayoutKind::Grid, {}, 10, Alignment::TopLeft, {90, 40}, 0};
+  Arrangement g = Arrange(grid, {300, 200}, {{}, {}, {}, {}});  // 3 columns fit in 300
+  EXPECT_EQ(g.cells[2], (Rect{200, 160, 90, 40}));
+  EXPECT_EQ(g.cells[3], (Rect{0, 110, 90, 40}));
+
+  Arrangement w = Arrange({LayoutKind::Wrap, {}, 10}, {250, 100}, {{100, 20}, {100, 30}, {100, 20}});
+  EXPECT_EQ(w.cells[1], (Rect{110, 70, 100, 30}));
+  EXPECT_EQ(w.cells[2], (Rect{0, 40, 100, 20}));  // did not fit beside the first two
+  EXPECT_EQ(w.content, (Vec2{210, 60}));
+}
+
+class LayoutGroups : public UiFixture {};
+
+TEST_F(LayoutGroups, RowWithSpacingInStepsPlacesShownChildrenAndContentFitSizesTheRow) {
+  Object& row = Element("Row", {}, {10, 10});
+  auto& group = row.Add<LayoutGroup>();
+  group.kind = LayoutKind::Row;
+  group.spacing = 2;  // 16 px
+  group.padding = {8, 8};
+  group.childAlignment = Alignment::Left;
+  row.Add<ContentSizeFit>();
+  Object& a = Element("A", {}, {100, 64}, &row);
+  Object& hidden = Element("Hidden", {}, {500, 64}, &row);
+  hidden.SetActive(false);
+  Object& b = Element("B", {}, {80, 48}, &row);
+  LayoutCanvases(world);
+
+  EXPECT_EQ(row.Get<RectLayout>()->Size(), (Vec2{8 + 100 + 16 + 80 + 8, 64 + 16}));
+  Rect rowRect = row.Get<RectLayout>()->ScreenRect();
+  Rect ra = a.Get<RectLayout>()->ScreenRect(), rb = b.Get<RectLayout>()->ScreenRect();
+  EXPECT_FLOAT_EQ(ra.x, rowRect.x + 8);
+  EXPECT_FLOAT_EQ(rb.x, ra.x + 100 + 16);
+  EXPECT_FLOAT_EQ(rb.y + rb.height / 2, rowRect.y + rowRect.height / 2);  // centred vertically
+  EXPECT_EQ(a.Position(), Vec3(ra.x + 50, ra.y + 32, 0));
+}
+
+}  // namespace
+}  // namespace explore::testing

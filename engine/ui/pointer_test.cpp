@@ -1,0 +1,252 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "engine/ui/button.h"
+#include "engine/ui/scroll_view.h"
+#include "engine/ui/slider.h"
+#include "engine/ui/ui_fixture.h"
+
+namespace explore::testing {
+namespace {
+
+using Strings = std::vector<std::string>;
+
+// Writes down every control event it gets, and whether it was selected at the time.
+class Probe : public Control {
+ public:
+  Strings* log = nullptr;
+  bool dragsToo = false;
+  bool dropsToo = false;
+  void Note(const std::string& what) { log->push_back(Owner().Name() + "." + what); }
+  void OnUiPress(const PointerEvent&) override { Note(IsSelected() ? "press(selected)" : "press"); }
+  void OnUiDrag(const PointerEvent&) override {
+    if (log->empty() || log->back() != Owner().Name() + ".drag") Note("drag");
+  }
+  void OnUiRelease(const PointerEvent&) override { Note("release"); }
+  void OnUiClick(const PointerEvent&) override { Note("click"); }
+  void OnUiDrop(Control& dragged, const PointerEvent&) override { Note("drop " + dragged.Owner().Name()); }
+  void OnUiEndDrag(const PointerEvent&) override { Note("endDrag"); }
+  void OnUiDeselect() override { Note("deselect"); }
+  bool TakesDrag() const override { return dragsToo; }
+  bool TakesDrop() const override { return dropsToo; }
+};
+
+class Pointer : public UiFixture {
+ protected:
+  Probe& Add(const std::string& name, Vec2 at, Vec2 size = {160, 80}, Object* parent = nullptr) {
+    auto& p = ControlAt<Probe>(name, at, size, parent);
+    p.log = &calls;
+    return p;
+  }
+  bool Got(const std::string& call) const { return std::find(calls.begin(), calls.end(), call) != calls.end(); }
+};
+
+TEST_F(Pointer, OrderOnAControlIsPressDragReleaseClickDropEndOfDrag) {
+  auto& card = Add("Card", {-300, 0});
+  card.dragsToo = true;
+  Add("Slot", {300, 0}).dropsToo = true;
+  Press(Px({-300, 0}));
+  Move(Px({-295, 0}));  // within the threshold: no drag yet
+  EXPECT_EQ(calls, (Strings{"Card.press(selected)"}));
+  Move(Px({0, 0}));
+  Move(Px({300, 0}));
+  Release(Px({300, 0}));
+  EXPECT_EQ(calls, (Strings{"Card.press(selected)", "Card.drag", "Card.release", "Slot.drop Card", "Card.endDrag"}));
+}
+
+TEST_F(Pointer, TapGivesPressReleaseAndClickEvenWhenDownAndUpFallInOneFrame) {
+  Add("Button", {});
+  ui.input.position = Px({});
+  ui.input.down = ui.input.up = true;
+  Frame();
+  EXPECT_EQ(calls, (Strings{"Button.press(selected)", "Button.release", "Button.click"}));
+}
+
+TEST_F(Pointer, PressSelectsBeforeHandlersAndAPressElsewhereClearsTheSelection) {
+  auto& a = Add("A", {-200, 0});
+  Add("B", {200, 0});
+  Tap(Px({-200, 0}));
+  EXPECT_EQ(ui.Selected(), &a);
+  EXPECT_TRUE(ui.ControlSelected());
+  calls.clear();
+  Tap(Px({200, 0}));
+  EXPECT_EQ(calls, (Strings{"A.deselect", "B.press(selected)", "B.release", "B.click"}));
+  calls.clear();
+  Press(Px({0, -300}));  // nothing there
+  EXPECT_EQ(calls, (Strings{"B.deselect"}));
+  EXPECT_FALSE(ui.ControlSelected());
+  Release(Px({0, -300}));
+  Tap(Px({-200, 0}));
+  ui.ClearSelection();  // code can clear it
+  EXPECT_EQ(ui.Selected(), nullptr);
+}
+
+TEST_F(Pointer, ReleaseAndEndOfDragGoToThePressedControlEvenAfterItIsHiddenButThereIsNoClick) {
+  auto& a = Add("A", {-300, 0});
+  Press(Px({-300, 0}));
+  a.Owner().SetActive(false);
+  Release(Px({-300, 0}));
+  EXPECT_EQ(calls, (Strings{"A.press(selected)", "A.release"}));
+
+  calls.clear();
+  auto& b = Add("B", {300, 0});
+  b.dragsToo = true;
+  Press(Px({300, 0}));
+  Move(Px({300, 100}));
+  b.Owner().SetActive(false);
+  Move(Px({300, 200}));
+  Release(Px({300, 200}));
+  EXPECT_EQ(calls, (Strings{"A.deselect", "B.press(selected)", "B.drag", "B.release", "B.endDrag"}));
+}
+
+TEST_F(Pointer, ReleaseAwayFromThePressedControlGivesNoClick) {
+  Add("A", {});
+  Press(Px({}));
+  Move(Px({0, 300}));
+  Release(Px({0, 300}));
+  EXPECT_EQ(calls, (Strings{"A.press(selected)", "A.drag", "A.release", "A.endDrag"}));
+}
+
+TEST_F(Pointer, ACoveredControlDoesNotGetTheClickAndLaterChildrenAreOnTop) {
+  Add("Under", {});
+  Element("Cover", {0, 0}, {400, 400});  // a picture added later lies on top
+  Tap(Px({}));
+  EXPECT_TRUE(calls.empty());
+  EXPECT_TRUE(ui.PointerOverControl());
+  Add("Over", {});
+  Tap(Px({}));
+  EXPECT_EQ(calls, (Strings{"Over.press(selected)", "Over.release", "Over.click"}));
+}
+
+TEST_F(Pointer, HigherSortOrderWinsAndGroupsAndMasksDecideWhatCanBeHit) {
+  auto& top = world.CreateObject("Top").Add<Canvas>();
+  top.sortOrder = 5;
+  Add("Low", {});
+  Add("High", {}, {160, 80}, &top.Owner());
+  Tap(Px({}));
+  EXPECT_TRUE(Got("High.click"));
+  EXPECT_FALSE(Got("Low.press(selected)"));
+
+  calls.clear();
+  top.Owner().Add<CanvasGroup>().blocksPointer = false;  // lets the pointer through
+  Tap(Px({}));
+  EXPECT_TRUE(Got("Low.click"));
+
+  calls.clear();
+  Object& window = Element("Window", {0, -200}, {200, 100});
+  window.Add<Mask>();
+  Add("Clipped", {0, 100}, {160, 120}, &window);  // reaches from -140 up into the window's top edge at -150
+  Tap(Px({0, -100}));                             // outside the mask
+  EXPECT_FALSE(Got("Clipped.press(selected)"));
+  Tap(Px({0, -160}));
+  EXPECT_TRUE(Got("Clipped.click"));
+}
+
+TEST_F(Pointer, AModalCanvasBlocksWhatLiesBelowIt) {
+  Add("Below", {-400, 0});
+  auto& dialog = world.CreateObject("Dialog").Add<Canvas>();
+  dialog.sortOrder = 10;
+  dialog.modal = true;
+  Add("Ok", {0, 0}, {160, 80}, &dialog.Owner());
+  Tap(Px({-400, 0}));
+  EXPECT_TRUE(calls.empty());
+  EXPECT_TRUE(ui.ModalOpen());
+  EXPECT_TRUE(ui.PointerOverControl());  // world presses are ignored too
+  Tap(Px({0, 0}));
+  EXPECT_TRUE(Got("Ok.click"));
+  dialog.Owner().SetActive(false);
+  calls.clear();
+  Tap(Px({-400, 0}));
+  EXPECT_TRUE(Got("Below.click"));
+}
+
+TEST_F(Pointer, HitAreaMayBeLargerThanThePicture) {
+  auto& small = Add("Small", {}, {40, 40});
+  Tap(Px({28, 0}));
+  EXPECT_TRUE(calls.empty());
+  small.hitPadding = {12, 12};
+  Tap(Px({28, 0}));
+  EXPECT_EQ(calls.back(), "Small.click");
+}
+
+TEST_F(Pointer, DisabledButtonIsInertButNotDimmedNonInteractableIsDimmedAndCodeColoursStay) {
+  auto& button = ControlAt<Button>("Submit", {});
+  Image& picture = *button.Owner().Get<Image>();
+  picture.color = Color::Hex("#0369A1");
+  int clicks = 0;
+  button.onClick.Add([&] { ++clicks; });
+  Tap(Px({}));
+  EXPECT_EQ(clicks, 1);
+
+  button.SetEnabled(false);
+  Tap(Px({}));
+  EXPECT_EQ(clicks, 1);
+  EXPECT_EQ(picture.DrawnColor(), Color::Hex("#0369A1"));
+
+  button.SetEnabled(true);
+  button.SetInteractable(false);
+  Tap(Px({}));
+  EXPECT_EQ(clicks, 1);
+  EXPECT_LT(picture.DrawnColor().a, 1);
+  EXPECT_EQ(picture.color, Color::Hex("#0369A1"));  // the tint goes over the colour, never into it
+
+  button.SetInteractable(true);
+  Press(Px({}));
+  EXPECT_NE(picture.DrawnColor(), picture.color);  // answers the press at once
+  Release(Px({}));
+  EXPECT_EQ(clicks, 2);
+  EXPECT_EQ(picture.DrawnColor(), picture.color);
+}
+
+TEST_F(Pointer, DraggingASliderSetsItsValueFromThePointer) {
+  auto& slider = ControlAt<Slider>("Speed", {}, {400, 64});
+  slider.SetRange(0, 20);
+  slider.SetWholeNumbers(true);
+  Press(Px({-200, 0}));
+  EXPECT_EQ(slider.Value(), 0);
+  Move(Px({0, 30}));
+  EXPECT_EQ(slider.Value(), 10);
+  Move(Px({900, 0}));
+  Release(Px({900, 0}));
+  EXPECT_EQ(slider.Value(), 20);
+}
+
+TEST_F(Pointer, ScrollViewDragsTheWheelScrollsAndPastTheEndItSpringsBack) {
+  Object& view = Element("List", {}, {400, 300});
+  view.Add<Mask>();
+  auto& scroll = view.Add<ScrollView>();
+  Object& content = Element("Content", {}, {400, 900}, &view);
+  auto* c = content.Get<RectLayout>();
+  c->anchorMin = {0, 1};
+  c->anchorMax = {1, 1};
+  c->pivot = {0.5f, 1};
+  c->sizeDelta = {0, 900};
+  scroll.content = Ref<RectLayout>(c);
+  Add("Row", {0, -50}, {300, 80}, &content);
+
+  Press(Px({0, 100}));
+  Move(Px({0, 150}));
+  Move(Px({0, 200}));
+  EXPECT_NEAR(c->anchoredPosition.y, 100, 0.01f);
+  Release(Px({0, 200}));
+  EXPECT_FALSE(Got("Row.click"));  // the view took the drag
+
+  ui.input.position = Px({});
+  ui.input.wheel = {0, -2};  // wheel down shows what lies below
+  Frame();
+  EXPECT_NEAR(c->anchoredPosition.y, 100 + 2 * kWheelStep, 0.01f);
+
+  Press(Px({0, 0}));
+  Move(Px({0, -100}));
+  Move(Px({0, -400}));  // 300 px past the top: shown with resistance
+  float pulled = c->anchoredPosition.y;
+  EXPECT_LT(pulled, 0);
+  EXPECT_GT(pulled, -300 * 0.5f);
+  Release(Px({0, -400}));
+  for (int i = 0; i < 120; ++i) Frame();
+  EXPECT_NEAR(c->anchoredPosition.y, 0, 0.5f);
+}
+
+}  // namespace
+}  // namespace explore::testing

@@ -1,0 +1,78 @@
+#include "engine/ui/rect_layout.h"
+
+#include "engine/scene/object.h"
+#include "engine/scene/schema.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/screen.h"
+
+namespace explore {
+
+COMPONENT(RectLayout, FIELDS(anchorMin, anchorMax, pivot, anchoredPosition, sizeDelta));
+
+Rect PlaceRect(Rect parent, const Placement& p, float scale) {
+  float ax0 = parent.x + p.anchorMin.x * parent.width, ax1 = parent.x + p.anchorMax.x * parent.width;
+  float ay0 = parent.y + p.anchorMin.y * parent.height, ay1 = parent.y + p.anchorMax.y * parent.height;
+  float w = (ax1 - ax0) + p.sizeDelta.x * scale;
+  float h = (ay1 - ay0) + p.sizeDelta.y * scale;
+  float px = ax0 + (ax1 - ax0) * p.pivot.x + p.anchoredPosition.x * scale;
+  float py = ay0 + (ay1 - ay0) * p.pivot.y + p.anchoredPosition.y * scale;
+  return {px - w * p.pivot.x, py - h * p.pivot.y, w, h};
+}
+
+Canvas* RectLayout::OwningCanvas() const {
+  for (Object* o = &Owner(); o; o = o->Parent())
+    if (auto* c = o->Get<Canvas>()) return c;
+  return nullptr;
+}
+
+float RectLayout::Scale() const {
+  Canvas* c = OwningCanvas();
+  return c ? c->Scale() : 1.0f;
+}
+
+Rect RectLayout::ScreenRect() const {
+  // A canvas's own rectangle is the canvas's.
+  if (auto* canvas = Owner().Get<Canvas>(); canvas && canvas->IsLayerRoot() && !canvas->ParentCanvas())
+    return canvas->RootRect();
+  Object* parent = Owner().Parent();
+  Rect parentRect;
+  if (parent) {
+    if (auto* p = parent->Get<RectLayout>())
+      parentRect = p->ScreenRect();
+    else if (auto* c = parent->Get<Canvas>())
+      parentRect = c->RootRect();
+    else
+      parentRect = {0, 0, Screen().size.x, Screen().size.y};
+  } else {
+    parentRect = {0, 0, Screen().size.x, Screen().size.y};
+  }
+  if (Owner().Get<SafeArea>()) return Intersect(parentRect, Screen().safeArea);
+  return PlaceRect(parentRect, GetPlacement(), Scale());
+}
+
+Vec2 RectLayout::Size() const {
+  Rect r = ScreenRect();
+  float s = Scale();
+  return s > 0 ? Vec2{r.width / s, r.height / s} : Vec2{};
+}
+
+void RectLayout::SetSize(Vec2 size) {
+  Vec2 now = Size();
+  sizeDelta += size - now;
+}
+
+void RectLayout::Pin(Vec2 anchor, Vec2 position, Vec2 size) {
+  anchorMin = anchorMax = anchor;
+  anchoredPosition = position;
+  sizeDelta = size;
+}
+
+void RectLayout::Stretch(float inset) {
+  anchorMin = {0, 0};
+  anchorMax = {1, 1};
+  pivot = {0.5f, 0.5f};
+  anchoredPosition = {};
+  sizeDelta = {-2 * inset, -2 * inset};
+}
+
+}  // namespace explore

@@ -1,0 +1,176 @@
+#include "engine/ui/ui_input.h"
+
+#include "engine/scene/object.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/control.h"
+#include "engine/ui/graphic.h"
+#include "engine/ui/rect_layout.h"
+#include "engine/ui/ui_tree.h"
+
+namespace explore {
+
+namespace {
+
+UiInput*& CurrentSlot() {
+  static UiInput* current = nullptr;
+  return current;
+}
+
+// What an element offers the pointer: a control's hit area, else a blocking picture's rectangle.
+bool Hits(const Object& o, Vec2 p) {
+  if (!GroupStateOf(o).blocksPointer) return false;
+  Clip clip = ClipOf(o);
+  if (clip.clipped && !clip.rect.Contains(p)) return false;
+  if (auto* c = o.Get<Control>(); c && c->Enabled() && c->HitRect().Contains(p)) return true;
+  auto* g = o.Get<Graphic>();
+  auto* r = o.Get<RectLayout>();
+  return g && g->Enabled() && g->blocksPointer && r && r->ScreenRect().Contains(p);
+}
+
+// The nearest live control at or above a hit element.
+Control* ControlOf(Object* o, bool (*wants)(const Control&) = nullptr) {
+  for (; o; o = o->Parent()) {
+    for (auto& comp : o->Components()) {
+      auto* c = dynamic_cast<Control*>(comp.get());
+      if (c && c->ActiveAndEnabled() && c->IsInteractable() && (!wants || wants(*c))) return c;
+    }
+    if (o->Get<Canvas>() && !o->Get<Canvas>()->ParentCanvas()) break;
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+UiInput::UiInput() : previous_(CurrentSlot()) { CurrentSlot() = this; }
+
+UiInput::~UiInput() {
+  if (CurrentSlot() == this) CurrentSlot() = previous_;
+}
+
+UiInput* UiInput::Current() { return CurrentSlot(); }
+
+Object* UiInput::HitTest(Vec2 p, const Object* ignore, bool* blocked) const {
+  if (blocked) *blocked = false;
+  auto layers = CollectLayers(World::Current());
+  for (auto layer = layers.rbegin(); layer != layers.rend(); ++layer) {
+    for (auto e = layer->elements.rbegin(); e != layer->elements.rend(); ++e) {
+      if (ignore && ((*e) == ignore || (*e)->IsDescendantOf(*ignore))) continue;
+      if (Hits(**e, p)) return *e;
+    }
+    if (layer->canvas->modal) {
+      if (blocked) *blocked = true;
+      return nullptr;
+    }
+  }
+  return nullptr;
+}
+
+Control* UiInput::ControlAt(Vec2 p) const { return ControlOf(HitTest(p)); }
+
+void UiInput::Select(Control* control) {
+  Ref<Control> old = selected_;
+  if (old.Get() == control) return;
+  selected_ = Ref<Control>(control);
+  if (Control* c = old.Get()) Deliver(c, "OnUiDeselect", [](Control& c) { c.OnUiDeselect(); });
+}
+
+PointerEvent UiInput::Event() const {
+  PointerEvent e;
+  e.pointerId = input.touchId;
+  e.screen = input.position;
+  e.delta = input.position - lastAt_;
+  e.world = input.position;
+  e.pressScreen = pressAt_;
+  e.dragging = dragging_;
+  return e;
+}
+
+void UiInput::Deliver(Control* c, const char* what, const std::function<void(Control&)>& call) {
+  if (!c) return;
+  World::Guard(c, what, [&] { call(*c); });
+}
+
+void UiInput::Pointer() {
+  const World& world = World::Current();
+  LayoutCanvases(world);
+  Vec2 p = input.position;
+  bool blocked = false;
+  Object* over = HitTest(p, nullptr, &blocked);
+  overUi_ = over != nullptr || blocked;
+  modalOpen_ = false;
+  for (Canvas* c : world.FindAll<Canvas>())
+    if (c->modal && c->Enabled()) modalOpen_ = true;
+  overUi_ = overUi_ || modalOpen_;
+
+  if (input.down) {
+    Control* target = ControlOf(over);
+    // The press selects first, so every handler sees the new selection.
+    Select(target);
+    pressed_ = Ref<Control>(target);
+    dragTarget_.Reset();
+    dragging_ = false;
+    pressAt_ = lastAt_ = p;
+    Deliver(target, "OnUiPress", [&](Control& c) { c.OnUiPress(Event()); });
+  }
+
+  if ((input.held || input.up) && pressed_) {
+    if (!dragging_ && pressed_->ActiveAndEnabled() && (p - pressAt_).Length() > dragThreshold) {
+      dragging_ = true;
+      Object* from = &pressed_->Owner();
+      Control* taker = ControlOf(from, [](const Control& c) { return c.TakesDrag(); });
+      dragTarget_ = Ref<Control>(taker ? taker : pressed_.Get());
+    }
+    // A hidden control gets no more drags, but its release and end of drag still come.
+    if (dragging_ && dragTarget_ && dragTarget_->ActiveAndEnabled())
+      Deliver(dragTarget_.Get(), "OnUiDrag", [&](Control& c) { c.OnUiDrag(Event()); });
+  }
+
+  if (input.up) {
+    Control* pressed = pressed_.Get();
+    // Release goes to the pressed control wherever the pointer is, shown or not.
+    Deliver(pressed, "OnUiRelease", [&](Control& c) { c.OnUiRelease(Event()); });
+    pressed = pressed_.Get();
+    bool dragTaken = dragging_ && dragTarget_.Get() != pressed;
+    if (pressed && !dragTaken && pressed->ActiveAndEnabled() && pressed->IsInteractable()) {
+      Object* now = HitTest(p);
+      if (now && (now == &pressed->Owner() || now->IsDescendantOf(pressed->Owner())))
+        Deliver(pressed, "OnUiClick", [&](Control& c) { c.OnUiClick(Event()); });
+    }
+    if (dragging_ && dragTarget_) {
+      Control& dragged = *dragTarget_;
+      Object* under = HitTest(p, &dragged.Owner());
+      Control* drop = ControlOf(under, [](const Control& c) { return c.TakesDrop(); });
+      Deliver(drop, "OnUiDrop", [&](Control& c) { c.OnUiDrop(dragged, Event()); });
+      Deliver(dragTarget_.Get(), "OnUiEndDrag", [&](Control& c) { c.OnUiEndDrag(Event()); });
+    }
+    pressed_.Reset();
+    dragTarget_.Reset();
+    dragging_ = false;
+  }
+
+  if (input.wheel.x != 0 || input.wheel.y != 0) {
+    Control* scroller = ControlOf(over, [](const Control& c) { return c.TakesScroll(); });
+    Vec2 wheel = input.wheel;
+    Deliver(scroller, "OnUiScroll", [&](Control& c) { c.OnUiScroll(wheel); });
+  }
+  if (!input.keys.empty() || !input.text.empty())
+    Deliver(Selected(), "OnUiKeys", [&](Control& c) { c.OnUiKeys(input.keys, input.text); });
+
+  for (Control* c : world.FindAll<Control>())
+    if (c->Enabled()) c->RefreshLook(pressed_.Get() == c);
+
+  lastAt_ = p;
+  input.down = input.up = false;
+  input.wheel = {};
+  input.keys.clear();
+  input.text.clear();
+}
+
+void UiInput::SceneUnloaded() {
+  selected_.Reset();
+  pressed_.Reset();
+  dragTarget_.Reset();
+  dragging_ = false;
+}
+
+}  // namespace explore

@@ -1,0 +1,76 @@
+#pragma once
+// The pointer on controls. The window or the headless player fills `input` before each frame; the frame loop calls
+// Pointer() in its pointer phase, which lays out the canvases, hit tests and delivers control events.
+//
+// Hit testing goes from the top layer down and, inside a layer, from the last child back: the first picture or control
+// under the pointer wins, inside the masks above it and unless a group lets the pointer through. A modal canvas stops
+// the search below it, and keeps presses from the world's colliders too.
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/core/handle.h"
+#include "engine/core/math.h"
+#include "engine/scene/events.h"
+#include "engine/scene/world.h"
+#include "engine/ui/control.h"
+
+namespace explore {
+
+struct InputState {
+  Vec2 position;      // pixels from the bottom left
+  bool down = false;  // this frame; down and up may fall in one frame
+  bool held = false;
+  bool up = false;
+  int touchId = 0;     // the mouse is touch 0
+  bool touch = false;  // a finger rather than a mouse: input fields open the on-screen pad
+  Vec2 wheel;
+  std::vector<std::string> keys;  // "Backspace", "Enter", "Escape", "Tab"
+  std::string text;               // typed this frame, UTF-8
+};
+
+class UiInput : public System {
+ public:
+  UiInput();
+  ~UiInput() override;
+  // The most recently made one still alive; controls ask it about selection.
+  static UiInput* Current();
+
+  InputState input;          // the per-frame parts (down, up, wheel, keys, text) are cleared once used
+  float dragThreshold = 10;  // screen pixels
+
+  void Pointer() override;
+  void SceneUnloaded() override;
+
+  Control* Selected() const { return selected_.Get(); }
+  // Deselecting tells the old control (an input field ends its edit).
+  void Select(Control* control);
+  void ClearSelection() { Select(nullptr); }
+  bool ControlSelected() const { return Selected() != nullptr; }
+  // Whether the pointer was over a picture or control of a canvas, or a modal canvas is open, in the last pointer
+  // phase. Lessons ignore presses on the world then.
+  bool PointerOverControl() const { return overUi_; }
+  bool ModalOpen() const { return modalOpen_; }
+  // The control that would get a press at this point, or null.
+  Control* ControlAt(Vec2 screen) const;
+  // The topmost element under the point, skipping `ignore` and its children; `blocked` tells whether a modal canvas
+  // stopped the search.
+  Object* HitTest(Vec2 screen, const Object* ignore = nullptr, bool* blocked = nullptr) const;
+
+ private:
+  void Deliver(Control* c, const char* what, const std::function<void(Control&)>& call);
+  PointerEvent Event() const;
+
+  Ref<Control> selected_;
+  Ref<Control> pressed_;
+  Ref<Control> dragTarget_;
+  bool dragging_ = false;
+  Vec2 pressAt_;
+  Vec2 lastAt_;
+  bool overUi_ = false;
+  bool modalOpen_ = false;
+  World* world_ = nullptr;
+  UiInput* previous_ = nullptr;
+};
+
+}  // namespace explore

@@ -1,0 +1,49 @@
+#pragma once
+// The road from the content store to a scene: the remote catalogue, then a lesson's bundle by key, downloaded into
+// the verified cache (or read from it with no request) and unpacked in memory.
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "engine/content/download_cache.h"
+#include "engine/content/lesson_bundle.h"
+#include "engine/net/http_client.h"
+
+namespace explore {
+
+struct CatalogEntry {
+  std::string key;
+  std::string address;  // absolute, without the access query
+  std::string sha256;
+  uint64_t size = 0;
+};
+
+// Appends "?" and the access query to catalogue, bundle, JSON and hash requests, but only for the content store's
+// own scheme and host, so the query never reaches another server.
+std::string AppendAccessQuery(const std::string& address, const std::string& storeBase, const std::string& query);
+
+// Reads a catalogue text; rows with a missing key or digest are skipped.
+std::map<std::string, CatalogEntry> ParseCatalog(const std::string& text, const std::string& catalogAddress);
+
+class ContentRoad {
+ public:
+  ContentRoad(HttpClient& client, DownloadCache& cache) : client_(client), cache_(cache) {}
+
+  using CatalogDone = std::function<void(bool ok, const std::string& error)>;
+  void LoadCatalog(const std::string& catalogAddress, CatalogDone done);
+  bool Has(const std::string& key) const { return catalog_.count(key) > 0; }
+  const std::map<std::string, CatalogEntry>& Catalog() const { return catalog_; }
+
+  using LessonDone = std::function<void(std::optional<LessonBundle> lesson, const std::string& error)>;
+  // Progress reads bytes so far and the total (0 while unknown).
+  std::shared_ptr<CacheFetch> LoadLesson(const std::string& key, DownloadCache::Progress progress, LessonDone done);
+
+ private:
+  HttpClient& client_;
+  DownloadCache& cache_;
+  std::map<std::string, CatalogEntry> catalog_;
+};
+
+}  // namespace explore

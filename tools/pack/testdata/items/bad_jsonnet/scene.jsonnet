@@ -1,0 +1,1 @@
+{ objects: [ { name: 'Stage', position: [1, 2 } ] }

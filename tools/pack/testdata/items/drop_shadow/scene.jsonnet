@@ -1,0 +1,1 @@
+{ objects: [{ name: 'Lens', components: [{ type: 'SpriteRenderer', sprite: 'art/lens.svg' }] }] }

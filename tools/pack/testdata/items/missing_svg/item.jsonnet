@@ -1,0 +1,2 @@
+{ key: 'MissingSvg', title: 'Missing picture', subject: 'chemistry', grade: 10, orientation: 'landscape', listed: true,
+  scenes: ['scene.jsonnet'] }

@@ -1,0 +1,1 @@
+{ objects: [{ name: 'Beaker', components: [{ type: 'SpriteRenderer', sprite: 'art/beaker.svg' }] }] }

@@ -1,0 +1,1 @@
+{ objects: [{ name: 'Quiz' }] }

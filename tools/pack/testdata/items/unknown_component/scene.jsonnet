@@ -1,0 +1,1 @@
+{ objects: [{ name: 'Stage', children: [{ name: 'Gadget', components: [{ type: 'NoSuchGadget', size: 3 }] }] }] }

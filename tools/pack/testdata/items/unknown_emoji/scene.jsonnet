@@ -1,0 +1,1 @@
+{ objects: [{ name: 'Panel', children: [{ name: 'Card', components: [{ type: 'Image', sprite: 'emoji:no-such-emoji' }] }] }] }

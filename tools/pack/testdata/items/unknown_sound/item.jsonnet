@@ -1,0 +1,2 @@
+{ key: 'UnknownSound', title: 'Unknown sound', subject: 'computing', grade: 8, orientation: 'landscape', listed: true,
+  scenes: ['scene.jsonnet'] }

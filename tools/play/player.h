@@ -1,0 +1,59 @@
+#pragma once
+// The real program without a window: the real store and content road, on a fixed clock and a seeded random source.
+// Tests drive it as a pupil would; explore-play runs the same class from a script.
+#include <filesystem>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "engine/core/log.h"
+
+namespace explore {
+
+class World;
+
+// A command that could not be carried out: an unknown item, a logged exception, a load that failed.
+class PlayerError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+struct PlayerOptions {
+  int width = 1280;
+  int height = 720;
+  uint64_t seed = 1;
+  std::filesystem::path dataDir;   // a fresh temporary folder when empty
+  std::filesystem::path storeDir;  // the built store; found beside the program when empty
+};
+
+class Player {
+ public:
+  explicit Player(PlayerOptions options = {});
+  // Opens an item as the host would, and waits for the outcome.
+  explicit Player(const std::string& key, PlayerOptions options = {});
+  ~Player();
+  Player(const Player&) = delete;
+  Player& operator=(const Player&) = delete;
+
+  // Every item key in the store's catalogue.
+  std::vector<std::string> Keys() const;
+  void Open(const std::string& key);
+  // Runs frames of 1/60 s for this much game-clock time.
+  void Wait(float seconds);
+  void Frames(int count);
+
+  // Every object path in scene order, shown ones only.
+  std::vector<std::string> Objects() const;
+  std::vector<std::string> LogLines() const;
+  World& GetWorld();
+
+ private:
+  struct Impl;
+  std::unique_ptr<Impl> impl_;
+};
+
+// The store folder that a build made: build/<preset>/store beside build/<preset>/bin.
+std::filesystem::path DefaultStoreFolder();
+
+}  // namespace explore
