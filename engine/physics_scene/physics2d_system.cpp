@@ -45,13 +45,13 @@ Rigidbody2D* BodyFor(Object& o) {
 }  // namespace
 
 struct Physics2D::State {
-  struct Body {
+  struct BodyEntry {
     Ref<Rigidbody2D> component;
     BodyId2D id;
     uint64_t version = 0;
     BodySettings2D settings;
   };
-  struct Collider {
+  struct ColliderEntry {
     Ref<Collider2D> component;
     ColliderId2D id;
     Ref<Rigidbody2D> body;
@@ -60,17 +60,17 @@ struct Physics2D::State {
   };
 
   World2D world;
-  std::vector<Body> bodies;
-  std::vector<Collider> colliders;
+  std::vector<BodyEntry> bodies;
+  std::vector<ColliderEntry> colliders;
   ContactSides sides;
 
-  Body* Find(const Rigidbody2D& b) {
+  BodyEntry* Find(const Rigidbody2D& b) {
     for (auto& e : bodies)
       if (e.component.Get() == &b) return &e;
     return nullptr;
   }
 
-  void Make(Body& e) {
+  void Make(BodyEntry& e) {
     Rigidbody2D& b = *e.component;
     Object& o = b.Owner();
     e.settings = b.Settings();
@@ -83,7 +83,7 @@ struct Physics2D::State {
 
   void SyncBodies() {
     // A component destroyed without its disabling call leaves its body behind; take it out here.
-    std::erase_if(bodies, [&](Body& e) {
+    std::erase_if(bodies, [&](BodyEntry& e) {
       if (e.component) return false;
       world.DestroyBody(e.id);
       return true;
@@ -108,7 +108,7 @@ struct Physics2D::State {
   }
 
   void SyncColliders() {
-    std::erase_if(colliders, [&](Collider& e) {
+    std::erase_if(colliders, [&](ColliderEntry& e) {
       if (e.component) return false;
       sides.Remove(e.id.Key());
       world.DestroyCollider(e.id);
@@ -279,7 +279,7 @@ void Physics2D::Register(Collider2D& collider) {
 }
 
 BodyId2D Physics2D::Ensure(Rigidbody2D& body) {
-  State::Body* e = state_->Find(body);
+  State::BodyEntry* e = state_->Find(body);
   if (!e) return {};
   if (!e->id) state_->Make(*e);
   return e->id;
