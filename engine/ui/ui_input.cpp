@@ -93,6 +93,7 @@ void UiInput::Deliver(Control* c, const char* what, const std::function<void(Con
 void UiInput::Pointer() {
   const World& world = World::Current();
   LayoutCanvases(world);
+  frame_ = input;
   Vec2 p = input.position;
   bool blocked = false;
   Object* over = HitTest(p, nullptr, &blocked);
