@@ -9,8 +9,6 @@
 #include <sstream>
 
 #include "app/local_store/local_store.h"
-#include "engine/audio/audio_system.h"
-#include "engine/audio/mixer.h"
 #include "engine/content/download_cache.h"
 #include "engine/core/format.h"
 #include "engine/core/json.h"
@@ -19,6 +17,7 @@
 #include "engine/net/worker_pool.h"
 #include "engine/render/gpu.h"
 #include "engine/render/scene_renderer.h"
+#include "engine/runtime/runtime.h"
 #include "engine/scene/world.h"
 #include "engine/ui/control.h"
 #include "engine/ui/label.h"
@@ -78,11 +77,11 @@ std::filesystem::path DefaultStoreFolder() {
 struct Player::Impl {
   PlayerOptions options;
   std::filesystem::path tempDir;
-  std::unique_ptr<World> world;
-  std::unique_ptr<Mixer> mixer;
-  std::unique_ptr<AudioSystem> audio;
-  std::unique_ptr<UiInput> ui;
-  std::unique_ptr<SceneRenderer> renderer;
+  std::unique_ptr<Runtime> runtime;
+  World* world = nullptr;
+  Mixer* mixer = nullptr;
+  UiInput* ui = nullptr;
+  SceneRenderer* renderer = nullptr;
   std::unique_ptr<Gpu> gpu;
   Random monkeyRandom{1};
   WorkerPool pool{2};
@@ -157,15 +156,12 @@ Player::Player(PlayerOptions options) : impl_(std::make_unique<Impl>()) {
     s.options.dataDir = s.tempDir;
   }
   s.sink = Log::AddSink([this](const LogLine& l) { impl_->log.push_back(l); });
-  s.world = std::make_unique<World>();
   SetScreen({static_cast<float>(options.width), static_cast<float>(options.height)});
-  s.mixer = std::make_unique<Mixer>(MixerOptions{false});
-  s.audio = std::make_unique<AudioSystem>(*s.mixer);
-  s.ui = std::make_unique<UiInput>();
-  s.renderer = std::make_unique<SceneRenderer>();
-  s.world->AddSystem(s.ui.get());
-  s.world->AddSystem(s.audio.get());
-  s.world->AddSystem(s.renderer.get());
+  s.runtime = std::make_unique<Runtime>(RuntimeOptions{false});
+  s.world = &s.runtime->GetWorld();
+  s.mixer = &s.runtime->GetMixer();
+  s.ui = &s.runtime->Ui();
+  s.renderer = &s.runtime->Renderer();
   s.monkeyRandom.Seed(options.seed);
   s.accessQuery = MakeAccessQuery(Random::Shared());
   s.store = std::make_unique<LocalStore>(LocalStoreSettings{s.options.storeDir, s.accessQuery});
@@ -184,12 +180,8 @@ Player::Player(const std::string& key, PlayerOptions options) : Player(options) 
 
 Player::~Player() {
   auto& s = *impl_;
-  s.world.reset();
-  s.renderer.reset();
+  s.runtime.reset();
   s.gpu.reset();
-  s.ui.reset();
-  s.audio.reset();
-  s.mixer.reset();
   s.road.reset();
   s.cache.reset();
   s.client.reset();
