@@ -91,7 +91,7 @@ local theme = import 'theme.libsonnet';
       fill: $.ref(name + '/Track/Fill'),
       handle: $.ref(name + '/Track/Handle'),
     }) + $.with('Image', { color: '#FFFFFF00', blocksPointer: true })
-    + $.with('ValueReadout', {
+    + $.with('kit.ValueReadout', {
       slider: $.ref(name),
       label: $.ref(name + '/Value'),
       unit: unit,
@@ -132,7 +132,7 @@ local theme = import 'theme.libsonnet';
         onGraphic: $.ref(name + '/Choices/' + o.text + '/On'),
       })
       // The option's own calls run only when it is chosen, not when another one is.
-      + $.with('WhenChosen', { toggle: $.ref(name + '/Choices/' + o.text), onChosen: o.onSelect })
+      + $.with('kit.WhenChosen', { toggle: $.ref(name + '/Choices/' + o.text), onChosen: o.onSelect })
       for i in std.range(0, std.length(options) - 1)
       for o in [options[i]]
     ]) + $.rect([0, 0], [1, 0], [0.5, 0], [0, 0], [0, 48])
