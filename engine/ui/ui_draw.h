@@ -1,0 +1,34 @@
+#pragma once
+// Drawing the canvases: every shown canvas, in sort order, appends its pictures and texts to a draw list in child
+// order, clipped by its masks. Overlay and camera canvases draw in screen pixels; world canvases under the camera's
+// view-projection.
+#include <memory>
+
+#include "engine/core/math.h"
+#include "engine/render/draw_list.h"
+
+namespace explore {
+
+class Gpu;
+class World;
+
+class CanvasDrawer {
+ public:
+  // The GPU makes textures for sprites and glyph pages. Without one (the null back end) sprites draw as their
+  // colour and text draws nothing.
+  explicit CanvasDrawer(Gpu* gpu = nullptr);
+  ~CanvasDrawer();
+  CanvasDrawer(const CanvasDrawer&) = delete;
+  CanvasDrawer& operator=(const CanvasDrawer&) = delete;
+
+  void Append(DrawList& list, const World& world, const Mat4& worldViewProjection = Mat4::Identity());
+
+ private:
+  struct State;
+  std::unique_ptr<State> state_;
+};
+
+// A rectangle with round corners as one triangle fan; the radius is clamped to half the shorter side.
+void AddRoundedRect(DrawList& list, Rect rect, float radius, Color color, float z = 0);
+
+}  // namespace explore
