@@ -145,9 +145,12 @@ struct CanvasDrawer::State {
     v.push_back({{centre.x, centre.y, 0}, {0.5f, 0.5f}, c});
     int steps = std::max(1, static_cast<int>(std::ceil(kRadialSegments * t)));
     float dir = image.clockwise ? -1.0f : 1.0f;
+    // A round picture sweeps its circle; any other its rectangle.
+    bool round = radius >= std::min(r.width, r.height) / 2 - 0.5f;
     for (int i = 0; i <= steps; ++i) {
       float a = (90.0f + dir * 360.0f * t * i / steps) * kDegToRad;
-      Vec2 p = EdgePoint(r, a);
+      Vec2 p =
+          round ? Vec2{centre.x + std::cos(a) * r.width / 2, centre.y + std::sin(a) * r.height / 2} : EdgePoint(r, a);
       v.push_back({{p.x, p.y, 0}, UvAt(r, p), c});
     }
     std::vector<uint32_t> idx;
