@@ -168,6 +168,7 @@ class Gallery : public UiFixture {
     box.outlineWidth = 2;
     box.outlineColor = look::Line();
     auto& dropdown = units.Add<Dropdown>();
+    unitsChoice = &dropdown;
     dropdown.options = {"metres", "centimetres", "millimetres"};
     Label& caption = AddText(units, "", 24, TextAlign::Left, 16);
     dropdown.caption = Ref<Label>(&caption);
@@ -180,6 +181,7 @@ class Gallery : public UiFixture {
     field.outlineWidth = 2;
     field.outlineColor = look::Accent();
     auto& input = mass.Add<InputField>();
+    massField = &input;
     input.contentType = ContentType::Decimal;
     Label& typed = AddText(mass, "", 24, TextAlign::Left, 16);
     input.caption = Ref<Label>(&typed);
@@ -233,6 +235,8 @@ class Gallery : public UiFixture {
     }
     scroll.content = Ref<RectLayout>(content.Get<RectLayout>());
   }
+  Dropdown* unitsChoice = nullptr;
+  InputField* massField = nullptr;
 };
 
 TEST_F(Gallery, EveryControlInTheHouseLookPassesLintAndDraws) {
@@ -274,6 +278,43 @@ TEST_F(Gallery, EveryControlInTheHouseLookPassesLintAndDraws) {
     for (int y = static_cast<int>(title.y); y < title.y + title.height; ++y)
       if (at({static_cast<float>(x), static_cast<float>(y)}).r < 0.25f) ++dark;
   EXPECT_GT(dark, 200);
+
+  // Opened, the drop-down's list lies over the card below it; a press elsewhere closes it.
+  Rect units = unitsChoice->Layout()->ScreenRect();
+  Tap(units.Center());
+  ASSERT_TRUE(unitsChoice->IsOpen());
+  const Vec2 blank{640, 690};  // the top bar between title and buttons
+  Tap(blank);
+  EXPECT_FALSE(unitsChoice->IsOpen());
+  Tap(units.Center());
+  ASSERT_TRUE(unitsChoice->IsOpen());
+  auto save = [&](const std::string& suffix) {
+    list.Clear();
+    drawer.Append(list, world);
+    gpu->Render(list, look::Paper());
+    shot = gpu->ReadPixels();
+    ASSERT_TRUE(SavePng(shot, path.substr(0, path.size() - 4) + suffix, &error)) << error;
+  };
+  save("_open.png");
+  Rect firstOption = unitsChoice->Owner().Find("Options/metres")->Get<RectLayout>()->ScreenRect();
+  EXPECT_TRUE(near(at({firstOption.x + 4, firstOption.Center().y}), look::Card()));
+  EXPECT_TRUE(LintScreen(world).empty());
+
+  // A finger on the mass field brings up the number pad at the bottom of the screen.
+  Tap(blank);
+  ui.input.touch = true;
+  Tap(massField->Layout()->ScreenRect().Center());
+  ASSERT_TRUE(massField->PadOpen());
+  Object* seven = world.Find("Pad/Keys/7");
+  ASSERT_TRUE(seven);
+  Tap(seven->Position().XY());
+  EXPECT_EQ(massField->Text(), "2.57");
+  // The pad keeps clear of the field it types into.
+  Rect keys = world.Find("Pad/Keys")->Get<RectLayout>()->ScreenRect();
+  Rect overlap = Intersect(keys, massField->Layout()->ScreenRect());
+  EXPECT_EQ(overlap.width * overlap.height, 0);
+  save("_pad.png");
+  EXPECT_TRUE(LintScreen(world).empty()) << LintScreen(world).front().path;
 }
 
 }  // namespace
