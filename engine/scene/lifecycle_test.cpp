@@ -4,7 +4,11 @@
 #include "engine/scene/test_components.h"
 
 namespace explore::testing {
-COMPONENT(Recorder, FIELDS(label, target, peer, value, items, changed), HANDLERS(SetValue, Ping));
+COMPONENT(Recorder, FIELDS(label, target, peer, value, items, changed, entries), HANDLERS(SetValue, Ping));
+
+// A class that asks to go first in every phase.
+class EarlyRecorder : public Recorder {};
+COMPONENT(EarlyRecorder, FIELDS(label), ORDER(-1000));
 
 namespace {
 
@@ -32,6 +36,17 @@ TEST_F(Lifecycle, LoadCreatesAllThenEnablesAllThenStartsOnTheFirstFrame) {
   Calls().clear();
   world.Frame(1 / 60.0f);
   EXPECT_EQ(Calls(), (Strings{"a.start", "b.start", "c.start"}));
+}
+
+TEST_F(Lifecycle, AClassOrderGoesBeforeSceneOrderInEveryPhase) {
+  auto doc = Json::Parse(R"({"objects":[
+    {"name":"A","components":[{"type":"testing.Recorder","label":"a"}]},
+    {"name":"B","components":[{"type":"testing.EarlyRecorder","label":"early"}]}]})");
+  ASSERT_TRUE(world.LoadNow({"test", *doc, nullptr}));
+  for (auto* r : world.FindAll<Recorder>()) r->logFrames = true;
+  world.Frame(1 / 60.0f);
+  EXPECT_EQ(Calls(), (Strings{"early.create", "a.create", "early.enable", "a.enable", "early.start", "a.start",
+                              "early.frame", "a.frame"}));
 }
 
 TEST_F(Lifecycle, ShowingRunsCreationAndEnablingInsideTheCallAndHiddenObjectsGetNothing) {

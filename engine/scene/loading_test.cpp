@@ -10,6 +10,7 @@ TEST(SceneLoading, FieldsReferencesAndWiredListenersComeFromTheScene) {
   World world;
   auto doc = Json::Parse(R"({"namespace":"testing","objects":[
     {"name":"A","components":[{"type":"Recorder","label":"a","value":2.5,
+      "entries":[{"name":"e"},{"level":0.5,"where":{"$ref":"B/Inner"}}],
       "target":{"$ref":"B/Inner"},"peer":{"$ref":"B"},
       "changed":[{"$call":{"target":{"$ref":"B"},"method":"SetValue"}},
                  {"$call":{"target":{"$ref":"B"},"method":"Ping"}}]}]},
@@ -19,6 +20,11 @@ TEST(SceneLoading, FieldsReferencesAndWiredListenersComeFromTheScene) {
   auto* a = world.Find("A")->Get<Recorder>();
   auto* b = world.Find("B")->Get<Recorder>();
   EXPECT_EQ(a->value, 2.5f);
+  ASSERT_EQ(a->entries.size(), 2u);
+  EXPECT_EQ(a->entries[0].name, "e");
+  EXPECT_EQ(a->entries[0].level, 1) << "a missing member keeps its default";
+  EXPECT_EQ(a->entries[1].level, 0.5f);
+  EXPECT_EQ(a->entries[1].where.Get(), world.Find("B/Inner"));
   EXPECT_EQ(a->target.Get(), world.Find("B/Inner"));
   EXPECT_EQ(a->peer.Get(), b);
   int codeCalls = 0;
@@ -46,6 +52,11 @@ TEST(SceneValidation, NamesFileObjectAndFieldOfEveryMistake) {
       {R"({"type":"Recorder","changed":[{"$call":{"target":{"$ref":"A"},"method":"Pong"}}]})",
        "A: testing.Recorder.changed[0]: unknown handler Pong"},
       {R"({"type":"Recordr"})", "A: type: unknown component Recordr"},
+      {R"({"type":"Recorder","entries":[{"name":"x","levl":2}]})",
+       "A: testing.Recorder.entries[0].levl: unknown field"},
+      {R"({"type":"Recorder","entries":[{"level":"high"}]})", "A: testing.Recorder.entries[0].level: expected number"},
+      {R"({"type":"Recorder","entries":[{"where":{"$ref":"C"}}]})",
+       "A: testing.Recorder.entries[0].where: reference to nothing"},
   };
   for (auto& c : cases) {
     std::string scene = std::string(R"({"namespace":"testing","objects":[{"name":"A","components":[)") + c.component +

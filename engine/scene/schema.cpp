@@ -56,6 +56,8 @@ std::string FieldKind::Describe() const {
       return "sound";
     case Data:
       return "data file";
+    case Struct:
+      return "record";
     case List:
       return "list of " + (element ? element->Describe() : "?");
     case Enum:

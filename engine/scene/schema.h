@@ -7,29 +7,50 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <tuple>
 #include <type_traits>
 #include <typeinfo>
 #include <variant>
 #include <vector>
 
 #include "engine/core/event.h"
+#include "engine/core/for_each.h"
 #include "engine/core/json.h"
+#include "engine/core/record.h"
 #include "engine/scene/assets.h"
 #include "engine/scene/component.h"
-#include "engine/scene/for_each.h"
 #include "engine/scene/object.h"
 
 namespace explore {
 
 // What a field holds, for validation and for the pack tool's messages.
 struct FieldKind {
-  enum Base { Bool, Int, Float, String, Vec2, Vec3, Color, Ref, Sprite, Sound, Data, List, Enum, Listener, Any };
+  enum Base {
+    Bool,
+    Int,
+    Float,
+    String,
+    Vec2,
+    Vec3,
+    Color,
+    Ref,
+    Sprite,
+    Sound,
+    Data,
+    List,
+    Enum,
+    Listener,
+    Struct,
+    Any
+  };
   Base base = Any;
-  std::string refType;                 // Ref: "Object" or a component type's name
-  std::shared_ptr<FieldKind> element;  // List
-  std::vector<std::string> enumNames;  // Enum
-  std::string listenerArg;             // Listener: "", "bool", "float", "int", "string"
-  bool required = false;               // Ref: the scene must set it
+  std::string refType;                   // Ref: "Object" or a component type's name
+  std::shared_ptr<FieldKind> element;    // List
+  std::vector<std::string> enumNames;    // Enum
+  std::vector<std::string> memberNames;  // Struct: a RECORD's fields, in declared order
+  std::vector<FieldKind> memberKinds;
+  std::string listenerArg;  // Listener: "", "bool", "float", "int", "string"
+  bool required = false;    // Ref: the scene must set it
   // Ref: whether a component is of the referred type (validation instantiates the target's components).
   std::function<bool(const Component&)> accepts;
   std::string Describe() const;
@@ -238,6 +259,51 @@ struct FieldCodec<E, std::enable_if_t<std::is_enum_v<E>>> {
   }
 };
 
+// A RECORD held in a component field (an entry of a sound bank, say): an object with the record's fields.
+template <class T>
+struct FieldCodec<T, std::enable_if_t<record_detail::Record<T>>> {
+  template <class F>
+  static void EachField(F&& visit) {
+    auto fields = ExploreRecordFields(static_cast<const T*>(nullptr));
+    std::apply(
+        [&](const auto&... field) {
+          auto one = [&](const auto& f) {
+            if constexpr (!std::is_same_v<std::decay_t<decltype(f)>, RecordFieldsEnd>) visit(f);
+          };
+          (one(field), ...);
+        },
+        fields);
+  }
+  template <class M>
+  using Member = std::decay_t<decltype(std::declval<T&>().*(std::declval<M>().member))>;
+  static FieldKind Kind() {
+    FieldKind k{FieldKind::Struct};
+    EachField([&](const auto& f) {
+      k.memberNames.push_back(f.name);
+      k.memberKinds.push_back(FieldCodec<Member<decltype(f)>>::Kind());
+    });
+    return k;
+  }
+  static void Read(T& out, const Json& v, LoadContext& ctx) {
+    if (!v.IsObject()) {
+      if (!v.IsNull()) ctx.Problem(ctx.where + ": expected record, found " + JsonTypeName(v.GetType()));
+      return;
+    }
+    std::string where = ctx.where;
+    EachField([&](const auto& f) {
+      if (!v.Has(f.name)) return;
+      ctx.where = where + "." + f.name;
+      FieldCodec<Member<decltype(f)>>::Read(out.*(f.member), v[f.name], ctx);
+    });
+    ctx.where = where;
+  }
+  static Json Write(const T& value) {
+    Json o = Json::MakeObject();
+    EachField([&](const auto& f) { o.Set(f.name, FieldCodec<Member<decltype(f)>>::Write(value.*(f.member))); });
+    return o;
+  }
+};
+
 template <class... Args>
 struct FieldCodec<Listeners<Args...>> {
   static FieldKind Kind() {
@@ -293,12 +359,27 @@ struct HandlerInfo {
   std::function<void(Component&, const HandlerArg&)> call;
 };
 
+// A member that the injection container fills from services registered by their type: a reference field, a
+// method taking references, or a property's setter taking one.
+struct InjectPoint {
+  enum Kind { Field, Method, Property };
+  Kind kind = Field;
+  std::string name;
+  std::vector<const std::type_info*> needs;                           // in parameter order
+  std::function<bool(const Component&)> isSet;                        // Field: holds a live object
+  std::function<void(Component&)> clear;                              // Field
+  std::function<void(Component&, const std::vector<Entity*>&)> fill;  // with one resolved entity per need
+};
+
 struct ComponentType {
   std::string name;
   const std::type_info* type = nullptr;
   std::function<std::unique_ptr<Component>()> create;
   std::vector<FieldInfo> fields;
   std::vector<HandlerInfo> handlers;
+  std::vector<InjectPoint> injects;
+  // Components of a lower order get each lifecycle call before those of a higher one; 0 by default.
+  int order = 0;
   const FieldInfo* FindField(std::string_view name) const;
   const HandlerInfo* FindHandler(std::string_view name) const;
 };
@@ -315,11 +396,10 @@ template <class C>
 class TypeBuilder {
  public:
   explicit TypeBuilder(ComponentType& t) : t_(t) {}
-  // Also takes a field declared in a base class of the component.
+  // A field of the class or of a base it inherits from.
   template <class T, class B>
   requires std::is_base_of_v<B, C>
-  void Field(const char* name, T B::*baseMember) {
-    T C::*member = baseMember;
+  void Field(const char* name, T B::*member) {
     FieldInfo f;
     f.name = name;
     f.kind = FieldCodec<T>::Kind();
@@ -328,6 +408,40 @@ class TypeBuilder {
     };
     f.write = [member](const Component& c) { return FieldCodec<T>::Write(static_cast<const C&>(c).*member); };
     t_.fields.push_back(std::move(f));
+  }
+  void Order(int order) { t_.order = order; }
+
+  template <class T, class B>
+  requires std::is_base_of_v<B, C>
+  void Inject(const char* name, Ref<T> B::*member) {
+    InjectPoint p;
+    p.kind = InjectPoint::Field;
+    p.name = name;
+    p.needs = {&typeid(T)};
+    p.isSet = [member](const Component& c) { return static_cast<bool>(static_cast<const C&>(c).*member); };
+    p.clear = [member](Component& c) { (static_cast<C&>(c).*member).Reset(); };
+    p.fill = [member](Component& c, const std::vector<Entity*>& e) {
+      static_cast<C&>(c).*member = Ref<T>(dynamic_cast<T*>(e[0]));
+    };
+    t_.injects.push_back(std::move(p));
+  }
+  template <class B, class... A>
+  requires std::is_base_of_v<B, C>
+  void InjectMethod(const char* name, void (B::*method)(Ref<A>...), InjectPoint::Kind kind = InjectPoint::Method) {
+    InjectPoint p;
+    p.kind = kind;
+    p.name = name;
+    p.needs = {&typeid(A)...};
+    p.fill = [method](Component& c, const std::vector<Entity*>& e) {
+      [&]<size_t... I>(std::index_sequence<I...>) { (static_cast<C&>(c).*method)(Ref<A>(dynamic_cast<A*>(e[I]))...); }
+      (std::index_sequence_for<A...>{});
+    };
+    t_.injects.push_back(std::move(p));
+  }
+  template <class B, class A>
+  requires std::is_base_of_v<B, C>
+  void InjectProperty(const char* name, void (B::*setter)(Ref<A>)) {
+    InjectMethod(name, setter, InjectPoint::Property);
   }
   // The scene must set these references.
   void Require(std::initializer_list<const char*> names) {
@@ -403,6 +517,15 @@ bool RegisterType(void (*describe)(TypeBuilder<C>&)) {
 #define FIELDS(...) (EXPLORE_FOR_EACH(EXPLORE_FIELD_, __VA_ARGS__) 0)
 #define HANDLERS(...) (EXPLORE_FOR_EACH(EXPLORE_HANDLER_, __VA_ARGS__) 0)
 #define EXPLORE_NAME_(name) #name,
+#define ORDER(n) type.Order(n)
+// Members that the injection container fills: INJECT(fields), INJECT_METHODS(methods), INJECT_PROPERTIES(Hud) for
+// a setter SetHud.
+#define EXPLORE_INJECT_(name) type.Inject(#name, &Self::name),
+#define EXPLORE_INJECT_METHOD_(name) type.InjectMethod(#name, &Self::name),
+#define EXPLORE_INJECT_PROPERTY_(name) type.InjectProperty(#name, &Self::Set##name),
+#define INJECT(...) (EXPLORE_FOR_EACH(EXPLORE_INJECT_, __VA_ARGS__) 0)
+#define INJECT_METHODS(...) (EXPLORE_FOR_EACH(EXPLORE_INJECT_METHOD_, __VA_ARGS__) 0)
+#define INJECT_PROPERTIES(...) (EXPLORE_FOR_EACH(EXPLORE_INJECT_PROPERTY_, __VA_ARGS__) 0)
 #define REQUIRED(...) type.Require({EXPLORE_FOR_EACH(EXPLORE_NAME_, __VA_ARGS__)})
 #define COMPONENT(Class, ...)                                                  \
   [[maybe_unused]] static const bool kRegistered##Class =                      \

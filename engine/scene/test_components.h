@@ -13,6 +13,14 @@ inline std::vector<std::string>& Calls() {
   return calls;
 }
 
+// A record held in a component field.
+struct Entry {
+  std::string name;
+  float level = 1;
+  Ref<Object> where;
+};
+RECORD(Entry, name, level, where);
+
 class Recorder : public Component {
  public:
   std::string label = "?";
@@ -21,6 +29,7 @@ class Recorder : public Component {
   float value = 0;
   std::vector<Ref<Object>> items;
   Listeners<float> changed;
+  std::vector<Entry> entries;
 
   void OnCreate() override { Calls().push_back(label + ".create"); }
   void OnEnable() override { Calls().push_back(label + ".enable"); }

@@ -1,5 +1,6 @@
 #include "engine/scene/validate.h"
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 
@@ -168,6 +169,20 @@ class Validator {
           break;
         }
         for (size_t i = 0; i < v.Size(); ++i) CheckCall(n, field + "[" + std::to_string(i) + "]", kind, v[i]);
+        break;
+      case FieldKind::Struct:
+        if (!v.IsObject()) {
+          if (!v.IsNull()) expect(false);
+          break;
+        }
+        for (auto& [key, value] : v.MembersRef()) {
+          auto at = std::find(kind.memberNames.begin(), kind.memberNames.end(), key);
+          if (at == kind.memberNames.end()) {
+            Problem(n.path, field + "." + key, "unknown field");
+          } else {
+            CheckValue(n, field + "." + key, kind.memberKinds[at - kind.memberNames.begin()], value);
+          }
+        }
         break;
       case FieldKind::Any:
         break;

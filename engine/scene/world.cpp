@@ -26,6 +26,15 @@ void CollectShown(Object& o, std::vector<Component*>& out, bool isRoot = true) {
   for (auto& c : o.Components()) out.push_back(c.get());
   for (size_t i = 0; i < o.ChildCount(); ++i) CollectShown(o.Child(i), out, false);
 }
+// Lifecycle calls go by class order first (ORDER in a component's schema), then scene order.
+int OrderOf(const Component* c) {
+  const ComponentType* t = c->Type();
+  return t ? t->order : 0;
+}
+void SortByOrder(std::vector<Component*>& components) {
+  std::stable_sort(components.begin(), components.end(),
+                   [](const Component* a, const Component* b) { return OrderOf(a) < OrderOf(b); });
+}
 }  // namespace
 
 struct World::Scheduled {
@@ -264,6 +273,7 @@ void World::Enable(const std::vector<Object*>& objects) {
   std::vector<Component*> shown;
   for (Object* o : objects)
     if (o->Active()) CollectShown(*o, shown);
+  SortByOrder(shown);
   std::vector<Ref<Component>> refs(shown.begin(), shown.end());
   for (auto& r : refs) {
     Component* c = r.Get();
@@ -338,10 +348,15 @@ std::vector<Component*> World::CollectActive() const {
   for (auto& r : roots_)
     if (r->ActiveSelf()) CollectShown(*r, out);
   std::erase_if(out, [](Component* c) { return !c->enableCalled_ || !c->started_; });
+  SortByOrder(out);
   return out;
 }
 
 void World::RunPendingStarts() {
+  std::erase_if(pendingStarts_, [](const Ref<Component>& r) { return !r; });
+  std::stable_sort(pendingStarts_.begin(), pendingStarts_.end(), [](const Ref<Component>& a, const Ref<Component>& b) {
+    return OrderOf(a.Get()) < OrderOf(b.Get());
+  });
   // Starts queued while starting (an object shown by a first-frame call) run in the same phase.
   for (size_t i = 0; i < pendingStarts_.size(); ++i) {
     Ref<Component> r = pendingStarts_[i];

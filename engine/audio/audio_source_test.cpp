@@ -1,0 +1,95 @@
+#include "engine/audio/audio_source.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/audio/audio_system.h"
+
+namespace explore {
+namespace {
+
+class AudioSourceTest : public ::testing::Test {
+ protected:
+  AudioSourceTest() { world.AddSystem(&audio); }
+  ~AudioSourceTest() override { world.RemoveSystem(&audio); }
+  AudioSource& Source(Object& o, float seconds = 1) {
+    auto& s = o.Add<AudioSource>();
+    s.clip = SoundOf(Clip::FromSamples("hum", 1000, 1, std::vector<float>(static_cast<size_t>(seconds * 1000), 0.5f)));
+    return s;
+  }
+  Mixer mixer{{.openDevice = false}};
+  AudioSystem audio{mixer};
+  World world;
+};
+
+TEST_F(AudioSourceTest, PlaysItsClipWithTheFieldsOfTheScene) {
+  Object& o = world.CreateObject("O");
+  auto& s = Source(o);
+  s.volume = 0.5f;
+  s.loop = true;
+  s.Play();
+  EXPECT_TRUE(s.IsPlaying());
+  EXPECT_EQ(mixer.PlayedSounds(), std::vector<std::string>{"hum"});
+  world.Frame(2);  // longer than the clip: the loop keeps it going
+  EXPECT_TRUE(s.IsPlaying());
+  s.mute = true;
+  world.Frame(0.1f);  // the field reaches the mixer at the end of this frame
+  world.Frame(0.1f);
+  std::vector<float> out(64);
+  mixer.OutputSamples(out);
+  EXPECT_EQ(out.back(), 0) << "a field changed in code is followed";
+  s.Stop();
+  EXPECT_FALSE(s.IsPlaying());
+}
+
+TEST_F(AudioSourceTest, DisabledOrHiddenSourceStopsAndIgnoresPlay) {
+  Object& o = world.CreateObject("O");
+  auto& s = Source(o);
+  s.Play();
+  s.SetEnabled(false);
+  EXPECT_FALSE(s.IsPlaying());
+  s.Play();
+  EXPECT_FALSE(s.IsPlaying());
+  s.SetEnabled(true);
+  EXPECT_FALSE(s.IsPlaying()) << "not marked to play on enabling";
+  s.Play();
+  o.SetActive(false);
+  EXPECT_FALSE(s.IsPlaying());
+  s.Play();
+  s.PlayOneShot(s.clip);
+  EXPECT_FALSE(s.IsPlaying());
+}
+
+TEST_F(AudioSourceTest, MarkedSourceStartsAgainWhenEnabled) {
+  Object& o = world.CreateObject("O");
+  o.SetActive(false);
+  auto& s = Source(o);
+  s.playOnEnable = true;
+  EXPECT_FALSE(s.IsPlaying());
+  o.SetActive(true);
+  EXPECT_TRUE(s.IsPlaying());
+  o.SetActive(false);
+  EXPECT_FALSE(s.IsPlaying());
+  o.SetActive(true);
+  EXPECT_TRUE(s.IsPlaying());
+}
+
+TEST_F(AudioSourceTest, ReplacingTheSceneLiftsTheGlobalPause) {
+  mixer.SetPaused(true);
+  world.LoadNow({"next", *Json::Parse(R"({"objects":[]})"), nullptr});
+  EXPECT_FALSE(mixer.Paused());
+}
+
+TEST_F(AudioSourceTest, DestroyedSourceFreesItsMixerSource) {
+  Object& o = world.CreateObject("O");
+  auto& s = Source(o);
+  s.Play();
+  world.Destroy(o);
+  world.Frame(0.01f);
+  mixer.Advance(0.01);
+  std::vector<float> out(16);
+  mixer.OutputSamples(out);
+  EXPECT_EQ(out.back(), 0);
+}
+
+}  // namespace
+}  // namespace explore

@@ -1,0 +1,122 @@
+#include <BulletCollision/CollisionDispatch/btCollisionObjectWrapper.h>
+
+#include <algorithm>
+#include <functional>
+#include <set>
+
+#include "engine/physics3d/world3d_impl.h"
+
+namespace explore {
+namespace {
+
+// Manifold points farther apart than this are near, not touching.
+constexpr float kTouchDistance = 0.005f;
+constexpr float kLongestRay = 1e6f;
+
+// The compound child a wrapper belongs to, or -1.
+int ChildIndex(const btCollisionObjectWrapper* wrap) {
+  while (wrap->m_parent) {
+    if (wrap->m_parent->getCollisionShape()->isCompound()) return wrap->m_index;
+    wrap = wrap->m_parent;
+  }
+  return -1;
+}
+
+// Sees every object, triggers too; the world's own rules are applied by the caller.
+struct TouchAll : btCollisionWorld::ContactResultCallback {
+  std::function<void(const btCollisionObjectWrapper*, const btCollisionObjectWrapper*, float)> visit;
+  bool needsCollision(btBroadphaseProxy*) const override { return true; }
+  btScalar addSingleResult(btManifoldPoint& cp, const btCollisionObjectWrapper* a, int, int,
+                           const btCollisionObjectWrapper* b, int, int) override {
+    visit(a, b, float(cp.getDistance()));
+    return 0;
+  }
+};
+
+struct RayAll : btCollisionWorld::RayResultCallback {
+  std::function<void(const btCollisionObject*, int, const btVector3&, float)> visit;
+  bool needsCollision(btBroadphaseProxy*) const override { return true; }
+  btScalar addSingleResult(btCollisionWorld::LocalRayResult& r, bool normalInWorldSpace) override {
+    btVector3 normal = normalInWorldSpace ? r.m_hitNormalLocal
+                                          : r.m_collisionObject->getWorldTransform().getBasis() * r.m_hitNormalLocal;
+    int child = r.m_localShapeInfo ? r.m_localShapeInfo->m_triangleIndex : -1;
+    if (!r.m_collisionObject->getCollisionShape()->isCompound()) child = -1;
+    visit(r.m_collisionObject, child, normal, float(r.m_hitFraction));
+    return m_closestHitFraction;  // keep the whole ray
+  }
+};
+
+}  // namespace
+
+void World3D::Impl::FindTouches() {
+  // Collisions come from the solver's contact manifolds.
+  for (int i = 0; i < dispatcher->getNumManifolds(); ++i) {
+    btPersistentManifold* m = dispatcher->getManifoldByIndexInternal(i);
+    const btCollisionObject* o0 = m->getBody0();
+    const btCollisionObject* o1 = m->getBody1();
+    if (!o0->hasContactResponse() || !o1->hasContactResponse()) continue;
+    // A pair of colliders per touching point: bodies of several colliders touch through different children.
+    for (int p = 0; p < m->getNumContacts(); ++p) {
+      const btManifoldPoint& cp = m->getContactPoint(p);
+      if (cp.getDistance() > kTouchDistance) continue;
+      ColliderId3D a = ColliderAt(o0, o0->getCollisionShape()->isCompound() ? cp.m_index0 : -1);
+      ColliderId3D b = ColliderAt(o1, o1->getCollisionShape()->isCompound() ? cp.m_index1 : -1);
+      if (!a || !b || a == b) continue;
+      // Bullet's normal lies on the second object and points at the first.
+      Vec3 normal = -FromBt(cp.m_normalWorldOnB);
+      Vec3 point = (FromBt(cp.getPositionWorldOnA()) + FromBt(cp.getPositionWorldOnB())) / 2;
+      if (b.Key() < a.Key()) std::swap(a, b), normal = -normal;
+      tracker.Touch(a.Key(), b.Key(), {false, point, normal});
+    }
+  }
+
+  // Triggers come from one overlap pass of our own, because the broad phase pairs no static or kinematic objects.
+  colliders.ForEach([&](ColliderId3D id, ColliderRecord3D& rec) {
+    if (!rec.def.trigger || !rec.inWorld) return;
+    TouchAll query;
+    query.visit = [&](const btCollisionObjectWrapper* wa, const btCollisionObjectWrapper* wb, float distance) {
+      if (distance > 0) return;
+      const btCollisionObjectWrapper* other = wa->getCollisionObject() == rec.object.get() ? wb : wa;
+      ColliderId3D partnerId = ColliderAt(other->getCollisionObject(), ChildIndex(other));
+      const ColliderRecord3D* partner = colliders.Find(partnerId);
+      if (partnerId == id || !partner) return;
+      if (!OnMovingBody(rec) && !OnMovingBody(*partner)) return;
+      tracker.Touch(std::min(id.Key(), partnerId.Key()), std::max(id.Key(), partnerId.Key()), {true, {}, {}});
+    };
+    world->contactTest(rec.object.get(), query);
+  });
+
+  for (const auto& change : tracker.Finish()) {
+    events.push_back({change.phase, change.data.trigger, ColliderId3D::FromKey(change.a),
+                      ColliderId3D::FromKey(change.b), change.data.point, change.data.normal});
+  }
+}
+
+std::vector<RayHit3D> World3D::RaycastAll(Vec3 origin, Vec3 direction, float maxDistance, uint32_t mask) const {
+  const Impl& w = *impl_;
+  Vec3 dir = direction.Normalized();
+  maxDistance = std::min(maxDistance, kLongestRay);
+  std::vector<RayHit3D> hits;
+  if (dir == Vec3{} || !(maxDistance > 0)) return hits;
+  RayAll ray;
+  ray.visit = [&](const btCollisionObject* object, int child, const btVector3& normal, float fraction) {
+    ColliderId3D id = w.ColliderAt(object, child);
+    const ColliderRecord3D* rec = w.colliders.Find(id);
+    if (!rec || !((mask >> rec->def.layer) & 1u)) return;
+    float distance = fraction * maxDistance;
+    hits.push_back({id, rec->def.body, origin + dir * distance, FromBt(normal).Normalized(), distance});
+  };
+  w.world->rayTest(ToBt(origin), ToBt(origin + dir * maxDistance), ray);
+  std::sort(hits.begin(), hits.end(), [](const RayHit3D& a, const RayHit3D& b) { return a.distance < b.distance; });
+  std::set<uint64_t> seen;
+  std::erase_if(hits, [&](const RayHit3D& hit) { return !seen.insert(hit.collider.Key()).second; });
+  return hits;
+}
+
+std::optional<RayHit3D> World3D::Raycast(Vec3 origin, Vec3 direction, float maxDistance, uint32_t mask) const {
+  std::vector<RayHit3D> hits = RaycastAll(origin, direction, maxDistance, mask);
+  if (hits.empty()) return std::nullopt;
+  return hits.front();
+}
+
+}  // namespace explore

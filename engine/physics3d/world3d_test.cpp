@@ -1,0 +1,268 @@
+#include "engine/physics3d/world3d.h"
+
+#include <gtest/gtest.h>
+
+#include <optional>
+
+namespace explore {
+namespace {
+
+ColliderDef3D Box(Vec3 at, Vec3 size, BodyId3D body = {}, bool trigger = false) {
+  ColliderDef3D def;
+  def.shape = Shape3D::Box;
+  def.size = size;
+  def.position = at;
+  def.body = body;
+  def.trigger = trigger;
+  return def;
+}
+
+ColliderDef3D Sphere(float radius, BodyId3D body) {
+  ColliderDef3D def = Box({}, {}, body);
+  def.shape = Shape3D::Sphere;
+  def.radius = radius;
+  return def;
+}
+
+BodySettings3D Settings(BodyType3D type, bool gravity = true) {
+  BodySettings3D s;
+  s.type = type;
+  s.useGravity = gravity;
+  return s;
+}
+
+std::vector<ContactPhase> StepPhases(World3D& world) {
+  world.Step();
+  std::vector<ContactPhase> phases;
+  for (const auto& e : world.TakeEvents()) phases.push_back(e.phase);
+  return phases;
+}
+
+using Phases = std::vector<ContactPhase>;
+constexpr ContactPhase kBegin = ContactPhase::Begin;
+constexpr ContactPhase kStay = ContactPhase::Stay;
+constexpr ContactPhase kEnd = ContactPhase::End;
+
+TEST(World3D, SphereFallsOntoABoxAndRestsWithOneContact) {
+  World3D world;
+  ColliderId3D ground = world.CreateCollider(Box({0, -0.5f, 0}, {10, 1, 10}));
+  BodyId3D ball = world.CreateBody(Settings(BodyType3D::Dynamic), {0, 3, 0});
+  ColliderId3D sphere = world.CreateCollider(Sphere(0.5f, ball));
+  std::vector<ContactEvent3D> events;
+  for (int i = 0; i < 200; ++i) {
+    world.Step();
+    for (const auto& e : world.TakeEvents()) events.push_back(e);
+  }
+  EXPECT_NEAR(world.BodyPosition(ball).y, 0.5f, 0.02f);
+  EXPECT_NEAR(world.Velocity(ball).y, 0, 0.05f);
+  ASSERT_FALSE(events.empty());
+  EXPECT_EQ(events.front().phase, kBegin);
+  for (size_t i = 1; i < events.size(); ++i) EXPECT_EQ(events[i].phase, kStay) << i;
+  const ContactEvent3D& last = events.back();
+  EXPECT_FALSE(last.trigger);
+  EXPECT_TRUE((last.a == ground && last.b == sphere) || (last.a == sphere && last.b == ground));
+  Vec3 up = last.a == ground ? last.normal : -last.normal;
+  EXPECT_NEAR(up.y, 1, 1e-3f);
+  EXPECT_NEAR(last.point.y, 0, 0.02f);
+}
+
+TEST(World3D, ABodyAsleepOnABoxFallsWhenTheBoxGoes) {
+  for (bool disable : {false, true}) {
+    World3D world;
+    ColliderId3D ground = world.CreateCollider(Box({0, -0.5f, 0}, {4, 1, 4}));
+    BodyId3D ball = world.CreateBody(Settings(BodyType3D::Dynamic), {0, 0.5f, 0});
+    world.CreateCollider(Sphere(0.5f, ball));
+    for (int i = 0; i < 200; ++i) world.Step();  // Bullet puts bodies to sleep after two still seconds
+    if (disable) {
+      world.SetColliderEnabled(ground, false);
+    } else {
+      world.SetColliderPose(ground, {100, 0, 0}, {});
+    }
+    for (int i = 0; i < 25; ++i) world.Step();
+    EXPECT_LT(world.BodyPosition(ball).y, -0.5f) << (disable ? "disabled" : "moved");
+  }
+}
+
+TEST(World3D, FastSmallBallStopsAtAThinWall) {
+  World3D world;
+  world.SetGravity({0, 0, 0});
+  world.CreateCollider(Box({0, 0, 5}, {4, 4, 0.05f}));
+  BodyId3D ball = world.CreateBody(Settings(BodyType3D::Dynamic));
+  world.CreateCollider(Sphere(0.1f, ball));
+  world.SetVelocity(ball, {0, 0, 200});
+  for (int i = 0; i < 50; ++i) world.Step();
+  EXPECT_LT(world.BodyPosition(ball).z, 5);
+}
+
+TEST(World3D, CapsuleAndMeshCarryBodies) {
+  World3D world;
+  ColliderDef3D floor;
+  floor.shape = Shape3D::Mesh;
+  floor.vertices = {{-10, 0, -10}, {10, 0, -10}, {10, 0, 10}, {-10, 0, 10}};
+  floor.triangles = {0, 2, 1, 0, 3, 2};
+  world.CreateCollider(floor);
+  BodyId3D pill = world.CreateBody(Settings(BodyType3D::Dynamic), {0, 3, 0});
+  ColliderDef3D capsule = Box({}, {}, pill);
+  capsule.shape = Shape3D::Capsule;
+  capsule.radius = 0.25f;
+  capsule.height = 2;
+  world.CreateCollider(capsule);
+  BodySettings3D upright = Settings(BodyType3D::Dynamic);
+  upright.constraints.rotationX = upright.constraints.rotationZ = true;
+  world.SetBodySettings(pill, upright);
+  for (int i = 0; i < 200; ++i) world.Step();
+  EXPECT_NEAR(world.BodyPosition(pill).y, 1, 0.02f);  // standing on one end
+}
+
+TEST(World3D, RaysSeeWhatIsThereNowWithoutAStep) {
+  World3D world;
+  ColliderId3D wall = world.CreateCollider(Box({0, 0, 5}, {4, 4, 1}));
+  BodyId3D body = world.CreateBody(Settings(BodyType3D::Kinematic), {0, 0, 10});
+  ColliderId3D zone = world.CreateCollider(Box({}, {1, 1, 1}, body, true));
+  auto hit = world.Raycast({0, 0, 0}, {0, 0, 1}, 100);
+  ASSERT_TRUE(hit);
+  EXPECT_EQ(hit->collider, wall);
+  EXPECT_NEAR(hit->distance, 4.5f, 1e-3f);
+  EXPECT_NEAR(hit->normal.z, -1, 1e-4f);
+  EXPECT_NEAR(hit->point.z, 4.5f, 1e-3f);
+
+  auto all = world.RaycastAll({0, 0, 0}, {0, 0, 2}, 100);
+  ASSERT_EQ(all.size(), 2u);
+  EXPECT_EQ(all[1].collider, zone);  // triggers count
+  EXPECT_EQ(all[1].body, body);
+
+  // Moved and disabled without a step.
+  world.SetBodyPose(body, {0, 0, 2}, {});
+  EXPECT_EQ(world.Raycast({0, 0, 0}, {0, 0, 1}, 100)->collider, zone);
+  world.SetColliderEnabled(zone, false);
+  EXPECT_EQ(world.Raycast({0, 0, 0}, {0, 0, 1}, 100)->collider, wall);
+
+  auto def = world.ColliderDef(wall);
+  def.layer = 4;
+  world.SetColliderDef(wall, def);
+  EXPECT_FALSE(world.Raycast({0, 0, 0}, {0, 0, 1}, 100, ~(1u << 4)));
+  EXPECT_TRUE(world.Raycast({0, 0, 0}, {0, 0, 1}, 100, 1u << 4));
+  EXPECT_FALSE(world.Raycast({0, 0, 0}, {0, 0, 1}, 4));
+}
+
+struct TriggerCase {
+  const char* name;
+  std::optional<BodyType3D> moverBody;  // none: a collider of its own, moved by its pose
+  bool moverTrigger;
+  bool otherTrigger;
+  bool expectEvents;
+  friend void PrintTo(const TriggerCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class TriggerPairs3D : public ::testing::TestWithParam<TriggerCase> {};
+
+TEST_P(TriggerPairs3D, BeginStayEndOncePerPair) {
+  const TriggerCase& c = GetParam();
+  World3D world;
+  world.CreateCollider(Box({5, 0, 0}, {1, 1, 1}, {}, c.otherTrigger));
+  BodyId3D body;
+  ColliderId3D mover;
+  if (c.moverBody) {
+    body = world.CreateBody(Settings(*c.moverBody, false), {-5, 0, 0});
+    mover = world.CreateCollider(Box({}, {1, 1, 1}, body, c.moverTrigger));
+  } else {
+    mover = world.CreateCollider(Box({-5, 0, 0}, {1, 1, 1}, {}, c.moverTrigger));
+  }
+  Phases phases;
+  for (float x : {-5.0f, 4.6f, 4.8f, 5.3f, 12.0f, 12.0f}) {
+    if (body) {
+      world.SetBodyPose(body, {x, 0, 0}, {});
+    } else {
+      world.SetColliderPose(mover, {x, 0, 0}, {});
+    }
+    for (ContactPhase p : StepPhases(world)) phases.push_back(p);
+  }
+  EXPECT_EQ(phases, c.expectEvents ? (Phases{kBegin, kStay, kStay, kEnd}) : Phases{});
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Partners, TriggerPairs3D,
+    ::testing::Values(TriggerCase{"KinematicTriggerBodilessBox", BodyType3D::Kinematic, true, false, true},
+                      TriggerCase{"KinematicBoxBodilessTrigger", BodyType3D::Kinematic, false, true, true},
+                      TriggerCase{"DynamicTriggerBodilessTrigger", BodyType3D::Dynamic, true, true, true},
+                      TriggerCase{"TwoBodilessColliders", std::nullopt, true, false, false},
+                      TriggerCase{"StaticBodyTrigger", BodyType3D::Static, true, false, false}),
+    [](const auto& info) { return info.param.name; });
+
+struct Overlapping3D : ::testing::Test {
+  World3D world;
+  BodyId3D body = world.CreateBody(Settings(BodyType3D::Kinematic));
+  ColliderId3D trigger = world.CreateCollider(Box({}, {1, 1, 1}, body, true));
+  ColliderId3D box = world.CreateCollider(Box({0.5f, 0, 0}, {1, 1, 1}));
+};
+
+TEST_F(Overlapping3D, DisablingEndsAndEnablingBeginsAgain) {
+  EXPECT_EQ(StepPhases(world), Phases{kBegin});
+  EXPECT_EQ(StepPhases(world), Phases{kStay});
+  world.SetColliderEnabled(box, false);
+  auto events = world.TakeEvents();
+  ASSERT_EQ(events.size(), 1u);
+  EXPECT_EQ(events[0].phase, kEnd);
+  EXPECT_TRUE(StepPhases(world).empty());
+  world.SetColliderEnabled(box, true);
+  EXPECT_EQ(StepPhases(world), Phases{kBegin});
+  world.SetColliderScale(trigger, {1.5f, 1.5f, 1.5f});
+  EXPECT_EQ(StepPhases(world), Phases{kStay});  // rescaling keeps the contact
+  auto s = world.BodySettings(body);
+  s.enabled = false;
+  world.SetBodySettings(body, s);
+  EXPECT_EQ(world.TakeEvents().size(), 1u);
+}
+
+TEST_F(Overlapping3D, ClearingRaisesNothing) {
+  EXPECT_EQ(StepPhases(world), Phases{kBegin});
+  world.Clear();
+  EXPECT_TRUE(world.TakeEvents().empty());
+  EXPECT_TRUE(StepPhases(world).empty());
+  EXPECT_FALSE(world.Exists(box));
+  EXPECT_THROW(world.BodyPosition(body), std::out_of_range);
+}
+
+TEST(World3D, DragFrozenAxesAndForces) {
+  World3D world;
+  world.SetGravity({0, 0, 0});
+  BodySettings3D s = Settings(BodyType3D::Dynamic);
+  s.drag = 2;
+  BodyId3D body = world.CreateBody(s);
+  world.CreateCollider(Sphere(0.5f, body));
+  world.SetVelocity(body, {10, 0, 0});
+  world.Step();
+  EXPECT_NEAR(world.Velocity(body).x, 10 / (1 + 2 * world.StepLength()), 1e-4f);
+
+  s.drag = 0;
+  s.constraints.positionX = true;
+  world.SetBodySettings(body, s);
+  EXPECT_EQ(world.Velocity(body), (Vec3{0, 0, 0}));
+  world.AddForce(body, {5, 5, 0});
+  Vec3 before = world.BodyPosition(body);
+  world.Step();
+  EXPECT_NEAR(world.BodyPosition(body).x, before.x, 1e-6f);
+  EXPECT_NEAR(world.Velocity(body).y, 5 * world.StepLength(), 1e-4f);
+  world.Step();  // the force has gone
+  EXPECT_NEAR(world.Velocity(body).y, 5 * world.StepLength(), 1e-4f);
+}
+
+TEST(World3D, SpringHangsAtItsStretch) {
+  World3D world;
+  BodyId3D bob = world.CreateBody(Settings(BodyType3D::Dynamic), {0, -2, 0});
+  world.CreateCollider(Sphere(0.2f, bob));
+  SpringDef3D def;
+  def.a = bob;
+  def.anchorA = {0, -2, 0};
+  def.anchorB = {0, 0, 0};
+  def.stiffness = 50;
+  def.damping = 5;
+  JointId3D spring = world.CreateSpring(def);
+  for (int i = 0; i < 500; ++i) world.Step();
+  EXPECT_NEAR(world.BodyPosition(bob).y, -2 - 9.81f / 50, 0.01f);
+  world.DestroyBody(bob);
+  EXPECT_FALSE(world.Exists(spring));
+}
+
+}  // namespace
+}  // namespace explore

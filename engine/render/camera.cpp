@@ -1,0 +1,98 @@
+#include "engine/render/camera.h"
+
+#include <algorithm>
+
+#include "engine/scene/schema.h"
+#include "engine/scene/world.h"
+#include "engine/ui/screen.h"
+
+namespace explore {
+
+COMPONENT(Camera, FIELDS(orthographic, size, fieldOfView, nearClip, farClip, stage, background, depth));
+
+Camera* Camera::Main() {
+  Camera* first = nullptr;
+  for (Camera* c : World::Current().FindAll<Camera>()) {
+    if (!c->ActiveAndEnabled()) continue;
+    if (c->Owner().Tag() == "MainCamera") return c;
+    if (!first) first = c;
+  }
+  return first;
+}
+
+Rect Camera::ViewportPixels() const {
+  if (viewport.width > 0 && viewport.height > 0) return viewport;
+  return {0, 0, Screen().size.x, Screen().size.y};
+}
+
+Mat4 Camera::ScreenViewProjection() const {
+  Rect r = ViewportPixels();
+  Vec2 screen = Screen().size;
+  if (screen.x <= 0 || screen.y <= 0) return ViewProjection();
+  // Clip space of the viewport, placed inside the screen's clip space.
+  float sx = r.width / screen.x, sy = r.height / screen.y;
+  float tx = (r.x + r.width / 2) / screen.x * 2 - 1, ty = (r.y + r.height / 2) / screen.y * 2 - 1;
+  Mat4 place = Mat4::Trs({tx, ty, 0}, Quat::Identity(), {sx, sy, 1});
+  return place * ViewProjection();
+}
+
+float Camera::EffectiveSize() const {
+  if (stage.x <= 0 || stage.y <= 0) return size;
+  Rect screen = ViewportPixels();
+  float aspect = screen.height > 0 ? screen.width / screen.height : 1;
+  // Enough height for the stage's height, and for its width at this screen's shape.
+  return std::max(stage.y / 2, stage.x / 2 / aspect);
+}
+
+Mat4 Camera::View() const {
+  // World to camera: the inverse of the camera's pose, without its scale.
+  Object& o = Owner();
+  return Mat4::Trs(o.Position(), o.Rotation(), Vec3::One()).Inverse();
+}
+
+Mat4 Camera::Projection() const {
+  Rect screen = ViewportPixels();
+  float aspect = screen.height > 0 ? screen.width / screen.height : 1;
+  if (orthographic) {
+    float h = EffectiveSize();
+    return Mat4::Ortho(-h * aspect, h * aspect, -h, h, nearClip, farClip);
+  }
+  return Mat4::Perspective(fieldOfView, aspect, nearClip, farClip);
+}
+
+Vec3 Camera::ScreenToWorld(Vec3 screen) const {
+  Rect r = ViewportPixels();
+  float nx = r.width > 0 ? (screen.x - r.x) / r.width * 2 - 1 : 0;
+  float ny = r.height > 0 ? (screen.y - r.y) / r.height * 2 - 1 : 0;
+  if (orthographic) {
+    Mat4 inv = ViewProjection().Inverse();
+    Vec3 p = inv.TransformPoint({nx, ny, 0});
+    // Move along the view direction to the requested distance from the camera.
+    Vec3 forward = Owner().Forward();
+    Vec3 eye = Owner().Position();
+    float along = Dot(p - eye, forward);
+    return p + forward * (screen.z - along);
+  }
+  Ray ray = ScreenRay({screen.x, screen.y});
+  float cosine = Dot(ray.direction, Owner().Forward());
+  return ray.origin + ray.direction * (cosine != 0 ? screen.z / cosine : screen.z);
+}
+
+Vec3 Camera::WorldToScreen(Vec3 world) const {
+  Vec3 ndc = ViewProjection().TransformPoint(world);
+  Rect r = ViewportPixels();
+  float distance = Dot(world - Owner().Position(), Owner().Forward());
+  return {r.x + (ndc.x + 1) / 2 * r.width, r.y + (ndc.y + 1) / 2 * r.height, distance};
+}
+
+Camera::Ray Camera::ScreenRay(Vec2 screen) const {
+  Rect r = ViewportPixels();
+  float nx = r.width > 0 ? (screen.x - r.x) / r.width * 2 - 1 : 0;
+  float ny = r.height > 0 ? (screen.y - r.y) / r.height * 2 - 1 : 0;
+  Mat4 inv = ViewProjection().Inverse();
+  Vec3 nearPoint = inv.TransformPoint({nx, ny, -1});
+  Vec3 farPoint = inv.TransformPoint({nx, ny, 1});
+  return {nearPoint, (farPoint - nearPoint).Normalized()};
+}
+
+}  // namespace explore

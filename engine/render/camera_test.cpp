@@ -1,0 +1,60 @@
+#include "engine/render/camera.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/scene/world.h"
+#include "engine/ui/screen.h"
+
+namespace explore {
+namespace {
+
+TEST(StageCamera, KeepsTheWholeStageInViewAtEveryScreenShape) {
+  World world;
+  Object& o = world.CreateObject("Camera");
+  o.SetPosition({0, 0, -10});
+  auto& cam = o.Add<Camera>();
+  cam.stage = {16, 9};
+  struct Case {
+    Vec2 screen;
+  } shapes[] = {{{1024, 768}}, {{1280, 720}}, {{2000, 900}}, {{720, 1280}}};
+  for (auto& c : shapes) {
+    SetScreen(c.screen);
+    Vec3 lowLeft = cam.ScreenToWorld({0, 0, 10});
+    Vec3 topRight = cam.ScreenToWorld({c.screen.x, c.screen.y, 10});
+    EXPECT_LE(lowLeft.x, -8 + 1e-3f) << c.screen.x;
+    EXPECT_LE(lowLeft.y, -4.5f + 1e-3f);
+    EXPECT_GE(topRight.x, 8 - 1e-3f);
+    EXPECT_GE(topRight.y, 4.5f - 1e-3f);
+    EXPECT_NEAR(lowLeft.z, 0, 1e-4f);
+  }
+  SetScreen({1280, 720});
+}
+
+TEST(StageCamera, ScreenAndWorldConvertBothWaysAndRaysGoIntoTheScene) {
+  World world;
+  Object& o = world.CreateObject("Camera");
+  o.SetPosition({1, 2, -10});
+  auto& cam = o.Add<Camera>();
+  cam.size = 5;
+  SetScreen({1280, 720});
+  Vec3 w = cam.ScreenToWorld({640, 360, 10});
+  EXPECT_NEAR(w.x, 1, 1e-4f);
+  EXPECT_NEAR(w.y, 2, 1e-4f);
+  Vec3 s = cam.WorldToScreen({1, 7, 0});
+  EXPECT_NEAR(s.y, 720, 1e-2f);
+  auto ray = cam.ScreenRay({640, 360});
+  EXPECT_NEAR(ray.direction.z, 1, 1e-5f);
+  // A stage card on the left: its centre shows the camera's centre, and the stage fits the card's shape.
+  cam.viewport = {20, 20, 800, 600};
+  cam.stage = {16, 9};
+  Vec3 centre = cam.ScreenToWorld({420, 320, 10});
+  EXPECT_NEAR(centre.x, 1, 1e-4f);
+  EXPECT_NEAR(centre.y, 2, 1e-4f);
+  EXPECT_LE(cam.ScreenToWorld({20, 20, 10}).x, 1 - 8 + 1e-3f);
+  Vec3 back = cam.WorldToScreen(cam.ScreenToWorld({100, 500, 10}));
+  EXPECT_NEAR(back.x, 100, 1e-2f);
+  EXPECT_NEAR(back.y, 500, 1e-2f);
+}
+
+}  // namespace
+}  // namespace explore

@@ -1,0 +1,9 @@
+#include "engine/render/line_renderer.h"
+
+#include "engine/scene/schema.h"
+
+namespace explore {
+
+COMPONENT(LineRenderer, FIELDS(points, width, color, loop, worldSpace, sortingOrder));
+
+}  // namespace explore

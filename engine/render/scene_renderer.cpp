@@ -1,0 +1,156 @@
+#include "engine/render/scene_renderer.h"
+
+#include <algorithm>
+
+#include "engine/core/log.h"
+#include "engine/render/camera.h"
+#include "engine/render/line_renderer.h"
+#include "engine/render/sprite_renderer.h"
+#include "engine/scene/object.h"
+#include "engine/ui/screen.h"
+
+namespace explore {
+
+namespace {
+SceneRenderer* current = nullptr;
+
+struct Drawable {
+  int order;
+  size_t sceneIndex;
+  SpriteRenderer* sprite;
+  LineRenderer* line;
+};
+
+void AddSprite(DrawList& list, SpriteRenderer& s, int texture) {
+  Vec2 size = s.LocalSize();
+  if (size.x == 0 || size.y == 0) return;
+  Mat4 m = s.Owner().LocalToWorld();
+  float x0 = -s.pivot.x * size.x, y0 = -s.pivot.y * size.y;
+  Quad q;
+  q.corners[0] = m.TransformPoint({x0, y0, 0});
+  q.corners[1] = m.TransformPoint({x0 + size.x, y0, 0});
+  q.corners[2] = m.TransformPoint({x0 + size.x, y0 + size.y, 0});
+  q.corners[3] = m.TransformPoint({x0, y0 + size.y, 0});
+  q.uv = {s.flipX ? 1.0f : 0.0f, s.flipY ? 1.0f : 0.0f, s.flipX ? -1.0f : 1.0f, s.flipY ? -1.0f : 1.0f};
+  q.color = s.color;
+  q.texture = texture;
+  list.AddQuad(q);
+}
+
+void AddLine(DrawList& list, LineRenderer& l) {
+  if (l.points.size() < 2) return;
+  Mat4 m = l.Owner().LocalToWorld();
+  std::vector<Vec2> points;
+  points.reserve(l.points.size());
+  float z = 0;
+  for (Vec3 p : l.points) {
+    Vec3 w = l.worldSpace ? p : m.TransformPoint(p);
+    points.push_back(w.XY());
+    z = w.z;
+  }
+  list.AddPolyline(points, l.width, l.color, l.loop, z);
+}
+}  // namespace
+
+SceneRenderer::SceneRenderer() : previous_(current) { current = this; }
+SceneRenderer::~SceneRenderer() {
+  if (current == this) current = previous_;
+}
+SceneRenderer* SceneRenderer::Current() { return current; }
+
+void SceneRenderer::SetGpu(Gpu* gpu, bool drawEveryFrame) {
+  if (gpu != gpu_) {
+    textures_.clear();
+  }
+  gpu_ = gpu;
+  everyFrame_ = drawEveryFrame;
+}
+
+int SceneRenderer::AddOverlay(Overlay overlay) {
+  overlays_.push_back({nextOverlay_, std::move(overlay)});
+  return nextOverlay_++;
+}
+
+void SceneRenderer::RemoveOverlay(int id) {
+  std::erase_if(overlays_, [id](auto& o) { return o.first == id; });
+}
+
+int SceneRenderer::TextureFor(const Sprite& sprite) {
+  if (!gpu_ || sprite.decodeFailed) return kWhiteTexture;
+  if (auto it = textures_.find(&sprite); it != textures_.end()) return it->second;
+  std::string error;
+  auto image = DecodeImage(sprite.png, &error);
+  if (!image) {
+    sprite.decodeFailed = true;
+    Log::Error("Picture " + sprite.name + " does not decode: " + error);
+    return kWhiteTexture;
+  }
+  int id = gpu_->CreateTexture(*image);
+  textures_[&sprite] = id;
+  return id;
+}
+
+void SceneRenderer::Build(DrawList& list) {
+  World& world = World::Current();
+  std::vector<Camera*> cameras;
+  for (Camera* c : world.FindAll<Camera>())
+    if (c->ActiveAndEnabled()) cameras.push_back(c);
+  std::stable_sort(cameras.begin(), cameras.end(), [](Camera* a, Camera* b) { return a->depth < b->depth; });
+
+  std::vector<Drawable> items;
+  size_t index = 0;
+  world.Visit([&](Object& o) {
+    if (!o.Active()) return;
+    for (auto& c : o.Components()) {
+      if (!c->ActiveAndEnabled()) continue;
+      if (auto* s = dynamic_cast<SpriteRenderer*>(c.get())) items.push_back({s->sortingOrder, index++, s, nullptr});
+      if (auto* l = dynamic_cast<LineRenderer*>(c.get())) items.push_back({l->sortingOrder, index++, nullptr, l});
+    }
+  });
+  std::stable_sort(items.begin(), items.end(), [](auto& a, auto& b) { return a.order < b.order; });
+
+  for (Camera* cam : cameras) {
+    Rect r = cam->ViewportPixels();
+    Vec2 screen = Screen().size;
+    // The viewport is a scissor in pixels from the top left, as the draw list counts them.
+    PixelRect clip{static_cast<int>(r.x), static_cast<int>(screen.y - r.y - r.height), static_cast<int>(r.width),
+                   static_cast<int>(r.height)};
+    list.BeginLayer(cam->ScreenViewProjection(), clip);
+    for (auto& d : items) {
+      if (d.sprite) AddSprite(list, *d.sprite, d.sprite->sprite ? TextureFor(*d.sprite->sprite) : kWhiteTexture);
+      if (d.line) AddLine(list, *d.line);
+    }
+  }
+  for (auto& [id, overlay] : overlays_) overlay(list);
+}
+
+std::optional<Image> SceneRenderer::Capture() {
+  if (!gpu_) return std::nullopt;
+  DrawList list;
+  Build(list);
+  Camera* main = Camera::Main();
+  gpu_->Render(list, main ? main->background : Color::Hex("#F3F6FB"));
+  return gpu_->ReadPixels();
+}
+
+void SceneRenderer::Draw() {
+  if (!gpu_ || !everyFrame_) return;
+  DrawList list;
+  Build(list);
+  // A frame whose picture has not changed is not drawn again.
+  uint64_t fingerprint = list.Fingerprint();
+  if (fingerprint == lastFingerprint_) return;
+  lastFingerprint_ = fingerprint;
+  Camera* main = Camera::Main();
+  gpu_->Render(list, main ? main->background : Color::Hex("#F3F6FB"));
+  gpu_->Present();
+}
+
+void SceneRenderer::SceneUnloaded() {
+  // Pictures of the old scene go with it.
+  if (gpu_)
+    for (auto& [sprite, id] : textures_) gpu_->DestroyTexture(id);
+  textures_.clear();
+}
+
+}  // namespace explore

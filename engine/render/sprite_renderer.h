@@ -1,0 +1,27 @@
+#pragma once
+// A picture in the world, centred on its object, one world unit per `pixelsPerUnit` design pixels.
+#include "engine/scene/assets.h"
+#include "engine/scene/component.h"
+
+namespace explore {
+
+constexpr float kDefaultPixelsPerUnit = 100;
+
+class SpriteRenderer : public Component {
+ public:
+  SpriteRef sprite;
+  Color color = Color::White();
+  bool flipX = false;
+  bool flipY = false;
+  int sortingOrder = 0;  // higher draws later (on top)
+  Vec2 size;             // world units; zero: the picture's own size
+  float pixelsPerUnit = kDefaultPixelsPerUnit;
+  Vec2 pivot{0.5f, 0.5f};
+
+  // The drawn size in local units.
+  Vec2 LocalSize() const;
+  // The world-space box around the drawn picture (for dragging within an area).
+  Rect WorldBounds() const;
+};
+
+}  // namespace explore
