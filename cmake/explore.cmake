@@ -36,19 +36,33 @@ function(explore_test name)
   add_executable(${name} ${ARG_SOURCES})
   target_link_libraries(${name} PRIVATE ${ARG_DEPS} GTest::gtest GTest::gtest_main GTest::gmock)
   gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES LABELS "${CMAKE_CURRENT_SOURCE_DIR}")
+  set_property(GLOBAL APPEND PROPERTY EXPLORE_TEST_TARGETS ${name})
 endfunction()
 
 # explore_components(NAME SOURCES ... DEPS ...): a library whose components register themselves with the schema
-# registry. Programs that load scenes link every such library whole (explore_link_components), so the linker keeps
-# the registrations that nothing else refers to.
+# registry. Programs and tests that load scenes link such libraries whole, so the linker keeps the registrations that
+# nothing else refers to (see explore_finish_links).
 function(explore_components name)
   explore_library(${name} ${ARGN})
   set_property(GLOBAL APPEND PROPERTY EXPLORE_COMPONENT_LIBRARIES ${name})
 endfunction()
 
+# A program that loads scenes: it links every component library (whole, once explore_finish_links has run).
 function(explore_link_components target)
+  set_property(GLOBAL APPEND PROPERTY EXPLORE_SCENE_PROGRAMS ${target})
+endfunction()
+
+# Called once at the end of the top-level list, when every component library is known.
+function(explore_finish_links)
   get_property(libraries GLOBAL PROPERTY EXPLORE_COMPONENT_LIBRARIES)
-  foreach(library IN LISTS libraries)
-    target_link_libraries(${target} PRIVATE "$<LINK_LIBRARY:WHOLE_ARCHIVE,${library}>")
+  get_property(programs GLOBAL PROPERTY EXPLORE_SCENE_PROGRAMS)
+  get_property(tests GLOBAL PROPERTY EXPLORE_TEST_TARGETS)
+  foreach(program IN LISTS programs)
+    target_link_libraries(${program} PRIVATE ${libraries})
+  endforeach()
+  foreach(target IN LISTS programs tests)
+    foreach(library IN LISTS libraries)
+      set_property(TARGET ${target} PROPERTY LINK_LIBRARY_OVERRIDE_${library} WHOLE_ARCHIVE)
+    endforeach()
   endforeach()
 endfunction()

@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/log.h"
+#include "engine/storage/test_folder.h"
 #include "shell/key_value_store.h"
+#include "shell/preferences_store.h"
 
 namespace explore {
 namespace {
@@ -79,6 +81,29 @@ TEST_F(GameDataStore, AQuitBeforeTheLoadWritesNothing) {
   world.Quit();  // before the first frame, so before the load
   EXPECT_EQ(prefs.GetString("GameData"), R"({"highestScore":120})");
   EXPECT_EQ(prefs.saves, 0);
+}
+
+TEST(GameDataOnPreferences, AQuitWritesTheRecordToThePreferencesFileAndTheNextRunReadsIt) {
+  testing::TestFolder folder;
+  auto file = folder / "prefs.json";
+  {
+    Preferences prefs(file);
+    PreferencesKeyValueStore store(prefs);
+    KeyValueStore::SetCurrent(&store);
+    World world;
+    ASSERT_TRUE(world.LoadNow({"scene", *Json::Parse(kScene), nullptr}));
+    world.Frame(0.01f);
+    PersistentDataManager::instance->gameData.highestScore = 77;
+    world.Quit();
+    KeyValueStore::SetCurrent(nullptr);
+  }
+  Preferences reopened(file);
+  PreferencesKeyValueStore store(reopened);
+  KeyValueStore::SetCurrent(&store);
+  PersistentDataManager manager;
+  manager.LoadGameData();
+  KeyValueStore::SetCurrent(nullptr);
+  EXPECT_EQ(manager.gameData.highestScore, 77);
 }
 
 }  // namespace

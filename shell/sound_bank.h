@@ -6,18 +6,18 @@
 #include <vector>
 
 #include "engine/audio/audio_source.h"
+#include "engine/core/format.h"
 #include "engine/scene/object.h"
 
 namespace explore {
 
 void ReportSoundNotFound(std::string_view name);
-bool SameNameIgnoringCase(std::string_view a, std::string_view b);
 
 // The first sound in bank order with that name, or null.
 template <class S>
 S* FindSound(std::vector<S>& sounds, std::string_view name, bool ignoreCase) {
   for (auto& s : sounds)
-    if (ignoreCase ? SameNameIgnoringCase(s.name, name) : s.name == name) return &s;
+    if (ignoreCase ? EqualsIgnoringCase(s.name, name) : s.name == name) return &s;
   return nullptr;
 }
 

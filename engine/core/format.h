@@ -24,6 +24,9 @@ std::string FormatPadded(long long value, int width);
 std::string FormatClock(long long minutes, long long seconds);
 
 // Failure, overflow and non-finite results give no value.
+// ASCII letters compared without regard to case; other bytes exactly.
+bool EqualsIgnoringCase(std::string_view a, std::string_view b);
+
 std::optional<double> ParseNumber(std::string_view text);
 std::optional<long long> ParseInteger(std::string_view text);
 

@@ -39,6 +39,14 @@ TEST(NumberFormats, ClockPadsToTwoDigitsAndGrows) {
   EXPECT_EQ(FormatClock(100, 0), "100:00");
 }
 
+TEST(Text, EqualsIgnoringCaseFoldsOnlyAsciiLetters) {
+  EXPECT_TRUE(EqualsIgnoringCase("Click", "cLICK"));
+  EXPECT_TRUE(EqualsIgnoringCase("", ""));
+  EXPECT_FALSE(EqualsIgnoringCase("Click", "Clicks"));
+  EXPECT_FALSE(EqualsIgnoringCase("[", "{")) << "only letters fold";
+  EXPECT_FALSE(EqualsIgnoringCase("\xc3\xa9", "\xc3\x89")) << "bytes beyond ASCII compare exactly";
+}
+
 TEST(NumberParsing, RefusesJunkOverflowAndNonFinite) {
   EXPECT_EQ(ParseNumber(" 2.5 "), 2.5);
   EXPECT_EQ(ParseNumber("+3"), 3);

@@ -60,6 +60,13 @@ TEST(Records, WrongTypesAreRefusedNamingThePath) {
   }
 }
 
+TEST(Records, DeepNestingIsRefusedEvenUnderAnUnknownKey) {
+  std::string deep = R"({"zzz":)" + std::string(100, '[') + std::string(100, ']') + "}";
+  std::string error;
+  EXPECT_FALSE(ParseRecord<Outer>(deep, &error));
+  EXPECT_NE(error.find("deep"), std::string::npos) << error;
+}
+
 TEST(Records, WritingFollowsDeclaredOrderAndReadsBack) {
   Outer o;
   o.name = "B";

@@ -1,0 +1,45 @@
+#pragma once
+// Small helpers the kit's controls are built with.
+#include <string>
+
+#include "engine/render/camera.h"
+#include "engine/scene/component.h"
+#include "engine/scene/schema.h"
+#include "engine/ui/label.h"
+#include "engine/ui/rect_layout.h"
+#include "engine/ui/slider.h"
+#include "engine/ui/toggle.h"
+
+namespace explore::kit {
+
+// Shows a slider's value and unit: "12", "2.5 V". Whole numbers round half to even.
+class ValueReadout : public Component {
+ public:
+  Ref<Slider> slider;
+  Ref<Label> label;
+  std::string unit;
+  int decimals = 0;
+  void OnStart() override;
+  void Show(float value);
+};
+std::string ReadoutText(float value, int decimals, const std::string& unit);
+
+// Runs its calls when its toggle is turned on, and not when it is turned off.
+class WhenChosen : public Component {
+ public:
+  Ref<Toggle> toggle;
+  Listeners<> onChosen;
+  void OnStart() override;
+};
+
+// Keeps a camera drawing into a rectangle of the canvas (the stage card), whatever the screen's shape.
+class StageViewport : public Component {
+ public:
+  Ref<Camera> camera;
+  Ref<RectLayout> area;
+  void OnCreate() override { Apply(); }
+  void OnFrame() override { Apply(); }
+  void Apply();
+};
+
+}  // namespace explore::kit

@@ -1,0 +1,82 @@
+// The frames of a lesson: a lab (a large stage and one card of controls) and a game (a backdrop of its own, chips,
+// dialogs). Both have the top bar with leave, title, hint, help and restart, in landscape or portrait.
+local theme = import 'theme.libsonnet';
+local ui = import 'ui.libsonnet';
+
+local margin = 20;
+
+local topBar(title, hint, extras) = ui.canvas('Top bar', order=5, children=[
+  ui.iconButton('Leave', 'icon:arrow-back-rounded', ui.rect([0, 1], [0, 1], [0, 1], [margin, -16], [56, 56]),
+                onClick=[ui.call('Lesson', 'OnLeave')]),
+  ui.text('Title', title, ui.rect([0, 1], [1, 1], [0, 1], [92, -12], [-500, 40]), size=theme.type.title,
+          style='bold', wrap=false),
+  ui.text('Hint', hint, ui.rect([0, 1], [1, 1], [0, 1], [92, -52], [-500, 28]), size=theme.type.small,
+          color=theme.muted, wrap=false),
+  ui.obj('Buttons', children=extras + [
+    ui.iconButton('Help', 'icon:help-outline-rounded', ui.rect(size=[56, 56]), onClick=[ui.call('Lesson', 'OnHelp')]),
+    ui.iconButton('Restart', 'icon:refresh-rounded', ui.rect(size=[56, 56]),
+                  onClick=[ui.call('Lesson', 'OnRestart')]),
+  ]) + ui.rect([1, 1], [1, 1], [1, 1], [-margin, -16], [400, 56])
+  + ui.with('LayoutGroup', { kind: 'row', spacing: 2, childAlignment: 'right' }),
+]);
+
+local helpDialog(help) = ui.canvas('Help', order=20, modal=true, active=false, children=[
+  ui.panel('Dim', ui.fill(), color=theme.dim, radius=0),
+  ui.panel('Card', ui.rect(size=[600, 320]), children=[
+    ui.text('Heading', 'How it works', ui.rect([0, 1], [1, 1], [0.5, 1], [0, -32], [-64, 40]),
+            size=theme.type.title, style='bold'),
+    ui.text('Body', help, ui.rect([0, 0], [1, 1], [0.5, 0.5], [0, 8], [-64, -168]), size=theme.type.body),
+    ui.button('Got it', 'Got it', ui.rect([0.5, 0], [0.5, 0], [0.5, 0], [0, 32], [200, 64]),
+              onClick=[ui.call('Lesson', 'OnCloseHelp')]),
+  ]),
+]);
+
+local lesson(children) = ui.obj('Lesson', children=children)
+  + ui.with('LessonFrame', { help: ui.ref('Help') });
+
+{
+  // A lab: the stage objects are drawn by a camera that fits `stageSize` world units into the stage card.
+  lab(title, hint, help, stage=[], controls=[], stageSize=[16, 9], extras=[], accent=theme.subject.physics):: {
+    objects: [
+      ui.obj('Main Camera', at=[0, 0, -10], tag='MainCamera')
+      + ui.with('Camera', { stage: stageSize, background: theme.paper })
+      + ui.with('StageViewport', { camera: ui.ref('Main Camera'), area: ui.ref('Stage card') }),
+      ui.obj('Stage', children=stage),
+      ui.canvas('Backdrop', order=-10, children=[
+        ui.panel('Paper', ui.fill(), color=theme.paper, radius=0, blocks=false),
+        ui.obj('Stage card') + ui.rect([0, 0], [1, 1], [0, 0], [margin, margin],
+                                       [-(2 * margin + theme.controlsWidth + 16), -(theme.topBar + margin)])
+        + { position: [0, 0, 0] }
+        + ui.with('Image', { sprite: 'kit:art/stage.svg', kind: 'sliced', border: 24, blocksPointer: false }),
+      ]),
+      lesson([
+        topBar(title, hint, extras),
+        ui.canvas('Controls', order=4, children=[
+          ui.panel('Card', ui.rect([1, 0], [1, 1], [1, 0], [-margin, margin],
+                                   [theme.controlsWidth, -(theme.topBar + margin)]), children=controls)
+          + ui.with('LayoutGroup', { kind: 'column', padding: [24, 24], spacing: 3 }),
+        ]),
+        helpDialog(help),
+      ]),
+    ],
+  },
+
+  // A game: its own backdrop and play area, chips in the top bar, and the kit's dialogs.
+  game(title, hint, help, board=[], world=[], chips=[], dialogs=[], stageSize=[16, 9], background=theme.paper):: {
+    objects: [
+      ui.obj('Main Camera', at=[0, 0, -10], tag='MainCamera')
+      + ui.with('Camera', { stage: stageSize, background: background }),
+      ui.obj('World', children=world),
+      ui.canvas('Backdrop', order=-10, children=[
+        ui.panel('Paper', ui.fill(), color=background, radius=0, blocks=false),
+      ] + board),
+      lesson([topBar(title, hint, chips)] + dialogs + [helpDialog(help)]),
+    ],
+  },
+
+  // A chip in the top bar: an icon and a short value, such as the clock.
+  chip(name, icon, text, width=132):: ui.obj(name, children=[
+    ui.picture('Icon', icon, ui.rect([0, 0.5], [0, 0.5], [0, 0.5], [16, 0], [28, 28]), color=theme.ink),
+    ui.text('Value', text, ui.rect([0, 0], [1, 1], [0, 0.5], [52, 0], [-60, 0]), style='bold', wrap=false),
+  ]) + ui.rect(size=[width, 56]) + ui.with('Image', { color: theme.card, cornerRadius: 28, blocksPointer: false }),
+}

@@ -1,0 +1,9 @@
+// What scenes are made of. A lesson's scene imports this and says only what is special about it:
+//
+//   local kit = import 'kit/kit.libsonnet';
+//   kit.lab(title=..., hint=..., help=..., stage=[...], controls=[kit.slider(...), kit.toggle(...)])
+local frames = import 'frames.libsonnet';
+local theme = import 'theme.libsonnet';
+local ui = import 'ui.libsonnet';
+
+ui + frames + { theme: theme }

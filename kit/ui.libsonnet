@@ -1,0 +1,143 @@
+// Canvas building blocks: objects, rectangles, pictures, text and the common controls.
+local theme = import 'theme.libsonnet';
+
+{
+  ref(path):: { '$ref': path },
+  call(target, method, arg=null):: {
+    '$call': { target: { '$ref': target }, method: method } + (if arg == null then {} else { arg: arg }),
+  },
+  // Adds a component to an object: kit.obj(...) + kit.with('Type', { field: value }).
+  with(type, fields={}):: { components+: [{ type: type } + fields] },
+
+  obj(name, at=null, children=[], active=true, tag=null, rotation=null, scale=null, layer=null):: {
+    name: name,
+    components: [],
+    children: children,
+  } + (if at == null then {} else { position: if std.length(at) == 2 then at + [0] else at })
+    + (if active then {} else { active: false })
+    + (if tag == null then {} else { tag: tag })
+    + (if rotation == null then {} else { rotation: rotation })
+    + (if scale == null then {} else { scale: scale })
+    + (if layer == null then {} else { layer: layer }),
+
+  // Where an element sits in its parent: anchors, pivot, position and size in design pixels.
+  rect(anchorMin=[0.5, 0.5], anchorMax=null, pivot=[0.5, 0.5], pos=[0, 0], size=[100, 100]):: $.with('RectLayout', {
+    anchorMin: anchorMin,
+    anchorMax: if anchorMax == null then anchorMin else anchorMax,
+    pivot: pivot,
+    anchoredPosition: pos,
+    sizeDelta: size,
+  }),
+  // Fills the parent, inset on every side.
+  fill(inset=0):: $.rect([0, 0], [1, 1], [0.5, 0.5], [0, 0], [-2 * inset, -2 * inset]),
+
+  canvas(name, children, order=0, modal=false, active=true):: $.obj(name, children=children, active=active)
+    + $.with('Canvas', { sortOrder: order, modal: modal }),
+
+  panel(name, layout, color=theme.card, radius=theme.corner, children=[], blocks=true):: $.obj(name, children=children)
+    + layout + $.with('Image', { color: color, cornerRadius: radius, blocksPointer: blocks }),
+
+  picture(name, sprite, layout, color='#FFFFFF'):: $.obj(name) + layout
+    + $.with('Image', { sprite: sprite, color: color, blocksPointer: false }),
+
+  text(name, text, layout, size=theme.type.body, style='regular', color=theme.ink, align='left', wrap=true)::
+    $.obj(name) + layout + $.with('Label', {
+      text: text,
+      size: size,
+      style: style,
+      color: color,
+      alignment: align,
+      wrap: wrap,
+      blocksPointer: false,
+    }),
+
+  // A filled button with a centred word.
+  button(name, text, layout, onClick=[], color=theme.subject.computing, textColor='#FFFFFF', radius=16)::
+    $.obj(name, children=[
+      $.text('Text', text, $.fill(), size=theme.type.body, style='bold', color=textColor, align='center', wrap=false),
+    ]) + layout
+    + $.with('Image', { color: color, cornerRadius: radius })
+    + $.with('Button', { onClick: onClick }),
+
+  // A round white button with an icon, as in the top bar.
+  iconButton(name, icon, layout, onClick=[], tint=theme.ink):: $.obj(name, children=[
+    $.picture('Icon', icon, $.rect(size=[32, 32]), color=tint),
+  ]) + layout
+    + $.with('Image', { color: theme.card, cornerRadius: 28 })
+    + $.with('Button', { onClick: onClick }),
+
+  // A labelled slider with its value and unit read out on the right.
+  slider(name, caption, range, value, onChange=[], unit='', whole=true, decimals=0, accent=theme.subject.physics)::
+    $.obj(name, children=[
+      $.text('Caption', caption, $.rect([0, 1], [1, 1], [0, 1], [0, 0], [-90, 32]), style='bold', wrap=false),
+      $.text('Value', '', $.rect([1, 1], [1, 1], [1, 1], [0, 0], [120, 32]), style='bold', color=accent, align='right',
+             wrap=false),
+      $.obj('Track', children=[
+        $.panel('Fill', $.fill(), color=accent, radius=4, blocks=false)
+        + { components: [c + (if c.type == 'Image' then { kind: 'filled', fillMethod: 'horizontal' } else {})
+                         for c in super.components] },
+        $.obj('Handle', children=[
+          $.panel('Knob', $.rect(size=[28, 28]), color=accent, radius=14, blocks=false),
+          $.panel('Centre', $.rect(size=[16, 16]), color='#FFFFFF', radius=8, blocks=false),
+        ]) + $.rect([0, 0.5], [0, 0.5], [0.5, 0.5], [0, 0], [28, 28]),
+      ]) + $.rect([0, 0], [1, 0], [0.5, 0], [0, 14], [-28, 8])
+      + $.with('Image', { color: theme.track, cornerRadius: 4, blocksPointer: false }),
+    ]) + $.with('Slider', {
+      min: range[0],
+      max: range[1],
+      wholeNumbers: whole,
+      value: value,
+      onChange: onChange,
+      fill: $.ref(name + '/Track/Fill'),
+      handle: $.ref(name + '/Track/Handle'),
+    }) + $.with('Image', { color: '#FFFFFF00', blocksPointer: true })
+    + $.with('ValueReadout', {
+      slider: $.ref(name),
+      label: $.ref(name + '/Value'),
+      unit: unit,
+      decimals: decimals,
+    }),
+
+  // A switch with a caption on its left.
+  toggle(name, caption, on=false, onChange=[], accent=theme.subject.physics):: $.obj(name, children=[
+    $.text('Caption', caption, $.rect([0, 0], [1, 1], [0, 0.5], [0, 0], [-70, 0]), wrap=false),
+    $.obj('Switch', children=[
+      $.panel('Off', $.fill(), color='#C7CFDE', radius=16, blocks=false, children=[
+        $.panel('Knob', $.rect([0, 0.5], [0, 0.5], [0, 0.5], [4, 0], [24, 24]), color='#FFFFFF', radius=12,
+                blocks=false),
+      ]),
+      $.panel('On', $.fill(), color=accent, radius=16, blocks=false, children=[
+        $.panel('Knob', $.rect([1, 0.5], [1, 0.5], [1, 0.5], [-4, 0], [24, 24]), color='#FFFFFF', radius=12,
+                blocks=false),
+      ]),
+    ]) + $.rect([1, 0.5], [1, 0.5], [1, 0.5], [0, 0], [56, 32]),
+  ]) + $.with('Image', { color: '#FFFFFF00', blocksPointer: true })
+    + $.with('Toggle', { isOn: on, onChange: onChange, onGraphic: $.ref(name + '/Switch/On') }),
+
+  // A row of exclusive choices, the chosen one filled. Each option: { text, onSelect }.
+  segmented(name, caption, options, chosen=0, accent=theme.subject.physics):: $.obj(name, children=[
+    $.text('Caption', caption, $.rect([0, 1], [1, 1], [0, 1], [0, 0], [0, 32]), style='bold', wrap=false),
+    $.obj('Choices', children=[
+      $.obj(o.text, children=[
+        $.text('Off', o.text, $.fill(), size=theme.type.small, style='bold', color=theme.muted, align='center',
+               wrap=false),
+        $.panel('On', $.fill(2), color=accent, radius=12, blocks=false, children=[
+          $.text('Text', o.text, $.fill(), size=theme.type.small, style='bold', color='#FFFFFF', align='center',
+                 wrap=false),
+        ]),
+      ]) + $.with('Image', { color: '#FFFFFF00', blocksPointer: true })
+      + $.with('Toggle', {
+        isOn: i == chosen,
+        group: $.ref(name + '/Choices'),
+        onGraphic: $.ref(name + '/Choices/' + o.text + '/On'),
+      })
+      // The option's own calls run only when it is chosen, not when another one is.
+      + $.with('WhenChosen', { toggle: $.ref(name + '/Choices/' + o.text), onChosen: o.onSelect })
+      for i in std.range(0, std.length(options) - 1)
+      for o in [options[i]]
+    ]) + $.rect([0, 0], [1, 0], [0.5, 0], [0, 0], [0, 48])
+    + $.with('Image', { color: theme.track, cornerRadius: 14, blocksPointer: false })
+    + $.with('ToggleGroup', { allowSwitchOff: false })
+    + $.with('LayoutGroup', { kind: 'row', padding: [2, 2] }),
+  ]),
+}

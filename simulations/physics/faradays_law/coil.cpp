@@ -1,0 +1,194 @@
+#include "simulations/physics/faradays_law/coil.h"
+
+#include <cmath>
+
+#include "engine/scene/world.h"
+#include "simulations/common/flow_path.h"
+
+namespace FaradaysLaw {
+
+using explore::World;
+
+COMPONENT(CoilController, FIELDS(movementController, Magnet, Pole, LeftPole, RightPole));
+COMPONENT(NeedleController, FIELDS(charge, slider, Needle, Current, dir), HANDLERS(OnCOilChange));
+COMPONENT(BulbController, FIELDS(charge, slider, Bulb, Current));
+COMPONENT(InducedCurrentController,
+          FIELDS(Coil, LeftCoil, RightCoil, LengthPerPart, Marker, charge, slider, RightHandCoilEdges,
+                 LeftHandCoilEdges, NC, dir, coilType),
+          HANDLERS(OnRightHand, OnLeftHand, Status));
+COMPONENT(UIController, FIELDS(Galvo, Bulb, GalvanoRenderer, BulbRenderer, RightHand, LeftHand, ICC, AllCharges),
+          HANDLERS(OnGalvano, OnBulb, OnRightHand, OnLeftHand, OnInducedCurrent, OnLines, OnSpeed));
+
+constexpr float kSlowMotion = 0.25f;
+constexpr float kMarkerRed = 1;
+
+float DriveFromPole(float poleCharge, float sliderValue) {
+  return poleCharge * kPoleScale * (sliderValue / kSpeedSliderFull);
+}
+
+namespace {
+bool Inside(explore::Rect box, Vec3 p) { return box.Contains(p.XY()); }
+}  // namespace
+
+void CoilController::OnLateFrame() {
+  if (!movementController || !LeftPole || !RightPole) return;
+  auto* calculator = FieldIntensityCalculator::Instance();
+  float c = calculator ? calculator->getCharge() : 0;
+  MovementController& m = *movementController;
+  if (m.MovementFactor <= 0) {
+    LeftPole->Charge = RightPole->Charge = 0;
+    LeftPole->maxLines = RightPole->maxLines = 0;
+    return;
+  }
+  if (m.dir == Direction::left) {
+    LeftPole->Charge = c;
+    RightPole->Charge = -c;
+    LeftPole->maxLines = 0;
+    // As many lines as the magnet's own that end inside the coil's left end.
+    int count = 0;
+    auto* box = LeftPole->Owner().Get<SpriteRenderer>();
+    if (Pole && box) {
+      Vec3 last;
+      for (int k = 0; k < Pole->LineCount(); ++k)
+        if (Pole->LastVertex(k, last) && Inside(box->WorldBounds(), last)) ++count;
+    }
+    RightPole->maxLines = count;
+  } else {
+    LeftPole->Charge = -c;
+    RightPole->Charge = c;
+    int lines = InducedPoleLines(c, m.GetMaxLines());
+    LeftPole->maxLines = RightPole->maxLines = lines;
+  }
+}
+
+void NeedleController::OnFrame() {
+  float target = DriveFromPole(charge ? charge->Charge : 0, slider ? slider->Value() : 0);
+  Current = ApproachCurrent(Current, target, explore::FrameTime());
+  if (Needle && Needle->ActiveAndEnabled()) Needle->Owner().SetLocalEuler({0, 0, Current * kFullSwingDegrees * dir});
+}
+
+void BulbController::OnFrame() {
+  float target = DriveFromPole(charge ? charge->Charge : 0, slider ? slider->Value() : 0);
+  Current = ApproachCurrent(Current, target, explore::FrameTime());
+  if (Bulb && Bulb->ActiveAndEnabled()) Bulb->color = {1, 1, 1, std::fabs(Current)};
+}
+
+void InducedCurrentController::Build(Object* edges, std::vector<Vec3>& path, std::vector<Ref<Object>>& markers) {
+  if (!edges || !Marker) return;
+  std::vector<Vec3> corners;
+  for (size_t i = 0; i < edges->ChildCount(); ++i)
+    if (edges->Child(i).Name() == "P") corners.push_back(edges->Child(i).Position());
+  explore::flow::AppendPath(corners, LengthPerPart, path);
+  int n = static_cast<int>(path.size());
+  for (int k = 0; k < explore::flow::MarkerCount(n); ++k) {
+    auto place = explore::flow::PlaceMarker(k, 0, n, true);
+    Object& m = World::Current().Instantiate(*Marker, nullptr);
+    m.SetActive(true);
+    m.SetPosition(path[static_cast<size_t>(place.at)]);
+    m.SetLocalEuler({0, 0, explore::flow::FacingAngle(path[place.at], path[place.facing])});
+    markers.push_back(Ref<Object>(&m));
+  }
+}
+
+void InducedCurrentController::OnStart() {
+  Build(RightHandCoilEdges.Get(), rightPath_, rightMarkers_);
+  Build(LeftHandCoilEdges.Get(), leftPath_, leftMarkers_);
+  OnRightHand();
+}
+
+void InducedCurrentController::OnFrame() {
+  float flux = (charge ? charge->Charge : 0) * kPoleScale;
+  float movement = (slider ? slider->Value() : 0) / kSpeedSliderFull;
+  float s = movement * flux;
+  currentFactor += s;
+  auto& path = coilType == CoilType::RightHand ? rightPath_ : leftPath_;
+  auto& markers = coilType == CoilType::RightHand ? rightMarkers_ : leftMarkers_;
+  int n = static_cast<int>(path.size());
+  float signed_ = s * static_cast<float>(dir);
+  for (size_t k = 0; k < markers.size(); ++k) {
+    Object* m = markers[k].Get();
+    if (!m) continue;
+    auto* sprite = m->Get<SpriteRenderer>();
+    if (signed_ == 0 || std::isnan(signed_)) {
+      if (sprite) sprite->color = {kMarkerRed, 0, 0, 0};
+      continue;
+    }
+    auto place =
+        explore::flow::PlaceMarker(static_cast<int>(k), explore::flow::WholeShift(currentFactor), n, signed_ > 0);
+    m->SetPosition(path[static_cast<size_t>(place.at)]);
+    m->SetLocalEuler({0, 0, explore::flow::FacingAngle(path[place.at], path[place.facing])});
+    if (sprite) sprite->color = {kMarkerRed, 0, 0, std::fabs(flux * movement)};
+  }
+}
+
+void InducedCurrentController::OnRightHand() {
+  if (Coil) Coil->sprite = RightCoil;
+  for (auto& m : rightMarkers_)
+    if (m) m->SetActive(true);
+  for (auto& m : leftMarkers_)
+    if (m) m->SetActive(false);
+  coilType = CoilType::RightHand;
+  if (NC) NC->dir = 1;
+}
+
+void InducedCurrentController::OnLeftHand() {
+  if (Coil) Coil->sprite = LeftCoil;
+  for (auto& m : leftMarkers_)
+    if (m) m->SetActive(true);
+  for (auto& m : rightMarkers_)
+    if (m) m->SetActive(false);
+  coilType = CoilType::LeftHand;
+  if (NC) NC->dir = -1;
+}
+
+void InducedCurrentController::Status(bool on) {
+  for (auto* list : {&rightMarkers_, &leftMarkers_})
+    for (auto& m : *list)
+      if (m)
+        if (auto* s = m->Get<SpriteRenderer>()) s->SetEnabled(on);
+}
+
+namespace {
+void Show(Ref<Object>& o, bool on) {
+  if (o) o->SetActive(on);
+}
+}  // namespace
+
+void UIController::OnGalvano() {
+  Show(Bulb, false);
+  Show(BulbRenderer, false);
+  Show(Galvo, true);
+  Show(GalvanoRenderer, true);
+}
+
+void UIController::OnBulb() {
+  Show(Galvo, false);
+  Show(GalvanoRenderer, false);
+  Show(Bulb, true);
+  Show(BulbRenderer, true);
+}
+
+void UIController::OnRightHand() {
+  Show(LeftHand, false);
+  Show(RightHand, true);
+  if (ICC) ICC->OnRightHand();
+}
+
+void UIController::OnLeftHand() {
+  Show(RightHand, false);
+  Show(LeftHand, true);
+  if (ICC) ICC->OnLeftHand();
+}
+
+void UIController::OnInducedCurrent(bool on) {
+  if (ICC) ICC->Status(on);
+}
+
+void UIController::OnLines(bool on) {
+  for (auto& c : AllCharges)
+    if (c) c->Status(on);
+}
+
+void UIController::OnSpeed(bool on) { explore::Time::SetScale(on ? kSlowMotion : 1); }
+
+}  // namespace FaradaysLaw

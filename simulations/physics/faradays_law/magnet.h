@@ -1,0 +1,58 @@
+#pragma once
+// The bar magnet that shuttles past the coil at the speed the pupil sets, and the field strength it makes at the coil.
+#include "engine/scene/component.h"
+#include "engine/scene/routine.h"
+#include "engine/scene/schema.h"
+#include "engine/ui/slider.h"
+#include "simulations/physics/faradays_law/induction.h"
+
+namespace FaradaysLaw {
+
+class ChargeController;
+
+class MovementController : public explore::Component {
+ public:
+  float Min = -6.7f;
+  float Max = -0.8f;
+  float MovementFactor = 0;
+  float RotationFactor = 0;
+  Direction dir = Direction::right;
+  explore::Ref<explore::Slider> slider;
+
+  static MovementController* Instance();
+  void OnCreate() override;
+  void OnFrame() override;
+  void OnMovementFactor(float value);
+  void OnRotationFactor(float value) { RotationFactor = value; }
+  int GetMaxLines() const;
+  float GetZone() const;
+
+ private:
+  float f_ = 0;
+};
+
+// Samples the field strength at the coil twice a second; current only flows once the field has changed.
+class FieldIntensityCalculator : public explore::Component {
+ public:
+  explore::Ref<ChargeController> CC;  // the magnet pole whose field is measured
+  float MinFlux = kDefaultMinFlux;
+  float MaxFlux = 3262;
+  float TotalFluxChange = kDefaultTotalFluxChange;
+  float lastIntensity = 0;
+  bool EnableFlux = false;
+  float ElectricFlux = 0;
+
+  static FieldIntensityCalculator* Instance();
+  void OnCreate() override;
+  void OnStart() override;
+  float Intensity() const;
+  float getCharge() const;
+  void OnChangeMovementSpeed() { StopRoutines(); }
+
+ private:
+  explore::Routine Sample();
+};
+
+}  // namespace FaradaysLaw
+
+ENUM_NAMES(FaradaysLaw::Direction, "right", "left");

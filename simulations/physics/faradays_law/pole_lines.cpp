@@ -1,0 +1,159 @@
+#include "simulations/physics/faradays_law/pole_lines.h"
+
+#include "engine/core/log.h"
+#include "engine/scene/schema.h"
+#include "engine/scene/world.h"
+#include "simulations/common/field_lines.h"
+#include "simulations/physics/faradays_law/magnet.h"
+
+namespace FaradaysLaw {
+
+using explore::World;
+
+COMPONENT(LineReference, FIELDS(Line));
+COMPONENT(ChargeController, FIELDS(QPos, Other, Charge, mat, Reference, ReferenceMinimumRequiredLines, maxLines),
+          HANDLERS(Status, SetTransparnecy));
+
+Vec3 PoleField(Vec3 p, Vec3 ownPosition, float ownCharge, const std::vector<std::pair<Vec3, float>>& partners) {
+  std::vector<explore::field::Source> sources{{ownPosition, ownCharge}};
+  for (auto& [position, charge] : partners) sources.push_back({position, charge});
+  return explore::field::FieldAt(p, sources);
+}
+
+Vec3 ChargeController::ArmTip(int line, int point) const {
+  Object& arm = Reference->Child(static_cast<size_t>(line));
+  Vec3 scale = arm.LocalScale();
+  arm.SetLocalScale({kArmStart + kArmPerPoint * point, scale.y, scale.z});
+  Object* tip = arm.ChildCount() && arm.Child(0).ChildCount() ? &arm.Child(0).Child(0) : nullptr;
+  return tip ? tip->Position() : arm.Position();
+}
+
+void ChargeController::Initialization() {
+  if (!Reference || !QPos || built_) return;
+  built_ = true;
+  World& world = World::Current();
+  int count = static_cast<int>(Reference->ChildCount());
+  maxLines = count;
+  ReferenceMinimumRequiredLines.resize(static_cast<size_t>(count), 0);
+  Reference->SetPosition(QPos->Position());
+  Reference->SetRotation(QPos->Rotation());
+  lines_.resize(static_cast<size_t>(count));
+  for (int k = 0; k < count; ++k) {
+    Line& line = lines_[static_cast<size_t>(k)];
+    Object& holder = world.CreateObject("Line", QPos.Get());
+    line.holder = Ref<Object>(&holder);
+    int points = std::max(ReferenceMinimumRequiredLines[static_cast<size_t>(k)], 0);
+    for (int i = 0; i < points; ++i) {
+      Object& p = world.CreateObject("", &holder);
+      p.SetPosition(ArmTip(k, i));
+      line.points.push_back(Ref<Object>(&p));
+    }
+  }
+  for (int k = 0; k < count; ++k) {
+    Line& line = lines_[static_cast<size_t>(k)];
+    Object& l = world.CreateObject("L");
+    l.SetPosition(QPos->Position());
+    l.SetLocalScale({0, 0, 0});
+    auto& renderer = l.Add<LineRenderer>();
+    renderer.color = mat;
+    renderer.width = kLineWidth;
+    renderer.points.resize(line.points.size());
+    line.drawingObject = Ref<Object>(&l);
+    line.drawing = Ref<LineRenderer>(&renderer);
+    line.holder->Add<LineReference>().Line = Ref<Object>(&l);
+  }
+  ChangeNumberOfLines();
+}
+
+void ChargeController::OnLateFrame() {
+  Normalization();
+  if (!Reference || !built_) return;
+  ChangeNumberOfLines();
+  DrawPointField();
+  DrawLinesTesting();
+}
+
+void ChargeController::ChangeNumberOfLines() {
+  Reference->SetPosition(QPos->Position());
+  Reference->SetRotation(QPos->Rotation());
+  for (int k = 0; k < LineCount(); ++k) {
+    Line& line = lines_[static_cast<size_t>(k)];
+    bool shown = k < maxLines;
+    line.holder->SetActive(shown);
+    line.drawingObject->SetActive(shown);
+    if (!shown) continue;
+    for (size_t i = 0; i < line.points.size(); ++i) line.points[i]->SetPosition(ArmTip(k, static_cast<int>(i)));
+  }
+}
+
+std::vector<ChargeController*> ChargeController::Partners() const {
+  std::vector<ChargeController*> out;
+  for (auto& o : Other)
+    if (o)
+      if (auto* c = o->Get<ChargeController>()) out.push_back(c);
+  return out;
+}
+
+void ChargeController::DrawPointField() {
+  if (Charge == 0) return;  // nothing is traced: the lines stay straight along their arms
+  std::vector<std::pair<Vec3, float>> partners;
+  for (ChargeController* c : Partners()) partners.push_back({c->Owner().Position(), c->Charge});
+  Vec3 own = Owner().Position();
+  float sign = Charge > 0 ? 1.0f : -1.0f;
+  for (int k = 0; k < LineCount(); ++k) {
+    Line& line = lines_[static_cast<size_t>(k)];
+    int used =
+        std::min<int>(ReferenceMinimumRequiredLines[static_cast<size_t>(k)], static_cast<int>(line.points.size()));
+    for (int i = 0; i + 1 < used; ++i) {
+      Vec3 p = line.points[static_cast<size_t>(i)]->Position();
+      Vec3 u = explore::field::Direction(PoleField(p, own, Charge, partners) * sign);
+      line.points[static_cast<size_t>(i) + 1]->SetPosition(p + u * kLineStep);
+    }
+  }
+}
+
+void ChargeController::DrawLinesTesting() {
+  for (int k = 0; k < LineCount(); ++k) {
+    Line& line = lines_[static_cast<size_t>(k)];
+    if (!line.drawing) continue;
+    int used =
+        std::min<int>(ReferenceMinimumRequiredLines[static_cast<size_t>(k)], static_cast<int>(line.points.size()));
+    line.drawing->points.resize(static_cast<size_t>(std::max(used, 0)));
+    for (int i = 0; i < used; ++i)
+      line.drawing->points[static_cast<size_t>(i)] = line.points[static_cast<size_t>(i)]->Position();
+  }
+}
+
+void ChargeController::Normalization() {
+  if (Owner().Name() != "Right" || !MovementController::Instance()) return;
+  int wanted = MovementController::Instance()->dir == Direction::right ? 0 : kLongLinePoints;
+  for (int k = kLongLineFirst; k < kLongLineFirst + 2; ++k) {
+    if (static_cast<size_t>(k) >= ReferenceMinimumRequiredLines.size()) continue;
+    ReferenceMinimumRequiredLines[static_cast<size_t>(k)] = wanted;
+    if (static_cast<size_t>(k) < lines_.size() && lines_[static_cast<size_t>(k)].drawing)
+      lines_[static_cast<size_t>(k)].drawing->points.resize(
+          std::min<size_t>(static_cast<size_t>(wanted), lines_[static_cast<size_t>(k)].points.size()));
+  }
+}
+
+void ChargeController::Status(bool on) {
+  explore::Log::Info("Hello");
+  for (auto& line : lines_)
+    if (line.drawing) line.drawing->SetEnabled(on);
+}
+
+void ChargeController::SetTransparnecy(float alpha) {
+  mat.a = alpha;
+  for (auto& line : lines_)
+    if (line.drawing) line.drawing->color.a = alpha;
+}
+
+bool ChargeController::LastVertex(int k, Vec3& out) const {
+  if (k < 0 || k >= LineCount()) return false;
+  auto& line = lines_[static_cast<size_t>(k)];
+  if (!line.drawing || line.drawing->points.empty()) return false;
+  out = line.drawing->points.back();
+  return true;
+}
+
+}  // namespace FaradaysLaw
