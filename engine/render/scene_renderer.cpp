@@ -124,7 +124,7 @@ void SceneRenderer::Build(DrawList& list) {
   for (auto& [id, overlay] : overlays_) overlay(list);
 }
 
-std::optional<Image> SceneRenderer::Capture() {
+std::optional<Bitmap> SceneRenderer::Capture() {
   if (!gpu_) return std::nullopt;
   DrawList list;
   Build(list);

@@ -33,7 +33,7 @@ class SceneRenderer : public System {
   int TextureFor(const Sprite& sprite);
   void Build(DrawList& list);
   // Draws the scene now and reads it back; empty without a GPU.
-  std::optional<Image> Capture();
+  std::optional<Bitmap> Capture();
 
   void Draw() override;
   void SceneUnloaded() override;

@@ -84,7 +84,10 @@ struct CanvasDrawer::State {
   Gpu* gpu = nullptr;
   AtlasTextures atlas;
 
+  TextureSource textures;
+
   int TextureOf(const Sprite& sprite) {
+    if (textures) return textures(sprite);
     if (!gpu || sprite.decodeFailed) return kWhiteTexture;
     if (sprite.texture >= 0) return sprite.texture;
     std::string error;
@@ -184,7 +187,10 @@ struct CanvasDrawer::State {
   }
 };
 
-CanvasDrawer::CanvasDrawer(Gpu* gpu) : state_(std::make_unique<State>()) { state_->gpu = gpu; }
+CanvasDrawer::CanvasDrawer(Gpu* gpu, TextureSource textures) : state_(std::make_unique<State>()) {
+  state_->gpu = gpu;
+  state_->textures = std::move(textures);
+}
 CanvasDrawer::~CanvasDrawer() = default;
 
 void CanvasDrawer::Append(DrawList& list, const World& world, const Mat4& worldViewProjection) {
