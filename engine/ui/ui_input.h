@@ -38,6 +38,9 @@ class UiInput : public System {
 
   InputState input;          // the per-frame parts (down, up, wheel, keys, text) are cleared once used
   float dragThreshold = 10;  // screen pixels
+  // Where a screen point meets the plane z = planeZ in the world: set by whoever owns the camera, so world canvases
+  // take the pointer. Without it they take none.
+  std::function<Vec3(Vec2 screen, float planeZ)> screenToWorld;
 
   void Pointer() override;
   void SceneUnloaded() override;
