@@ -317,5 +317,32 @@ TEST_F(Gallery, EveryControlInTheHouseLookPassesLintAndDraws) {
   EXPECT_TRUE(LintScreen(world).empty()) << LintScreen(world).front().path;
 }
 
+TEST_F(Gallery, CanvasesDrawInSortOrderAndMasksBecomeScissors) {
+  auto& top = world.CreateObject("Dialog").Add<Canvas>();
+  top.sortOrder = 3;
+  AddPanel(AddPart(top.Owner(), "Card", {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {}, {100, 100}}), Color(1, 0, 0, 1),
+           0);
+  Object& view = AddPart(canvas->Owner(), "View", {{0, 0}, {0, 0}, {0, 0}, {10, 20}, {300, 200}});
+  view.Add<Mask>();
+  AddPanel(AddPart(view, "Row", {}), Color(0, 0, 1, 1), 0);
+  CanvasDrawer drawer;  // the null back end: lists only
+  DrawList list;
+  drawer.Append(list, world);
+  const auto& layers = list.Layers();
+  ASSERT_GE(layers.size(), 3u);
+  // The lower canvas first, its masked part under a scissor of the mask's pixels; the dialog last, unclipped.
+  bool scissored = false;
+  for (size_t i = 0; i + 1 < layers.size(); ++i)
+    if (layers[i].scissor) {
+      EXPECT_EQ(*layers[i].scissor, (PixelRect{10, 20, 300, 200}));
+      scissored = true;
+    }
+  EXPECT_TRUE(scissored);
+  EXPECT_FALSE(layers.back().scissor);
+  const PackedVertex& last = list.Vertices().back();
+  EXPECT_EQ(last.r, 255);  // the dialog's red card is the last thing drawn
+  EXPECT_EQ(last.b, 0);
+}
+
 }  // namespace
 }  // namespace explore::testing
