@@ -52,7 +52,10 @@ void AddLine(DrawList& list, LineRenderer& l) {
 }
 }  // namespace
 
-SceneRenderer::SceneRenderer() : previous_(current) { current = this; }
+SceneRenderer::SceneRenderer() : previous_(current) {
+  current = this;
+  SetGpu(nullptr, false);
+}
 SceneRenderer::~SceneRenderer() {
   if (current == this) current = previous_;
 }
@@ -64,6 +67,8 @@ void SceneRenderer::SetGpu(Gpu* gpu, bool drawEveryFrame) {
   }
   gpu_ = gpu;
   everyFrame_ = drawEveryFrame;
+  // Canvas pictures share this renderer's textures; glyph pages live on the same GPU.
+  canvases_ = std::make_unique<CanvasDrawer>(gpu, [this](const Sprite& sprite) { return TextureFor(sprite); });
 }
 
 int SceneRenderer::AddOverlay(Overlay overlay) {
@@ -121,10 +126,12 @@ void SceneRenderer::Build(DrawList& list) {
       if (d.line) AddLine(list, *d.line);
     }
   }
+  Camera* main = Camera::Main();
+  canvases_->Append(list, world, main ? main->ScreenViewProjection() : Mat4::Identity());
   for (auto& [id, overlay] : overlays_) overlay(list);
 }
 
-std::optional<Image> SceneRenderer::Capture() {
+std::optional<Bitmap> SceneRenderer::Capture() {
   if (!gpu_) return std::nullopt;
   DrawList list;
   Build(list);
