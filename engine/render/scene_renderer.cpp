@@ -1,6 +1,7 @@
 #include "engine/render/scene_renderer.h"
 
 #include <algorithm>
+#include <climits>
 
 #include "engine/core/log.h"
 #include "engine/render/camera.h"
@@ -114,20 +115,21 @@ void SceneRenderer::Build(DrawList& list) {
   });
   std::stable_sort(items.begin(), items.end(), [](auto& a, auto& b) { return a.order < b.order; });
 
+  // Backdrop canvases (negative sort orders) lie under the world; the rest over it.
+  Camera* main = Camera::Main();
+  Mat4 worldCanvas = main ? main->ScreenViewProjection() : Mat4::Identity();
+  canvases_->Append(list, world, worldCanvas, INT_MIN, -1);
   for (Camera* cam : cameras) {
     Rect r = cam->ViewportPixels();
-    Vec2 screen = Screen().size;
-    // The viewport is a scissor in pixels from the top left, as the draw list counts them.
-    PixelRect clip{static_cast<int>(r.x), static_cast<int>(screen.y - r.y - r.height), static_cast<int>(r.width),
-                   static_cast<int>(r.height)};
+    // The viewport is a scissor in pixels from the bottom left, as the draw list counts them.
+    PixelRect clip{static_cast<int>(r.x), static_cast<int>(r.y), static_cast<int>(r.width), static_cast<int>(r.height)};
     list.BeginLayer(cam->ScreenViewProjection(), clip);
     for (auto& d : items) {
       if (d.sprite) AddSprite(list, *d.sprite, d.sprite->sprite ? TextureFor(*d.sprite->sprite) : kWhiteTexture);
       if (d.line) AddLine(list, *d.line);
     }
   }
-  Camera* main = Camera::Main();
-  canvases_->Append(list, world, main ? main->ScreenViewProjection() : Mat4::Identity());
+  canvases_->Append(list, world, worldCanvas, 0, INT_MAX);
   for (auto& [id, overlay] : overlays_) overlay(list);
 }
 

@@ -193,10 +193,13 @@ CanvasDrawer::CanvasDrawer(Gpu* gpu, TextureSource textures) : state_(std::make_
 }
 CanvasDrawer::~CanvasDrawer() = default;
 
-void CanvasDrawer::Append(DrawList& list, const World& world, const Mat4& worldViewProjection) {
+void CanvasDrawer::Append(DrawList& list, const World& world, const Mat4& worldViewProjection, int minOrder,
+                          int maxOrder) {
   LayoutCanvases(world);
   Mat4 screen = Mat4::Ortho(0, Screen().size.x, 0, Screen().size.y, -1000, 1000);
   for (const UiLayer& layer : CollectLayers(world)) {
+    int order = layer.canvas->sortOrder;
+    if (order < minOrder || order > maxOrder) continue;
     const Mat4& vp = layer.canvas->mode == CanvasMode::World ? worldViewProjection : screen;
     std::optional<PixelRect> scissor;
     list.BeginLayer(vp);

@@ -5,6 +5,7 @@
 //
 //   CanvasDrawer canvases(gpu, [&](const Sprite& s) { return renderer.TextureFor(s); });
 //   renderer.AddOverlay([&](DrawList& list) { canvases.Append(list, World::Current()); });
+#include <climits>
 #include <functional>
 #include <memory>
 
@@ -27,7 +28,10 @@ class CanvasDrawer {
   CanvasDrawer(const CanvasDrawer&) = delete;
   CanvasDrawer& operator=(const CanvasDrawer&) = delete;
 
-  void Append(DrawList& list, const World& world, const Mat4& worldViewProjection = Mat4::Identity());
+  // Canvases whose sort order lies in [minOrder, maxOrder]: a scene draws its backdrops (negative orders) before the
+  // world and the rest after it.
+  void Append(DrawList& list, const World& world, const Mat4& worldViewProjection = Mat4::Identity(),
+              int minOrder = INT_MIN, int maxOrder = INT_MAX);
 
  private:
   struct State;
