@@ -64,7 +64,7 @@ local theme = import 'theme.libsonnet';
     $.picture('Icon', icon, $.rect(size=[32, 32]), color=tint),
   ]) + layout
     + $.with('Image', { color: theme.card, cornerRadius: 28 })
-    + $.with('Button', { onClick: onClick }),
+    + $.with('Button', { onClick: onClick, hitPadding: [4, 4] }),
 
   // A labelled slider with its value and unit read out on the right.
   slider(name, caption, range, value, onChange=[], unit='', whole=true, decimals=0, accent=theme.subject.physics,
@@ -81,7 +81,7 @@ local theme = import 'theme.libsonnet';
           $.panel('Knob', $.rect(size=[28, 28]), color=accent, radius=14, blocks=false),
           $.panel('Centre', $.rect(size=[16, 16]), color='#FFFFFF', radius=8, blocks=false),
         ]) + $.rect([0, 0.5], [0, 0.5], [0.5, 0.5], [0, 0], [28, 28]),
-      ]) + $.rect([0, 0], [1, 0], [0.5, 0], [0, 14], [-28, 8])
+      ]) + $.rect([0, 0], [1, 0], [0.5, 0], [0, 14], [0, 8])
       + $.with('Image', { color: theme.track, cornerRadius: 4, blocksPointer: false }),
     ]) + $.with('Slider', {
       min: range[0],
@@ -113,7 +113,7 @@ local theme = import 'theme.libsonnet';
       ]),
     ]) + $.rect([1, 0.5], [1, 0.5], [1, 0.5], [0, 0], [56, 32]),
   ]) + $.rect(size=[width, 44]) + $.with('Image', { color: '#FFFFFF00', blocksPointer: true })
-    + $.with('Toggle', { isOn: on, onChange: onChange, onGraphic: $.ref(name + '/Switch/On') }),
+    + $.with('Toggle', { isOn: on, onChange: onChange, onGraphic: $.ref(name + '/Switch/On'), hitPadding: [0, 10] }),
 
   // A row of exclusive choices, the chosen one filled. Each option: { text, onSelect }.
   segmented(name, caption, options, chosen=0, accent=theme.subject.physics, width=252):: $.obj(name, children=[
@@ -129,6 +129,7 @@ local theme = import 'theme.libsonnet';
       ]) + $.rect([i / std.length(options), 0], [(i + 1) / std.length(options), 1], [0.5, 0.5], [0, 0], [0, 0])
       + $.with('Image', { color: '#FFFFFF00', blocksPointer: true })
       + $.with('Toggle', {
+        hitPadding: [0, 8],
         isOn: i == chosen,
         group: $.ref(name + '/Choices'),
         onGraphic: $.ref(name + '/Choices/' + o.text + '/On'),

@@ -301,12 +301,13 @@ void Player::Slide(const std::string& target, float value) {
   Slider* slider = nullptr;
   for (Object* up = o; up && !slider; up = up->Parent()) slider = up->Get<Slider>();
   if (!slider) throw PlayerError(target + " is not a slider");
+  // The slider maps its own width to its range; the finger starts on the knob.
   Rect track = slider->Owner().Get<RectLayout>()->ScreenRect();
-  if (slider->handle) track = slider->handle->Owner().Parent()->Get<RectLayout>()->ScreenRect();
+  float y = track.y + track.height / 2;
+  if (slider->handle) y = slider->handle->ScreenRect().Center().y;
   float t = slider->Max() > slider->Min() ? (value - slider->Min()) / (slider->Max() - slider->Min()) : 0;
   float knobX = track.x + track.width * slider->NormalizedValue();
   float goalX = track.x + track.width * Clamp01(t);
-  float y = track.y + track.height / 2;
   impl_->PointerFrame({knobX, y}, true, true, false);
   for (int i = 1; i <= kDragFrames; ++i)
     impl_->PointerFrame({knobX + (goalX - knobX) * (static_cast<float>(i) / kDragFrames), y}, false, true, false);
