@@ -110,7 +110,7 @@ local coilLines = '#FDBA74CC';
 
   marker: kit.obj('Marker', active=false) + kit.with('SpriteRenderer', {
     sprite: 'art/marker.svg',
-    size: [0.16, 0.19],
+    size: [0.26, 0.3],
     color: '#FF0000',
     sortingOrder: 6,
   }),
