@@ -47,7 +47,12 @@ local lesson(children) = ui.obj('Lesson', children=children)
         ui.obj('Stage card') + ui.rect([0, 0], [1, 1], [0, 0], [margin, margin],
                                        [-(2 * margin + theme.controlsWidth + 16), -(theme.topBar + margin)])
         + { position: [0, 0, 0] }
-        + ui.with('Image', { sprite: 'kit:art/stage.svg', kind: 'sliced', border: 24, blocksPointer: false }),
+        + ui.with('Image', { sprite: 'kit:art/stage.svg', kind: 'sliced', border: 24, blocksPointer: false })
+        + { children: [
+          // Corners of the stage, for lessons that keep dragged objects inside it.
+          ui.obj('Low corner') + ui.rect([0, 0], [0, 0], [0.5, 0.5], [0, 0], [0, 0]),
+          ui.obj('High corner') + ui.rect([1, 1], [1, 1], [0.5, 0.5], [0, 0], [0, 0]),
+        ] },
       ]),
       lesson([
         topBar(title, hint, extras),

@@ -71,6 +71,14 @@ TEST(FaradaysLaw, AStillMagnetInducesNothingAndTheBulbTakesOver) {
   EXPECT_EQ(Pole(pupil, "Coil right").Charge, 0);
   EXPECT_NEAR(NeedleAngle(pupil), 0, 0.5f) << "the needle returns to zero";
 
+  // Lift the magnet off the coil's axis: it follows the finger and stays inside the stage.
+  pupil.Drag("Magnet", "400,20");
+  float y = pupil.GetWorld().Find("Magnet")->Position().y;
+  EXPECT_GT(y, 2.5f);
+  float top = pupil.GetWorld().Find("Dragging")->Get<InputController>()->RightTopPoint.y;
+  EXPECT_LE(y + 0.35f, top + 1e-3f) << "kept inside the stage card";
+  EXPECT_GT(top, 4.5f);
+
   pupil.Tap("Bulb");
   pupil.Frames(2);
   EXPECT_FALSE(pupil.GetWorld().Find("Galvanometer"));

@@ -8,6 +8,10 @@ local kit = import 'kit/kit.libsonnet';
        'magnet comes closer and the other way while it moves off. Wind the coil the other way, or switch to the ' +
        'bulb, and compare.',
   stage=[apparatus.magnet, apparatus.coil, apparatus.marker] + apparatus.paths + apparatus.wires + apparatus.meter + [
+    kit.obj('Dragging') + kit.with('InputController', {
+      LeftBottom: kit.ref('Stage card/Low corner'),
+      RightTop: kit.ref('Stage card/High corner'),
+    }),
     kit.obj('Controls') + kit.with('UIController', {
       Galvo: kit.ref('Galvanometer'),
       GalvanoRenderer: kit.ref('Needle'),
