@@ -32,7 +32,7 @@ local helpDialog(help) = ui.canvas('Help', order=20, modal=true, active=false, c
 ]);
 
 local lesson(children) = ui.obj('Lesson', children=children)
-  + ui.with('LessonFrame', { help: ui.ref('Help') });
+  + ui.with('kit.LessonFrame', { help: ui.ref('Help') });
 
 {
   // A lab: the stage objects are drawn by a camera that fits `stageSize` world units into the stage card.
@@ -40,7 +40,7 @@ local lesson(children) = ui.obj('Lesson', children=children)
     objects: [
       ui.obj('Main Camera', at=[0, 0, -10], tag='MainCamera')
       + ui.with('Camera', { stage: stageSize, background: theme.paper })
-      + ui.with('StageViewport', { camera: ui.ref('Main Camera'), area: ui.ref('Stage card') }),
+      + ui.with('kit.StageViewport', { camera: ui.ref('Main Camera'), area: ui.ref('Stage card') }),
       ui.obj('Stage', children=stage),
       ui.canvas('Backdrop', order=-10, children=[
         ui.panel('Paper', ui.fill(), color=theme.paper, radius=0, blocks=false),
