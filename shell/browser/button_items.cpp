@@ -55,8 +55,8 @@ void SubjectButtonItem::SetupButton(const std::string& name, int index) {
 void SubjectButtonItem::SetLook(Color color, SpriteRef icon) {
   if (auto* card = Owner().Get<Image>()) card->color = color;
   if (!icon) return;
-  if (Object* picture = Owner().Find("Icon"))
-    if (auto* image = picture->Get<Image>()) image->SetSprite(std::move(icon));
+  for (Image* image : Owner().GetAllInChildren<Image>(true))
+    if (image->Owner().Name() == "Icon") image->SetSprite(icon);
 }
 
 void SimulationButtonItem::SetupSimulationButton(int index, const Simulation& item) { Setup(index, item); }

@@ -98,10 +98,9 @@ local itemCard = kit.obj('Item card', children=[
                     radius=20, blocks=false, children=[
             kit.picture('Icon', 'emoji:books', kit.rect(size=[40, 40])),
           ]),
-          kit.text('Name', 'Explore', kit.rect([0, 1], [1, 1], [0, 1], [84, -14], [-300, 40]),
+          kit.text('Name', 'Explore', kit.rect([0, 1], [1, 1], [0, 1], [84, -4], [-300, 40]),
                    size=theme.type.title, style='bold', wrap=false),
-          kit.text('Hint', 'Pick a class, then a subject, then a lesson', kit.rect([0, 0], [1, 0], [0, 0],
-                                                                                    [84, 14], [-300, 28]),
+          kit.text('Hint', 'Choose a class to begin', kit.rect([0, 0], [1, 0], [0, 0], [84, 6], [-300, 28]),
                    size=theme.type.small, color=theme.muted, wrap=false),
           kit.panel('Build', kit.rect([1, 0.5], [1, 0.5], [1, 0.5], [0, 0], [168, 64]), radius=16, blocks=false,
                     children=[
@@ -128,12 +127,15 @@ local itemCard = kit.obj('Item card', children=[
           containerSimulation: at('Items/List/Cards'),
           btnSimulation: at('Templates/Item card'),
           btnBack: at('Items/Back'),
-          tglType: at('Items/3D models'),
+          tglType: at('Items/Type/3D models'),
           txtTitle: at('Items/Title'),
           emptyNote: at('Items/Empty'),
         }, extras=[
-          kit.toggle('3D models', '3D models', accent=theme.subject.computing)
-          + kit.rect([1, 1], [1, 1], [1, 1], [0, -16], [200, 48]),
+          kit.obj('Type', children=[
+            kit.toggle('3D models', '3D models', accent=theme.subject.computing, width=200)
+            + { components: [c + (if c.type == 'Toggle' then { hitPadding: [0, 10] } else {})
+                             for c in super.components] },
+          ]) + kit.rect([1, 1], [1, 1], [1, 1], [0, -18], [200, 44]),
           kit.text('Empty', 'Nothing here yet', kit.rect([0, 1], [1, 1], [0.5, 1], [0, -panelBar - 40], [0, 40]),
                    color=theme.muted, align='center', wrap=false) + { active: false },
         ]),
