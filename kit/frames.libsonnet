@@ -36,7 +36,8 @@ local lesson(children) = ui.obj('Lesson', children=children)
 
 {
   // A lab: the stage objects are drawn by a camera that fits `stageSize` world units into the stage card.
-  lab(title, hint, help, stage=[], controls=[], stageSize=[16, 9], extras=[], accent=theme.subject.physics):: {
+  lab(title, hint, help, stage=[], controls=[], stageSize=[16, 9], extras=[], labels=[],
+      accent=theme.subject.physics):: {
     objects: [
       ui.obj('Main Camera', at=[0, 0, -10], tag='MainCamera')
       + ui.with('Camera', { stage: stageSize, background: theme.paper })
@@ -56,6 +57,7 @@ local lesson(children) = ui.obj('Lesson', children=children)
       ]),
       lesson([
         topBar(title, hint, extras),
+        $.labels(labels),
         ui.canvas('Controls', order=4, children=[
           ui.panel('Card', ui.rect([1, 0], [1, 1], [1, 0], [-margin, margin],
                                    [theme.controlsWidth, -(theme.topBar + margin)]), children=controls)
@@ -78,6 +80,14 @@ local lesson(children) = ui.obj('Lesson', children=children)
       lesson([topBar(title, hint, chips)] + dialogs + [helpDialog(help)]),
     ],
   },
+
+  // Names of the apparatus, pinned to it and drawn over the stage. Each: { text, target, offset }.
+  labels(items):: ui.canvas('Labels', order=1, children=[
+    ui.text(l.text, l.text, ui.rect(size=[240, 32]), size=theme.type.small, color='#C9D4EE', align='center',
+            wrap=false)
+    + ui.with('kit.WorldPin', { target: ui.ref(l.target), offset: l.offset })
+    for l in items
+  ]),
 
   // A chip in the top bar: an icon and a short value, such as the clock.
   chip(name, icon, text, width=132):: ui.obj(name, children=[
