@@ -83,7 +83,7 @@ local lesson(children) = ui.obj('Lesson', children=children)
 
   // Names of the apparatus, pinned to it and drawn over the stage. Each: { text, target, offset }.
   labels(items):: ui.canvas('Labels', order=1, children=[
-    ui.text(l.text, l.text, ui.rect(size=[240, 32]), size=theme.type.small, color='#C9D4EE', align='center',
+    ui.text(l.text + ' label', l.text, ui.rect(size=[240, 32]), size=theme.type.small, color='#C9D4EE', align='center',
             wrap=false)
     + ui.with('kit.WorldPin', { target: ui.ref(l.target), offset: l.offset })
     for l in items
