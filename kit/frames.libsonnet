@@ -29,7 +29,7 @@ local helpDialog(help) = ui.canvas('Help card', order=20, modal=true, active=fal
     ui.button('Got it', 'Got it', ui.rect([0.5, 0], [0.5, 0], [0.5, 0], [0, 32], [200, 64]),
               onClick=[ui.call('Lesson', 'OnCloseHelp')]),
   ]),
-]);
+]) + ui.with('CanvasGroup', { alpha: 1 });
 
 local lesson(children) = ui.obj('Lesson', children=children)
   + ui.with('kit.LessonFrame', { help: ui.ref('Help card') });
