@@ -32,7 +32,7 @@ local helpDialog(help) = ui.canvas('Help', order=20, modal=true, active=false, c
 ]);
 
 local lesson(children) = ui.obj('Lesson', children=children)
-  + ui.with('LessonFrame', { help: ui.ref('Help') });
+  + ui.with('kit.LessonFrame', { help: ui.ref('Help') });
 
 {
   // A lab: the stage objects are drawn by a camera that fits `stageSize` world units into the stage card.
@@ -40,7 +40,7 @@ local lesson(children) = ui.obj('Lesson', children=children)
     objects: [
       ui.obj('Main Camera', at=[0, 0, -10], tag='MainCamera')
       + ui.with('Camera', { stage: stageSize, background: theme.paper })
-      + ui.with('StageViewport', { camera: ui.ref('Main Camera'), area: ui.ref('Stage card') }),
+      + ui.with('kit.StageViewport', { camera: ui.ref('Main Camera'), area: ui.ref('Stage card') }),
       ui.obj('Stage', children=stage),
       ui.canvas('Backdrop', order=-10, children=[
         ui.panel('Paper', ui.fill(), color=theme.paper, radius=0, blocks=false),
@@ -61,8 +61,10 @@ local lesson(children) = ui.obj('Lesson', children=children)
     ],
   },
 
-  // A game: its own backdrop and play area, chips in the top bar, and the kit's dialogs.
-  game(title, hint, help, board=[], world=[], chips=[], dialogs=[], stageSize=[16, 9], background=theme.paper):: {
+  // A game: its own backdrop and play area, chips in the top bar, and the kit's dialogs. `pieces` are canvases drawn
+  // above the board and below the top bar: the cards that move, the game's own buttons.
+  game(title, hint, help, board=[], world=[], chips=[], pieces=[], dialogs=[], stageSize=[16, 9],
+       background=theme.paper):: {
     objects: [
       ui.obj('Main Camera', at=[0, 0, -10], tag='MainCamera')
       + ui.with('Camera', { stage: stageSize, background: background }),
@@ -70,7 +72,7 @@ local lesson(children) = ui.obj('Lesson', children=children)
       ui.canvas('Backdrop', order=-10, children=[
         ui.panel('Paper', ui.fill(), color=background, radius=0, blocks=false),
       ] + board),
-      lesson([topBar(title, hint, chips)] + dialogs + [helpDialog(help)]),
+      lesson(pieces + [topBar(title, hint, chips)] + dialogs + [helpDialog(help)]),
     ],
   },
 

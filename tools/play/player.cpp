@@ -17,6 +17,9 @@
 #include "engine/core/random.h"
 #include "engine/net/http_client.h"
 #include "engine/net/worker_pool.h"
+#include "engine/physics_scene/collider_pointer.h"
+#include "engine/physics_scene/physics2d_system.h"
+#include "engine/physics_scene/physics3d_system.h"
 #include "engine/render/gpu.h"
 #include "engine/render/scene_renderer.h"
 #include "engine/scene/world.h"
@@ -82,6 +85,9 @@ struct Player::Impl {
   std::unique_ptr<Mixer> mixer;
   std::unique_ptr<AudioSystem> audio;
   std::unique_ptr<UiInput> ui;
+  std::unique_ptr<Physics2D> physics2d;
+  std::unique_ptr<Physics3D> physics3d;
+  std::unique_ptr<ColliderPointer> colliderPointer;
   std::unique_ptr<SceneRenderer> renderer;
   std::unique_ptr<Gpu> gpu;
   Random monkeyRandom{1};
@@ -163,7 +169,14 @@ Player::Player(PlayerOptions options) : impl_(std::make_unique<Impl>()) {
   s.audio = std::make_unique<AudioSystem>(*s.mixer);
   s.ui = std::make_unique<UiInput>();
   s.renderer = std::make_unique<SceneRenderer>();
+  s.physics2d = std::make_unique<Physics2D>();
+  s.physics3d = std::make_unique<Physics3D>();
+  s.colliderPointer = std::make_unique<ColliderPointer>();
+  s.world->AddSystem(s.physics2d.get());
+  s.world->AddSystem(s.physics3d.get());
   s.world->AddSystem(s.ui.get());
+  // After the controls, so pointer events reach colliders once the canvases have had their turn.
+  s.world->AddSystem(s.colliderPointer.get());
   s.world->AddSystem(s.audio.get());
   s.world->AddSystem(s.renderer.get());
   s.monkeyRandom.Seed(options.seed);
@@ -187,7 +200,10 @@ Player::~Player() {
   s.world.reset();
   s.renderer.reset();
   s.gpu.reset();
+  s.colliderPointer.reset();
   s.ui.reset();
+  s.physics3d.reset();
+  s.physics2d.reset();
   s.audio.reset();
   s.mixer.reset();
   s.road.reset();
