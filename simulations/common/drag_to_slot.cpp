@@ -54,15 +54,16 @@ const Hit* FindOwnSlot(const std::vector<Hit>& hits, Match match, const std::str
   return nullptr;
 }
 
-Landing LandSubmitted(const std::vector<Hit>& hits, Match match, const std::string& tagToCompare, bool currentAnswer) {
+Landing LandSubmitted(const std::vector<Hit>& hits, const Object* self, Match match, const std::string& tagToCompare,
+                      bool currentAnswer) {
   Landing landing{false, {}, currentAnswer};
   if (hits.size() != 2) return landing;
+  // The item's own collider never matches, so the other one decides; taking it alone keeps the outcome the same
+  // whichever of the two the query names first.
+  const Hit& other = hits[0].object == self ? hits[1] : hits[0];
   landing.lands = true;
-  for (const Hit& hit : hits) {
-    landing.position = hit.position;
-    landing.answer = Matches(hit, match, tagToCompare);
-    if (landing.answer) break;
-  }
+  landing.position = other.position;
+  landing.answer = Matches(other, match, tagToCompare);
   return landing;
 }
 
@@ -255,7 +256,7 @@ void SubmitItem::Pressed() {
 
 void SubmitItem::SnapToDestination() {
   Object& o = Owner();
-  Landing landing = LandSubmitted(HitsAround(o.Position().XY()), match, tagToCompare, currentAnswer);
+  Landing landing = LandSubmitted(HitsAround(o.Position().XY()), &o, match, tagToCompare, currentAnswer);
   SubmitManager* manager = SubmitManager::Instance();
   if (landing.lands) {
     o.SetPosition(landing.position);

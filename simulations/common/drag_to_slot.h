@@ -68,14 +68,15 @@ const Hit* FindOwnSlot(const std::vector<Hit>& hits, Match match, const std::str
                        const Object* destination);
 
 // Submit form: where a drop ends and what it records. With exactly two colliders under the item (its own and one
-// other) the item lands on the other and records whether it matches; with any other count it goes back and keeps
-// its answer.
+// other) the item lands on the other and records whether it matches, in whichever order the query names them; with
+// any other count it goes back and keeps its answer.
 struct Landing {
   bool lands = false;
   Vec3 position;
   bool answer = false;
 };
-Landing LandSubmitted(const std::vector<Hit>& hits, Match match, const std::string& tagToCompare, bool currentAnswer);
+Landing LandSubmitted(const std::vector<Hit>& hits, const Object* self, Match match, const std::string& tagToCompare,
+                      bool currentAnswer);
 
 // The colliders under a point, as the drop tests see them.
 std::vector<Hit> HitsAround(Vec2 centre, float radius = kDropRadius);

@@ -59,7 +59,8 @@ TEST(DragToSlotVictoryDrop, TakesOnlyTheItemsOwnSlotWhateverElseLiesThere) {
   Hit sameNameElsewhere{o.other, "Network", "", {6, 2, 0}};
   Hit placed{o.other, "Placed item", "", {4, 2, 0}};
 
-  const Hit* found = FindOwnSlot({self, placed, ownSlot}, Match::NameOfOwnSlot, "Network", o.own);
+  std::vector<Hit> crowd{self, placed, ownSlot};
+  const Hit* found = FindOwnSlot(crowd, Match::NameOfOwnSlot, "Network", o.own);
   ASSERT_NE(found, nullptr);
   EXPECT_EQ(found->object, o.own);
   EXPECT_EQ(FindOwnSlot({self, sameNameElsewhere}, Match::NameOfOwnSlot, "Network", o.own), nullptr);
@@ -93,7 +94,7 @@ TEST(DragToSlotSubmitDrop, LandsOnlyWithExactlyOneOtherCollider) {
       {"another item outside any slot", {self, mouseOnSlot}, true, {true, {3, 1, 0}, false}},
   };
   for (const Case& c : cases) {
-    Landing l = LandSubmitted(c.hits, Match::Tag, "Input", c.before);
+    Landing l = LandSubmitted(c.hits, o.item, Match::Tag, "Input", c.before);
     EXPECT_EQ(l.lands, c.landing.lands) << c.what;
     EXPECT_EQ(l.answer, c.landing.answer) << c.what;
     if (l.lands) {
@@ -101,8 +102,8 @@ TEST(DragToSlotSubmitDrop, LandsOnlyWithExactlyOneOtherCollider) {
     }
   }
   Hit named{o.own, "Impact", "Untagged", {2, 2, 0}};
-  EXPECT_TRUE(LandSubmitted({self, named}, Match::Name, "Impact", false).answer);
-  EXPECT_FALSE(LandSubmitted({self, named}, Match::Tag, "Impact", false).answer);
+  EXPECT_TRUE(LandSubmitted({self, named}, o.item, Match::Name, "Impact", false).answer);
+  EXPECT_FALSE(LandSubmitted({self, named}, o.item, Match::Tag, "Impact", false).answer);
 }
 
 // A small activity in a real world: a camera at the origin (72 pixels a unit), slots and items with colliders, and
@@ -185,8 +186,12 @@ class SubmitScene : public DragToSlotScene {
     manager->scoreText = Ref<Label>(score);
     manager->scorePanel = Ref<Object>(scorePanel);
     manager->resultPanel = Ref<Object>(resultPanel);
-    Frame();  // first frames: the clock ticks once
   }
+  void SetUp() override {
+    BeforeStart();
+    Frame();  // the first frame: the manager starts and the clock ticks once
+  }
+  virtual void BeforeStart() {}
   Object& Item(int i) { return items[i]->Owner(); }
   bool Mark(int row, int child) { return manager->answersList[row]->Child(child).ActiveSelf(); }
 
@@ -262,15 +267,18 @@ TEST_F(SubmitScene, AnOccupiedSlotOrEmptySpaceSendsTheItemBackWithItsAnswer) {
   EXPECT_FALSE(items[0]->currentAnswer) << "moved from a right slot onto a wrong free one";
 }
 
-TEST_F(SubmitScene, DifferingCountsAreAnErrorAndNoItemCanBePickedUp) {
-  manager->destinations.pop_back();
-  errors.clear();
-  manager->OnStart();
+class MismatchedSubmitScene : public SubmitScene {
+ protected:
+  void BeforeStart() override { manager->destinations.pop_back(); }
+};
+
+TEST_F(MismatchedSubmitScene, DifferingCountsAreAnErrorAndNoItemCanEverBePickedUp) {
   EXPECT_THAT(errors, ::testing::ElementsAre(
                           "Number of destinations does not match the number of draggable sprites."));
   Wait(1);
   Drag(Item(0), slots[0]->Position().XY());
   EXPECT_EQ(Item(0).Position(), Vec3(-3, -2, 0));
+  EXPECT_EQ(clock->Text(), "00:02") << "the clock runs on";
 }
 
 class VictoryScene : public DragToSlotScene {
