@@ -6,17 +6,17 @@ local ui = import 'ui.libsonnet';
 local margin = 20;
 
 local topBar(title, hint, extras) = ui.canvas('Top bar', order=5, children=[
-  ui.iconButton('Leave', 'icon:arrow-back-rounded', ui.rect([0, 1], [0, 1], [0, 1], [margin, -16], [56, 56]),
+  ui.iconButton('Leave', 'icon:arrow-back-rounded', ui.rect([0, 1], [0, 1], [0, 1], [margin, -12], [64, 64]),
                 onClick=[ui.call('Lesson', 'OnLeave')]),
-  ui.text('Title', title, ui.rect([0, 1], [1, 1], [0, 1], [92, -12], [-500, 40]), size=theme.type.title,
+  ui.text('Title', title, ui.rect([0, 1], [1, 1], [0, 1], [100, -12], [-520, 40]), size=theme.type.title,
           style='bold', wrap=false),
-  ui.text('Hint', hint, ui.rect([0, 1], [1, 1], [0, 1], [92, -52], [-500, 28]), size=theme.type.small,
+  ui.text('Hint', hint, ui.rect([0, 1], [1, 1], [0, 1], [100, -52], [-520, 28]), size=theme.type.small,
           color=theme.muted, wrap=false),
   ui.obj('Buttons', children=extras + [
-    ui.iconButton('Help', 'icon:help-outline-rounded', ui.rect(size=[56, 56]), onClick=[ui.call('Lesson', 'OnHelp')]),
-    ui.iconButton('Restart', 'icon:refresh-rounded', ui.rect(size=[56, 56]),
+    ui.iconButton('Help', 'icon:help-outline-rounded', ui.rect(size=[64, 64]), onClick=[ui.call('Lesson', 'OnHelp')]),
+    ui.iconButton('Restart', 'icon:refresh-rounded', ui.rect(size=[64, 64]),
                   onClick=[ui.call('Lesson', 'OnRestart')]),
-  ]) + ui.rect([1, 1], [1, 1], [1, 1], [-margin, -16], [400, 56])
+  ]) + ui.rect([1, 1], [1, 1], [1, 1], [-margin, -12], [400, 64])
   + ui.with('LayoutGroup', { kind: 'row', spacing: 2, childAlignment: 'right' }),
 ]);
 

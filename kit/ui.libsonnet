@@ -63,7 +63,7 @@ local theme = import 'theme.libsonnet';
   iconButton(name, icon, layout, onClick=[], tint=theme.ink):: $.obj(name, children=[
     $.picture('Icon', icon, $.rect(size=[32, 32]), color=tint),
   ]) + layout
-    + $.with('Image', { color: theme.card, cornerRadius: 28 })
+    + $.with('Image', { color: theme.card, cornerRadius: 32 })
     + $.with('Button', { onClick: onClick }),
 
   // A labelled slider with its value and unit read out on the right.

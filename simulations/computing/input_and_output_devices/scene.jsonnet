@@ -4,8 +4,8 @@ local kit = import 'kit/kit.libsonnet';
 local theme = kit.theme;
 
 local ppu = 80;  // design pixels per world unit: the 16 × 9 stage fills the 1280 × 720 design
-local cardSize = [104, 112];
-local slotSize = [108, 118];
+local cardSize = [112, 112];
+local slotSize = [116, 120];
 local outputColour = '#C2410C';
 
 // Input devices first: that is the order of the answer list.
@@ -25,11 +25,11 @@ local devices = [
 local trayOrder = ['Monitor', 'Keyboard', 'Printer', 'Scanner', 'Speaker', 'Mouse', 'Plotter', 'Microphone',
                    'Projector', 'Joystick'];
 local trayY = -40;
-local trayX(i) = -522 + 116 * i;
+local trayX(i) = -549 + 122 * i;
 local trayIndex(name) = std.find(name, trayOrder)[0];
 
 local slotY = 140;
-local slotX(group, i) = (if group == 'Input' then -550 else 86) + 116 * i;
+local slotX(group, i) = (if group == 'Input' then -564 else 76) + 122 * i;
 local slotName(group, i) = group + ' slot ' + (i + 1);
 local slots = [{ group: g, index: i } for g in ['Input', 'Output'] for i in std.range(0, 4)];
 
@@ -65,7 +65,7 @@ local manager = kit.obj('Board')
 
 // ---- the board: the two groups and the tray, with a dashed place for every slot ----
 
-local group(name, title, x, tint, ink) = kit.panel(name, kit.rect(pos=[x, 159], size=[612, 198]), color=tint,
+local group(name, title, x, tint, ink) = kit.panel(name, kit.rect(pos=[x, 159], size=[624, 198]), color=tint,
                                                    blocks=false, children=[
   kit.text('Title', title, kit.rect([0, 1], [1, 1], [0.5, 1], [0, -10], [0, 36]), size=26, style='bold', color=ink,
            align='center', wrap=false),
@@ -79,9 +79,9 @@ local slotPlace(s) = kit.worldCard(slotName(s.group, s.index) + ' place', slotNa
   });
 
 local board = [
-  group('Input group', 'Input devices', -318, '#E0F2FE', theme.subject.computing),
-  group('Output group', 'Output devices', 318, '#FFEDD5', outputColour),
-  kit.panel('Tray', kit.rect(pos=[0, trayY], size=[1248, 148]), color='#E3E8F2', blocks=false),
+  group('Input group', 'Input devices', -320, '#E0F2FE', theme.subject.computing),
+  group('Output group', 'Output devices', 320, '#FFEDD5', outputColour),
+  kit.panel('Tray', kit.rect(pos=[0, trayY], size=[1264, 148]), color='#E3E8F2', blocks=false),
 ] + [slotPlace(s) for s in slots];
 
 // ---- the cards that move with the items ----
@@ -90,8 +90,8 @@ local card(d) = kit.worldCard(d.name + ' card', d.name, cardSize, children=[
   kit.panel('Shadow', kit.rect(pos=[0, -3], size=cardSize), color='#1B25401F', radius=16, blocks=false),
   kit.panel('Face', kit.rect(size=cardSize), color=theme.card, radius=16, blocks=false),
   kit.picture('Picture', d.picture, kit.rect([0.5, 1], [0.5, 1], [0.5, 1], [0, -10], [60, 60])),
-  kit.text('Caption', d.name, kit.rect([0, 0], [1, 0], [0.5, 0], [0, 8], [-4, 28]), size=theme.type.small,
-           style='bold', align='center', wrap=false),
+  kit.text('Caption', d.name, kit.rect([0, 0], [1, 0], [0.5, 0], [0, 8], [0, 28]), size=theme.type.small,
+           align='center', wrap=false),
 ]);
 
 local pieces = [
@@ -102,11 +102,11 @@ local pieces = [
     kit.panel('Score panel', kit.rect(pos=[386, -200], size=[476, 88]), children=[
       kit.text('Score caption', 'Score', kit.rect([0, 0.5], [0, 0.5], [0, 0.5], [24, 16], [90, 28]),
                size=theme.type.small, color=theme.muted, wrap=false),
-      kit.text('Score', '0/10', kit.rect([0, 0.5], [0, 0.5], [0, 0.5], [24, -14], [90, 36]), size=30,
+      kit.text('Score', '0/10', kit.rect([0, 0.5], [0, 0.5], [0, 0.5], [24, -14], [96, 44]), size=30,
                style='bold', wrap=false),
-      kit.text('Time caption', 'Time', kit.rect([0, 0.5], [0, 0.5], [0, 0.5], [124, 16], [90, 28]),
+      kit.text('Time caption', 'Time', kit.rect([0, 0.5], [0, 0.5], [0, 0.5], [132, 16], [90, 28]),
                size=theme.type.small, color=theme.muted, wrap=false),
-      kit.text('Time', '00:01', kit.rect([0, 0.5], [0, 0.5], [0, 0.5], [124, -14], [100, 36]), size=30,
+      kit.text('Time', '00:01', kit.rect([0, 0.5], [0, 0.5], [0, 0.5], [132, -14], [110, 44]), size=30,
                style='bold', wrap=false),
       kit.button('Show answers', 'Show answers', kit.rect([1, 0.5], [1, 0.5], [1, 0.5], [-16, 0], [210, 64]),
                  onClick=[kit.call('Board', 'ShowAnswers')]),
@@ -144,8 +144,8 @@ local answers = kit.canvas('Answers', order=10, modal=true, active=false, childr
 kit.game(
   title='Input and output devices',
   hint='Drag each device to its group',
-  help='Drag every device into the group it belongs to. Input devices put data into the computer; output devices '
-       + 'bring results out of it. Press Submit for your score, then Show answers to see each device marked.',
+  help='Input devices put data into a computer; output devices bring results out. Drag each device to its '
+       + 'group, press Submit, then Show answers.',
   chips=[kit.chip('Clock', 'icon:timer-outline', '00:01')],
   world=[item(d) for d in devices] + [slot(s) for s in slots] + [manager],
   board=board,
