@@ -6,33 +6,33 @@ local ui = import 'ui.libsonnet';
 local margin = 20;
 
 local topBar(title, hint, extras) = ui.canvas('Top bar', order=5, children=[
-  ui.iconButton('Leave', 'icon:arrow-back-rounded', ui.rect([0, 1], [0, 1], [0, 1], [margin, -12], [64, 64]),
+  ui.iconButton('Leave', 'icon:arrow-back-rounded', ui.rect([0, 1], [0, 1], [0, 1], [margin, -16], [56, 56]),
                 onClick=[ui.call('Lesson', 'OnLeave')]),
-  ui.text('Title', title, ui.rect([0, 1], [1, 1], [0, 1], [100, -12], [-520, 40]), size=theme.type.title,
+  ui.text('Title', title, ui.rect([0, 1], [1, 1], [0, 1], [92, -12], [-500, 40]), size=theme.type.title,
           style='bold', wrap=false),
-  ui.text('Hint', hint, ui.rect([0, 1], [1, 1], [0, 1], [100, -52], [-520, 28]), size=theme.type.small,
+  ui.text('Hint', hint, ui.rect([0, 1], [1, 1], [0, 1], [92, -52], [-500, 28]), size=theme.type.small,
           color=theme.muted, wrap=false),
   ui.obj('Buttons', children=extras + [
-    ui.iconButton('Help', 'icon:help-outline-rounded', ui.rect(size=[64, 64]), onClick=[ui.call('Lesson', 'OnHelp')]),
-    ui.iconButton('Restart', 'icon:refresh-rounded', ui.rect(size=[64, 64]),
+    ui.iconButton('Help', 'icon:help-outline-rounded', ui.rect(size=[56, 56]), onClick=[ui.call('Lesson', 'OnHelp')]),
+    ui.iconButton('Restart', 'icon:refresh-rounded', ui.rect(size=[56, 56]),
                   onClick=[ui.call('Lesson', 'OnRestart')]),
-  ]) + ui.rect([1, 1], [1, 1], [1, 1], [-margin, -12], [400, 64])
+  ]) + ui.rect([1, 1], [1, 1], [1, 1], [-margin, -16], [400, 56])
   + ui.with('LayoutGroup', { kind: 'row', spacing: 2, childAlignment: 'right' }),
 ]);
 
-local helpDialog(help) = ui.canvas('Help', order=20, modal=true, active=false, children=[
+local helpDialog(help) = ui.canvas('Help card', order=20, modal=true, active=false, children=[
   ui.panel('Dim', ui.fill(), color=theme.dim, radius=0),
-  ui.panel('Card', ui.rect(size=[600, 320]), children=[
+  ui.panel('Card', ui.rect(size=[640, 420]), children=[
     ui.text('Heading', 'How it works', ui.rect([0, 1], [1, 1], [0.5, 1], [0, -32], [-64, 40]),
             size=theme.type.title, style='bold'),
-    ui.text('Body', help, ui.rect([0, 0], [1, 1], [0.5, 0.5], [0, 8], [-64, -168]), size=theme.type.body),
+    ui.text('Body', help, ui.rect([0, 0], [1, 1], [0.5, 0], [0, 120], [-64, -208]), size=theme.type.body),
     ui.button('Got it', 'Got it', ui.rect([0.5, 0], [0.5, 0], [0.5, 0], [0, 32], [200, 64]),
               onClick=[ui.call('Lesson', 'OnCloseHelp')]),
   ]),
 ]);
 
 local lesson(children) = ui.obj('Lesson', children=children)
-  + ui.with('kit.LessonFrame', { help: ui.ref('Help') });
+  + ui.with('kit.LessonFrame', { help: ui.ref('Help card') });
 
 {
   // A lab: the stage objects are drawn by a camera that fits `stageSize` world units into the stage card.
@@ -47,7 +47,12 @@ local lesson(children) = ui.obj('Lesson', children=children)
         ui.obj('Stage card') + ui.rect([0, 0], [1, 1], [0, 0], [margin, margin],
                                        [-(2 * margin + theme.controlsWidth + 16), -(theme.topBar + margin)])
         + { position: [0, 0, 0] }
-        + ui.with('Image', { sprite: 'kit:art/stage.svg', kind: 'sliced', border: 24, blocksPointer: false }),
+        + ui.with('Image', { sprite: 'kit:art/stage.svg', kind: 'sliced', border: 24, blocksPointer: false })
+        + { children: [
+          // Corners of the stage, for lessons that keep dragged objects inside it.
+          ui.obj('Low corner') + ui.rect([0, 0], [0, 0], [0.5, 0.5], [0, 0], [0, 0]),
+          ui.obj('High corner') + ui.rect([1, 1], [1, 1], [0.5, 0.5], [0, 0], [0, 0]),
+        ] },
       ]),
       lesson([
         topBar(title, hint, extras),
@@ -61,8 +66,8 @@ local lesson(children) = ui.obj('Lesson', children=children)
     ],
   },
 
-  // A game: its own backdrop and play area, chips in the top bar, and the kit's dialogs. `pieces` are canvases drawn
-  // above the board and below the top bar: the cards that move, the game's own buttons.
+  // A game: its own backdrop and play area, chips in the top bar, and the kit's dialogs.
+  // `pieces` are canvases drawn above the board and below the top bar: the cards that move, the game's own buttons.
   game(title, hint, help, board=[], world=[], chips=[], pieces=[], dialogs=[], stageSize=[16, 9],
        background=theme.paper):: {
     objects: [

@@ -40,6 +40,9 @@ class UiInput : public System {
   float dragThreshold = 10;  // screen pixels
   // The input as the last pointer phase read it, down and up included, for the systems that run after it.
   const InputState& FrameInput() const { return frame_; }
+  // Where a screen point meets the plane z = planeZ in the world: set by whoever owns the camera, so world canvases
+  // take the pointer. Without it they take none.
+  std::function<Vec3(Vec2 screen, float planeZ)> screenToWorld;
 
   void Pointer() override;
   void SceneUnloaded() override;

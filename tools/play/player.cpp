@@ -9,19 +9,15 @@
 #include <sstream>
 
 #include "app/local_store/local_store.h"
-#include "engine/audio/audio_system.h"
-#include "engine/audio/mixer.h"
 #include "engine/content/download_cache.h"
 #include "engine/core/format.h"
 #include "engine/core/json.h"
 #include "engine/core/random.h"
 #include "engine/net/http_client.h"
 #include "engine/net/worker_pool.h"
-#include "engine/physics_scene/collider_pointer.h"
-#include "engine/physics_scene/physics2d_system.h"
-#include "engine/physics_scene/physics3d_system.h"
 #include "engine/render/gpu.h"
 #include "engine/render/scene_renderer.h"
+#include "engine/runtime/runtime.h"
 #include "engine/scene/world.h"
 #include "engine/ui/control.h"
 #include "engine/ui/label.h"
@@ -81,14 +77,11 @@ std::filesystem::path DefaultStoreFolder() {
 struct Player::Impl {
   PlayerOptions options;
   std::filesystem::path tempDir;
-  std::unique_ptr<World> world;
-  std::unique_ptr<Mixer> mixer;
-  std::unique_ptr<AudioSystem> audio;
-  std::unique_ptr<UiInput> ui;
-  std::unique_ptr<Physics2D> physics2d;
-  std::unique_ptr<Physics3D> physics3d;
-  std::unique_ptr<ColliderPointer> colliderPointer;
-  std::unique_ptr<SceneRenderer> renderer;
+  std::unique_ptr<Runtime> runtime;
+  World* world = nullptr;
+  Mixer* mixer = nullptr;
+  UiInput* ui = nullptr;
+  SceneRenderer* renderer = nullptr;
   std::unique_ptr<Gpu> gpu;
   Random monkeyRandom{1};
   WorkerPool pool{2};
@@ -163,22 +156,12 @@ Player::Player(PlayerOptions options) : impl_(std::make_unique<Impl>()) {
     s.options.dataDir = s.tempDir;
   }
   s.sink = Log::AddSink([this](const LogLine& l) { impl_->log.push_back(l); });
-  s.world = std::make_unique<World>();
   SetScreen({static_cast<float>(options.width), static_cast<float>(options.height)});
-  s.mixer = std::make_unique<Mixer>(MixerOptions{false});
-  s.audio = std::make_unique<AudioSystem>(*s.mixer);
-  s.ui = std::make_unique<UiInput>();
-  s.renderer = std::make_unique<SceneRenderer>();
-  s.physics2d = std::make_unique<Physics2D>();
-  s.physics3d = std::make_unique<Physics3D>();
-  s.colliderPointer = std::make_unique<ColliderPointer>();
-  s.world->AddSystem(s.physics2d.get());
-  s.world->AddSystem(s.physics3d.get());
-  s.world->AddSystem(s.ui.get());
-  // After the controls, so pointer events reach colliders once the canvases have had their turn.
-  s.world->AddSystem(s.colliderPointer.get());
-  s.world->AddSystem(s.audio.get());
-  s.world->AddSystem(s.renderer.get());
+  s.runtime = std::make_unique<Runtime>(RuntimeOptions{false});
+  s.world = &s.runtime->GetWorld();
+  s.mixer = &s.runtime->GetMixer();
+  s.ui = &s.runtime->Ui();
+  s.renderer = &s.runtime->Renderer();
   s.monkeyRandom.Seed(options.seed);
   s.accessQuery = MakeAccessQuery(Random::Shared());
   s.store = std::make_unique<LocalStore>(LocalStoreSettings{s.options.storeDir, s.accessQuery});
@@ -197,15 +180,8 @@ Player::Player(const std::string& key, PlayerOptions options) : Player(options) 
 
 Player::~Player() {
   auto& s = *impl_;
-  s.world.reset();
-  s.renderer.reset();
+  s.runtime.reset();
   s.gpu.reset();
-  s.colliderPointer.reset();
-  s.ui.reset();
-  s.physics3d.reset();
-  s.physics2d.reset();
-  s.audio.reset();
-  s.mixer.reset();
   s.road.reset();
   s.cache.reset();
   s.client.reset();
@@ -325,12 +301,13 @@ void Player::Slide(const std::string& target, float value) {
   Slider* slider = nullptr;
   for (Object* up = o; up && !slider; up = up->Parent()) slider = up->Get<Slider>();
   if (!slider) throw PlayerError(target + " is not a slider");
+  // The slider maps its own width to its range; the finger starts on the knob.
   Rect track = slider->Owner().Get<RectLayout>()->ScreenRect();
-  if (slider->handle) track = slider->handle->Owner().Parent()->Get<RectLayout>()->ScreenRect();
+  float y = track.y + track.height / 2;
+  if (slider->handle) y = slider->handle->ScreenRect().Center().y;
   float t = slider->Max() > slider->Min() ? (value - slider->Min()) / (slider->Max() - slider->Min()) : 0;
   float knobX = track.x + track.width * slider->NormalizedValue();
   float goalX = track.x + track.width * Clamp01(t);
-  float y = track.y + track.height / 2;
   impl_->PointerFrame({knobX, y}, true, true, false);
   for (int i = 1; i <= kDragFrames; ++i)
     impl_->PointerFrame({knobX + (goalX - knobX) * (static_cast<float>(i) / kDragFrames), y}, false, true, false);
