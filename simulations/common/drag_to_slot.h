@@ -19,8 +19,8 @@
 #include <vector>
 
 #include "engine/physics_scene/collider2d.h"
-#include "engine/scene/component.h"
 #include "engine/scene/assets.h"
+#include "engine/scene/component.h"
 #include "engine/scene/object.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
@@ -35,13 +35,13 @@ namespace explore::drag_to_slot {
 
 // ---- rules ----
 
-constexpr float kClockInterval = 1;     // seconds of game time between ticks
-constexpr float kDropRadius = 0.1f;     // world units around the item's centre that the drop test looks at
-constexpr float kCrossSeconds = 1;      // how long a wrong drop's cross shows
-constexpr float kEnableDelay = 0.5f;    // seconds after start before the submit form's items can be picked up
+constexpr float kClockInterval = 1;   // seconds of game time between ticks
+constexpr float kDropRadius = 0.1f;   // world units around the item's centre that the drop test looks at
+constexpr float kCrossSeconds = 1;    // how long a wrong drop's cross shows
+constexpr float kEnableDelay = 0.5f;  // seconds after start before the submit form's items can be picked up
 constexpr float kVictorySlideSeconds = 1.5f;
-constexpr int kOneStarMinutes = 1;      // from a minute on, one star
-constexpr int kTwoStarSeconds = 30;     // above this many seconds, two stars
+constexpr int kOneStarMinutes = 1;   // from a minute on, one star
+constexpr int kTwoStarSeconds = 30;  // above this many seconds, two stars
 
 // One tick of the clock: a second more, minutes carried at 60.
 void Tick(int& minutes, int& seconds);
@@ -245,13 +245,12 @@ class SubmitManager : public SlotManager {
 
 // The scene fields of each class, for an activity's schema line.
 #define DRAG_TO_SLOT_SUBMIT_ITEM_FIELDS tagToCompare, currentAnswer, dragSound, dropSound, audioSource
-#define DRAG_TO_SLOT_SUBMIT_MANAGER_FIELDS                                                                 \
-  destinations, draggableSprites, answerHolders, scoreText, scorePanel, resultPanel, timeCount, mainTimer, \
-      answersList
+#define DRAG_TO_SLOT_SUBMIT_MANAGER_FIELDS \
+  destinations, draggableSprites, answerHolders, scoreText, scorePanel, resultPanel, timeCount, mainTimer, answersList
 #define DRAG_TO_SLOT_VICTORY_ITEM_FIELDS tagToCompare, dragSound, dropSound, wrong, audioSource
-#define DRAG_TO_SLOT_VICTORY_MANAGER_FIELDS                                                                \
-  destinations, draggableSprites, totalRightAnswers, victoryDialog, timeCount, mainTimer, homeBtn,         \
-      actualMinutes, actualSeconds, stars, exitPanel
-#define DRAG_TO_SLOT_MUTE_FIELDS                                                                           \
+#define DRAG_TO_SLOT_VICTORY_MANAGER_FIELDS                                                                       \
+  destinations, draggableSprites, totalRightAnswers, victoryDialog, timeCount, mainTimer, homeBtn, actualMinutes, \
+      actualSeconds, stars, exitPanel
+#define DRAG_TO_SLOT_MUTE_FIELDS                                                                                \
   musicSource, audioSource, muteSound, muteAudio, musicButton, audioButton, musicMuteSprite, musicUnMuteSprite, \
       audioMuteSprite, audioUnMuteSprite

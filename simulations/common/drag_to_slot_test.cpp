@@ -273,8 +273,7 @@ class MismatchedSubmitScene : public SubmitScene {
 };
 
 TEST_F(MismatchedSubmitScene, DifferingCountsAreAnErrorAndNoItemCanEverBePickedUp) {
-  EXPECT_THAT(errors, ::testing::ElementsAre(
-                          "Number of destinations does not match the number of draggable sprites."));
+  EXPECT_THAT(errors, ::testing::ElementsAre("Number of destinations does not match the number of draggable sprites."));
   Wait(1);
   Drag(Item(0), slots[0]->Position().XY());
   EXPECT_EQ(Item(0).Position(), Vec3(-3, -2, 0));

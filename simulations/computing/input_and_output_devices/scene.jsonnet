@@ -24,7 +24,7 @@ local devices = [
 // Where each device starts in the tray, mixed so the groups are not given away.
 local trayOrder = ['Monitor', 'Keyboard', 'Printer', 'Scanner', 'Speaker', 'Mouse', 'Plotter', 'Microphone',
                    'Projector', 'Joystick'];
-local trayY = -40;
+local trayY = -52;
 local trayX(i) = -549 + 122 * i;
 local trayIndex(name) = std.find(name, trayOrder)[0];
 
@@ -97,9 +97,9 @@ local card(d) = kit.worldCard(d.name + ' card', d.name, cardSize, children=[
 local pieces = [
   kit.canvas('Cards', order=1, children=[card(d) for d in devices]),
   kit.canvas('Controls', order=2, children=[
-    kit.button('Submit', 'Submit', kit.rect(pos=[0, -200], size=[200, 64]),
+    kit.button('Submit', 'Submit', kit.rect(pos=[0, -228], size=[200, 64]),
                onClick=[kit.call('Board', 'SubmitAnswers')]),
-    kit.panel('Score panel', kit.rect(pos=[386, -200], size=[476, 88]), children=[
+    kit.panel('Score panel', kit.rect(pos=[386, -228], size=[476, 88]), children=[
       kit.text('Score caption', 'Score', kit.rect([0, 0.5], [0, 0.5], [0, 0.5], [24, 16], [90, 28]),
                size=theme.type.small, color=theme.muted, wrap=false),
       kit.text('Score', '0/10', kit.rect([0, 0.5], [0, 0.5], [0, 0.5], [24, -14], [96, 44]), size=30,
