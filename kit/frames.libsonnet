@@ -69,7 +69,9 @@ local lesson(children) = ui.obj('Lesson', children=children)
   },
 
   // A game: its own backdrop and play area, chips in the top bar, and the kit's dialogs.
-  game(title, hint, help, board=[], world=[], chips=[], dialogs=[], stageSize=[16, 9], background=theme.paper):: {
+  // `pieces` are canvases drawn above the board and below the top bar: the cards that move, the game's own buttons.
+  game(title, hint, help, board=[], world=[], chips=[], pieces=[], dialogs=[], stageSize=[16, 9],
+       background=theme.paper):: {
     objects: [
       ui.obj('Main Camera', at=[0, 0, -10], tag='MainCamera')
       + ui.with('Camera', { stage: stageSize, background: background }),
@@ -77,7 +79,7 @@ local lesson(children) = ui.obj('Lesson', children=children)
       ui.canvas('Backdrop', order=-10, children=[
         ui.panel('Paper', ui.fill(), color=background, radius=0, blocks=false),
       ] + board),
-      lesson([topBar(title, hint, chips)] + dialogs + [helpDialog(help)]),
+      lesson(pieces + [topBar(title, hint, chips)] + dialogs + [helpDialog(help)]),
     ],
   },
 
