@@ -762,6 +762,7 @@ bool World::LoadNow(SceneDocument doc, std::string* error) {
   assets_->SetFallback(kitAssets_.get());
   std::string problems;
   Build(doc.json["objects"], doc.json["namespace"].AsString(), nullptr, &problems);
+  loadProblems_ = problems;
   sceneLoaded.Raise();
   if (!problems.empty()) {
     if (error) *error = problems;

@@ -235,6 +235,7 @@ void Player::Open(const std::string& key) {
   if (!done) throw PlayerError("the item " + key + " did not load in time");
   if (!failure.empty()) throw PlayerError(failure);
   s.Frame();  // the scene is replaced in the next frame
+  if (!s.world->LoadProblems().empty()) throw PlayerError(key + " did not load cleanly:\n" + s.world->LoadProblems());
   s.CheckNoException();
 }
 
