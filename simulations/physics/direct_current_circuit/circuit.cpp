@@ -4,6 +4,7 @@
 #include "engine/scene/schema.h"
 #include "kit/controls.h"
 #include "shell/navigation/navigation.h"
+#include "simulations/common/resistor_picture.h"
 #include "simulations/common/world_space_safe_area.h"
 #include "simulations/physics/direct_current_circuit/direct_current.h"
 
@@ -42,12 +43,7 @@ void UIController::OnResistance() {
   if (!ResistanceSlider) return;
   int r = explore::RoundToInt(ResistanceSlider->Value());
   if (ResistanceText) ResistanceText->SetText(explore::kit::ReadoutText(static_cast<float>(r), 0, kOhms));
-  size_t i = static_cast<size_t>(r - 1);
-  if (!ResistanceRenderer || r < 1) return;
-  if (i < ResistanceSpriteBG.size()) ResistanceRenderer->sprite = ResistanceSpriteBG[i];
-  Object& body = ResistanceRenderer->Owner();
-  if (body.ChildCount() > 0 && i < ResistanceSprite.size())
-    if (auto* code = body.Child(0).Get<SpriteRenderer>()) code->sprite = ResistanceSprite[i];
+  explore::ShowResistorPicture(ResistanceRenderer.Get(), ResistanceSprite, ResistanceSpriteBG, r);
 }
 
 void DirectCurrentFlowController::OnStart() { StartRoutine(BuildSoon()); }
