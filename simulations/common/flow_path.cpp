@@ -7,11 +7,17 @@
 namespace explore::flow {
 
 void AppendPath(const std::vector<Vec3>& corners, float spacing, std::vector<Vec3>& path) {
-  if (corners.empty() || spacing <= 0) return;
+  std::vector<Side> sides;
+  for (size_t i = 0; i < corners.size(); ++i) sides.push_back({corners[i], corners[(i + 1) % corners.size()]});
+  AppendSides(sides, spacing, path);
+}
+
+void AppendSides(const std::vector<Side>& sides, float spacing, std::vector<Vec3>& path) {
+  if (spacing <= 0) return;
   float carry = 0;
-  for (size_t i = 0; i < corners.size(); ++i) {
-    Vec3 a = corners[i];
-    Vec3 b = corners[(i + 1) % corners.size()];
+  for (const Side& side : sides) {
+    Vec3 a = side.from;
+    Vec3 b = side.to;
     float length = Distance(a, b);
     if (length <= 0) continue;  // coinciding corners have no direction
     Vec3 d = (b - a) / length;

@@ -14,6 +14,13 @@ constexpr int kPointsPerMarker = 10;
 // so the spacing across a corner is not exactly `spacing`.
 void AppendPath(const std::vector<Vec3>& corners, float spacing, std::vector<Vec3>& path);
 
+// One straight side of a path, from a corner to the next.
+struct Side {
+  Vec3 from, to;
+};
+// Appends points every `spacing` along the sides in turn, carrying the remainder past each corner as AppendPath does.
+void AppendSides(const std::vector<Side>& sides, float spacing, std::vector<Vec3>& path);
+
 // Number of markers a path of n points carries.
 inline int MarkerCount(int pathPoints) { return pathPoints / kPointsPerMarker; }
 

@@ -1,0 +1,206 @@
+local kit = import 'kit/kit.libsonnet';
+
+// The circuit, in world units: an alternating supply on the bottom wire, a resistor on the top wire and a bulb on
+// the right-hand wire. The path runs from the supply's left terminal up the left wire, so a positive current moves
+// the markers that way and the current arrow above the top wire points right.
+local left = -7.4;
+local right = -0.4;
+local top = 2.9;
+local bottom = -2.7;
+local middle = -3.9;
+local sourceHalf = 0.75;
+
+local graph = { x0: 1.7, x1: 7.4, top: 3.0, bottom: -3.0 };
+local voltageColour = '#FBBF24';
+local currentColour = '#5EEAD4';
+
+local line(name, points, colour, width=0.05, order=2) = kit.obj(name) + kit.with('LineRenderer', {
+  points: [p + [0] for p in points],
+  width: width,
+  color: colour,
+  sortingOrder: order,
+});
+
+local circuit = kit.obj('Circuit', children=[
+  line('Wires', [[left, bottom], [left, top], [right, top], [right, bottom]], '#E8B27A', width=0.16, order=1)
+  + { components: [c + { loop: true } for c in super.components] },
+  kit.obj('Path', children=[
+    kit.obj('P', at=c)
+    for c in [[middle - sourceHalf, bottom], [left, bottom], [left, top], [right, top], [right, bottom]]
+  ]),
+  kit.obj('Supply', at=[middle, bottom]) + kit.with('SpriteRenderer', {
+    sprite: 'art/ac_source.svg',
+    size: [1.5, 1.5],
+    sortingOrder: 5,
+  }),
+  kit.obj('Resistor', at=[middle, top], children=[
+    kit.obj('Colour code') + kit.with('SpriteRenderer', {
+      sprite: 'kit:art/resistor_bands_2.svg',
+      size: [2.4, 0.8],
+      sortingOrder: 6,
+    }),
+  ]) + kit.with('SpriteRenderer', { sprite: 'kit:art/resistor.svg', size: [2.4, 0.8], sortingOrder: 5 }),
+  kit.obj('Bulb', at=[right, 0.1]) + kit.with('SpriteRenderer', {
+    sprite: 'kit:art/bulb.svg',
+    size: [0.9, 1.35],
+    sortingOrder: 5,
+  }),
+  kit.obj('Glow', at=[right, 0.38]) + kit.with('SpriteRenderer', {
+    sprite: 'kit:art/bulb_glow.svg',
+    size: [2.4, 2.4],
+    color: '#FFFFFF00',
+    sortingOrder: 7,
+  }),
+  // The arrow's foot sits above the top wire; it points right (along the path) for a positive current.
+  kit.obj('Arrow', at=[-2.2, 3.5], rotation=[0, 0, -90]) + kit.with('SpriteRenderer', {
+    sprite: 'art/current_arrow.svg',
+    size: [0.36, 8],
+    pivot: [0.5, 0],
+    sortingOrder: 6,
+  }),
+  kit.obj('Marker', active=false) + kit.with('SpriteRenderer', {
+    sprite: 'art/marker.svg',
+    size: [0.26, 0.3],
+    color: '#000000',
+    sortingOrder: 3,
+  }),
+]) + kit.with('AlternatingCurrentFlowController', {
+  LengthPerPart: 0.2,
+  Marker: kit.ref('Circuit/Marker'),
+  CoilEdges: kit.ref('Circuit/Path'),
+  MovementSlider: kit.ref('TimeSlider'),
+  BulbSprite: kit.ref('Circuit/Glow'),
+  currentArrow: kit.ref('Circuit/Arrow'),
+  currentSymbol: kit.ref('Current I label'),
+});
+
+local dot(name, colour) = kit.obj(name) + kit.with('SpriteRenderer', {
+  sprite: 'art/dot.svg',
+  size: [0.26, 0.26],
+  color: colour,
+  sortingOrder: 8,
+});
+
+local plot = kit.obj('Graph', children=[
+  line('Grid %d' % i, [[graph.x0, h], [graph.x1, h]], '#FFFFFF24', width=0.025, order=1)
+  for i in std.range(0, 3)
+  for h in [[-3.0, -1.5, 1.5, 3.0][i]]
+] + [
+  line('Time axis', [[graph.x0, 0], [graph.x1 + 0.3, 0]], '#C9D4EE', width=0.04),
+  line('Time arrow', [[graph.x1 + 0.12, 0.12], [graph.x1 + 0.3, 0], [graph.x1 + 0.12, -0.12]], '#C9D4EE',
+       width=0.04),
+  line('Value axis', [[graph.x0, -3.3], [graph.x0, 3.3]], '#C9D4EE', width=0.04),
+  line('Value arrow', [[graph.x0 - 0.12, 3.18], [graph.x0, 3.36], [graph.x0 + 0.12, 3.18]], '#C9D4EE', width=0.04),
+  kit.obj('Start', at=[graph.x0, 0]),
+  kit.obj('End', at=[graph.x1, 0]),
+  kit.obj('Top', at=[graph.x0, graph.top]),
+  kit.obj('Bottom', at=[graph.x0, graph.bottom]),
+  line('Voltage trace', [], voltageColour, width=0.07, order=4),
+  line('Current trace', [], currentColour, width=0.07, order=5),
+  line('Peak voltage', [[graph.x0, 0], [graph.x0, 0]], '#FBBF2499', width=0.03, order=3),
+  line('Peak current', [[graph.x0, 0], [graph.x0, 0]], '#5EEAD499', width=0.03, order=3),
+  dot('Voltage dot', voltageColour),
+  dot('Current dot', currentColour),
+  line('Voltage key', [[2.3, 3.95], [2.7, 3.95]], voltageColour, width=0.09),
+  line('Current key', [[4.9, 3.95], [5.3, 3.95]], currentColour, width=0.09),
+]) + kit.with('AlternatingCurrentController', {
+  minPoint: kit.ref('Graph/Start'),
+  maxPoint: kit.ref('Graph/End'),
+  // 900 samples: one cycle spans 15000 / f samples, as many as the clock's ticks, so the dots keep in phase
+  // with the bulb.
+  numberOfPoints: 900,
+  frequency: 12,
+  VoltageWave: kit.ref('Graph/Voltage trace'),
+  CurrentWave: kit.ref('Graph/Current trace'),
+  VoltageIndicator: kit.ref('Graph/Voltage dot'),
+  CurrentIndicator: kit.ref('Graph/Current dot'),
+  VoltageWaveMat: voltageColour,
+  CurrentWaveMat: currentColour,
+  ResistanceSlider: kit.ref('Resistance'),
+  MovementSlider: kit.ref('TimeSlider'),
+  FrequencySlider: kit.ref('Frequency'),
+  PlaySprite: 'icon:play-arrow-rounded',
+  PauseSprite: 'icon:pause-rounded',
+  PlayImage: kit.ref('Time buttons/Play/Icon'),
+  SlowMoToggle: kit.ref('Slow motion'),
+  V: kit.ref('Graph/Peak voltage'),
+  I: kit.ref('Graph/Peak current'),
+});
+
+local peakLabel(name, text, target, colour) = kit.text(name, text, kit.rect(size=[64, 32]), size=kit.theme.type.small,
+                                                        style='bold', color=colour, align='center', wrap=false)
+  + kit.with('AlternatingCurrentTextController', {
+    Target: kit.ref(target),
+    offset: [40, 0, 0],
+    thisText: kit.ref(name),
+  });
+
+local timeButton(name, icon, call) = kit.iconButton(name, icon, kit.rect(size=[56, 56]),
+                                                    onClick=[kit.call('Graph', call)])
+  + { components: [c + (if c.type == 'Image' then { color: kit.theme.track } else {}) for c in super.components] };
+
+{ namespace: 'AlternatingCurrent' } + kit.lab(
+  title='Alternating current',
+  hint='Play the clock, or drag the time, and watch the current swing',
+  help='An alternating supply pushes the current one way and then the other, many times a second. Play the ' +
+       'clock or drag the time: the dots ride the voltage and current curves, the arrows swing to and fro and ' +
+       'the bulb pulses. A larger resistance gives a smaller peak current, I₀ = V₀ ÷ R.',
+  stage=[
+    plot,
+    circuit,
+    kit.obj('Controls') + kit.with('UIController', {
+      TimeSlider: kit.ref('TimeSlider'),
+      FrequencySlider: kit.ref('Frequency'),
+      FrequencyText: kit.ref('Frequency/Value'),
+      VoltageSlider: kit.ref('Voltage'),
+      VoltageText: kit.ref('Voltage/Value'),
+      ResistanceSlider: kit.ref('Resistance'),
+      ResistanceText: kit.ref('Resistance/Value'),
+      ResistanceSprite: ['kit:art/resistor_bands_%d.svg' % r for r in std.range(1, 10)],
+      ResistanceSpriteBG: ['kit:art/resistor.svg' for r in std.range(1, 10)],
+      ResistanceRenderer: kit.ref('Circuit/Resistor'),
+      GraphTop: kit.ref('Graph/Top'),
+      GraphBottom: kit.ref('Graph/Bottom'),
+    }),
+  ],
+  labels=[
+    { text: 'AC supply', target: 'Circuit/Supply', offset: [0, 1.15] },
+    { text: 'Resistor', target: 'Circuit/Resistor', offset: [0, -0.75] },
+    { text: 'Bulb', target: 'Circuit/Bulb', offset: [-0.95, -0.3] },
+    { text: 'Current I', target: 'Circuit/Arrow', offset: [0, 0.45], width: 140 },
+    { text: 'Voltage', target: 'Graph', offset: [3.55, 3.95], width: 120 },
+    { text: 'Current', target: 'Graph', offset: [6.15, 3.95], width: 120 },
+    { text: 'Time', target: 'Graph', offset: [graph.x1 - 0.3, graph.bottom - 0.35], width: 80 },
+    { text: 'Arrows: conventional current', target: 'Circuit/Supply', offset: [0, -1.3], width: 360 },
+  ],
+  controls=[
+    kit.slider('Frequency', 'Frequency', [25, 100], 50, unit='Hz', onChange=[kit.call('Controls', 'OnFrequency')]),
+    kit.slider('Voltage', 'Peak voltage', [0, 400], 200, unit='V', onChange=[kit.call('Controls', 'OnVoltage')]),
+    kit.slider('Resistance', 'Resistance', [1, 10], 2, unit='Ω', onChange=[kit.call('Controls', 'OnResistance')]),
+    kit.slider('TimeSlider', 'Time in cycle', [0, 1], 0, whole=false, decimals=2,
+               onChange=[kit.call('Graph', 'OnTimeSlider')]),
+    kit.obj('Time buttons', children=[
+      timeButton('Back', 'icon:skip-previous-rounded', 'OnReverse'),
+      timeButton('Play', 'icon:play-arrow-rounded', 'OnPlay'),
+      timeButton('Forward', 'icon:skip-next-rounded', 'OnForward'),
+      timeButton('Reset', 'icon:replay-rounded', 'OnReset'),
+    ]) + kit.rect(size=[252, 64]) + kit.with('LayoutGroup', { kind: 'row', spacing: 1, childAlignment: 'center' }),
+    kit.toggle('Slow motion', 'Slow motion'),
+  ],
+) + {
+  // The peak labels follow their guide lines over the stage.
+  objects: [
+    if o.name == 'Lesson' then o + {
+      children: [
+        if c.name == 'Labels' then c + {
+          children+: [
+            peakLabel('Peak voltage label', 'V<sub>0</sub>', 'Graph/Peak voltage', voltageColour),
+            peakLabel('Peak current label', 'I<sub>0</sub>', 'Graph/Peak current', currentColour),
+          ],
+        } else c
+        for c in o.children
+      ],
+    } else o
+    for o in super.objects
+  ],
+}

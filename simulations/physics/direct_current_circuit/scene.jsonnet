@@ -1,0 +1,136 @@
+local kit = import 'kit/kit.libsonnet';
+
+// The circuit, in world units: a cell on the bottom wire (its + terminal on the left), a resistor on the top wire
+// and a bulb on the right-hand wire. The conventional current leaves the + terminal, so the path starts there.
+local left = -7.2;
+local right = 0.4;
+local top = 2.9;
+local bottom = -2.7;
+local middle = -3.4;
+local cellHalf = 1.0;
+
+local graph = { x0: 2.2, x1: 7.3, y0: 0, peak: 2.6 };
+local voltageColour = '#FBBF24';
+local currentColour = '#5EEAD4';
+
+local line(name, points, colour, width=0.05, order=2) = kit.obj(name) + kit.with('LineRenderer', {
+  points: [p + [0] for p in points],
+  width: width,
+  color: colour,
+  sortingOrder: order,
+});
+
+local circuit = kit.obj('Circuit', children=[
+  line('Wires', [[left, bottom], [left, top], [right, top], [right, bottom]], '#E8B27A', width=0.16, order=1)
+  + { components: [c + { loop: true } for c in super.components] },
+  kit.obj('Path', children=[
+    kit.obj('P', at=c)
+    for c in [[middle - cellHalf, bottom], [left, bottom], [left, top], [right, top], [right, bottom]]
+  ]),
+  kit.obj('Cell', at=[middle, bottom]) + kit.with('SpriteRenderer', {
+    sprite: 'kit:art/cell.svg',
+    size: [2.0, 0.9],
+    sortingOrder: 5,
+  }),
+  kit.obj('Resistor', at=[middle, top], children=[
+    kit.obj('Colour code') + kit.with('SpriteRenderer', {
+      sprite: 'kit:art/resistor_bands_2.svg',
+      size: [2.4, 0.8],
+      sortingOrder: 6,
+    }),
+  ]) + kit.with('SpriteRenderer', { sprite: 'kit:art/resistor.svg', size: [2.4, 0.8], sortingOrder: 5 }),
+  kit.obj('Bulb', at=[right, 0.1]) + kit.with('SpriteRenderer', {
+    sprite: 'kit:art/bulb.svg',
+    size: [0.9, 1.35],
+    sortingOrder: 5,
+  }),
+  kit.obj('Glow', at=[right, 0.38]) + kit.with('SpriteRenderer', {
+    sprite: 'kit:art/bulb_glow.svg',
+    size: [2.4, 2.4],
+    color: '#FFFFFF00',
+    sortingOrder: 7,
+  }),
+  kit.obj('Marker', active=false) + kit.with('SpriteRenderer', {
+    sprite: 'art/marker.svg',
+    size: [0.26, 0.3],
+    color: '#000000',
+    sortingOrder: 3,
+  }),
+]) + kit.with('WorldSpaceSafeArea', {
+  // The camera already fits the stage from 4:3 to 20:9; the circuit shrinks only on narrower screens.
+  defaultLandscapeAspectRatio: 4 / 3,
+})
++ kit.with('DirectCurrentFlowController', {
+  LengthPerPart: 0.18,
+  Marker: kit.ref('Circuit/Marker'),
+  CoilEdges: kit.ref('Circuit/Path'),
+  voltageSlider: kit.ref('Voltage'),
+  resistanceSlider: kit.ref('Resistance'),
+  BulbSprite: kit.ref('Circuit/Glow'),
+  SlowMo: kit.ref('Slow motion'),
+});
+
+local plot = kit.obj('Graph', children=[
+  line('Grid %d' % i, [[graph.x0, graph.y0 + h], [graph.x1, graph.y0 + h]], '#FFFFFF24', width=0.025, order=1)
+  for i in std.range(0, 3)
+  for h in [[-2.6, -1.3, 1.3, 2.6][i]]
+] + [
+  line('Time axis', [[graph.x0, graph.y0], [graph.x1 + 0.3, graph.y0]], '#C9D4EE', width=0.04),
+  line('Time arrow', [[graph.x1 + 0.12, graph.y0 + 0.12], [graph.x1 + 0.3, graph.y0],
+                      [graph.x1 + 0.12, graph.y0 - 0.12]], '#C9D4EE', width=0.04),
+  line('Value axis', [[graph.x0, -3.2], [graph.x0, 3.3]], '#C9D4EE', width=0.04),
+  line('Value arrow', [[graph.x0 - 0.12, 3.18], [graph.x0, 3.36], [graph.x0 + 0.12, 3.18]], '#C9D4EE', width=0.04),
+  kit.obj('Start', at=[graph.x0, graph.y0]),
+  kit.obj('End', at=[graph.x1, graph.y0]),
+  line('Voltage trace', [[graph.x0, 0], [graph.x1, 0]], voltageColour, width=0.13, order=4),
+  line('Current trace', [[graph.x0, 0], [graph.x1, 0]], currentColour, width=0.06, order=5),
+  line('Voltage key', [[2.5, 3.95], [2.9, 3.95]], voltageColour, width=0.09),
+  line('Current key', [[5.0, 3.95], [5.4, 3.95]], currentColour, width=0.09),
+]) + kit.with('DirectCurrentController', {
+  minPoint: kit.ref('Graph/Start'),
+  maxPoint: kit.ref('Graph/End'),
+  numberOfPoints: 100,
+  VoltageWave: kit.ref('Graph/Voltage trace'),
+  CurrentWave: kit.ref('Graph/Current trace'),
+  PeakValue1: graph.peak,
+  ResistanceSlider: kit.ref('Resistance'),
+  VoltageSlider: kit.ref('Voltage'),
+});
+
+{ namespace: 'DirectCurrent' } + kit.lab(
+  title='Direct current',
+  hint='Change the voltage and the resistance, and watch the current',
+  help='The arrows show the conventional current, leaving the + terminal of the cell. Raise the voltage and they ' +
+       'run faster and the bulb glows brighter; raise the resistance and the current falls, as I = V ÷ R says. ' +
+       'Make the voltage negative and the current flows the other way.',
+  stage=[circuit, plot,
+    kit.obj('Controls') + kit.with('UIController', {
+      VoltageSlider: kit.ref('Voltage'),
+      VoltageText: kit.ref('Voltage/Value'),
+      CellRenderer: kit.ref('Circuit/Cell'),
+      ResistanceSlider: kit.ref('Resistance'),
+      ResistanceText: kit.ref('Resistance/Value'),
+      ResistanceSprite: ['kit:art/resistor_bands_%d.svg' % r for r in std.range(1, 10)],
+      ResistanceSpriteBG: ['kit:art/resistor.svg' for r in std.range(1, 10)],
+      ResistanceRenderer: kit.ref('Circuit/Resistor'),
+    })
+  ],
+  labels=[
+    { text: 'Cell', target: 'Circuit/Cell', offset: [0, 0.8] },
+    { text: 'Resistor', target: 'Circuit/Resistor', offset: [0, -0.75] },
+    { text: 'Bulb', target: 'Circuit/Bulb', offset: [-0.95, -0.3] },
+    { text: 'Arrows: conventional current (+ to −)', target: 'Circuit/Cell', offset: [0, -1.1], width: 440 },
+    { text: 'Voltage', target: 'Graph', offset: [3.75, 3.95], width: 120 },
+    { text: 'Current', target: 'Graph', offset: [6.25, 3.95], width: 120 },
+    { text: 'Time', target: 'Graph', offset: [graph.x1 - 0.2, -0.4], width: 80 },
+    { text: 'V, I', target: 'Graph', offset: [graph.x0 + 0.6, 3.3], width: 80 },
+  ],
+  controls=[
+    kit.slider('Voltage', 'Voltage', [-12, 12], 6, whole=false, unit='V', onChange=[kit.call('Controls', 'OnVoltage')]),
+    kit.slider('Resistance', 'Resistance', [1, 10], 2, unit='Ω', onChange=[kit.call('Controls', 'OnResistance')]),
+    kit.toggle('Slow motion', 'Slow motion'),
+    kit.toggle('Show current', 'Show current', on=true,
+               onChange=[kit.call('Circuit', 'OnChargesVisibility')]),
+    kit.text('Law', 'Current I = V ÷ R', kit.rect(size=[252, 40]), style='bold'),
+  ],
+)
