@@ -9,7 +9,7 @@
 
 namespace explore {
 
-COMPONENT(AreaDrag, FIELDS(SnappedElement, LeftBottom, RightTop, offset));
+COMPONENT(AreaDrag, FIELDS(SnappedElement, LeftBottom, RightTop, offset, lift, bodiesOnly));
 
 constexpr int kDragFrameRate = 60;
 constexpr float kUnlimited = 1e6f;
@@ -52,9 +52,10 @@ void AreaDrag::OnFrame() {
   const InputState& in = ui->FrameInput();
   if (in.down) {
     RaycastHit hit;
-    if (Physics3D::Raycast(cam->ScreenRay(in.position), kUnlimited, ~0u, hit) && hit.collider) {
+    if (Physics3D::Raycast(cam->ScreenRay(in.position), kUnlimited, ~0u, hit) && hit.collider &&
+        (!bodiesOnly || hit.collider->AttachedBody())) {
       SnappedElement = Ref<Object>(&hit.collider->Owner());
-      offset = PointerWorld(in.position) - SnappedElement->Position();
+      offset = PointerWorld(in.position) - SnappedElement->Position() - lift;
     }
   }
   if (in.held && SnappedElement) {

@@ -1,7 +1,8 @@
 #pragma once
 // Dragging scene objects with the pointer inside a rectangle of the screen, as the field labs do: a press casts a 3D
 // ray from the main camera and grabs the collider it hits; while held, the object follows the pointer, its picture
-// kept inside the area; a release lets go. Presses while a control is selected are ignored.
+// kept inside the area; a release lets go. Presses while a control is selected are ignored. A lab may lift what is
+// dragged above the finger, so that the finger does not hide it, and may let only rigid bodies be dragged.
 #include "engine/core/math.h"
 #include "engine/scene/component.h"
 #include "engine/scene/object.h"
@@ -20,6 +21,8 @@ class AreaDrag : public Component {
   Vec3 LeftBottomPoint;
   Vec3 RightTopPoint;
   Vec3 offset;
+  Vec3 lift;                // the dragged object rides this far from where the finger took it
+  bool bodiesOnly = false;  // only colliders that belong to a rigid body can be grabbed
 
   void OnStart() override;
   void OnFrame() override;

@@ -35,11 +35,34 @@ void TraceLine(std::vector<Vec3>& points, const std::vector<Source>& sources, fl
   }
 }
 
-// Lines shown and their angular step for a charge of magnitude m (two-charge lab): 8 lines a unit up to 4.
+// Two point charges, each drawing its own lines.
+
+// Lines shown and their angular step for a charge of magnitude m: 8 lines a unit up to 4; any other non-zero
+// magnitude shows every line object, evenly spread.
 struct LineFan {
   int count;
   float stepDegrees;
 };
 LineFan FanFor(int chargeMagnitude, int lineObjects);
+
+// The turn about z, in degrees, that points a charge's x axis at the other charge. A charge exactly above or below
+// the other (or on it) keeps the unturned layout.
+float FacingDegrees(Vec3 own, Vec3 other);
+
+// Where line k of a fan starts: (k + 1.5) steps round from the facing direction, `reach` from the centre. Over all k
+// these are the half-step angles, symmetric about the line joining the charges.
+Vec3 FanStart(Vec3 centre, float facingDegrees, int line, float stepDegrees, float reach);
+
+// The sign a charge traces its lines with: unlike charges follow the larger one (the sign of either when equal),
+// every other pair runs outward from the charge.
+float TwoChargeSign(int own, int other);
+inline bool EqualAndOpposite(int own, int other) { return own == -other && own != 0; }
+
+constexpr float kTwoChargeStep = 0.2f;  // world units between traced points
+
+// Retraces one line of charge `own` at `ownAt` from points[0]. Between equal and opposite charges a line stops at
+// its first point as near the other charge as its own, so the two halves meet midway; a point exactly on a charge
+// has no direction and does not advance.
+void TraceTwoChargeLine(std::vector<Vec3>& points, Vec3 ownAt, int own, Vec3 otherAt, int other);
 
 }  // namespace explore::field

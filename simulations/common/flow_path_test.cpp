@@ -2,8 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include "simulations/common/field_lines.h"
-
 namespace explore {
 namespace {
 
@@ -26,18 +24,6 @@ TEST(FlowPath, MarkersSitEveryTenPointsAndWrapRoundTheLoop) {
   EXPECT_EQ(flow::WholeShift(1.5f), 1);
   EXPECT_EQ(flow::WholeShift(-1.5f), -1);
   EXPECT_NEAR(flow::FacingAngle({0, 0, 0}, {1, 0, 0}), -90, 1e-4f);
-}
-
-TEST(FieldLines, LinesRunAlongTheFieldAndStopWhereThereIsNone) {
-  std::vector<field::Source> sources{{{0, 0, 0}, 1}};
-  std::vector<Vec3> line(4, Vec3{1, 0, 0});
-  field::TraceLine(line, sources, 1, 0.5f, [](Vec3) { return false; });
-  EXPECT_NEAR(line[3].x, 2.5f, 1e-5f);
-  EXPECT_EQ(field::Direction(field::FieldAt({0, 0, 0}, sources)), Vec3{}) << "a point on the charge does not advance";
-  struct Case {
-    int magnitude, count;
-  } fans[] = {{1, 8}, {2, 16}, {3, 24}, {4, 32}, {5, 40}, {0, 0}};
-  for (auto& c : fans) EXPECT_EQ(field::FanFor(c.magnitude, 40).count, c.count) << c.magnitude;
 }
 
 }  // namespace

@@ -67,7 +67,7 @@ local coilLines = '#FDBA74CC';
          magnetLines),
     pole('Right', [1.0, 0], -1, ['Left', 'Coil left', 'Coil right'], outRight,
          [30, 30, 30, 30, 100, 100, 30, 30], magnetLines),
-  ]) + kit.with('SpriteRenderer', { sprite: 'art/magnet.svg', size: [2.4, 0.7], sortingOrder: 5 })
+  ]) + kit.with('SpriteRenderer', { sprite: 'kit:art/bar_magnet.svg', size: [2.4, 0.7], sortingOrder: 5 })
   + kit.with('BoxCollider', { size: [2.4, 0.7, 0.5] })
   + kit.with('MovementController', {
     Min: -6.5,
