@@ -1,5 +1,7 @@
 #include "engine/net/redact.h"
 
+#include <algorithm>
+
 namespace explore {
 
 std::string RedactAddress(std::string_view address) {
@@ -26,6 +28,29 @@ std::string MaskSecret(std::string_view text, std::string_view secret) {
     from = at + secret.size();
   }
   result += text.substr(from);
+  return result;
+}
+
+namespace {
+bool EndsAddress(char c) {
+  return c == ' ' || c == '\n' || c == '\r' || c == '\t' || c == '"' || c == '\'' || c == '<' || c == '>';
+}
+}  // namespace
+
+std::string RedactAddressesIn(std::string_view text) {
+  std::string result;
+  std::size_t from = 0;
+  while (from < text.size()) {
+    std::size_t http = text.find("http://", from), https = text.find("https://", from);
+    std::size_t at = std::min(http, https);
+    if (at == std::string_view::npos) break;
+    std::size_t end = at;
+    while (end < text.size() && !EndsAddress(text[end])) ++end;
+    result += text.substr(from, at - from);
+    result += RedactAddress(text.substr(at, end - at));
+    from = end;
+  }
+  if (from < text.size()) result += text.substr(from);
   return result;
 }
 

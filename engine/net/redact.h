@@ -13,3 +13,11 @@ std::string RedactAddress(std::string_view address);
 std::string MaskSecret(std::string_view text, std::string_view secret);
 
 }  // namespace explore
+
+namespace explore {
+
+// `text` with the query and fragment cut from every web address in it ("http://" or "https://" up to a blank, a
+// quote, "<" or ">"), for error texts and answers that quote a signed address.
+std::string RedactAddressesIn(std::string_view text);
+
+}  // namespace explore

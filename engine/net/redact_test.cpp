@@ -32,5 +32,19 @@ TEST(MaskSecret, HidesEveryOccurrence) {
   EXPECT_EQ(MaskSecret("aaaa", "aa"), "******");
 }
 
+TEST(RedactAddressesIn, CutsTheQueryOfEveryAddressInAText) {
+  struct Case {
+    const char* text;
+    const char* expected;
+  } cases[] = {
+      {"GET https://store.example/a/config.json?sv=1&sig=abc failed", "GET https://store.example/a/config.json failed"},
+      {"\"url\":\"http://h/x.bundle?sig=1\",\"b\":\"https://u:p@h/y#f\"",
+       "\"url\":\"http://h/x.bundle\",\"b\":\"https://h/y\""},
+      {"no address here? none", "no address here? none"},
+      {"<a href=https://h/p?q=1>x</a>", "<a href=https://h/p>x</a>"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(RedactAddressesIn(c.text), c.expected) << c.text;
+}
+
 }  // namespace
 }  // namespace explore
