@@ -108,7 +108,10 @@ Routine AddressableManager::Fetch(std::string address, std::shared_ptr<Request> 
     request->result = std::move(result);
     request->done = true;
   });
-  co_await Until([request] { return request->done; });
+  // Awaiters are named: temporaries inside a co_await expression are not safe with every compiler.
+  Request* pending = request.get();
+  WaitAwaiter answered = Until([pending] { return pending->done; });
+  co_await answered;
 }
 
 void AddressableManager::StartupFailed(const std::string& logLine, bool reportFailure) {
@@ -130,10 +133,12 @@ Routine AddressableManager::StartupChain() {
 
   // The configuration.
   auto request = std::make_shared<Request>();
-  co_await Fetch(settings_.configAddress, request);
+  Routine fetch = Fetch(settings_.configAddress, request);
+  co_await fetch;
   const HttpResult& answer = request->result;
   if (answer.kind != HttpResultKind::Ok) {
     StartupFailed("The configuration did not load: " + RedactAddressesIn(answer.error), false);
+    startupEnded.Raise(false);
     co_return;
   }
   Log::Info("Received JSON: " + LoggableConfigText(answer.body));
@@ -142,6 +147,7 @@ Routine AddressableManager::StartupChain() {
   if (!config) {
     // A sign-in page, a cut answer or an empty one: as good as no answer.
     StartupFailed("The configuration does not parse: " + RedactAddressesIn(why), false);
+    startupEnded.Raise(false);
     co_return;
   }
   config_ = config;
@@ -172,7 +178,9 @@ Routine AddressableManager::StartupChain() {
   services_.road->LoadCatalog(signedCatalog, [catalog](bool ok, const std::string& error) {
     *catalog = {true, ok, error};
   });
-  co_await Until([catalog] { return catalog->done; });
+  Outcome* catalogPending = catalog.get();
+  WaitAwaiter catalogLoaded = Until([catalogPending] { return catalogPending->done; });
+  co_await catalogLoaded;
   if (!catalog->ok) {
     StartupFailed("Failed to load catalog. " + RedactAddressesIn(catalog->error), true);
   } else {
@@ -194,7 +202,9 @@ Routine AddressableManager::StartupChain() {
                                 if (body) *text = std::move(*body);
                                 *table = {true, body.has_value(), error};
                               });
-    co_await Until([table] { return table->done; });
+    Outcome* tablePending = table.get();
+    WaitAwaiter tableLoaded = Until([tablePending] { return tablePending->done; });
+    co_await tableLoaded;
     auto parsed = table->ok ? ParseOrientationTable(*text) : std::nullopt;
     if (parsed) {
       Log::Info("Orientation Container Loaded!");
@@ -218,7 +228,9 @@ Routine AddressableManager::UpdateCatalogs() {
                                   if (updated) Log::Info("Catalog updated");
                                   done = true;
                                 });
-  co_await Until([&done] { return done; });
+  bool* finished = &done;
+  WaitAwaiter checked = Until([finished] { return *finished; });
+  co_await checked;
 }
 
 std::string AddressableManager::EditWebRequestURL(const std::string& address) const {
@@ -260,9 +272,11 @@ Routine AddressableManager::SlideNotification(uint64_t slide) {
     }
   };
   panels_.SetNotificationOffset(kBannerHidden);
-  co_await move(kBannerHidden, 0);
+  Routine slideIn = move(kBannerHidden, 0);
+  co_await slideIn;
   co_await RealSeconds(kBannerHold);
-  co_await move(0, kBannerHidden);
+  Routine slideOut = move(0, kBannerHidden);
+  co_await slideOut;
   // A later banner that is still moving keeps it up.
   if (slide == slide_) panels_.ShowNotification(false);
 }

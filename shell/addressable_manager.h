@@ -95,7 +95,8 @@ class AddressableManager : public Component {
   bool HasOrientationTable() const { return orientations_.has_value(); }
   void CallNative(const std::string& message);
 
-  // Raised at the end of every start-up run; the argument tells whether every step succeeded.
+  // Raised at the end of every start-up run, also one that a failed configuration ended early; the argument tells
+  // whether every step succeeded.
   Event<bool> startupEnded;
   // Raised when a launch ends and is still the latest: the key and whether its scene is loaded.
   Event<const std::string&, bool> launchEnded;

@@ -11,7 +11,8 @@ namespace explore {
 struct LocalStoreSettings {
   std::filesystem::path folder = {};
   // A query such as "sv=...&sig=..." that every request must carry (in any order, among other parameters).
-  // Empty: no query is demanded. It is never logged.
+  // Empty: no query is demanded. It is never logged. The store's configuration file is served with this query as
+  // its "sasKey", as a deployment's configuration carries its own.
   std::string accessQuery = {};
 };
 

@@ -70,11 +70,12 @@ void ContentRoad::LoadCatalog(const std::string& catalogAddress, CatalogDone don
       done(false, result.error.empty() ? "the catalogue did not load" : result.error);
       return;
     }
-    auto parsed = ParseCatalog(result.body, catalogAddress);
-    if (parsed.empty()) {
-      done(false, "the catalogue lists no bundles");
+    auto json = Json::Parse(result.body);
+    if (!json || !(*json)["bundles"].IsArray()) {
+      done(false, "the catalogue is not a catalogue");
       return;
     }
+    auto parsed = ParseCatalog(result.body, catalogAddress);
     catalog_ = std::move(parsed);
     assets_ = ParseCatalog(result.body, catalogAddress, "assets");
     catalogSha256_ = Sha256Hex(result.body);

@@ -13,13 +13,18 @@
 #include "engine/net/http_client.h"
 #include "engine/net/worker_pool.h"
 #include "engine/scene/world.h"
+#include "engine/device/host_bridge_system.h"
+#include "engine/ui/button.h"
+#include "engine/ui/screen.h"
+#include "shell/content/built_in_scenes.h"
 #include "shell/content/content_road.h"
 
 namespace explore {
 
 namespace {
 constexpr float kFrameTime = 1 / 60.0f;
-constexpr int kLoadTimeoutFrames = 60 * 30;
+constexpr float kTimeLimit = 120;       // game seconds before a wait gives up
+constexpr int kRealPauseMicros = 2000;  // between frames, so downloads get real time
 constexpr const char* kStoreFolder = "explore-by-zuf";
 constexpr const char* kContentMode = "Dev";
 
@@ -67,11 +72,18 @@ struct Player::Impl {
   std::unique_ptr<LocalStore> store;
   std::unique_ptr<DownloadCache> cache;
   std::unique_ptr<ContentRoad> road;
+  std::unique_ptr<BuiltInScenes> builtIn;
+  RecordingHostBridge bridge;
+  std::unique_ptr<HostBridgeSystem> bridgeSystem;
+  AddressableManager* shell = nullptr;
   std::string storeBase;
   std::string accessQuery;
   std::vector<LogLine> log;
   int sink = 0;
   size_t exceptionsSeen = 0;
+  int startupRuns = 0;
+  bool startupOk = false;
+  std::optional<std::pair<std::string, bool>> launchOutcome;
 
   void Frame() {
     pool.Poll();
@@ -98,6 +110,7 @@ Player::Player(PlayerOptions options) : impl_(std::make_unique<Impl>()) {
   s.options = options;
   Random::Shared().Seed(options.seed);
   if (s.options.storeDir.empty()) s.options.storeDir = DefaultStoreFolder();
+  if (s.options.packDir.empty()) s.options.packDir = DefaultBuiltInFolder();
   if (s.options.dataDir.empty()) {
     std::string pattern = (std::filesystem::temp_directory_path() / "explore-play-XXXXXX").string();
     if (!mkdtemp(pattern.data())) throw PlayerError("cannot make a temporary data folder");
@@ -105,25 +118,57 @@ Player::Player(PlayerOptions options) : impl_(std::make_unique<Impl>()) {
     s.options.dataDir = s.tempDir;
   }
   s.sink = Log::AddSink([this](const LogLine& l) { impl_->log.push_back(l); });
+  SetScreen({static_cast<float>(options.width), static_cast<float>(options.height)});
   s.world = std::make_unique<World>();
-  s.accessQuery = MakeAccessQuery(Random::Shared());
-  s.store = std::make_unique<LocalStore>(LocalStoreSettings{s.options.storeDir, s.accessQuery});
-  if (!s.store->Start()) throw PlayerError("the local store did not start");
-  s.storeBase = s.store->BaseAddress();
+  s.bridgeSystem = std::make_unique<HostBridgeSystem>(s.bridge);
+  s.world->AddSystem(s.bridgeSystem.get());
+  ShellSettings& shell = s.options.shell;
+  if (shell.contentEndpoint.empty()) {
+    s.accessQuery = MakeAccessQuery(Random::Shared());
+    s.store = std::make_unique<LocalStore>(LocalStoreSettings{s.options.storeDir, s.accessQuery});
+    if (!s.store->Start()) throw PlayerError("the local store did not start");
+    shell.contentEndpoint = s.store->BaseAddress();
+    shell.configAddress = shell.contentEndpoint + kStoreFolder + "/config.json?" + s.accessQuery;
+  }
+  s.storeBase = shell.contentEndpoint;
   s.client = std::make_unique<HttpClient>(s.pool);
-  std::string base = s.storeBase, query = s.accessQuery;
-  s.client->SetAddressRewriter([base, query](const std::string& a) { return AppendAccessQuery(a, base, query); });
   DownloadCacheSettings cacheSettings;
   cacheSettings.folder = s.options.dataDir / "cache";
+  cacheSettings.stallTimeoutSeconds = shell.stallTimeoutSeconds;
   s.cache = std::make_unique<DownloadCache>(cacheSettings, *s.client, s.pool);
   s.road = std::make_unique<ContentRoad>(*s.client, *s.cache);
+  s.builtIn = std::make_unique<BuiltInScenes>(s.options.packDir);
+
+  ShellServices services;
+  services.client = s.client.get();
+  services.road = s.road.get();
+  services.bridge = &s.bridge;
+  services.builtInScene = [this](const std::string& name) { return impl_->builtIn->Find(name); };
+  services.turnScreen = [this](Orientation o) {
+    Vec2 size = Screen().size;
+    bool portrait = size.y > size.x;
+    if (portrait != (o == Orientation::Portrait)) SetScreen({size.y, size.x});
+  };
+  services.hasNetwork = [this] { return impl_->options.network; };
+  std::filesystem::path cacheFolder = cacheSettings.folder;
+  services.prepareCache = [cacheFolder](std::string* error) { return PrepareCacheFolder(cacheFolder, error); };
+  s.shell = &AddressableManager::Create(*s.world, shell, services);
+  s.shell->startupEnded.Add([this](bool ok) {
+    ++impl_->startupRuns;
+    impl_->startupOk = ok;
+  });
+  s.shell->launchEnded.Add([this](const std::string& key, bool ok) { impl_->launchOutcome = {key, ok}; });
 }
 
-Player::Player(const std::string& key, PlayerOptions options) : Player(options) { Open(key); }
+Player::Player(const std::string& key, PlayerOptions options) : Player(options) {
+  if (!WaitForStartup()) throw PlayerError("start-up failed: " + Shell().Panels().FailureText());
+  Open(key);
+}
 
 Player::~Player() {
   auto& s = *impl_;
   s.world.reset();
+  s.bridgeSystem.reset();
   s.road.reset();
   s.cache.reset();
   s.client.reset();
@@ -142,46 +187,64 @@ std::vector<std::string> Player::Keys() const {
   return keys;
 }
 
-void Player::Open(const std::string& key) {
-  auto& s = *impl_;
-  if (!s.road->Has(key)) {
-    std::filesystem::path catalog = FindCatalog(s.options.storeDir);
-    if (catalog.empty()) throw PlayerError("no catalogue in " + s.options.storeDir.string());
-    std::string address = s.storeBase + std::filesystem::relative(catalog, s.options.storeDir).generic_string();
-    std::optional<std::string> failed;
-    bool done = false;
-    s.road->LoadCatalog(address, [&](bool ok, const std::string& error) {
-      done = true;
-      if (!ok) failed = error;
-    });
-    for (int i = 0; i < kLoadTimeoutFrames && !done; ++i) {
-      usleep(2000);
-      s.Frame();
-    }
-    if (!done || failed) throw PlayerError("the catalogue did not load: " + failed.value_or("timed out"));
+bool Player::RunUntil(const std::function<bool()>& done, float seconds) {
+  int frames = static_cast<int>(seconds / kFrameTime);
+  for (int i = 0; i < frames && !done(); ++i) {
+    usleep(kRealPauseMicros);
+    impl_->Frame();
   }
-  bool done = false;
-  std::string failure;
-  s.road->LoadLesson(key, {}, [&](std::optional<LessonBundle> lesson, const std::string& error) {
-    done = true;
-    if (!lesson) {
-      failure = error.empty() ? "Failed to load " + key : error;
-      return;
-    }
-    s.world->RequestLoad(lesson->FirstScene());
-  });
-  for (int i = 0; i < kLoadTimeoutFrames && !done; ++i) {
-    usleep(2000);
-    s.Frame();
-  }
-  if (!done) throw PlayerError("the item " + key + " did not load in time");
-  if (!failure.empty()) throw PlayerError(failure);
-  s.Frame();  // the scene is replaced in the next frame
-  s.CheckNoException();
+  impl_->CheckNoException();
+  return done();
 }
 
+bool Player::WaitForStartup() {
+  int runs = impl_->startupRuns;
+  if (runs > 0 && !Shell().IsFirstTime()) return impl_->startupOk;
+  if (!RunUntil([&] { return impl_->startupRuns > runs || (runs > 0 && !Shell().IsFirstTime()); }, kTimeLimit))
+    throw PlayerError("start-up did not end");
+  return impl_->startupOk;
+}
+
+void Player::Open(const std::string& key) {
+  auto& s = *impl_;
+  if (Shell().IsFirstTime()) WaitForStartup();
+  Json item = Json::MakeObject();
+  Json meta = Json::MakeObject();
+  meta.Set("url", Json(key));
+  item.Set("name", Json(key));
+  item.Set("type", Json("Simulation"));
+  item.Set("meta", meta);
+  s.launchOutcome.reset();
+  Host("LoadData", item.Dump());
+  if (!RunUntil([&] { return s.launchOutcome.has_value(); }, kTimeLimit))
+    throw PlayerError("the item " + key + " did not load in time");
+  if (!s.launchOutcome->second) throw PlayerError("the item " + key + " did not load: " + Shell().Panels().FailureText());
+}
+
+void Player::Host(const std::string& method, const std::string& text) {
+  impl_->bridge.Enqueue(method, text);
+  Frames(1);
+}
+
+const std::vector<std::string>& Player::Messages() const { return impl_->bridge.sent; }
+
+void Player::Press(const std::string& path) {
+  Object* o = impl_->world->Find(path);
+  Button* button = o ? o->Get<Button>() : nullptr;
+  if (!button || !o->Active()) throw PlayerError("no shown button " + path);
+  button->onClick.Invoke();
+  Frames(1);
+}
+
+AddressableManager& Player::Shell() { return *impl_->shell; }
+
+const std::string& Player::StoreBase() const { return impl_->storeBase; }
+
 void Player::Frames(int count) {
-  for (int i = 0; i < count; ++i) impl_->Frame();
+  for (int i = 0; i < count; ++i) {
+    usleep(kRealPauseMicros);
+    impl_->Frame();
+  }
   impl_->CheckNoException();
 }
 
