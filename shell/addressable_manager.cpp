@@ -93,8 +93,9 @@ void AddressableManager::OnDestroy() {
 }
 
 void AddressableManager::CallNative(const std::string& message) {
+  if (!host_ || !host_->Sends()) return;
   Log::Info("To the host: " + message);
-  if (host_) host_->CallNative(message);
+  host_->CallNative(message);
 }
 
 // ---- start-up ----
@@ -127,6 +128,11 @@ void AddressableManager::StartupFailed(const std::string& logLine, bool reportFa
 }
 
 Routine AddressableManager::StartupChain() {
+  struct Running {
+    int& count;
+    explicit Running(int& c) : count(c) { ++count; }
+    ~Running() { --count; }
+  } running(runningChains_);
   runFailed_ = false;
   if (services_.showMainCanvas) services_.showMainCanvas();
   panels_.ShowLoading(true);

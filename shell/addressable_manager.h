@@ -88,6 +88,8 @@ class AddressableManager : public Component {
   // ---- state ----
   const ShellSettings& Settings() const { return settings_; }
   bool IsFirstTime() const { return isFirstTime_; }
+  // Whether a start-up run is under way.
+  bool StartingUp() const { return runningChains_ > 0; }
   const std::optional<Config>& GetConfig() const { return config_; }
   const Simulation& CurrentItem() const { return json_; }
   const Simulation& ModelItem() const { return modelData_; }
@@ -125,6 +127,7 @@ class AddressableManager : public Component {
   bool isFirstTime_ = true;
   bool started_ = false;
   bool runFailed_ = false;
+  int runningChains_ = 0;
   std::optional<Config> config_;
   std::optional<std::map<std::string, Orientation>> orientations_;
   std::string catalogAddress_;

@@ -10,10 +10,10 @@
 #include "engine/content/download_cache.h"
 #include "engine/core/json.h"
 #include "engine/core/random.h"
+#include "engine/device/host_bridge_system.h"
 #include "engine/net/http_client.h"
 #include "engine/net/worker_pool.h"
 #include "engine/scene/world.h"
-#include "engine/device/host_bridge_system.h"
 #include "engine/ui/button.h"
 #include "engine/ui/screen.h"
 #include "shell/content/built_in_scenes.h"
@@ -81,7 +81,6 @@ struct Player::Impl {
   std::vector<LogLine> log;
   int sink = 0;
   size_t exceptionsSeen = 0;
-  int startupRuns = 0;
   bool startupOk = false;
   std::optional<std::pair<std::string, bool>> launchOutcome;
 
@@ -153,10 +152,7 @@ Player::Player(PlayerOptions options) : impl_(std::make_unique<Impl>()) {
   std::filesystem::path cacheFolder = cacheSettings.folder;
   services.prepareCache = [cacheFolder](std::string* error) { return PrepareCacheFolder(cacheFolder, error); };
   s.shell = &AddressableManager::Create(*s.world, shell, services);
-  s.shell->startupEnded.Add([this](bool ok) {
-    ++impl_->startupRuns;
-    impl_->startupOk = ok;
-  });
+  s.shell->startupEnded.Add([this](bool ok) { impl_->startupOk = ok; });
   s.shell->launchEnded.Add([this](const std::string& key, bool ok) { impl_->launchOutcome = {key, ok}; });
 }
 
@@ -198,16 +194,13 @@ bool Player::RunUntil(const std::function<bool()>& done, float seconds) {
 }
 
 bool Player::WaitForStartup() {
-  int runs = impl_->startupRuns;
-  if (runs > 0 && !Shell().IsFirstTime()) return impl_->startupOk;
-  if (!RunUntil([&] { return impl_->startupRuns > runs || (runs > 0 && !Shell().IsFirstTime()); }, kTimeLimit))
-    throw PlayerError("start-up did not end");
+  if (!RunUntil([&] { return !Shell().StartingUp(); }, kTimeLimit)) throw PlayerError("start-up did not end");
   return impl_->startupOk;
 }
 
 void Player::Open(const std::string& key) {
   auto& s = *impl_;
-  if (Shell().IsFirstTime()) WaitForStartup();
+  WaitForStartup();
   Json item = Json::MakeObject();
   Json meta = Json::MakeObject();
   meta.Set("url", Json(key));
@@ -218,7 +211,8 @@ void Player::Open(const std::string& key) {
   Host("LoadData", item.Dump());
   if (!RunUntil([&] { return s.launchOutcome.has_value(); }, kTimeLimit))
     throw PlayerError("the item " + key + " did not load in time");
-  if (!s.launchOutcome->second) throw PlayerError("the item " + key + " did not load: " + Shell().Panels().FailureText());
+  if (!s.launchOutcome->second)
+    throw PlayerError("the item " + key + " did not load: " + Shell().Panels().FailureText());
 }
 
 void Player::Host(const std::string& method, const std::string& text) {
