@@ -20,19 +20,19 @@ local topBar(title, hint, extras) = ui.canvas('Top bar', order=5, children=[
   + ui.with('LayoutGroup', { kind: 'row', spacing: 2, childAlignment: 'right' }),
 ]);
 
-local helpDialog(help) = ui.canvas('Help', order=20, modal=true, active=false, children=[
+local helpDialog(help) = ui.canvas('Help card', order=20, modal=true, active=false, children=[
   ui.panel('Dim', ui.fill(), color=theme.dim, radius=0),
-  ui.panel('Card', ui.rect(size=[600, 320]), children=[
+  ui.panel('Card', ui.rect(size=[640, 420]), children=[
     ui.text('Heading', 'How it works', ui.rect([0, 1], [1, 1], [0.5, 1], [0, -32], [-64, 40]),
             size=theme.type.title, style='bold'),
-    ui.text('Body', help, ui.rect([0, 0], [1, 1], [0.5, 0.5], [0, 8], [-64, -168]), size=theme.type.body),
+    ui.text('Body', help, ui.rect([0, 0], [1, 1], [0.5, 0], [0, 120], [-64, -208]), size=theme.type.body),
     ui.button('Got it', 'Got it', ui.rect([0.5, 0], [0.5, 0], [0.5, 0], [0, 32], [200, 64]),
               onClick=[ui.call('Lesson', 'OnCloseHelp')]),
   ]),
 ]);
 
 local lesson(children) = ui.obj('Lesson', children=children)
-  + ui.with('LessonFrame', { help: ui.ref('Help') });
+  + ui.with('kit.LessonFrame', { help: ui.ref('Help card') });
 
 {
   // A lab: the stage objects are drawn by a camera that fits `stageSize` world units into the stage card.
@@ -40,14 +40,19 @@ local lesson(children) = ui.obj('Lesson', children=children)
     objects: [
       ui.obj('Main Camera', at=[0, 0, -10], tag='MainCamera')
       + ui.with('Camera', { stage: stageSize, background: theme.paper })
-      + ui.with('StageViewport', { camera: ui.ref('Main Camera'), area: ui.ref('Stage card') }),
+      + ui.with('kit.StageViewport', { camera: ui.ref('Main Camera'), area: ui.ref('Stage card') }),
       ui.obj('Stage', children=stage),
       ui.canvas('Backdrop', order=-10, children=[
         ui.panel('Paper', ui.fill(), color=theme.paper, radius=0, blocks=false),
         ui.obj('Stage card') + ui.rect([0, 0], [1, 1], [0, 0], [margin, margin],
                                        [-(2 * margin + theme.controlsWidth + 16), -(theme.topBar + margin)])
         + { position: [0, 0, 0] }
-        + ui.with('Image', { sprite: 'kit:art/stage.svg', kind: 'sliced', border: 24, blocksPointer: false }),
+        + ui.with('Image', { sprite: 'kit:art/stage.svg', kind: 'sliced', border: 24, blocksPointer: false })
+        + { children: [
+          // Corners of the stage, for lessons that keep dragged objects inside it.
+          ui.obj('Low corner') + ui.rect([0, 0], [0, 0], [0.5, 0.5], [0, 0], [0, 0]),
+          ui.obj('High corner') + ui.rect([1, 1], [1, 1], [0.5, 0.5], [0, 0], [0, 0]),
+        ] },
       ]),
       lesson([
         topBar(title, hint, extras),

@@ -64,10 +64,11 @@ local theme = import 'theme.libsonnet';
     $.picture('Icon', icon, $.rect(size=[32, 32]), color=tint),
   ]) + layout
     + $.with('Image', { color: theme.card, cornerRadius: 28 })
-    + $.with('Button', { onClick: onClick }),
+    + $.with('Button', { onClick: onClick, hitPadding: [4, 4] }),
 
   // A labelled slider with its value and unit read out on the right.
-  slider(name, caption, range, value, onChange=[], unit='', whole=true, decimals=0, accent=theme.subject.physics)::
+  slider(name, caption, range, value, onChange=[], unit='', whole=true, decimals=0, accent=theme.subject.physics,
+         width=252)::
     $.obj(name, children=[
       $.text('Caption', caption, $.rect([0, 1], [1, 1], [0, 1], [0, 0], [-90, 32]), style='bold', wrap=false),
       $.text('Value', '', $.rect([1, 1], [1, 1], [1, 1], [0, 0], [120, 32]), style='bold', color=accent, align='right',
@@ -80,7 +81,7 @@ local theme = import 'theme.libsonnet';
           $.panel('Knob', $.rect(size=[28, 28]), color=accent, radius=14, blocks=false),
           $.panel('Centre', $.rect(size=[16, 16]), color='#FFFFFF', radius=8, blocks=false),
         ]) + $.rect([0, 0.5], [0, 0.5], [0.5, 0.5], [0, 0], [28, 28]),
-      ]) + $.rect([0, 0], [1, 0], [0.5, 0], [0, 14], [-28, 8])
+      ]) + $.rect([0, 0], [1, 0], [0.5, 0], [0, 14], [0, 8])
       + $.with('Image', { color: theme.track, cornerRadius: 4, blocksPointer: false }),
     ]) + $.with('Slider', {
       min: range[0],
@@ -90,8 +91,8 @@ local theme = import 'theme.libsonnet';
       onChange: onChange,
       fill: $.ref(name + '/Track/Fill'),
       handle: $.ref(name + '/Track/Handle'),
-    }) + $.with('Image', { color: '#FFFFFF00', blocksPointer: true })
-    + $.with('ValueReadout', {
+    }) + $.rect(size=[width, 76]) + $.with('Image', { color: '#FFFFFF00', blocksPointer: true })
+    + $.with('kit.ValueReadout', {
       slider: $.ref(name),
       label: $.ref(name + '/Value'),
       unit: unit,
@@ -99,7 +100,7 @@ local theme = import 'theme.libsonnet';
     }),
 
   // A switch with a caption on its left.
-  toggle(name, caption, on=false, onChange=[], accent=theme.subject.physics):: $.obj(name, children=[
+  toggle(name, caption, on=false, onChange=[], accent=theme.subject.physics, width=252):: $.obj(name, children=[
     $.text('Caption', caption, $.rect([0, 0], [1, 1], [0, 0.5], [0, 0], [-70, 0]), wrap=false),
     $.obj('Switch', children=[
       $.panel('Off', $.fill(), color='#C7CFDE', radius=16, blocks=false, children=[
@@ -111,11 +112,11 @@ local theme = import 'theme.libsonnet';
                 blocks=false),
       ]),
     ]) + $.rect([1, 0.5], [1, 0.5], [1, 0.5], [0, 0], [56, 32]),
-  ]) + $.with('Image', { color: '#FFFFFF00', blocksPointer: true })
-    + $.with('Toggle', { isOn: on, onChange: onChange, onGraphic: $.ref(name + '/Switch/On') }),
+  ]) + $.rect(size=[width, 44]) + $.with('Image', { color: '#FFFFFF00', blocksPointer: true })
+    + $.with('Toggle', { isOn: on, onChange: onChange, onGraphic: $.ref(name + '/Switch/On'), hitPadding: [0, 10] }),
 
   // A row of exclusive choices, the chosen one filled. Each option: { text, onSelect }.
-  segmented(name, caption, options, chosen=0, accent=theme.subject.physics):: $.obj(name, children=[
+  segmented(name, caption, options, chosen=0, accent=theme.subject.physics, width=252):: $.obj(name, children=[
     $.text('Caption', caption, $.rect([0, 1], [1, 1], [0, 1], [0, 0], [0, 32]), style='bold', wrap=false),
     $.obj('Choices', children=[
       $.obj(o.text, children=[
@@ -125,19 +126,20 @@ local theme = import 'theme.libsonnet';
           $.text('Text', o.text, $.fill(), size=theme.type.small, style='bold', color='#FFFFFF', align='center',
                  wrap=false),
         ]),
-      ]) + $.with('Image', { color: '#FFFFFF00', blocksPointer: true })
+      ]) + $.rect([i / std.length(options), 0], [(i + 1) / std.length(options), 1], [0.5, 0.5], [0, 0], [0, 0])
+      + $.with('Image', { color: '#FFFFFF00', blocksPointer: true })
       + $.with('Toggle', {
+        hitPadding: [0, 8],
         isOn: i == chosen,
         group: $.ref(name + '/Choices'),
         onGraphic: $.ref(name + '/Choices/' + o.text + '/On'),
       })
       // The option's own calls run only when it is chosen, not when another one is.
-      + $.with('WhenChosen', { toggle: $.ref(name + '/Choices/' + o.text), onChosen: o.onSelect })
+      + $.with('kit.WhenChosen', { toggle: $.ref(name + '/Choices/' + o.text), onChosen: o.onSelect })
       for i in std.range(0, std.length(options) - 1)
       for o in [options[i]]
     ]) + $.rect([0, 0], [1, 0], [0.5, 0], [0, 0], [0, 48])
     + $.with('Image', { color: theme.track, cornerRadius: 14, blocksPointer: false })
-    + $.with('ToggleGroup', { allowSwitchOff: false })
-    + $.with('LayoutGroup', { kind: 'row', padding: [2, 2] }),
-  ]),
+    + $.with('ToggleGroup', { allowSwitchOff: false }),
+  ]) + $.rect(size=[width, 88]),
 }

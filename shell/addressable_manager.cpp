@@ -8,6 +8,7 @@
 #include "shell/content/content_road.h"
 #include "shell/launch_rules.h"
 #include "shell/navigation/navigation.h"
+#include "shell/shell_services.h"
 
 namespace explore {
 
@@ -16,6 +17,7 @@ constexpr const char* kFirstScene = "Main";
 constexpr const char* kPanelsScene = "ShellPanels";
 constexpr const char* kModelViewerScene = "ModelViewer";
 constexpr const char* kOrientationsKey = "OrientationsContainer";
+constexpr const char* kPopupMessage = "Something went wrong. Please try again later.";
 constexpr float kVersionPause = 1.0f;      // real seconds after the version check
 constexpr float kLeaveReportDelay = 1.0f;  // game seconds between leaving and "veskoExit"
 constexpr float kBannerSlide = 1.0f;
@@ -34,14 +36,14 @@ struct AddressableManager::Request {
   HttpResult result;
 };
 
-AddressableManager& AddressableManager::Create(World& world, ShellSettings settings, ShellServices services) {
+AddressableManager& AddressableManager::Create(World& world, ShellSettings settings, ShellPlatform platform) {
   if (AddressableManager* live = Instance()) return *live;
   Object& shell = world.CreateObject("Shell");
   shell.SetActive(false);
   world.KeepAcrossScenes(shell);
   auto& manager = shell.Add<AddressableManager>();
   manager.settings_ = std::move(settings);
-  manager.services_ = std::move(services);
+  manager.services_ = std::move(platform);
   manager.host_ = std::make_unique<HostMessages>(manager.settings_.buildFor, manager.settings_.nativeType,
                                                  manager.services_.bridge);
   instance = Ref<AddressableManager>(&manager);
@@ -72,11 +74,52 @@ AddressableManager& AddressableManager::Create(World& world, ShellSettings setti
       [] {
         if (AddressableManager* m = Instance()) m->Reset();
       });
+  manager.ShareWithScreens();
   shell.SetActive(true);
   return manager;
 }
 
 AddressableManager* AddressableManager::Instance() { return instance.Get(); }
+
+void AddressableManager::ShareWithScreens() {
+  ShellServices& s = Services();
+  s.buildFor = settings_.buildFor;
+  s.isFirstTime = isFirstTime_;
+  s.storeBase = settings_.contentEndpoint;
+  s.client = services_.client;
+  s.showLoading = [] {
+    if (auto* m = Instance()) m->panels_.ShowLoading(true);
+  };
+  s.hideLoading = [] {
+    if (auto* m = Instance()) m->panels_.ShowLoading(false);
+  };
+  s.showPopup = [](const std::string& why) {
+    if (auto* m = Instance()) m->ShowPopup(why);
+  };
+  s.loadData = [](const std::string& json) {
+    if (auto* m = Instance()) m->LoadData(json);
+  };
+  s.loadScene = [](const std::string& key) {
+    if (auto* m = Instance()) m->LoadScene(key);
+  };
+  s.exit = [] {
+    if (auto* m = Instance()) m->Exit();
+  };
+  s.turnScreen = services_.turnScreen;
+  s.keepAwake = services_.keepAwake;
+  s.cacheFolders = services_.cacheFolders;
+}
+
+void AddressableManager::ShowPopup(const std::string& why) {
+  Log::Warning("Popup: " + RedactAddressesIn(why));
+  ShowFailurePanel(kPopupMessage, false,
+                   [this] {
+                     std::optional<SceneDocument> viewer;
+                     if (services_.builtInScene) viewer = services_.builtInScene(kModelViewerScene);
+                     if (viewer) World::Current().RequestLoad(std::move(*viewer));
+                   },
+                   {});
+}
 
 void AddressableManager::OnEnable() {
   if (started_) return;
@@ -224,6 +267,7 @@ Routine AddressableManager::StartupChain() {
   panels_.ShowLoading(false);
   if (services_.loadServerController) services_.loadServerController();
   isFirstTime_ = false;
+  Services().isFirstTime = false;
   startupEnded.Raise(!runFailed_);
 }
 

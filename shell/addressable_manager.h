@@ -7,11 +7,13 @@
 //
 // Everything runs on the main thread; requests are awaited in routines of the shell, which survive scene changes.
 #include <cstdint>
+#include <filesystem>
 #include <functional>
 #include <map>
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/core/event.h"
 #include "engine/scene/component.h"
@@ -40,7 +42,7 @@ struct ShellSettings {
 };
 
 // What the shell uses of the program around it. Every function may be empty.
-struct ShellServices {
+struct ShellPlatform {
   HttpClient* client = nullptr;
   ContentRoad* road = nullptr;
   HostBridge* bridge = nullptr;  // null: no host
@@ -51,6 +53,8 @@ struct ShellServices {
   std::function<void(const std::string&)> openAddress;
   // Whether the download cache's folder can be written; the content system's initialisation asks it.
   std::function<bool(std::string* error)> prepareCache;
+  std::function<void(bool)> keepAwake;
+  std::function<std::vector<std::filesystem::path>()> cacheFolders;
   // The catalogue browser's hooks: show its main canvas, and fetch the catalogue API (developer builds).
   std::function<void()> showMainCanvas;
   std::function<void()> loadServerController;
@@ -60,7 +64,7 @@ class AddressableManager : public Component {
  public:
   // Makes the shell object, kept across scenes, builds its panels and starts up. A second call while a shell lives
   // returns the registered one.
-  static AddressableManager& Create(World& world, ShellSettings settings, ShellServices services);
+  static AddressableManager& Create(World& world, ShellSettings settings, ShellPlatform platform);
   // The registered shell, or null.
   static AddressableManager* Instance();
 
@@ -84,6 +88,8 @@ class AddressableManager : public Component {
   void ShowFailurePanel(const std::string& message, bool autoMessage, std::function<void()> resetAction,
                         std::function<void()> exitAction);
   ShellPanels& Panels() { return panels_; }
+  // The generic failure panel; `why` goes to the log only. Retry opens the model viewer.
+  void ShowPopup(const std::string& why);
 
   // ---- state ----
   const ShellSettings& Settings() const { return settings_; }
@@ -114,6 +120,8 @@ class AddressableManager : public Component {
   Routine ShowLoadingProgress(std::string key, uint64_t launch);
   Routine LeaveToFirstScene();
   Routine SlideNotification(uint64_t slide);
+  // Fills the services the shell's own screens and widgets read (shell_services.h).
+  void ShareWithScreens();
   void StartupFailed(const std::string& logLine, bool reportFailure);
   void SetOrientation(Orientation orientation);
   void LoadFirstScene();
@@ -121,7 +129,7 @@ class AddressableManager : public Component {
   std::string EditWebRequestURL(const std::string& address) const;
 
   ShellSettings settings_;
-  ShellServices services_;
+  ShellPlatform services_;
   std::unique_ptr<HostMessages> host_;
   ShellPanels panels_;
   bool isFirstTime_ = true;

@@ -45,12 +45,12 @@ std::string CleanSceneKey(std::string_view key) {
   return out;
 }
 
-double BytesToMegabytes(std::uint64_t bytes) {
+double DownloadMegabytes(std::uint64_t bytes) {
   return RoundHalfEven(static_cast<double>(bytes) / kBytesPerMegabyte, 2);
 }
 
 std::string SizeText(std::uint64_t received, std::uint64_t total) {
-  return FormatGeneral(BytesToMegabytes(received)) + "mb / " + FormatGeneral(BytesToMegabytes(total)) + "mb";
+  return FormatGeneral(DownloadMegabytes(received)) + "mb / " + FormatGeneral(DownloadMegabytes(total)) + "mb";
 }
 
 std::string EscapePathSegment(std::string_view text) {

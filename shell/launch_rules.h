@@ -19,7 +19,7 @@ inline constexpr const char* kNoInternet = "No Internet Connection!";
 std::string CleanSceneKey(std::string_view key);
 
 // Mebibytes rounded to two places, halves to even.
-double BytesToMegabytes(std::uint64_t bytes);
+double DownloadMegabytes(std::uint64_t bytes);
 // "{0}mb / {1}mb" of the progress bar.
 std::string SizeText(std::uint64_t received, std::uint64_t total);
 

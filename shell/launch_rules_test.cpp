@@ -14,8 +14,8 @@ TEST(LaunchRules, SceneKeysKeepOnlyLettersAndDigits) {
 TEST(LaunchRules, SizesAreMebibytesRoundedHalfToEven) {
   constexpr std::uint64_t kMiB = 1024 * 1024;
   EXPECT_EQ(SizeText(kMiB * 13 / 4, kMiB * 25 / 2), "3.25mb / 12.5mb");
-  EXPECT_DOUBLE_EQ(BytesToMegabytes(kMiB / 8), 0.12);
-  EXPECT_DOUBLE_EQ(BytesToMegabytes(kMiB * 3 / 8), 0.38);
+  EXPECT_DOUBLE_EQ(DownloadMegabytes(kMiB / 8), 0.12);
+  EXPECT_DOUBLE_EQ(DownloadMegabytes(kMiB * 3 / 8), 0.38);
   EXPECT_EQ(SizeText(0, kMiB), "0mb / 1mb");
 }
 

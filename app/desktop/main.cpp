@@ -19,9 +19,12 @@
 #include "engine/render/gpu.h"
 #include "engine/render/scene_renderer.h"
 #include "engine/render/window.h"
+#include "engine/runtime/runtime.h"
 #include "engine/scene/world.h"
 #include "engine/ui/screen.h"
 #include "shell/addressable_manager.h"
+#include "shell/browser/server_controller.h"
+#include "shell/browser/ui_handler.h"
 #include "shell/content/built_in_scenes.h"
 #include "shell/content/content_road.h"
 
@@ -105,10 +108,9 @@ int main(int argc, char** argv) {
   }
 
   explore::SetScreen({static_cast<float>(window->PixelWidth()), static_cast<float>(window->PixelHeight())});
-  explore::World world;
-  explore::SceneRenderer renderer;
-  renderer.SetGpu(gpu.get(), true);
-  world.AddSystem(&renderer);
+  explore::Runtime runtime;
+  explore::World& world = runtime.GetWorld();
+  runtime.Renderer().SetGpu(gpu.get(), true);
   explore::WorkerPool pool(2);
   explore::HttpClient client(pool);
   explore::DownloadCacheSettings cacheSettings;
@@ -124,7 +126,7 @@ int main(int argc, char** argv) {
     world.AddSystem(bridgeSystem.get());
   }
 
-  explore::ShellServices services;
+  explore::ShellPlatform services;
   services.client = &client;
   services.road = &road;
   services.bridge = bridge.get();
@@ -134,6 +136,16 @@ int main(int argc, char** argv) {
   };
   services.openAddress = [](const std::string& address) { explore::Log::Info("Opening the store page"); };
   services.prepareCache = [&](std::string* why) { return explore::PrepareCacheFolder(cacheSettings.folder, why); };
+  services.keepAwake = [](bool) {};
+  services.cacheFolders = [&] { return cache.Folders(); };
+  services.showMainCanvas = [] {
+    if (auto* handler = explore::ExploreByZUF::UIHandler::Instance.Get()) handler->ShowMainCanvas();
+  };
+  services.loadServerController = [] {
+    if (auto* server = explore::ExploreByZUF::ServerController::Instance.Get()) server->LoadServerController();
+  };
+  // The first scene holds the catalogue browser; the shell starts over it.
+  if (auto first = builtIn.Find("Main")) world.LoadNow(*first);
   auto& manager = explore::AddressableManager::Create(world, shell, services);
   if (!item.empty()) {
     manager.startupEnded.Add([&manager, item, launched = false](bool) mutable {
@@ -152,8 +164,34 @@ int main(int argc, char** argv) {
   bool running = true;
   for (int frame = 0; running && (frames == 0 || frame < frames); ++frame) {
     explore::InputEvent event;
-    while (window->Poll(event))
-      if (event.type == explore::InputEvent::Type::Quit) running = false;
+    explore::InputState& input = runtime.Ui().input;
+    while (window->Poll(event)) {
+      using Type = explore::InputEvent::Type;
+      float screenHeight = explore::Screen().size.y;
+      explore::Vec2 at{event.position.x, screenHeight - event.position.y};  // the screen's origin is bottom left
+      switch (event.type) {
+        case Type::Quit:
+          running = false;
+          break;
+        case Type::PointerDown:
+          input.position = at;
+          input.down = input.held = true;
+          break;
+        case Type::PointerMove:
+          input.position = at;
+          break;
+        case Type::PointerUp:
+          input.position = at;
+          input.up = true;
+          input.held = false;
+          break;
+        case Type::Resize:
+          explore::SetScreen({static_cast<float>(event.width), static_cast<float>(event.height)});
+          break;
+        default:
+          break;
+      }
+    }
     pool.Poll();
     world.Frame(1 / 60.0f);  // the renderer draws and presents only a changed picture
     usleep(kFramePauseMicros);

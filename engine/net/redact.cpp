@@ -1,7 +1,5 @@
 #include "engine/net/redact.h"
 
-#include <algorithm>
-
 namespace explore {
 
 std::string RedactAddress(std::string_view address) {
@@ -18,6 +16,31 @@ std::string RedactAddress(std::string_view address) {
   return result;
 }
 
+namespace {
+bool IsSchemeCharacter(char c) {
+  return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '+' || c == '-' || c == '.';
+}
+}  // namespace
+
+std::string RedactAddressesIn(std::string_view text) {
+  constexpr std::string_view kEnds = " \t\r\n\"'<>\\";
+  std::string result;
+  std::size_t copied = 0;
+  for (auto mark = text.find("://"); mark != std::string_view::npos; mark = text.find("://", mark + 3)) {
+    std::size_t start = mark;
+    while (start > copied && IsSchemeCharacter(text[start - 1])) --start;
+    if (start == mark) continue;  // "://" with no scheme before it
+    std::size_t end = text.find_first_of(kEnds, mark + 3);
+    if (end == std::string_view::npos) end = text.size();
+    result += text.substr(copied, start - copied);
+    result += RedactAddress(text.substr(start, end - start));
+    copied = end;
+    mark = end - 3;  // the next search starts after this address
+  }
+  result += text.substr(copied);
+  return result;
+}
+
 std::string MaskSecret(std::string_view text, std::string_view secret) {
   if (secret.empty()) return std::string(text);
   std::string result;
@@ -28,29 +51,6 @@ std::string MaskSecret(std::string_view text, std::string_view secret) {
     from = at + secret.size();
   }
   result += text.substr(from);
-  return result;
-}
-
-namespace {
-bool EndsAddress(char c) {
-  return c == ' ' || c == '\n' || c == '\r' || c == '\t' || c == '"' || c == '\'' || c == '<' || c == '>';
-}
-}  // namespace
-
-std::string RedactAddressesIn(std::string_view text) {
-  std::string result;
-  std::size_t from = 0;
-  while (from < text.size()) {
-    std::size_t http = text.find("http://", from), https = text.find("https://", from);
-    std::size_t at = std::min(http, https);
-    if (at == std::string_view::npos) break;
-    std::size_t end = at;
-    while (end < text.size() && !EndsAddress(text[end])) ++end;
-    result += text.substr(from, at - from);
-    result += RedactAddress(text.substr(at, end - at));
-    from = end;
-  }
-  if (from < text.size()) result += text.substr(from);
   return result;
 }
 

@@ -9,15 +9,11 @@ namespace explore {
 // "https://host/a/b". Text that is not an address loses everything from the first '?' or '#'.
 std::string RedactAddress(std::string_view address);
 
+// `text` with every web address in it redacted as above: for a log line that quotes a server's answer or an error.
+// An address runs from its scheme to the first blank, quote, backslash or angle bracket.
+std::string RedactAddressesIn(std::string_view text);
+
 // `text` with every occurrence of `secret` replaced by "***"; an empty secret changes nothing.
 std::string MaskSecret(std::string_view text, std::string_view secret);
-
-}  // namespace explore
-
-namespace explore {
-
-// `text` with the query and fragment cut from every web address in it ("http://" or "https://" up to a blank, a
-// quote, "<" or ">"), for error texts and answers that quote a signed address.
-std::string RedactAddressesIn(std::string_view text);
 
 }  // namespace explore

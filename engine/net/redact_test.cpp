@@ -25,25 +25,28 @@ TEST(RedactAddress, DropsQueriesAndUserInformation) {
   for (const Case& c : cases) EXPECT_EQ(RedactAddress(c.address), c.shown) << c.address;
 }
 
+TEST(RedactAddressesIn, CutsTheQueryOfEveryAddressInAText) {
+  struct Case {
+    const char* text;
+    const char* shown;
+  };
+  const Case cases[] = {
+      {R"({"url":"https://m.example/a.glb?sv=1&sig=K","skyboxUrl":"https://m.example/s.jpg?sig=L"})",
+       R"({"url":"https://m.example/a.glb","skyboxUrl":"https://m.example/s.jpg"})"},
+      {"Couldn't connect to http://127.0.0.1:9/x.json?sig=K now", "Couldn't connect to http://127.0.0.1:9/x.json now"},
+      {"ends with https://u:p@h.example/p?q", "ends with https://h.example/p"},
+      {"no address here ?sig=K", "no address here ?sig=K"},
+      {"a :// alone", "a :// alone"},
+      {"", ""},
+  };
+  for (const Case& c : cases) EXPECT_EQ(RedactAddressesIn(c.text), c.shown) << c.text;
+}
+
 TEST(MaskSecret, HidesEveryOccurrence) {
   EXPECT_EQ(MaskSecret(R"({"sasKey":"sv=1&sig=K","x":"sv=1&sig=K"})", "sv=1&sig=K"), R"({"sasKey":"***","x":"***"})");
   EXPECT_EQ(MaskSecret("<html>not json</html>", "sig=K"), "<html>not json</html>");
   EXPECT_EQ(MaskSecret("abc", ""), "abc");
   EXPECT_EQ(MaskSecret("aaaa", "aa"), "******");
-}
-
-TEST(RedactAddressesIn, CutsTheQueryOfEveryAddressInAText) {
-  struct Case {
-    const char* text;
-    const char* expected;
-  } cases[] = {
-      {"GET https://store.example/a/config.json?sv=1&sig=abc failed", "GET https://store.example/a/config.json failed"},
-      {"\"url\":\"http://h/x.bundle?sig=1\",\"b\":\"https://u:p@h/y#f\"",
-       "\"url\":\"http://h/x.bundle\",\"b\":\"https://h/y\""},
-      {"no address here? none", "no address here? none"},
-      {"<a href=https://h/p?q=1>x</a>", "<a href=https://h/p>x</a>"},
-  };
-  for (const Case& c : cases) EXPECT_EQ(RedactAddressesIn(c.text), c.expected) << c.text;
 }
 
 }  // namespace

@@ -159,9 +159,9 @@ Mat4 Transpose(const Mat4& a) {
   return t;
 }
 
-std::vector<uint8_t> PreparePixels(const Image& image, bool premultiplied) {
+std::vector<uint8_t> PreparePixels(const Bitmap& image, bool premultiplied) {
   if (premultiplied) return image.rgba;
-  Image copy = image;
+  Bitmap copy = image;
   PremultiplyAlpha(copy);
   return std::move(copy.rgba);
 }
@@ -304,12 +304,12 @@ struct Gpu::State {
     glVertexAttribPointer(3, 1, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(PackedVertex, edge)));
     glBindVertexArray(0);
 
-    Image white(1, 1, 0xFFFFFFFF);
+    Bitmap white(1, 1, 0xFFFFFFFF);
     textures[kWhiteTexture] = MakeTexture(white, TextureFilter::Nearest, true);
     return MakeTargets(w, h, error);
   }
 
-  TextureEntry MakeTexture(const Image& image, TextureFilter filter, bool premultiplied) {
+  TextureEntry MakeTexture(const Bitmap& image, TextureFilter filter, bool premultiplied) {
     TextureEntry t;
     t.width = image.width;
     t.height = image.height;
@@ -446,14 +446,14 @@ std::unique_ptr<Gpu> Gpu::OpenWindow(void* sdlWindow, std::string* error) {
 int Gpu::Width() const { return state_->width; }
 int Gpu::Height() const { return state_->height; }
 
-int Gpu::CreateTexture(const Image& image, TextureFilter filter, bool premultiplied) {
+int Gpu::CreateTexture(const Bitmap& image, TextureFilter filter, bool premultiplied) {
   if (image.Empty() || image.rgba.size() != static_cast<size_t>(image.width) * image.height * 4) return kWhiteTexture;
   int id = state_->nextTexture++;
   state_->textures[id] = state_->MakeTexture(image, filter, premultiplied);
   return id;
 }
 
-bool Gpu::UpdateTexture(int texture, int x, int y, const Image& pixels, bool premultiplied) {
+bool Gpu::UpdateTexture(int texture, int x, int y, const Bitmap& pixels, bool premultiplied) {
   auto it = state_->textures.find(texture);
   if (texture == kWhiteTexture || it == state_->textures.end()) return false;
   const TextureEntry& t = it->second;
@@ -575,10 +575,10 @@ void Gpu::Render(const DrawList& list, Color clear) {
 
 int Gpu::LastDrawCalls() const { return state_->drawCalls; }
 
-Image Gpu::ReadPixels() {
+Bitmap Gpu::ReadPixels() {
   State& s = *state_;
   s.Resolve();
-  Image image(s.width, s.height);
+  Bitmap image(s.width, s.height);
   glBindFramebuffer(GL_READ_FRAMEBUFFER, s.resolveFramebuffer);
   glPixelStorei(GL_PACK_ALIGNMENT, 4);
   std::vector<uint8_t> bottomUp(image.rgba.size());

@@ -30,9 +30,9 @@ class Gpu {
 
   // Textures take straight-alpha pictures and premultiply them, unless told they already are. Ids start at 1;
   // 0 is the built-in white texel. An unknown id draws as white.
-  int CreateTexture(const Image& image, TextureFilter filter = TextureFilter::Smooth, bool premultiplied = false);
+  int CreateTexture(const Bitmap& image, TextureFilter filter = TextureFilter::Smooth, bool premultiplied = false);
   // Replaces a sub-rectangle (x, y from the top left) with the picture's pixels.
-  bool UpdateTexture(int texture, int x, int y, const Image& pixels, bool premultiplied = false);
+  bool UpdateTexture(int texture, int x, int y, const Bitmap& pixels, bool premultiplied = false);
   void DestroyTexture(int texture);
 
   // Meshes are uploaded once; ids start at 1.
@@ -45,7 +45,7 @@ class Gpu {
   int LastDrawCalls() const;
 
   // The last frame, top row first, straight alpha.
-  Image ReadPixels();
+  Bitmap ReadPixels();
   // Shows the frame in the window; does nothing headless.
   void Present();
 

@@ -27,7 +27,7 @@ TEST_F(GpuTest, ReadsBackTopRowFirstWithYUp) {
   list.BeginLayer(PixelView());
   list.AddRect({0, 0, kW, kH / 2.0f}, {1, 0, 0, 1});  // lower half red
   gpu->Render(list, {0, 0, 1, 1});
-  Image image = gpu->ReadPixels();
+  Bitmap image = gpu->ReadPixels();
   ASSERT_EQ(image.width, kW);
   ASSERT_EQ(image.height, kH);
   EXPECT_EQ(image.Pixel(5, kH - 2)[0], 255);  // near the bottom: red
@@ -36,7 +36,7 @@ TEST_F(GpuTest, ReadsBackTopRowFirstWithYUp) {
 }
 
 TEST_F(GpuTest, TexturesShowUprightAndUpdateInPlace) {
-  Image picture(2, 2, 0x000000FF);
+  Bitmap picture(2, 2, 0x000000FF);
   picture.Pixel(0, 0)[0] = 255;  // top left red
   int texture = gpu->CreateTexture(picture, TextureFilter::Nearest);
   ASSERT_NE(texture, kWhiteTexture);
@@ -44,11 +44,11 @@ TEST_F(GpuTest, TexturesShowUprightAndUpdateInPlace) {
   list.BeginLayer(PixelView());
   list.AddRect({0, 0, kW, kH}, Color::White(), texture);
   gpu->Render(list, Color::Clear());
-  Image shot = gpu->ReadPixels();
+  Bitmap shot = gpu->ReadPixels();
   EXPECT_EQ(shot.Pixel(2, 2)[0], 255);
   EXPECT_EQ(shot.Pixel(2, kH - 3)[0], 0);
 
-  Image green(1, 1, 0x00FF00FF);
+  Bitmap green(1, 1, 0x00FF00FF);
   EXPECT_TRUE(gpu->UpdateTexture(texture, 1, 1, green));
   EXPECT_FALSE(gpu->UpdateTexture(texture, 2, 1, green));  // out of bounds
   gpu->Render(list, Color::Clear());
@@ -58,7 +58,7 @@ TEST_F(GpuTest, TexturesShowUprightAndUpdateInPlace) {
 }
 
 TEST_F(GpuTest, AThousandSpritesTakeOneDrawCall) {
-  int texture = gpu->CreateTexture(Image(4, 4, 0xFFFFFFFF));
+  int texture = gpu->CreateTexture(Bitmap(4, 4, 0xFFFFFFFF));
   DrawList list;
   list.BeginLayer(PixelView());
   for (int i = 0; i < 1000; ++i) list.AddRect({float(i % 60), float(i % 30), 2, 2}, {0, 1, 0, 1}, texture);
@@ -72,7 +72,7 @@ TEST_F(GpuTest, ScissorClipsALayer) {
   list.BeginLayer(PixelView(), PixelRect{0, 0, kW / 2, kH});
   list.AddRect({0, 0, kW, kH}, {1, 1, 1, 1});
   gpu->Render(list, {0, 0, 0, 1});
-  Image shot = gpu->ReadPixels();
+  Bitmap shot = gpu->ReadPixels();
   EXPECT_EQ(shot.Pixel(kW / 4, kH / 2)[0], 255);
   EXPECT_EQ(shot.Pixel(3 * kW / 4, kH / 2)[0], 0);
 }
@@ -83,7 +83,7 @@ TEST_F(GpuTest, LineEdgesAreSmooth) {
   Vec2 pts[] = {{4, 4}, {60, 28}};  // a slanted line, 6 px wide
   list.AddPolyline(pts, 6, Color::White());
   gpu->Render(list, {0, 0, 0, 1});
-  Image shot = gpu->ReadPixels();
+  Bitmap shot = gpu->ReadPixels();
   int partial = 0, full = 0;
   for (int i = 0; i < kW * kH; ++i) {
     uint8_t v = shot.rgba[i * 4];
@@ -105,7 +105,7 @@ TEST_F(GpuTest, LitMeshIsShadedAndDepthTested) {
   draw.color = {1, 1, 1, 1};
   list.AddMesh(draw);
   gpu->Render(list, {0, 0, 0, 1});
-  Image shot = gpu->ReadPixels();
+  Bitmap shot = gpu->ReadPixels();
   const uint8_t* lit = shot.Pixel(kW / 2 - 4, kH / 2 - 4);     // faces the light (upper left, near)
   const uint8_t* shadow = shot.Pixel(kW / 2 + 6, kH / 2 + 6);  // turned away
   EXPECT_GT(lit[0], shadow[0] + 30);

@@ -21,7 +21,7 @@ void SetError(std::string* error, std::string text) {
 bool IsPng(std::span<const uint8_t> b) { return b.size() >= 8 && png_sig_cmp(b.data(), 0, 8) == 0; }
 bool IsJpeg(std::span<const uint8_t> b) { return b.size() >= 3 && b[0] == 0xFF && b[1] == 0xD8 && b[2] == 0xFF; }
 
-std::optional<Image> DecodePng(std::span<const uint8_t> bytes, std::string* error) {
+std::optional<Bitmap> DecodePng(std::span<const uint8_t> bytes, std::string* error) {
   png_image png;
   std::memset(&png, 0, sizeof png);
   png.version = PNG_IMAGE_VERSION;
@@ -35,7 +35,7 @@ std::optional<Image> DecodePng(std::span<const uint8_t> bytes, std::string* erro
     return std::nullopt;
   }
   png.format = PNG_FORMAT_RGBA;
-  Image image(static_cast<int>(png.width), static_cast<int>(png.height));
+  Bitmap image(static_cast<int>(png.width), static_cast<int>(png.height));
   if (!png_image_finish_read(&png, nullptr, image.rgba.data(), 0, nullptr)) {
     SetError(error, std::string("bad PNG: ") + png.message);
     png_image_free(&png);
@@ -57,7 +57,7 @@ void OnJpegError(j_common_ptr info) {
 }
 
 // Kept apart from C++ objects with destructors, since a decoding error jumps out of libjpeg.
-bool DecodeJpegInto(std::span<const uint8_t> bytes, Image* image, char* message) {
+bool DecodeJpegInto(std::span<const uint8_t> bytes, Bitmap* image, char* message) {
   jpeg_decompress_struct info;
   JpegErrorManager manager;
   info.err = jpeg_std_error(&manager.base);
@@ -93,16 +93,16 @@ bool DecodeJpegInto(std::span<const uint8_t> bytes, Image* image, char* message)
 
 }  // namespace
 
-Image::Image(int w, int h, uint32_t fill) : width(w), height(h) {
+Bitmap::Bitmap(int w, int h, uint32_t fill) : width(w), height(h) {
   rgba.resize(static_cast<size_t>(w > 0 ? w : 0) * (h > 0 ? h : 0) * 4);
   const uint8_t c[4] = {uint8_t(fill >> 24), uint8_t(fill >> 16), uint8_t(fill >> 8), uint8_t(fill)};
   for (size_t i = 0; i < rgba.size(); i += 4) std::memcpy(&rgba[i], c, 4);
 }
 
-std::optional<Image> DecodeImage(std::span<const uint8_t> bytes, std::string* error) {
+std::optional<Bitmap> DecodeImage(std::span<const uint8_t> bytes, std::string* error) {
   if (IsPng(bytes)) return DecodePng(bytes, error);
   if (IsJpeg(bytes)) {
-    Image image;
+    Bitmap image;
     char message[JMSG_LENGTH_MAX] = {0};
     if (!DecodeJpegInto(bytes, &image, message)) {
       SetError(error, std::string("bad JPEG: ") + message);
@@ -114,7 +114,7 @@ std::optional<Image> DecodeImage(std::span<const uint8_t> bytes, std::string* er
   return std::nullopt;
 }
 
-std::optional<Image> LoadImageFile(const std::string& path, std::string* error) {
+std::optional<Bitmap> LoadImageFile(const std::string& path, std::string* error) {
   std::ifstream in(path, std::ios::binary);
   if (!in) {
     SetError(error, "cannot open " + path);
@@ -124,7 +124,7 @@ std::optional<Image> LoadImageFile(const std::string& path, std::string* error) 
   return DecodeImage(bytes, error);
 }
 
-std::vector<uint8_t> EncodePng(const Image& image) {
+std::vector<uint8_t> EncodePng(const Bitmap& image) {
   if (image.Empty() || image.rgba.size() != static_cast<size_t>(image.width) * image.height * 4) return {};
   png_image png;
   std::memset(&png, 0, sizeof png);
@@ -140,7 +140,7 @@ std::vector<uint8_t> EncodePng(const Image& image) {
   return bytes;
 }
 
-bool SavePng(const Image& image, const std::string& path, std::string* error) {
+bool SavePng(const Bitmap& image, const std::string& path, std::string* error) {
   std::vector<uint8_t> bytes = EncodePng(image);
   if (bytes.empty()) {
     SetError(error, "cannot encode an empty picture");
@@ -155,7 +155,7 @@ bool SavePng(const Image& image, const std::string& path, std::string* error) {
   return true;
 }
 
-void PremultiplyAlpha(Image& image) {
+void PremultiplyAlpha(Bitmap& image) {
   for (size_t i = 0; i + 3 < image.rgba.size(); i += 4) {
     unsigned a = image.rgba[i + 3];
     for (int c = 0; c < 3; ++c) image.rgba[i + c] = static_cast<uint8_t>((image.rgba[i + c] * a + 127) / 255);

@@ -1,5 +1,6 @@
 #pragma once
-// A picture in memory: 8-bit RGBA, rows top first, straight (not premultiplied) alpha unless a caller says so.
+// A bitmap in memory: 8-bit RGBA, rows top first, straight (not premultiplied) alpha unless a caller says so. (The UI
+// component that shows a sprite on a canvas is `Image`; this is the pixel buffer.)
 #include <cstdint>
 #include <optional>
 #include <span>
@@ -8,26 +9,26 @@
 
 namespace explore {
 
-struct Image {
+struct Bitmap {
   int width = 0, height = 0;
   std::vector<uint8_t> rgba;  // width * height * 4 bytes
 
-  Image() = default;
-  Image(int width, int height, uint32_t fillRgba = 0);
+  Bitmap() = default;
+  Bitmap(int width, int height, uint32_t fillRgba = 0);
   bool Empty() const { return width <= 0 || height <= 0; }
   uint8_t* Pixel(int x, int y) { return rgba.data() + (static_cast<size_t>(y) * width + x) * 4; }
   const uint8_t* Pixel(int x, int y) const { return rgba.data() + (static_cast<size_t>(y) * width + x) * 4; }
 };
 
 // Decodes PNG or JPEG bytes (told apart by their signature). Absent, with a reason in *error, for anything else.
-std::optional<Image> DecodeImage(std::span<const uint8_t> bytes, std::string* error = nullptr);
-std::optional<Image> LoadImageFile(const std::string& path, std::string* error = nullptr);
+std::optional<Bitmap> DecodeImage(std::span<const uint8_t> bytes, std::string* error = nullptr);
+std::optional<Bitmap> LoadImageFile(const std::string& path, std::string* error = nullptr);
 
 // An 8-bit RGBA PNG. Empty on failure.
-std::vector<uint8_t> EncodePng(const Image& image);
-bool SavePng(const Image& image, const std::string& path, std::string* error = nullptr);
+std::vector<uint8_t> EncodePng(const Bitmap& image);
+bool SavePng(const Bitmap& image, const std::string& path, std::string* error = nullptr);
 
 // Multiplies colour by alpha in place, as the drawing layer expects of texture data.
-void PremultiplyAlpha(Image& image);
+void PremultiplyAlpha(Bitmap& image);
 
 }  // namespace explore

@@ -9,8 +9,8 @@
 namespace explore {
 namespace {
 
-Image Checker(int w, int h) {
-  Image image(w, h);
+Bitmap Checker(int w, int h) {
+  Bitmap image(w, h);
   for (int y = 0; y < h; ++y)
     for (int x = 0; x < w; ++x) {
       uint8_t* p = image.Pixel(x, y);
@@ -49,11 +49,11 @@ std::vector<uint8_t> EncodeGreyJpeg(int w, int h, uint8_t level) {
   return bytes;
 }
 
-TEST(Image, PngRoundTripKeepsEveryPixelAndRowOrder) {
-  Image original = Checker(7, 5);
+TEST(Bitmap, PngRoundTripKeepsEveryPixelAndRowOrder) {
+  Bitmap original = Checker(7, 5);
   std::vector<uint8_t> png = EncodePng(original);
   ASSERT_FALSE(png.empty());
-  std::optional<Image> back = DecodeImage(png);
+  std::optional<Bitmap> back = DecodeImage(png);
   ASSERT_TRUE(back);
   EXPECT_EQ(back->width, 7);
   EXPECT_EQ(back->height, 5);
@@ -61,15 +61,15 @@ TEST(Image, PngRoundTripKeepsEveryPixelAndRowOrder) {
 
   auto path = std::filesystem::temp_directory_path() / "explore_image_test.png";
   ASSERT_TRUE(SavePng(original, path.string()));
-  std::optional<Image> loaded = LoadImageFile(path.string());
+  std::optional<Bitmap> loaded = LoadImageFile(path.string());
   std::filesystem::remove(path);
   ASSERT_TRUE(loaded);
   EXPECT_EQ(loaded->rgba, original.rgba);
 }
 
-TEST(Image, DecodesJpegAsOpaqueRgba) {
+TEST(Bitmap, DecodesJpegAsOpaqueRgba) {
   std::vector<uint8_t> jpeg = EncodeGreyJpeg(16, 8, 128);
-  std::optional<Image> image = DecodeImage(jpeg);
+  std::optional<Bitmap> image = DecodeImage(jpeg);
   ASSERT_TRUE(image);
   EXPECT_EQ(image->width, 16);
   EXPECT_EQ(image->height, 8);
@@ -78,7 +78,7 @@ TEST(Image, DecodesJpegAsOpaqueRgba) {
   EXPECT_EQ(p[3], 255);
 }
 
-TEST(Image, RefusesDamagedOrUnknownBytesWithAReason) {
+TEST(Bitmap, RefusesDamagedOrUnknownBytesWithAReason) {
   std::vector<uint8_t> png = EncodePng(Checker(4, 4));
   std::vector<uint8_t> jpeg = EncodeGreyJpeg(8, 8, 10);
   const std::vector<std::vector<uint8_t>> bad = {
@@ -94,8 +94,8 @@ TEST(Image, RefusesDamagedOrUnknownBytesWithAReason) {
   }
 }
 
-TEST(Image, PremultiplyScalesColourByAlpha) {
-  Image image(1, 1, 0xFF804080);
+TEST(Bitmap, PremultiplyScalesColourByAlpha) {
+  Bitmap image(1, 1, 0xFF804080);
   PremultiplyAlpha(image);
   EXPECT_EQ(image.rgba, (std::vector<uint8_t>{128, 64, 32, 128}));
 }

@@ -1,6 +1,7 @@
 #include "engine/render/scene_renderer.h"
 
 #include <algorithm>
+#include <climits>
 
 #include "engine/core/log.h"
 #include "engine/render/camera.h"
@@ -52,7 +53,10 @@ void AddLine(DrawList& list, LineRenderer& l) {
 }
 }  // namespace
 
-SceneRenderer::SceneRenderer() : previous_(current) { current = this; }
+SceneRenderer::SceneRenderer() : previous_(current) {
+  current = this;
+  SetGpu(nullptr, false);
+}
 SceneRenderer::~SceneRenderer() {
   if (current == this) current = previous_;
 }
@@ -64,6 +68,8 @@ void SceneRenderer::SetGpu(Gpu* gpu, bool drawEveryFrame) {
   }
   gpu_ = gpu;
   everyFrame_ = drawEveryFrame;
+  // Canvas pictures share this renderer's textures; glyph pages live on the same GPU.
+  canvases_ = std::make_unique<CanvasDrawer>(gpu, [this](const Sprite& sprite) { return TextureFor(sprite); });
 }
 
 int SceneRenderer::AddOverlay(Overlay overlay) {
@@ -109,22 +115,25 @@ void SceneRenderer::Build(DrawList& list) {
   });
   std::stable_sort(items.begin(), items.end(), [](auto& a, auto& b) { return a.order < b.order; });
 
+  // Backdrop canvases (negative sort orders) lie under the world; the rest over it.
+  Camera* main = Camera::Main();
+  Mat4 worldCanvas = main ? main->ScreenViewProjection() : Mat4::Identity();
+  canvases_->Append(list, world, worldCanvas, INT_MIN, -1);
   for (Camera* cam : cameras) {
     Rect r = cam->ViewportPixels();
-    Vec2 screen = Screen().size;
-    // The viewport is a scissor in pixels from the top left, as the draw list counts them.
-    PixelRect clip{static_cast<int>(r.x), static_cast<int>(screen.y - r.y - r.height), static_cast<int>(r.width),
-                   static_cast<int>(r.height)};
+    // The viewport is a scissor in pixels from the bottom left, as the draw list counts them.
+    PixelRect clip{static_cast<int>(r.x), static_cast<int>(r.y), static_cast<int>(r.width), static_cast<int>(r.height)};
     list.BeginLayer(cam->ScreenViewProjection(), clip);
     for (auto& d : items) {
       if (d.sprite) AddSprite(list, *d.sprite, d.sprite->sprite ? TextureFor(*d.sprite->sprite) : kWhiteTexture);
       if (d.line) AddLine(list, *d.line);
     }
   }
+  canvases_->Append(list, world, worldCanvas, 0, INT_MAX);
   for (auto& [id, overlay] : overlays_) overlay(list);
 }
 
-std::optional<Image> SceneRenderer::Capture() {
+std::optional<Bitmap> SceneRenderer::Capture() {
   if (!gpu_) return std::nullopt;
   DrawList list;
   Build(list);

@@ -1,6 +1,6 @@
 #pragma once
 // Turns the running scene into a draw list: each camera's world (sprites and lines by sorting order, then scene
-// order), then the overlays that other layers add (the canvases). With a GPU it also draws and can read the picture
+// order), then the canvases, then the overlays that other layers add. With a GPU it also draws and can read the picture
 // back; without one (tests, the headless player between shots) it only builds lists, or nothing at all.
 #include <functional>
 #include <memory>
@@ -12,6 +12,7 @@
 #include "engine/render/image.h"
 #include "engine/scene/assets.h"
 #include "engine/scene/world.h"
+#include "engine/ui/ui_draw.h"
 
 namespace explore {
 
@@ -33,7 +34,7 @@ class SceneRenderer : public System {
   int TextureFor(const Sprite& sprite);
   void Build(DrawList& list);
   // Draws the scene now and reads it back; empty without a GPU.
-  std::optional<Image> Capture();
+  std::optional<Bitmap> Capture();
 
   void Draw() override;
   void SceneUnloaded() override;
@@ -44,6 +45,7 @@ class SceneRenderer : public System {
   std::vector<std::pair<int, Overlay>> overlays_;
   int nextOverlay_ = 1;
   std::unordered_map<const Sprite*, int> textures_;
+  std::unique_ptr<CanvasDrawer> canvases_;
   uint64_t lastFingerprint_ = 0;
   SceneRenderer* previous_ = nullptr;
 };

@@ -26,7 +26,7 @@ TEST(Window, DrawsReadsBackAndTurnsBetweenPortraitAndLandscape) {
   list.BeginLayer(Mat4::Ortho(0, 1, 0, 1, -1, 1));
   list.AddRect({0, 0, 0.5f, 1}, {1, 0, 0, 1});
   gpu->Render(list, {0, 0, 1, 1});
-  Image shot = gpu->ReadPixels();
+  Bitmap shot = gpu->ReadPixels();
   EXPECT_EQ(shot.Pixel(2, 2)[0], 255);
   EXPECT_EQ(shot.Pixel(shot.width - 3, 2)[2], 255);
   gpu->Present();

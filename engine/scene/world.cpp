@@ -687,6 +687,7 @@ Object& BuildObject(World& w, const Json& spec, Object* parent, const std::strin
   o.SetLocalPosition(vec(spec["position"], {}));
   if (spec["rotation"].IsArray()) o.SetLocalEuler(vec(spec["rotation"], {}));
   o.SetLocalScale(vec(spec["scale"], Vec3::One()));
+  if (spec.Has("active")) o.SetActive(spec["active"].AsBool(true));  // under the hidden holder: no lifecycle yet
   for (auto& cspec : spec["components"].ElementsRef()) {
     std::string typeName = cspec["type"].AsString();
     const ComponentType* t = schema::Find(typeName, ns);

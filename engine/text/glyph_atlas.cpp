@@ -35,7 +35,7 @@ std::optional<AtlasGlyph> GlyphAtlas::Insert(uint64_t key, int width, int height
   if (width < 0 || height < 0 || w > kPageSize || h > kPageSize) return std::nullopt;
   int x = 0, y = 0;
   if (pages_.empty() || !Place(pages_.back(), w, h, &x, &y)) {
-    pages_.push_back({Image(kPageSize, kPageSize), 0, 0, 0, std::nullopt});
+    pages_.push_back({Bitmap(kPageSize, kPageSize), 0, 0, 0, std::nullopt});
     Place(pages_.back(), w, h, &x, &y);
   }
   Page& page = pages_.back();

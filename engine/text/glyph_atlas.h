@@ -26,13 +26,13 @@ class GlyphAtlas {
   std::optional<AtlasGlyph> Insert(uint64_t key, int width, int height, const uint8_t* coverage, int pitch);
 
   int PageCount() const { return static_cast<int>(pages_.size()); }
-  const Image& PagePixels(int page) const { return pages_[page].pixels; }
+  const Bitmap& PagePixels(int page) const { return pages_[page].pixels; }
   // The region changed since the last call (x, y from the top left), and forgets it.
   std::optional<PixelRect> TakeDirty(int page);
 
  private:
   struct Page {
-    Image pixels;
+    Bitmap pixels;
     int shelfX = 0, shelfY = 0, shelfHeight = 0;
     std::optional<PixelRect> dirty;
   };

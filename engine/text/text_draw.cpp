@@ -12,8 +12,8 @@ void AtlasTextures::Sync(Gpu& gpu, GlyphAtlas& atlas) {
       continue;
     }
     if (!dirty) continue;
-    const Image& pixels = atlas.PagePixels(page);
-    Image part(dirty->width, dirty->height);
+    const Bitmap& pixels = atlas.PagePixels(page);
+    Bitmap part(dirty->width, dirty->height);
     for (int row = 0; row < dirty->height; ++row) {
       std::memcpy(part.Pixel(0, row), pixels.Pixel(dirty->x, dirty->y + row), static_cast<size_t>(dirty->width) * 4);
     }

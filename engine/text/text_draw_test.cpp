@@ -24,7 +24,7 @@ TEST(TextDraw, GlyphsReachThePictureInsideTheirInkBounds) {
   AppendText(list, layout, Mat4::Identity(), textures.Pages());
   EXPECT_EQ(list.BatchCount(), 1);  // glyphs of one page batch together
   gpu->Render(list, Color::White());
-  Image shot = gpu->ReadPixels();
+  Bitmap shot = gpu->ReadPixels();
 
   int inside = 0, outside = 0;
   const Rect& ink = layout.inkBounds;

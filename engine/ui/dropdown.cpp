@@ -62,7 +62,10 @@ void Dropdown::Open() {
   auto& canvas = list.Add<Canvas>();
   canvas.overrideSorting = true;
   canvas.sortOrder = kPopupSortOrder;
-  AddPanel(list, look::Card());
+  Image& panel = AddPanel(list, look::Card());
+  panel.shadow = true;
+  panel.outlineWidth = 2;
+  panel.outlineColor = look::Line();
   auto& column = list.Add<LayoutGroup>();
   column.kind = LayoutKind::Column;
   column.padding = {kInset, kInset};

@@ -7,7 +7,9 @@
 
 namespace explore {
 
-COMPONENT(Image, FIELDS(color, blocksPointer, sprite, kind, fillMethod, border, cornerRadius, clockwise),
+COMPONENT(Image,
+          FIELDS(color, blocksPointer, sprite, kind, fillMethod, border, cornerRadius, outlineWidth, outlineColor,
+                 shadow, clockwise),
           type.Field("fillAmount", Image::FillAmountMember()));
 
 void Image::SetFillAmount(float amount) {

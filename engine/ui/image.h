@@ -18,6 +18,11 @@ class Image : public Graphic {
   float border = 0;
   // Without a sprite: the corner radius of the plain rectangle, in design pixels.
   float cornerRadius = 0;
+  // A line of this width (design pixels) and colour inside the edge; none at width 0.
+  float outlineWidth = 0;
+  Color outlineColor = Color::White();
+  // The one soft shadow of cards and buttons.
+  bool shadow = false;
   // Radial fills start at the top and run clockwise unless this is false.
   bool clockwise = true;
 

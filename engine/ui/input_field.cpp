@@ -9,6 +9,7 @@
 #include "engine/ui/label.h"
 #include "engine/ui/layout.h"
 #include "engine/ui/parts.h"
+#include "engine/ui/rect_layout.h"
 #include "engine/ui/ui_input.h"
 
 namespace explore {
@@ -139,7 +140,12 @@ void InputField::OpenPad() {
   Object& pad = World::Current().CreateObject("Pad");
   auto& canvas = pad.Add<Canvas>();
   canvas.sortOrder = kPadSortOrder;
-  Object& tray = AddPart(pad, "Keys", {{0, 0}, {1, 0}, {0.5f, 0}, {}, {0, height}});
+  // At the bottom of the screen, unless the field lies there: the pupil must see what they type.
+  bool atTop = false;
+  if (RectLayout* own = Layout()) atTop = own->ScreenRect().y < (height + kGapStep) * own->Scale();
+  Placement where = atTop ? Placement{{0, 1}, {1, 1}, {0.5f, 1}, {}, {0, height}}
+                          : Placement{{0, 0}, {1, 0}, {0.5f, 0}, {}, {0, height}};
+  Object& tray = AddPart(pad, "Keys", where);
   AddPanel(tray, look::Line(), 0);
   auto& grid = tray.Add<LayoutGroup>();
   grid.kind = LayoutKind::Grid;

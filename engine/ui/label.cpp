@@ -5,7 +5,7 @@
 
 namespace explore {
 
-COMPONENT(Label, FIELDS(text, size, style, alignment, wrap, color, blocksPointer));
+COMPONENT(Label, FIELDS(text, size, style, alignment, wrap, richText, color, blocksPointer));
 
 Label::Label() {
   color = Color::Hex(kInk);

@@ -18,10 +18,12 @@ class Label : public Graphic {
   FontStyle style = FontStyle::Regular;
   TextAlign alignment = TextAlign::Left;
   bool wrap = true;
+  // Off for text from the host or a server, which is shown literally.
+  bool richText = true;
 
   const std::string& Text() const { return text; }
   void SetText(std::string t) { text = std::move(t); }
-  TextFormat Format() const { return {size, style, alignment, wrap}; }
+  TextFormat Format() const { return {size, style, alignment, wrap, richText}; }
   // Measured against the label's own box.
   TextMeasure Measure() const;
 };

@@ -25,25 +25,25 @@ struct Line {
 
 }  // namespace
 
-Arrangement Arrange(const LayoutSpec& spec, Vec2 area, const std::vector<Vec2>& given) {
+Arrangement Arrange(const LayoutRule& rule, Vec2 area, const std::vector<Vec2>& given) {
   std::vector<Vec2> sizes = given;
-  if (spec.kind == LayoutKind::Grid) std::fill(sizes.begin(), sizes.end(), spec.cellSize);
-  float inner = area.x - 2 * spec.padding.x;
+  if (rule.kind == LayoutKind::Grid) std::fill(sizes.begin(), sizes.end(), rule.cellSize);
+  float inner = area.x - 2 * rule.padding.x;
 
   std::vector<Line> lines;
   for (size_t i = 0; i < sizes.size(); ++i) {
-    bool newLine = lines.empty() || spec.kind == LayoutKind::Column;
-    if (!newLine && spec.kind == LayoutKind::Grid) {
-      int perLine = spec.columns > 0
-                        ? spec.columns
-                        : std::max(1, static_cast<int>(std::floor((inner + spec.gap) / (spec.cellSize.x + spec.gap))));
+    bool newLine = lines.empty() || rule.kind == LayoutKind::Column;
+    if (!newLine && rule.kind == LayoutKind::Grid) {
+      int perLine = rule.columns > 0
+                        ? rule.columns
+                        : std::max(1, static_cast<int>(std::floor((inner + rule.gap) / (rule.cellSize.x + rule.gap))));
       newLine = lines.back().count >= static_cast<size_t>(perLine);
     }
-    if (!newLine && spec.kind == LayoutKind::Wrap)
-      newLine = lines.back().count > 0 && lines.back().size.x + spec.gap + sizes[i].x > inner;
+    if (!newLine && rule.kind == LayoutKind::Wrap)
+      newLine = lines.back().count > 0 && lines.back().size.x + rule.gap + sizes[i].x > inner;
     if (newLine) lines.push_back({i, 0, {}});
     Line& line = lines.back();
-    line.size.x += (line.count > 0 ? spec.gap : 0) + sizes[i].x;
+    line.size.x += (line.count > 0 ? rule.gap : 0) + sizes[i].x;
     line.size.y = std::max(line.size.y, sizes[i].y);
     ++line.count;
   }
@@ -55,26 +55,26 @@ Arrangement Arrange(const LayoutSpec& spec, Vec2 area, const std::vector<Vec2>& 
     block.x = std::max(block.x, line.size.x);
     block.y += line.size.y;
   }
-  if (!lines.empty()) block.y += spec.gap * (lines.size() - 1);
-  out.content = {block.x + 2 * spec.padding.x, block.y + 2 * spec.padding.y};
+  if (!lines.empty()) block.y += rule.gap * (lines.size() - 1);
+  out.content = {block.x + 2 * rule.padding.x, block.y + 2 * rule.padding.y};
 
-  float across = Across(spec.align), down = Down(spec.align);
-  float innerH = area.y - 2 * spec.padding.y;
-  float top = area.y - spec.padding.y - (innerH - block.y) * down;
+  float across = Across(rule.align), down = Down(rule.align);
+  float innerH = area.y - 2 * rule.padding.y;
+  float top = area.y - rule.padding.y - (innerH - block.y) * down;
   for (auto& line : lines) {
-    float x = spec.padding.x + (inner - line.size.x) * across;
+    float x = rule.padding.x + (inner - line.size.x) * across;
     for (size_t k = 0; k < line.count; ++k) {
       size_t i = line.first + k;
       float y = top - line.size.y + (line.size.y - sizes[i].y) * (1 - down);
       out.cells[i] = {x, y, sizes[i].x, sizes[i].y};
-      x += sizes[i].x + spec.gap;
+      x += sizes[i].x + rule.gap;
     }
-    top -= line.size.y + spec.gap;
+    top -= line.size.y + rule.gap;
   }
   return out;
 }
 
-LayoutSpec LayoutGroup::Spec() const { return {kind, padding, spacing * kGapStep, childAlignment, cellSize, columns}; }
+LayoutRule LayoutGroup::Rule() const { return {kind, padding, spacing * kGapStep, childAlignment, cellSize, columns}; }
 
 namespace {
 std::vector<RectLayout*> LaidOutChildren(const Object& o) {
@@ -90,7 +90,7 @@ Vec2 LayoutGroup::PreferredSize() const {
   std::vector<Vec2> sizes;
   for (RectLayout* r : LaidOutChildren(Owner())) sizes.push_back(r->Size());
   Vec2 area = Owner().Get<RectLayout>() ? Owner().Get<RectLayout>()->Size() : Vec2{};
-  return Arrange(Spec(), area, sizes).content;
+  return Arrange(Rule(), area, sizes).content;
 }
 
 void LayoutGroup::Apply() {
@@ -99,7 +99,7 @@ void LayoutGroup::Apply() {
   auto children = LaidOutChildren(Owner());
   std::vector<Vec2> sizes;
   for (RectLayout* r : children) sizes.push_back(r->Size());
-  Arrangement a = Arrange(Spec(), own->Size(), sizes);
+  Arrangement a = Arrange(Rule(), own->Size(), sizes);
   for (size_t i = 0; i < children.size(); ++i) {
     RectLayout& r = *children[i];
     const Rect& cell = a.cells[i];

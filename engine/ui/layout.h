@@ -14,7 +14,7 @@ constexpr float kGapStep = 8;
 enum class LayoutKind { Row, Column, Grid, Wrap };
 enum class Alignment { TopLeft, Top, TopRight, Left, Center, Right, BottomLeft, Bottom, BottomRight };
 
-struct LayoutSpec {
+struct LayoutRule {
   LayoutKind kind = LayoutKind::Row;
   Vec2 padding;   // design pixels: x on the left and right, y at the top and bottom
   float gap = 0;  // design pixels between children and between lines
@@ -29,7 +29,7 @@ struct Arrangement {
 };
 
 // Every child is a line of its own in a column; a row is one line; grid and wrap break lines by the width.
-Arrangement Arrange(const LayoutSpec& spec, Vec2 area, const std::vector<Vec2>& sizes);
+Arrangement Arrange(const LayoutRule& rule, Vec2 area, const std::vector<Vec2>& sizes);
 
 class LayoutGroup : public Component {
  public:
@@ -40,7 +40,7 @@ class LayoutGroup : public Component {
   Vec2 cellSize{100, 100};
   int columns = 0;
 
-  LayoutSpec Spec() const;
+  LayoutRule Rule() const;
   // Places the shown children that have a rectangle.
   void Apply();
   Vec2 PreferredSize() const;

@@ -88,7 +88,7 @@ TEST_F(AnchoredLayout, SafeAreaKeepsItsChildrenInsideTheInsets) {
 }
 
 TEST(Arrange, RowPlacesChildrenLeftToRightWithGapsAndAlignsTheBlock) {
-  LayoutSpec row{LayoutKind::Row, {16, 8}, 16, Alignment::TopLeft};
+  LayoutRule row{LayoutKind::Row, {16, 8}, 16, Alignment::TopLeft};
   Arrangement a = Arrange(row, {600, 100}, {{100, 40}, {50, 80}, {30, 20}});
   ASSERT_EQ(a.cells.size(), 3u);
   EXPECT_EQ(a.cells[0], (Rect{16, 52, 100, 40}));
@@ -107,7 +107,7 @@ TEST(Arrange, ColumnGridAndWrapBreakLinesDownward) {
   EXPECT_EQ(column.cells[0], (Rect{50, 250, 100, 50}));
   EXPECT_EQ(column.cells[1], (Rect{70, 192, 60, 50}));
 
-  LayoutSpec grid{LayoutKind::Grid, {}, 10, Alignment::TopLeft, {90, 40}, 0};
+  LayoutRule grid{LayoutKind::Grid, {}, 10, Alignment::TopLeft, {90, 40}, 0};
   Arrangement g = Arrange(grid, {300, 200}, {{}, {}, {}, {}});  // 3 columns fit in 300
   EXPECT_EQ(g.cells[2], (Rect{200, 160, 90, 40}));
   EXPECT_EQ(g.cells[3], (Rect{0, 110, 90, 40}));

@@ -33,8 +33,13 @@ std::vector<LintProblem> LintScreen(const World& world) {
       auto* control = o->Get<Control>();
       if (!control || !control->Enabled() || !o->Get<RectLayout>()) continue;
       Rect hit = control->HitRect();
-      if (!ContainsRect(screen, o->Get<RectLayout>()->ScreenRect()))
-        problems.push_back({path, "control is off screen"});
+      Rect shown = o->Get<RectLayout>()->ScreenRect();
+      // Under a mask only the visible part counts; a control scrolled out of its view is reachable by scrolling.
+      if (Clip clip = ClipOf(*o); clip.clipped) {
+        shown = Intersect(shown, clip.rect);
+        if (shown.width <= 0 || shown.height <= 0) continue;
+      }
+      if (!ContainsRect(screen, shown)) problems.push_back({path, "control is off screen"});
       float scale = o->Get<RectLayout>()->Scale();
       float need = control->MinTouchSize() * scale;
       if (hit.width + 0.01f < need || hit.height + 0.01f < need)

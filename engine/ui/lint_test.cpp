@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/text/text_layout.h"
 #include "engine/ui/button.h"
 #include "engine/ui/label.h"
 #include "engine/ui/ui_fixture.h"
@@ -58,24 +59,13 @@ TEST_F(Lint, FindsTextThatOverflowsItsBox) {
   EXPECT_EQ(Problems()[0].rfind("Canvas/Hint: text overflows its box", 0), 0u);
 }
 
-// The text service reports characters no font has; lint passes them on.
-class NoUrdu final : public TextMeasurer {
- public:
-  TextMeasure Measure(const std::string& text, const TextFormat& f, Vec2 box) override {
-    TextMeasure m = EstimateText(text, f, box);
-    if (text.find("\xD8") != std::string::npos) m.missing.push_back("\xD8\xB3");
-    return m;
-  }
-};
-
-TEST_F(Lint, PassesOnMissingGlyphsFromTheTextService) {
-  NoUrdu measurer;
-  SetTextMeasurer(&measurer);
+TEST_F(Lint, FindsACharacterThatNoFontHas) {
   Object& o = Element("Word", {}, {200, 60});
-  o.Add<Label>().text = "سورج";
-  auto problems = Problems();
-  SetTextMeasurer(nullptr);
-  EXPECT_EQ(problems, (std::vector<std::string>{"Canvas/Word: no font has the character \"س\""}));
+  if (!DefaultTextEngine().MissingFonts().empty()) GTEST_SKIP() << "standard fonts are not installed";
+  o.Add<Label>().text = "a\u0E01";  // Thai, which none of our fonts covers
+  EXPECT_EQ(Problems(), (std::vector<std::string>{"Canvas/Word: no font has the character \"\u0E01\""}));
+  o.Get<Label>()->text = "سورج";  // Urdu comes from the fallback font
+  EXPECT_TRUE(Problems().empty());
 }
 
 }  // namespace

@@ -25,8 +25,8 @@ Image& AddPanel(Object& o, Color color, float radius) {
 }
 
 Label& AddText(Object& parent, const std::string& text, float size, TextAlign align, float inset) {
-  Object& o = AddPart(parent, "Text", {});
-  o.Get<RectLayout>()->Stretch(inset);
+  // Inset at the sides only: text needs the box's full height for its line.
+  Object& o = AddPart(parent, "Text", {{0, 0}, {1, 1}, {0.5f, 0.5f}, {}, {-2 * inset, 0}});
   auto& label = o.Add<Label>();
   label.text = text;
   label.size = size;

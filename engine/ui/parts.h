@@ -27,7 +27,7 @@ constexpr float kBodySize = 24;
 Object& AddPart(Object& parent, const std::string& name, const Placement& at);
 // A plain rounded rectangle.
 Image& AddPanel(Object& o, Color color, float radius = look::kRadius);
-// A label filling the object's rectangle, inset by `inset` design pixels.
+// A label filling the object's rectangle, inset by `inset` design pixels at the left and right.
 Label& AddText(Object& parent, const std::string& text, float size = look::kBodySize,
                TextAlign align = TextAlign::Center, float inset = 8);
 

@@ -161,6 +161,24 @@ TEST_F(Pointer, AModalCanvasBlocksWhatLiesBelowIt) {
   EXPECT_TRUE(Got("Below.click"));
 }
 
+TEST_F(Pointer, AWorldCanvasTakesThePointerThroughTheCameraMapping) {
+  Object& board = world.CreateObject("Board");
+  board.Add<Canvas>().mode = CanvasMode::World;
+  board.Add<RectLayout>().sizeDelta = {10, 6};  // world units
+  board.SetPosition({20, 0, 5});
+  Add("Lever", {2, 0}, {2, 2}, &board);  // from x 21 to 23
+  Tap({0, 0});
+  EXPECT_TRUE(calls.empty());  // no camera mapping: the world canvas takes no pointer
+  float seenPlane = 0;
+  ui.screenToWorld = [&](Vec2 screen, float planeZ) {
+    seenPlane = planeZ;
+    return Vec3(screen.x / 10, screen.y / 10, planeZ);  // 10 pixels a unit, origin at the corner
+  };
+  Tap({220, 5});
+  EXPECT_EQ(calls.back(), "Lever.click");
+  EXPECT_EQ(seenPlane, 5);
+}
+
 TEST_F(Pointer, HitAreaMayBeLargerThanThePicture) {
   auto& small = Add("Small", {}, {40, 40});
   Tap(Px({28, 0}));

@@ -1,24 +1,16 @@
 #include "engine/ui/text_measure.h"
 
-#include <algorithm>
-#include <sstream>
+#include "engine/text/text_layout.h"
+#include "engine/text/utf8.h"
 
 namespace explore {
 
 namespace {
 
-// Counts code points, so Urdu and symbols are not measured by their byte length.
-size_t CodePoints(const std::string& s) {
-  size_t n = 0;
-  for (unsigned char c : s)
-    if ((c & 0xC0) != 0x80) ++n;
-  return n;
-}
-
-class Estimate final : public TextMeasurer {
+class Shaped final : public TextMeasurer {
  public:
   TextMeasure Measure(const std::string& text, const TextFormat& format, Vec2 box) override {
-    return EstimateText(text, format, box);
+    return ShapeAndMeasure(text, format, box);
   }
 };
 
@@ -30,42 +22,31 @@ TextMeasurer*& Slot() {
 }  // namespace
 
 TextMeasurer& CurrentTextMeasurer() {
-  static Estimate estimate;
-  return Slot() ? *Slot() : estimate;
+  static Shaped shaped;
+  return Slot() ? *Slot() : shaped;
 }
 
 void SetTextMeasurer(TextMeasurer* measurer) { Slot() = measurer; }
 
-TextMeasure EstimateText(const std::string& text, const TextFormat& format, Vec2 box) {
-  float advance = format.size * kAverageAdvance;
-  float lineHeight = format.size * kLineHeight;
-  float widest = 0;
-  int lines = 0;
-  std::istringstream paragraphs(text);
-  std::string paragraph;
-  bool tooWide = false;
-  while (std::getline(paragraphs, paragraph)) {
-    ++lines;
-    float line = 0;
-    std::istringstream words(paragraph);
-    std::string word;
-    while (words >> word) {
-      float w = CodePoints(word) * advance;
-      float withSpace = line > 0 ? line + advance + w : w;
-      if (format.wrap && box.x > 0 && withSpace > box.x && line > 0) {
-        widest = std::max(widest, line);
-        ++lines;
-        line = w;
-      } else {
-        line = withSpace;
-      }
-      if (box.x > 0 && w > box.x) tooWide = true;
-    }
-    widest = std::max(widest, line);
-  }
+TextStyle ToTextStyle(const TextFormat& f, Color color) {
+  TextStyle s;
+  s.size = f.size;
+  s.bold = f.style == FontStyle::Bold || f.style == FontStyle::BoldItalic;
+  s.italic = f.style == FontStyle::Italic || f.style == FontStyle::BoldItalic;
+  s.color = color;
+  s.hAlign = f.align == TextAlign::Center ? HAlign::Center : f.align == TextAlign::Right ? HAlign::Right : HAlign::Left;
+  s.vAlign = VAlign::Middle;
+  s.wrap = f.wrap;
+  s.richText = f.richText;
+  return s;
+}
+
+TextMeasure ShapeAndMeasure(const std::string& text, const TextFormat& format, Vec2 box) {
+  TextLayout layout = LayoutText(text, ToTextStyle(format, Color::White()), box.x, box.y);
   TextMeasure m;
-  m.ink = {widest, lines * lineHeight};
-  m.overflow = tooWide || (box.x > 0 && widest > box.x + 0.5f) || (box.y > 0 && m.ink.y > box.y + 0.5f);
+  m.ink = {layout.inkBounds.width, layout.inkBounds.height};
+  m.overflow = layout.overflows;
+  for (char32_t c : layout.missingGlyphs) m.missing.push_back(EncodeUtf8(std::u32string(1, c)));
   return m;
 }
 

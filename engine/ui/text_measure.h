@@ -1,7 +1,6 @@
 #pragma once
 // How labels learn what their text needs: the size of its ink, whether it overflows its box, and which characters
-// no font has. The text service plugs in its shaper; until one is set, an estimate by average advance is used, which
-// is good enough for layout tests but knows no glyphs.
+// no font has. By default the text service shapes the text; tests may put in a measurer of their own.
 #include <string>
 #include <vector>
 
@@ -17,6 +16,7 @@ struct TextFormat {
   FontStyle style = FontStyle::Regular;
   TextAlign align = TextAlign::Left;
   bool wrap = true;
+  bool richText = true;
 };
 
 struct TextMeasure {
@@ -32,13 +32,13 @@ class TextMeasurer {
   virtual TextMeasure Measure(const std::string& text, const TextFormat& format, Vec2 box) = 0;
 };
 
-// The measurer labels use; never null. Setting null restores the estimate.
+// The measurer labels use; never null. Setting null restores the text service's.
 TextMeasurer& CurrentTextMeasurer();
 void SetTextMeasurer(TextMeasurer* measurer);
-
-// The estimate: greedy word wrap at an average advance of kAverageAdvance em and lines of kLineHeight em.
-constexpr float kAverageAdvance = 0.55f;
-constexpr float kLineHeight = 1.25f;
-TextMeasure EstimateText(const std::string& text, const TextFormat& format, Vec2 box);
+// The text service's measure, which the default measurer gives.
+TextMeasure ShapeAndMeasure(const std::string& text, const TextFormat& format, Vec2 box);
+// The text service's style for a label's format; labels sit in the middle of their box.
+struct TextStyle;
+TextStyle ToTextStyle(const TextFormat& format, Color color);
 
 }  // namespace explore

@@ -53,9 +53,16 @@ Object* UiInput::HitTest(Vec2 p, const Object* ignore, bool* blocked) const {
   if (blocked) *blocked = false;
   auto layers = CollectLayers(World::Current());
   for (auto layer = layers.rbegin(); layer != layers.rend(); ++layer) {
-    for (auto e = layer->elements.rbegin(); e != layer->elements.rend(); ++e) {
+    // A world canvas is laid out in world units on its own plane.
+    Vec2 at = p;
+    bool reachable = true;
+    if (layer->canvas->mode == CanvasMode::World) {
+      reachable = static_cast<bool>(screenToWorld);
+      if (reachable) at = screenToWorld(p, layer->canvas->Owner().Position().z).XY();
+    }
+    for (auto e = layer->elements.rbegin(); reachable && e != layer->elements.rend(); ++e) {
       if (ignore && ((*e) == ignore || (*e)->IsDescendantOf(*ignore))) continue;
-      if (Hits(**e, p)) return *e;
+      if (Hits(**e, at)) return *e;
     }
     if (layer->canvas->modal) {
       if (blocked) *blocked = true;
@@ -93,6 +100,7 @@ void UiInput::Deliver(Control* c, const char* what, const std::function<void(Con
 void UiInput::Pointer() {
   const World& world = World::Current();
   LayoutCanvases(world);
+  frame_ = input;
   Vec2 p = input.position;
   bool blocked = false;
   Object* over = HitTest(p, nullptr, &blocked);

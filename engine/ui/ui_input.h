@@ -38,6 +38,11 @@ class UiInput : public System {
 
   InputState input;          // the per-frame parts (down, up, wheel, keys, text) are cleared once used
   float dragThreshold = 10;  // screen pixels
+  // The input as the last pointer phase read it, down and up included, for the systems that run after it.
+  const InputState& FrameInput() const { return frame_; }
+  // Where a screen point meets the plane z = planeZ in the world: set by whoever owns the camera, so world canvases
+  // take the pointer. Without it they take none.
+  std::function<Vec3(Vec2 screen, float planeZ)> screenToWorld;
 
   void Pointer() override;
   void SceneUnloaded() override;
@@ -61,6 +66,7 @@ class UiInput : public System {
   void Deliver(Control* c, const char* what, const std::function<void(Control&)>& call);
   PointerEvent Event() const;
 
+  InputState frame_;
   Ref<Control> selected_;
   Ref<Control> pressed_;
   Ref<Control> dragTarget_;

@@ -42,3 +42,20 @@ TEST(FieldLines, LinesRunAlongTheFieldAndStopWhereThereIsNone) {
 
 }  // namespace
 }  // namespace explore
+
+#include "simulations/common/area_drag.h"
+
+namespace explore {
+namespace {
+
+TEST(AreaDrag, KeepsThePictureInsideTheAreaTestingTheLowerBoundFirst) {
+  Vec2 half{0.5f, 0.25f};
+  EXPECT_EQ(ClampInside({-9, 0}, half, {-8, -4}, {8, 4}), (Vec2{-7.5f, 0}));
+  EXPECT_EQ(ClampInside({9, 9}, half, {-8, -4}, {8, 4}), (Vec2{7.5f, 3.75f}));
+  EXPECT_EQ(ClampInside({1, 1}, half, {-8, -4}, {8, 4}), (Vec2{1, 1}));
+  // An area narrower than the picture: the lower bound, tested first, wins.
+  EXPECT_EQ(ClampInside({0, 0}, {2, 0}, {-1, -4}, {1, 4}).x, 1);
+}
+
+}  // namespace
+}  // namespace explore

@@ -2,22 +2,38 @@
 
 #include <unistd.h>
 
+#include <cstdlib>
 #include <fstream>
+#include <functional>
 #include <optional>
 #include <sstream>
 
 #include "app/local_store/local_store.h"
 #include "engine/content/download_cache.h"
+#include "engine/core/format.h"
 #include "engine/core/json.h"
 #include "engine/core/random.h"
 #include "engine/device/host_bridge_system.h"
 #include "engine/net/http_client.h"
 #include "engine/net/worker_pool.h"
+#include "engine/render/gpu.h"
+#include "engine/render/scene_renderer.h"
+#include "engine/runtime/runtime.h"
 #include "engine/scene/world.h"
 #include "engine/ui/button.h"
+#include "engine/ui/control.h"
+#include "engine/ui/label.h"
+#include "engine/ui/lint.h"
+#include "engine/ui/rect_layout.h"
 #include "engine/ui/screen.h"
+#include "engine/ui/slider.h"
+#include "engine/ui/ui_input.h"
+#include "engine/ui/ui_tree.h"
+#include "shell/browser/server_controller.h"
+#include "shell/browser/ui_handler.h"
 #include "shell/content/built_in_scenes.h"
 #include "shell/content/content_road.h"
+#include "tools/play/pointer_targets.h"
 
 namespace explore {
 
@@ -27,6 +43,8 @@ constexpr float kTimeLimit = 120;       // game seconds before a wait gives up
 constexpr int kRealPauseMicros = 2000;  // between frames, so downloads get real time
 constexpr const char* kStoreFolder = "explore-by-zuf";
 constexpr const char* kContentMode = "Dev";
+constexpr int kDragFrames = 12;  // a drag takes a fifth of a second, as a quick finger does
+constexpr int kMonkeyWaitFrames = 6;
 
 std::string ReadText(const std::filesystem::path& file) {
   std::ifstream in(file, std::ios::binary);
@@ -66,7 +84,13 @@ std::filesystem::path DefaultStoreFolder() {
 struct Player::Impl {
   PlayerOptions options;
   std::filesystem::path tempDir;
-  std::unique_ptr<World> world;
+  std::unique_ptr<Runtime> runtime;
+  World* world = nullptr;
+  Mixer* mixer = nullptr;
+  UiInput* ui = nullptr;
+  SceneRenderer* renderer = nullptr;
+  std::unique_ptr<Gpu> gpu;
+  Random monkeyRandom{1};
   WorkerPool pool{2};
   std::unique_ptr<HttpClient> client;
   std::unique_ptr<LocalStore> store;
@@ -87,6 +111,37 @@ struct Player::Impl {
   void Frame() {
     pool.Poll();
     world->Frame(kFrameTime);
+  }
+
+  // One frame with the pointer at `at`; press and release as asked.
+  void PointerFrame(Vec2 at, bool down, bool held, bool up) {
+    InputState& in = ui->input;
+    in.position = at;
+    in.down = down;
+    in.held = held;
+    in.up = up;
+    Frame();
+  }
+
+  Vec2 Resolve(const std::string& target, Object** found = nullptr) {
+    // A panel shown since the last pointer phase has not been laid out yet; a finger sees it where it will be.
+    LayoutCanvases(*world);
+    Vec2 size = Screen().size;
+    if (auto p = ParsePixels(target, size.y)) return *p;
+    Object* o = FindTarget(*world, target);
+    if (!o) throw PlayerError("nothing on screen is called " + target);
+    auto centre = ScreenCentre(*o);
+    if (!centre) throw PlayerError(target + " has no place on the screen");
+    if (centre->x < 0 || centre->y < 0 || centre->x > size.x || centre->y > size.y)
+      throw PlayerError(target + " is off the screen");
+    if (o->Get<RectLayout>()) {
+      // A finger lands on whatever is on top: the target itself, or something inside it.
+      Object* hit = ui->HitTest(*centre);
+      if (hit != o && (!hit || !hit->IsDescendantOf(*o)))
+        throw PlayerError(target + " is covered by " + (hit ? ObjectPath(*hit) : std::string("nothing touchable")));
+    }
+    if (found) *found = o;
+    return *centre;
   }
 
   void CheckNoException() {
@@ -118,7 +173,12 @@ Player::Player(PlayerOptions options) : impl_(std::make_unique<Impl>()) {
   }
   s.sink = Log::AddSink([this](const LogLine& l) { impl_->log.push_back(l); });
   SetScreen({static_cast<float>(options.width), static_cast<float>(options.height)});
-  s.world = std::make_unique<World>();
+  s.runtime = std::make_unique<Runtime>(RuntimeOptions{false});
+  s.world = &s.runtime->GetWorld();
+  s.mixer = &s.runtime->GetMixer();
+  s.ui = &s.runtime->Ui();
+  s.renderer = &s.runtime->Renderer();
+  s.monkeyRandom.Seed(options.seed);
   s.bridgeSystem = std::make_unique<HostBridgeSystem>(s.bridge);
   s.world->AddSystem(s.bridgeSystem.get());
   ShellSettings& shell = s.options.shell;
@@ -138,7 +198,7 @@ Player::Player(PlayerOptions options) : impl_(std::make_unique<Impl>()) {
   s.road = std::make_unique<ContentRoad>(*s.client, *s.cache);
   s.builtIn = std::make_unique<BuiltInScenes>(s.options.packDir);
 
-  ShellServices services;
+  ShellPlatform services;
   services.client = s.client.get();
   services.road = s.road.get();
   services.bridge = &s.bridge;
@@ -151,6 +211,16 @@ Player::Player(PlayerOptions options) : impl_(std::make_unique<Impl>()) {
   services.hasNetwork = [this] { return impl_->options.network; };
   std::filesystem::path cacheFolder = cacheSettings.folder;
   services.prepareCache = [cacheFolder](std::string* error) { return PrepareCacheFolder(cacheFolder, error); };
+  services.keepAwake = [](bool) {};
+  services.cacheFolders = [this] { return impl_->cache->Folders(); };
+  services.showMainCanvas = [] {
+    if (auto* handler = ExploreByZUF::UIHandler::Instance.Get()) handler->ShowMainCanvas();
+  };
+  services.loadServerController = [] {
+    if (auto* server = ExploreByZUF::ServerController::Instance.Get()) server->LoadServerController();
+  };
+  // The first scene holds the catalogue browser; the shell starts over it.
+  if (auto first = s.builtIn->Find("Main")) s.world->LoadNow(*first);
   s.shell = &AddressableManager::Create(*s.world, shell, services);
   s.shell->startupEnded.Add([this](bool ok) { impl_->startupOk = ok; });
   s.shell->launchEnded.Add([this](const std::string& key, bool ok) { impl_->launchOutcome = {key, ok}; });
@@ -163,8 +233,9 @@ Player::Player(const std::string& key, PlayerOptions options) : Player(options) 
 
 Player::~Player() {
   auto& s = *impl_;
-  s.world.reset();
+  s.runtime.reset();
   s.bridgeSystem.reset();
+  s.gpu.reset();
   s.road.reset();
   s.cache.reset();
   s.client.reset();
@@ -222,14 +293,6 @@ void Player::Host(const std::string& method, const std::string& text) {
 
 const std::vector<std::string>& Player::Messages() const { return impl_->bridge.sent; }
 
-void Player::Press(const std::string& path) {
-  Object* o = impl_->world->Find(path);
-  Button* button = o ? o->Get<Button>() : nullptr;
-  if (!button || !o->Active()) throw PlayerError("no shown button " + path);
-  button->onClick.Invoke();
-  Frames(1);
-}
-
 AddressableManager& Player::Shell() { return *impl_->shell; }
 
 const std::string& Player::StoreBase() const { return impl_->storeBase; }
@@ -252,11 +315,177 @@ std::vector<std::string> Player::Objects() const {
   std::function<void(const Object&, const std::string&)> visit = [&](const Object& o, const std::string& path) {
     if (!o.ActiveSelf()) return;
     std::string here = path.empty() ? o.Name() : path + "/" + o.Name();
-    out.push_back(here);
+    auto box = o.Get<Control>() ? ScreenBox(o) : std::nullopt;
+    float height = Screen().size.y;
+    out.push_back(!box ? here
+                       : here + " " + FormatFixed(box->x, 0) + "," + FormatFixed(height - box->y - box->height, 0) +
+                             " " + FormatFixed(box->width, 0) + "x" + FormatFixed(box->height, 0));
     for (auto& c : o.Children()) visit(*c, here);
   };
   for (auto& r : impl_->world->Roots()) visit(*r, "");
   return out;
+}
+
+void Player::Press(const std::string& target) {
+  Vec2 at = impl_->Resolve(target);
+  impl_->PointerFrame(at, true, true, false);
+  impl_->CheckNoException();
+}
+
+void Player::Move(const std::string& target) {
+  Vec2 at = impl_->Resolve(target);
+  Vec2 from = impl_->ui->input.position;
+  for (int i = 1; i <= kDragFrames; ++i)
+    impl_->PointerFrame(from + (at - from) * (static_cast<float>(i) / kDragFrames), false, true, false);
+  impl_->CheckNoException();
+}
+
+void Player::Release() {
+  impl_->PointerFrame(impl_->ui->input.position, false, false, true);
+  impl_->CheckNoException();
+}
+
+void Player::Tap(const std::string& target) {
+  Vec2 at = impl_->Resolve(target);
+  impl_->PointerFrame(at, true, true, false);
+  impl_->PointerFrame(at, false, false, true);
+  impl_->CheckNoException();
+}
+
+void Player::Drag(const std::string& from, const std::string& to) {
+  Press(from);
+  Move(to);
+  Release();
+}
+
+void Player::Slide(const std::string& target, float value) {
+  Object* o = FindTarget(*impl_->world, target);
+  Slider* slider = nullptr;
+  for (Object* up = o; up && !slider; up = up->Parent()) slider = up->Get<Slider>();
+  if (!slider) throw PlayerError(target + " is not a slider");
+  // The slider maps its own width to its range; the finger starts on the knob.
+  Rect track = slider->Owner().Get<RectLayout>()->ScreenRect();
+  float y = track.y + track.height / 2;
+  if (slider->handle) y = slider->handle->ScreenRect().Center().y;
+  float t = slider->Max() > slider->Min() ? (value - slider->Min()) / (slider->Max() - slider->Min()) : 0;
+  float knobX = track.x + track.width * slider->NormalizedValue();
+  float goalX = track.x + track.width * Clamp01(t);
+  impl_->PointerFrame({knobX, y}, true, true, false);
+  for (int i = 1; i <= kDragFrames; ++i)
+    impl_->PointerFrame({knobX + (goalX - knobX) * (static_cast<float>(i) / kDragFrames), y}, false, true, false);
+  impl_->PointerFrame({goalX, y}, false, false, true);
+  impl_->CheckNoException();
+}
+
+void Player::Key(const std::string& name) {
+  impl_->ui->input.keys.push_back(name);
+  impl_->Frame();
+  impl_->CheckNoException();
+}
+
+void Player::Type(const std::string& text) {
+  impl_->ui->input.text = text;
+  impl_->Frame();
+  impl_->CheckNoException();
+}
+
+std::vector<std::string> Player::Texts() const {
+  std::vector<std::string> out;
+  impl_->world->Visit([&](Object& o) {
+    if (!o.Active()) return;
+    if (auto* label = o.Get<Label>(); label && label->ActiveAndEnabled() && !label->Text().empty())
+      out.push_back(label->Text());
+  });
+  return out;
+}
+
+std::vector<std::string> Player::Sounds() {
+  auto played = impl_->mixer->PlayedSounds();
+  impl_->mixer->ClearPlayedSounds();
+  return played;
+}
+
+void Player::Lint() {
+  auto problems = LintScreen(*impl_->world);
+  if (problems.empty()) return;
+  std::string all;
+  for (auto& p : problems) all += "\n  " + p.path + ": " + p.message;
+  throw PlayerError("the screen does not pass its checks:" + all);
+}
+
+void Player::Shot(const std::filesystem::path& file) {
+  auto& s = *impl_;
+  Vec2 size = Screen().size;
+  if (!s.gpu) {
+    std::string error;
+    s.gpu = Gpu::OpenHeadless(static_cast<int>(size.x), static_cast<int>(size.y), &error);
+    if (!s.gpu) throw PlayerError("no picture: " + error);
+    s.renderer->SetGpu(s.gpu.get(), false);
+  }
+  auto image = s.renderer->Capture();
+  std::string error;
+  if (!image || !SavePng(*image, file.string(), &error)) throw PlayerError("the picture was not saved: " + error);
+}
+
+void Player::Checkpoint(const std::string& name) {
+  Lint();
+  const char* folder = std::getenv("EXPLORE_SHOTS");
+  if (!folder || !*folder) return;
+  std::filesystem::create_directories(folder);
+  std::string key = impl_->world->SceneName();
+  Shot(std::filesystem::path(folder) / (key + "-" + name + ".png"));
+}
+
+void Player::SetScreenSize(int width, int height) {
+  auto& s = *impl_;
+  SetScreen({static_cast<float>(width), static_cast<float>(height)});
+  s.gpu.reset();  // the next picture opens one of the new size
+  s.renderer->SetGpu(nullptr, false);
+  s.Frame();
+}
+
+int Player::Width() const { return static_cast<int>(Screen().size.x); }
+int Player::Height() const { return static_cast<int>(Screen().size.y); }
+
+void Player::Monkey(int steps) {
+  auto& s = *impl_;
+  std::string scene = s.world->SceneName();
+  for (int step = 0; step < steps; ++step) {
+    // Aim at something touchable most of the time, anywhere now and then.
+    std::vector<Object*> touchable;
+    s.world->Visit([&](Object& o) {
+      if (o.Active() && o.Get<Control>() && o.Get<RectLayout>()) touchable.push_back(&o);
+    });
+    Vec2 size = Screen().size;
+    auto anywhere = [&] { return Vec2{s.monkeyRandom.Range(0.0f, size.x), s.monkeyRandom.Range(0.0f, size.y)}; };
+    auto aim = [&] {
+      if (touchable.empty() || s.monkeyRandom.Range(0, 5) == 0) return anywhere();
+      Object* o = touchable[static_cast<size_t>(s.monkeyRandom.Range(0, static_cast<int>(touchable.size())))];
+      return o->Get<RectLayout>()->ScreenRect().Center();
+    };
+    switch (s.monkeyRandom.Range(0, 4)) {
+      case 0:
+      case 1: {
+        Vec2 at = aim();
+        s.PointerFrame(at, true, true, false);
+        s.PointerFrame(at, false, false, true);
+        break;
+      }
+      case 2: {
+        Vec2 a = aim(), b = anywhere();
+        s.PointerFrame(a, true, true, false);
+        for (int i = 1; i <= kDragFrames; ++i)
+          s.PointerFrame(a + (b - a) * (static_cast<float>(i) / kDragFrames), false, true, false);
+        s.PointerFrame(b, false, false, true);
+        break;
+      }
+      default:
+        for (int i = 0; i < kMonkeyWaitFrames; ++i) s.Frame();
+    }
+    s.CheckNoException();
+    // A monkey that leaves the item opens it again.
+    if (!scene.empty() && s.world->SceneName() != scene) Open(scene);
+  }
 }
 
 std::vector<std::string> Player::LogLines() const {

@@ -53,8 +53,6 @@ class Player {
   void Host(const std::string& method, const std::string& text = {});
   // Messages the host received, in order.
   const std::vector<std::string>& Messages() const;
-  // Presses a button by its object path, e.g. "Failure/Card/Buttons/Retry", and runs a frame.
-  void Press(const std::string& path);
   // Runs frames until `done` holds or the game clock has run `seconds` (downloads go on in real time meanwhile).
   bool RunUntil(const std::function<bool()>& done, float seconds = 60);
   AddressableManager& Shell();
@@ -64,8 +62,35 @@ class Player {
   void Wait(float seconds);
   void Frames(int count);
 
-  // Every object path in scene order, shown ones only.
+  // Pointer input as a finger would give it. A target is "x,y" in pixels from the top left, or an object's name,
+  // path or visible text; a covered or off-screen target fails.
+  void Tap(const std::string& target);
+  void Press(const std::string& target);
+  void Move(const std::string& target);
+  void Release();
+  void Drag(const std::string& from, const std::string& to);
+  // Drags a slider's knob to the place of that value.
+  void Slide(const std::string& target, float value);
+  void Key(const std::string& name);
+  void Type(const std::string& text);
+
+  // Every object path in scene order, shown ones only, with its screen box when it has one.
   std::vector<std::string> Objects() const;
+  // The texts of every shown label, in scene order.
+  std::vector<std::string> Texts() const;
+  // Sounds played since the last call.
+  std::vector<std::string> Sounds();
+  // Fails on text that overflows its box or lacks a glyph, and on a control off screen or too small.
+  void Lint();
+  // Saves a picture of the screen (the headless GPU opens on first use).
+  void Shot(const std::filesystem::path& file);
+  // Lints, and saves a picture named after the checkpoint when EXPLORE_SHOTS names a folder.
+  void Checkpoint(const std::string& name);
+  // Random taps, drags, keys and waits aimed at what is touchable.
+  void Monkey(int steps);
+  void SetScreenSize(int width, int height);
+  int Width() const;
+  int Height() const;
   std::vector<std::string> LogLines() const;
   World& GetWorld();
 

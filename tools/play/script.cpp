@@ -70,6 +70,34 @@ int RunScript(Player& player, std::istream& in, std::ostream& out, std::ostream&
         player.Host(words[1], RestOfLine(line, 2));
       } else if (command == "messages") {
         for (auto& m : player.Messages()) out << m << "\n";
+      } else if ((command == "tap" || command == "press" || command == "move") && words.size() == 2) {
+        if (command == "tap") player.Tap(words[1]);
+        if (command == "press") player.Press(words[1]);
+        if (command == "move") player.Move(words[1]);
+      } else if (command == "release" && words.size() == 1) {
+        player.Release();
+      } else if (command == "drag" && words.size() == 3) {
+        player.Drag(words[1], words[2]);
+      } else if (command == "slide" && words.size() == 3) {
+        auto value = ParseNumber(words[2]);
+        if (!value) throw PlayerError("slide takes a value");
+        player.Slide(words[1], static_cast<float>(*value));
+      } else if (command == "key" && words.size() == 2) {
+        player.Key(words[1]);
+      } else if (command == "type" && words.size() >= 2) {
+        player.Type(line.substr(line.find("type") + 5));
+      } else if (command == "texts") {
+        for (auto& t : player.Texts()) out << t << "\n";
+      } else if (command == "sounds") {
+        for (auto& t : player.Sounds()) out << t << "\n";
+      } else if (command == "shot" && words.size() == 2) {
+        player.Shot(words[1]);
+      } else if (command == "lint" && words.size() == 1) {
+        player.Lint();
+      } else if (command == "monkey" && words.size() == 2) {
+        auto steps = ParseInteger(words[1]);
+        if (!steps || *steps < 0) throw PlayerError("monkey takes a number of steps");
+        player.Monkey(static_cast<int>(*steps));
       } else if (command == "objects") {
         for (auto& o : player.Objects()) out << o << "\n";
       } else if (command == "log") {

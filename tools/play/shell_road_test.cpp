@@ -121,7 +121,7 @@ TEST_F(ShellRoad, ABadConfigurationShowsThePanelAndRetryWorks) {
     EXPECT_THAT(player.Messages(), IsEmpty());
 
     store.Mend();
-    player.Press(kRetry);
+    player.Tap(kRetry);
     EXPECT_TRUE(player.WaitForStartup());
     EXPECT_FALSE(panels.FailureShown());
     EXPECT_THAT(player.Messages(), ElementsAre("veskoLoaded"));
@@ -140,7 +140,7 @@ TEST_F(ShellRoad, AFailedCatalogueIsReportedAndTheChainGoesOn) {
   EXPECT_THAT(player.Messages(), ElementsAre("veskoFailure")) << "no veskoLoaded in a failed run";
 
   store.Mend();
-  player.Press(kRetry);
+  player.Tap(kRetry);
   EXPECT_TRUE(player.WaitForStartup());
   EXPECT_THAT(player.Messages(), ElementsAre("veskoFailure", "veskoLoaded"));
 }
@@ -160,7 +160,7 @@ TEST_F(ShellRoad, ABadLessonDownloadShowsTheFailurePanelAndRetryWorks) {
     EXPECT_FALSE(player.Shell().Panels().ProgressShown());
 
     store.Mend();
-    player.Press(kRetry);
+    player.Tap(kRetry);
     ASSERT_TRUE(player.RunUntil([&] { return player.Messages().size() == 6; }));
     EXPECT_THAT(Since(player, 4), ElementsAre("setLandscape", "simulationLoaded"));
     EXPECT_EQ(player.GetWorld().SceneName(), "LabOne");
@@ -175,7 +175,7 @@ TEST_F(ShellRoad, ExitOnALaunchFailureReportsTwiceAsHostsExpect) {
   ASSERT_TRUE(player.WaitForStartup());
   EXPECT_THROW(player.Open("LabOne"), PlayerError);
   size_t from = player.Messages().size();
-  player.Press(kExit);
+  player.Tap(kExit);
   player.Wait(1.2f);
   EXPECT_THAT(Since(player, from), ElementsAre("veskoExit", "setPortrait", "veskoExit"));
   EXPECT_FALSE(player.Shell().Panels().FailureShown());
@@ -195,7 +195,7 @@ TEST_F(ShellRoad, ALaunchBeforeTheConfigurationFailsWithAText) {
   store.Spoil("config.json", Fault::NotFound);
   Player player(store.Options(AppMode::Production));
   EXPECT_FALSE(player.WaitForStartup());
-  player.Press(kExit);
+  player.Tap(kExit);
   EXPECT_THROW(player.Open("LabOne"), PlayerError);
   EXPECT_EQ(player.Shell().Panels().FailureText(), kSomethingWentWrong);
 }

@@ -152,8 +152,8 @@ void LitShapes(Sample& s, int sphere, int box) {
   s.Text("A lit sphere and cube on the dark stage", caption, 0, 620, kWidth, 40);
 }
 
-Image SoftDot(int size) {
-  Image dot(size, size);
+Bitmap SoftDot(int size) {
+  Bitmap dot(size, size);
   for (int y = 0; y < size; ++y)
     for (int x = 0; x < size; ++x) {
       float dx = (x + 0.5f) / size * 2 - 1, dy = (y + 0.5f) / size * 2 - 1;

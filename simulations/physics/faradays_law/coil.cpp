@@ -19,6 +19,8 @@ COMPONENT(InducedCurrentController,
 COMPONENT(UIController, FIELDS(Galvo, Bulb, GalvanoRenderer, BulbRenderer, RightHand, LeftHand, ICC, AllCharges),
           HANDLERS(OnGalvano, OnBulb, OnRightHand, OnLeftHand, OnInducedCurrent, OnLines, OnSpeed));
 
+COMPONENT(InputController, FIELDS(LeftBottom, RightTop));
+
 constexpr float kSlowMotion = 0.25f;
 constexpr float kMarkerRed = 1;
 

@@ -6,6 +6,7 @@
 #include "engine/scene/component.h"
 #include "engine/scene/schema.h"
 #include "engine/ui/slider.h"
+#include "simulations/common/area_drag.h"
 #include "simulations/physics/faradays_law/magnet.h"
 #include "simulations/physics/faradays_law/pole_lines.h"
 
@@ -97,3 +98,8 @@ class UIController : public explore::Component {
 }  // namespace FaradaysLaw
 
 ENUM_NAMES(FaradaysLaw::CoilType, "RightHand", "LeftHand");
+
+namespace FaradaysLaw {
+// Dragging the magnet within the stage: lift it off the coil's axis and the induced current weakens.
+class InputController : public explore::AreaDrag {};
+}  // namespace FaradaysLaw

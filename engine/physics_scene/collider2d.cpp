@@ -1,0 +1,57 @@
+#include "engine/physics_scene/collider2d.h"
+
+#include "engine/physics_scene/physics2d_system.h"
+#include "engine/physics_scene/rigidbody2d.h"
+#include "engine/scene/object.h"
+#include "engine/scene/schema.h"
+
+namespace explore {
+
+void Collider2D::OnEnable() {
+  if (Physics2D* p = Physics2D::Current()) p->Register(*this);
+}
+
+Rigidbody2D* Collider2D::AttachedBody() const {
+  if (!id_) return nullptr;
+  for (const Object* o = &Owner(); o; o = o->Parent())
+    for (auto& c : o->Components())
+      if (auto* body = dynamic_cast<Rigidbody2D*>(c.get()); body && body->Id()) return body;
+  return nullptr;
+}
+
+ColliderDef2D Collider2D::Def() const {
+  ColliderDef2D def;
+  Shape(def);
+  def.offset = offset;
+  def.material = {friction, bounciness};
+  def.trigger = isTrigger;
+  def.layer = Owner().Layer();
+  return def;
+}
+
+void BoxCollider2D::Shape(ColliderDef2D& def) const {
+  def.shape = Shape2D::Box;
+  def.size = size;
+}
+
+void CircleCollider2D::Shape(ColliderDef2D& def) const {
+  def.shape = Shape2D::Circle;
+  def.radius = radius;
+}
+
+void PolygonCollider2D::Shape(ColliderDef2D& def) const {
+  def.shape = Shape2D::Polygon;
+  def.points = points;
+}
+
+void EdgeCollider2D::Shape(ColliderDef2D& def) const {
+  def.shape = Shape2D::EdgeChain;
+  def.points = points;
+}
+
+COMPONENT(BoxCollider2D, FIELDS(isTrigger, offset, friction, bounciness, size));
+COMPONENT(CircleCollider2D, FIELDS(isTrigger, offset, friction, bounciness, radius));
+COMPONENT(PolygonCollider2D, FIELDS(isTrigger, offset, friction, bounciness, points));
+COMPONENT(EdgeCollider2D, FIELDS(isTrigger, offset, friction, bounciness, points));
+
+}  // namespace explore

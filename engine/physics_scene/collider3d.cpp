@@ -1,0 +1,53 @@
+#include "engine/physics_scene/collider3d.h"
+
+#include "engine/physics_scene/physics3d_system.h"
+#include "engine/physics_scene/rigidbody3d.h"
+#include "engine/scene/object.h"
+#include "engine/scene/schema.h"
+
+namespace explore {
+
+void Collider::OnEnable() {
+  if (Physics3D* p = Physics3D::Current()) p->Register(*this);
+}
+
+Rigidbody* Collider::AttachedBody() const {
+  if (!id_) return nullptr;
+  for (const Object* o = &Owner(); o; o = o->Parent())
+    for (auto& c : o->Components())
+      if (auto* body = dynamic_cast<Rigidbody*>(c.get()); body && body->Id()) return body;
+  return nullptr;
+}
+
+ColliderDef3D Collider::Def() const {
+  ColliderDef3D def;
+  Shape(def);
+  def.center = center;
+  def.material = {friction, bounciness};
+  def.trigger = isTrigger;
+  def.layer = Owner().Layer();
+  return def;
+}
+
+void BoxCollider::Shape(ColliderDef3D& def) const {
+  def.shape = Shape3D::Box;
+  def.size = size;
+}
+
+void SphereCollider::Shape(ColliderDef3D& def) const {
+  def.shape = Shape3D::Sphere;
+  def.radius = radius;
+}
+
+void CapsuleCollider::Shape(ColliderDef3D& def) const {
+  def.shape = Shape3D::Capsule;
+  def.radius = radius;
+  def.height = height;
+  def.axis = direction;
+}
+
+COMPONENT(BoxCollider, FIELDS(isTrigger, center, friction, bounciness, size));
+COMPONENT(SphereCollider, FIELDS(isTrigger, center, friction, bounciness, radius));
+COMPONENT(CapsuleCollider, FIELDS(isTrigger, center, friction, bounciness, radius, height, direction));
+
+}  // namespace explore

@@ -1,0 +1,200 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "engine/physics_scene/collider2d.h"
+#include "engine/physics_scene/contact_log.h"
+#include "engine/physics_scene/physics2d_system.h"
+#include "engine/physics_scene/rigidbody2d.h"
+#include "engine/scene/schema.h"
+#include "engine/scene/world.h"
+
+namespace explore::testing {
+COMPONENT(ContactLog, FIELDS(label));
+
+namespace {
+
+using Lines = std::vector<std::string>;
+
+class Scene2D : public ::testing::Test {
+ protected:
+  Scene2D() {
+    world.AddSystem(&physics);
+    Log().clear();
+  }
+
+  // One frame of exactly one physics step.
+  void Step(int count = 1) {
+    for (int i = 0; i < count; ++i) world.Frame(0.02f);
+  }
+  Object& Thing(const std::string& name, Vec2 at, Object* parent = nullptr) {
+    Object& o = world.CreateObject(name, parent);
+    o.SetPosition(at);
+    o.Add<ContactLog>().label = name;
+    return o;
+  }
+  Lines TakeLog() { return std::exchange(Log(), {}); }
+
+  Physics2D physics;  // outlives the world, which still calls it while closing
+  World world;
+};
+
+TEST_F(Scene2D, TriggerOfKinematicBodyAndBodilessColliderMovedByPositionReachesBothSidesOncePerStep) {
+  Object& mover = Thing("Mover", {0, 0});
+  mover.Add<Rigidbody2D>().bodyType = BodyType2D::Kinematic;
+  mover.Add<BoxCollider2D>();
+  Object& zone = Thing("Zone", {5, 0});
+  zone.Add<BoxCollider2D>().isTrigger = true;
+
+  Step();
+  EXPECT_TRUE(TakeLog().empty());
+  zone.SetPosition({0.5f, 0});  // no body: only its object moved
+  Step();
+  EXPECT_EQ(TakeLog(), (Lines{"Mover.begin:Zone", "Zone.begin:Mover"}));
+  EXPECT_TRUE(zone.Get<ContactLog>()->last.trigger);
+  EXPECT_EQ(zone.Get<ContactLog>()->last.collider.Get(), mover.Get<BoxCollider2D>());
+  EXPECT_EQ(zone.Get<ContactLog>()->last.ownCollider.Get(), zone.Get<BoxCollider2D>());
+  Step();
+  EXPECT_EQ(TakeLog(), (Lines{"Mover.stay:Zone", "Zone.stay:Mover"}));
+  mover.SetPosition({-5, 0});  // the kinematic body is teleported by its transform
+  Step();
+  EXPECT_EQ(TakeLog(), (Lines{"Mover.end:Zone", "Zone.end:Mover"}));
+  Step();
+  EXPECT_TRUE(TakeLog().empty());
+}
+
+TEST_F(Scene2D, CollisionsReachBothSidesWithTheNormalPointingAtThePartner) {
+  Object& ball = Thing("Ball", {0, 0.6f});
+  ball.Add<Rigidbody2D>();
+  ball.Add<CircleCollider2D>().radius = 0.5f;
+  Object& ground = Thing("Ground", {0, -0.5f});
+  ground.Add<BoxCollider2D>().size = {10, 1};
+
+  Step(10);
+  Lines log = TakeLog();
+  EXPECT_EQ(std::count(log.begin(), log.end(), "Ball.begin:Ground"), 1);
+  EXPECT_EQ(std::count(log.begin(), log.end(), "Ground.begin:Ball"), 1);
+  EXPECT_LT(ball.Get<ContactLog>()->last.normal.y, -0.9f);
+  EXPECT_GT(ground.Get<ContactLog>()->last.normal.y, 0.9f);
+  EXPECT_NEAR(ball.Position().y, 0.5f, 0.05f);  // the dynamic body's pose is written back
+}
+
+TEST_F(Scene2D, HidingDisablingOrDestroyingEndsTheContactOnThePartnerAndUnloadingRaisesNothing) {
+  enum How { Hide, DisableCollider, DestroyObject, DestroyCollider };
+  for (How how : {Hide, DisableCollider, DestroyObject, DestroyCollider}) {
+    Object& body = Thing("Body", {0, 0});
+    body.Add<Rigidbody2D>().gravityScale = 0;
+    body.Add<CircleCollider2D>();
+    Object& zone = Thing("Zone", {0, 0});
+    Ref<Object> zoneRef(&zone);
+    zone.Add<BoxCollider2D>().isTrigger = true;
+    Step();  // an overlap present on enabling begins
+    EXPECT_EQ(TakeLog(), (Lines{"Body.begin:Zone", "Zone.begin:Body"})) << how;
+
+    if (how == Hide) zone.SetActive(false);
+    if (how == DisableCollider) zone.Get<BoxCollider2D>()->SetEnabled(false);
+    if (how == DestroyObject) world.Destroy(zone);
+    if (how == DestroyCollider) world.Destroy(*zone.Get<BoxCollider2D>());
+    Step(2);
+    // Destruction waits for the end of the frame, so the pair stays once more. A collider's object that is still
+    // shown hears the end too.
+    const Lines expected[] = {
+        Lines{"Body.end:Zone"},
+        Lines{"Body.end:Zone", "Zone.end:Body"},
+        Lines{"Body.stay:Zone", "Zone.stay:Body", "Body.end:(gone)"},
+        Lines{"Body.stay:Zone", "Zone.stay:Body", "Body.end:Zone", "Zone.end:Body"},
+    };
+    EXPECT_EQ(TakeLog(), expected[how]) << how;
+    Step();
+    EXPECT_TRUE(TakeLog().empty()) << how;
+    world.DestroyNow(body);
+    if (Object* z = zoneRef.Get()) world.DestroyNow(*z);
+  }
+
+  Object& a = Thing("A", {0, 0});
+  a.Add<Rigidbody2D>();
+  a.Add<CircleCollider2D>();
+  Thing("B", {0, 0}).Add<CircleCollider2D>().isTrigger = true;
+  Step();
+  TakeLog();
+  world.LoadNow({"empty", *Json::Parse(R"({"objects":[]})"), nullptr});
+  Step();
+  EXPECT_TRUE(TakeLog().empty());
+}
+
+TEST_F(Scene2D, ColliderUnderAScaledParentIsScaledAndMovesWithTheParentsBody) {
+  Object& parent = Thing("Parent", {0, 0});
+  parent.SetLocalScale({2, 2, 1});
+  auto& body = parent.Add<Rigidbody2D>();
+  body.gravityScale = 0;
+  Object& child = Thing("Child", {0, 0}, &parent);
+  child.SetLocalPosition({1, 0, 0});
+  auto& box = child.Add<BoxCollider2D>();  // 1 × 1 locally: 2 × 2 at (2, 0) in the world
+
+  EXPECT_EQ(Physics2D::OverlapPoint({2.9f, 0}), std::vector<Collider2D*>{&box});
+  EXPECT_TRUE(Physics2D::OverlapPoint({3.1f, 0}).empty());
+  EXPECT_TRUE(Physics2D::OverlapPoint({0.9f, 0}).empty());
+  EXPECT_EQ(box.AttachedBody(), &body);
+
+  body.SetVelocity({1, 0});
+  Step(50);
+  EXPECT_NEAR(parent.Position().x, 1, 0.02f);
+  EXPECT_NEAR(child.Position().x, 3, 0.02f);
+  EXPECT_EQ(Physics2D::OverlapPoint({3.9f, 0}), std::vector<Collider2D*>{&box});
+}
+
+TEST_F(Scene2D, AFastBodyStopsAtAThinWall) {
+  Object& ball = Thing("Ball", {0, 0});
+  auto& body = ball.Add<Rigidbody2D>();
+  body.gravityScale = 0;
+  ball.Add<CircleCollider2D>().radius = 0.1f;
+  Object& wall = Thing("Wall", {10, 0});
+  wall.Add<BoxCollider2D>().size = {0.05f, 10};
+
+  body.SetVelocity({200, 0});
+  Step(30);
+  EXPECT_LT(ball.Position().x, 10);
+  Lines log = TakeLog();
+  EXPECT_EQ(std::count(log.begin(), log.end(), "Wall.begin:Ball"), 1);
+}
+
+TEST_F(Scene2D, QueriesSeeAPositionWrittenJustNowWithoutAStepEvenWhenTimeStandsStill) {
+  Time::SetScale(0);
+  Object& coin = Thing("Coin", {5, 5});
+  auto& circle = coin.Add<CircleCollider2D>();
+  circle.isTrigger = true;
+  Object& crate = Thing("Crate", {-5, 0});
+  crate.Add<Rigidbody2D>();
+  auto& box = crate.Add<BoxCollider2D>();
+  Step();
+  EXPECT_TRUE(Physics2D::OverlapCircle({0, 0}, 1).empty());
+
+  coin.SetPosition({0.5f, 0});
+  crate.SetPosition({-0.5f, 0});
+  auto found = Physics2D::OverlapCircle({0, 0}, 1);
+  std::sort(found.begin(), found.end());
+  std::vector<Collider2D*> both{&circle, &box};
+  std::sort(both.begin(), both.end());
+  EXPECT_EQ(found, both);  // each once, the trigger too
+
+  auto hit = Physics2D::Raycast({-3, 0}, {1, 0});
+  ASSERT_TRUE(hit);
+  EXPECT_EQ(hit.collider, &box);
+  EXPECT_NEAR(hit.point.x, -1, 1e-3f);
+
+  circle.SetEnabled(false);
+  EXPECT_EQ(Physics2D::OverlapPoint({0.5f, 0}), std::vector<Collider2D*>{});
+  Time::SetScale(1);
+}
+
+TEST_F(Scene2D, SettingsGoBackToTheirDefaultsWithANewScene) {
+  Physics2D::SetGravity({0, 0});
+  Physics2D::IgnoreLayerCollision(3, 4);
+  EXPECT_TRUE(Physics2D::GetIgnoreLayerCollision(4, 3));
+  world.LoadNow({"next", *Json::Parse(R"({"objects":[]})"), nullptr});
+  EXPECT_EQ(Physics2D::Gravity(), (Vec2{0, -9.81f}));
+  EXPECT_FALSE(Physics2D::GetIgnoreLayerCollision(3, 4));
+}
+
+}  // namespace
+}  // namespace explore::testing

@@ -1,0 +1,44 @@
+#pragma once
+// Drawing the canvases: every shown canvas, in sort order, appends its pictures and texts to a draw list in child
+// order, clipped by its masks. Overlay and camera canvases draw in screen pixels; world canvases under the camera's
+// view-projection. The scene renderer draws them over the world as an overlay:
+//
+//   CanvasDrawer canvases(gpu, [&](const Sprite& s) { return renderer.TextureFor(s); });
+//   renderer.AddOverlay([&](DrawList& list) { canvases.Append(list, World::Current()); });
+#include <climits>
+#include <functional>
+#include <memory>
+
+#include "engine/core/math.h"
+#include "engine/render/draw_list.h"
+
+namespace explore {
+
+class Gpu;
+class World;
+struct Sprite;
+
+class CanvasDrawer {
+ public:
+  using TextureSource = std::function<int(const Sprite&)>;
+  // The GPU holds the glyph pages; `textures` gives a sprite's texture (by default made on this GPU and kept in the
+  // sprite). Without a GPU (the null back end) sprites draw as their colour and text draws nothing.
+  explicit CanvasDrawer(Gpu* gpu = nullptr, TextureSource textures = nullptr);
+  ~CanvasDrawer();
+  CanvasDrawer(const CanvasDrawer&) = delete;
+  CanvasDrawer& operator=(const CanvasDrawer&) = delete;
+
+  // Canvases whose sort order lies in [minOrder, maxOrder]: a scene draws its backdrops (negative orders) before the
+  // world and the rest after it.
+  void Append(DrawList& list, const World& world, const Mat4& worldViewProjection = Mat4::Identity(),
+              int minOrder = INT_MIN, int maxOrder = INT_MAX);
+
+ private:
+  struct State;
+  std::unique_ptr<State> state_;
+};
+
+// A rectangle with round corners as one triangle fan; the radius is clamped to half the shorter side.
+void AddRoundedRect(DrawList& list, Rect rect, float radius, Color color, float z = 0);
+
+}  // namespace explore

@@ -1,0 +1,10 @@
+#include "shell/shell_services.h"
+
+namespace explore {
+
+ShellServices& Services() {
+  static ShellServices services;
+  return services;
+}
+
+}  // namespace explore

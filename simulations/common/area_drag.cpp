@@ -1,0 +1,69 @@
+#include "simulations/common/area_drag.h"
+
+#include "engine/physics_scene/collider3d.h"
+#include "engine/physics_scene/physics3d_system.h"
+#include "engine/render/camera.h"
+#include "engine/render/sprite_renderer.h"
+#include "engine/scene/schema.h"
+#include "engine/ui/ui_input.h"
+
+namespace explore {
+
+COMPONENT(AreaDrag, FIELDS(SnappedElement, LeftBottom, RightTop, offset));
+
+constexpr int kDragFrameRate = 60;
+constexpr float kUnlimited = 1e6f;
+
+Vec2 ClampInside(Vec2 p, Vec2 half, Vec2 low, Vec2 high) {
+  auto clamp = [](float v, float lo, float hi) {
+    if (v < lo) return lo;
+    if (v > hi) return hi;
+    return v;
+  };
+  return {clamp(p.x, low.x + half.x, high.x - half.x), clamp(p.y, low.y + half.y, high.y - half.y)};
+}
+
+Vec3 AreaDrag::PointerWorld(Vec2 screen) const {
+  Camera* cam = Camera::Main();
+  if (!cam) return {};
+  // The pointer on the stage's plane, z = 0.
+  float depth = -cam->Owner().Position().z;
+  return cam->ScreenToWorld({screen.x, screen.y, depth});
+}
+
+void AreaDrag::OnStart() {
+  Time::SetTargetFrameRate(kDragFrameRate);
+  if (LeftBottom) LeftBottomPoint = PointerWorld(LeftBottom->ScreenRect().Center());
+  if (RightTop) RightTopPoint = PointerWorld(RightTop->ScreenRect().Center());
+}
+
+Vec2 AreaDrag::HalfSize(const Object& o) const {
+  const SpriteRenderer* r = o.Get<SpriteRenderer>();
+  if (!r && o.ChildCount()) r = o.Child(0).Get<SpriteRenderer>();
+  if (!r) return {};
+  Rect b = r->WorldBounds();
+  return {b.width / 2, b.height / 2};
+}
+
+void AreaDrag::OnFrame() {
+  UiInput* ui = UiInput::Current();
+  Camera* cam = Camera::Main();
+  if (!ui || !cam || ui->ControlSelected()) return;
+  const InputState& in = ui->FrameInput();
+  if (in.down) {
+    RaycastHit hit;
+    if (Physics3D::Raycast(cam->ScreenRay(in.position), kUnlimited, ~0u, hit) && hit.collider) {
+      SnappedElement = Ref<Object>(&hit.collider->Owner());
+      offset = PointerWorld(in.position) - SnappedElement->Position();
+    }
+  }
+  if (in.held && SnappedElement) {
+    Object& o = *SnappedElement;
+    Vec3 goal = PointerWorld(in.position) - offset;
+    Vec2 kept = ClampInside(goal.XY(), HalfSize(o), LeftBottomPoint.XY(), RightTopPoint.XY());
+    o.SetPosition({kept.x, kept.y, 0});
+  }
+  if (in.up) SnappedElement.Reset();
+}
+
+}  // namespace explore

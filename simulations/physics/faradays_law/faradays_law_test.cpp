@@ -1,0 +1,92 @@
+// A pupil's play-through of the Faraday's-law lab, through the real shell road and pointer input.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "engine/render/sprite_renderer.h"
+#include "engine/scene/world.h"
+#include "simulations/physics/faradays_law/coil.h"
+#include "simulations/physics/faradays_law/induction.h"
+#include "tools/play/player.h"
+
+namespace FaradaysLaw {
+namespace {
+
+using explore::Player;
+
+constexpr float kCoilX = 3.5f;  // the coil's measuring point, from the scene
+constexpr float kCoilY = 0.5f;
+constexpr float kPoleOffset = 1.0f;  // the magnet's S pole sits this far right of its centre
+
+ChargeController& Pole(Player& p, const char* name) { return *p.GetWorld().Find(name)->Get<ChargeController>(); }
+float MagnetX(Player& p) { return p.GetWorld().Find("Magnet")->Position().x; }
+float NeedleAngle(Player& p) {
+  float z = p.GetWorld().Find("Needle")->LocalEuler().z;
+  return z > 180 ? z - 360 : z;
+}
+
+// Runs until the magnet is moving toward the coil within `distance` of it.
+void WaitForApproach(Player& p, float distance) {
+  for (int i = 0; i < 600; ++i) {
+    auto* m = p.GetWorld().Find("Magnet")->Get<MovementController>();
+    if (m->dir == Direction::right && kCoilX - (MagnetX(p) + kPoleOffset) < distance) return;
+    p.Frames(1);
+  }
+  FAIL() << "the magnet never came close";
+}
+
+TEST(FaradaysLaw, InducedPolesAndNeedleFollowTheFormulaAndLenzsLaw) {
+  Player pupil("FaradaysLaw");
+  pupil.Checkpoint("start");
+  EXPECT_NE(std::find(pupil.Texts().begin(), pupil.Texts().end(), "12"), pupil.Texts().end());
+
+  pupil.Slide("Speed", 10);  // 5 units a second: the needle has time to follow
+  WaitForApproach(pupil, 4.5f);
+  pupil.Wait(0.15f);
+
+  // Worked by hand: pole strength 1 at distance d gives I = 10000 / d; the coil's far end takes c, its near end -c.
+  float sx = MagnetX(pupil) + kPoleOffset;
+  float d = std::hypot(kCoilX - sx, 0.0f);
+  float c = (10000 / d - 1415) / 1847 * 3;
+  ASSERT_GT(c, 1) << "close enough to induce";
+  EXPECT_NEAR(Pole(pupil, "Coil right").Charge, c, 0.05f);
+  EXPECT_NEAR(Pole(pupil, "Coil left").Charge, -c, 0.05f) << "the near face repels the approaching S pole";
+  EXPECT_GT(NeedleAngle(pupil), 1) << "a right-hand winding swings the needle one way";
+  pupil.Checkpoint("approach");
+
+  pupil.Tap("Left");  // the other winding
+  WaitForApproach(pupil, 4.5f);
+  pupil.Wait(0.15f);
+  EXPECT_LT(NeedleAngle(pupil), -1) << "and the left-hand winding the other way";
+  (void)kCoilY;
+}
+
+TEST(FaradaysLaw, AStillMagnetInducesNothingAndTheBulbTakesOver) {
+  Player pupil("FaradaysLaw");
+  pupil.Slide("Speed", 0);
+  pupil.Wait(1.5f);
+  float x = MagnetX(pupil);
+  pupil.Wait(0.5f);
+  EXPECT_EQ(MagnetX(pupil), x) << "speed 0 stands still";
+  EXPECT_EQ(Pole(pupil, "Coil right").Charge, 0);
+  EXPECT_NEAR(NeedleAngle(pupil), 0, 0.5f) << "the needle returns to zero";
+
+  // Lift the magnet off the coil's axis: it follows the finger and stays inside the stage.
+  pupil.Drag("Magnet", "400,20");
+  float y = pupil.GetWorld().Find("Magnet")->Position().y;
+  EXPECT_GT(y, 2.5f);
+  float top = pupil.GetWorld().Find("Dragging")->Get<InputController>()->RightTopPoint.y;
+  EXPECT_LE(y + 0.35f, top + 1e-3f) << "kept inside the stage card";
+  EXPECT_GT(top, 4.5f);
+
+  pupil.Tap("Bulb");
+  pupil.Frames(2);
+  EXPECT_FALSE(pupil.GetWorld().Find("Galvanometer"));
+  EXPECT_TRUE(pupil.GetWorld().Find("Bulb"));
+  pupil.Tap("Slow motion");
+  EXPECT_EQ(explore::Time::Scale(), 0.25f);
+  pupil.Checkpoint("bulb");
+}
+
+}  // namespace
+}  // namespace FaradaysLaw

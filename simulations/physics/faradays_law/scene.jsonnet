@@ -1,0 +1,40 @@
+local apparatus = import 'apparatus.libsonnet';
+local kit = import 'kit/kit.libsonnet';
+
+{ namespace: 'FaradaysLaw' } + kit.lab(
+  title="Faraday's law",
+  hint='Watch the needle as the magnet nears the coil',
+  help='The magnet moves to and fro on its own. Set its speed and watch the needle: it swings one way while the ' +
+       'magnet comes closer and the other way while it moves off. Wind the coil the other way, or switch to the ' +
+       'bulb, and compare.',
+  stage=[apparatus.magnet, apparatus.coil, apparatus.marker] + apparatus.paths + apparatus.wires + apparatus.meter + [
+    kit.obj('Dragging') + kit.with('InputController', {
+      LeftBottom: kit.ref('Stage card/Low corner'),
+      RightTop: kit.ref('Stage card/High corner'),
+    }),
+    kit.obj('Controls') + kit.with('UIController', {
+      Galvo: kit.ref('Galvanometer'),
+      GalvanoRenderer: kit.ref('Needle'),
+      Bulb: kit.ref('Bulb'),
+      BulbRenderer: kit.ref('Glow'),
+      RightHand: kit.ref('Right-hand wires'),
+      LeftHand: kit.ref('Left-hand wires'),
+      ICC: kit.ref('Coil'),
+      AllCharges: [kit.ref('Left'), kit.ref('Right'), kit.ref('Coil left'), kit.ref('Coil right')],
+    }),
+  ],
+  controls=[
+    kit.slider('Speed', 'Speed', [0, 20], 12, onChange=[kit.call('Magnet', 'OnMovementFactor')]),
+    kit.segmented('Detector', 'Detector', [
+      { text: 'Meter', onSelect: [kit.call('Controls', 'OnGalvano')] },
+      { text: 'Bulb', onSelect: [kit.call('Controls', 'OnBulb')] },
+    ]),
+    kit.segmented('Winding', 'Winding', [
+      { text: 'Right', onSelect: [kit.call('Controls', 'OnRightHand')] },
+      { text: 'Left', onSelect: [kit.call('Controls', 'OnLeftHand')] },
+    ]),
+    kit.toggle('Field lines', 'Field lines', on=true, onChange=[kit.call('Controls', 'OnLines')]),
+    kit.toggle('Current', 'Current', on=true, onChange=[kit.call('Controls', 'OnInducedCurrent')]),
+    kit.toggle('Slow motion', 'Slow motion', onChange=[kit.call('Controls', 'OnSpeed')]),
+  ],
+)
