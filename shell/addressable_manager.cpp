@@ -75,6 +75,12 @@ AddressableManager& AddressableManager::Create(World& world, ShellSettings setti
         if (AddressableManager* m = Instance()) m->Reset();
       });
   manager.ShareWithScreens();
+  // Back on the first scene after a lesson, the browser shows again (start-up shows it the first time).
+  world.sceneLoaded.Add([&world] {
+    AddressableManager* m = Instance();
+    if (m && world.SceneName() == kFirstScene && !m->StartingUp() && m->services_.showMainCanvas)
+      m->services_.showMainCanvas();
+  });
   shell.SetActive(true);
   return manager;
 }

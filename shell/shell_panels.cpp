@@ -1,9 +1,9 @@
 #include "shell/shell_panels.h"
 
 #include "engine/ui/button.h"
+#include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "engine/ui/rect_layout.h"
-#include "engine/ui/slider.h"
 
 namespace explore {
 
@@ -42,7 +42,7 @@ void ShellPanels::Attach(Object& root) {
   cancelButton = Part<Button>(root, "Progress/Card/Cancel");
   progressStatus = Part<Label>(root, "Progress/Card/Status");
   progressSize = Part<Label>(root, "Progress/Card/Size");
-  progressBar = Part<Slider>(root, "Progress/Card/Bar");
+  progressFill = Part<Image>(root, "Progress/Card/Bar/Fill");
   notificationText = Part<Label>(root, "Notification/Banner/Card/Text");
   banner = Part<RectLayout>(root, "Notification/Banner");
 }
@@ -78,7 +78,7 @@ void ShellPanels::SetProgress(const std::string& status, const std::string* size
   if (Label* l = progressStatus.Get()) l->SetText(status);
   if (!sizeText) return;
   if (Label* l = progressSize.Get()) l->SetText(*sizeText);
-  if (Slider* s = progressBar.Get()) s->SetValueSilently(percent);
+  if (Image* fill = progressFill.Get()) fill->SetFillAmount(percent / 100);
 }
 
 std::string ShellPanels::ProgressStatus() const {

@@ -12,7 +12,7 @@ namespace explore {
 
 class Button;
 class Label;
-class Slider;
+class Image;
 class RectLayout;
 
 class ShellPanels {
@@ -57,7 +57,7 @@ class ShellPanels {
   Ref<Object> failure, update, loading, progress, notification, cancel;
   Ref<Label> failureText, progressStatus, progressSize, notificationText;
   Ref<Button> retryButton, exitButton, updateButton, cancelButton;
-  Ref<Slider> progressBar;
+  Ref<Image> progressFill;
   Ref<RectLayout> banner;
 };
 

@@ -106,6 +106,7 @@ struct Player::Impl {
   int sink = 0;
   size_t exceptionsSeen = 0;
   bool startupOk = false;
+  std::vector<std::string> opened;
   std::optional<std::pair<std::string, bool>> launchOutcome;
 
   void Frame() {
@@ -209,6 +210,7 @@ Player::Player(PlayerOptions options) : impl_(std::make_unique<Impl>()) {
     if (portrait != (o == Orientation::Portrait)) SetScreen({size.y, size.x});
   };
   services.hasNetwork = [this] { return impl_->options.network; };
+  services.openAddress = [this](const std::string& address) { impl_->opened.push_back(address); };
   std::filesystem::path cacheFolder = cacheSettings.folder;
   services.prepareCache = [cacheFolder](std::string* error) { return PrepareCacheFolder(cacheFolder, error); };
   services.keepAwake = [](bool) {};
@@ -292,6 +294,8 @@ void Player::Host(const std::string& method, const std::string& text) {
 }
 
 const std::vector<std::string>& Player::Messages() const { return impl_->bridge.sent; }
+
+const std::vector<std::string>& Player::OpenedAddresses() const { return impl_->opened; }
 
 AddressableManager& Player::Shell() { return *impl_->shell; }
 

@@ -51,6 +51,8 @@ class Player {
   void Open(const std::string& key);
   // Calls a host entry and runs a frame, so the call is delivered.
   void Host(const std::string& method, const std::string& text = {});
+  // Addresses the device was asked to open (the update button), in order.
+  const std::vector<std::string>& OpenedAddresses() const;
   // Messages the host received, in order.
   const std::vector<std::string>& Messages() const;
   // Runs frames until `done` holds or the game clock has run `seconds` (downloads go on in real time meanwhile).

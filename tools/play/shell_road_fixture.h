@@ -49,12 +49,14 @@ inline std::filesystem::path LessonBundle(const std::filesystem::path& dir, cons
 // The store, served from a folder with faults that tests set and clear while the player runs.
 class FaultyStore {
  public:
-  FaultyStore() : folder(FreshFolder("store")) {
+  explicit FaultyStore(const std::string& androidStoreURL = "https://play.example/store/explore")
+      : folder(FreshFolder("store")) {
     std::filesystem::path bundles = FreshFolder("bundles");
     pack::StoreOptions options;
     options.output = folder;
     options.bundles = {LessonBundle(bundles, "LabOne", false), LessonBundle(bundles, "QuizTwo", true)};
     options.failMessage = kFailMessage;
+    options.androidStoreURL = androidStoreURL;
     pack::WriteStore(options);
     other.Routes().Get(".*", [this](const httplib::Request& req, httplib::Response& res) {
       std::lock_guard lock(mutex);

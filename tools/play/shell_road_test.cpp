@@ -282,6 +282,31 @@ TEST_F(ShellRoad, ACacheThatCannotBeWrittenShowsThePanel) {
   EXPECT_EQ(player.Messages().back(), "veskoFailure");
 }
 
+TEST(ShellUpdate, TheNoticeOpensOnlyWebAndStoreAddresses) {
+  struct Case {
+    const char* address;
+    bool opens;
+  } cases[] = {{"https://play.example/store/explore", true},
+               {"market://details?id=explore", true},
+               {"file:///data/local/app.apk", false},
+               {"javascript:alert(1)", false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.address);
+    FaultyStore store(c.address);
+    auto options = store.Options(AppMode::Production);
+    options.shell.androidVersion = "0.9.0";
+    Player player(options);
+    EXPECT_TRUE(player.WaitForStartup()) << "an old version still starts";
+    EXPECT_TRUE(player.Shell().Panels().UpdateShown());
+    player.Tap("Update/Card/Update");
+    EXPECT_EQ(player.OpenedAddresses().size(), c.opens ? 1u : 0u);
+  }
+  FaultyStore store;
+  Player current(store.Options(AppMode::Production));
+  current.WaitForStartup();
+  EXPECT_FALSE(current.Shell().Panels().UpdateShown());
+}
+
 TEST_F(ShellRoad, TheBannerComesAndGoes) {
   Player player(store.Options(AppMode::Dev));
   ASSERT_TRUE(player.WaitForStartup());

@@ -10,10 +10,10 @@ local secondaryButton(name, text, layout) = kit.button(name, text, layout, color
 {
   objects: [
     kit.canvas('Update', order=30, active=false, children=[
-      kit.panel('Card', kit.rect([0.5, 0], [0.5, 0], [0.5, 0], [0, 24], [720, 104]), children=[
-        kit.text('Title', 'A new version of Explore is ready', kit.rect([0, 1], [1, 1], [0, 1], [32, -20], [-300, 34]),
+      kit.panel('Card', kit.rect([0.5, 0], [0.5, 0], [0.5, 0], [0, 24], [640, 104]), children=[
+        kit.text('Title', 'A new version is ready', kit.rect([0, 1], [1, 1], [0, 1], [32, -20], [-280, 34]),
                  style='bold', wrap=false),
-        kit.text('Body', 'Update to get the newest lessons.', kit.rect([0, 0], [1, 0], [0, 0], [32, 20], [-300, 28]),
+        kit.text('Body', 'Update to get the newest lessons.', kit.rect([0, 0], [1, 0], [0, 0], [32, 20], [-280, 28]),
                  size=theme.type.small, color=theme.muted, wrap=false),
         kit.button('Update', 'Update', kit.rect([1, 0.5], [1, 0.5], [1, 0.5], [-24, 0], [200, 64])),
       ]),
@@ -21,10 +21,10 @@ local secondaryButton(name, text, layout) = kit.button(name, text, layout, color
 
     kit.canvas('Notification', order=40, active=false, children=[
       kit.obj('Banner', children=[
-        kit.panel('Card', kit.fill(), color=theme.ink, radius=theme.corner, blocks=false, children=[
+        kit.panel('Card', kit.fill(16), color=theme.ink, radius=theme.corner, blocks=false, children=[
           kit.text('Text', '', kit.fill(24), color='#FFFFFF', align='center', wrap=true),
         ]),
-      ]) + kit.rect([0.5, 0], [0.5, 0], [0.5, 0], [0, -200], [720, 88]),
+      ]) + kit.rect([0.5, 0], [0.5, 0], [0.5, 0], [0, -200], [640, 120]),
     ]),
 
     kit.canvas('Progress', order=50, modal=true, active=false, children=[
@@ -32,22 +32,14 @@ local secondaryButton(name, text, layout) = kit.button(name, text, layout, color
       card('Card', [600, 264], [
         kit.text('Status', 'Loading...', kit.rect([0, 1], [1, 1], [0.5, 1], [0, -32], [-64, 40]),
                  size=theme.type.title, style='bold', align='center', wrap=false),
-        kit.obj('Bar', children=[
+        // The download's progress, 0 to 100 %, as a fill; it shows and takes no touch.
+        kit.panel('Bar', kit.rect([0.5, 1], [0.5, 1], [0.5, 1], [0, -100], [520, 16]), color=theme.track, radius=8,
+                  blocks=false, children=[
           kit.panel('Fill', kit.fill(), color=theme.subject.computing, radius=8, blocks=false)
           + { components: [c + (if c.type == 'Image' then { kind: 'filled', fillMethod: 'horizontal', fillAmount: 0 }
                                 else {})
                            for c in super.components] },
-          kit.obj('Handle') + kit.rect([0, 0.5], [0, 0.5], [0.5, 0.5], [0, 0], [1, 1]),
-        ]) + kit.rect([0.5, 1], [0.5, 1], [0.5, 1], [0, -100], [520, 16])
-        + kit.with('Image', { color: theme.track, cornerRadius: 8, blocksPointer: false })
-        + kit.with('Slider', {
-          min: 0,
-          max: 100,
-          value: 0,
-          interactable: false,
-          fill: kit.ref('Progress/Card/Bar/Fill'),
-          handle: kit.ref('Progress/Card/Bar/Handle'),
-        }),
+        ]),
         kit.text('Size', '', kit.rect([0.5, 1], [0.5, 1], [0.5, 1], [0, -132], [520, 32]), size=theme.type.small,
                  color=theme.muted, align='center', wrap=false),
         secondaryButton('Cancel', 'Cancel', kit.rect([0.5, 0], [0.5, 0], [0.5, 0], [0, 28], [200, 64])),
