@@ -108,9 +108,6 @@ int main(int argc, char** argv) {
   }
 
   explore::SetScreen({static_cast<float>(window->PixelWidth()), static_cast<float>(window->PixelHeight())});
-  explore::Runtime runtime;
-  explore::World& world = runtime.GetWorld();
-  runtime.Renderer().SetGpu(gpu.get(), true);
   explore::WorkerPool pool(2);
   explore::HttpClient client(pool);
   explore::DownloadCacheSettings cacheSettings;
@@ -123,8 +120,13 @@ int main(int argc, char** argv) {
   if (hostStdio) {
     bridge = std::make_unique<explore::StdioHostBridge>();
     bridgeSystem = std::make_unique<explore::HostBridgeSystem>(*bridge);
-    world.AddSystem(bridgeSystem.get());
   }
+
+  // Made last, so the world and its shell go before the services they use.
+  explore::Runtime runtime;
+  explore::World& world = runtime.GetWorld();
+  runtime.Renderer().SetGpu(gpu.get(), true);
+  if (bridgeSystem) world.AddSystem(bridgeSystem.get());
 
   explore::ShellPlatform services;
   services.client = &client;
