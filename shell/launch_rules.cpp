@@ -88,6 +88,16 @@ std::string LoggableConfigText(std::string_view text) {
   return RedactAddressesIn(MaskSasKeyValues(out));
 }
 
+std::string SimulationItemJson(const std::string& key) {
+  Json meta = Json::MakeObject();
+  meta.Set("url", Json(key));
+  Json item = Json::MakeObject();
+  item.Set("name", Json(key));
+  item.Set("type", Json("Simulation"));
+  item.Set("meta", meta);
+  return item.Dump();
+}
+
 std::string LaunchFailureText(bool hasNetwork, const std::optional<Config>& config) {
   if (!hasNetwork) return kNoInternet;
   if (!config || config->failMessage.empty()) return kSomethingWentWrong;

@@ -36,6 +36,9 @@ bool IsOpenableStoreAddress(std::string_view address);
 // query cut from every address in it.
 std::string LoggableConfigText(std::string_view text);
 
+// The item a host sends to open a lesson by its key alone.
+std::string SimulationItemJson(const std::string& key);
+
 // The failure panel's text for a lesson that did not load.
 std::string LaunchFailureText(bool hasNetwork, const std::optional<Config>& config);
 

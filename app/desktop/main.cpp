@@ -27,6 +27,7 @@
 #include "shell/browser/ui_handler.h"
 #include "shell/content/built_in_scenes.h"
 #include "shell/content/content_road.h"
+#include "shell/launch_rules.h"
 
 namespace {
 
@@ -153,13 +154,7 @@ int main(int argc, char** argv) {
     manager.startupEnded.Add([&manager, item, launched = false](bool) mutable {
       if (launched) return;
       launched = true;
-      explore::Json record = explore::Json::MakeObject();
-      explore::Json meta = explore::Json::MakeObject();
-      meta.Set("url", explore::Json(item));
-      record.Set("name", explore::Json(item));
-      record.Set("type", explore::Json("Simulation"));
-      record.Set("meta", meta);
-      manager.LoadData(record.Dump());
+      manager.LoadData(explore::SimulationItemJson(item));
     });
   }
 

@@ -33,6 +33,7 @@
 #include "shell/browser/ui_handler.h"
 #include "shell/content/built_in_scenes.h"
 #include "shell/content/content_road.h"
+#include "shell/launch_rules.h"
 #include "tools/play/pointer_targets.h"
 
 namespace explore {
@@ -274,14 +275,8 @@ bool Player::WaitForStartup() {
 void Player::Open(const std::string& key) {
   auto& s = *impl_;
   WaitForStartup();
-  Json item = Json::MakeObject();
-  Json meta = Json::MakeObject();
-  meta.Set("url", Json(key));
-  item.Set("name", Json(key));
-  item.Set("type", Json("Simulation"));
-  item.Set("meta", meta);
   s.launchOutcome.reset();
-  Host("LoadData", item.Dump());
+  Host("LoadData", SimulationItemJson(key));
   if (!RunUntil([&] { return s.launchOutcome.has_value(); }, kTimeLimit))
     throw PlayerError("the item " + key + " did not load in time");
   if (!s.launchOutcome->second)
