@@ -30,12 +30,13 @@ function(explore_library name)
   target_link_libraries(${name} PUBLIC ${ARG_DEPS} PRIVATE ${ARG_PRIVATE_DEPS})
 endfunction()
 
-# explore_test(NAME SOURCES ... DEPS ...): a GoogleTest binary beside its code, registered with CTest.
+# explore_test(NAME SOURCES ... DEPS ... [PROPERTIES ...]): a GoogleTest binary beside its code, registered with
+# CTest; PROPERTIES are further CTest properties of each of its tests, such as the fixtures they need.
 function(explore_test name)
-  cmake_parse_arguments(ARG "" "" "SOURCES;DEPS" ${ARGN})
+  cmake_parse_arguments(ARG "" "" "SOURCES;DEPS;PROPERTIES" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
   target_link_libraries(${name} PRIVATE ${ARG_DEPS} GTest::gtest GTest::gtest_main GTest::gmock)
-  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES LABELS "${CMAKE_CURRENT_SOURCE_DIR}")
+  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES LABELS "${CMAKE_CURRENT_SOURCE_DIR}" ${ARG_PROPERTIES})
   set_property(GLOBAL APPEND PROPERTY EXPLORE_TEST_TARGETS ${name})
 endfunction()
 

@@ -7,6 +7,7 @@ namespace explore::kit {
 COMPONENT(ValueReadout, FIELDS(slider, label, unit, decimals));
 COMPONENT(WhenChosen, FIELDS(toggle, onChosen));
 COMPONENT(StageViewport, FIELDS(camera, area));
+COMPONENT(WorldPin, FIELDS(target, offset));
 
 std::string ReadoutText(float value, int decimals, const std::string& unit) {
   std::string number = decimals <= 0 ? FormatGeneral(RoundHalfEven(value)) : FormatFixed(value, decimals);
@@ -32,6 +33,19 @@ void WhenChosen::OnStart() {
   toggle->onChange.Add([self](bool on) {
     if (auto* w = self.Get(); w && on) w->onChosen.Invoke();
   });
+}
+
+void WorldPin::OnLateFrame() {
+  Camera* cam = Camera::Main();
+  auto* rect = Owner().Get<RectLayout>();
+  if (!cam || !rect || !target) return;
+  // A label shows only while its apparatus does.
+  if (auto* label = Owner().Get<Label>()) label->SetEnabled(target->Active());
+  Vec3 screen = cam->WorldToScreen(target->Position() + Vec3(offset));
+  float scale = rect->Scale();
+  if (scale <= 0) return;
+  rect->anchorMin = rect->anchorMax = {0, 0};
+  rect->anchoredPosition = {screen.x / scale, screen.y / scale};
 }
 
 void StageViewport::Apply() {

@@ -43,3 +43,15 @@ class StageViewport : public Component {
 };
 
 }  // namespace explore::kit
+
+namespace explore::kit {
+
+// Pins a canvas element to a point of the world, as seen by the main camera: a label that follows an apparatus.
+class WorldPin : public Component {
+ public:
+  Ref<Object> target;
+  Vec2 offset;  // world units from the target
+  void OnLateFrame() override;
+};
+
+}  // namespace explore::kit

@@ -29,14 +29,15 @@ local helpDialog(help) = ui.canvas('Help card', order=20, modal=true, active=fal
     ui.button('Got it', 'Got it', ui.rect([0.5, 0], [0.5, 0], [0.5, 0], [0, 32], [200, 64]),
               onClick=[ui.call('Lesson', 'OnCloseHelp')]),
   ]),
-]);
+]) + ui.with('CanvasGroup', { alpha: 1 });
 
 local lesson(children) = ui.obj('Lesson', children=children)
   + ui.with('kit.LessonFrame', { help: ui.ref('Help card') });
 
 {
   // A lab: the stage objects are drawn by a camera that fits `stageSize` world units into the stage card.
-  lab(title, hint, help, stage=[], controls=[], stageSize=[16, 9], extras=[], accent=theme.subject.physics):: {
+  lab(title, hint, help, stage=[], controls=[], stageSize=[16, 9], extras=[], labels=[],
+      accent=theme.subject.physics):: {
     objects: [
       ui.obj('Main Camera', at=[0, 0, -10], tag='MainCamera')
       + ui.with('Camera', { stage: stageSize, background: theme.paper })
@@ -56,6 +57,7 @@ local lesson(children) = ui.obj('Lesson', children=children)
       ]),
       lesson([
         topBar(title, hint, extras),
+        $.labels(labels),
         ui.canvas('Controls', order=4, children=[
           ui.panel('Card', ui.rect([1, 0], [1, 1], [1, 0], [-margin, margin],
                                    [theme.controlsWidth, -(theme.topBar + margin)]), children=controls)
@@ -67,7 +69,9 @@ local lesson(children) = ui.obj('Lesson', children=children)
   },
 
   // A game: its own backdrop and play area, chips in the top bar, and the kit's dialogs.
-  game(title, hint, help, board=[], world=[], chips=[], dialogs=[], stageSize=[16, 9], background=theme.paper):: {
+  // `pieces` are canvases drawn above the board and below the top bar: the cards that move, the game's own buttons.
+  game(title, hint, help, board=[], world=[], chips=[], pieces=[], dialogs=[], stageSize=[16, 9],
+       background=theme.paper):: {
     objects: [
       ui.obj('Main Camera', at=[0, 0, -10], tag='MainCamera')
       + ui.with('Camera', { stage: stageSize, background: background }),
@@ -75,9 +79,17 @@ local lesson(children) = ui.obj('Lesson', children=children)
       ui.canvas('Backdrop', order=-10, children=[
         ui.panel('Paper', ui.fill(), color=background, radius=0, blocks=false),
       ] + board),
-      lesson([topBar(title, hint, chips)] + dialogs + [helpDialog(help)]),
+      lesson(pieces + [topBar(title, hint, chips)] + dialogs + [helpDialog(help)]),
     ],
   },
+
+  // Names of the apparatus, pinned to it and drawn over the stage. Each: { text, target, offset }.
+  labels(items):: ui.canvas('Labels', order=1, children=[
+    ui.text(l.text + ' label', l.text, ui.rect(size=[240, 32]), size=theme.type.small, color='#C9D4EE', align='center',
+            wrap=false)
+    + ui.with('kit.WorldPin', { target: ui.ref(l.target), offset: l.offset })
+    for l in items
+  ]),
 
   // A chip in the top bar: an icon and a short value, such as the clock.
   chip(name, icon, text, width=132):: ui.obj(name, children=[

@@ -142,4 +142,26 @@ local theme = import 'theme.libsonnet';
     + $.with('Image', { color: theme.track, cornerRadius: 14, blocksPointer: false })
     + $.with('ToggleGroup', { allowSwitchOff: false }),
   ]) + $.rect(size=[width, 88]),
+
+  // A round tick or cross with its word beside it: right and wrong are never told by colour alone.
+  badge(name, right, layout, word=null, active=true):: $.obj(name, active=active, children=[
+    $.panel('Disc', $.rect([0, 0.5], [0, 0.5], [0, 0.5], [0, 0], [32, 32]),
+            color=if right then theme.right else theme.wrong, radius=16, blocks=false, children=[
+      $.picture('Icon', if right then 'icon:check-rounded' else 'icon:close-rounded', $.rect(size=[24, 24])),
+    ]),
+    $.text('Word', if word != null then word else if right then 'Right' else 'Wrong',
+           $.rect([0, 0], [1, 1], [0, 0.5], [40, 0], [-40, 0]), size=theme.type.small, style='bold',
+           color=if right then theme.right else theme.wrong, wrap=false),
+  ]) + layout,
+
+  // A card standing for a world object (a draggable item, a slot): it stays over that object on any screen.
+  worldCard(name, target, size, children=[]):: $.obj(name, children=children) + $.rect(size=size)
+    + $.with('kit.FollowWorld', { target: $.ref(target) }),
+
+  // An outlined button on a light fill, for the quieter of two choices.
+  quietButton(name, text, layout, onClick=[], color=theme.subject.computing):: $.obj(name, children=[
+    $.text('Text', text, $.fill(), size=theme.type.body, style='bold', color=color, align='center', wrap=false),
+  ]) + layout
+    + $.with('Image', { color: '#E0F2FE', cornerRadius: 16 })
+    + $.with('Button', { onClick: onClick }),
 }

@@ -42,3 +42,25 @@ TEST(EveryItem, SurvivesASeededMonkey) {
 
 }  // namespace
 }  // namespace explore
+
+namespace explore {
+namespace {
+
+// The same seed and the same input give the same screen, run after run.
+TEST(EveryItem, TheSameSeedGivesTheSameTexts) {
+  for (auto& key : Player().Keys()) {
+    SCOPED_TRACE(key);
+    auto run = [&] {
+      PlayerOptions options;
+      options.seed = 11;
+      Player pupil(key, options);
+      pupil.Monkey(60);
+      pupil.Wait(1);
+      return pupil.Texts();
+    };
+    EXPECT_EQ(run(), run());
+  }
+}
+
+}  // namespace
+}  // namespace explore

@@ -10,6 +10,7 @@ Runtime::Runtime(RuntimeOptions options)
       colliderPointer_(std::make_unique<ColliderPointer>()),
       physics2d_(std::make_unique<Physics2D>()),
       physics3d_(std::make_unique<Physics3D>()),
+      tweens_(std::make_unique<TweenSystem>()),
       renderer_(std::make_unique<SceneRenderer>()) {
   // Physics first, so its step runs before the pointer phase reads positions; the controls' pointer before the
   // colliders'; drawing last.
@@ -18,6 +19,7 @@ Runtime::Runtime(RuntimeOptions options)
   world_->AddSystem(ui_.get());
   world_->AddSystem(colliderPointer_.get());
   world_->AddSystem(audio_.get());
+  world_->AddSystem(tweens_.get());
   world_->AddSystem(renderer_.get());
 }
 

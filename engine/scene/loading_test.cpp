@@ -39,6 +39,22 @@ TEST(SceneLoading, FieldsReferencesAndWiredListenersComeFromTheScene) {
   EXPECT_EQ(b->value, 8) << "removing listeners removes only those that code added";
 }
 
+TEST(SceneLoading, HiddenChildrenStayHiddenAndGetNoCreationCall) {
+  World world;
+  auto doc = Json::Parse(R"({"namespace":"testing","objects":[
+    {"name":"Canvas","children":[
+      {"name":"Dialog","active":false,"children":[{"name":"Card","components":[{"type":"Recorder","label":"card"}]}]},
+      {"name":"Row","children":[{"name":"Mark","active":false},{"name":"Name"}]}]}]})");
+  std::string error;
+  Calls().clear();
+  ASSERT_TRUE(world.LoadNow({"test", *doc, nullptr}, &error)) << error;
+  EXPECT_FALSE(world.Find("Canvas/Dialog", true)->ActiveSelf());
+  EXPECT_FALSE(world.Find("Canvas/Dialog/Card", true)->Active());
+  EXPECT_FALSE(world.Find("Canvas/Row/Mark", true)->ActiveSelf());
+  EXPECT_TRUE(world.Find("Canvas/Row/Name")->Active());
+  for (const std::string& call : Calls()) EXPECT_EQ(call.rfind("card.", 0), std::string::npos) << call;
+}
+
 TEST(SceneValidation, NamesFileObjectAndFieldOfEveryMistake) {
   auto exists = [](const std::string& name) { return name == "art/ok.svg"; };
   struct Case {

@@ -715,7 +715,13 @@ std::vector<Object*> World::Build(const Json& objects, const std::string& ns, Ob
   SceneContext ctx(*this, built);
   for (auto& spec : objects.ElementsRef()) {
     Object& o = BuildObject(*this, spec, &holder, ns, "", fields, ctx.problems);
-    if (spec.Has("active")) o.activeSelf_ = spec["active"].AsBool(true);
+    // Hidden children as well as hidden roots: a closed dialog inside a canvas, a mark inside a row.
+    std::function<void(const Json&, Object&)> applyActive = [&](const Json& at, Object& obj) {
+      if (at.Has("active")) obj.activeSelf_ = at["active"].AsBool(true);
+      const auto& children = at["children"].ElementsRef();
+      for (size_t i = 0; i < children.size() && i < obj.ChildCount(); ++i) applyActive(children[i], obj.Child(i));
+    };
+    applyActive(spec, o);
     built.push_back(&o);
   }
   for (auto& pf : fields) {
@@ -756,6 +762,7 @@ bool World::LoadNow(SceneDocument doc, std::string* error) {
   assets_->SetFallback(kitAssets_.get());
   std::string problems;
   Build(doc.json["objects"], doc.json["namespace"].AsString(), nullptr, &problems);
+  loadProblems_ = problems;
   sceneLoaded.Raise();
   if (!problems.empty()) {
     if (error) *error = problems;

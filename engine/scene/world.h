@@ -87,6 +87,8 @@ class World {
   bool LoadNow(SceneDocument doc, std::string* error = nullptr);
   void RequestReload();
   const std::string& SceneName() const { return sceneName_; }
+  // What went wrong building the current scene (unknown components, references to nothing); empty when sound.
+  const std::string& LoadProblems() const { return loadProblems_; }
   const SceneDocument& CurrentDocument() const { return document_; }
   AssetStore& Assets() { return *assets_; }
   void SetFallbackAssets(std::shared_ptr<AssetStore> kit);
@@ -157,6 +159,7 @@ class World {
   std::unique_ptr<SceneDocument> pendingLoad_;
   SceneDocument document_;
   std::string sceneName_;
+  std::string loadProblems_;
   std::shared_ptr<AssetStore> assets_;
   std::shared_ptr<AssetStore> kitAssets_;
   Clock clock_;

@@ -71,8 +71,8 @@ GroupState GroupStateOf(const Object& o) {
   return g;
 }
 
-Clip ClipOf(const Object& o) {
-  Clip clip;
+MaskClip ClipOf(const Object& o) {
+  MaskClip clip;
   for (const Object* at = &o; at; at = at->Parent()) {
     auto* mask = at->Get<Mask>();
     auto* rect = at->Get<RectLayout>();

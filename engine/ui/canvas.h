@@ -58,11 +58,11 @@ GroupState GroupStateOf(const Object& o);
 class Mask : public Component {};
 
 // The rectangle an element is clipped to by the masks above it; `clipped` is false when none applies.
-struct Clip {
+struct MaskClip {
   Rect rect;
   bool clipped = false;
 };
-Clip ClipOf(const Object& o);
+MaskClip ClipOf(const Object& o);
 
 // Fits its rectangle to the screen's safe area, inside the parent's.
 class SafeArea : public Component {};

@@ -35,7 +35,7 @@ std::vector<LintProblem> LintScreen(const World& world) {
       Rect hit = control->HitRect();
       Rect shown = o->Get<RectLayout>()->ScreenRect();
       // Under a mask only the visible part counts; a control scrolled out of its view is reachable by scrolling.
-      if (Clip clip = ClipOf(*o); clip.clipped) {
+      if (MaskClip clip = ClipOf(*o); clip.clipped) {
         shown = Intersect(shown, clip.rect);
         if (shown.width <= 0 || shown.height <= 0) continue;
       }

@@ -45,7 +45,7 @@ Vec2 EdgePoint(Rect r, float angle) {
 
 Vec2 UvAt(Rect r, Vec2 p) { return {(p.x - r.x) / r.width, 1 - (p.y - r.y) / r.height}; }
 
-std::optional<PixelRect> ToPixels(const Clip& clip) {
+std::optional<PixelRect> ToPixels(const MaskClip& clip) {
   if (!clip.clipped) return std::nullopt;
   int x0 = static_cast<int>(std::floor(clip.rect.x)), y0 = static_cast<int>(std::floor(clip.rect.y));
   int x1 = static_cast<int>(std::ceil(clip.rect.x + clip.rect.width));

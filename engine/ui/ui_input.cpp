@@ -19,7 +19,7 @@ UiInput*& CurrentSlot() {
 // What an element offers the pointer: a control's hit area, else a blocking picture's rectangle.
 bool Hits(const Object& o, Vec2 p) {
   if (!GroupStateOf(o).blocksPointer) return false;
-  Clip clip = ClipOf(o);
+  MaskClip clip = ClipOf(o);
   if (clip.clipped && !clip.rect.Contains(p)) return false;
   if (auto* c = o.Get<Control>(); c && c->Enabled() && c->HitRect().Contains(p)) return true;
   auto* g = o.Get<Graphic>();

@@ -281,6 +281,7 @@ void Player::Open(const std::string& key) {
     throw PlayerError("the item " + key + " did not load in time");
   if (!s.launchOutcome->second)
     throw PlayerError("the item " + key + " did not load: " + Shell().Panels().FailureText());
+  if (!s.world->LoadProblems().empty()) throw PlayerError(key + " did not load cleanly:\n" + s.world->LoadProblems());
 }
 
 void Player::Host(const std::string& method, const std::string& text) {

@@ -23,6 +23,12 @@ local kit = import 'kit/kit.libsonnet';
       AllCharges: [kit.ref('Left'), kit.ref('Right'), kit.ref('Coil left'), kit.ref('Coil right')],
     }),
   ],
+  labels=[
+    { text: 'Bar magnet', target: 'Magnet', offset: [0, -0.75] },
+    { text: 'Coil', target: 'Coil', offset: [0, 1.45] },
+    { text: 'Galvanometer', target: 'Galvanometer', offset: [0, -1.0] },
+    { text: 'Bulb', target: 'Bulb', offset: [0, -0.8] },
+  ],
   controls=[
     kit.slider('Speed', 'Speed', [0, 20], 12, onChange=[kit.call('Magnet', 'OnMovementFactor')]),
     kit.segmented('Detector', 'Detector', [

@@ -1,0 +1,89 @@
+#include "engine/animation/tween.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/scene/object.h"
+
+namespace explore {
+namespace {
+
+constexpr float kFrame = 0.1f;
+
+class Tweens : public ::testing::Test {
+ protected:
+  Tweens() { world.AddSystem(&system); }
+  void Run(int frames) {
+    for (int i = 0; i < frames; ++i) world.Frame(kFrame);
+  }
+  TweenSystem system;  // made before the world and destroyed after it
+  World world;
+};
+
+TEST_F(Tweens, ReadTheStartWhenTheyBeginAndEaseOutQuadByDefault) {
+  Object& o = world.CreateObject("O");
+  auto t = Tween::Move(&o, {10, 0, 0}, 1).SetDelay(0.2f);
+  o.SetPosition({2, 0, 0});  // moved before the tween begins: this is its start
+  Run(2);
+  EXPECT_FLOAT_EQ(o.Position().x, 2);
+  Run(5);  // half way
+  EXPECT_NEAR(o.Position().x, 2 + 8 * 0.75f, 1e-4f);
+  Run(5);
+  EXPECT_FLOAT_EQ(o.Position().x, 10);
+  EXPECT_FALSE(t.Running());
+}
+
+TEST_F(Tweens, NewestWritesLastCompletionsRunInCreationOrderAndKillingRunsNone) {
+  Object& o = world.CreateObject("O");
+  std::string order;
+  Tween::Move(&o, {5, 0, 0}, 0.5f).OnComplete([&] { order += "a"; });
+  Tween::Move(&o, {-5, 0, 0}, 0.5f).OnComplete([&] { order += "b"; });
+  auto killed = Tween::Scale(&o, {2, 2, 2}, 0.5f).OnComplete([&] { order += "k"; });
+  killed.Kill();
+  Run(6);
+  EXPECT_FLOAT_EQ(o.Position().x, -5);
+  EXPECT_EQ(order, "ab");
+  EXPECT_EQ(o.LocalScale(), Vec3::One());
+}
+
+TEST_F(Tweens, LengthZeroAppliesAtOnceAndTweensDieSilentlyWithTheirTarget) {
+  Object& o = world.CreateObject("O");
+  Tween::Scale(&o, {3, 3, 3}, 0);
+  EXPECT_EQ(o.LocalScale(), (Vec3{3, 3, 3}));
+  Object& doomed = world.CreateObject("D");
+  bool completed = false;
+  Tween::Move(&doomed, {1, 1, 1}, 0.5f).OnComplete([&] { completed = true; });
+  world.Destroy(doomed);
+  Run(10);
+  EXPECT_FALSE(completed);
+  EXPECT_EQ(system.Count(), 0u);
+}
+
+TEST_F(Tweens, RotationTakesTheShortWayAndHiddenObjectsStillTween) {
+  Object& o = world.CreateObject("O");
+  o.SetLocalEuler({0, 0, 350});
+  o.SetActive(false);
+  Tween::Rotate(&o, {0, 0, 10}, 1).SetEase(Ease::Linear);
+  Run(5);
+  EXPECT_NEAR(o.LocalEuler().z, 360, 1e-3f) << "half way through 20 degrees, not 340";
+}
+
+TEST_F(Tweens, ARoutineCanWaitForATween) {
+  struct Waiter : Component {
+    bool after = false;
+    Routine Run() {
+      co_await Tween::Scale(&Owner(), {0, 0, 0}, 0.3f).SetEase(Ease::InBack);
+      after = true;
+    }
+  };
+  Object& o = world.CreateObject("O");
+  auto& w = o.Add<Waiter>();
+  w.StartRoutine(w.Run());
+  Run(2);
+  EXPECT_FALSE(w.after);
+  Run(3);
+  EXPECT_TRUE(w.after);
+  EXPECT_EQ(o.LocalScale(), Vec3{});
+}
+
+}  // namespace
+}  // namespace explore

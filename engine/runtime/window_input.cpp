@@ -1,0 +1,60 @@
+#include "engine/runtime/window_input.h"
+
+namespace explore {
+
+namespace {
+// Key names pupils' keyboards give, in the names controls read.
+std::string ControlKeyName(const std::string& key) {
+  if (key == "Return") return "Enter";
+  return key;
+}
+}  // namespace
+
+void BeginInputFrame(InputState& input) {
+  input.down = false;
+  input.up = false;
+  input.wheel = {};
+  input.keys.clear();
+  input.text.clear();
+}
+
+bool ApplyWindowEvent(const InputEvent& event, InputState& input, float screenHeight) {
+  using Type = InputEvent::Type;
+  auto at = [&] { return Vec2{event.position.x, screenHeight - event.position.y}; };
+  switch (event.type) {
+    case Type::Quit:
+      return false;
+    case Type::PointerDown:
+      if (event.touchId > 1) break;  // the primary pointer only
+      input.position = at();
+      input.down = input.held = true;
+      input.touch = event.touchId == 1;
+      input.touchId = 0;
+      break;
+    case Type::PointerMove:
+      if (event.touchId > 1) break;
+      input.position = at();
+      break;
+    case Type::PointerUp:
+      if (event.touchId > 1) break;
+      input.position = at();
+      input.held = false;
+      input.up = true;
+      break;
+    case Type::Wheel:
+      input.wheel = input.wheel + event.wheel;
+      break;
+    case Type::KeyDown:
+      input.keys.push_back(ControlKeyName(event.key));
+      break;
+    case Type::Text:
+      input.text += event.text;
+      break;
+    case Type::KeyUp:
+    case Type::Resize:
+      break;
+  }
+  return true;
+}
+
+}  // namespace explore

@@ -1,0 +1,14 @@
+#pragma once
+// A window's events as the frame's input: the pointer (mouse or touch 0) in pixels from the bottom left, keys, text
+// and wheel. Down and up may fall in one frame; a touch still counts in the frame in which it ends.
+#include "engine/render/window.h"
+#include "engine/ui/ui_input.h"
+
+namespace explore {
+
+// Folds one event into this frame's input. Returns false for a quit.
+bool ApplyWindowEvent(const InputEvent& event, InputState& input, float screenHeight);
+// Clears what lasts one frame (down, up, wheel, keys, text) before the next frame's events.
+void BeginInputFrame(InputState& input);
+
+}  // namespace explore

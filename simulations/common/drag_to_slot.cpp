@@ -1,0 +1,315 @@
+#include "simulations/common/drag_to_slot.h"
+
+#include "engine/audio/audio_source.h"
+#include "engine/core/format.h"
+#include "engine/core/log.h"
+#include "engine/physics_scene/physics2d_system.h"
+#include "engine/render/camera.h"
+#include "engine/scene/world.h"
+#include "engine/ui/rect_layout.h"
+#include "shell/navigation/navigation.h"
+
+namespace explore::drag_to_slot {
+
+// ---- rules ----
+
+void Tick(int& minutes, int& seconds) {
+  ++seconds;
+  if (seconds > 59) {
+    seconds = 0;
+    ++minutes;
+  }
+}
+
+std::string ClockText(int minutes, int seconds) { return FormatClock(minutes, seconds); }
+
+int LitStars(int minutes, int seconds, int starCount) {
+  if (minutes >= kOneStarMinutes) return 1;
+  if (seconds > kTwoStarSeconds) return 2;
+  return starCount;
+}
+
+std::string ScoreText(int right, int total) { return std::to_string(right) + "/" + std::to_string(total); }
+
+namespace {
+bool Matches(const Hit& hit, Match match, const std::string& tagToCompare) {
+  switch (match) {
+    case Match::NameOfOwnSlot:
+    case Match::Name:
+      return hit.name == tagToCompare;
+    case Match::DestinationTagOfOwnSlot:
+      return hit.tag == "Destination";
+    case Match::Tag:
+      return hit.tag == tagToCompare;
+  }
+  return false;
+}
+}  // namespace
+
+const Hit* FindOwnSlot(const std::vector<Hit>& hits, Match match, const std::string& tagToCompare,
+                       const Object* destination) {
+  if (!destination) return nullptr;
+  for (const Hit& hit : hits)
+    if (Matches(hit, match, tagToCompare) && hit.object == destination) return &hit;
+  return nullptr;
+}
+
+Landing LandSubmitted(const std::vector<Hit>& hits, const Object* self, Match match, const std::string& tagToCompare,
+                      bool currentAnswer) {
+  Landing landing{false, {}, currentAnswer};
+  if (hits.size() != 2) return landing;
+  // The item's own collider never matches, so the other one decides; taking it alone keeps the outcome the same
+  // whichever of the two the query names first.
+  const Hit& other = hits[0].object == self ? hits[1] : hits[0];
+  landing.lands = true;
+  landing.position = other.position;
+  landing.answer = Matches(other, match, tagToCompare);
+  return landing;
+}
+
+std::vector<Hit> HitsAround(Vec2 centre, float radius) {
+  std::vector<Hit> hits;
+  for (Collider2D* c : Physics2D::OverlapCircle(centre, radius)) {
+    const Object& o = c->Owner();
+    hits.push_back({&o, o.Name(), o.Tag(), o.Position()});
+  }
+  return hits;
+}
+
+std::optional<Vec3> PointerInWorld(Vec2 screen) {
+  Camera* camera = Camera::Main();
+  if (!camera) return std::nullopt;
+  return camera->ScreenToWorld({screen.x, screen.y, 0});
+}
+
+void ToggleMute(bool& muted, AudioSource* source, Image* button, const SpriteRef& mutedSprite,
+                const SpriteRef& unmutedSprite) {
+  muted = !muted;
+  if (button) button->SetSprite(muted ? mutedSprite : unmutedSprite);
+  if (source) source->SetEnabled(!muted);
+}
+
+void ReloadOwnScene() { World::Current().RequestReload(); }
+
+void LoadFirstScene() { navigation::Leave(); }
+
+// ---- shared parts ----
+
+void DraggedItem::OnPointerPress(const PointerEvent& e) {
+  if (!Pressable()) return;
+  Object& o = Owner();
+  if (dragSound) PlayThrough(dragSound);
+  if (auto pointer = PointerInWorld(e.screen)) _offset = o.Position() - *pointer;
+  _initialPosition = o.Position();
+  _isDragging = true;
+  Pressed();
+}
+
+void DraggedItem::OnPointerDrag(const PointerEvent& e) {
+  if (!_isDragging) return;
+  Object& o = Owner();
+  if (auto pointer = PointerInWorld(e.screen))
+    o.SetPosition({pointer->x + _offset.x, pointer->y + _offset.y, o.Position().z});
+}
+
+void DraggedItem::OnPointerRelease(const PointerEvent& e) {
+  if (!_isDragging) return;
+  _isDragging = false;
+  SnapToDestination();
+}
+
+void DraggedItem::PlayThrough(const SoundRef& clip) {
+  if (!audioSource) return;
+  audioSource->clip = clip;
+  audioSource->Play();
+}
+
+void SlotManager::changeTimeLabelText() {
+  Tick(minutsCounter, secondCounter);
+  std::string text = ClockText(minutsCounter, secondCounter);
+  if (timeCount) timeCount->SetText(text);
+  if (mainTimer) mainTimer->SetText(text);
+}
+
+Routine SlotManager::InfiniteLoop(float seconds) {
+  for (;;) {
+    co_await Seconds(seconds);
+    changeTimeLabelText();
+  }
+}
+
+void SlotManager::StartClock() {
+  changeTimeLabelText();
+  myCouroutine = StartRoutine(InfiniteLoop(kClockInterval));
+}
+
+void SlotManager::MuteMusic() {
+  ToggleMute(muteSound, musicSource.Get(), musicButton.Get(), musicMuteSprite, musicUnMuteSprite);
+}
+
+void SlotManager::MuteSound() {
+  ToggleMute(muteAudio, audioSource.Get(), audioButton.Get(), audioMuteSprite, audioUnMuteSprite);
+}
+
+// ---- the victory form ----
+
+namespace {
+Ref<VictoryManager> victoryInstance;
+Ref<SubmitManager> submitInstance;
+}  // namespace
+
+VictoryManager* VictoryManager::Instance() { return victoryInstance.Get(); }
+
+void VictoryItem::OnCreate() {
+  Object& o = Owner();
+  if (o.ChildCount() > 0) tick = Ref<Object>(&o.Child(0));
+  if (o.ChildCount() > 1) cross = Ref<Object>(&o.Child(1));
+}
+
+void VictoryItem::SnapToDestination() {
+  Object& o = Owner();
+  std::vector<Hit> hits = HitsAround(o.Position().XY());
+  if (const Hit* slot = FindOwnSlot(hits, match, tagToCompare, _destination.Get())) {
+    if (tick) tick->SetActive(true);
+    Vec3 at = slot->position;  // the hit list does not outlive the victory check's scene changes
+    if (VictoryManager* manager = VictoryManager::Instance()) {
+      ++manager->totalRightAnswers;
+      manager->CheckVictory();
+    }
+    o.SetPosition(at);
+    placed_ = true;
+    if (dropSound) PlayThrough(dropSound);
+    return;
+  }
+  o.SetPosition(_initialPosition);
+  if (cross) cross->SetActive(true);
+  if (wrong) PlayThrough(wrong);
+  After(crossSeconds, [this] { CloseCross(); });
+}
+
+void VictoryItem::CloseCross() {
+  if (cross) cross->SetActive(false);
+}
+
+void VictoryManager::OnCreate() {
+  victoryInstance = Ref<VictoryManager>(this);
+  if (addsHomeListener && homeBtn) homeBtn->onClick.Add([this] { OnHomeButtonClick(); });
+}
+
+void VictoryManager::OnStart() {
+  StartClock();
+  if (draggableSprites.size() != destinations.size()) {
+    Log::Error(kCountMismatch);
+    return;
+  }
+  for (size_t i = 0; i < draggableSprites.size(); ++i)
+    if (draggableSprites[i]) draggableSprites[i]->_destination = destinations[i];
+}
+
+void VictoryManager::changeTimeLabelText() {
+  SlotManager::changeTimeLabelText();
+  actualSeconds = secondCounter;
+  actualMinutes = minutsCounter;
+}
+
+void VictoryManager::CheckVictory() {
+  if (totalRightAnswers != static_cast<int>(destinations.size())) return;
+  StopClock();
+  int lit = LitStars(actualMinutes, actualSeconds, static_cast<int>(stars.size()));
+  for (int i = 0; i < lit && i < static_cast<int>(stars.size()); ++i)
+    if (stars[i] && stars[i]->ChildCount() > 0) stars[i]->Child(0).SetActive(true);
+  if (!victoryDialog) return;
+  victoryDialog->SetActive(true);
+  if (victoryDialog->ChildCount() > 0) StartRoutine(SlideIn(Ref<Object>(&victoryDialog->Child(0))));
+}
+
+// Moves the panel's anchored height to 0, easing out, from where the scene placed it.
+Routine VictoryManager::SlideIn(Ref<Object> panel) {
+  RectLayout* rect = panel ? panel->Get<RectLayout>() : nullptr;
+  if (!rect) co_return;
+  Ref<RectLayout> layout(rect);
+  float from = rect->anchoredPosition.y;
+  for (float t = 0; t < kVictorySlideSeconds;) {
+    co_await NextFrame();
+    t += Time::Delta();
+    if (!layout) co_return;
+    float k = Clamp01(t / kVictorySlideSeconds);
+    layout->anchoredPosition.y = from * (1 - k) * (1 - k);  // out-quad towards 0
+  }
+}
+
+void VictoryManager::OnExitButtonClick() {
+  if (exitPanel) exitPanel->SetActive(true);
+}
+
+void VictoryManager::OnExitNoButtonClick() {
+  if (exitPanel) exitPanel->SetActive(false);
+}
+
+// ---- the submit form ----
+
+SubmitManager* SubmitManager::Instance() { return submitInstance.Get(); }
+
+void SubmitItem::Pressed() {
+  if (SubmitManager* manager = SubmitManager::Instance()) manager->SwitchSlots(true);
+}
+
+void SubmitItem::SnapToDestination() {
+  Object& o = Owner();
+  Landing landing = LandSubmitted(HitsAround(o.Position().XY()), &o, match, tagToCompare, currentAnswer);
+  SubmitManager* manager = SubmitManager::Instance();
+  if (landing.lands) {
+    o.SetPosition(landing.position);
+    currentAnswer = landing.answer;
+    if (dropSound) PlayThrough(dropSound);
+  } else {
+    o.SetPosition(_initialPosition);
+  }
+  if (manager) manager->SwitchSlots(false);
+}
+
+void SubmitManager::OnCreate() { submitInstance = Ref<SubmitManager>(this); }
+
+void SubmitManager::OnStart() {
+  StartClock();
+  if (draggableSprites.size() != destinations.size()) {
+    Log::Error(kCountMismatch);
+    return;
+  }
+  if (collidersAtOnce) {
+    EnableColliders();
+  } else {
+    After(kEnableDelay, [this] { EnableColliders(); });
+  }
+}
+
+void SubmitManager::EnableColliders() {
+  for (auto& item : draggableSprites)
+    if (item)
+      if (auto* collider = item->Owner().Get<BoxCollider2D>()) collider->SetEnabled(true);
+}
+
+void SubmitManager::SwitchSlots(bool on) {
+  for (auto& holder : answerHolders)
+    if (holder) holder->SetEnabled(on);
+}
+
+void SubmitManager::SubmitAnswers() {
+  StopClock();
+  totalRightAnswers = 0;
+  for (auto& item : draggableSprites)
+    if (item && item->currentAnswer) ++totalRightAnswers;
+  if (scoreText) scoreText->SetText(ScoreText(totalRightAnswers, static_cast<int>(draggableSprites.size())));
+  if (scorePanel) scorePanel->SetActive(true);
+}
+
+void SubmitManager::ShowAnswers() {
+  for (size_t i = 0; i < draggableSprites.size() && i < answersList.size(); ++i) {
+    Object* row = answersList[i].Get();
+    if (!row || row->ChildCount() < 2 || !draggableSprites[i]) continue;
+    row->Child(draggableSprites[i]->currentAnswer ? 0 : 1).SetActive(true);
+  }
+  if (resultPanel) resultPanel->SetActive(true);
+}
+
+}  // namespace explore::drag_to_slot

@@ -1,0 +1,256 @@
+#pragma once
+// The drag-to-slot activities: pictures lying in the 2D world that the pupil drags onto slots. Each item has a 2D
+// collider; each slot has one too, and its name or tag says which items belong there. Two forms:
+//
+//  - victory: every drop is judged at once against the item's own slot. A wrong drop sends the item back with a
+//    cross for a moment; a right one locks it on the slot with a tick. When every slot is filled the clock stops,
+//    one to three stars light by the time taken and the victory dialog slides in.
+//  - submit: drops are only recorded. Submit stops the clock and shows the score ("7/10"); ShowAnswers marks each
+//    item right or wrong in the answer list. Items stay movable throughout.
+//
+// Both count the time up from 00:01 in "{0:00}:{1:00}". Every activity gives its own names over these classes:
+//
+//   namespace InputOutputSimulation {
+//   class DragAndDrop : public explore::drag_to_slot::SubmitItem { ... };
+//   COMPONENT(DragAndDrop, FIELDS(DRAG_TO_SLOT_SUBMIT_ITEM_FIELDS));
+//   }
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/physics_scene/collider2d.h"
+#include "engine/scene/assets.h"
+#include "engine/scene/component.h"
+#include "engine/scene/object.h"
+#include "engine/ui/button.h"
+#include "engine/ui/image.h"
+#include "engine/ui/label.h"
+
+namespace explore {
+// Only the sources' own code needs the audio headers; their clip type and the canvas clip share a name.
+class AudioSource;
+}  // namespace explore
+
+namespace explore::drag_to_slot {
+
+// ---- rules ----
+
+constexpr float kClockInterval = 1;   // seconds of game time between ticks
+constexpr float kDropRadius = 0.1f;   // world units around the item's centre that the drop test looks at
+constexpr float kCrossSeconds = 1;    // how long a wrong drop's cross shows
+constexpr float kEnableDelay = 0.5f;  // seconds after start before the submit form's items can be picked up
+constexpr float kVictorySlideSeconds = 1.5f;
+constexpr int kOneStarMinutes = 1;   // from a minute on, one star
+constexpr int kTwoStarSeconds = 30;  // above this many seconds, two stars
+
+// One tick of the clock: a second more, minutes carried at 60.
+void Tick(int& minutes, int& seconds);
+// "00:01", "01:00", "100:00".
+std::string ClockText(int minutes, int seconds);
+// How many of `starCount` stars the time of the last placement lights.
+int LitStars(int minutes, int seconds, int starCount);
+// "7/10".
+std::string ScoreText(int right, int total);
+
+// What a drop test sees of one collider under the item.
+struct Hit {
+  const Object* object = nullptr;
+  std::string name;
+  std::string tag;
+  Vec3 position;
+};
+
+// What a drop is matched on: a slot's name or tag, and in the victory forms also that it is the item's own slot.
+enum class Match { NameOfOwnSlot, DestinationTagOfOwnSlot, Tag, Name };
+
+// Victory forms: the first hit that is the item's own slot, or null for a wrong drop.
+const Hit* FindOwnSlot(const std::vector<Hit>& hits, Match match, const std::string& tagToCompare,
+                       const Object* destination);
+
+// Submit form: where a drop ends and what it records. With exactly two colliders under the item (its own and one
+// other) the item lands on the other and records whether it matches, in whichever order the query names them; with
+// any other count it goes back and keeps its answer.
+struct Landing {
+  bool lands = false;
+  Vec3 position;
+  bool answer = false;
+};
+Landing LandSubmitted(const std::vector<Hit>& hits, const Object* self, Match match, const std::string& tagToCompare,
+                      bool currentAnswer);
+
+// The colliders under a point, as the drop tests see them.
+std::vector<Hit> HitsAround(Vec2 centre, float radius = kDropRadius);
+
+// The pointer's place in the world through the main camera, at depth 0; none without a main camera.
+std::optional<Vec3> PointerInWorld(Vec2 screen);
+
+// One mute toggle: flips the flag, the button's picture and whether the source can sound.
+void ToggleMute(bool& muted, AudioSource* source, Image* button, const SpriteRef& mutedSprite,
+                const SpriteRef& unmutedSprite);
+
+// Ways out that bypass the shell's restart and leave: the scene replaced directly, with no host message.
+void ReloadOwnScene();
+// The shell's first scene. In this program the way there is the shell's leave.
+void LoadFirstScene();
+
+// ---- shared parts of both forms ----
+
+// Pressing, dragging and releasing an item on its collider.
+class DraggedItem : public Component {
+ public:
+  SoundRef dragSound;
+  SoundRef dropSound;
+  Ref<AudioSource> audioSource;
+
+  bool _isDragging = false;
+  Vec3 _offset;
+  Vec3 _initialPosition;
+
+  void OnPointerPress(const PointerEvent& e) override;
+  void OnPointerDrag(const PointerEvent& e) override;
+  void OnPointerRelease(const PointerEvent& e) override;
+  virtual void SnapToDestination() = 0;
+
+ protected:
+  // Whether a press may pick the item up now.
+  virtual bool Pressable() const { return true; }
+  virtual void Pressed() {}
+  void PlayThrough(const SoundRef& clip);
+};
+
+// The clock and the mute toggles of a manager.
+class SlotManager : public Component {
+ public:
+  std::vector<Ref<Object>> destinations;
+  int minutsCounter = 0;
+  int secondCounter = 0;
+  Ref<Label> timeCount;
+  Ref<Label> mainTimer;
+  RoutineHandle myCouroutine;
+
+  Ref<AudioSource> musicSource;
+  Ref<AudioSource> audioSource;
+  bool muteSound = false;  // the music is muted
+  bool muteAudio = false;  // the effects are muted
+  Ref<Image> musicButton;
+  Ref<Image> audioButton;
+  SpriteRef musicMuteSprite, musicUnMuteSprite, audioMuteSprite, audioUnMuteSprite;
+
+  virtual void changeTimeLabelText();
+  Routine InfiniteLoop(float seconds);
+  void MuteMusic();
+  void MuteSound();
+
+ protected:
+  void StartClock();
+  void StopClock() { myCouroutine.Stop(); }
+  static constexpr const char* kCountMismatch =
+      "Number of destinations does not match the number of draggable sprites.";
+};
+
+// ---- the victory form ----
+
+class VictoryManager;
+
+class VictoryItem : public DraggedItem {
+ public:
+  Ref<Object> _destination;
+  Ref<Object> tick;   // the item's first child
+  Ref<Object> cross;  // the item's second child
+  std::string tagToCompare;
+  SoundRef wrong;  // only in the activities that sound a wrong drop
+
+  void OnCreate() override;
+  void SnapToDestination() override;
+  void SetDestination(Ref<Object> newDestination) { _destination = newDestination; }
+  void CloseCross();
+  bool Placed() const { return placed_; }
+
+ protected:
+  bool Pressable() const override { return !placed_; }
+  Match match = Match::NameOfOwnSlot;
+  float crossSeconds = kCrossSeconds;
+
+ private:
+  bool placed_ = false;
+};
+
+class VictoryManager : public SlotManager {
+ public:
+  std::vector<Ref<VictoryItem>> draggableSprites;
+  int totalRightAnswers = 0;
+  Ref<Object> victoryDialog;  // its first child is the panel that slides in
+  Ref<Button> homeBtn;
+  int actualMinutes = 0;
+  int actualSeconds = 0;
+  std::vector<Ref<Object>> stars;  // a star is lit by showing its first child
+  Ref<Object> exitPanel;
+
+  static VictoryManager* Instance();
+  void OnCreate() override;
+  void OnStart() override;
+  void changeTimeLabelText() override;
+  void CheckVictory();
+  void OnExitButtonClick();
+  void OnExitNoButtonClick();
+  void OnExitYesButtonClick() {}
+  virtual void OnHomeButtonClick() = 0;
+
+ protected:
+  bool addsHomeListener = true;
+
+ private:
+  Routine SlideIn(Ref<Object> panel);
+};
+
+// ---- the submit form ----
+
+class SubmitManager;
+
+class SubmitItem : public DraggedItem {
+ public:
+  std::string tagToCompare;
+  bool currentAnswer = false;
+
+  void SnapToDestination() override;
+
+ protected:
+  void Pressed() override;
+  Match match = Match::Tag;
+};
+
+class SubmitManager : public SlotManager {
+ public:
+  std::vector<Ref<SubmitItem>> draggableSprites;  // in the order of answersList
+  std::vector<Ref<BoxCollider2D>> answerHolders;  // the slots' colliders, on only while an item is dragged
+  Ref<Label> scoreText;
+  Ref<Object> scorePanel;
+  Ref<Object> resultPanel;
+  int totalRightAnswers = 0;
+  std::vector<Ref<Object>> answersList;  // per item: first child the right mark, second the wrong one
+
+  static SubmitManager* Instance();
+  void OnCreate() override;
+  void OnStart() override;
+  void EnableColliders();
+  void SwitchSlots(bool on);
+  void SubmitAnswers();
+  void ShowAnswers();
+
+ protected:
+  bool collidersAtOnce = false;  // the item colliders are switched on at start instead of a moment later
+};
+
+}  // namespace explore::drag_to_slot
+
+// The scene fields of each class, for an activity's schema line.
+#define DRAG_TO_SLOT_SUBMIT_ITEM_FIELDS tagToCompare, currentAnswer, dragSound, dropSound, audioSource
+#define DRAG_TO_SLOT_SUBMIT_MANAGER_FIELDS \
+  destinations, draggableSprites, answerHolders, scoreText, scorePanel, resultPanel, timeCount, mainTimer, answersList
+#define DRAG_TO_SLOT_VICTORY_ITEM_FIELDS tagToCompare, dragSound, dropSound, wrong, audioSource
+#define DRAG_TO_SLOT_VICTORY_MANAGER_FIELDS                                                                       \
+  destinations, draggableSprites, totalRightAnswers, victoryDialog, timeCount, mainTimer, homeBtn, actualMinutes, \
+      actualSeconds, stars, exitPanel
+#define DRAG_TO_SLOT_MUTE_FIELDS                                                                                \
+  musicSource, audioSource, muteSound, muteAudio, musicButton, audioButton, musicMuteSprite, musicUnMuteSprite, \
+      audioMuteSprite, audioUnMuteSprite

@@ -1,0 +1,361 @@
+#include "simulations/common/drag_to_slot.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "engine/core/log.h"
+#include "engine/physics_scene/collider_pointer.h"
+#include "engine/physics_scene/physics2d_system.h"
+#include "engine/render/camera.h"
+#include "engine/ui/ui_fixture.h"
+
+namespace drag_to_slot_test {
+
+using namespace explore;
+using namespace explore::drag_to_slot;
+
+class Manager : public VictoryManager {
+ public:
+  int homeClicks = 0;
+  void OnHomeButtonClick() override { ++homeClicks; }
+};
+
+TEST(DragToSlotClock, StartsAtOneSecondAndCarriesMinutes) {
+  struct Case {
+    int ticks;
+    const char* text;
+  };
+  for (Case c : {Case{1, "00:01"}, Case{59, "00:59"}, Case{60, "01:00"}, Case{61, "01:01"}, Case{6000, "100:00"}}) {
+    int minutes = 0, seconds = 0;
+    for (int i = 0; i < c.ticks; ++i) Tick(minutes, seconds);
+    EXPECT_EQ(ClockText(minutes, seconds), c.text) << c.ticks << " ticks";
+  }
+}
+
+TEST(DragToSlotStars, ThreeUpToThirtySecondsTwoAboveOneFromAMinute) {
+  struct Case {
+    int minutes, seconds, stars;
+  };
+  for (Case c : {Case{0, 1, 3}, Case{0, 30, 3}, Case{0, 31, 2}, Case{0, 59, 2}, Case{1, 0, 1}, Case{3, 10, 1}})
+    EXPECT_EQ(LitStars(c.minutes, c.seconds, 3), c.stars) << c.minutes << ":" << c.seconds;
+}
+
+TEST(DragToSlotScore, RightOutOfAll) {
+  EXPECT_EQ(ScoreText(0, 10), "0/10");
+  EXPECT_EQ(ScoreText(10, 10), "10/10");
+}
+
+// Stand-ins for scene objects; only their identity matters to the rules.
+struct Objects {
+  Object* item = reinterpret_cast<Object*>(0x10);
+  Object* own = reinterpret_cast<Object*>(0x20);
+  Object* other = reinterpret_cast<Object*>(0x30);
+};
+
+TEST(DragToSlotVictoryDrop, TakesOnlyTheItemsOwnSlotWhateverElseLiesThere) {
+  Objects o;
+  Hit self{o.item, "Item", "", {1, 1, 0}};
+  Hit ownSlot{o.own, "Network", "", {4, 2, 0}};
+  Hit sameNameElsewhere{o.other, "Network", "", {6, 2, 0}};
+  Hit placed{o.other, "Placed item", "", {4, 2, 0}};
+
+  std::vector<Hit> crowd{self, placed, ownSlot};
+  const Hit* found = FindOwnSlot(crowd, Match::NameOfOwnSlot, "Network", o.own);
+  ASSERT_NE(found, nullptr);
+  EXPECT_EQ(found->object, o.own);
+  EXPECT_EQ(FindOwnSlot({self, sameNameElsewhere}, Match::NameOfOwnSlot, "Network", o.own), nullptr);
+  EXPECT_EQ(FindOwnSlot({self, ownSlot}, Match::NameOfOwnSlot, "Transport", o.own), nullptr);
+  EXPECT_EQ(FindOwnSlot({self, ownSlot}, Match::NameOfOwnSlot, "Network", nullptr), nullptr);
+
+  Hit destination{o.own, "Slot 3", "Destination", {4, 2, 0}};
+  EXPECT_NE(FindOwnSlot({destination}, Match::DestinationTagOfOwnSlot, "", o.own), nullptr);
+  EXPECT_EQ(FindOwnSlot({ownSlot}, Match::DestinationTagOfOwnSlot, "", o.own), nullptr);
+}
+
+TEST(DragToSlotSubmitDrop, LandsOnlyWithExactlyOneOtherCollider) {
+  Objects o;
+  Hit self{o.item, "Mouse", "", {0, 0, 0}};
+  Hit input{o.own, "Input slot 2", "Input", {3, 1, 0}};
+  Hit output{o.other, "Output slot 1", "Output", {5, 1, 0}};
+  Hit mouseOnSlot{o.other, "Keyboard", "", {3, 1, 0}};
+  struct Case {
+    const char* what;
+    std::vector<Hit> hits;
+    bool before;
+    Landing landing;
+  };
+  const Case cases[] = {
+      {"nothing but itself: back, answer kept", {self}, true, {false, {}, true}},
+      {"a right slot", {self, input}, false, {true, {3, 1, 0}, true}},
+      {"a right slot, returned first", {input, self}, false, {true, {3, 1, 0}, true}},
+      {"a wrong slot", {self, output}, true, {true, {5, 1, 0}, false}},
+      {"a wrong slot, returned first", {output, self}, true, {true, {5, 1, 0}, false}},
+      {"a slot that holds an item: back", {self, input, mouseOnSlot}, false, {false, {}, false}},
+      {"another item outside any slot", {self, mouseOnSlot}, true, {true, {3, 1, 0}, false}},
+  };
+  for (const Case& c : cases) {
+    Landing l = LandSubmitted(c.hits, o.item, Match::Tag, "Input", c.before);
+    EXPECT_EQ(l.lands, c.landing.lands) << c.what;
+    EXPECT_EQ(l.answer, c.landing.answer) << c.what;
+    if (l.lands) {
+      EXPECT_EQ(l.position, c.landing.position) << c.what;
+    }
+  }
+  Hit named{o.own, "Impact", "Untagged", {2, 2, 0}};
+  EXPECT_TRUE(LandSubmitted({self, named}, o.item, Match::Name, "Impact", false).answer);
+  EXPECT_FALSE(LandSubmitted({self, named}, o.item, Match::Tag, "Impact", false).answer);
+}
+
+// A small activity in a real world: a camera at the origin (72 pixels a unit), slots and items with colliders, and
+// the pointer reaching them through the collider pointer system.
+class DragToSlotScene : public explore::testing::UiFixture {
+ protected:
+  DragToSlotScene() {
+    world.AddSystem(&physics);
+    world.AddSystem(&pointer);
+    Object& eye = world.CreateObject("Camera");
+    eye.SetPosition({0, 0, -10});
+    eye.Add<Camera>().size = 5;
+    sink = Log::AddSink([this](const LogLine& l) {
+      if (l.level == LogLevel::Error) errors.push_back(l.text);
+    });
+  }
+  ~DragToSlotScene() override {
+    Log::RemoveSink(sink);
+    world.RemoveSystem(&pointer);
+    world.RemoveSystem(&physics);
+  }
+  static Vec2 Screen(Vec3 w) { return {640 + 72 * w.x, 360 + 72 * w.y}; }
+  Object& Slot(const std::string& name, const std::string& tag, Vec2 at, bool on = true) {
+    Object& o = world.CreateObject(name);
+    o.SetTag(tag);
+    o.SetPosition({at.x, at.y, 0});
+    o.Add<BoxCollider2D>().SetEnabled(on);
+    return o;
+  }
+  void Drag(Object& item, Vec2 to) {
+    Press(Screen(item.Position()));
+    Move(Screen({to.x, to.y, 0}));
+    Move(Screen({to.x, to.y, 0}));
+    Release(Screen({to.x, to.y, 0}));
+  }
+  void Wait(float seconds) {
+    for (int i = 0; i < static_cast<int>(seconds * 60 + 0.5f); ++i) Frame();
+  }
+
+  Physics2D physics;
+  ColliderPointer pointer;
+  std::vector<std::string> errors;
+  int sink = 0;
+};
+
+class SubmitScene : public DragToSlotScene {
+ protected:
+  SubmitScene() {
+    for (int i = 0; i < 2; ++i) {
+      Object& s = Slot("Input slot " + std::to_string(i + 1), "Input", {-2.0f + 2 * i, 2}, false);
+      slots.push_back(&s);
+    }
+    slots.push_back(&Slot("Output slot 1", "Output", {3, 2}, false));
+    Object& m = world.CreateObject("Manager");
+    manager = &m.Add<SubmitManager>();
+    clock = &world.CreateObject("Clock").Add<Label>();
+    score = &world.CreateObject("Score").Add<Label>();
+    scorePanel = &world.CreateObject("Score panel");
+    scorePanel->SetActive(false);
+    resultPanel = &world.CreateObject("Results");
+    resultPanel->SetActive(false);
+    const char* names[] = {"Keyboard", "Mouse", "Monitor"};
+    const char* tags[] = {"Input", "Input", "Output"};
+    for (int i = 0; i < 3; ++i) {
+      Object& o = world.CreateObject(names[i]);
+      o.SetPosition({-3.0f + 2 * i, -2, 0});
+      o.Add<BoxCollider2D>().SetEnabled(false);
+      auto& item = o.Add<SubmitItem>();
+      item.tagToCompare = tags[i];
+      items.push_back(&item);
+      manager->draggableSprites.emplace_back(&item);
+      manager->destinations.emplace_back(slots[i]);
+      manager->answerHolders.emplace_back(slots[i]->Get<BoxCollider2D>());
+      Object& row = world.CreateObject(std::string(names[i]) + " row", resultPanel);
+      world.CreateObject("Right", &row).SetActive(false);
+      world.CreateObject("Wrong", &row).SetActive(false);
+      manager->answersList.emplace_back(&row);
+    }
+    manager->timeCount = Ref<Label>(clock);
+    manager->scoreText = Ref<Label>(score);
+    manager->scorePanel = Ref<Object>(scorePanel);
+    manager->resultPanel = Ref<Object>(resultPanel);
+  }
+  void SetUp() override {
+    BeforeStart();
+    Frame();  // the first frame: the manager starts and the clock ticks once
+  }
+  virtual void BeforeStart() {}
+  Object& Item(int i) { return items[i]->Owner(); }
+  bool Mark(int row, int child) { return manager->answersList[row]->Child(child).ActiveSelf(); }
+
+  std::vector<Object*> slots;
+  std::vector<SubmitItem*> items;
+  SubmitManager* manager = nullptr;
+  Label* clock = nullptr;
+  Label* score = nullptr;
+  Object* scorePanel = nullptr;
+  Object* resultPanel = nullptr;
+};
+
+TEST_F(SubmitScene, TheClockReadsOneSecondAtOnceAndCountsOn) {
+  EXPECT_EQ(clock->Text(), "00:01");
+  Wait(58);
+  EXPECT_EQ(clock->Text(), "00:59");
+  Wait(1);
+  EXPECT_EQ(clock->Text(), "01:00");
+}
+
+TEST_F(SubmitScene, ItemsCanBePickedUpHalfASecondAfterTheStart) {
+  Drag(Item(0), slots[0]->Position().XY());
+  EXPECT_EQ(Item(0).Position(), Vec3(-3, -2, 0));
+  Wait(0.5f);
+  Drag(Item(0), slots[0]->Position().XY());
+  EXPECT_EQ(Item(0).Position(), slots[0]->Position());
+  EXPECT_TRUE(items[0]->currentAnswer);
+  EXPECT_FALSE(slots[0]->Get<BoxCollider2D>()->Enabled()) << "slots are off again after every drop";
+}
+
+TEST_F(SubmitScene, SubmitCountsRightItemsAndTheAnswerListMarksEach) {
+  Wait(0.5f);
+  manager->SubmitAnswers();
+  EXPECT_EQ(score->Text(), "0/3");
+  EXPECT_TRUE(scorePanel->ActiveSelf());
+
+  Drag(Item(0), slots[1]->Position().XY());  // an input device on the other input slot: right
+  Drag(Item(2), slots[0]->Position().XY());  // an output device on an input slot: wrong
+  manager->SubmitAnswers();
+  EXPECT_EQ(score->Text(), "1/3");
+  manager->SubmitAnswers();
+  EXPECT_EQ(score->Text(), "1/3");
+
+  manager->ShowAnswers();
+  EXPECT_TRUE(resultPanel->ActiveSelf());
+  EXPECT_TRUE(Mark(0, 0));
+  EXPECT_FALSE(Mark(0, 1));
+  EXPECT_FALSE(Mark(2, 0));
+  EXPECT_TRUE(Mark(2, 1));
+  EXPECT_TRUE(Mark(1, 1)) << "never placed";
+}
+
+TEST_F(SubmitScene, SubmittingStopsTheClock) {
+  Wait(3);
+  manager->SubmitAnswers();
+  std::string at = clock->Text();
+  Wait(3);
+  EXPECT_EQ(clock->Text(), at);
+}
+
+TEST_F(SubmitScene, AnOccupiedSlotOrEmptySpaceSendsTheItemBackWithItsAnswer) {
+  Wait(0.5f);
+  Drag(Item(0), slots[0]->Position().XY());
+  Drag(Item(1), slots[0]->Position().XY());
+  EXPECT_EQ(Item(1).Position(), Vec3(-1, -2, 0)) << "the slot already holds the keyboard";
+  EXPECT_FALSE(items[1]->currentAnswer);
+
+  Drag(Item(0), {0, 0});
+  EXPECT_EQ(Item(0).Position(), slots[0]->Position()) << "dropped on nothing, back onto its slot";
+  EXPECT_TRUE(items[0]->currentAnswer);
+
+  Drag(Item(0), slots[2]->Position().XY());
+  EXPECT_FALSE(items[0]->currentAnswer) << "moved from a right slot onto a wrong free one";
+}
+
+class MismatchedSubmitScene : public SubmitScene {
+ protected:
+  void BeforeStart() override { manager->destinations.pop_back(); }
+};
+
+TEST_F(MismatchedSubmitScene, DifferingCountsAreAnErrorAndNoItemCanEverBePickedUp) {
+  EXPECT_THAT(errors, ::testing::ElementsAre("Number of destinations does not match the number of draggable sprites."));
+  Wait(1);
+  Drag(Item(0), slots[0]->Position().XY());
+  EXPECT_EQ(Item(0).Position(), Vec3(-3, -2, 0));
+  EXPECT_EQ(clock->Text(), "00:02") << "the clock runs on";
+}
+
+class VictoryScene : public DragToSlotScene {
+ protected:
+  VictoryScene() {
+    const char* layers[] = {"Physical", "Network"};
+    for (int i = 0; i < 2; ++i) slots.push_back(&Slot(layers[i], "", {-2.0f + 4 * i, 2}));
+    Object& m = world.CreateObject("Manager");
+    manager = &m.Add<Manager>();
+    dialog = &world.CreateObject("Victory");
+    world.CreateObject("Panel", dialog);
+    dialog->SetActive(false);
+    for (int i = 0; i < 3; ++i) {
+      Object& star = world.CreateObject("Star " + std::to_string(i + 1));
+      world.CreateObject("Lit", &star).SetActive(false);
+      manager->stars.emplace_back(&star);
+    }
+    for (int i = 0; i < 2; ++i) {
+      Object& o = world.CreateObject(std::string(layers[i]) + " card");
+      o.SetPosition({-2.0f + 4 * i, -2, 0});
+      o.Add<BoxCollider2D>();
+      world.CreateObject("Tick", &o).SetActive(false);
+      world.CreateObject("Cross", &o).SetActive(false);
+      auto& item = o.Add<VictoryItem>();
+      item.tagToCompare = layers[i];
+      items.push_back(&item);
+      manager->draggableSprites.emplace_back(&item);
+      manager->destinations.emplace_back(slots[i]);
+    }
+    manager->victoryDialog = Ref<Object>(dialog);
+    Frame();
+  }
+  Object& Item(int i) { return items[i]->Owner(); }
+  int LitStarCount() {
+    int n = 0;
+    for (auto& s : manager->stars) n += s->Child(0).ActiveSelf();
+    return n;
+  }
+
+  std::vector<Object*> slots;
+  std::vector<VictoryItem*> items;
+  Manager* manager = nullptr;
+  Object* dialog = nullptr;
+};
+
+TEST_F(VictoryScene, AWrongDropGoesBackWithACrossForASecond) {
+  Drag(Item(0), slots[1]->Position().XY());
+  EXPECT_EQ(Item(0).Position(), Vec3(-2, -2, 0));
+  EXPECT_TRUE(items[0]->cross->ActiveSelf());
+  EXPECT_FALSE(items[0]->tick->ActiveSelf());
+  Wait(1.1f);
+  EXPECT_FALSE(items[0]->cross->ActiveSelf());
+  EXPECT_EQ(manager->totalRightAnswers, 0);
+}
+
+TEST_F(VictoryScene, ARightDropLocksTheItemAndTheLastOneWinsWithStarsByTime) {
+  Drag(Item(0), slots[0]->Position().XY() + Vec2{0.05f, 0});
+  EXPECT_EQ(Item(0).Position(), slots[0]->Position());
+  EXPECT_TRUE(items[0]->tick->ActiveSelf());
+  Drag(Item(0), {0, 0});
+  EXPECT_EQ(Item(0).Position(), slots[0]->Position()) << "a placed item no longer moves";
+  EXPECT_EQ(manager->totalRightAnswers, 1);
+  EXPECT_FALSE(dialog->ActiveSelf());
+
+  Wait(31);  // the clock reads 00:32 or so: two stars
+  Drag(Item(1), slots[1]->Position().XY());
+  EXPECT_EQ(manager->totalRightAnswers, 2);
+  EXPECT_TRUE(dialog->ActiveSelf());
+  EXPECT_EQ(LitStarCount(), 2);
+  int seconds = manager->actualSeconds;
+  Wait(2);
+  EXPECT_EQ(manager->actualSeconds, seconds) << "the clock stopped";
+}
+
+TEST_F(VictoryScene, ADropWhoseCircleMissesTheOwnSlotIsWrong) {
+  // Half a unit off: the item's picture would still cover most of the slot.
+  Drag(Item(0), slots[0]->Position().XY() + Vec2{0.7f, 0});
+  EXPECT_EQ(Item(0).Position(), Vec3(-2, -2, 0));
+}
+
+}  // namespace drag_to_slot_test

@@ -1,0 +1,20 @@
+#include "simulations/computing/input_and_output_devices/devices.h"
+
+#include "engine/audio/audio_source.h"
+#include "engine/core/log.h"
+#include "engine/scene/schema.h"
+
+namespace InputOutputSimulation {
+
+COMPONENT(DragAndDrop, FIELDS(DRAG_TO_SLOT_SUBMIT_ITEM_FIELDS));
+COMPONENT(DragGameManager, FIELDS(DRAG_TO_SLOT_SUBMIT_MANAGER_FIELDS),
+          HANDLERS(SubmitAnswers, ShowAnswers, OnHomeButtonClick, Reload));
+
+void DragGameManager::OnHomeButtonClick() {
+  explore::Log::Info("Whatever");
+  explore::drag_to_slot::LoadFirstScene();
+}
+
+void DragGameManager::Reload() { explore::drag_to_slot::ReloadOwnScene(); }
+
+}  // namespace InputOutputSimulation
