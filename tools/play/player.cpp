@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <fstream>
 #include <functional>
@@ -40,8 +41,9 @@ namespace explore {
 
 namespace {
 constexpr float kFrameTime = 1 / 60.0f;
-constexpr float kTimeLimit = 120;       // game seconds before a wait gives up
-constexpr int kRealPauseMicros = 2000;  // between frames, so downloads get real time
+constexpr float kTimeLimit = 120;  // game seconds before a wait gives up
+constexpr int kSettleLimitSeconds = 90;
+constexpr int kSettlePauseMicros = 200;
 constexpr const char* kStoreFolder = "explore-by-zuf";
 constexpr const char* kContentMode = "Dev";
 constexpr int kDragFrames = 12;  // a drag takes a fifth of a second, as a quick finger does
@@ -110,7 +112,14 @@ struct Player::Impl {
   std::vector<std::string> opened;
   std::optional<std::pair<std::string, bool>> launchOutcome;
 
+  // Requests, hashing and unpacking finish between two frames, so a run takes the same frames on any machine.
+  // A stalled request still ends, at its stall time-out.
   void Frame() {
+    auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(kSettleLimitSeconds);
+    while (!pool.Idle() && std::chrono::steady_clock::now() < giveUp) {
+      pool.Poll();
+      usleep(kSettlePauseMicros);
+    }
     pool.Poll();
     world->Frame(kFrameTime);
   }
@@ -259,10 +268,7 @@ std::vector<std::string> Player::Keys() const {
 
 bool Player::RunUntil(const std::function<bool()>& done, float seconds) {
   int frames = static_cast<int>(seconds / kFrameTime);
-  for (int i = 0; i < frames && !done(); ++i) {
-    usleep(kRealPauseMicros);
-    impl_->Frame();
-  }
+  for (int i = 0; i < frames && !done(); ++i) impl_->Frame();
   impl_->CheckNoException();
   return done();
 }
@@ -298,10 +304,7 @@ AddressableManager& Player::Shell() { return *impl_->shell; }
 const std::string& Player::StoreBase() const { return impl_->storeBase; }
 
 void Player::Frames(int count) {
-  for (int i = 0; i < count; ++i) {
-    usleep(kRealPauseMicros);
-    impl_->Frame();
-  }
+  for (int i = 0; i < count; ++i) impl_->Frame();
   impl_->CheckNoException();
 }
 
