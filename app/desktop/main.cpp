@@ -40,14 +40,6 @@ std::filesystem::path StoreBesideProgram() {
   return ec ? std::filesystem::path("store") : exe.parent_path().parent_path() / "store";
 }
 
-std::string RandomAccessQuery() {
-  static const char* kHex = "0123456789abcdef";
-  explore::Random random(static_cast<uint64_t>(getpid()) * 2654435761u ^ static_cast<uint64_t>(time(nullptr)));
-  std::string sig;
-  for (int i = 0; i < 32; ++i) sig += kHex[random.Range(0, 16)];
-  return "sv=local&sig=" + sig;
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -98,7 +90,8 @@ int main(int argc, char** argv) {
 
   std::unique_ptr<explore::LocalStore> store;
   if (shell.contentEndpoint.empty()) {
-    std::string query = RandomAccessQuery();
+    explore::Random random(static_cast<uint64_t>(getpid()) * 2654435761u ^ static_cast<uint64_t>(time(nullptr)));
+    std::string query = explore::RandomAccessQuery(random);
     store = std::make_unique<explore::LocalStore>(explore::LocalStoreSettings{StoreBesideProgram(), query});
     if (!store->Start()) {
       std::cerr << "explore: the built store cannot be served\n";

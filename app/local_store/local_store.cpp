@@ -12,6 +12,7 @@
 
 #include "engine/core/json.h"
 #include "engine/core/log.h"
+#include "engine/core/random.h"
 
 namespace explore {
 namespace {
@@ -144,6 +145,13 @@ struct LocalStore::Impl {
     res.set_content(std::move(body), ContentTypeFor(file));
   }
 };
+
+std::string RandomAccessQuery(Random& random) {
+  static const char* kHex = "0123456789abcdef";
+  std::string sig;
+  for (int i = 0; i < 32; ++i) sig += kHex[random.Range(0, 16)];
+  return "sv=local&sig=" + sig;
+}
 
 LocalStore::LocalStore(LocalStoreSettings settings) : impl(std::make_unique<Impl>()) {
   impl->settings = std::move(settings);

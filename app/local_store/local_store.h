@@ -16,6 +16,11 @@ struct LocalStoreSettings {
   std::string accessQuery = {};
 };
 
+class Random;
+
+// A fresh "sv=local&sig=<32 hex digits>" for a run: the store demands it as a blob store demands its signature.
+std::string RandomAccessQuery(Random& random);
+
 class LocalStore {
  public:
   explicit LocalStore(LocalStoreSettings settings);

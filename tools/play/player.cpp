@@ -68,13 +68,6 @@ std::filesystem::path FindCatalog(const std::filesystem::path& store) {
   return found;
 }
 
-// A random query each run: the local store demands one, as a real blob store would.
-std::string MakeAccessQuery(Random& random) {
-  static const char* kHex = "0123456789abcdef";
-  std::string sig;
-  for (int i = 0; i < 32; ++i) sig += kHex[random.Range(0, 16)];
-  return "sv=local&sig=" + sig;
-}
 }  // namespace
 
 std::filesystem::path DefaultStoreFolder() {
@@ -194,7 +187,7 @@ Player::Player(PlayerOptions options) : impl_(std::make_unique<Impl>()) {
   s.world->AddSystem(s.bridgeSystem.get());
   ShellSettings& shell = s.options.shell;
   if (shell.contentEndpoint.empty()) {
-    s.accessQuery = MakeAccessQuery(Random::Shared());
+    s.accessQuery = RandomAccessQuery(Random::Shared());
     s.store = std::make_unique<LocalStore>(LocalStoreSettings{s.options.storeDir, s.accessQuery});
     if (!s.store->Start()) throw PlayerError("the local store did not start");
     shell.contentEndpoint = s.store->BaseAddress();
