@@ -1,17 +1,46 @@
 // explore: the desktop program. It opens a window (or says in one line why it cannot), serves the built store to
-// itself on loopback, and runs the frame loop.
+// itself on loopback unless the settings name a content store, starts the shell and runs the frame loop.
+#include <unistd.h>
+
 #include <CLI/CLI.hpp>
-#include <fstream>
 #include <iostream>
-#include <sstream>
+#include <memory>
 
 #include "app/desktop/settings.h"
+#include "app/local_store/local_store.h"
+#include "engine/content/download_cache.h"
+#include "engine/core/json.h"
 #include "engine/core/log.h"
-#include "engine/render/draw_list.h"
+#include "engine/core/random.h"
+#include "engine/device/host_bridge_system.h"
+#include "engine/device/host_stdio.h"
+#include "engine/net/http_client.h"
+#include "engine/net/worker_pool.h"
 #include "engine/render/gpu.h"
-#include "engine/render/gradient.h"
+#include "engine/render/scene_renderer.h"
 #include "engine/render/window.h"
+#include "engine/runtime/runtime.h"
 #include "engine/scene/world.h"
+#include "engine/ui/screen.h"
+#include "shell/addressable_manager.h"
+#include "shell/browser/server_controller.h"
+#include "shell/browser/ui_handler.h"
+#include "shell/content/built_in_scenes.h"
+#include "shell/content/content_road.h"
+#include "shell/launch_rules.h"
+
+namespace {
+
+constexpr const char* kConfigPath = "explore-by-zuf/config.json";
+constexpr int kFramePauseMicros = 1000000 / 60;
+
+std::filesystem::path StoreBesideProgram() {
+  std::error_code ec;
+  auto exe = std::filesystem::read_symlink("/proc/self/exe", ec);
+  return ec ? std::filesystem::path("store") : exe.parent_path().parent_path() / "store";
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
   CLI::App app{"Explore: lessons for school pupils."};
@@ -37,6 +66,12 @@ int main(int argc, char** argv) {
     std::cerr << "explore: --size must look like 1280x720\n";
     return 2;
   }
+  explore::ShellSettings shell = explore::ToShellSettings(settings);
+  if (shell.contentEndpoint.empty() != shell.configAddress.empty()) {
+    std::cerr << "explore: contentEndpoint and configAddress go together\n";
+    return 2;
+  }
+  std::filesystem::path data = dataDir.empty() ? std::filesystem::path(".explore") : std::filesystem::path(dataDir);
 
   // Opening says why it failed in our one line, not twice.
   explore::Log::SetEcho(false);
@@ -50,21 +85,106 @@ int main(int argc, char** argv) {
     std::cerr << "explore: no OpenGL ES 3.0: " << error << "\n";
     return 1;
   }
-  explore::Log::SetEcho(true);
+  // With a host on standard output, the log goes to standard error only.
+  explore::Log::SetEcho(!hostStdio);
 
-  explore::World world;
+  std::unique_ptr<explore::LocalStore> store;
+  if (shell.contentEndpoint.empty()) {
+    explore::Random random(static_cast<uint64_t>(getpid()) * 2654435761u ^ static_cast<uint64_t>(time(nullptr)));
+    std::string query = explore::RandomAccessQuery(random);
+    store = std::make_unique<explore::LocalStore>(explore::LocalStoreSettings{StoreBesideProgram(), query});
+    if (!store->Start()) {
+      std::cerr << "explore: the built store cannot be served\n";
+      return 1;
+    }
+    shell.contentEndpoint = store->BaseAddress();
+    shell.configAddress = shell.contentEndpoint + kConfigPath + "?" + query;
+  }
+
+  explore::SetScreen({static_cast<float>(window->PixelWidth()), static_cast<float>(window->PixelHeight())});
+  explore::WorkerPool pool(2);
+  explore::HttpClient client(pool);
+  explore::DownloadCacheSettings cacheSettings;
+  cacheSettings.folder = data / "cache";
+  explore::DownloadCache cache(cacheSettings, client, pool);
+  explore::ContentRoad road(client, cache);
+  explore::BuiltInScenes builtIn(explore::DefaultBuiltInFolder());
+  std::unique_ptr<explore::StdioHostBridge> bridge;
+  std::unique_ptr<explore::HostBridgeSystem> bridgeSystem;
+  if (hostStdio) {
+    bridge = std::make_unique<explore::StdioHostBridge>();
+    bridgeSystem = std::make_unique<explore::HostBridgeSystem>(*bridge);
+  }
+
+  // Made last, so the world and its shell go before the services they use.
+  explore::Runtime runtime;
+  explore::World& world = runtime.GetWorld();
+  runtime.Renderer().SetGpu(gpu.get(), true);
+  if (bridgeSystem) world.AddSystem(bridgeSystem.get());
+
+  explore::ShellPlatform services;
+  services.client = &client;
+  services.road = &road;
+  services.bridge = bridge.get();
+  services.builtInScene = [&](const std::string& name) { return builtIn.Find(name); };
+  services.turnScreen = [&](explore::Orientation o) {
+    explore::Log::Info(o == explore::Orientation::Portrait ? "Screen: portrait" : "Screen: landscape");
+  };
+  services.openAddress = [](const std::string& address) { explore::Log::Info("Opening the store page"); };
+  services.prepareCache = [&](std::string* why) { return explore::PrepareCacheFolder(cacheSettings.folder, why); };
+  services.keepAwake = [](bool) {};
+  services.cacheFolders = [&] { return cache.Folders(); };
+  services.showMainCanvas = [] {
+    if (auto* handler = explore::ExploreByZUF::UIHandler::Instance.Get()) handler->ShowMainCanvas();
+  };
+  services.loadServerController = [] {
+    if (auto* server = explore::ExploreByZUF::ServerController::Instance.Get()) server->LoadServerController();
+  };
+  // The first scene holds the catalogue browser; the shell starts over it.
+  if (auto first = builtIn.Find("Main")) world.LoadNow(*first);
+  auto& manager = explore::AddressableManager::Create(world, shell, services);
+  if (!item.empty()) {
+    manager.startupEnded.Add([&manager, item, launched = false](bool) mutable {
+      if (launched) return;
+      launched = true;
+      manager.LoadData(explore::SimulationItemJson(item));
+    });
+  }
+
   bool running = true;
   for (int frame = 0; running && (frames == 0 || frame < frames); ++frame) {
     explore::InputEvent event;
-    while (window->Poll(event))
-      if (event.type == explore::InputEvent::Type::Quit) running = false;
-    world.Frame(1 / 60.0f);
-    explore::DrawList list;
-    float w = static_cast<float>(window->PixelWidth()), h = static_cast<float>(window->PixelHeight());
-    list.BeginLayer(explore::Mat4::Ortho(0, w, 0, h, -1, 1));
-    explore::AddStageBackdrop(list, {0, 0, w, h});
-    gpu->Render(list, explore::Color::Hex("#F3F6FB"));
-    gpu->Present();
+    explore::InputState& input = runtime.Ui().input;
+    while (window->Poll(event)) {
+      using Type = explore::InputEvent::Type;
+      float screenHeight = explore::Screen().size.y;
+      explore::Vec2 at{event.position.x, screenHeight - event.position.y};  // the screen's origin is bottom left
+      switch (event.type) {
+        case Type::Quit:
+          running = false;
+          break;
+        case Type::PointerDown:
+          input.position = at;
+          input.down = input.held = true;
+          break;
+        case Type::PointerMove:
+          input.position = at;
+          break;
+        case Type::PointerUp:
+          input.position = at;
+          input.up = true;
+          input.held = false;
+          break;
+        case Type::Resize:
+          explore::SetScreen({static_cast<float>(event.width), static_cast<float>(event.height)});
+          break;
+        default:
+          break;
+      }
+    }
+    pool.Poll();
+    world.Frame(1 / 60.0f);  // the renderer draws and presents only a changed picture
+    usleep(kFramePauseMicros);
   }
   return 0;
 }

@@ -79,6 +79,18 @@ bool LoadAppSettings(const std::string& file, AppSettings& out, std::string* err
   return true;
 }
 
+ShellSettings ToShellSettings(const AppSettings& settings) {
+  ShellSettings shell;
+  shell.addressableFrom = EnumFromName<AppMode>(settings.contentFolderMode).value_or(AppMode::Dev);
+  shell.buildFor = EnumFromName<AppMode>(settings.buildMode).value_or(AppMode::Dev);
+  shell.nativeType = EnumFromName<NativeType>(settings.hostKind).value_or(NativeType::Android);
+  shell.androidVersion = settings.androidVersion;
+  shell.contentEndpoint = settings.contentEndpoint;
+  if (!shell.contentEndpoint.empty() && shell.contentEndpoint.back() != '/') shell.contentEndpoint += '/';
+  shell.configAddress = settings.configAddress;
+  return shell;
+}
+
 bool ParseWindowSize(const std::string& text, int& width, int& height) {
   size_t x = text.find('x');
   if (x == std::string::npos) return false;

@@ -3,6 +3,8 @@
 // cache limit. Without a file the program runs as a developer build against its own local store.
 #include <string>
 
+#include "shell/addressable_manager.h"
+
 namespace explore {
 
 struct AppSettings {
@@ -19,6 +21,8 @@ struct AppSettings {
 // False with one clear line in `error` for a file that is missing, does not parse, holds an unknown key, a value of
 // the wrong type or an unknown mode name.
 bool LoadAppSettings(const std::string& file, AppSettings& out, std::string* error);
+// The shell's build settings from checked settings.
+ShellSettings ToShellSettings(const AppSettings& settings);
 bool ParseWindowSize(const std::string& text, int& width, int& height);
 
 }  // namespace explore

@@ -10,12 +10,15 @@
 #include <utility>
 #include <vector>
 
+#include "engine/core/json.h"
 #include "engine/core/log.h"
+#include "engine/core/random.h"
 
 namespace explore {
 namespace {
 
 constexpr const char* kLoopback = "127.0.0.1";
+constexpr const char* kConfigFile = "config.json";
 
 std::string ErrorBody(const std::string& code, const std::string& message) {
   return "<?xml version=\"1.0\" encoding=\"utf-8\"?><Error><Code>" + code + "</Code><Message>" + message +
@@ -105,6 +108,13 @@ struct LocalStore::Impl {
   std::thread thread;
   int port = 0;
 
+  std::string WithAccessQuery(const std::string& text) const {
+    auto json = Json::Parse(text);
+    if (!json || !json->IsObject()) return text;
+    json->Set("sasKey", Json(settings.accessQuery));
+    return json->Dump(2);
+  }
+
   void Serve(const httplib::Request& req, httplib::Response& res) {
     if (!HasAccess(req, required)) {
       Log::Warning("Local store refused " + req.path + ": missing or wrong access query");
@@ -130,9 +140,18 @@ struct LocalStore::Impl {
       Refuse(res, 500, "InternalError", "The file cannot be read.");
       return;
     }
-    res.set_content(std::move(bytes).str(), ContentTypeFor(file));
+    std::string body = std::move(bytes).str();
+    if (file.filename() == kConfigFile && !settings.accessQuery.empty()) body = WithAccessQuery(body);
+    res.set_content(std::move(body), ContentTypeFor(file));
   }
 };
+
+std::string RandomAccessQuery(Random& random) {
+  static const char* kHex = "0123456789abcdef";
+  std::string sig;
+  for (int i = 0; i < 32; ++i) sig += kHex[random.Range(0, 16)];
+  return "sv=local&sig=" + sig;
+}
 
 LocalStore::LocalStore(LocalStoreSettings settings) : impl(std::make_unique<Impl>()) {
   impl->settings = std::move(settings);

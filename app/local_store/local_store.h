@@ -11,9 +11,15 @@ namespace explore {
 struct LocalStoreSettings {
   std::filesystem::path folder = {};
   // A query such as "sv=...&sig=..." that every request must carry (in any order, among other parameters).
-  // Empty: no query is demanded. It is never logged.
+  // Empty: no query is demanded. It is never logged. The store's configuration file is served with this query as
+  // its "sasKey", as a deployment's configuration carries its own.
   std::string accessQuery = {};
 };
+
+class Random;
+
+// A fresh "sv=local&sig=<32 hex digits>" for a run: the store demands it as a blob store demands its signature.
+std::string RandomAccessQuery(Random& random);
 
 class LocalStore {
  public:

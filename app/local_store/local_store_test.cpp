@@ -5,6 +5,7 @@
 
 #include <fstream>
 
+#include "engine/core/json.h"
 #include "engine/core/log.h"
 #include "engine/net/http_client.h"
 #include "engine/net/test_http_server.h"
@@ -62,7 +63,6 @@ TEST_F(LocalStoreTest, ServesFilesOnLoopbackWithTheirTypes) {
     const char* type;
   };
   const Case cases[] = {
-      {"explore-by-zuf/config.json", R"({"catalogVersion":"1"})", "application/json"},
       {"explore-by-zuf/scene_abc.bundle", "PK-bundle", "application/octet-stream"},
       {"explore-by-zuf/scene_abc.hash", "abc123", "text/plain"},
       {"art/coil.png", "PNG", "image/png"},
@@ -74,6 +74,14 @@ TEST_F(LocalStoreTest, ServesFilesOnLoopbackWithTheirTypes) {
     EXPECT_EQ(result.body, c.body);
     EXPECT_EQ(result.contentType, c.type);
   }
+  // The configuration carries the store's own access query, as a deployment's does.
+  HttpResult config = Get(std::string("explore-by-zuf/config.json?") + kAccess);
+  EXPECT_EQ(config.status, 200);
+  EXPECT_EQ(config.contentType, "application/json");
+  auto json = Json::Parse(config.body);
+  ASSERT_TRUE(json);
+  EXPECT_EQ((*json)["catalogVersion"].AsString(), "1");
+  EXPECT_EQ((*json)["sasKey"].AsString(), kAccess);
   // Parameters may come in another order and beside others.
   EXPECT_EQ(Get("art/coil.png?x=1&sig=S3cr3tS1g%2Bx%3D&sv=2022-11-02").status, 200);
 }

@@ -8,6 +8,7 @@
 #include <cctype>
 #include <cerrno>
 #include <cstring>
+#include <fstream>
 
 #include "engine/content/cache_housekeeping.h"
 #include "engine/core/log.h"
@@ -222,6 +223,21 @@ void DownloadCache::Download(const std::string& address, const std::string& expe
         }
         if (*alive && done) done(std::move(result));
       });
+}
+
+bool PrepareCacheFolder(const std::filesystem::path& folder, std::string* error) {
+  std::error_code ec;
+  std::filesystem::create_directories(folder, ec);
+  std::filesystem::path probe = folder / ".probe";
+  std::ofstream out(probe, std::ios::binary);
+  out << "ok";
+  out.close();
+  if (ec || !out) {
+    if (error) *error = "the cache folder " + folder.filename().string() + " cannot be written";
+    return false;
+  }
+  std::filesystem::remove(probe, ec);
+  return true;
 }
 
 }  // namespace explore

@@ -93,4 +93,7 @@ class DownloadCache {
   std::shared_ptr<bool> alive;
 };
 
+// Makes the cache folder and checks that it takes a file; false with the reason when it cannot.
+bool PrepareCacheFolder(const std::filesystem::path& folder, std::string* error);
+
 }  // namespace explore

@@ -58,6 +58,11 @@ int WorkerPool::Poll() {
   return static_cast<int>(ready.size());
 }
 
+bool WorkerPool::Idle() {
+  std::lock_guard lock(mutex);
+  return jobs.empty() && running == 0 && mainCalls.empty();
+}
+
 void WorkerPool::WorkerLoop() {
   for (;;) {
     std::function<void()> job;
@@ -67,8 +72,11 @@ void WorkerPool::WorkerLoop() {
       if (stopping) return;
       job = std::move(jobs.front());
       jobs.pop_front();
+      ++running;
     }
     job();
+    std::lock_guard lock(mutex);
+    --running;
   }
 }
 

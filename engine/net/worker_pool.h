@@ -24,6 +24,9 @@ class WorkerPool {
   void Post(std::function<void()> call);
   // Runs every queued main-thread call, in the order they were queued. Returns how many ran.
   int Poll();
+  // True when no job is queued or running and no main-thread call waits: everything handed to the pool has
+  // finished. The headless player waits for this so that runs do not depend on the machine's speed.
+  bool Idle();
 
  private:
   void WorkerLoop();
@@ -33,6 +36,7 @@ class WorkerPool {
   std::deque<std::function<void()>> jobs;
   std::deque<std::function<void()>> mainCalls;
   std::vector<std::thread> workers;
+  int running = 0;
   bool stopping = false;
 };
 

@@ -1,7 +1,11 @@
 #include "shell/content/content_road.h"
 
+#include <fstream>
+#include <sstream>
+
 #include "engine/core/json.h"
 #include "engine/core/log.h"
+#include "engine/net/digest.h"
 #include "engine/net/redact.h"
 
 namespace explore {
@@ -37,12 +41,13 @@ std::string AppendAccessQuery(const std::string& address, const std::string& sto
   return address;
 }
 
-std::map<std::string, CatalogEntry> ParseCatalog(const std::string& text, const std::string& catalogAddress) {
+std::map<std::string, CatalogEntry> ParseCatalog(const std::string& text, const std::string& catalogAddress,
+                                                 const std::string& section) {
   std::map<std::string, CatalogEntry> out;
   auto json = Json::Parse(text);
   if (!json) return out;
   std::string folder = FolderOf(catalogAddress);
-  for (auto& row : (*json)["bundles"].ElementsRef()) {
+  for (auto& row : (*json)[section].ElementsRef()) {
     CatalogEntry e;
     e.key = row["key"].AsString();
     e.sha256 = row["sha256"].AsString();
@@ -59,17 +64,21 @@ void ContentRoad::LoadCatalog(const std::string& catalogAddress, CatalogDone don
   HttpRequest request;
   request.address = catalogAddress;
   request.maxBytes = 16 * 1024 * 1024;
+  request.stallTimeoutSeconds = stallTimeoutSeconds_;
   client_.Get(request, [this, catalogAddress, done](HttpResult result) {
     if (result.kind != HttpResultKind::Ok) {
       done(false, result.error.empty() ? "the catalogue did not load" : result.error);
       return;
     }
-    auto parsed = ParseCatalog(result.body, catalogAddress);
-    if (parsed.empty()) {
-      done(false, "the catalogue lists no bundles");
+    auto json = Json::Parse(result.body);
+    if (!json || !(*json)["bundles"].IsArray()) {
+      done(false, "the catalogue is not a catalogue");
       return;
     }
+    auto parsed = ParseCatalog(result.body, catalogAddress);
     catalog_ = std::move(parsed);
+    assets_ = ParseCatalog(result.body, catalogAddress, "assets");
+    catalogSha256_ = Sha256Hex(result.body);
     Log::Info("Catalog Loaded!");
     done(true, {});
   });
@@ -95,6 +104,48 @@ std::shared_ptr<CacheFetch> ContentRoad::LoadLesson(const std::string& key, Down
     }
     auto lesson = ReadLessonBundle(*bundle, &error);
     done(std::move(lesson), error);
+  });
+}
+
+void ContentRoad::LoadAsset(const std::string& key, AssetDone done) {
+  auto it = assets_.find(key);
+  if (it == assets_.end()) {
+    done(std::nullopt, "no asset " + key + " in the catalogue");
+    return;
+  }
+  cache_.Fetch(it->second.address, it->second.sha256, {}, [done, key](FetchResult result) {
+    if (result.outcome != FetchOutcome::Ok) {
+      done(std::nullopt, result.error.empty() ? "the asset " + key + " did not load" : result.error);
+      return;
+    }
+    std::ifstream in(result.file, std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    if (!in) {
+      done(std::nullopt, "the cached asset " + key + " cannot be read");
+      return;
+    }
+    done(text.str(), {});
+  });
+}
+
+void ContentRoad::UpdateCatalog(const std::string& catalogAddress, std::function<void(bool updated)> done) {
+  std::string path = catalogAddress.substr(0, catalogAddress.find('?'));
+  if (path.size() < 5 || path.compare(path.size() - 5, 5, ".json") != 0) {
+    done(false);
+    return;
+  }
+  HttpRequest request;
+  request.address = path.substr(0, path.size() - 5) + ".hash";
+  request.maxBytes = 1024;
+  request.stallTimeoutSeconds = stallTimeoutSeconds_;
+  client_.Get(request, [this, catalogAddress, done](HttpResult result) {
+    std::string hash = result.body.substr(0, result.body.find_first_of(" \r\n"));
+    if (result.kind != HttpResultKind::Ok || !IsSha256Hex(hash) || hash == catalogSha256_) {
+      done(false);
+      return;
+    }
+    LoadCatalog(catalogAddress, [done](bool ok, const std::string&) { done(ok); });
   });
 }
 

@@ -24,17 +24,31 @@ struct CatalogEntry {
 // own scheme and host, so the query never reaches another server.
 std::string AppendAccessQuery(const std::string& address, const std::string& storeBase, const std::string& query);
 
-// Reads a catalogue text; rows with a missing key or digest are skipped.
-std::map<std::string, CatalogEntry> ParseCatalog(const std::string& text, const std::string& catalogAddress);
+// Reads a catalogue text; rows with a missing key or digest are skipped. `section` is "bundles" (lessons) or
+// "assets" (files such as the orientation table).
+std::map<std::string, CatalogEntry> ParseCatalog(const std::string& text, const std::string& catalogAddress,
+                                                 const std::string& section = "bundles");
 
 class ContentRoad {
  public:
   ContentRoad(HttpClient& client, DownloadCache& cache) : client_(client), cache_(cache) {}
 
+  // Requests that receive nothing for this long end as connection errors.
+  void SetStallTimeout(int seconds) { stallTimeoutSeconds_ = seconds; }
+
   using CatalogDone = std::function<void(bool ok, const std::string& error)>;
   void LoadCatalog(const std::string& catalogAddress, CatalogDone done);
   bool Has(const std::string& key) const { return catalog_.count(key) > 0; }
   const std::map<std::string, CatalogEntry>& Catalog() const { return catalog_; }
+  // SHA-256 of the catalogue text last loaded, for the update check against its ".hash" file.
+  const std::string& CatalogSha256() const { return catalogSha256_; }
+
+  // A small asset the catalogue lists (the orientation table), through the verified cache.
+  using AssetDone = std::function<void(std::optional<std::string> text, const std::string& error)>;
+  void LoadAsset(const std::string& key, AssetDone done);
+  // Fetches "<catalogue>.hash" and reloads the catalogue when it differs from the loaded one. `done` tells whether
+  // the catalogue was updated.
+  void UpdateCatalog(const std::string& catalogAddress, std::function<void(bool updated)> done);
 
   using LessonDone = std::function<void(std::optional<LessonBundle> lesson, const std::string& error)>;
   // Progress reads bytes so far and the total (0 while unknown).
@@ -44,6 +58,9 @@ class ContentRoad {
   HttpClient& client_;
   DownloadCache& cache_;
   std::map<std::string, CatalogEntry> catalog_;
+  std::map<std::string, CatalogEntry> assets_;
+  std::string catalogSha256_;
+  int stallTimeoutSeconds_ = 30;
 };
 
 }  // namespace explore

@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <fstream>
 #include <functional>
@@ -13,12 +14,14 @@
 #include "engine/core/format.h"
 #include "engine/core/json.h"
 #include "engine/core/random.h"
+#include "engine/device/host_bridge_system.h"
 #include "engine/net/http_client.h"
 #include "engine/net/worker_pool.h"
 #include "engine/render/gpu.h"
 #include "engine/render/scene_renderer.h"
 #include "engine/runtime/runtime.h"
 #include "engine/scene/world.h"
+#include "engine/ui/button.h"
 #include "engine/ui/control.h"
 #include "engine/ui/label.h"
 #include "engine/ui/lint.h"
@@ -26,14 +29,21 @@
 #include "engine/ui/screen.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/ui_input.h"
+#include "engine/ui/ui_tree.h"
+#include "shell/browser/server_controller.h"
+#include "shell/browser/ui_handler.h"
+#include "shell/content/built_in_scenes.h"
 #include "shell/content/content_road.h"
+#include "shell/launch_rules.h"
 #include "tools/play/pointer_targets.h"
 
 namespace explore {
 
 namespace {
 constexpr float kFrameTime = 1 / 60.0f;
-constexpr int kLoadTimeoutFrames = 60 * 30;
+constexpr float kTimeLimit = 120;  // game seconds before a wait gives up
+constexpr int kSettleLimitSeconds = 90;
+constexpr int kSettlePauseMicros = 200;
 constexpr const char* kStoreFolder = "explore-by-zuf";
 constexpr const char* kContentMode = "Dev";
 constexpr int kDragFrames = 12;  // a drag takes a fifth of a second, as a quick finger does
@@ -58,13 +68,6 @@ std::filesystem::path FindCatalog(const std::filesystem::path& store) {
   return found;
 }
 
-// A random query each run: the local store demands one, as a real blob store would.
-std::string MakeAccessQuery(Random& random) {
-  static const char* kHex = "0123456789abcdef";
-  std::string sig;
-  for (int i = 0; i < 32; ++i) sig += kHex[random.Range(0, 16)];
-  return "sv=local&sig=" + sig;
-}
 }  // namespace
 
 std::filesystem::path DefaultStoreFolder() {
@@ -89,13 +92,27 @@ struct Player::Impl {
   std::unique_ptr<LocalStore> store;
   std::unique_ptr<DownloadCache> cache;
   std::unique_ptr<ContentRoad> road;
+  std::unique_ptr<BuiltInScenes> builtIn;
+  RecordingHostBridge bridge;
+  std::unique_ptr<HostBridgeSystem> bridgeSystem;
+  AddressableManager* shell = nullptr;
   std::string storeBase;
   std::string accessQuery;
   std::vector<LogLine> log;
   int sink = 0;
   size_t exceptionsSeen = 0;
+  bool startupOk = false;
+  std::vector<std::string> opened;
+  std::optional<std::pair<std::string, bool>> launchOutcome;
 
+  // Requests, hashing and unpacking finish between two frames, so a run takes the same frames on any machine.
+  // A stalled request still ends, at its stall time-out.
   void Frame() {
+    auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(kSettleLimitSeconds);
+    while (!pool.Idle() && std::chrono::steady_clock::now() < giveUp) {
+      pool.Poll();
+      usleep(kSettlePauseMicros);
+    }
     pool.Poll();
     world->Frame(kFrameTime);
   }
@@ -111,6 +128,8 @@ struct Player::Impl {
   }
 
   Vec2 Resolve(const std::string& target, Object** found = nullptr) {
+    // A panel shown since the last pointer phase has not been laid out yet; a finger sees it where it will be.
+    LayoutCanvases(*world);
     Vec2 size = Screen().size;
     if (auto p = ParsePixels(target, size.y)) return *p;
     Object* o = FindTarget(*world, target);
@@ -149,6 +168,7 @@ Player::Player(PlayerOptions options) : impl_(std::make_unique<Impl>()) {
   s.options = options;
   Random::Shared().Seed(options.seed);
   if (s.options.storeDir.empty()) s.options.storeDir = DefaultStoreFolder();
+  if (s.options.packDir.empty()) s.options.packDir = DefaultBuiltInFolder();
   if (s.options.dataDir.empty()) {
     std::string pattern = (std::filesystem::temp_directory_path() / "explore-play-XXXXXX").string();
     if (!mkdtemp(pattern.data())) throw PlayerError("cannot make a temporary data folder");
@@ -163,24 +183,63 @@ Player::Player(PlayerOptions options) : impl_(std::make_unique<Impl>()) {
   s.ui = &s.runtime->Ui();
   s.renderer = &s.runtime->Renderer();
   s.monkeyRandom.Seed(options.seed);
-  s.accessQuery = MakeAccessQuery(Random::Shared());
-  s.store = std::make_unique<LocalStore>(LocalStoreSettings{s.options.storeDir, s.accessQuery});
-  if (!s.store->Start()) throw PlayerError("the local store did not start");
-  s.storeBase = s.store->BaseAddress();
+  s.bridgeSystem = std::make_unique<HostBridgeSystem>(s.bridge);
+  s.world->AddSystem(s.bridgeSystem.get());
+  ShellSettings& shell = s.options.shell;
+  if (shell.contentEndpoint.empty()) {
+    s.accessQuery = RandomAccessQuery(Random::Shared());
+    s.store = std::make_unique<LocalStore>(LocalStoreSettings{s.options.storeDir, s.accessQuery});
+    if (!s.store->Start()) throw PlayerError("the local store did not start");
+    shell.contentEndpoint = s.store->BaseAddress();
+    shell.configAddress = shell.contentEndpoint + kStoreFolder + "/config.json?" + s.accessQuery;
+  }
+  s.storeBase = shell.contentEndpoint;
   s.client = std::make_unique<HttpClient>(s.pool);
-  std::string base = s.storeBase, query = s.accessQuery;
-  s.client->SetAddressRewriter([base, query](const std::string& a) { return AppendAccessQuery(a, base, query); });
   DownloadCacheSettings cacheSettings;
   cacheSettings.folder = s.options.dataDir / "cache";
+  cacheSettings.stallTimeoutSeconds = shell.stallTimeoutSeconds;
   s.cache = std::make_unique<DownloadCache>(cacheSettings, *s.client, s.pool);
   s.road = std::make_unique<ContentRoad>(*s.client, *s.cache);
+  s.builtIn = std::make_unique<BuiltInScenes>(s.options.packDir);
+
+  ShellPlatform services;
+  services.client = s.client.get();
+  services.road = s.road.get();
+  services.bridge = &s.bridge;
+  services.builtInScene = [this](const std::string& name) { return impl_->builtIn->Find(name); };
+  services.turnScreen = [this](Orientation o) {
+    Vec2 size = Screen().size;
+    bool portrait = size.y > size.x;
+    if (portrait != (o == Orientation::Portrait)) SetScreen({size.y, size.x});
+  };
+  services.hasNetwork = [this] { return impl_->options.network; };
+  services.openAddress = [this](const std::string& address) { impl_->opened.push_back(address); };
+  std::filesystem::path cacheFolder = cacheSettings.folder;
+  services.prepareCache = [cacheFolder](std::string* error) { return PrepareCacheFolder(cacheFolder, error); };
+  services.keepAwake = [](bool) {};
+  services.cacheFolders = [this] { return impl_->cache->Folders(); };
+  services.showMainCanvas = [] {
+    if (auto* handler = ExploreByZUF::UIHandler::Instance.Get()) handler->ShowMainCanvas();
+  };
+  services.loadServerController = [] {
+    if (auto* server = ExploreByZUF::ServerController::Instance.Get()) server->LoadServerController();
+  };
+  // The first scene holds the catalogue browser; the shell starts over it.
+  if (auto first = s.builtIn->Find("Main")) s.world->LoadNow(*first);
+  s.shell = &AddressableManager::Create(*s.world, shell, services);
+  s.shell->startupEnded.Add([this](bool ok) { impl_->startupOk = ok; });
+  s.shell->launchEnded.Add([this](const std::string& key, bool ok) { impl_->launchOutcome = {key, ok}; });
 }
 
-Player::Player(const std::string& key, PlayerOptions options) : Player(options) { Open(key); }
+Player::Player(const std::string& key, PlayerOptions options) : Player(options) {
+  if (!WaitForStartup()) throw PlayerError("start-up failed: " + Shell().Panels().FailureText());
+  Open(key);
+}
 
 Player::~Player() {
   auto& s = *impl_;
   s.runtime.reset();
+  s.bridgeSystem.reset();
   s.gpu.reset();
   s.road.reset();
   s.cache.reset();
@@ -200,44 +259,42 @@ std::vector<std::string> Player::Keys() const {
   return keys;
 }
 
+bool Player::RunUntil(const std::function<bool()>& done, float seconds) {
+  int frames = static_cast<int>(seconds / kFrameTime);
+  for (int i = 0; i < frames && !done(); ++i) impl_->Frame();
+  impl_->CheckNoException();
+  return done();
+}
+
+bool Player::WaitForStartup() {
+  if (!RunUntil([&] { return !Shell().StartingUp(); }, kTimeLimit)) throw PlayerError("start-up did not end");
+  return impl_->startupOk;
+}
+
 void Player::Open(const std::string& key) {
   auto& s = *impl_;
-  if (!s.road->Has(key)) {
-    std::filesystem::path catalog = FindCatalog(s.options.storeDir);
-    if (catalog.empty()) throw PlayerError("no catalogue in " + s.options.storeDir.string());
-    std::string address = s.storeBase + std::filesystem::relative(catalog, s.options.storeDir).generic_string();
-    std::optional<std::string> failed;
-    bool done = false;
-    s.road->LoadCatalog(address, [&](bool ok, const std::string& error) {
-      done = true;
-      if (!ok) failed = error;
-    });
-    for (int i = 0; i < kLoadTimeoutFrames && !done; ++i) {
-      usleep(2000);
-      s.Frame();
-    }
-    if (!done || failed) throw PlayerError("the catalogue did not load: " + failed.value_or("timed out"));
-  }
-  bool done = false;
-  std::string failure;
-  s.road->LoadLesson(key, {}, [&](std::optional<LessonBundle> lesson, const std::string& error) {
-    done = true;
-    if (!lesson) {
-      failure = error.empty() ? "Failed to load " + key : error;
-      return;
-    }
-    s.world->RequestLoad(lesson->FirstScene());
-  });
-  for (int i = 0; i < kLoadTimeoutFrames && !done; ++i) {
-    usleep(2000);
-    s.Frame();
-  }
-  if (!done) throw PlayerError("the item " + key + " did not load in time");
-  if (!failure.empty()) throw PlayerError(failure);
-  s.Frame();  // the scene is replaced in the next frame
+  WaitForStartup();
+  s.launchOutcome.reset();
+  Host("LoadData", SimulationItemJson(key));
+  if (!RunUntil([&] { return s.launchOutcome.has_value(); }, kTimeLimit))
+    throw PlayerError("the item " + key + " did not load in time");
+  if (!s.launchOutcome->second)
+    throw PlayerError("the item " + key + " did not load: " + Shell().Panels().FailureText());
   if (!s.world->LoadProblems().empty()) throw PlayerError(key + " did not load cleanly:\n" + s.world->LoadProblems());
-  s.CheckNoException();
 }
+
+void Player::Host(const std::string& method, const std::string& text) {
+  impl_->bridge.Enqueue(method, text);
+  Frames(1);
+}
+
+const std::vector<std::string>& Player::Messages() const { return impl_->bridge.sent; }
+
+const std::vector<std::string>& Player::OpenedAddresses() const { return impl_->opened; }
+
+AddressableManager& Player::Shell() { return *impl_->shell; }
+
+const std::string& Player::StoreBase() const { return impl_->storeBase; }
 
 void Player::Frames(int count) {
   for (int i = 0; i < count; ++i) impl_->Frame();

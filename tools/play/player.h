@@ -2,12 +2,14 @@
 // The real program without a window: the real store and content road, on a fixed clock and a seeded random source.
 // Tests drive it as a pupil would; explore-play runs the same class from a script.
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "engine/core/log.h"
+#include "shell/addressable_manager.h"
 
 namespace explore {
 
@@ -25,6 +27,10 @@ struct PlayerOptions {
   uint64_t seed = 1;
   std::filesystem::path dataDir;   // a fresh temporary folder when empty
   std::filesystem::path storeDir;  // the built store; found beside the program when empty
+  std::filesystem::path packDir;   // the built-in scenes; found beside the program when empty
+  // The build settings. With no endpoint the player serves `storeDir` to itself, demanding a random access query.
+  ShellSettings shell;
+  bool network = true;  // what the device reports about its network
 };
 
 class Player {
@@ -38,7 +44,22 @@ class Player {
 
   // Every item key in the store's catalogue.
   std::vector<std::string> Keys() const;
+  // Runs frames until the latest start-up run has ended; false when it did not succeed.
+  bool WaitForStartup();
+  // Launches the item as the host would (LoadData) and waits for "simulationLoaded" or "veskoFailure"; throws
+  // PlayerError when it failed.
   void Open(const std::string& key);
+  // Calls a host entry and runs a frame, so the call is delivered.
+  void Host(const std::string& method, const std::string& text = {});
+  // Addresses the device was asked to open (the update button), in order.
+  const std::vector<std::string>& OpenedAddresses() const;
+  // Messages the host received, in order.
+  const std::vector<std::string>& Messages() const;
+  // Runs frames until `done` holds or the game clock has run `seconds` (downloads go on in real time meanwhile).
+  bool RunUntil(const std::function<bool()>& done, float seconds = 60);
+  AddressableManager& Shell();
+  // The address the shell fetches its configuration from, as given (with its query).
+  const std::string& StoreBase() const;
   // Runs frames of 1/60 s for this much game-clock time.
   void Wait(float seconds);
   void Frames(int count);

@@ -29,6 +29,17 @@ std::vector<std::string> SplitCommand(const std::string& line) {
   return words;
 }
 
+std::string RestOfLine(const std::string& line, int words) {
+  size_t at = 0;
+  for (int i = 0; i < words; ++i) {
+    at = line.find_first_not_of(' ', at);
+    if (at == std::string::npos) return {};
+    at = line.find(' ', at);
+    if (at == std::string::npos) return {};
+  }
+  return line.substr(at + 1);
+}
+
 bool ParseSize(const std::string& text, int& width, int& height) {
   size_t x = text.find('x');
   if (x == std::string::npos) return false;
@@ -55,6 +66,10 @@ int RunScript(Player& player, std::istream& in, std::ostream& out, std::ostream&
         auto seconds = ParseNumber(words[1]);
         if (!seconds || *seconds < 0) throw PlayerError("wait takes a number of seconds");
         player.Wait(static_cast<float>(*seconds));
+      } else if (command == "host" && words.size() >= 2) {
+        player.Host(words[1], RestOfLine(line, 2));
+      } else if (command == "messages") {
+        for (auto& m : player.Messages()) out << m << "\n";
       } else if ((command == "tap" || command == "press" || command == "move") && words.size() == 2) {
         if (command == "tap") player.Tap(words[1]);
         if (command == "press") player.Press(words[1]);

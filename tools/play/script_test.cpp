@@ -12,6 +12,13 @@ TEST(PlayScript, WordsInQuotesKeepTheirBlanks) {
   EXPECT_EQ(SplitCommand(R"(tap "")"), (std::vector<std::string>{"tap", ""}));
 }
 
+TEST(PlayScript, HostTextIsTheRestOfTheLineAsWritten) {
+  EXPECT_EQ(RestOfLine(R"(host LoadData {"name": "a  b", "meta": {"url":"X"}})", 2),
+            R"({"name": "a  b", "meta": {"url":"X"}})");
+  EXPECT_EQ(RestOfLine("host   DisplayNotification   two  blanks", 2), "  two  blanks");
+  EXPECT_EQ(RestOfLine("host Exit", 2), "");
+}
+
 TEST(PlayScript, SizesMustBeSensible) {
   int w = 0, h = 0;
   EXPECT_TRUE(ParseSize("1280x720", w, h));

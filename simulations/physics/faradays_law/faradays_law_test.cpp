@@ -54,7 +54,7 @@ TEST(FaradaysLaw, InducedPolesAndNeedleFollowTheFormulaAndLenzsLaw) {
   EXPECT_GT(NeedleAngle(pupil), 1) << "a right-hand winding swings the needle one way";
   pupil.Checkpoint("approach");
 
-  pupil.Tap("Left");  // the other winding
+  pupil.Tap("Winding/Choices/Left");  // the other winding (the magnet has a part named "Left" too)
   WaitForApproach(pupil, 4.5f);
   pupil.Wait(0.15f);
   EXPECT_LT(NeedleAngle(pupil), -1) << "and the left-hand winding the other way";

@@ -1,0 +1,42 @@
+#include "shell/content/built_in_scenes.h"
+
+#include "engine/core/log.h"
+
+namespace explore {
+
+namespace {
+constexpr std::string_view kPrefix = "shell__scenes__";
+}
+
+BuiltInScenes::BuiltInScenes(const std::filesystem::path& folder) {
+  std::error_code ec;
+  for (auto& entry : std::filesystem::directory_iterator(folder, ec)) {
+    std::string name = entry.path().filename().string();
+    if (name.rfind(kPrefix, 0) != 0 || entry.path().extension() != ".bundle") continue;
+    std::string error;
+    auto bundle = Bundle::FromFile(entry.path(), {}, &error);
+    auto lesson = bundle ? ReadLessonBundle(*bundle, &error) : std::nullopt;
+    if (!lesson) {
+      Log::Error("The built-in scene " + name + " cannot be read: " + error);
+      continue;
+    }
+    std::string key = lesson->item["key"].AsString();
+    lessons_.emplace(key, std::move(*lesson));
+  }
+  if (ec) Log::Warning("No built-in scenes in " + folder.string());
+}
+
+std::optional<SceneDocument> BuiltInScenes::Find(const std::string& key) const {
+  auto it = lessons_.find(key);
+  if (it == lessons_.end()) return std::nullopt;
+  return it->second.FirstScene();
+}
+
+std::filesystem::path DefaultBuiltInFolder() {
+  std::error_code ec;
+  auto exe = std::filesystem::read_symlink("/proc/self/exe", ec);
+  if (ec) return "pack";
+  return exe.parent_path().parent_path() / "pack";
+}
+
+}  // namespace explore
