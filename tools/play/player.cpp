@@ -281,6 +281,9 @@ void Player::Open(const std::string& key) {
   if (!s.launchOutcome->second)
     throw PlayerError("the item " + key + " did not load: " + Shell().Panels().FailureText());
   if (!s.world->LoadProblems().empty()) throw PlayerError(key + " did not load cleanly:\n" + s.world->LoadProblems());
+  // The pupil's first look: the scene is in place and has run its first frame.
+  RunUntil([&] { return s.world->SceneName() == key; }, kTimeLimit);
+  Frames(1);
 }
 
 void Player::Host(const std::string& method, const std::string& text) {

@@ -25,10 +25,11 @@ float NeedleAngle(Player& p) {
   return z > 180 ? z - 360 : z;
 }
 
-// Runs until the magnet is moving toward the coil within `distance` of it.
+// Runs until the magnet's next approach brings it within `distance` of the coil: first it must be on its way out.
 void WaitForApproach(Player& p, float distance) {
+  auto* m = p.GetWorld().Find("Magnet")->Get<MovementController>();
+  for (int i = 0; i < 600 && m->dir == Direction::right; ++i) p.Frames(1);
   for (int i = 0; i < 600; ++i) {
-    auto* m = p.GetWorld().Find("Magnet")->Get<MovementController>();
     if (m->dir == Direction::right && kCoilX - (MagnetX(p) + kPoleOffset) < distance) return;
     p.Frames(1);
   }
