@@ -70,7 +70,7 @@ local box(size, offset=[0, 0]) = kit.with('BoxCollider2D', { size: size, offset:
       kit.obj('Glow', at=[0, 0.95, -0.05], active=false)
       + kit.with('SpriteRenderer', {
         sprite: 'kit:art/bulb_glow.svg',
-        size: [1.6, 1.6],
+        size: [2.8, 2.8],
         color: '#FFFFFF00',
         sortingOrder: 5,
       }) + kit.with('LightItem', { spriteRenderer: kit.ref('Bulb part/Glow') }),
@@ -89,7 +89,7 @@ local box(size, offset=[0, 0]) = kit.with('BoxCollider2D', { size: size, offset:
                                          outlineCentre: [0, 0.2] }, [
       look('Switch part', 'Picture', 'art/switch_base.svg', 'art/switch_symbol.svg', size=[1.8, 0.6]),
       look('Switch part', 'Lever', 'art/switch_lever.svg', 'art/switch_lever_symbol.svg', at=[-0.5, 0.15, -0.05], size=[1.1, 0.2],
-           symbolAt=[-0.5, -0.15, -0.05], order=4, pivot=[0.06, 0.5]),
+           symbolAt=[-0.5, 0, -0.05], order=4, pivot=[0.06, 0.5]),
     ], box([1.3, 0.8], [0, 0.1])),
   ]),
 
@@ -118,8 +118,8 @@ local box(size, offset=[0, 0]) = kit.with('BoxCollider2D', { size: size, offset:
         size: [1.4, 0.39], symbolSize: [1.4, 0.39] },
       { name: 'Battery', y: -1.65, picture: 'art/battery.svg', symbol: 'art/battery_symbol.svg',
         iconAt: [0, 0.1], size: [1.4, 0.62], symbolSize: [1.4, 0.62] },
-      { name: 'Switch', y: -3.35, picture: 'art/switch_base.svg', symbol: 'art/switch_symbol.svg',
-        iconAt: [0, 0.1], size: [1.4, 0.47], symbolSize: [1.4, 0.47] },
+      { name: 'Switch', y: -3.35, picture: 'art/switch_icon.svg', symbol: 'art/switch_icon_symbol.svg',
+        iconAt: [0, 0.15], size: [1.4, 0.62], symbolSize: [1.4, 0.62] },
     ]
   ],
 

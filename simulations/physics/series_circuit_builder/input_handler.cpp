@@ -94,7 +94,8 @@ void InputHandler::Drag(explore::Vec2 screen) {
   Vec3 p = PointerWorld(screen) + offset_;
   AnchorPointsItem* end = end_.Get();
   if (end && end->IsAttachedToWire() && !end->IsConnectedToAnotherAnchor()) {
-    // A free wire end moves alone and stretches its wire.
+    // A free wire end moves alone and stretches its wire; it stays in front of the parts, so it can be pressed.
+    p.z = end->Owner().Position().z;
     end->Owner().SetPosition(p);
     part->AdjustLineRendererToAnchorPoints();
   } else {

@@ -56,7 +56,8 @@ local valuePanel(name, caption, range, value, unit, extra=[]) = kit.obj(name + '
       { text: 'Pictures', onSelect: [kit.call('Panels', 'ShowGraphicsfn')] },
       { text: 'Symbols', onSelect: [kit.call('Panels', 'ShowVectorsfn')] },
     ]),
-    kit.text('Nothing chosen', 'Tap a part on the board to change it.', kit.rect(size=[card, 96]),
+    kit.text('Nothing chosen', 'Tap a part on the board to change it. Drop a part back on the strip to remove it.',
+             kit.rect(size=[card, 136]),
              size=kit.theme.type.small, color=kit.theme.muted),
     kit.obj('Chosen', children=[
       kit.text('Part name', '', kit.rect(size=[card, 40]), style='bold', wrap=false),
