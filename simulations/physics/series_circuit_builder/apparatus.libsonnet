@@ -50,7 +50,6 @@ local box(size, offset=[0, 0]) = kit.with('BoxCollider2D', { size: size, offset:
     part('Wire part', 'Wire', 1.0, {
       _wirelineRenderer: kit.ref('Wire part'),
       _lineBody: kit.ref('Wire part/Body'),
-      outlineSize: [2.4, 0.5],
     }, [
       kit.obj('Body') + box([1.5, 0.4]) + kit.with('WireBody', { wire: kit.ref('Wire part') }),
     ], kit.with('LineRenderer', {
@@ -62,8 +61,6 @@ local box(size, offset=[0, 0]) = kit.with('BoxCollider2D', { size: size, offset:
     part('Bulb part', 'Bulb', 0.7, {
       Resistance: 6,
       BulbLight: kit.ref('Bulb part/Glow'),
-      outlineSize: [1.8, 1.9],
-      outlineCentre: [0, 0.5],
     }, [
       look('Bulb part', 'Picture', 'art/bulb.svg', 'art/bulb_symbol.svg', at=[0, 0.55], size=[1.4, 1.6], symbolAt=[0, 0],
            symbolSize=[1.4, 0.7]),
@@ -75,18 +72,16 @@ local box(size, offset=[0, 0]) = kit.with('BoxCollider2D', { size: size, offset:
         sortingOrder: 5,
       }) + kit.with('LightItem', { spriteRenderer: kit.ref('Bulb part/Glow') }),
     ], box([1.0, 1.5], [0, 0.5])),
-    part('Resistor part', 'Resistor', 0.9, { Resistance: 6, outlineSize: [2.2, 0.8] }, [
+    part('Resistor part', 'Resistor', 0.9, { Resistance: 6 }, [
       look('Resistor part', 'Picture', 'art/resistor.svg', 'art/resistor_symbol.svg', size=[1.8, 0.5]),
     ], box([1.3, 0.5])),
     part('Battery part', 'Battery', 0.9, {
       Voltage: 12,
       _spriteRenderer: kit.ref('Battery part/Picture'),
-      outlineSize: [2.2, 1.0],
     }, [
       look('Battery part', 'Picture', 'art/battery.svg', 'art/battery_symbol.svg', size=[1.8, 0.8]),
     ], box([1.3, 0.7])),
-    part('Switch part', 'Switch', 0.9, { switchObj: kit.ref('Switch part/Lever'), outlineSize: [2.2, 1.2],
-                                         outlineCentre: [0, 0.2] }, [
+    part('Switch part', 'Switch', 0.9, { switchObj: kit.ref('Switch part/Lever') }, [
       look('Switch part', 'Picture', 'art/switch_base.svg', 'art/switch_symbol.svg', size=[1.8, 0.6]),
       look('Switch part', 'Lever', 'art/switch_lever.svg', 'art/switch_lever_symbol.svg', at=[-0.5, 0.15, -0.05], size=[1.1, 0.2],
            symbolAt=[-0.5, 0, -0.05], order=4, pivot=[0.06, 0.5]),

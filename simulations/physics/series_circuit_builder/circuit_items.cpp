@@ -13,9 +13,9 @@
 namespace ElectricCurrent {
 
 COMPONENT(LightItem, FIELDS(spriteRenderer));
-COMPONENT(CircuitItem, FIELDS(ObjectType, Voltage, Resistance, Power, BulbLight, isLightOn, isOn, reversed,
-                              _anchorPointRight, _anchorPointLeft, switchObj, _spriteRenderer, _wirelineRenderer,
-                              _lineBody, outlineSize, outlineCentre));
+COMPONENT(CircuitItem,
+          FIELDS(ObjectType, Voltage, Resistance, Power, BulbLight, isLightOn, isOn, reversed, _anchorPointRight,
+                 _anchorPointLeft, switchObj, _spriteRenderer, _wirelineRenderer, _lineBody));
 COMPONENT(AnchorPointsItem, FIELDS(AttachTo_Behaviour, SiblingAnchor));
 COMPONENT(WireBody, FIELDS(wire));
 COMPONENT(Instantiater, FIELDS(TemplateToInstantiate, Parent));

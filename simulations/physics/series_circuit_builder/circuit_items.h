@@ -39,8 +39,6 @@ class CircuitItem : public explore::Component {
   Ref<explore::SpriteRenderer> _spriteRenderer;  // mirrored when a battery is reversed
   Ref<explore::LineRenderer> _wirelineRenderer;  // a wire's line between its end points
   Ref<explore::Object> _lineBody;                // a wire's touch area, laid along its line
-  explore::Vec2 outlineSize{1, 1};               // the selection outline round the part, world units
-  explore::Vec2 outlineCentre;                   // and its centre, from the part's origin
 
   void OnEnable() override;
   void OnDisable() override;

@@ -25,6 +25,8 @@ constexpr float kStep = 0.1f;          // the fine step of the two step buttons
 constexpr float kUpdateDelay = 0.01f;  // seconds before the part takes the slider's value
 constexpr float kWireOutlineExtra = 0.4f;
 constexpr float kWireOutlineWidth = 0.5f;
+constexpr float kOutlinePadding = 0.12f;         // world units round a part's picture
+constexpr const char* kPictureName = "Picture";  // the child that carries a part's picture
 
 const char* KindName(MainObject kind) {
   switch (kind) {
@@ -155,16 +157,23 @@ void UiController::PlaceOutline(const CircuitItem& item) {
   if (!line) return;
   Vec3 centre = item.CenterPoint();
   Vec3 along{1, 0, 0};
-  float half = item.outlineSize.x / 2;
-  float across = item.outlineSize.y / 2;
+  float half = 0.5f;
+  float across = 0.5f;
   if (item.ObjectType == MainObject::Wire && item._anchorPointLeft && item._anchorPointRight) {
     Vec3 d = item._anchorPointRight->CenterPoint() - item._anchorPointLeft->CenterPoint();
     float length = std::hypot(d.x, d.y);
     if (length > 1e-5f) along = {d.x / length, d.y / length, 0};
     half = (length + kWireOutlineExtra) / 2;
     across = kWireOutlineWidth / 2;
-  } else {
-    centre = centre + Vec3{item.outlineCentre.x, item.outlineCentre.y, 0};
+  } else if (explore::Object* picture = item.Owner().Find(kPictureName)) {
+    // Round the part's picture in the present look, end points included.
+    if (auto* sprite = picture->Get<explore::SpriteRenderer>()) {
+      explore::Rect box = sprite->WorldBounds();
+      explore::Vec2 c = box.Center();
+      centre = {c.x, c.y, 0};
+      half = box.width / 2 + kOutlinePadding;
+      across = box.height / 2 + kOutlinePadding;
+    }
   }
   Vec3 up{-along.y, along.x, 0};
   line->worldSpace = true;
