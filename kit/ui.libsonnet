@@ -68,10 +68,11 @@ local theme = import 'theme.libsonnet';
 
   // A labelled slider with its value and unit read out on the right.
   slider(name, caption, range, value, onChange=[], unit='', whole=true, decimals=0, accent=theme.subject.physics,
-         width=252)::
+         width=252, valueWidth=120)::
     $.obj(name, children=[
-      $.text('Caption', caption, $.rect([0, 1], [1, 1], [0, 1], [0, 0], [-90, 32]), style='bold', wrap=false),
-      $.text('Value', '', $.rect([1, 1], [1, 1], [1, 1], [0, 0], [120, 32]), style='bold', color=accent, align='right',
+      $.text('Caption', caption, $.rect([0, 1], [1, 1], [0, 1], [0, 0], [-(valueWidth - 30), 32]), style='bold',
+              wrap=false),
+      $.text('Value', '', $.rect([1, 1], [1, 1], [1, 1], [0, 0], [valueWidth, 32]), style='bold', color=accent, align='right',
              wrap=false),
       $.obj('Track', children=[
         $.panel('Fill', $.fill(), color=accent, radius=4, blocks=false)

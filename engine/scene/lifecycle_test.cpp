@@ -138,6 +138,24 @@ TEST_F(Lifecycle, CopyTakesPresentStateRemapsInnerReferencesAndKeepsOuterOnes) {
   EXPECT_EQ(cr->items[1].Get(), copy.Find("Inner"));
 }
 
+TEST_F(Lifecycle, ACopyKeepsItsHiddenChildrenHidden) {
+  Object& tmpl = world.CreateObject("Template");
+  tmpl.SetActive(false);
+  Object& hidden = world.CreateObject("Hidden", &tmpl);
+  hidden.SetActive(false);
+  AddRecorder(hidden, "h");
+  world.CreateObject("Shown", &tmpl);
+  Calls().clear();
+  Object& copy = world.Instantiate(tmpl);
+  EXPECT_FALSE(copy.ActiveSelf());
+  copy.SetActive(true);
+  EXPECT_TRUE(copy.Find("Shown")->Active());
+  EXPECT_FALSE(copy.Find("Hidden")->ActiveSelf());
+  EXPECT_TRUE(Calls().empty()) << "a hidden child gets no lifecycle calls";
+  copy.Find("Hidden")->SetActive(true);
+  EXPECT_EQ(Calls(), (Strings{"h.create", "h.enable"}));
+}
+
 TEST_F(Lifecycle, ReparentingKeepsTheWorldPoseAndAppendsLast) {
   Object& a = world.CreateObject("A");
   a.SetLocalPosition({10, 0, 0});

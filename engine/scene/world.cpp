@@ -126,6 +126,8 @@ Object& CloneTree(World& w, const Object& from, Object* parent, CopyContext& ctx
   to.SetLocalRotation(from.LocalRotation());
   to.SetLocalEuler(from.LocalEuler());
   to.SetLocalScale(from.LocalScale());
+  // Below the copy's root, hidden children stay hidden; the tree hangs under a hidden holder, so nothing runs yet.
+  if (parent && !from.ActiveSelf()) to.SetActive(false);
   for (auto& c : from.Components()) {
     const ComponentType* t = c->Type();
     if (!t || !t->create) {

@@ -1,0 +1,200 @@
+// A pupil's play-through of the circuit builder, by pointer through the real shell road: parts taken from the
+// palette, ends pulled onto ends, panels opened by a tap, and the bulbs read against values worked out by hand.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "engine/core/format.h"
+#include "engine/render/camera.h"
+#include "engine/scene/world.h"
+#include "simulations/physics/series_circuit_builder/circuit_items.h"
+#include "simulations/physics/series_circuit_builder/game_controller.h"
+#include "tools/play/player.h"
+
+namespace ElectricCurrent {
+namespace {
+
+using explore::Player;
+using explore::Vec3;
+
+class Lab {
+ public:
+  Player pupil{"SeriesCircuitBuilder"};
+
+  // A point of the work area as the pointer's "x,y" from the top left.
+  std::string At(Vec3 world) {
+    Vec3 s = explore::Camera::Main()->WorldToScreen(world);
+    return explore::FormatFixed(s.x, 1) + "," + explore::FormatFixed(pupil.Height() - s.y, 1);
+  }
+  // Takes a part from the palette and drops it with its centre at `at`.
+  CircuitItem& Take(const std::string& kind, Vec3 at) {
+    pupil.Drag(kind + " button", At(at));
+    return *GameController::Instance()->Items().back();
+  }
+  void DragEnd(AnchorPointsItem& end, Vec3 to) { pupil.Drag(At(end.CenterPoint()), At(to)); }
+  // Drags a part by its middle (a wire's midpoint) to `to`.
+  void DragPart(CircuitItem& part, Vec3 to) { pupil.Drag(At(part.CenterPoint()), At(to)); }
+  // Joins two ends with a new wire laid out at `at`.
+  CircuitItem& Wire(Vec3 at, AnchorPointsItem& from, AnchorPointsItem& to) {
+    CircuitItem& w = Take("Wire", at);
+    DragEnd(*w._anchorPointLeft, from.CenterPoint() + Vec3{0.15f, 0.1f, 0});
+    DragEnd(*w._anchorPointRight, to.CenterPoint() + Vec3{-0.1f, -0.15f, 0});
+    return w;
+  }
+  bool Texts(const std::string& text) {
+    auto t = pupil.Texts();
+    return std::find(t.begin(), t.end(), text) != t.end();
+  }
+};
+
+// The glow a bulb shows on screen: hidden, or its alpha and size.
+struct Shown {
+  bool lit;
+  float alpha, scale;
+};
+Shown GlowOf(CircuitItem& bulb) {
+  auto& glow = bulb.BulbLight->Owner();
+  return {glow.Active(), bulb.BulbLight->spriteRenderer->color.a, glow.LocalScale().x};
+}
+
+// Distance across the board; end points of different parts may lie at different depths.
+float Flat(Vec3 a, Vec3 b) { return std::hypot(a.x - b.x, a.y - b.y); }
+
+bool Joined(AnchorPointsItem& a, AnchorPointsItem& b) { return a._connectedAnchor.Get() == &b; }
+
+TEST(SeriesCircuitBuilder, AClosedLoopLightsItsBulbAsOhmsLawSays) {
+  Lab lab;
+  lab.pupil.Checkpoint("start");
+  CircuitItem& battery = lab.Take("Battery", {0, -2.5f, 0});
+  CircuitItem& bulb = lab.Take("Bulb", {0, 1.5f, 0});
+  CircuitItem& right = lab.Wire({3, 0, 0}, *battery._anchorPointRight, *bulb._anchorPointRight);
+  EXPECT_TRUE(Joined(*right._anchorPointLeft, *battery._anchorPointRight)) << "pulled on and joined on release";
+  EXPECT_LT(Flat(right._anchorPointLeft->CenterPoint(), battery._anchorPointRight->CenterPoint()), 1e-5f);
+  EXPECT_FALSE(GlowOf(bulb).lit) << "an open chain carries nothing";
+
+  CircuitItem& left = lab.Wire({-3, 0, 0}, *bulb._anchorPointLeft, *battery._anchorPointLeft);
+  ASSERT_TRUE(Joined(*left._anchorPointRight, *battery._anchorPointLeft));
+  // By hand: 12 V over 6 ohms gives 2 A; the bulb takes 12 V and 24 W, so alpha 0.1 + 0.35 × 24 / 50 = 0.268 and
+  // scale 1 + 4 × 24 / 1800.
+  EXPECT_FLOAT_EQ(bulb.Voltage, 12);
+  EXPECT_FLOAT_EQ(bulb.Power, 24);
+  Shown lit = GlowOf(bulb);
+  EXPECT_TRUE(lit.lit);
+  EXPECT_NEAR(lit.alpha, 0.268f, 1e-5f);
+  EXPECT_NEAR(lit.scale, 1.053333f, 1e-5f);
+  lab.pupil.Checkpoint("lit");
+
+  // A second bulb dropped with its end on a junction is not joined there: no bulbs in parallel.
+  CircuitItem& extra = lab.Take("Bulb", {5, 3, 0});
+  ASSERT_NE(&extra, &bulb);
+  lab.DragPart(extra, battery._anchorPointRight->CenterPoint() + Vec3{0.75f, 0.05f, 0});
+  EXPECT_FALSE(extra._anchorPointLeft->IsConnectedToAnotherAnchor());
+  EXPECT_TRUE(Joined(*battery._anchorPointRight, *right._anchorPointLeft));
+  EXPECT_FLOAT_EQ(bulb.Power, 24) << "the loop is as it was";
+  EXPECT_FALSE(GlowOf(extra).lit);
+
+  // Tapping the bulb opens its panel; the slider goes up to whole ohms and the part takes it a moment later.
+  lab.pupil.Tap(lab.At(bulb.Owner().Position() + Vec3{0, 0.6f, 0}));
+  lab.pupil.Frames(1);
+  EXPECT_TRUE(lab.Texts("Bulb"));
+  EXPECT_TRUE(lab.Texts("6.0 ohms"));
+  lab.pupil.Slide("Resistance", 3.4f);
+  lab.pupil.Wait(0.1f);
+  EXPECT_TRUE(lab.Texts("4.0 ohms"));
+  EXPECT_FLOAT_EQ(bulb.Resistance, 4);
+  EXPECT_FLOAT_EQ(bulb.Power, 36) << "12 V over 4 ohms: 3 A";
+  lab.pupil.Tap("More Resistance");
+  lab.pupil.Wait(0.1f);
+  EXPECT_TRUE(lab.Texts("4.1 ohms")) << "the step is not rounded";
+  EXPECT_NEAR(bulb.Resistance, 4.1f, 1e-5f);
+  lab.pupil.Checkpoint("panel");
+
+  // Dropping the left wire back on the palette deletes it and opens the loop.
+  lab.DragPart(left, {-7, 0, 0});
+  lab.pupil.Frames(2);
+  EXPECT_FALSE(battery._anchorPointLeft->IsConnectedToAnotherAnchor());
+  EXPECT_FALSE(GlowOf(bulb).lit);
+  EXPECT_EQ(GameController::Instance()->Items().size(), 4u);
+}
+
+TEST(SeriesCircuitBuilder, BatteriesCountWithTheirSignAndTheSwitchOpensTheLoop) {
+  Lab lab;
+  CircuitItem& a = lab.Take("Battery", {-1.5f, -2.5f, 0});
+  CircuitItem& b = lab.Take("Battery", {2.5f, -2.5f, 0});
+  // Pushed along until its left end meets the first battery's right end: the two are joined head to tail.
+  lab.DragPart(b, {0.35f, -2.5f, 0});
+  ASSERT_TRUE(Joined(*b._anchorPointLeft, *a._anchorPointRight));
+  CircuitItem& bulb = lab.Take("Bulb", {0, 1.5f, 0});
+  lab.Wire({-4, 0, 0}, *bulb._anchorPointLeft, *a._anchorPointLeft);
+  CircuitItem& s = lab.Take("Switch", {4, 1.5f, 0});
+  lab.Wire({3, -0.5f, 0}, *b._anchorPointRight, *s._anchorPointRight);
+  lab.Wire({2, 3, 0}, *s._anchorPointLeft, *bulb._anchorPointRight);
+  // Both facing the same way: 24 V over 6 ohms, 4 A, 96 W.
+  EXPECT_FLOAT_EQ(bulb.Power, 96);
+  EXPECT_TRUE(GlowOf(bulb).lit);
+
+  lab.pupil.Tap(lab.At(b.Owner().Position()));
+  lab.pupil.Frames(1);
+  EXPECT_TRUE(lab.Texts("12.0 volts"));
+  lab.pupil.Tap("Reverse");
+  EXPECT_TRUE(b._spriteRenderer->flipX) << "the picture turns round";
+  EXPECT_FLOAT_EQ(bulb.Power, 0) << "two 12 V batteries against each other drive nothing";
+  EXPECT_FALSE(GlowOf(bulb).lit);
+  lab.pupil.Checkpoint("opposed");
+
+  // In the symbol look the second battery is turned back; on return to the pictures the bulb shows it.
+  lab.pupil.Tap("Symbols");
+  EXPECT_FALSE(GlowOf(bulb).lit) << "no glow among symbols";
+  lab.pupil.Tap(lab.At(b.Owner().Position()));
+  lab.pupil.Tap("Reverse");
+  lab.pupil.Checkpoint("symbols");
+  lab.pupil.Tap("Pictures");
+  Shown back = GlowOf(bulb);
+  EXPECT_TRUE(back.lit);
+  EXPECT_NEAR(back.alpha, 0.45f, 1e-5f);
+  EXPECT_NEAR(back.scale, 1 + 4 * 96 / 1800.0f, 1e-5f);
+
+  // Each tap on the switch flips it and its status line; the bulb goes dark and comes back as bright.
+  lab.pupil.Tap(lab.At(s.Owner().Position()));
+  EXPECT_FALSE(s.isOn);
+  EXPECT_TRUE(lab.Texts("The Switch is Off"));
+  EXPECT_FALSE(GlowOf(bulb).lit);
+  lab.pupil.Checkpoint("switch");
+  lab.pupil.Tap(lab.At(s.Owner().Position()));
+  EXPECT_TRUE(lab.Texts("The Switch is On"));
+  EXPECT_NEAR(GlowOf(bulb).alpha, 0.45f, 1e-5f);
+}
+
+TEST(SeriesCircuitBuilder, AWireEndLeftNearAFreeEndIsMovedOntoItBeforeJoining) {
+  Lab lab;
+  CircuitItem& battery = lab.Take("Battery", {0, -2, 0});
+  CircuitItem& first = lab.Take("Wire", {3, 1, 0});
+  lab.DragEnd(*first._anchorPointLeft, battery._anchorPointRight->CenterPoint() + Vec3{0.1f, 0.1f, 0});
+  ASSERT_TRUE(Joined(*first._anchorPointLeft, *battery._anchorPointRight));
+
+  // A second wire's end dropped close to the joined terminal stays free, a little way off.
+  CircuitItem& second = lab.Take("Wire", {3, -3.5f, 0});
+  Vec3 terminal = battery._anchorPointRight->CenterPoint();
+  lab.DragEnd(*second._anchorPointLeft, terminal + Vec3{0.3f, 0.1f, 0});
+  AnchorPointsItem& nearEnd = *second._anchorPointLeft;
+  EXPECT_FALSE(nearEnd.IsConnectedToAnotherAnchor());
+  EXPECT_GT(Flat(nearEnd.CenterPoint(), terminal), 0.2f);
+
+  // Deleting the first wire from its panel frees the terminal. Moving the second wire's other end makes the near
+  // end snap: it moves onto the terminal itself, so no gap is ever joined.
+  lab.pupil.Tap(lab.At(first.CenterPoint()));
+  lab.pupil.Frames(1);
+  EXPECT_TRUE(lab.Texts("Wire"));
+  lab.pupil.Tap("Delete");
+  lab.pupil.Frames(1);
+  EXPECT_FALSE(battery._anchorPointRight->IsConnectedToAnotherAnchor());
+  lab.DragEnd(*second._anchorPointRight, second._anchorPointRight->CenterPoint() + Vec3{0.5f, -0.3f, 0});
+  EXPECT_TRUE(Joined(nearEnd, *battery._anchorPointRight));
+  EXPECT_LT(Flat(nearEnd.CenterPoint(), terminal), 1e-4f);
+  EXPECT_EQ(battery.Owner().Position().x, 0) << "the battery stays where it was";
+}
+
+}  // namespace
+}  // namespace ElectricCurrent
