@@ -64,3 +64,56 @@ TEST(EveryItem, TheSameSeedGivesTheSameTexts) {
 
 }  // namespace
 }  // namespace explore
+
+#include "engine/animation/tween.h"
+#include "engine/audio/audio_source.h"
+
+namespace explore {
+namespace {
+
+// Everything of a lesson the pupil has left: objects, routines, delayed calls, tweens and playing sounds.
+struct Leftovers {
+  size_t routines, calls, tweens, playing;
+};
+Leftovers Count(World& world) {
+  size_t playing = 0;
+  for (AudioSource* s : world.FindAll<AudioSource>(true)) playing += s->IsPlaying();
+  return {world.RoutineCount(), world.ScheduledCount(), TweenSystem::Current() ? TweenSystem::Current()->Count() : 0,
+          playing};
+}
+
+TEST(EveryItem, RestartsAndLeavesFromTheTopBarLeavingNothingBehind) {
+  for (auto& key : Player().Keys()) {
+    SCOPED_TRACE(key);
+    Player pupil;
+    pupil.WaitForStartup();
+    Leftovers before = Count(pupil.GetWorld());
+    pupil.Open(key);
+    pupil.Wait(1);
+    Ref<Object> firstLook(pupil.GetWorld().Find("Lesson"));
+    ASSERT_TRUE(firstLook) << "every lesson has the kit's frame";
+    pupil.Tap("Lesson/Top bar/Buttons/Restart");
+    ASSERT_TRUE(pupil.RunUntil([&] { return !firstLook && pupil.GetWorld().Find("Lesson"); })) << "restart loads afresh";
+    pupil.Wait(1);
+    // Every object of the lesson, to check each is gone once the pupil has left.
+    std::vector<Ref<Object>> lesson;
+    pupil.GetWorld().Visit([&](Object& o) {
+      if (o.Name() != "Shell") lesson.push_back(Ref<Object>(&o));
+    });
+    pupil.Tap("Lesson/Top bar/Leave");
+    ASSERT_TRUE(pupil.RunUntil([&] { return pupil.GetWorld().SceneName() != key; }));
+    pupil.Wait(1.5f);
+    size_t remaining = 0;
+    for (auto& r : lesson)
+      if (r && !r->IsDescendantOf(*pupil.GetWorld().Find("Shell", true)) && r->Name() != "Shell") ++remaining;
+    Leftovers after = Count(pupil.GetWorld());
+    EXPECT_EQ(remaining, 0u) << "objects of the lesson outlived it";
+    EXPECT_LE(after.routines, before.routines);
+    EXPECT_LE(after.calls, before.calls);
+    EXPECT_LE(after.tweens, before.tweens);
+    EXPECT_LE(after.playing, before.playing);
+  }
+}
+
+}  // namespace
+}  // namespace explore
