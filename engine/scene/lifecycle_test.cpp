@@ -138,6 +138,20 @@ TEST_F(Lifecycle, CopyTakesPresentStateRemapsInnerReferencesAndKeepsOuterOnes) {
   EXPECT_EQ(cr->items[1].Get(), copy.Find("Inner"));
 }
 
+TEST_F(Lifecycle, ACopyKeepsWhichChildrenAreHidden) {
+  Object& tmpl = world.CreateObject("Template");
+  world.CreateObject("Shown", &tmpl);
+  Object& hidden = world.CreateObject("Hidden", &tmpl);
+  AddRecorder(hidden, "h");
+  hidden.SetActive(false);
+  world.Frame(0.016f);
+  Calls().clear();
+  Object& copy = world.Instantiate(tmpl);
+  EXPECT_TRUE(copy.Find("Shown")->Active());
+  EXPECT_FALSE(copy.Find("Hidden")->ActiveSelf());
+  EXPECT_TRUE(Calls().empty()) << "a hidden child gets no lifecycle calls until shown";
+}
+
 TEST_F(Lifecycle, ReparentingKeepsTheWorldPoseAndAppendsLast) {
   Object& a = world.CreateObject("A");
   a.SetLocalPosition({10, 0, 0});

@@ -121,6 +121,7 @@ Object& CloneTree(World& w, const Object& from, Object* parent, CopyContext& ctx
   Object& to = w.CreateObject(from.Name(), parent);
   ctx.remap[const_cast<Object*>(&from)] = &to;
   to.SetTag(from.Tag());
+  to.SetActive(from.ActiveSelf());  // hidden children stay hidden in the copy (the holder is hidden: no lifecycle runs)
   to.SetLayer(from.Layer());
   to.SetLocalPosition(from.LocalPosition());
   to.SetLocalRotation(from.LocalRotation());
