@@ -97,4 +97,27 @@ local lesson(children) = ui.obj('Lesson', children=children)
     ui.picture('Icon', icon, ui.rect([0, 0.5], [0, 0.5], [0, 0.5], [16, 0], [28, 28]), color=theme.ink),
     ui.text('Value', text, ui.rect([0, 0], [1, 1], [0, 0.5], [52, 0], [-60, 0]), style='bold', wrap=false),
   ]) + ui.rect(size=[width, 56]) + ui.with('Image', { color: theme.card, cornerRadius: 28, blocksPointer: false }),
+
+  // A dialog of the kit (start, choice, result): a modal canvas over a dimmed screen with a card and its heading.
+  // Hidden at first; its kit.Dialog shows it (easing in) and hides it. `children` sit on the card.
+  dialog(name, heading, children=[], size=[560, 420], active=false, order=12):: ui.canvas(name, order=order,
+                                                                                       modal=true, active=active,
+                                                                                       children=[
+    ui.panel('Dim', ui.fill(), color=theme.dim, radius=0),
+    ui.panel('Card', ui.rect(size=size), children=[
+      ui.text('Heading', heading, ui.rect([0, 1], [1, 1], [0.5, 1], [0, -28], [-64, 44]), size=theme.type.title + 4,
+              style='bold', align='center', wrap=false),
+    ] + children),
+  ]) + ui.with('CanvasGroup', { alpha: 1 }) + ui.with('kit.Dialog', { card: ui.ref(name + '/Card') }),
+
+  // A row of stars for a result, the first `lit` lit; kit::LightStars lights others (a star's first child is its light).
+  stars(name, layout, count=3, lit=0, size=76):: ui.obj(name, children=[
+    ui.obj('Star ' + (i + 1), children=[
+      ui.obj('Lit') + ui.fill() + ui.with('Image', { sprite: 'icon:star-rounded', color: theme.star,
+                                                     blocksPointer: false }) + { active: i < lit },
+    ]) + ui.rect([(i + 0.5) / count, 0.5], [(i + 0.5) / count, 0.5], [0.5, 0.5], [0, if i == 1 then 8 else 0],
+                 [size, size])
+    + ui.with('Image', { sprite: 'icon:star-rounded', color: theme.line, blocksPointer: false })
+    for i in std.range(0, count - 1)
+  ]) + layout,
 }

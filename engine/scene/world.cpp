@@ -121,13 +121,12 @@ Object& CloneTree(World& w, const Object& from, Object* parent, CopyContext& ctx
   Object& to = w.CreateObject(from.Name(), parent);
   ctx.remap[const_cast<Object*>(&from)] = &to;
   to.SetTag(from.Tag());
+  to.SetActive(from.ActiveSelf());  // hidden children stay hidden in the copy (the holder is hidden: no lifecycle runs)
   to.SetLayer(from.Layer());
   to.SetLocalPosition(from.LocalPosition());
   to.SetLocalRotation(from.LocalRotation());
   to.SetLocalEuler(from.LocalEuler());
   to.SetLocalScale(from.LocalScale());
-  // Below the copy's root, hidden children stay hidden; the tree hangs under a hidden holder, so nothing runs yet.
-  if (parent && !from.ActiveSelf()) to.SetActive(false);
   for (auto& c : from.Components()) {
     const ComponentType* t = c->Type();
     if (!t || !t->create) {

@@ -1,0 +1,41 @@
+#include "kit/dialog.h"
+
+#include "engine/animation/tween.h"
+#include "engine/scene/schema.h"
+#include "engine/ui/canvas.h"
+
+namespace explore::kit {
+
+COMPONENT(Dialog, FIELDS(card), HANDLERS(Show, Hide));
+
+namespace {
+constexpr float kEaseSeconds = 0.25f;
+constexpr float kCardStartScale = 0.9f;
+}  // namespace
+
+void Dialog::Show() {
+  if (Showing()) return;
+  Owner().SetActive(true);
+  if (auto* group = Owner().Get<CanvasGroup>()) {
+    group->alpha = 0;
+    Ref<CanvasGroup> g(group);
+    Tween::Value(Ref<Entity>(group), 0, 1, kEaseSeconds, [g](float a) {
+      if (auto* c = g.Get()) c->alpha = a;
+    }).IgnoreTimeScale();
+  }
+  if (card) {
+    card->SetLocalScale(Vec3::One() * kCardStartScale);
+    Tween::Scale(card, Vec3::One(), kEaseSeconds).SetEase(Ease::OutBack).IgnoreTimeScale();
+  }
+}
+
+void Dialog::Hide() { Owner().SetActive(false); }
+
+void LightStars(Object& row, int lit) {
+  for (size_t i = 0; i < row.ChildCount(); ++i) {
+    Object& star = row.Child(i);
+    if (star.ChildCount() > 0) star.Child(0).SetActive(static_cast<int>(i) < lit);
+  }
+}
+
+}  // namespace explore::kit

@@ -1,0 +1,21 @@
+#pragma once
+// The kit's dialogs (start, choice, result): a modal canvas with a dimmed screen and a card. Hidden until shown;
+// showing eases it in within a quarter of a second.
+#include "engine/scene/component.h"
+#include "engine/scene/object.h"
+
+namespace explore::kit {
+
+class Dialog : public Component {
+ public:
+  Ref<Object> card;  // the card that grows in; the whole canvas fades in
+
+  void Show();
+  void Hide();
+  bool Showing() const { return Owner().ActiveSelf(); }
+};
+
+// Lights the first `lit` stars of a row made by kit.stars: a star is lit by showing its first child.
+void LightStars(Object& row, int lit);
+
+}  // namespace explore::kit
