@@ -58,7 +58,7 @@ local lesson(children) = ui.obj('Lesson', children=children)
       lesson([
         topBar(title, hint, extras),
         $.labels(labels),
-        ui.canvas('Controls', order=4, children=[
+        ui.canvas('Controls', order=3, children=[
           ui.panel('Card', ui.rect([1, 0], [1, 1], [1, 0], [-margin, margin],
                                    [theme.controlsWidth, -(theme.topBar + margin)]), children=controls)
           + ui.with('LayoutGroup', { kind: 'column', padding: [24, 24], spacing: 3 }),
@@ -100,7 +100,8 @@ local lesson(children) = ui.obj('Lesson', children=children)
 
   // A dialog of the kit (start, choice, result): a modal canvas over a dimmed screen with a card and its heading.
   // Hidden at first; its kit.Dialog shows it (easing in) and hides it. `children` sit on the card.
-  dialog(name, heading, children=[], size=[560, 420], active=false, order=12):: ui.canvas(name, order=order,
+  // Dialogs sit over the stage and the controls but under the top bar, so leave and restart always work.
+  dialog(name, heading, children=[], size=[560, 420], active=false, order=4):: ui.canvas(name, order=order,
                                                                                        modal=true, active=active,
                                                                                        children=[
     ui.panel('Dim', ui.fill(), color=theme.dim, radius=0),
