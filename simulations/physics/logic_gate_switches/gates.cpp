@@ -5,7 +5,7 @@ namespace LogicGate {
 namespace {
 constexpr float kFull = 0.4f;    // the common path's speed whenever the bulb is lit
 constexpr float kShared = 0.2f;  // each branch's speed when both share the current
-constexpr float kOnlyA = 0.42f;  // as the original board ran branch A alone, a little faster than B alone
+constexpr float kOnlyA = 0.42f;  // branch A alone runs a little faster than branch B alone
 const char* Digit(bool on) { return on ? "1" : "0"; }
 }  // namespace
 

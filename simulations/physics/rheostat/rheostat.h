@@ -12,7 +12,7 @@ constexpr int kLastPosition = 24;   // positions 0 … 24: 1 … 25 turns in the
 constexpr int kCircuitCorners = 8;  // corner objects of the rest of the circuit, before the coil's
 constexpr int kBlock = 9;           // corner objects of each turn: 8 corners and the point where it ends
 constexpr int kTurnCorners = 8;
-constexpr float kFallPerPosition = 0.04167f;  // as the dial was marked, not quite 1 / 24
+constexpr float kFallPerPosition = 0.04167f;  // a step of the dial: not quite 1 / 24
 constexpr float kFullSwingDegrees = 40;
 
 float ClampContact(float x);
