@@ -37,7 +37,7 @@ local meterAt = [-6.0, -1.9];
   stage=[
     kit.obj('Room', at=[0, 0, 1]) + kit.with('SpriteRenderer', {
       sprite: 'art/room.svg',
-      size: [24, 14],
+      size: [15.6, 8.8],
       color: '#BFBFBF',
       sortingOrder: -5,
     }),
@@ -111,7 +111,7 @@ local meterAt = [-6.0, -1.9];
     { text: 'Drag the contact', target: 'Contact', offset: [0, 1.25], width: 200, color: '#FFFFFF' },
     { text: 'Cell', target: 'Cell', offset: [0, 0.75] },
     { text: 'Bulb', target: 'Stage/Bulb', offset: [1.0, 0] },
-    { text: 'Galvanometer', target: 'Galvanometer', offset: [1.75, 0] },
+    { text: 'Galvanometer', target: 'Galvanometer', offset: [2.0, 0], width: 150 },
     { text: 'Electrons leave the − terminal', target: 'Cell', offset: [0, -0.85], width: 400 },
   ],
   controls=[
