@@ -84,10 +84,11 @@ local lesson(children) = ui.obj('Lesson', children=children)
   },
 
   // Names of the apparatus, pinned to it and drawn over the stage. Each: { text, target, offset }, and optionally
-  // width (design pixels, 240 by default) and color.
+  // name (the text and " label" by default), width (design pixels, 240 by default), color and style.
   labels(items):: ui.canvas('Labels', order=1, children=[
-    ui.text(l.text + ' label', l.text, ui.rect(size=[std.get(l, 'width', 240), 32]), size=theme.type.small,
-            color=std.get(l, 'color', '#C9D4EE'), align='center', wrap=false)
+    ui.text(std.get(l, 'name', l.text + ' label'), l.text, ui.rect(size=[std.get(l, 'width', 240), 32]),
+            size=theme.type.small, style=std.get(l, 'style', 'regular'), color=std.get(l, 'color', '#C9D4EE'),
+            align='center', wrap=false)
     + ui.with('kit.WorldPin', { target: ui.ref(l.target), offset: l.offset })
     for l in items
   ]),

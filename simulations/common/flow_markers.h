@@ -29,6 +29,8 @@ class FlowMarkers : public Component {
 
   const std::vector<Vec3>& Path() const { return path_; }
   const std::vector<Ref<Object>>& Markers() const { return markers_; }
+  // Markers on the path now; the rest are kept hidden for a longer path.
+  size_t MarkersInUse() const { return inUse_; }
   bool Built() const { return built_; }
 
   // The whole shift the markers show, in path points.

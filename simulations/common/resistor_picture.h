@@ -3,6 +3,8 @@
 #include <vector>
 
 #include "engine/render/sprite_renderer.h"
+#include "engine/ui/label.h"
+#include "engine/ui/slider.h"
 
 namespace explore {
 
@@ -10,5 +12,9 @@ namespace explore {
 // nothing.
 void ShowResistorPicture(SpriteRenderer* body, const std::vector<SpriteRef>& codes,
                          const std::vector<SpriteRef>& bodies, int ohms);
+
+// The resistance slider's reading: its value rounded half to even, shown as "4 Ω" and as the resistor's pictures.
+void ShowResistance(const Slider* slider, Label* text, SpriteRenderer* body, const std::vector<SpriteRef>& codes,
+                    const std::vector<SpriteRef>& bodies);
 
 }  // namespace explore

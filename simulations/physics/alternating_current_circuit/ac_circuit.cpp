@@ -29,7 +29,6 @@ namespace {
 Ref<AlternatingCurrentController> instance;
 const char* const kHertz = "Hz";
 const char* const kVolts = "V";
-const char* const kOhms = "Ω";
 }  // namespace
 
 AlternatingCurrentController* AlternatingCurrentController::Instance() { return instance.Get(); }
@@ -94,10 +93,8 @@ void UIController::OnVoltage() {
 }
 
 void UIController::OnResistance() {
-  if (!ResistanceSlider) return;
-  int r = explore::RoundToInt(ResistanceSlider->Value());
-  if (ResistanceText) ResistanceText->SetText(explore::kit::ReadoutText(static_cast<float>(r), 0, kOhms));
-  explore::ShowResistorPicture(ResistanceRenderer.Get(), ResistanceSprite, ResistanceSpriteBG, r);
+  explore::ShowResistance(ResistanceSlider.Get(), ResistanceText.Get(), ResistanceRenderer.Get(), ResistanceSprite,
+                          ResistanceSpriteBG);
   if (auto* graph = AlternatingCurrentController::Instance()) graph->counter = 0;
 }
 

@@ -23,7 +23,6 @@ COMPONENT(DirectCurrentController, FIELDS(minPoint, maxPoint, numberOfPoints, Vo
 constexpr float kBuildDelay = 0.5f;  // seconds before the path and markers are built
 // The card's read-outs: the value rounded half to even, and its unit.
 const char* const kVolts = "V";
-const char* const kOhms = "Ω";
 const explore::Color kShown{0, 0, 0, 1};
 const explore::Color kHidden{0, 0, 0, 0};
 
@@ -40,10 +39,8 @@ void UIController::OnVoltage() {
 }
 
 void UIController::OnResistance() {
-  if (!ResistanceSlider) return;
-  int r = explore::RoundToInt(ResistanceSlider->Value());
-  if (ResistanceText) ResistanceText->SetText(explore::kit::ReadoutText(static_cast<float>(r), 0, kOhms));
-  explore::ShowResistorPicture(ResistanceRenderer.Get(), ResistanceSprite, ResistanceSpriteBG, r);
+  explore::ShowResistance(ResistanceSlider.Get(), ResistanceText.Get(), ResistanceRenderer.Get(), ResistanceSprite,
+                          ResistanceSpriteBG);
 }
 
 void DirectCurrentFlowController::OnStart() { StartRoutine(BuildSoon()); }

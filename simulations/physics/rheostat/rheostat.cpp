@@ -1,0 +1,35 @@
+#include "simulations/physics/rheostat/rheostat.h"
+
+#include <algorithm>
+
+#include "engine/core/format.h"
+
+namespace RHEOSTAT_LAB {
+
+constexpr float kSpeedScale = 5;
+
+float ClampContact(float x) { return std::clamp(x, kLeftEnd, kRightEnd); }
+
+int ContactValue(float x) {
+  return explore::TruncateToInt((ClampContact(x) - kLeftEnd) / kTravel * static_cast<float>(kLastPosition));
+}
+
+std::string CornerName(int child, int value) {
+  if (child < kCircuitCorners) return "";
+  int block = (child - kCircuitCorners) / kBlock;
+  int within = (child - kCircuitCorners) % kBlock;
+  if (within >= kTurnCorners) return "";
+  return block < value + 1 ? "P" : "P1";
+}
+
+float CurrentShare(int value) { return 1 - kFallPerPosition * static_cast<float>(value); }
+
+float ElectronAdvance(float dt, float speedFactor, int value) {
+  return dt * speedFactor * kSpeedScale * (1 - static_cast<float>(value) / kLastPosition);
+}
+
+float NeedleAngle(int value) { return -kFullSwingDegrees * CurrentShare(value); }
+
+float RoomGrey(int value) { return 0.25f + 0.5f * CurrentShare(value); }
+
+}  // namespace RHEOSTAT_LAB

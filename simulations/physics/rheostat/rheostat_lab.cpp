@@ -1,0 +1,115 @@
+#include "simulations/physics/rheostat/rheostat_lab.h"
+
+#include <string>
+
+#include "engine/core/log.h"
+#include "engine/physics_scene/collider3d.h"
+#include "engine/physics_scene/physics3d_system.h"
+#include "engine/render/camera.h"
+#include "engine/scene/schema.h"
+#include "engine/ui/ui_input.h"
+#include "simulations/physics/rheostat/rheostat.h"
+
+namespace RHEOSTAT_LAB {
+
+using explore::Camera;
+
+COMPONENT(TouchController, FIELDS(SnappedElement, value, Prompt));
+COMPONENT(RheoCurrentFlowController,
+          FIELDS(LengthPerPart, Marker, CoilEdges, Parent, BulbSprite, GalvanoNeedle, BULB, GALVANO, electronContainer,
+                 Room, speedFactor),
+          HANDLERS(OnBulbSelection, OnGalvanoSelection, OnElectronsVisibility));
+COMPONENT(RheoStatTrailController, FIELDS(lr, Points, MoveAblePoint));
+
+namespace {
+Ref<TouchController> instance;
+constexpr float kUnlimited = 1e6f;
+constexpr size_t kContactPoint = 3;
+}  // namespace
+
+TouchController* TouchController::Instance() { return instance.Get(); }
+
+void TouchController::OnCreate() { instance = Ref<TouchController>(this); }
+
+void TouchController::OnLateFrame() {
+  auto* ui = explore::UiInput::Current();
+  Camera* cam = Camera::Main();
+  if (!ui || !cam) return;
+  const auto& in = ui->FrameInput();
+  if (in.down) {
+    explore::RaycastHit hit;
+    if (explore::Physics3D::Raycast(cam->ScreenRay(in.position), kUnlimited, ~0u, hit) && hit.collider) {
+      if (Prompt) Prompt->SetActive(false);
+      Object& grabbed = hit.collider->Owner();
+      SnappedElement = Ref<Object>(grabbed.Parent() ? grabbed.Parent() : &grabbed);
+    }
+  }
+  if (in.held && SnappedElement) {
+    float depth = -cam->Owner().Position().z;
+    float x = ClampContact(cam->ScreenToWorld({in.position.x, in.position.y, depth}).x);
+    Vec3 p = SnappedElement->Position();
+    SnappedElement->SetPosition({x, p.y, p.z});
+    value = ContactValue(x);
+  }
+  if (in.up) SnappedElement.Reset();
+}
+
+void RheoCurrentFlowController::GeneratePoints() {
+  auto* touch = TouchController::Instance();
+  int v = touch ? touch->value : 11;
+  if (CoilEdges)
+    for (size_t i = 0; i < CoilEdges->ChildCount(); ++i) {
+      std::string name = CornerName(static_cast<int>(i), v);
+      if (!name.empty()) CoilEdges->Child(i).SetName(name);
+    }
+  Rebuild(Parent.Get());
+}
+
+void RheoCurrentFlowController::GetNormalizedPeak() {
+  auto* touch = TouchController::Instance();
+  int v = touch ? touch->value : 11;
+  explore::Log::Info(std::to_string(1 - v / kLastPosition));
+  NormalizedPeak += ElectronAdvance(explore::FrameTime(), speedFactor, v);
+}
+
+void RheoCurrentFlowController::OnFrame() {
+  GeneratePoints();
+  GetNormalizedPeak();
+  currentFactor = NormalizedPeak;
+  Place(NormalizedPeak);
+  auto* touch = TouchController::Instance();
+  int v = touch ? touch->value : 11;
+  float a = CurrentShare(v);
+  if (BulbSprite) BulbSprite->color = {1, 1, 1, a};
+  if (GalvanoNeedle) GalvanoNeedle->SetLocalEuler({0, 0, NeedleAngle(v)});
+  float g = RoomGrey(v);
+  if (Room) Room->color = {g, g, g, 1};
+}
+
+void RheoCurrentFlowController::OnBulbSelection() {
+  if (GALVANO) GALVANO->SetActive(false);
+  if (BULB) BULB->SetActive(true);
+}
+
+void RheoCurrentFlowController::OnGalvanoSelection() {
+  if (BULB) BULB->SetActive(false);
+  if (GALVANO) GALVANO->SetActive(true);
+}
+
+void RheoCurrentFlowController::OnElectronsVisibility(bool on) {
+  if (electronContainer) electronContainer->SetActive(on);
+}
+
+void RheoStatTrailController::OnStart() {
+  if (!lr) return;
+  lr->SetPointCount(Points.size());
+  for (size_t i = 0; i < Points.size(); ++i)
+    if (Points[i]) lr->SetPoint(i, Points[i]->Position());
+}
+
+void RheoStatTrailController::OnFrame() {
+  if (MoveAblePoint && lr && Points.size() > kContactPoint && Points[kContactPoint])
+    lr->SetPoint(kContactPoint, Points[kContactPoint]->Position());
+}
+
+}  // namespace RHEOSTAT_LAB

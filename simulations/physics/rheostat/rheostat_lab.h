@@ -1,0 +1,58 @@
+#pragma once
+// The rheostat lab's components: the sliding contact, the electrons and meters of the circuit, and the wire drawn
+// to the contact.
+#include "engine/render/line_renderer.h"
+#include "engine/render/sprite_renderer.h"
+#include "engine/scene/component.h"
+#include "simulations/common/flow_markers.h"
+
+namespace RHEOSTAT_LAB {
+
+using explore::Object;
+using explore::Ref;
+using explore::SpriteRenderer;
+using explore::Vec3;
+
+// Drags the sliding contact along the coil; the contact's position sets the number of turns in the circuit.
+class TouchController : public explore::Component {
+ public:
+  Ref<Object> SnappedElement;
+  int value = 11;
+  Ref<Object> Prompt;  // the hint, hidden at the first grab
+
+  static TouchController* Instance();
+  void OnCreate() override;
+  void OnLateFrame() override;
+};
+
+// Electrons running round the circuit through the turns in use, slower the more turns there are, and the bulb,
+// needle and room that follow the current.
+class RheoCurrentFlowController : public explore::flow::FlowMarkers {
+ public:
+  Ref<Object> Parent;  // where the electrons in use are placed: its visibility is the electrons toggle
+  Ref<SpriteRenderer> BulbSprite;
+  Ref<Object> GalvanoNeedle;
+  Ref<Object> BULB, GALVANO;
+  Ref<Object> electronContainer;
+  Ref<SpriteRenderer> Room;  // the room behind the apparatus, dimmed with the current
+  float speedFactor = 30;
+
+  void OnFrame() override;
+  void GeneratePoints();
+  void GetNormalizedPeak();
+  void OnBulbSelection();
+  void OnGalvanoSelection();
+  void OnElectronsVisibility(bool on);
+};
+
+// The lead to the contact: its line follows the corner objects, its fourth point the contact.
+class RheoStatTrailController : public explore::Component {
+ public:
+  Ref<explore::LineRenderer> lr;
+  std::vector<Ref<Object>> Points;
+  bool MoveAblePoint = true;
+  void OnStart() override;
+  void OnFrame() override;
+};
+
+}  // namespace RHEOSTAT_LAB
