@@ -78,7 +78,7 @@ local ppu = 80;
   // The card that stands for an item on the screen: a white face with a picture and a caption, or only a caption.
   // With `item` marks, it shows the world item's tick and cross in its corner.
   card(item, size, caption, picture=null, marks=false, pictureSize=56, captionSize=theme.type.small,
-       face=theme.card, ink=theme.ink, tint='#FFFFFF', extra=[])::
+       face=theme.card, ink=theme.ink, tint='#FFFFFF', wrap=false, extra=[])::
     local withPicture = picture != null;
     kit.worldCard(item + ' card', item, size, children=[
       kit.panel('Shadow', kit.rect(pos=[0, -3], size=size), color='#1B25401F', radius=14, blocks=false),
@@ -97,7 +97,7 @@ local ppu = 80;
       else if withPicture then
         kit.text('Caption', caption, kit.rect([0, 0], [1, 1], [0, 0.5], [pictureSize + 20, 0],
                                               [-(pictureSize + 28), 0]), size=captionSize, style='bold', color=ink,
-                 wrap=false)
+                 wrap=wrap)
       else
         kit.text('Caption', caption, kit.fill(6), size=captionSize, style='bold', color=ink, align='center',
                  wrap=false),
