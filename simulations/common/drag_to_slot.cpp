@@ -246,6 +246,8 @@ void VictoryManager::OnExitNoButtonClick() {
   if (exitPanel) exitPanel->SetActive(false);
 }
 
+void VictoryManager::OnExitYesButtonClick() { navigation::Leave(); }
+
 // ---- the submit form ----
 
 SubmitManager* SubmitManager::Instance() { return submitInstance.Get(); }
@@ -307,7 +309,9 @@ void SubmitManager::ShowAnswers() {
   for (size_t i = 0; i < draggableSprites.size() && i < answersList.size(); ++i) {
     Object* row = answersList[i].Get();
     if (!row || row->ChildCount() < 2 || !draggableSprites[i]) continue;
-    row->Child(draggableSprites[i]->currentAnswer ? 0 : 1).SetActive(true);
+    bool right = draggableSprites[i]->currentAnswer;
+    row->Child(0).SetActive(right);
+    row->Child(1).SetActive(!right);
   }
   if (resultPanel) resultPanel->SetActive(true);
 }

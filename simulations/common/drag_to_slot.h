@@ -193,7 +193,8 @@ class VictoryManager : public SlotManager {
   void CheckVictory();
   void OnExitButtonClick();
   void OnExitNoButtonClick();
-  void OnExitYesButtonClick() {}
+  // Leaves the activity through the shell.
+  void OnExitYesButtonClick();
   virtual void OnHomeButtonClick() = 0;
 
  protected:
@@ -235,6 +236,8 @@ class SubmitManager : public SlotManager {
   void EnableColliders();
   void SwitchSlots(bool on);
   void SubmitAnswers();
+  // Marks every item in the answer list, exactly one mark a row: a row's other mark, left from an earlier call
+  // before the item moved, is hidden.
   void ShowAnswers();
 
  protected:

@@ -8,6 +8,7 @@
 #include "engine/physics_scene/physics2d_system.h"
 #include "engine/render/camera.h"
 #include "engine/ui/ui_fixture.h"
+#include "shell/navigation/navigation.h"
 
 namespace drag_to_slot_test {
 
@@ -244,6 +245,23 @@ TEST_F(SubmitScene, SubmitCountsRightItemsAndTheAnswerListMarksEach) {
   EXPECT_TRUE(Mark(1, 1)) << "never placed";
 }
 
+TEST_F(SubmitScene, ShowingAnswersAgainAfterAMoveLeavesOneMarkARow) {
+  Wait(0.5f);
+  Drag(Item(0), slots[0]->Position().XY());
+  manager->ShowAnswers();
+  EXPECT_TRUE(Mark(0, 0));
+  Drag(Item(0), slots[2]->Position().XY());  // now on the output slot: wrong
+  Drag(Item(2), slots[0]->Position().XY());  // the monitor onto the freed input slot: still wrong
+  Drag(Item(2), slots[2]->Position().XY());  // occupied by the keyboard: back, still wrong
+  Drag(Item(1), slots[1]->Position().XY());  // right
+  manager->ShowAnswers();
+  for (int row = 0; row < 3; ++row) EXPECT_NE(Mark(row, 0), Mark(row, 1)) << "row " << row;
+  EXPECT_FALSE(Mark(0, 0));
+  EXPECT_TRUE(Mark(0, 1));
+  EXPECT_TRUE(Mark(1, 0));
+  EXPECT_TRUE(Mark(2, 1));
+}
+
 TEST_F(SubmitScene, SubmittingStopsTheClock) {
   Wait(3);
   manager->SubmitAnswers();
@@ -350,6 +368,24 @@ TEST_F(VictoryScene, ARightDropLocksTheItemAndTheLastOneWinsWithStarsByTime) {
   int seconds = manager->actualSeconds;
   Wait(2);
   EXPECT_EQ(manager->actualSeconds, seconds) << "the clock stopped";
+}
+
+TEST_F(VictoryScene, TheExitConfirmationShowsHidesAndItsYesLeavesThroughTheShell) {
+  int leaves = 0, restarts = 0;
+  navigation::SetOperations([&] { ++leaves; }, [&] { ++restarts; });
+  Object& panel = world.CreateObject("Exit");
+  panel.SetActive(false);
+  manager->exitPanel = Ref<Object>(&panel);
+  manager->OnExitButtonClick();
+  EXPECT_TRUE(panel.ActiveSelf());
+  manager->OnExitNoButtonClick();
+  EXPECT_FALSE(panel.ActiveSelf());
+  EXPECT_EQ(leaves, 0);
+  manager->OnExitButtonClick();
+  manager->OnExitYesButtonClick();
+  EXPECT_EQ(leaves, 1);
+  EXPECT_EQ(restarts, 0);
+  navigation::ClearOperations();
 }
 
 TEST_F(VictoryScene, ADropWhoseCircleMissesTheOwnSlotIsWrong) {

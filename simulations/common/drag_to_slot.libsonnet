@@ -1,0 +1,266 @@
+// Scene pieces of the drag-to-slot activities (the code is drag_to_slot.{h,cpp}). An activity lays out its own
+// diagram; these give the parts every activity of a form has alike: the items and slots in the world, the cards that
+// stand for them on the screen, the victory dialog, the exit confirmation, the mute buttons and the answer list.
+//
+// Positions are design pixels from the centre of the 1280 × 720 design; the world has 80 of them to a unit.
+local kit = import 'kit/kit.libsonnet';
+local theme = kit.theme;
+
+local ppu = 80;
+
+{
+  ppu:: ppu,
+  world(x, y):: [x / ppu, y / ppu],
+  size(s):: [s[0] / ppu, s[1] / ppu],
+
+  // ---- the world ----
+
+  // A draggable item of the victory form: its collider, its component, and its tick and cross as first and second
+  // children, hidden until a drop shows one.
+  victoryItem(name, at, size, slot, fields={}):: kit.obj(name, at=$.world(at[0], at[1]), children=[
+    kit.obj('Tick', active=false),
+    kit.obj('Cross', active=false),
+  ]) + kit.with('BoxCollider2D', { size: $.size(size) })
+    + kit.with('DragAndDrop', {
+      tagToCompare: slot,
+      dragSound: 'sound:drag',
+      dropSound: 'sound:drop',
+      audioSource: kit.ref('Board'),
+    } + fields),
+
+  // A draggable item of the submit form, whose collider the manager switches on a moment after the start.
+  submitItem(name, at, size, category, fields={}):: kit.obj(name, at=$.world(at[0], at[1]))
+    + kit.with('BoxCollider2D', { size: $.size(size), enabled: false })
+    + kit.with('DragAndDrop', {
+      tagToCompare: category,
+      dragSound: 'sound:drag',
+      dropSound: 'sound:drop',
+      audioSource: kit.ref('Board'),
+    } + fields),
+
+  // A slot: a collider named for what belongs there, and a tag for the forms that match on tags.
+  slot(name, at, size, tag=null, enabled=true):: kit.obj(name, at=$.world(at[0], at[1]), tag=tag)
+    + kit.with('BoxCollider2D', { size: $.size(size) } + (if enabled then {} else { enabled: false })),
+
+  // The background music, looping quietly from the start; the manager's musicSource.
+  music(name='Music'):: kit.obj(name)
+    + kit.with('AudioSource', { clip: 'sound:music-calm', loop: true, playOnEnable: true, volume: 0.35 }),
+
+  // The mute toggles' fields of a manager whose buttons are `muteButtons()` in the top bar.
+  muteFields(music='Music', effects='Board'):: {
+    musicSource: kit.ref(music),
+    audioSource: kit.ref(effects),
+    musicButton: kit.ref('Music button/Icon'),
+    audioButton: kit.ref('Sounds button/Icon'),
+    musicMuteSprite: 'icon:music-off-rounded',
+    musicUnMuteSprite: 'icon:music-note-rounded',
+    audioMuteSprite: 'icon:volume-off-rounded',
+    audioUnMuteSprite: 'icon:volume-up-rounded',
+  },
+
+  // ---- the screen ----
+
+  // Two round buttons for the top bar: music and sound effects on or off.
+  muteButtons(manager='Board'):: [
+    kit.iconButton('Music button', 'icon:music-note-rounded', kit.rect(size=[56, 56]),
+                   onClick=[kit.call(manager, 'MuteMusic')]),
+    kit.iconButton('Sounds button', 'icon:volume-up-rounded', kit.rect(size=[56, 56]),
+                   onClick=[kit.call(manager, 'MuteSound')]),
+  ],
+
+  // A round tick or cross for a card's corner.
+  mark(name, right, at):: kit.panel(name, kit.rect([1, 1], [1, 1], [0.5, 0.5], at, [36, 36]),
+                                    color=if right then theme.right else theme.wrong, radius=18, blocks=false,
+                                    children=[
+    kit.picture('Icon', if right then 'icon:check-rounded' else 'icon:close-rounded', kit.rect(size=[26, 26])),
+  ]),
+
+  // The card that stands for an item on the screen: a white face with a picture and a caption, or only a caption.
+  // With `item` marks, it shows the world item's tick and cross in its corner.
+  card(item, size, caption, picture=null, marks=false, pictureSize=56, captionSize=theme.type.small,
+       face=theme.card, ink=theme.ink, tint='#FFFFFF', wrap=false, extra=[])::
+    local withPicture = picture != null;
+    kit.worldCard(item + ' card', item, size, children=[
+      kit.panel('Shadow', kit.rect(pos=[0, -3], size=size), color='#1B25401F', radius=14, blocks=false),
+      kit.panel('Face', kit.rect(size=size), color=face, radius=14, blocks=false),
+    ] + (if withPicture then [
+      if size[0] > size[1] * 2 then
+        kit.picture('Picture', picture, kit.rect([0, 0.5], [0, 0.5], [0, 0.5], [12, 0], [pictureSize, pictureSize]),
+                    color=tint)
+      else
+        kit.picture('Picture', picture, kit.rect([0.5, 1], [0.5, 1], [0.5, 1], [0, -8],
+                                                 [pictureSize, pictureSize]), color=tint),
+    ] else []) + [
+      if withPicture && size[0] <= size[1] * 2 then
+        kit.text('Caption', caption, kit.rect([0, 0], [1, 0], [0.5, 0], [0, 6], [-8, 28]), size=captionSize,
+                 style='bold', color=ink, align='center', wrap=false)
+      else if withPicture then
+        kit.text('Caption', caption, kit.rect([0, 0], [1, 1], [0, 0.5], [pictureSize + 20, 0],
+                                              [-(pictureSize + 28), 0]), size=captionSize, style='bold', color=ink,
+                 wrap=wrap)
+      else
+        kit.text('Caption', caption, kit.fill(6), size=captionSize, style='bold', color=ink, align='center',
+                 wrap=false),
+    ] + extra + (if marks then [
+      kit.obj('Tick', children=[$.mark('Mark', true, [-6, -6]) + { active: false }])
+      + kit.fill() + kit.with('ShownWith', { source: kit.ref(item + '/Tick'), element: kit.ref(item + ' card/Tick/Mark') }),
+      kit.obj('Cross', children=[$.mark('Mark', false, [-6, -6]) + { active: false }])
+      + kit.fill() + kit.with('ShownWith', {
+        source: kit.ref(item + '/Cross'),
+        element: kit.ref(item + ' card/Cross/Mark'),
+      }),
+    ] else [])),
+
+  // A dashed place on the board where a slot is.
+  slotPlace(slot, size, tint):: kit.worldCard(slot + ' place', slot, size)
+    + kit.with('Image', { sprite: 'kit:art/slot.svg', color: tint, kind: 'sliced', border: 16, blocksPointer: false }),
+
+  local dialogCard(name, size, children) = kit.panel(name, kit.rect(size=size), children=children),
+
+  // The victory dialog: the manager's victoryDialog, whose first child slides up into place. Its stars (the
+  // manager's `stars`) are pale frames, each lit by showing its first child; `timer` is the manager's mainTimer.
+  // Buttons: each { name, text, call, quiet }.
+  victoryDialog(message, buttons, manager='Board'):: kit.canvas('Victory', order=10, modal=true, active=false,
+                                                                children=[
+    kit.obj('Slide', children=[
+      // Taller than the screen, so it covers it all the way up.
+      kit.panel('Dim', kit.rect([0, 0], [1, 1], [0.5, 0.5], [0, 0], [0, 1600]), color=theme.dim, radius=0),
+      dialogCard('Card', [520, 400], [
+        kit.obj('Stars', children=[
+          kit.picture('Star ' + (i + 1), 'icon:star-rounded',
+                      kit.rect(pos=[(i - 1) * 96, if i == 1 then 8 else -8], size=if i == 1 then [96, 96] else [80, 80]),
+                      color='#F6E7B8')
+          + { children: [kit.picture('Lit', 'icon:star-rounded', kit.fill(), color=theme.star) + { active: false }] }
+          for i in std.range(0, 2)
+        ]) + kit.rect([0.5, 1], [0.5, 1], [0.5, 1], [0, -24], [320, 110]),
+        kit.text('Heading', 'Well done!', kit.rect([0, 1], [1, 1], [0.5, 1], [0, -140], [-48, 44]), size=34,
+                 style='bold', align='center', wrap=false),
+        kit.text('Message', message, kit.rect([0, 1], [1, 1], [0.5, 1], [0, -188], [-64, 30]), size=theme.type.small,
+                 color=theme.muted, align='center', wrap=false),
+        kit.text('Time caption', 'Time', kit.rect([0.5, 1], [0.5, 1], [0.5, 1], [0, -224], [200, 26]),
+                 size=theme.type.small, color=theme.muted, align='center', wrap=false),
+        kit.text('Time', '00:01', kit.rect([0.5, 1], [0.5, 1], [0.5, 1], [0, -252], [200, 40]), size=30,
+                 style='bold', align='center', wrap=false),
+      ] + [
+        local n = std.length(buttons);
+        local b = buttons[i];
+        local layout = kit.rect([0.5, 0], [0.5, 0], [0.5, 0],
+                                [if n == 1 then 0 else (i - 0.5) * 232, 28], [216, 64]);
+        if std.objectHas(b, 'quiet') && b.quiet then kit.quietButton(b.name, b.text, layout, onClick=b.onClick)
+        else kit.button(b.name, b.text, layout, onClick=b.onClick)
+        for i in std.range(0, std.length(buttons) - 1)
+      ]),
+    ]) + kit.rect([0, 0], [1, 1], [0.5, 0.5], [0, -720], [0, 0]),
+  ]),
+
+  victoryFields(buttons=null):: {
+    victoryDialog: kit.ref('Victory'),
+    mainTimer: kit.ref('Victory/Slide/Card/Time'),
+    stars: [kit.ref('Victory/Slide/Card/Stars/Star ' + i) for i in [1, 2, 3]],
+  },
+
+  // The exit confirmation: the manager's exitPanel, opened by the top bar's leave (see `leaveAsks`).
+  exitDialog(manager='Board'):: kit.canvas('Exit', order=12, modal=true, active=false, children=[
+    kit.panel('Dim', kit.fill(), color=theme.dim, radius=0),
+    dialogCard('Card', [520, 280], [
+      kit.text('Heading', 'Leave the activity?', kit.rect([0, 1], [1, 1], [0.5, 1], [0, -32], [-48, 40]),
+               size=theme.type.title, style='bold', align='center', wrap=false),
+      kit.text('Body', 'Your places and your time will be lost.', kit.rect([0, 1], [1, 1], [0.5, 1], [0, -84], [-48, 32]),
+               align='center', color=theme.muted, wrap=false),
+      kit.quietButton('No', 'Stay', kit.rect([0.5, 0], [0.5, 0], [0.5, 0], [-116, 32], [216, 64]),
+                      onClick=[kit.call(manager, 'OnExitNoButtonClick')]),
+      kit.button('Yes', 'Leave', kit.rect([0.5, 0], [0.5, 0], [0.5, 0], [116, 32], [216, 64]),
+                 onClick=[kit.call(manager, 'OnExitYesButtonClick')]),
+    ]),
+  ]),
+
+  // The scene with the top bar's leave asking first, through the manager's exit confirmation.
+  leaveAsks(scene, manager='Board')::
+    local patch(o) = o + {
+      components: [
+        if c.type == 'Button' && o.name == 'Leave' && std.length(c.onClick) == 1
+           && c.onClick[0]['$call'].method == 'OnLeave'
+        then c + { onClick: [kit.call(manager, 'OnExitButtonClick')] }
+        else c
+        for c in o.components
+      ],
+      children: [patch(child) for child in o.children],
+    };
+    scene + { objects: [patch(o) for o in scene.objects] },
+
+  // ---- the submit form's screen ----
+
+  // Submit, and the score panel that it shows: the score, the time and the button that opens the answer list.
+  submitControls(at, total, manager='Board'):: [
+    kit.button('Submit', 'Submit', kit.rect(pos=at, size=[200, 64]), onClick=[kit.call(manager, 'SubmitAnswers')]),
+    kit.panel('Score panel', kit.rect(pos=[at[0] + 386, at[1]], size=[476, 88]), children=[
+      kit.text('Score caption', 'Score', kit.rect([0, 0.5], [0, 0.5], [0, 0.5], [24, 16], [90, 28]),
+               size=theme.type.small, color=theme.muted, wrap=false),
+      kit.text('Score', '0/' + total, kit.rect([0, 0.5], [0, 0.5], [0, 0.5], [24, -14], [96, 44]), size=30,
+               style='bold', wrap=false),
+      kit.text('Time caption', 'Time', kit.rect([0, 0.5], [0, 0.5], [0, 0.5], [132, 16], [90, 28]),
+               size=theme.type.small, color=theme.muted, wrap=false),
+      kit.text('Time', '00:01', kit.rect([0, 0.5], [0, 0.5], [0, 0.5], [132, -14], [110, 44]), size=30,
+               style='bold', wrap=false),
+      kit.button('Show answers', 'Show answers', kit.rect([1, 0.5], [1, 0.5], [1, 0.5], [-16, 0], [210, 64]),
+                 onClick=[kit.call(manager, 'ShowAnswers')]),
+    ]) + { active: false },
+  ],
+
+  // The answer list: a row per item in item order (each { name, text, picture? }), with its right and wrong marks
+  // as first and second children; `columns` of rows under their headings ({ text, color, rows }).
+  answersDialog(columns, buttons, rowHeight=56, width=836):: kit.canvas('Answers', order=10, modal=true, active=false,
+                                                                      children=[
+    kit.panel('Dim', kit.fill(), color=theme.dim, radius=0),
+    local most = std.foldl(function(m, c) std.max(m, std.length(c.rows)), columns, 0);
+    local height = 200 + most * (rowHeight + 4);
+    local n = std.length(columns);
+    local colWidth = (width - 40 - 24 * (n - 1)) / n;
+    kit.panel('Answer list', kit.rect(size=[width, height]), children=[
+      kit.text('Heading', 'Your answers', kit.rect([0, 1], [1, 1], [0.5, 1], [0, -20], [0, 40]), size=30,
+               style='bold', align='center', wrap=false),
+    ] + [
+      local c = columns[k];
+      local x = 20 + k * (colWidth + 24);
+      kit.text(c.text + ' heading', c.text, kit.rect([0, 1], [0, 1], [0, 1], [x, -70], [colWidth, 30]),
+               size=theme.type.small, style='bold', color=c.color, wrap=false)
+      for k in std.range(0, n - 1)
+    ] + [
+      local c = columns[k];
+      local x = 20 + k * (colWidth + 24);
+      local r = c.rows[j];
+      local hasPicture = std.objectHas(r, 'picture');
+      kit.obj(r.name, children=[
+        kit.badge('Right', true, kit.rect([1, 0.5], [1, 0.5], [1, 0.5], [-8, 0], [100, 36]), active=false),
+        kit.badge('Wrong', false, kit.rect([1, 0.5], [1, 0.5], [1, 0.5], [-8, 0], [100, 36]), active=false),
+      ] + (if hasPicture then [
+        kit.picture('Picture', r.picture, kit.rect([0, 0.5], [0, 0.5], [0, 0.5], [10, 0], [36, 36])),
+      ] else []) + [
+        kit.text('Name', r.text, kit.rect([0, 0], [1, 1], [0, 0.5], [if hasPicture then 54 else 14, 0],
+                                          [if hasPicture then -170 else -130, 0]), size=theme.type.small, wrap=false),
+      ]) + kit.rect([0, 1], [0, 1], [0, 1], [x, -106 - (rowHeight + 4) * j], [colWidth, rowHeight])
+      + kit.with('Image', { color: theme.paper, cornerRadius: 12, blocksPointer: false })
+      for k in std.range(0, n - 1)
+      for j in std.range(0, std.length(columns[k].rows) - 1)
+    ] + [
+      local b = buttons[i];
+      local layout = kit.rect([0.5, 0], [0.5, 0], [0.5, 0], [(i - (std.length(buttons) - 1) / 2) * 232, 24],
+                              [216, 64]);
+      if std.objectHas(b, 'quiet') && b.quiet then kit.quietButton(b.name, b.text, layout, onClick=b.onClick)
+      else kit.button(b.name, b.text, layout, onClick=b.onClick)
+      for i in std.range(0, std.length(buttons) - 1)
+    ]),
+  ]),
+
+  submitFields(items, slots, manager='Board'):: {
+    destinations: [kit.ref(s) for s in slots],
+    draggableSprites: [kit.ref(i) for i in items],
+    answerHolders: [kit.ref(s) for s in slots],
+    scoreText: kit.ref('Score panel/Score'),
+    scorePanel: kit.ref('Score panel'),
+    resultPanel: kit.ref('Answers'),
+    timeCount: kit.ref('Clock/Value'),
+    mainTimer: kit.ref('Score panel/Time'),
+    answersList: [kit.ref('Answer list/' + i) for i in items],
+  },
+}

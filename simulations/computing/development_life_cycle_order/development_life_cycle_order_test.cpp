@@ -1,0 +1,114 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+
+#include "shell/navigation/navigation.h"
+#include "tools/play/player.h"
+
+namespace {
+
+using ::testing::Contains;
+using ::testing::Not;
+
+// Round the cycle from the top.
+const char* const kPhases[] = {
+    "Preliminary investigation", "Analysis", "Design", "Coding", "Testing", "Implementation", "Maintenance"};
+
+bool Shown(explore::Player& pupil, const std::string& path) {
+  for (const std::string& line : pupil.Objects())
+    if (line.rfind(path, 0) == 0 && (line.size() == path.size() || line[path.size()] == ' ')) return true;
+  return false;
+}
+
+int LitStars(explore::Player& pupil) {
+  int lit = 0;
+  for (int i = 1; i <= 3; ++i)
+    lit += Shown(pupil, "Lesson/Victory/Slide/Card/Stars/Star " + std::to_string(i) + "/Lit");
+  return lit;
+}
+
+void CompleteTheCycle(explore::Player& pupil) {
+  for (int i = 0; i < 7; ++i) pupil.Drag(kPhases[i], "Phase " + std::to_string(i + 1));
+}
+
+// Counts the shell's leaves and restarts while a test runs.
+struct Shell {
+  int leaves = 0, restarts = 0;
+  Shell() {
+    explore::navigation::SetOperations([this] { ++leaves; }, [this] { ++restarts; });
+  }
+  ~Shell() { explore::navigation::ClearOperations(); }
+};
+
+TEST(DevelopmentLifeCycleOrder, AQuickFullCycleWinsThreeStars) {
+  explore::Player pupil("DevelopmentLifeCycleOrder");
+  EXPECT_THAT(pupil.Texts(), Contains("00:01"));
+  EXPECT_THAT(pupil.Texts(), Contains("Software development life cycle"));
+  pupil.Checkpoint("start");
+  for (int i = 0; i < 6; ++i) pupil.Drag(kPhases[i], "Phase " + std::to_string(i + 1));
+  EXPECT_TRUE(Shown(pupil, "Lesson/Cards/Preliminary investigation card/Tick/Mark"));
+  EXPECT_THAT(pupil.Texts(), Not(Contains("Well done!")));
+  pupil.Checkpoint("middle");
+  pupil.Drag("Maintenance", "Phase 7");
+  EXPECT_THAT(pupil.Sounds(), Contains("sound:drop"));
+  pupil.Wait(1.6f);
+  pupil.Checkpoint("won");
+  EXPECT_THAT(pupil.Texts(), Contains("Well done!"));
+  EXPECT_EQ(LitStars(pupil), 3);
+}
+
+TEST(DevelopmentLifeCycleOrder, AWrongDropGoesBackWithACrossAndASlowCycleEarnsOneStar) {
+  explore::Player pupil("DevelopmentLifeCycleOrder");
+  pupil.Drag("Coding", "Phase 3");  // design comes before coding
+  EXPECT_TRUE(Shown(pupil, "Lesson/Cards/Coding card/Cross/Mark"));
+  EXPECT_FALSE(Shown(pupil, "Lesson/Cards/Coding card/Tick/Mark"));
+  pupil.Checkpoint("wrong");
+  pupil.Wait(1.1f);
+  EXPECT_FALSE(Shown(pupil, "Lesson/Cards/Coding card/Cross/Mark"));
+  pupil.Drag("Coding", "Phase 3");  // it is back in the tray and can be tried again at once
+  pupil.Wait(62);
+  CompleteTheCycle(pupil);
+  pupil.Wait(1.6f);
+  EXPECT_THAT(pupil.Texts(), Contains("Well done!"));
+  EXPECT_EQ(LitStars(pupil), 1);
+  pupil.Checkpoint("slow");
+}
+
+TEST(DevelopmentLifeCycleOrder, LeavingAsksFirstAndYesLeavesThroughTheShell) {
+  Shell shell;
+  explore::Player pupil("DevelopmentLifeCycleOrder");
+  pupil.Tap("Top bar/Leave");
+  EXPECT_THAT(pupil.Texts(), Contains("Leave the activity?"));
+  EXPECT_EQ(shell.leaves, 0);
+  pupil.Checkpoint("exit");
+  pupil.Tap("Stay");
+  EXPECT_THAT(pupil.Texts(), Not(Contains("Leave the activity?")));
+  pupil.Tap("Top bar/Leave");
+  pupil.Tap("Exit/Card/Yes");
+  EXPECT_EQ(shell.leaves, 1);
+}
+
+TEST(DevelopmentLifeCycleOrder, TheVictoryDialogsButtonLeavesForTheShell) {
+  Shell shell;
+  explore::Player pupil("DevelopmentLifeCycleOrder");
+  CompleteTheCycle(pupil);
+  pupil.Wait(1.6f);
+  pupil.Tap("Leave activity");
+  EXPECT_EQ(shell.leaves, 1);
+  EXPECT_EQ(shell.restarts, 0);
+}
+
+TEST(DevelopmentLifeCycleOrder, TheSoundsButtonSilencesTheDrops) {
+  explore::Player pupil("DevelopmentLifeCycleOrder");
+  pupil.Tap("Sounds button");
+  pupil.Sounds();
+  pupil.Drag("Preliminary investigation", "Phase 1");
+  EXPECT_THAT(pupil.Sounds(), Not(Contains("sound:drop")));
+  pupil.Tap("Sounds button");
+  pupil.Drag("Analysis", "Phase 2");
+  EXPECT_THAT(pupil.Sounds(), Contains("sound:drop"));
+}
+
+}  // namespace

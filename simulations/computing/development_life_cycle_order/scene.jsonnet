@@ -1,0 +1,100 @@
+// The software development life cycle: seven numbered places around a ring of arrows, 1 at the top and on
+// clockwise. The pupil drags the shuffled phase cards from the tray onto the ring; every drop is judged at once.
+local dts = import 'simulations/common/drag_to_slot.libsonnet';
+local kit = import 'kit/kit.libsonnet';
+local theme = kit.theme;
+
+// In the order of the cycle: the order of the slots and of the items.
+local phases = [
+  { name: 'Preliminary investigation', caption: 'Preliminary investigation', icon: 'emoji:magnifying-glass-tilted-left' },
+  { name: 'Analysis', caption: 'Analysis', icon: 'emoji:bar-chart' },
+  { name: 'Design', caption: 'Design', icon: 'emoji:triangular-ruler' },
+  { name: 'Coding', caption: 'Coding', icon: 'emoji:laptop' },
+  { name: 'Testing', caption: 'Testing', icon: 'emoji:bug' },
+  { name: 'Implementation', caption: 'Implementation', icon: 'emoji:rocket' },
+  { name: 'Maintenance', caption: 'Maintenance', icon: 'emoji:wrench' },
+];
+local n = std.length(phases);
+local slotName(i) = 'Phase ' + (i + 1);
+
+local cardSize = [228, 60];
+local slotSize = [240, 68];
+local centre = [-220, -44];
+local radius = [290, 232];
+local pi = 3.141592653589793;
+local slotAt(i) = local a = pi / 2 - 2 * pi * i / n;
+  [centre[0] + radius[0] * std.cos(a), centre[1] + radius[1] * std.sin(a)];
+
+// The tray, shuffled so that the cycle is not given away.
+local trayOrder = ['Testing', 'Preliminary investigation', 'Maintenance', 'Design', 'Implementation', 'Analysis',
+                   'Coding'];
+local trayAt(name) = [420, 204 - 76 * std.find(name, trayOrder)[0]];
+
+local world = [
+  dts.victoryItem(phases[i].name, trayAt(phases[i].name), cardSize, slotName(i))
+  for i in std.range(0, n - 1)
+] + [
+  dts.slot(slotName(i), slotAt(i), slotSize)
+  for i in std.range(0, n - 1)
+] + [
+  kit.obj('Board')
+  + kit.with('AudioSource', { volume: 0.8 })
+  + kit.with('DragGameManager', {
+    destinations: [kit.ref(slotName(i)) for i in std.range(0, n - 1)],
+    draggableSprites: [kit.ref(p.name) for p in phases],
+    totalRightAnswers: 0,
+    timeCount: kit.ref('Clock/Value'),
+    homeBtn: kit.ref('Victory/Slide/Card/Leave activity'),
+    exitPanel: kit.ref('Exit'),
+  } + dts.victoryFields() + dts.muteFields()),
+  dts.music(),
+];
+
+local board = [
+  kit.panel('Cycle card', kit.rect(pos=[-214, -40], size=[820, 616]), color=theme.card),
+  kit.picture('Cycle', 'art/cycle.svg', kit.rect(pos=centre, size=[2 * radius[0] + 40, 2 * radius[1] + 36])),
+  kit.picture('Centre icon', 'emoji:gear', kit.rect(pos=[centre[0], centre[1] + 44], size=[72, 72])),
+  kit.text('Centre', 'Software development life cycle', kit.rect(pos=[centre[0], centre[1] - 26], size=[300, 64]),
+           style='bold', color=theme.subject.computing, align='center'),
+] + [
+  dts.slotPlace(slotName(i), slotSize, '#7FB3D5')
+  for i in std.range(0, n - 1)
+] + [
+  kit.panel('Tray', kit.rect(pos=[420, -40], size=[408, 616]), color='#E3E8F2'),
+];
+
+// Numbers above the cards, so a placed card leaves its number in sight.
+local number(i) = kit.panel('Number ' + (i + 1), kit.rect([0, 1], [0, 1], [0.5, 0.5], [4, -4], [36, 36]),
+                            color=theme.subject.computing, radius=18, blocks=false, children=[
+  kit.text('Digit', std.toString(i + 1), kit.fill(), size=theme.type.small, style='bold', color='#FFFFFF',
+           align='center', wrap=false),
+]);
+
+local pieces = [
+  kit.canvas('Cards', order=1, children=[
+    dts.card(p.name, cardSize, p.caption, picture=p.icon, marks=true, pictureSize=36, captionSize=20, wrap=true)
+    for p in phases
+  ]),
+  kit.canvas('Numbers', order=2, children=[
+    kit.obj('Place ' + (i + 1), children=[number(i)])
+    + kit.rect(size=slotSize) + kit.with('kit.FollowWorld', { target: kit.ref(slotName(i)), frontWhenMoving: false })
+    for i in std.range(0, n - 1)
+  ]),
+];
+
+dts.leaveAsks(kit.game(
+  title='Software development life cycle',
+  hint='Drag each phase to its place in the cycle',
+  help='A program is built in seven phases, and after maintenance the cycle begins again. Drag each phase to its '
+       + 'numbered place, starting with 1 at the top and going clockwise. Finish within 30 seconds for three stars.',
+  chips=[kit.chip('Clock', 'icon:timer-outline', '00:01')] + dts.muteButtons(),
+  world=world,
+  board=board,
+  pieces=pieces,
+  dialogs=[
+    dts.victoryDialog('Every phase is in its place in the cycle.', [
+      { name: 'Leave activity', text: 'Leave', onClick: [] },
+    ]),
+    dts.exitDialog(),
+  ],
+)) + { namespace: 'ArrangementOfSDLCSimulation' }

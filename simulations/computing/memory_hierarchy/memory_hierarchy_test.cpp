@@ -1,0 +1,121 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "engine/scene/world.h"
+#include "engine/ui/label.h"
+#include "shell/key_value_store.h"
+#include "shell/navigation/navigation.h"
+#include "tools/play/player.h"
+
+namespace {
+
+using ::testing::Contains;
+using ::testing::Not;
+
+// Fastest first.
+const char* const kMemories[] = {"Registers", "Cache", "Main memory", "Solid-state drive", "Hard disk"};
+
+bool Shown(explore::Player& pupil, const std::string& path) {
+  for (const std::string& line : pupil.Objects())
+    if (line.rfind(path, 0) == 0 && (line.size() == path.size() || line[path.size()] == ' ')) return true;
+  return false;
+}
+
+int LitStars(explore::Player& pupil) {
+  int lit = 0;
+  for (int i = 1; i <= 3; ++i)
+    lit += Shown(pupil, "Lesson/Victory/Slide/Card/Stars/Star " + std::to_string(i) + "/Lit");
+  return lit;
+}
+
+// The preferences the program keeps, and the shell's restart, for one test.
+struct Shell {
+  explore::MemoryKeyValueStore prefs;
+  int leaves = 0, restarts = 0;
+  Shell() {
+    explore::KeyValueStore::SetCurrent(&prefs);
+    explore::navigation::SetOperations([this] { ++leaves; }, [this] { ++restarts; });
+  }
+  ~Shell() {
+    explore::navigation::ClearOperations();
+    explore::KeyValueStore::SetCurrent(nullptr);
+  }
+};
+
+// The place numbered `number` on the screen: in speed mode slot k, in capacity mode the reverse.
+std::string Place(int slot) { return "Slot " + std::to_string(slot); }
+
+TEST(MemoryHierarchy, OpensInSpeedModeAndAFastestFirstOrderWins) {
+  Shell shell;
+  explore::Player pupil("MemoryHierarchy");
+  EXPECT_THAT(pupil.Texts(), Contains("Fastest"));
+  EXPECT_THAT(pupil.Texts(), Not(Contains("Largest")));
+  pupil.Checkpoint("start");
+  for (int i = 0; i < 5; ++i) pupil.Drag(kMemories[i], Place(i + 1));
+  pupil.Wait(1.6f);
+  EXPECT_THAT(pupil.Texts(), Contains("Well done!"));
+  EXPECT_EQ(LitStars(pupil), 3);
+  pupil.Checkpoint("won");
+}
+
+TEST(MemoryHierarchy, AWrongPlaceGoesBackWithACrossAndASlowOrderEarnsOneStar) {
+  Shell shell;
+  explore::Player pupil("MemoryHierarchy");
+  pupil.Drag("Hard disk", Place(1));  // the fastest place
+  EXPECT_TRUE(Shown(pupil, "Lesson/Cards/Hard disk card/Cross/Mark"));
+  pupil.Checkpoint("wrong");
+  pupil.Wait(61);
+  for (int i = 0; i < 5; ++i) pupil.Drag(kMemories[i], Place(i + 1));
+  pupil.Wait(1.6f);
+  EXPECT_EQ(LitStars(pupil), 1);
+}
+
+// How high a slot stands in the world.
+float Height(explore::Player& pupil, const std::string& slot) {
+  explore::Object* o = pupil.GetWorld().Find(slot);
+  EXPECT_NE(o, nullptr) << slot;
+  return o ? o->Position().y : 0;
+}
+
+TEST(MemoryHierarchy, TheCapacityButtonRemembersTheModeAndReversesThePlaces) {
+  Shell shell;
+  {
+    explore::Player pupil("MemoryHierarchy");
+    EXPECT_GT(Height(pupil, "Slot 1"), Height(pupil, "Slot 5"));
+    pupil.Tap("By capacity");
+    EXPECT_EQ(shell.restarts, 1);
+    EXPECT_EQ(shell.prefs.GetString("mode"), "1");
+  }
+  for (int run = 0; run < 2; ++run) {  // every later run opens in capacity mode
+    explore::Player pupil("MemoryHierarchy");
+    EXPECT_THAT(pupil.Texts(), Contains("Largest"));
+    EXPECT_THAT(pupil.Texts(), Not(Contains("Fastest")));
+    // The hard disk's slot stands first and shows the number 1.
+    EXPECT_GT(Height(pupil, "Slot 5"), Height(pupil, "Slot 1"));
+    explore::Object* digit = pupil.GetWorld().Find("Slot 5/Number 5/Place/Disc/Digit");
+    ASSERT_NE(digit, nullptr);
+    EXPECT_EQ(digit->Get<explore::Label>()->Text(), "1");
+    if (run == 1) {
+      pupil.Checkpoint("capacity");
+      for (int i = 4; i >= 0; --i) pupil.Drag(kMemories[i], Place(i + 1));
+      pupil.Wait(1.6f);
+      EXPECT_THAT(pupil.Texts(), Contains("Well done!"));
+      pupil.Checkpoint("capacity-won");
+    }
+  }
+  explore::Player pupil("MemoryHierarchy");
+  pupil.Tap("By speed");
+  EXPECT_EQ(shell.prefs.GetString("mode"), "0");
+}
+
+TEST(MemoryHierarchy, LeavingAsksFirstAndYesLeavesThroughTheShell) {
+  Shell shell;
+  explore::Player pupil("MemoryHierarchy");
+  pupil.Tap("Top bar/Leave");
+  pupil.Tap("Exit/Card/Yes");
+  EXPECT_EQ(shell.leaves, 1);
+}
+
+}  // namespace

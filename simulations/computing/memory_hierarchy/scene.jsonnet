@@ -1,0 +1,113 @@
+// The memory hierarchy: five numbered places, and five kinds of memory to put on them, fastest first or, in the
+// other mode, largest first. The two mode buttons remember the choice and start again.
+local dts = import 'simulations/common/drag_to_slot.libsonnet';
+local kit = import 'kit/kit.libsonnet';
+local theme = kit.theme;
+
+// Fastest first: the order of the slots and of the items. Capacity runs exactly the other way.
+local memories = [
+  { name: 'Registers', icon: 'icon:memory', note: 'inside the processor' },
+  { name: 'Cache', icon: 'icon:memory-alt', note: 'beside the processor' },
+  { name: 'Main memory', icon: 'icon:sd-card', note: 'RAM' },
+  { name: 'Solid-state drive', icon: 'icon:hard-drive-2', note: 'flash storage' },
+  { name: 'Hard disk', icon: 'icon:hard-drive', note: 'spinning disks' },
+];
+local n = std.length(memories);
+local slotName(i) = 'Slot ' + (i + 1);
+
+local cardSize = [272, 72];
+local slotSize = [288, 80];
+local placeX = -300;
+local placeY(k) = 196 - 98 * k;
+
+local trayAt(name) = local k = std.find(name, ['Main memory', 'Hard disk', 'Registers', 'Solid-state drive',
+                                                'Cache'])[0];
+  [300, 196 - 98 * k];
+
+// The slot's first child carries its number, which the mode sets.
+local slot(i) = kit.obj(slotName(i), at=dts.world(placeX, placeY(i)), children=[
+  kit.canvas('Number ' + (i + 1), order=2, children=[
+    kit.obj('Place', children=[
+      kit.panel('Disc', kit.rect([0, 0.5], [0, 0.5], [0.5, 0.5], [0, 0], [44, 44]), color=theme.subject.computing,
+                radius=22, blocks=false, children=[
+        kit.text('Digit', std.toString(i + 1), kit.fill(), style='bold', color='#FFFFFF', align='center', wrap=false),
+      ]),
+    ]) + kit.rect(size=slotSize) + kit.with('kit.FollowWorld', { target: kit.ref(slotName(i)), frontWhenMoving: false }),
+  ]),
+]) + kit.with('BoxCollider2D', { size: dts.size(slotSize) });
+
+local world = [
+  dts.victoryItem(memories[i].name, trayAt(memories[i].name), cardSize, slotName(i))
+  for i in std.range(0, n - 1)
+] + [slot(i) for i in std.range(0, n - 1)] + [
+  kit.obj('Board')
+  + kit.with('AudioSource', { volume: 0.8 })
+  + kit.with('DragGameManager', {
+    destinations: [kit.ref(slotName(i)) for i in std.range(0, n - 1)],
+    draggableSprites: [kit.ref(m.name) for m in memories],
+    totalRightAnswers: 0,
+    timeCount: kit.ref('Clock/Value'),
+    homeBtn: kit.ref('Victory/Slide/Card/Play again'),
+    exitPanel: kit.ref('Exit'),
+  } + dts.victoryFields() + dts.muteFields()),
+  kit.obj('Places') + kit.with('changeposition', {
+    pos: [dts.world(placeX, placeY(k)) + [0] for k in std.range(0, n - 1)],
+    speed_1: kit.ref('Speed heading'),
+    capcity_1: kit.ref('Capacity heading'),
+  }),
+  dts.music(),
+];
+
+local heading(name, title, top, bottom) = kit.obj(name, children=[
+  kit.text('Title', title, kit.rect([0, 1], [1, 1], [0.5, 1], [0, 0], [0, 32]), style='bold',
+           color=theme.subject.computing, align='center', wrap=false),
+  kit.text('Top', top, kit.rect([0, 1], [1, 1], [0.5, 1], [0, -56], [0, 28]), size=theme.type.small, style='bold',
+           align='center', wrap=false),
+  kit.text('Bottom', bottom, kit.rect([0, 0], [1, 0], [0.5, 0], [0, 0], [0, 28]), size=theme.type.small,
+           style='bold', align='center', wrap=false),
+  kit.panel('Line', kit.rect(pos=[0, -14], size=[6, 380]), color='#9CC3DF', radius=3, blocks=false),
+  kit.picture('Head', 'icon:arrow-downward-rounded', kit.rect(pos=[0, -214], size=[44, 44]), color='#9CC3DF'),
+]) + kit.rect(pos=[-540, -30], size=[150, 560]);
+
+local board = [
+  kit.panel('Places card', kit.rect(pos=[-318, -40], size=[628, 616]), color=theme.card),
+  heading('Speed heading', 'By speed', 'Fastest', 'Slowest'),
+  heading('Capacity heading', 'By capacity', 'Largest', 'Smallest') + { active: false },
+] + [
+  dts.slotPlace(slotName(i), slotSize, '#7FB3D5')
+  for i in std.range(0, n - 1)
+] + [
+  kit.panel('Tray', kit.rect(pos=[330, -40], size=[604, 616]), color='#E3E8F2'),
+];
+
+local pieces = [
+  kit.canvas('Cards', order=1, children=[
+    dts.card(m.name, cardSize, m.name, picture=m.icon, marks=true, pictureSize=44, captionSize=22,
+             tint=theme.subject.computing)
+    for m in memories
+  ]),
+  kit.canvas('Modes', order=3, children=[
+    kit.quietButton('By speed', 'By speed', kit.rect(pos=[180, -300], size=[220, 64]),
+                    onClick=[kit.call('Board', 'OnSpeedButtonClick')]),
+    kit.quietButton('By capacity', 'By capacity', kit.rect(pos=[436, -300], size=[220, 64]),
+                    onClick=[kit.call('Board', 'OnCapacityButtonClick')]),
+  ]),
+];
+
+dts.leaveAsks(kit.game(
+  title='Memory hierarchy',
+  hint='Put the kinds of memory in order on the numbered places',
+  help='Memory near the processor is fast but small; storage further away is slow but large. Put the five kinds '
+       + 'in order, then press By capacity to order them the other way. Finish within 30 seconds for three stars.',
+  chips=[kit.chip('Clock', 'icon:timer-outline', '00:01')] + dts.muteButtons(),
+  world=world,
+  board=board,
+  pieces=pieces,
+  dialogs=[
+    dts.victoryDialog('Every kind of memory is in its place.', [
+      { name: 'Leave activity', text: 'Leave', quiet: true, onClick: [kit.call('Board', 'exit')] },
+      { name: 'Play again', text: 'Play again', onClick: [] },
+    ]),
+    dts.exitDialog(),
+  ],
+)) + { namespace: 'MemoryHierarchySimulation' }

@@ -1,0 +1,115 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+
+#include "shell/navigation/navigation.h"
+#include "tools/play/player.h"
+
+namespace {
+
+using ::testing::Contains;
+using ::testing::Not;
+
+// Bottom to top.
+const char* const kLayers[] = {"Physical", "Data link",    "Network",    "Transport",
+                               "Session",  "Presentation", "Application"};
+
+bool Shown(explore::Player& pupil, const std::string& path) {
+  for (const std::string& line : pupil.Objects())
+    if (line.rfind(path, 0) == 0 && (line.size() == path.size() || line[path.size()] == ' ')) return true;
+  return false;
+}
+
+int LitStars(explore::Player& pupil) {
+  int lit = 0;
+  for (int i = 1; i <= 3; ++i)
+    lit += Shown(pupil, "Lesson/Victory/Slide/Card/Stars/Star " + std::to_string(i) + "/Lit");
+  return lit;
+}
+
+void BuildStack(explore::Player& pupil) {
+  for (int i = 0; i < 7; ++i) pupil.Drag(kLayers[i], "Layer " + std::to_string(i + 1));
+}
+
+// Counts the shell's leaves and restarts while a test runs.
+struct Shell {
+  int leaves = 0, restarts = 0;
+  Shell() {
+    explore::navigation::SetOperations([this] { ++leaves; }, [this] { ++restarts; });
+  }
+  ~Shell() { explore::navigation::ClearOperations(); }
+};
+
+TEST(NetworkLayersOrder, AQuickFullStackWinsThreeStars) {
+  explore::Player pupil("NetworkLayersOrder");
+  EXPECT_THAT(pupil.Texts(), Contains("00:01"));
+  EXPECT_THAT(pupil.Texts(), Contains("Routes packets between networks by IP address"));
+  pupil.Checkpoint("start");
+  for (int i = 0; i < 6; ++i) pupil.Drag(kLayers[i], "Layer " + std::to_string(i + 1));
+  EXPECT_TRUE(Shown(pupil, "Lesson/Cards/Physical card/Tick/Mark"));
+  EXPECT_THAT(pupil.Texts(), Not(Contains("Well done!")));
+  pupil.Checkpoint("middle");
+  pupil.Drag("Application", "Layer 7");
+  EXPECT_THAT(pupil.Sounds(), Contains("sound:drop"));
+  pupil.Wait(1.6f);
+  pupil.Checkpoint("won");
+  EXPECT_THAT(pupil.Texts(), Contains("Well done!"));
+  EXPECT_EQ(LitStars(pupil), 3);
+}
+
+TEST(NetworkLayersOrder, AWrongDropGoesBackWithACrossAndASlowStackEarnsOneStar) {
+  explore::Player pupil("NetworkLayersOrder");
+  pupil.Drag("Transport", "Layer 3");  // the network layer's place
+  EXPECT_TRUE(Shown(pupil, "Lesson/Cards/Transport card/Cross/Mark"));
+  EXPECT_FALSE(Shown(pupil, "Lesson/Cards/Transport card/Tick/Mark"));
+  pupil.Checkpoint("wrong");
+  pupil.Wait(1.1f);
+  EXPECT_FALSE(Shown(pupil, "Lesson/Cards/Transport card/Cross/Mark"));
+  pupil.Drag("Transport", "Layer 3");  // it is back in the tray and can be tried again at once
+  pupil.Wait(62);
+  BuildStack(pupil);
+  pupil.Wait(1.6f);
+  EXPECT_THAT(pupil.Texts(), Contains("Well done!"));
+  EXPECT_EQ(LitStars(pupil), 1);
+  pupil.Checkpoint("slow");
+}
+
+TEST(NetworkLayersOrder, LeavingAsksFirstAndYesLeavesThroughTheShell) {
+  Shell shell;
+  explore::Player pupil("NetworkLayersOrder");
+  pupil.Tap("Top bar/Leave");
+  EXPECT_THAT(pupil.Texts(), Contains("Leave the activity?"));
+  EXPECT_EQ(shell.leaves, 0);
+  pupil.Checkpoint("exit");
+  pupil.Tap("Stay");
+  EXPECT_THAT(pupil.Texts(), Not(Contains("Leave the activity?")));
+  pupil.Tap("Top bar/Leave");
+  pupil.Tap("Exit/Card/Yes");
+  EXPECT_EQ(shell.leaves, 1);
+}
+
+TEST(NetworkLayersOrder, TheVictoryButtonsPlayAgainAndLeaveThroughTheShell) {
+  Shell shell;
+  explore::Player pupil("NetworkLayersOrder");
+  BuildStack(pupil);
+  pupil.Wait(1.6f);
+  pupil.Tap("Play again");
+  EXPECT_EQ(shell.restarts, 1);
+  pupil.Tap("Leave activity");
+  EXPECT_EQ(shell.leaves, 1);
+}
+
+TEST(NetworkLayersOrder, TheSoundsButtonSilencesTheDrops) {
+  explore::Player pupil("NetworkLayersOrder");
+  pupil.Tap("Sounds button");
+  pupil.Sounds();
+  pupil.Drag("Physical", "Layer 1");
+  EXPECT_THAT(pupil.Sounds(), Not(Contains("sound:drop")));
+  pupil.Tap("Sounds button");
+  pupil.Drag("Data link", "Layer 2");
+  EXPECT_THAT(pupil.Sounds(), Contains("sound:drop"));
+}
+
+}  // namespace

@@ -1,0 +1,9 @@
+{
+  key: 'OperatorPrecedence',
+  title: 'Operator precedence',
+  subject: 'computing',
+  grade: 12,
+  orientation: 'landscape',
+  listed: true,
+  scenes: ['scene.jsonnet'],
+}

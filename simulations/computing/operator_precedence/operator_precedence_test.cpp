@@ -1,0 +1,118 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+
+#include "shell/navigation/navigation.h"
+#include "tools/play/player.h"
+
+namespace {
+
+using ::testing::Contains;
+using ::testing::Not;
+
+// Highest precedence first.
+const char* const kGroups[] = {"Not", "Multiplicative", "Additive", "Relational", "Equality", "And",
+                               "Or",  "Assignment"};
+
+bool Shown(explore::Player& pupil, const std::string& path) {
+  for (const std::string& line : pupil.Objects())
+    if (line.rfind(path, 0) == 0 && (line.size() == path.size() || line[path.size()] == ' ')) return true;
+  return false;
+}
+
+int LitStars(explore::Player& pupil) {
+  int lit = 0;
+  for (int i = 1; i <= 3; ++i)
+    lit += Shown(pupil, "Lesson/Victory/Slide/Card/Stars/Star " + std::to_string(i) + "/Lit");
+  return lit;
+}
+
+void FillTheLadder(explore::Player& pupil) {
+  for (int i = 0; i < 8; ++i) pupil.Drag(kGroups[i], "Rung " + std::to_string(i + 1));
+}
+
+// Counts the shell's leaves and restarts while a test runs.
+struct Shell {
+  int leaves = 0, restarts = 0;
+  Shell() {
+    explore::navigation::SetOperations([this] { ++leaves; }, [this] { ++restarts; });
+  }
+  ~Shell() { explore::navigation::ClearOperations(); }
+};
+
+TEST(OperatorPrecedence, AQuickFullLadderWinsThreeStars) {
+  explore::Player pupil("OperatorPrecedence");
+  EXPECT_THAT(pupil.Texts(), Contains("00:01"));
+  EXPECT_THAT(pupil.Texts(), Contains("<   <=   >   >="));
+  EXPECT_THAT(pupil.Texts(), Contains("&&"));
+  pupil.Checkpoint("start");
+  for (int i = 0; i < 7; ++i) pupil.Drag(kGroups[i], "Rung " + std::to_string(i + 1));
+  EXPECT_TRUE(Shown(pupil, "Lesson/Cards/Not card/Tick/Mark"));
+  EXPECT_THAT(pupil.Texts(), Not(Contains("Well done!")));
+  pupil.Checkpoint("middle");
+  pupil.Drag("Assignment", "Rung 8");
+  EXPECT_THAT(pupil.Sounds(), Contains("sound:drop"));
+  pupil.Wait(1.6f);
+  pupil.Checkpoint("won");
+  EXPECT_THAT(pupil.Texts(), Contains("Well done!"));
+  EXPECT_EQ(LitStars(pupil), 3);
+}
+
+TEST(OperatorPrecedence, AWrongDropBuzzesAndGoesBackWithACrossAndASlowLadderEarnsOneStar) {
+  explore::Player pupil("OperatorPrecedence");
+  pupil.Sounds();
+  pupil.Drag("Additive", "Rung 2");  // * / % rank above + -
+  EXPECT_THAT(pupil.Sounds(), Contains("sound:wrong"));
+  EXPECT_TRUE(Shown(pupil, "Lesson/Cards/Additive card/Cross/Mark"));
+  EXPECT_FALSE(Shown(pupil, "Lesson/Cards/Additive card/Tick/Mark"));
+  pupil.Checkpoint("wrong");
+  pupil.Wait(1.1f);
+  EXPECT_FALSE(Shown(pupil, "Lesson/Cards/Additive card/Cross/Mark"));
+  pupil.Drag("Additive", "Rung 2");  // it is back in the tray and can be tried again at once
+  pupil.Wait(62);
+  FillTheLadder(pupil);
+  pupil.Wait(1.6f);
+  EXPECT_THAT(pupil.Texts(), Contains("Well done!"));
+  EXPECT_EQ(LitStars(pupil), 1);
+  pupil.Checkpoint("slow");
+}
+
+TEST(OperatorPrecedence, LeavingAsksFirstAndYesLeavesThroughTheShell) {
+  Shell shell;
+  explore::Player pupil("OperatorPrecedence");
+  pupil.Tap("Top bar/Leave");
+  EXPECT_THAT(pupil.Texts(), Contains("Leave the activity?"));
+  EXPECT_EQ(shell.leaves, 0);
+  pupil.Checkpoint("exit");
+  pupil.Tap("Stay");
+  EXPECT_THAT(pupil.Texts(), Not(Contains("Leave the activity?")));
+  pupil.Tap("Top bar/Leave");
+  pupil.Tap("Exit/Card/Yes");
+  EXPECT_EQ(shell.leaves, 1);
+}
+
+TEST(OperatorPrecedence, TheVictoryButtonsPlayAgainAndLeaveThroughTheShell) {
+  Shell shell;
+  explore::Player pupil("OperatorPrecedence");
+  FillTheLadder(pupil);
+  pupil.Wait(1.6f);
+  pupil.Tap("Play again");
+  EXPECT_EQ(shell.restarts, 1);
+  pupil.Tap("Leave activity");
+  EXPECT_EQ(shell.leaves, 1);
+}
+
+TEST(OperatorPrecedence, TheSoundsButtonSilencesTheDrops) {
+  explore::Player pupil("OperatorPrecedence");
+  pupil.Tap("Sounds button");
+  pupil.Sounds();
+  pupil.Drag("Not", "Rung 1");
+  EXPECT_THAT(pupil.Sounds(), Not(Contains("sound:drop")));
+  pupil.Tap("Sounds button");
+  pupil.Drag("Multiplicative", "Rung 2");
+  EXPECT_THAT(pupil.Sounds(), Contains("sound:drop"));
+}
+
+}  // namespace
