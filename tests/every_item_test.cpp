@@ -93,7 +93,8 @@ TEST(EveryItem, RestartsAndLeavesFromTheTopBarLeavingNothingBehind) {
     Ref<Object> firstLook(pupil.GetWorld().Find("Lesson"));
     ASSERT_TRUE(firstLook) << "every lesson has the kit's frame";
     pupil.Tap("Lesson/Top bar/Buttons/Restart");
-    ASSERT_TRUE(pupil.RunUntil([&] { return !firstLook && pupil.GetWorld().Find("Lesson"); })) << "restart loads afresh";
+    ASSERT_TRUE(pupil.RunUntil([&] { return !firstLook && pupil.GetWorld().Find("Lesson"); }))
+        << "restart loads afresh";
     pupil.Wait(1);
     // Every object of the lesson, to check each is gone once the pupil has left.
     std::vector<Ref<Object>> lesson;
@@ -101,6 +102,11 @@ TEST(EveryItem, RestartsAndLeavesFromTheTopBarLeavingNothingBehind) {
       if (o.Name() != "Shell") lesson.push_back(Ref<Object>(&o));
     });
     pupil.Tap("Lesson/Top bar/Leave");
+    // Activities that ask before leaving: the pupil says yes.
+    pupil.Wait(0.5f);
+    if (Object* yes = pupil.GetWorld().Find("Exit/Card/Yes");
+        yes && yes->Active() && pupil.GetWorld().SceneName() == key)
+      pupil.Tap("Exit/Card/Yes");
     ASSERT_TRUE(pupil.RunUntil([&] { return pupil.GetWorld().SceneName() != key; }));
     pupil.Wait(1.5f);
     size_t remaining = 0;

@@ -20,7 +20,10 @@
 #include "engine/render/scene_renderer.h"
 #include "engine/render/window.h"
 #include "engine/runtime/runtime.h"
+#include "engine/runtime/window_input.h"
 #include "engine/scene/world.h"
+#include "engine/storage/data_folder.h"
+#include "engine/storage/preferences.h"
 #include "engine/ui/screen.h"
 #include "shell/addressable_manager.h"
 #include "shell/browser/server_controller.h"
@@ -28,6 +31,7 @@
 #include "shell/content/built_in_scenes.h"
 #include "shell/content/content_road.h"
 #include "shell/launch_rules.h"
+#include "shell/preferences_store.h"
 
 namespace {
 
@@ -71,7 +75,11 @@ int main(int argc, char** argv) {
     std::cerr << "explore: contentEndpoint and configAddress go together\n";
     return 2;
   }
-  std::filesystem::path data = dataDir.empty() ? std::filesystem::path(".explore") : std::filesystem::path(dataDir);
+  std::filesystem::path data = explore::DataFolder(dataDir);
+  // Lessons' stored keys, saved when the program ends.
+  explore::Preferences preferences(data / "preferences.json");
+  explore::PreferencesKeyValueStore preferenceStore(preferences);
+  explore::KeyValueStore::SetCurrent(&preferenceStore);
 
   // Opening says why it failed in our one line, not twice.
   explore::Log::SetEcho(false);
@@ -156,35 +164,15 @@ int main(int argc, char** argv) {
     explore::InputEvent event;
     explore::InputState& input = runtime.Ui().input;
     while (window->Poll(event)) {
-      using Type = explore::InputEvent::Type;
-      float screenHeight = explore::Screen().size.y;
-      explore::Vec2 at{event.position.x, screenHeight - event.position.y};  // the screen's origin is bottom left
-      switch (event.type) {
-        case Type::Quit:
-          running = false;
-          break;
-        case Type::PointerDown:
-          input.position = at;
-          input.down = input.held = true;
-          break;
-        case Type::PointerMove:
-          input.position = at;
-          break;
-        case Type::PointerUp:
-          input.position = at;
-          input.up = true;
-          input.held = false;
-          break;
-        case Type::Resize:
-          explore::SetScreen({static_cast<float>(event.width), static_cast<float>(event.height)});
-          break;
-        default:
-          break;
-      }
+      if (event.type == explore::InputEvent::Type::Resize)
+        explore::SetScreen({static_cast<float>(event.width), static_cast<float>(event.height)});
+      running = explore::ApplyWindowEvent(event, input, explore::Screen().size.y) && running;
     }
     pool.Poll();
     world.Frame(1 / 60.0f);  // the renderer draws and presents only a changed picture
     usleep(kFramePauseMicros);
   }
+  preferences.Save();
+  explore::KeyValueStore::SetCurrent(nullptr);
   return 0;
 }

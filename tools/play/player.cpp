@@ -21,6 +21,7 @@
 #include "engine/render/scene_renderer.h"
 #include "engine/runtime/runtime.h"
 #include "engine/scene/world.h"
+#include "engine/storage/preferences.h"
 #include "engine/ui/button.h"
 #include "engine/ui/control.h"
 #include "engine/ui/label.h"
@@ -35,6 +36,7 @@
 #include "shell/content/built_in_scenes.h"
 #include "shell/content/content_road.h"
 #include "shell/launch_rules.h"
+#include "shell/preferences_store.h"
 #include "tools/play/pointer_targets.h"
 
 namespace explore {
@@ -46,6 +48,7 @@ constexpr int kSettleLimitSeconds = 90;
 constexpr int kSettlePauseMicros = 200;
 constexpr const char* kStoreFolder = "explore-by-zuf";
 constexpr const char* kContentMode = "Dev";
+constexpr const char* kPreferencesFile = "preferences.json";
 constexpr int kDragFrames = 12;  // a drag takes a fifth of a second, as a quick finger does
 constexpr int kMonkeyWaitFrames = 6;
 
@@ -80,6 +83,8 @@ std::filesystem::path DefaultStoreFolder() {
 struct Player::Impl {
   PlayerOptions options;
   std::filesystem::path tempDir;
+  std::unique_ptr<Preferences> preferences;
+  std::unique_ptr<PreferencesKeyValueStore> preferenceStore;
   std::unique_ptr<Runtime> runtime;
   World* world = nullptr;
   Mixer* mixer = nullptr;
@@ -197,6 +202,10 @@ Player::Player(PlayerOptions options) : impl_(std::make_unique<Impl>()) {
   s.client = std::make_unique<HttpClient>(s.pool);
   DownloadCacheSettings cacheSettings;
   cacheSettings.folder = s.options.dataDir / "cache";
+  // Lessons' stored keys live in the data folder, as on a pupil's device.
+  s.preferences = std::make_unique<Preferences>(s.options.dataDir / kPreferencesFile);
+  s.preferenceStore = std::make_unique<PreferencesKeyValueStore>(*s.preferences);
+  KeyValueStore::SetCurrent(s.preferenceStore.get());
   cacheSettings.stallTimeoutSeconds = shell.stallTimeoutSeconds;
   s.cache = std::make_unique<DownloadCache>(cacheSettings, *s.client, s.pool);
   s.road = std::make_unique<ContentRoad>(*s.client, *s.cache);
@@ -238,6 +247,8 @@ Player::Player(const std::string& key, PlayerOptions options) : Player(options) 
 
 Player::~Player() {
   auto& s = *impl_;
+  if (s.preferences) s.preferences->Save();  // as the program does when it ends
+  if (KeyValueStore::Current() == s.preferenceStore.get()) KeyValueStore::SetCurrent(nullptr);
   s.runtime.reset();
   s.bridgeSystem.reset();
   s.gpu.reset();
@@ -485,6 +496,12 @@ void Player::Monkey(int steps) {
     // A monkey that leaves the item opens it again.
     if (!scene.empty() && s.world->SceneName() != scene) Open(scene);
   }
+}
+
+std::vector<std::string> Player::Prefs() const {
+  std::vector<std::string> out;
+  for (auto& [key, value] : impl_->preferences->Describe()) out.push_back(key + " = " + value);
+  return out;
 }
 
 std::vector<std::string> Player::LogLines() const {

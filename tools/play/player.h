@@ -94,6 +94,8 @@ class Player {
   int Width() const;
   int Height() const;
   std::vector<std::string> LogLines() const;
+  // Stored preference keys, "key = value".
+  std::vector<std::string> Prefs() const;
   World& GetWorld();
 
  private:

@@ -88,6 +88,8 @@ int RunScript(Player& player, std::istream& in, std::ostream& out, std::ostream&
         player.Type(line.substr(line.find("type") + 5));
       } else if (command == "texts") {
         for (auto& t : player.Texts()) out << t << "\n";
+      } else if (command == "prefs") {
+        for (auto& t : player.Prefs()) out << t << "\n";
       } else if (command == "sounds") {
         for (auto& t : player.Sounds()) out << t << "\n";
       } else if (command == "shot" && words.size() == 2) {

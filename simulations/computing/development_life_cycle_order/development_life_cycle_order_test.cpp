@@ -77,8 +77,8 @@ TEST(DevelopmentLifeCycleOrder, AWrongDropGoesBackWithACrossAndASlowCycleEarnsOn
 }
 
 TEST(DevelopmentLifeCycleOrder, LeavingAsksFirstAndYesLeavesThroughTheShell) {
-  Shell shell;
   explore::Player pupil("DevelopmentLifeCycleOrder");
+  Shell shell;  // after the player, so it stands in for the shell\'s leave and restart
   pupil.Tap("Top bar/Leave");
   EXPECT_THAT(pupil.Texts(), Contains("Leave the activity?"));
   EXPECT_EQ(shell.leaves, 0);
@@ -91,8 +91,8 @@ TEST(DevelopmentLifeCycleOrder, LeavingAsksFirstAndYesLeavesThroughTheShell) {
 }
 
 TEST(DevelopmentLifeCycleOrder, TheVictoryDialogsButtonLeavesForTheShell) {
-  Shell shell;
   explore::Player pupil("DevelopmentLifeCycleOrder");
+  Shell shell;  // after the player, so it stands in for the shell\'s leave and restart
   CompleteTheCycle(pupil);
   pupil.Wait(1.6f);
   pupil.Tap("Leave activity");

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 
 #include "engine/scene/world.h"
@@ -48,8 +49,8 @@ struct Shell {
 std::string Place(int slot) { return "Slot " + std::to_string(slot); }
 
 TEST(MemoryHierarchy, OpensInSpeedModeAndAFastestFirstOrderWins) {
-  Shell shell;
   explore::Player pupil("MemoryHierarchy");
+  Shell shell;  // after the player, so it stands in for the shell\'s leave and restart
   EXPECT_THAT(pupil.Texts(), Contains("Fastest"));
   EXPECT_THAT(pupil.Texts(), Not(Contains("Largest")));
   pupil.Checkpoint("start");
@@ -61,8 +62,8 @@ TEST(MemoryHierarchy, OpensInSpeedModeAndAFastestFirstOrderWins) {
 }
 
 TEST(MemoryHierarchy, AWrongPlaceGoesBackWithACrossAndASlowOrderEarnsOneStar) {
-  Shell shell;
   explore::Player pupil("MemoryHierarchy");
+  Shell shell;                        // after the player, so it stands in for the shell\'s leave and restart
   pupil.Drag("Hard disk", Place(1));  // the fastest place
   EXPECT_TRUE(Shown(pupil, "Lesson/Cards/Hard disk card/Cross/Mark"));
   pupil.Checkpoint("wrong");
@@ -80,16 +81,22 @@ float Height(explore::Player& pupil, const std::string& slot) {
 }
 
 TEST(MemoryHierarchy, TheCapacityButtonRemembersTheModeAndReversesThePlaces) {
-  Shell shell;
+  // One data folder for every run, as on a pupil's device: the mode outlives the run.
+  explore::PlayerOptions device;
+  device.dataDir = std::filesystem::path(::testing::TempDir()) / "memory_hierarchy_device";
+  std::filesystem::remove_all(device.dataDir);
+  std::filesystem::create_directories(device.dataDir);
   {
-    explore::Player pupil("MemoryHierarchy");
+    explore::Player pupil("MemoryHierarchy", device);
     EXPECT_GT(Height(pupil, "Slot 1"), Height(pupil, "Slot 5"));
     pupil.Tap("By capacity");
-    EXPECT_EQ(shell.restarts, 1);
-    EXPECT_EQ(shell.prefs.GetString("mode"), "1");
+    ASSERT_TRUE(pupil.RunUntil([&] {
+      return pupil.GetWorld().Find("Slot 1") && Height(pupil, "Slot 5") > Height(pupil, "Slot 1");
+    })) << "the shell's restart opens the activity in capacity mode";
+    EXPECT_THAT(pupil.Prefs(), Contains("mode = 1"));
   }
   for (int run = 0; run < 2; ++run) {  // every later run opens in capacity mode
-    explore::Player pupil("MemoryHierarchy");
+    explore::Player pupil("MemoryHierarchy", device);
     EXPECT_THAT(pupil.Texts(), Contains("Largest"));
     EXPECT_THAT(pupil.Texts(), Not(Contains("Fastest")));
     // The hard disk's slot stands first and shows the number 1.
@@ -105,14 +112,15 @@ TEST(MemoryHierarchy, TheCapacityButtonRemembersTheModeAndReversesThePlaces) {
       pupil.Checkpoint("capacity-won");
     }
   }
-  explore::Player pupil("MemoryHierarchy");
+  explore::Player pupil("MemoryHierarchy", device);
   pupil.Tap("By speed");
-  EXPECT_EQ(shell.prefs.GetString("mode"), "0");
+  pupil.Wait(0.5f);
+  EXPECT_THAT(pupil.Prefs(), Contains("mode = 0"));
 }
 
 TEST(MemoryHierarchy, LeavingAsksFirstAndYesLeavesThroughTheShell) {
-  Shell shell;
   explore::Player pupil("MemoryHierarchy");
+  Shell shell;  // after the player, so it stands in for the shell\'s leave and restart
   pupil.Tap("Top bar/Leave");
   pupil.Tap("Exit/Card/Yes");
   EXPECT_EQ(shell.leaves, 1);

@@ -77,8 +77,8 @@ TEST(NetworkLayersOrder, AWrongDropGoesBackWithACrossAndASlowStackEarnsOneStar) 
 }
 
 TEST(NetworkLayersOrder, LeavingAsksFirstAndYesLeavesThroughTheShell) {
-  Shell shell;
   explore::Player pupil("NetworkLayersOrder");
+  Shell shell;  // after the player, so it stands in for the shell\'s leave and restart
   pupil.Tap("Top bar/Leave");
   EXPECT_THAT(pupil.Texts(), Contains("Leave the activity?"));
   EXPECT_EQ(shell.leaves, 0);
@@ -91,8 +91,8 @@ TEST(NetworkLayersOrder, LeavingAsksFirstAndYesLeavesThroughTheShell) {
 }
 
 TEST(NetworkLayersOrder, TheVictoryButtonsPlayAgainAndLeaveThroughTheShell) {
-  Shell shell;
   explore::Player pupil("NetworkLayersOrder");
+  Shell shell;  // after the player, so it stands in for the shell\'s leave and restart
   BuildStack(pupil);
   pupil.Wait(1.6f);
   pupil.Tap("Play again");

@@ -80,8 +80,8 @@ TEST(OperatorPrecedence, AWrongDropBuzzesAndGoesBackWithACrossAndASlowLadderEarn
 }
 
 TEST(OperatorPrecedence, LeavingAsksFirstAndYesLeavesThroughTheShell) {
-  Shell shell;
   explore::Player pupil("OperatorPrecedence");
+  Shell shell;  // after the player, so it stands in for the shell\'s leave and restart
   pupil.Tap("Top bar/Leave");
   EXPECT_THAT(pupil.Texts(), Contains("Leave the activity?"));
   EXPECT_EQ(shell.leaves, 0);
@@ -94,8 +94,8 @@ TEST(OperatorPrecedence, LeavingAsksFirstAndYesLeavesThroughTheShell) {
 }
 
 TEST(OperatorPrecedence, TheVictoryButtonsPlayAgainAndLeaveThroughTheShell) {
-  Shell shell;
   explore::Player pupil("OperatorPrecedence");
+  Shell shell;  // after the player, so it stands in for the shell\'s leave and restart
   FillTheLadder(pupil);
   pupil.Wait(1.6f);
   pupil.Tap("Play again");
