@@ -2,6 +2,7 @@
 // out by hand (F = qE, F = qv x B with the beam running to the right), then the shadow and the paddle wheel.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 
 #include "engine/scene/world.h"
@@ -111,11 +112,12 @@ TEST(ChargedParticleRays, AnObjectCastsAShadowAndTheBeamTurnsAWheel) {
   pupil.Tap("Wheel");
   pupil.Frames(1);
   EXPECT_FALSE(pupil.GetWorld().Find("Box"));
-  Object* wheel = pupil.GetWorld().Find("Paddle wheel");
+  Object* wheel = pupil.GetWorld().Find("Paddle wheel/Wheel");
   ASSERT_TRUE(wheel);
   float before = wheel->LocalEuler().z;
   pupil.Wait(0.5f);
-  EXPECT_NE(wheel->LocalEuler().z, before) << "the wheel spins";
+  float turned = std::fmod(wheel->LocalEuler().z - before + 360, 360);
+  EXPECT_NEAR(turned, 75, 1) << "the beam turns the wheel anticlockwise, pushing its lower paddles on";
   EXPECT_TRUE(Marked(pupil, "Experiment 2/Wheel"));
   EXPECT_FALSE(Marked(pupil, "Experiment 2/Shadow"));
   pupil.Checkpoint("wheel");

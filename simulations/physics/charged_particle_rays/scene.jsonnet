@@ -108,9 +108,20 @@ local objectButtons = kit.obj('Objects', children=[
     shadow('Bulb shadow', 'emoji:light-bulb'),
     shadow('Box shadow', 'emoji:package'),
     shadow('Star shadow', 'emoji:star'),
-    kit.obj('Paddle wheel', at=[objectX, beamY + 0.35], active=false, children=[trigger('Kill', [0, -0.35])])
-    + kit.with('SpriteRenderer', { sprite: 'art/paddle_wheel.svg', size: [1.3, 1.3], sortingOrder: 7 })
-    + kit.with('WheelSpin', { degreesPerSecond: -150 }),
+    // The paddle wheel on the glass rails its axle rests on; the beam pushes its lower paddles on, so it turns
+    // anticlockwise.
+    kit.obj('Paddle wheel', at=[objectX, beamY + 0.35], active=false, children=[
+      kit.obj('Wheel') + kit.with('SpriteRenderer', { sprite: 'art/paddle_wheel.svg', size: [1.3, 1.3], sortingOrder: 7 })
+      + kit.with('WheelSpin', { degreesPerSecond: 150 }),
+      kit.obj('Rails') + kit.with('LineRenderer', {
+        points: [[-5.5, 0, 0], [3.4, 0, 0]],
+        width: 0.06,
+        color: '#E0F2FEAA',
+        worldSpace: false,
+        sortingOrder: 2,
+      }),
+      trigger('Kill', [0, -0.35]),
+    ]),
     kit.obj('Lab') + kit.with('SubatomicParticlesManager', {
       plates_NP: kit.ref('Plates NP'),
       plates_PN: kit.ref('Plates PN'),
