@@ -35,9 +35,10 @@ local lesson(children) = ui.obj('Lesson', children=children)
   + ui.with('kit.LessonFrame', { help: ui.ref('Help card') });
 
 {
-  // A lab: the stage objects are drawn by a camera that fits `stageSize` world units into the stage card.
+  // A lab: the stage objects are drawn by a camera that fits `stageSize` world units into the stage card. A lab with
+  // many controls may close them up (`spacing`, in gap steps).
   lab(title, hint, help, stage=[], controls=[], stageSize=[16, 9], extras=[], labels=[],
-      accent=theme.subject.physics):: {
+      accent=theme.subject.physics, spacing=3):: {
     objects: [
       ui.obj('Main Camera', at=[0, 0, -10], tag='MainCamera')
       + ui.with('Camera', { stage: stageSize, background: theme.paper })
@@ -61,7 +62,7 @@ local lesson(children) = ui.obj('Lesson', children=children)
         ui.canvas('Controls', order=3, children=[
           ui.panel('Card', ui.rect([1, 0], [1, 1], [1, 0], [-margin, margin],
                                    [theme.controlsWidth, -(theme.topBar + margin)]), children=controls)
-          + ui.with('LayoutGroup', { kind: 'column', padding: [24, 24], spacing: 3 }),
+          + ui.with('LayoutGroup', { kind: 'column', padding: [24, 24], spacing: spacing }),
         ]),
         helpDialog(help),
       ]),

@@ -1,0 +1,127 @@
+// A pupil's play-through of the rays lab: the beam's bend is checked against the force on a moving charge worked
+// out by hand (F = qE, F = qv x B with the beam running to the right), then the shadow and the paddle wheel.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+
+#include "engine/scene/world.h"
+#include "simulations/physics/charged_particle_rays/rays.h"
+#include "tools/play/player.h"
+
+namespace ChargeInMagneticField {
+namespace {
+
+using explore::Player;
+
+constexpr float kBeamY = 0.3f;
+constexpr float kObjectX = 2.0f;
+
+SubatomicParticlesManager& Lab(Player& p) { return *p.GetWorld().Find("Lab")->Get<SubatomicParticlesManager>(); }
+std::string TurnsToward(Player& p) { return Lab(p).midTrigger->turnPoint->Name(); }
+bool Marked(Player& p, const char* control) { return p.GetWorld().Find(control)->Child(0).ActiveSelf(); }
+
+// Particles that have passed the middle of the tube, by where they are heading.
+int Heading(Player& p, const char* place) {
+  int n = 0;
+  explore::Vec3 goal = p.GetWorld().Find(place)->Position();
+  for (auto* particle : p.GetWorld().FindAll<Particles>())
+    if (particle->Owner().Position().x > 0 && particle->target == goal) ++n;
+  return n;
+}
+
+TEST(ChargedParticleRays, PlatesAndPolesBendCathodeAndPositiveRaysOppositeWays) {
+  Player pupil("ChargedParticleRays");
+  EXPECT_TRUE(Marked(pupil, "Rays/Cathode")) << "cathode rays at the start";
+  EXPECT_EQ(TurnsToward(pupil), "Screen middle");
+  pupil.Wait(3);
+  EXPECT_GT(Heading(pupil, "Screen middle"), 3) << "with no experiment the beam runs straight";
+  pupil.Checkpoint("start");
+
+  struct Step {
+    const char* tap;
+    const char* turn;
+    const char* why;
+  } steps[] = {
+      // + plate on top: E points down, F = -eE lifts electrons toward the + plate.
+      {"Plates", "Screen top", "electrons are drawn to the positive plate"},
+      {"− on top", "Screen bottom", "reversed plates reverse the bend"},
+      {"Positive", "Screen top", "positive ions bend the other way from electrons"},
+      // N behind, S in front: B out of the screen. F = qv x B: for +q, x cross z = -y, down.
+      {"Magnet", "Screen bottom", "B out of the screen pushes positive rays down"},
+      {"Cathode", "Screen top", "and electrons up"},
+      {"S behind", "Screen bottom", "B into the screen pushes electrons down"},
+      {"Neutral", "Screen middle", "neutral rays are not deflected"},
+  };
+  for (auto& s : steps) {
+    pupil.Tap(s.tap);
+    pupil.Frames(1);
+    EXPECT_EQ(TurnsToward(pupil), s.turn) << "after " << s.tap << ": " << s.why;
+    if (std::string(s.tap) == "Plates") {
+      EXPECT_TRUE(pupil.GetWorld().Find("Plates NP"));
+      EXPECT_TRUE(Marked(pupil, "Plates choice/Positive on top"));
+      pupil.Wait(3.5f);
+      EXPECT_GT(Heading(pupil, "Screen top"), 3) << "the beam on screen bends up";
+      for (auto* p : pupil.GetWorld().FindAll<Particles>())
+        if (p->Owner().Position().x > 4) {
+          EXPECT_GT(p->Owner().Position().y, kBeamY + 0.3f);
+        }
+      pupil.Checkpoint("plates");
+    }
+    if (std::string(s.tap) == "Magnet") {
+      EXPECT_FALSE(pupil.GetWorld().Find("Plates PN")) << "a new experiment clears the plates";
+      EXPECT_TRUE(pupil.GetWorld().Find("Poles SN"));
+      EXPECT_TRUE(Marked(pupil, "Experiment 1/Poles"));
+      EXPECT_FALSE(Marked(pupil, "Experiment 1/Plates"));
+      pupil.Wait(3.5f);
+      pupil.Checkpoint("poles");
+    }
+  }
+  EXPECT_FALSE(pupil.GetWorld().Find("Start")) << "neutral rays are not steered";
+  EXPECT_TRUE(pupil.GetWorld().Find("Neutral rays"));
+  EXPECT_FALSE(pupil.GetWorld().Find("Cathode rays"));
+  pupil.Wait(3.5f);
+  EXPECT_GT(Heading(pupil, "Screen middle"), 3);
+  EXPECT_EQ(Heading(pupil, "Screen bottom"), 0);
+}
+
+TEST(ChargedParticleRays, AnObjectCastsAShadowAndTheBeamTurnsAWheel) {
+  Player pupil("ChargedParticleRays");
+  pupil.Tap("Box button");
+  pupil.Frames(1);
+  EXPECT_FALSE(pupil.GetWorld().Find("Box")) << "objects wait for the shadow experiment";
+
+  pupil.Tap("Shadow");
+  pupil.Tap("Football button");
+  pupil.Frames(1);
+  EXPECT_TRUE(pupil.GetWorld().Find("Football"));
+  EXPECT_TRUE(pupil.GetWorld().Find("Football shadow"));
+  pupil.Tap("Box button");
+  pupil.Frames(1);
+  EXPECT_FALSE(pupil.GetWorld().Find("Football"));
+  EXPECT_TRUE(pupil.GetWorld().Find("Box"));
+  EXPECT_TRUE(pupil.GetWorld().Find("Box shadow"));
+  pupil.Wait(4);
+  for (auto* p : pupil.GetWorld().FindAll<Particles>())
+    EXPECT_LT(p->Owner().Position().x, kObjectX) << "the object stops the beam: rays travel in straight lines";
+  pupil.Checkpoint("shadow");
+  pupil.Tap("Shadow");
+  pupil.Frames(1);
+  EXPECT_TRUE(pupil.GetWorld().Find("Box")) << "picking the shadow experiment again keeps the object";
+
+  pupil.Tap("Wheel");
+  pupil.Frames(1);
+  EXPECT_FALSE(pupil.GetWorld().Find("Box"));
+  Object* wheel = pupil.GetWorld().Find("Paddle wheel/Wheel");
+  ASSERT_TRUE(wheel);
+  float before = wheel->LocalEuler().z;
+  pupil.Wait(0.5f);
+  float turned = std::fmod(wheel->LocalEuler().z - before + 360, 360);
+  EXPECT_NEAR(turned, 75, 1) << "the beam turns the wheel anticlockwise, pushing its lower paddles on";
+  EXPECT_TRUE(Marked(pupil, "Experiment 2/Wheel"));
+  EXPECT_FALSE(Marked(pupil, "Experiment 2/Shadow"));
+  pupil.Checkpoint("wheel");
+}
+
+}  // namespace
+}  // namespace ChargeInMagneticField

@@ -1,0 +1,245 @@
+#include "simulations/physics/charged_particle_rays/rays.h"
+
+#include "engine/scene/schema.h"
+#include "engine/scene/world.h"
+
+namespace ChargeInMagneticField {
+
+using explore::World;
+
+COMPONENT(Particles, FIELDS(_speed, target, isStartMove));
+COMPONENT(InstantiateParticles, FIELDS(particle, speed, turnPoint, isMidSpawnPoint));
+COMPONENT(SubatomicParticlesManager,
+          FIELDS(plates_NP, plates_PN, plates_SN, plates_NS, toggle_NP, toggle_PN, toggle_SN, toggle_NS, cathodRays,
+                 hPositiveRays, b13, toggle_B13, toggle_CathodRays, toggle_HPositiveRays, football, footballShadow,
+                 bulb, bulbShadow, box, boxShadow, star, starShadow, wheel, toggle_Electric_Rays, toggle_Magnetic_Rays,
+                 toggle_Wheel, toggle_Shadow, initialSpawnTrigger, topRightTrigger, mideRightTrigger,
+                 buttomRightTrigger, midTrigger),
+          HANDLERS(Toggle_CathodRays, Toggle_HPositiveRays, Toggle_B13, Toggle_Electric, Toggle_Magnetic, Toggle_Shadow,
+                   Toggle_WheelPaddle, Toggle_NP, Toggle_PN, Toggle_SN, Toggle_NS, Football, Bulb, Box, Star, Wheel),
+          REQUIRED(midTrigger, topRightTrigger, mideRightTrigger, buttomRightTrigger));
+COMPONENT(WheelSpin, FIELDS(degreesPerSecond));
+
+// Particles and their sources.
+
+Vec3 StepToward(Vec3 from, Vec3 to, float distance) {
+  Vec3 d = to - from;
+  float left = d.Length();
+  if (left <= distance || left == 0) return to;
+  return from + d * (distance / left);
+}
+
+void Particles::MoveToward(Vec3 point) {
+  target = point;
+  isStartMove = true;
+}
+
+void Particles::MoveToward(Vec3 point, float speed) {
+  _speed = speed;
+  MoveToward(point);
+}
+
+void Particles::OnFrame() {
+  if (!isStartMove) return;
+  Owner().SetPosition(StepToward(Owner().Position(), target, _speed * explore::FrameTime()));
+}
+
+void Particles::OnContactBegin(const explore::ContactEvent& contact) {
+  Object* other = contact.other.Get();
+  if (!other) return;
+  if (other->Name() == "Kill") {
+    World::Current().Destroy(Owner());
+  } else if (other->Name() == "NewPath") {
+    if (auto* turn = other->Get<InstantiateParticles>(); turn && turn->turnPoint)
+      MoveToward(turn->turnPoint->Position(), turn->speed);
+  }
+}
+
+void InstantiateParticles::OnEnable() {
+  if (isMidSpawnPoint) StartRoutine(Emit());
+}
+
+explore::Routine InstantiateParticles::Emit() {
+  for (;;) {
+    if (!particle) co_return;
+    Vec3 at = Owner().Position();
+    Object& p = World::Current().Instantiate(*particle, at, explore::Quat{}, nullptr);
+    p.SetActive(true);
+    if (auto* motion = p.Get<Particles>()) motion->MoveToward({at.x + kSourceReach, particle->Position().y, 0});
+    co_await explore::Seconds(speed);
+  }
+}
+
+// The beam's turn.
+
+Bend BendFor(RayKind kind, bool npOrSn, bool pnOrNs) {
+  if (!npOrSn && !pnOrNs) return Bend::Unchanged;
+  switch (kind) {
+    case RayKind::Cathode:
+      return npOrSn ? Bend::Top : Bend::Bottom;
+    case RayKind::Positive:
+      return npOrSn ? Bend::Bottom : Bend::Top;
+    case RayKind::Neutral:
+      return Bend::Middle;
+    default:
+      return Bend::Unchanged;
+  }
+}
+
+namespace {
+void Show(const Ref<Object>& o, bool on) {
+  if (o) o->SetActive(on);
+}
+void Mark(const Ref<Object>& control, bool on) {
+  if (control && control->ChildCount()) control->Child(0).SetActive(on);
+}
+bool Shown(const Ref<Object>& o) { return o && o->ActiveSelf(); }
+}  // namespace
+
+RayKind SubatomicParticlesManager::Kind() const {
+  if (isCathodRays) return RayKind::Cathode;
+  if (isHPostiveRays) return RayKind::Positive;
+  if (isNeutralRays) return RayKind::Neutral;
+  return RayKind::None;
+}
+
+void SubatomicParticlesManager::OnStart() { Toggle_CathodRays(true); }
+
+void SubatomicParticlesManager::UpdateRays() {
+  bool first = false, second = false;
+  if (isElectricRays) {
+    first = Shown(plates_NP);
+    second = Shown(plates_PN);
+  } else if (isMagneticRays) {
+    first = Shown(plates_SN);
+    second = Shown(plates_NS);
+  } else {
+    return;
+  }
+  if (!midTrigger) return;
+  switch (BendFor(Kind(), first, second)) {
+    case Bend::Top:
+      midTrigger->turnPoint = topRightTrigger;
+      break;
+    case Bend::Middle:
+      midTrigger->turnPoint = mideRightTrigger;
+      break;
+    case Bend::Bottom:
+      midTrigger->turnPoint = buttomRightTrigger;
+      break;
+    case Bend::Unchanged:
+      break;
+  }
+}
+
+void SubatomicParticlesManager::SetKind(RayKind kind) {
+  isCathodRays = kind == RayKind::Cathode;
+  isHPostiveRays = kind == RayKind::Positive;
+  isNeutralRays = kind == RayKind::Neutral;
+  Show(cathodRays, isCathodRays);
+  Show(hPositiveRays, isHPostiveRays);
+  Show(b13, isNeutralRays);
+  Show(initialSpawnTrigger, !isNeutralRays);
+  Mark(toggle_CathodRays, isCathodRays);
+  Mark(toggle_HPositiveRays, isHPostiveRays);
+  Mark(toggle_B13, isNeutralRays);
+  UpdateRays();
+}
+
+void SubatomicParticlesManager::Toggle_CathodRays(bool on) {
+  if (on) SetKind(RayKind::Cathode);
+}
+void SubatomicParticlesManager::Toggle_HPositiveRays(bool on) {
+  if (on) SetKind(RayKind::Positive);
+}
+void SubatomicParticlesManager::Toggle_B13(bool on) {
+  if (on) SetKind(RayKind::Neutral);
+}
+
+void SubatomicParticlesManager::HideShadows() {
+  for (auto* o : {&football, &footballShadow, &bulb, &bulbShadow, &box, &boxShadow, &star, &starShadow})
+    Show(*o, false);
+}
+
+void SubatomicParticlesManager::HideSetUp() {
+  for (auto* o : {&plates_NP, &plates_PN, &plates_SN, &plates_NS}) Show(*o, false);
+  for (auto* t : {&toggle_NP, &toggle_PN, &toggle_SN, &toggle_NS}) Mark(*t, false);
+  if (midTrigger) midTrigger->turnPoint = mideRightTrigger;
+}
+
+// Sets one experiment's flag to `on` and the other three to the opposite, and shows only its mark.
+void SubatomicParticlesManager::Experiment(bool& flag, const Ref<Object>& mark, bool on) {
+  isElectricRays = isMagneticRays = isShadowToggle = isWheelPaddle = !on;
+  flag = on;
+  for (auto* t : {&toggle_Electric_Rays, &toggle_Magnetic_Rays, &toggle_Wheel, &toggle_Shadow}) Mark(*t, false);
+  Mark(mark, true);
+}
+
+void SubatomicParticlesManager::Toggle_Electric(bool on) {
+  if (isElectricRays) return;
+  Experiment(isElectricRays, toggle_Electric_Rays, on);
+  Show(wheel, !on);
+  HideShadows();
+  HideSetUp();
+}
+
+void SubatomicParticlesManager::Toggle_Magnetic(bool on) {
+  if (isMagneticRays) return;
+  Experiment(isMagneticRays, toggle_Magnetic_Rays, on);
+  Show(wheel, !on);
+  HideShadows();
+  HideSetUp();
+}
+
+void SubatomicParticlesManager::Toggle_Shadow(bool on) {
+  Experiment(isShadowToggle, toggle_Shadow, on);
+  Show(wheel, !on);
+  HideSetUp();
+}
+
+void SubatomicParticlesManager::Toggle_WheelPaddle(bool on) {
+  Experiment(isWheelPaddle, toggle_Wheel, on);
+  HideShadows();
+  HideSetUp();
+}
+
+void SubatomicParticlesManager::Orientation(const Ref<Object>& chosen, const Ref<Object>& mark) {
+  for (auto* o : {&plates_NP, &plates_PN, &plates_SN, &plates_NS}) Show(*o, o->Get() == chosen.Get());
+  for (auto* t : {&toggle_NP, &toggle_PN, &toggle_SN, &toggle_NS}) Mark(*t, t->Get() == mark.Get());
+  if (Kind() != RayKind::None) UpdateRays();
+}
+
+void SubatomicParticlesManager::Toggle_NP(bool on) {
+  if (on && isElectricRays) Orientation(plates_NP, toggle_NP);
+}
+void SubatomicParticlesManager::Toggle_PN(bool on) {
+  if (on && isElectricRays) Orientation(plates_PN, toggle_PN);
+}
+void SubatomicParticlesManager::Toggle_SN(bool on) {
+  if (on && isMagneticRays) Orientation(plates_SN, toggle_SN);
+}
+void SubatomicParticlesManager::Toggle_NS(bool on) {
+  if (on && isMagneticRays) Orientation(plates_NS, toggle_NS);
+}
+
+void SubatomicParticlesManager::ShowObject(const Ref<Object>& object, const Ref<Object>& shadow, bool on) {
+  if (!isShadowToggle) return;
+  HideShadows();
+  Show(object, on);
+  Show(shadow, on);
+}
+
+void SubatomicParticlesManager::Football(bool on) { ShowObject(football, footballShadow, on); }
+void SubatomicParticlesManager::Bulb(bool on) { ShowObject(bulb, bulbShadow, on); }
+void SubatomicParticlesManager::Box(bool on) { ShowObject(box, boxShadow, on); }
+void SubatomicParticlesManager::Star(bool on) { ShowObject(star, starShadow, on); }
+
+void SubatomicParticlesManager::Wheel(bool on) {
+  if (!isWheelPaddle) return;
+  HideShadows();
+  Show(wheel, on);
+}
+
+void WheelSpin::OnFrame() { Owner().Rotate({0, 0, degreesPerSecond * explore::FrameTime()}); }
+
+}  // namespace ChargeInMagneticField

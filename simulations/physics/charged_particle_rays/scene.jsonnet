@@ -1,0 +1,197 @@
+local kit = import 'kit/kit.libsonnet';
+
+local beamY = 0.3;
+local sourceX = -5.6;
+local plate = { at: [0.5, beamY], size: [4.0, 2.0] };
+local screenX = 6.1;
+local screenFace = 5.8;  // the fluorescent end of the tube picture
+local objectX = 2.0;
+
+local trigger(name, at, size=[0.5, 0.5], extra={}) = kit.obj(name, at=at)
+  + kit.with('BoxCollider2D', { isTrigger: true, size: size }) + extra;
+local sprite(name, art, at, size, order, active=true, colour='#FFFFFF') = kit.obj(name, at=at, active=active)
+  + kit.with('SpriteRenderer', { sprite: art, size: size, sortingOrder: order, color: colour });
+
+// A particle template, copied by its source.
+local particle(name, art) = kit.obj(name, at=[sourceX, beamY], active=false)
+  + kit.with('SpriteRenderer', { sprite: art, size: [0.2, 0.2], sortingOrder: 6 })
+  + kit.with('Rigidbody2D', { bodyType: 'kinematic' })
+  + kit.with('CircleCollider2D', { isTrigger: true, radius: 0.08 })
+  + kit.with('Particles', { _speed: 3.8 });
+
+// A ray's source at the cathode end: its glow and the emitter of its particles.
+local source(name, template, colour, active) = kit.obj(name, at=[sourceX, beamY], active=active, children=[
+  sprite('Glow', 'art/source_glow.svg', [0, 0], [0.9, 0.9], 4, colour=colour),
+]) + kit.with('InstantiateParticles', { particle: kit.ref(template), speed: 0.18, isMidSpawnPoint: true });
+
+// A place at the screen the beam can turn toward, where its particles end.
+local place(name, y) = kit.obj(name, at=[screenX, y], children=[trigger('Kill', [0, 0], [0.3, 0.6])]);
+
+// An object that stops the beam, and its shadow on the screen.
+local blocker(name, art) = kit.obj(name, at=[objectX, beamY], active=false, children=[
+  trigger('Kill', [0, 0], [0.8, 0.8]),
+]) + kit.with('SpriteRenderer', { sprite: art, size: [0.9, 0.9], sortingOrder: 7 });
+local shadow(name, art) = sprite(name, art, [screenFace, beamY], [0.45, 0.95], 2, active=false,
+                                 colour='#0B1324C0');
+
+local call(method) = kit.call('Lab', method, true);
+
+// A row of choices on a track; the chosen one's mark (its first child) is a white pill.
+local choices(name, items, height=48, style='bold') = kit.obj(name, children=[
+  kit.obj(items[i].name, children=[
+    kit.panel('Mark', kit.fill(4), color=kit.theme.card, radius=11, blocks=false) + { active: false },
+    kit.text('Text', items[i].text, kit.fill(), size=kit.theme.type.small, style=style, align='center',
+             wrap=false),
+  ]) + kit.rect([i / std.length(items), 0], [(i + 1) / std.length(items), 1], [0.5, 0.5], [0, 0], [0, 0])
+  + kit.with('Image', { color: '#FFFFFF00', blocksPointer: true })
+  + kit.with('Button', { onClick: items[i].calls, hitPadding: [0, 8] })
+  for i in std.range(0, std.length(items) - 1)
+]) + kit.rect(size=[252, height]) + kit.with('Image', { color: kit.theme.track, cornerRadius: 14,
+                                                         blocksPointer: false });
+local caption(name, text) = kit.text(name, text, kit.rect(size=[252, 28]), style='bold', wrap=false);
+
+// Buttons that each put one object in the beam.
+local objectButtons = kit.obj('Objects', children=[
+  kit.obj(o.name + ' button', children=[
+    kit.picture('Icon', o.art, kit.rect(size=[36, 36])),
+  ]) + kit.rect([o.i / 4, 0], [(o.i + 1) / 4, 1], [0.5, 0.5], [0, 0], [-6, 0])
+  + kit.with('Image', { color: kit.theme.track, cornerRadius: 14 })
+  + kit.with('Button', { onClick: [kit.call('Lab', o.name, true)], hitPadding: [4, 6] })
+  for o in [
+    { i: 0, name: 'Football', art: 'emoji:soccer-ball' },
+    { i: 1, name: 'Bulb', art: 'emoji:light-bulb' },
+    { i: 2, name: 'Box', art: 'emoji:package' },
+    { i: 3, name: 'Star', art: 'emoji:star' },
+  ]
+]) + kit.rect(size=[252, 52]);
+
+{ namespace: 'ChargeInMagneticField' } + kit.lab(
+  title='Cathode, positive and neutral rays',
+  hint='Pick a ray and an experiment, and watch the beam',
+  help='Choose cathode, positive or neutral rays, then an experiment (for the shadow, also an object). Between ' +
+       'charged plates or magnet poles, ' +
+       'cathode rays bend one way and positive rays the other, while neutral rays go straight on. An object in ' +
+       'the beam casts a sharp shadow, and the beam turns a paddle wheel: the rays travel in straight lines and ' +
+       'carry momentum.',
+  spacing=1,
+  stageSize=[14, 7.875],
+  stage=[
+    sprite('Tube', 'art/tube.svg', [0, beamY], [13, 3], 1),
+    particle('Electron', 'art/electron.svg'),
+    particle('Proton', 'art/proton.svg'),
+    particle('Neutral particle', 'art/neutral.svg'),
+    source('Cathode rays', 'Electron', '#7DD3FC', true),
+    source('Positive rays', 'Proton', '#FCA5A5', false),
+    source('Neutral rays', 'Neutral particle', '#E2E8F0', false),
+    // Charged rays are steered through the middle of the tube; neutral rays (this trigger off) run straight on.
+    kit.obj('Start', at=[-4.8, beamY], children=[
+      trigger('NewPath', [0, 0], [0.3, 1.0],
+              kit.with('InstantiateParticles', { turnPoint: kit.ref('Middle'), speed: 3.8 })),
+    ]),
+    kit.obj('Middle', at=[-1.8, beamY], children=[
+      trigger('NewPath', [0, 0], [0.3, 1.0],
+              kit.with('InstantiateParticles', { turnPoint: kit.ref('Screen middle'), speed: 3.8 })),
+    ]),
+    place('Screen top', beamY + 0.85),
+    place('Screen middle', beamY),
+    place('Screen bottom', beamY - 0.85),
+    sprite('Plates NP', 'art/plates.svg', plate.at, plate.size, 5, active=false),
+    sprite('Plates PN', 'art/plates.svg', plate.at, plate.size, 5, active=false)
+    + { components: [c + (if c.type == 'SpriteRenderer' then { flipY: true } else {}) for c in super.components] },
+    sprite('Poles SN', 'art/poles_out.svg', plate.at, [4.0, 2.6], 5, active=false),
+    sprite('Poles NS', 'art/poles_in.svg', plate.at, [4.0, 2.6], 5, active=false),
+    blocker('Football', 'emoji:soccer-ball'),
+    blocker('Bulb', 'emoji:light-bulb'),
+    blocker('Box', 'emoji:package'),
+    blocker('Star', 'emoji:star'),
+    shadow('Football shadow', 'emoji:soccer-ball'),
+    shadow('Bulb shadow', 'emoji:light-bulb'),
+    shadow('Box shadow', 'emoji:package'),
+    shadow('Star shadow', 'emoji:star'),
+    // The paddle wheel on the glass rails its axle rests on; the beam pushes its lower paddles on, so it turns
+    // anticlockwise.
+    kit.obj('Paddle wheel', at=[objectX, beamY + 0.35], active=false, children=[
+      kit.obj('Wheel') + kit.with('SpriteRenderer', { sprite: 'art/paddle_wheel.svg', size: [1.3, 1.3], sortingOrder: 7 })
+      + kit.with('WheelSpin', { degreesPerSecond: 150 }),
+      kit.obj('Rails') + kit.with('LineRenderer', {
+        points: [[-5.5, 0, 0], [3.4, 0, 0]],
+        width: 0.06,
+        color: '#E0F2FEAA',
+        worldSpace: false,
+        sortingOrder: 2,
+      }),
+      trigger('Kill', [0, -0.35]),
+    ]),
+    kit.obj('Lab') + kit.with('SubatomicParticlesManager', {
+      plates_NP: kit.ref('Plates NP'),
+      plates_PN: kit.ref('Plates PN'),
+      plates_SN: kit.ref('Poles SN'),
+      plates_NS: kit.ref('Poles NS'),
+      toggle_NP: kit.ref('Plates choice/Positive on top'),
+      toggle_PN: kit.ref('Plates choice/Negative on top'),
+      toggle_SN: kit.ref('Poles choice/N behind'),
+      toggle_NS: kit.ref('Poles choice/S behind'),
+      cathodRays: kit.ref('Cathode rays'),
+      hPositiveRays: kit.ref('Positive rays'),
+      b13: kit.ref('Neutral rays'),
+      toggle_B13: kit.ref('Rays/Neutral'),
+      toggle_CathodRays: kit.ref('Rays/Cathode'),
+      toggle_HPositiveRays: kit.ref('Rays/Positive'),
+      football: kit.ref('Football'),
+      footballShadow: kit.ref('Football shadow'),
+      bulb: kit.ref('Bulb'),
+      bulbShadow: kit.ref('Bulb shadow'),
+      box: kit.ref('Box'),
+      boxShadow: kit.ref('Box shadow'),
+      star: kit.ref('Star'),
+      starShadow: kit.ref('Star shadow'),
+      wheel: kit.ref('Paddle wheel'),
+      toggle_Electric_Rays: kit.ref('Experiment 1/Plates'),
+      toggle_Magnetic_Rays: kit.ref('Experiment 1/Poles'),
+      toggle_Wheel: kit.ref('Experiment 2/Wheel'),
+      toggle_Shadow: kit.ref('Experiment 2/Shadow'),
+      initialSpawnTrigger: kit.ref('Start'),
+      topRightTrigger: kit.ref('Screen top'),
+      mideRightTrigger: kit.ref('Screen middle'),
+      buttomRightTrigger: kit.ref('Screen bottom'),
+      midTrigger: kit.ref('Middle/NewPath'),
+    }),
+  ],
+  labels=[
+    { text: 'Discharge tube', target: 'Tube', offset: [0, -1.85] },
+    { text: 'Field out of the screen', target: 'Poles SN', offset: [0, 1.85] },
+    { text: 'Field into the screen', target: 'Poles NS', offset: [0, 1.85] },
+    { text: 'Electric field down', target: 'Plates NP', offset: [0, 1.8] },
+    { text: 'Electric field up', target: 'Plates PN', offset: [0, 1.8] },
+    { text: 'Screen', target: 'Screen middle', offset: [0, 1.85] },
+  ],
+  controls=[
+    caption('Rays caption', 'Rays'),
+    choices('Rays', [
+      { name: 'Cathode', text: 'Cathode', calls: [call('Toggle_CathodRays')] },
+      { name: 'Positive', text: 'Positive', calls: [call('Toggle_HPositiveRays')] },
+      { name: 'Neutral', text: 'Neutral', calls: [call('Toggle_B13')] },
+    ], style='regular'),
+    caption('Experiment caption', 'Experiment'),
+    choices('Experiment 1', [
+      { name: 'Plates', text: 'Plates', calls: [call('Toggle_Electric'), call('Toggle_NP')] },
+      { name: 'Poles', text: 'Magnet', calls: [call('Toggle_Magnetic'), call('Toggle_SN')] },
+    ]),
+    choices('Experiment 2', [
+      { name: 'Shadow', text: 'Shadow', calls: [call('Toggle_Shadow')] },
+      { name: 'Wheel', text: 'Wheel', calls: [call('Toggle_WheelPaddle'), call('Wheel')] },
+    ]),
+    caption('Plates caption', 'Plates'),
+    choices('Plates choice', [
+      { name: 'Positive on top', text: '+ on top', calls: [call('Toggle_NP')] },
+      { name: 'Negative on top', text: '− on top', calls: [call('Toggle_PN')] },
+    ]),
+    caption('Poles caption', 'Magnet poles'),
+    choices('Poles choice', [
+      { name: 'N behind', text: 'N behind', calls: [call('Toggle_SN')] },
+      { name: 'S behind', text: 'S behind', calls: [call('Toggle_NS')] },
+    ]),
+    caption('Objects caption', 'Object in the beam'),
+    objectButtons,
+  ],
+)
