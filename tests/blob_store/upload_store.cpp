@@ -37,6 +37,14 @@ std::string ReadFile(const fs::path& file) {
   return std::move(bytes).str();
 }
 
+// The configuration text with its empty "sasKey" filled in.
+std::string WithReadQuery(std::string config, const std::string& readQuery) {
+  const std::string empty = "\"sasKey\": \"\"";
+  size_t at = config.find(empty);
+  if (at != std::string::npos) config.replace(at, empty.size(), "\"sasKey\": \"" + readQuery + "\"");
+  return config;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -51,6 +59,7 @@ int main(int argc, char** argv) {
     return 1;
   }
   const std::string query = AccountWriteQuery(Clock::now() + std::chrono::minutes(10));
+  const std::string readQuery = ContainerQuery(kContainer, "r", Clock::now() + std::chrono::hours(2));
   const httplib::Headers headers = {{"x-ms-version", kSasVersion}, {"x-ms-blob-type", "BlockBlob"}};
   httplib::Client client(host, port);
 
@@ -67,8 +76,10 @@ int main(int argc, char** argv) {
       std::cerr << "upload_store: unexpected file name " << name << "\n";
       return 1;
     }
-    auto put = client.Put(path + kContainer + "/" + name + "?" + query, headers, ReadFile(entry.path()),
-                          ContentType(entry.path()));
+    std::string bytes = ReadFile(entry.path());
+    // As a publisher does: the configuration carries the read-only query the shell appends to content requests.
+    if (name == "config.json") bytes = WithReadQuery(bytes, readQuery);
+    auto put = client.Put(path + kContainer + "/" + name + "?" + query, headers, bytes, ContentType(entry.path()));
     if (!put || put->status != 201) {
       std::cerr << "upload_store: " << name << ": " << (put ? put->body : "no answer") << "\n";
       return 1;
