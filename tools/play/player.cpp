@@ -51,6 +51,7 @@ constexpr const char* kContentMode = "Dev";
 constexpr const char* kPreferencesFile = "preferences.json";
 constexpr int kDragFrames = 12;  // a drag takes a fifth of a second, as a quick finger does
 constexpr int kMonkeyWaitFrames = 6;
+constexpr float kWheelStepsPerPinch = 10;
 
 std::string ReadText(const std::filesystem::path& file) {
   std::ifstream in(file, std::ios::binary);
@@ -384,6 +385,14 @@ void Player::Slide(const std::string& target, float value) {
   for (int i = 1; i <= kDragFrames; ++i)
     impl_->PointerFrame({knobX + (goalX - knobX) * (static_cast<float>(i) / kDragFrames), y}, false, true, false);
   impl_->PointerFrame({goalX, y}, false, false, true);
+  impl_->CheckNoException();
+}
+
+void Player::Pinch(float factor) {
+  if (!(factor > 0)) throw PlayerError("pinch takes a factor above 0");
+  // One wheel step away from the pupil for each tenth of spread.
+  impl_->ui->input.wheel = {0, (factor - 1) * kWheelStepsPerPinch};
+  impl_->Frame();
   impl_->CheckNoException();
 }
 

@@ -73,6 +73,8 @@ class Player {
   void Drag(const std::string& from, const std::string& to);
   // Drags a slider's knob to the place of that value.
   void Slide(const std::string& target, float value);
+  // Two fingers spreading (factor above 1) or closing; the wheel stands in for a pinch, as with a mouse.
+  void Pinch(float factor);
   void Key(const std::string& name);
   void Type(const std::string& text);
 

@@ -82,6 +82,10 @@ int RunScript(Player& player, std::istream& in, std::ostream& out, std::ostream&
         auto value = ParseNumber(words[2]);
         if (!value) throw PlayerError("slide takes a value");
         player.Slide(words[1], static_cast<float>(*value));
+      } else if (command == "pinch" && words.size() == 2) {
+        auto factor = ParseNumber(words[1]);
+        if (!factor) throw PlayerError("pinch takes a factor");
+        player.Pinch(static_cast<float>(*factor));
       } else if (command == "key" && words.size() == 2) {
         player.Key(words[1]);
       } else if (command == "type" && words.size() >= 2) {
