@@ -77,6 +77,7 @@ TEST(BoylesLaw, PressureTimesVolumeStaysTheSameOnTheGauge) {
   EXPECT_EQ(HandleX(pupil), 450) << "home after a second";
   pupil.Wait(2);
   EXPECT_NEAR(Gauge(pupil), 1.0f, 0.02f);
+  pupil.Checkpoint("back");
 }
 
 TEST(BoylesLaw, MoleculesStayInTheGasAndTheScaleCanBeHidden) {

@@ -76,6 +76,7 @@ TEST(TugOfWar, TheResultantAcceleratesTheCartByFOverM) {
   pupil.Frames(3);
   EXPECT_FALSE(Member(pupil, "Red 150 N").EngagedNode);
   EXPECT_FALSE(Member(pupil, "Blue 70 N").EngagedNode);
+  pupil.Checkpoint("reset");
 }
 
 TEST(TugOfWar, EqualPullsLeaveTheCartStandingAndStrayDropsGoHome) {
