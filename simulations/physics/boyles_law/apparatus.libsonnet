@@ -2,7 +2,7 @@
 // and scaled down as a whole, so that the handle's place reads directly against the gas and needle tables.
 local kit = import 'kit/kit.libsonnet';
 
-local origin = [-7.0, -1.6];
+local origin = [-7.0, -1.1];
 local unit = 0.019;  // world units per apparatus unit
 local closedEnd = 57;  // the inside of the cylinder's closed end
 local litre = 187.33;  // apparatus units of cylinder length per litre of gas
@@ -14,7 +14,7 @@ local world(x, y) = [origin[0] + x * unit, origin[1] + y * unit];
 local wall(name, at, size) = kit.obj(name, at=at, tag='Player') + kit.with('BoxCollider2D', { size: size });
 
 local gauge = world(106, 0) + [0];
-local gaugeCentre = [gauge[0], 2.5];
+local gaugeCentre = [gauge[0], 2.9];
 local dial(v) = {
   local a = (80 - 48 * v) * 3.141592653589793 / 180,
   text: '%d' % v,
@@ -87,7 +87,7 @@ local molecule(i) = kit.obj('Molecule %d' % (i + 1), tag='Finish', at=[
         for v in ['0.6', '0.9', '1.2', '1.5', '1.8', '2.1']
       ]) + kit.with('SpriteRenderer', { sprite: 'art/volume_scale.svg', size: [320, 40], sortingOrder: 2 }),
     ]),
-    kit.obj('Pipe', at=[gauge[0], 0.75]) + kit.with('SpriteRenderer', {
+    kit.obj('Pipe', at=[gauge[0], 1.2]) + kit.with('SpriteRenderer', {
       sprite: 'art/pipe.svg',
       size: [0.3, 0.9],
       sortingOrder: 0,

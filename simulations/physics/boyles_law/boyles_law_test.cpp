@@ -18,7 +18,7 @@ using explore::Vec3;
 
 // From the scene: the apparatus's place and units, the cylinder's closed end and the volume scale's litre.
 constexpr float kOriginX = -7.0f;
-constexpr float kOriginY = -1.6f;
+constexpr float kOriginY = -1.1f;
 constexpr float kUnit = 0.019f;
 constexpr float kClosedEnd = 57;
 constexpr float kLitre = 187.33f;

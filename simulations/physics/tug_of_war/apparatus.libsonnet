@@ -7,7 +7,7 @@ local groundTop = -1.97;
 local knotSpacing = 1.0;
 local firstKnot = 1.7;
 local hand = 0.27;  // a member's hands are its origin; its picture sits this far behind them
-local homeY = 3.2;
+local homeY = 3.0;
 local powers = [30, 70, 100, 150];
 local rows = { blue: 1.55, red: 0.95, sum: 0.35 };
 local dialRadius = 0.56;
@@ -83,9 +83,9 @@ local dialMark(v) = {
   ],
 
   objects: [
-    kit.obj('Ground', at=[0, groundTop - 2]) + kit.with('SpriteRenderer', {
+    kit.obj('Ground', at=[0, groundTop - 1.25]) + kit.with('SpriteRenderer', {
       sprite: 'art/ground.svg',
-      size: [18, 4],
+      size: [26, 2.5],
       sortingOrder: 0,
     }),
     kit.obj('Left stop', at=[-3.3, groundTop + 0.4]) + kit.with('SpriteRenderer', {
@@ -148,7 +148,7 @@ local dialMark(v) = {
       BlueMen: [kit.ref('Blue %d N' % p) for p in powers],
       RedMen: [kit.ref('Red %d N' % p) for p in powers],
     }),
-    kit.obj('Speedometer', at=[0, 3.55], children=[
+    kit.obj('Speedometer', at=[0, 3.4], children=[
       kit.obj('Dial') + kit.with('SpriteRenderer', { sprite: 'art/speedometer.svg', size: [2.0, 2.0], sortingOrder: 5 }),
       kit.obj('Needle', at=[0, 0, -0.01], rotation=[0, 0, 359]) + kit.with('SpriteRenderer', {
         sprite: 'kit:art/needle.svg',
