@@ -1,0 +1,71 @@
+#pragma once
+// The node-snapping drag: the pupil drags tagged pieces and drops each on the nearest free node of its own kind, as
+// team members onto the knots of a rope or weights onto hooks. A piece remembers its node and its home; dropped with
+// no free node near enough, or tapped without a drag, it goes home. On a node it follows the node every frame.
+//
+// A lab gives its own names over the two classes:
+//
+//   class Info : public explore::node_snap::Piece { ... int Kind() const override; };
+//   class TouchController : public explore::node_snap::SnapDrag { ... Nodes(kind), Pieces(kind) ... };
+#include <string>
+#include <vector>
+
+#include "engine/core/math.h"
+#include "engine/scene/component.h"
+#include "engine/scene/object.h"
+
+namespace explore::node_snap {
+
+constexpr const char* kMovableTag = "MoveAble";
+
+// The node nearest to `piece` among those not engaged, strictly nearer winning so that of equally near nodes the
+// first listed stays; -1 when none is within `snapDistance` (a node at exactly that distance counts).
+int NearestFreeNode(Vec2 piece, const std::vector<Vec2>& nodes, const std::vector<bool>& engaged, float snapDistance);
+
+// A draggable piece. Its collider's object carries the tag "MoveAble".
+class Piece : public Component {
+ public:
+  Ref<Object> EngagedNode;
+  Vec2 OriginalPosition;  // home, saved on the first frame
+
+  void OnStart() override;
+  // On a node, the piece stands on it; the lab's poses are shown after.
+  void OnLateFrame() override;
+  // Home, with no node.
+  void Restart();
+  virtual int Kind() const = 0;
+
+ protected:
+  virtual void ShowPose() {}
+};
+
+// Drags pieces by the pointer and snaps them to nodes.
+class SnapDrag : public Component {
+ public:
+  Ref<Object> SnappedElement;
+  float SnappedDistance = 1;
+  Vec2 offset;
+  Ref<Object> Pointer;  // the marker on the candidate node
+  Ref<Object> NearestNode;
+  Ref<Object> ImaginaryPoint;  // stands for no node; never receives a piece
+
+  void OnFrame() override;
+  // Runs the nearest-node search for the dragged piece over the nodes of `kind`.
+  void FindNearestNode(int kind);
+  // Whether a piece of `kind` stands on `node`.
+  bool IfThisNodeEngaged(int kind, const Object* node) const;
+
+ protected:
+  virtual std::vector<Ref<Object>> Nodes(int kind) const = 0;
+  virtual std::vector<Ref<Object>> Pieces(int kind) const = 0;
+
+ private:
+  void Press(Vec3 p);
+  void Release();
+  bool searched_ = false;
+};
+
+}  // namespace explore::node_snap
+
+#define NODE_SNAP_PIECE_FIELDS EngagedNode, OriginalPosition
+#define NODE_SNAP_DRAG_FIELDS SnappedElement, SnappedDistance, offset, Pointer, NearestNode, ImaginaryPoint

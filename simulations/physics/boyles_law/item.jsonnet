@@ -1,0 +1,9 @@
+{
+  key: 'BoylesLaw',
+  title: "Boyle's law",
+  subject: 'physics',
+  grade: 11,
+  orientation: 'landscape',
+  listed: true,
+  scenes: ['scene.jsonnet'],
+}

@@ -1,0 +1,26 @@
+local apparatus = import 'apparatus.libsonnet';
+local kit = import 'kit/kit.libsonnet';
+
+{ namespace: 'BoylesLaw' } + kit.lab(
+  title="Boyle's law",
+  hint='Push the piston in and watch the pressure gauge',
+  help='Drag the blue handle to push the piston into the cylinder, then let go and it slides back. Read the ' +
+       'volume on the scale and the pressure on the gauge: halve the volume and the pressure doubles, so p × V ' +
+       'stays the same while the temperature does not change.',
+  stage=apparatus.objects + [
+    kit.obj('Scale switch') + kit.with('UiManager', {
+      objectToToggle: kit.ref('Volume scale'),
+      toggle: kit.ref('Show scale'),
+    }),
+  ],
+  labels=apparatus.dialLabels,
+  controls=[
+    kit.toggle('Show scale', 'Volume scale', on=true),
+    kit.text('Law', "Boyle's law", kit.rect(size=[252, 36]), style='bold'),
+    kit.text('Statement', 'At constant temperature, the pressure of a gas times its volume stays the same:',
+             kit.rect(size=[252, 110]), size=kit.theme.type.small, color=kit.theme.muted),
+    kit.text('Formula', 'p × V = constant', kit.rect(size=[252, 40]), style='bold', color=kit.theme.subject.physics),
+    kit.text('Example', '1 atm × 2.1 L = 2.1\n2 atm × 1.05 L = 2.1', kit.rect(size=[252, 70]),
+             size=kit.theme.type.small),
+  ],
+)

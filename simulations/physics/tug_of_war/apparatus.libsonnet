@@ -1,0 +1,165 @@
+// The track, cart, rope with its knots, the two teams, the force bars and the speedometer, in world units.
+local kit = import 'kit/kit.libsonnet';
+
+local ropeY = -1.2;
+local cartY = -1.37;
+local groundTop = -1.97;
+local knotSpacing = 1.0;
+local firstKnot = 1.7;
+local hand = 0.27;  // a member's hands are its origin; its picture sits this far behind them
+local homeY = 3.0;
+local powers = [30, 70, 100, 150];
+local rows = { blue: 1.55, red: 0.95, sum: 0.35 };
+local dialRadius = 0.56;
+
+local team(colour, sign) = [
+  local name = '%s %d N' % [if colour == 'blue' then 'Blue' else 'Red', powers[i]];
+  kit.obj(name, at=[sign * (3.8 + 1.1 * (3 - i)), homeY], tag='MoveAble', children=[
+    kit.obj('Pose %d' % k, at=[-sign * hand, 0], active=k == 0) + kit.with('SpriteRenderer', {
+      sprite: 'art/%s_%d.svg' % [colour, k],
+      size: [0.9, 1.53],
+      sortingOrder: 6,
+    })
+    for k in [0, 1, 2]
+  ]) + kit.with('Info', { manType: if colour == 'blue' then 'BlueMan' else 'RedMan', Power: powers[i] })
+  + kit.with('BoxCollider2D', { isTrigger: true, offset: [-sign * hand, 0], size: [0.9, 1.5] })
+  for i in [0, 1, 2, 3]
+];
+
+local knots(colour, sign) = [
+  kit.obj('%s knot %d' % [colour, k + 1], at=[sign * (firstKnot + knotSpacing * k), 0]) + kit.with('SpriteRenderer', {
+    sprite: 'art/knot.svg',
+    size: [0.2, 0.22],
+    sortingOrder: 3,
+  })
+  for k in [0, 1, 2, 3]
+];
+
+local bar(name, y, colour, tip, anchor) = [
+  kit.obj(name, at=[0, y], scale=[0, 3, 1]) + kit.with('SpriteRenderer', {
+    sprite: 'art/bar.svg',
+    size: [0.5, 0.1],
+    pivot: [0, 0.5],
+    color: colour,
+    sortingOrder: 5,
+  }) + kit.with('VectorArrowHandler', { Arrow: kit.ref(tip), value: kit.ref(anchor) }),
+  kit.obj(tip, at=[0, y], active=false) + kit.with('SpriteRenderer', {
+    sprite: 'art/arrow_tip.svg',
+    size: [0.64, 0.4],
+    color: colour,
+    sortingOrder: 5,
+  }),
+  kit.obj(anchor, at=[0, y]),
+];
+
+local dialMark(v) = {
+  local t = (1 + 180 * v * v / 25) * 3.141592653589793 / 180,
+  text: '%d' % v,
+  target: 'Dial',
+  offset: [std.sin(t) * dialRadius, std.cos(t) * dialRadius],
+  width: 32,
+  color: kit.theme.ink,
+};
+
+{
+  labels: [
+    { text: '%d N' % powers[i], target: '%s %d N' % [t.name, powers[i]], offset: [-t.sign * hand, 0.95], width: 90 }
+    for t in [{ name: 'Blue', sign: -1 }, { name: 'Red', sign: 1 }]
+    for i in [0, 1, 2, 3]
+  ] + [
+    { text: 'Blue team', target: 'Blue force', offset: [-6.6, 0], width: 150, color: '#93C5FD' },
+    { text: 'Red team', target: 'Red force', offset: [-6.6, 0], width: 150, color: '#FCA5A5' },
+    { text: 'Resultant', target: 'Resultant force', offset: [-6.6, 0], width: 150, color: '#FDE68A' },
+    { text: '90 kg', target: 'Cart', offset: [0, 0.02], width: 80, color: '#451A03' },
+    { text: 'm/s', target: 'Dial', offset: [-0.45, -0.3], width: 60, color: kit.theme.muted },
+  ] + [dialMark(v) for v in [0, 2, 3, 4, 5]],
+
+  // Value read-outs, set by the cart's force controller.
+  values: [
+    { name: 'Blue value', target: 'Blue value point', offset: [0, 0.42] },
+    { name: 'Red value', target: 'Red value point', offset: [0, 0.42] },
+    { name: 'Resultant value', target: 'Resultant value point', offset: [0, 0.42] },
+    { name: 'Cart value', target: 'Cart', offset: [0, 0.95] },
+  ],
+
+  objects: [
+    kit.obj('Ground', at=[0, groundTop - 1.25]) + kit.with('SpriteRenderer', {
+      sprite: 'art/ground.svg',
+      size: [26, 2.5],
+      sortingOrder: 0,
+    }),
+    kit.obj('Left stop', at=[-3.3, groundTop + 0.4]) + kit.with('SpriteRenderer', {
+      sprite: 'art/stop.svg',
+      size: [0.3, 0.8],
+      sortingOrder: 1,
+    }) + kit.with('BoxCollider2D', { size: [0.3, 0.8], friction: 0 }),
+    kit.obj('Right stop', at=[3.3, groundTop + 0.4]) + kit.with('SpriteRenderer', {
+      sprite: 'art/stop.svg',
+      size: [0.3, 0.8],
+      sortingOrder: 1,
+    }) + kit.with('BoxCollider2D', { size: [0.3, 0.8], friction: 0 }),
+    kit.obj('Cart', at=[0, cartY]) + kit.with('SpriteRenderer', {
+      sprite: 'art/cart.svg',
+      size: [2.0, 1.2],
+      sortingOrder: 4,
+    }) + kit.with('Rigidbody2D', {
+      mass: 1,
+      gravityScale: 0,
+      freezePositionY: true,
+      freezeRotation: true,
+    }) + kit.with('BoxCollider2D', { size: [2.0, 1.0], friction: 0 })
+    + kit.with('ForceController', {
+      rb: kit.ref('Cart'),
+      BlueMenSquad: kit.ref('Blue team'),
+      RedMenSquad: kit.ref('Red team'),
+      OriginalPos: [0, cartY, 0],
+      SumForceVector: kit.ref('Resultant force'),
+      LeftForceVector: kit.ref('Blue force'),
+      RightForceVector: kit.ref('Red force'),
+      Needle: kit.ref('Needle'),
+      _LeftPower: kit.ref('Blue value'),
+      _RightPower: kit.ref('Red value'),
+      _AvgPower1: kit.ref('Resultant value'),
+      _AvgPower2: kit.ref('Cart value'),
+      ValuesToggle: kit.ref('Values'),
+      MeterToggle: kit.ref('Show speedometer'),
+      meter: kit.ref('Speedometer'),
+    }),
+    // The rope is drawn through the cart and keeps its offset from it; the knots ride on it.
+    kit.obj('Rope', at=[0, ropeY], children=knots('Blue', -1) + knots('Red', 1)) + kit.with('SpriteRenderer', {
+      sprite: 'art/rope.svg',
+      size: [10.4, 0.14],
+      sortingOrder: 2,
+    }) + kit.with('RopeController', { target: kit.ref('Cart') }),
+    kit.obj('Blue team', children=team('blue', -1)),
+    kit.obj('Red team', children=team('red', 1)),
+    kit.obj('Pointer', active=false) + kit.with('SpriteRenderer', {
+      sprite: 'art/marker.svg',
+      size: [0.5, 0.5],
+      sortingOrder: 8,
+    }),
+    kit.obj('ImaginaryPoint', at=[1000, 1000]),
+    kit.obj('Touch') + kit.with('TouchController', {
+      SnappedDistance: 1.0,
+      Pointer: kit.ref('Pointer'),
+      ImaginaryPoint: kit.ref('ImaginaryPoint'),
+      BluePoints: [kit.ref('Blue knot %d' % k) for k in [1, 2, 3, 4]],
+      RedPoints: [kit.ref('Red knot %d' % k) for k in [1, 2, 3, 4]],
+      BlueMen: [kit.ref('Blue %d N' % p) for p in powers],
+      RedMen: [kit.ref('Red %d N' % p) for p in powers],
+    }),
+    kit.obj('Speedometer', at=[0, 3.4], children=[
+      kit.obj('Dial') + kit.with('SpriteRenderer', { sprite: 'art/speedometer.svg', size: [2.0, 2.0], sortingOrder: 5 }),
+      kit.obj('Needle', at=[0, 0, -0.01], rotation=[0, 0, 359]) + kit.with('SpriteRenderer', {
+        sprite: 'kit:art/needle.svg',
+        size: [0.12, 0.9],
+        pivot: [0.5, 0.1],
+        sortingOrder: 6,
+      }),
+    ]),
+  ] + bar('Blue force', rows.blue, '#3B82F6', 'Blue tip', 'Blue value point')
+  + bar('Red force', rows.red, '#EF4444', 'Red tip', 'Red value point')
+  + bar('Resultant force', rows.sum, '#FBBF24', 'Resultant tip', 'Resultant value point'),
+
+  members: ['Blue %d N' % p for p in powers] + ['Red %d N' % p for p in powers],
+}

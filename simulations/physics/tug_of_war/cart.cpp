@@ -1,0 +1,159 @@
+#include "simulations/physics/tug_of_war/cart.h"
+
+#include <cmath>
+
+#include "simulations/physics/tug_of_war/forces.h"
+#include "simulations/physics/tug_of_war/team.h"
+
+namespace Basics {
+
+COMPONENT(ForceController, FIELDS(rb, BlueMenSquad, RedMenSquad, HasStarted, OriginalPos, SumForceVector,
+                                  LeftForceVector, RightForceVector, Needle, _LeftPower, _RightPower, _AvgPower1,
+                                  _AvgPower2, ValuesToggle, MeterToggle, meter));
+COMPONENT(RopeController, FIELDS(target, offset, originalPos));
+COMPONENT(VectorArrowHandler, FIELDS(Arrow, LeftText, RightText, value), HANDLERS(OnShow));
+COMPONENT(UIController, FIELDS(infos, RC, FC), HANDLERS(OnStartPulling, OnReset, OnResetLimited));
+
+using explore::Vec3;
+
+namespace {
+constexpr int kFrameRate = 60;
+constexpr float kArrowGap = 0.64f;  // from the bar's end to the arrow tip's centre
+constexpr float kArrowScale = 2;
+constexpr float kValueShift = 0.3f;  // the value label sits off the bar's centre, towards its arrow
+constexpr float kLongEnough = 0.2f;  // shorter bars show no value
+
+explore::Ref<ForceController> instance;
+
+void MoveBar(explore::Object* bar, float target) {
+  if (!bar) return;
+  float x = StepBar(bar->LocalScale().x, target, kBarRate * explore::Time::StepLength());
+  bar->SetLocalScale({x, kBarHeight, 1});
+}
+
+void ShowLabel(const explore::Ref<explore::Label>& label, bool on, const std::string& text) {
+  if (!label) return;
+  label->Owner().SetActive(on);
+  if (on) label->SetText(text);
+}
+}  // namespace
+
+ForceController* ForceController::Instance() { return instance.Get(); }
+
+void ForceController::OnStart() {
+  instance = explore::Ref<ForceController>(this);
+  explore::Time::SetTargetFrameRate(kFrameRate);
+}
+
+float ForceController::SquadPower(const explore::Object* squad) {
+  float sum = 0;
+  if (!squad) return sum;
+  for (const auto& child : squad->Children()) {
+    const Info* info = child->Get<Info>();
+    if (info && info->EngagedNode) sum += info->Power;
+  }
+  return sum;
+}
+
+float ForceController::CalculateNetForce() {
+  float blue = SquadPower(BlueMenSquad.Get());
+  float red = SquadPower(RedMenSquad.Get());
+  BarTargets bars = Bars(blue, red);
+  MoveBar(SumForceVector.Get(), bars.sum);
+  MoveBar(LeftForceVector.Get(), bars.left);
+  MoveBar(RightForceVector.Get(), bars.right);
+  bool values = ValuesToggle && ValuesToggle->IsOn();
+  ShowLabel(_LeftPower, values, ForceText(blue));
+  ShowLabel(_RightPower, values, ForceText(red));
+  ShowLabel(_AvgPower1, values, ForceText(std::fabs(red - blue)));
+  ShowLabel(_AvgPower2, values, ForceText(std::fabs(red - blue)));
+  if (meter && MeterToggle) meter->SetActive(MeterToggle->IsOn());
+  return NetForce(blue, red);
+}
+
+void ForceController::OnStep() {
+  float force = CalculateNetForce();
+  if (rb) {
+    if (HasStarted) {
+      rb->AddForce({force, 0});
+    } else {
+      // Held where it started: the body stays dynamic, so it is placed and stilled every step instead.
+      rb->Owner().SetPosition(OriginalPos);
+      rb->SetVelocity({0, 0});
+    }
+  }
+  if (Needle && rb) {
+    explore::Vec2 v = rb->Velocity();
+    Needle->SetLocalAngle(NeedleAngle(v.x * v.x + v.y * v.y));
+  }
+}
+
+void RopeController::OnStart() {
+  originalPos = Owner().Position();
+  if (target) offset = Owner().Position() - target->Position();
+}
+
+void RopeController::OnLateFrame() {
+  if (target) Owner().SetPosition(target->Position() + offset);
+}
+
+void VectorArrowHandler::OnStart() { sp_ = Owner().Get<explore::SpriteRenderer>(); }
+
+void VectorArrowHandler::OnFrame() {
+  if (!sp_) return;
+  float x = Owner().LocalScale().x;
+  explore::Rect b = sp_->WorldBounds();
+  if (Arrow) {
+    Arrow->SetActive(x != 0);
+    Vec3 a = Arrow->Position();
+    if (x > 0) {
+      Arrow->SetPosition({b.x + b.width + kArrowGap, a.y, a.z});
+      Arrow->SetLocalScale({kArrowScale, kArrowScale, 1});
+    } else if (x < 0) {
+      Arrow->SetPosition({b.x - kArrowGap, a.y, a.z});
+      Arrow->SetLocalScale({-kArrowScale, kArrowScale, 1});
+    }
+  }
+  if (x > 0 && RightText) {
+    RightText->SetActive(true);
+    if (LeftText) LeftText->SetActive(false);
+  } else if (x < 0 && LeftText) {
+    LeftText->SetActive(true);
+    if (RightText) RightText->SetActive(false);
+  } else if (x == 0 && LeftText && RightText) {
+    LeftText->SetActive(false);
+    RightText->SetActive(false);
+  }
+  if (value) {
+    value->SetActive(std::fabs(x) >= kLongEnough);
+    explore::Vec2 c = b.Center();
+    float shift = c.x > 0 ? kValueShift : -kValueShift;
+    value->SetPosition({c.x + shift, c.y, 0});
+  }
+}
+
+void VectorArrowHandler::OnShow(bool on) {
+  if (sp_) sp_->SetEnabled(on);
+  if (!Arrow) return;
+  if (auto* tip = Arrow->Get<explore::SpriteRenderer>()) tip->SetEnabled(on);
+  for (const auto& child : Arrow->Children())
+    if (auto* label = child->Get<explore::Label>()) label->SetEnabled(on);
+}
+
+void UIController::OnStartPulling() {
+  if (FC) FC->StartSimulation();
+}
+
+void UIController::OnReset() {
+  for (const auto& info : infos)
+    if (info) info->Restart();
+  if (RC) RC->Restart();
+  if (FC) FC->Restart();
+}
+
+void UIController::OnResetLimited() {
+  if (RC) RC->Restart();
+  if (FC) FC->Restart();
+}
+
+}  // namespace Basics

@@ -1,0 +1,81 @@
+#pragma once
+// The cart pulled by the two teams, the rope that moves with it, the force bars and the buttons.
+#include <vector>
+
+#include "engine/physics_scene/rigidbody2d.h"
+#include "engine/render/sprite_renderer.h"
+#include "engine/scene/component.h"
+#include "engine/scene/object.h"
+#include "engine/scene/schema.h"
+#include "engine/ui/label.h"
+#include "engine/ui/toggle.h"
+
+namespace Basics {
+
+class Info;
+
+// Sums each team's pull over the members standing on the rope, moves the bars and values, drives the cart once
+// started and swings the speedometer.
+class ForceController : public explore::Component {
+ public:
+  explore::Ref<explore::Rigidbody2D> rb;
+  explore::Ref<explore::Object> BlueMenSquad, RedMenSquad;
+  bool HasStarted = false;
+  explore::Vec3 OriginalPos;
+  explore::Ref<explore::Object> SumForceVector, LeftForceVector, RightForceVector;
+  explore::Ref<explore::Object> Needle;
+  explore::Ref<explore::Label> _LeftPower, _RightPower, _AvgPower1, _AvgPower2;
+  explore::Ref<explore::Toggle> ValuesToggle, MeterToggle;
+  explore::Ref<explore::Object> meter;
+
+  static ForceController* Instance();
+  void OnStart() override;
+  void OnStep() override;
+  void StartSimulation() { HasStarted = true; }
+  void Restart() { HasStarted = false; }
+  float CalculateNetForce();
+
+ private:
+  static float SquadPower(const explore::Object* squad);
+};
+
+// Keeps the rope at its first offset from the cart.
+class RopeController : public explore::Component {
+ public:
+  explore::Ref<explore::Object> target;
+  explore::Vec3 offset;
+  explore::Vec3 originalPos;
+
+  void OnStart() override;
+  void OnLateFrame() override;
+  void Restart() { Owner().SetPosition(originalPos); }
+};
+
+// A force bar, stretched along x by its local x scale, with its arrow tip, direction captions and value label.
+class VectorArrowHandler : public explore::Component {
+ public:
+  explore::Ref<explore::Object> Arrow;
+  explore::Ref<explore::Object> LeftText, RightText;
+  explore::Ref<explore::Object> value;  // where the value label is pinned
+
+  void OnStart() override;
+  void OnFrame() override;
+  void OnShow(bool on);
+
+ private:
+  explore::SpriteRenderer* sp_ = nullptr;
+};
+
+// The buttons: start, bring the cart back, and bring everything back.
+class UIController : public explore::Component {
+ public:
+  std::vector<explore::Ref<Info>> infos;
+  explore::Ref<RopeController> RC;
+  explore::Ref<ForceController> FC;
+
+  void OnStartPulling();
+  void OnReset();
+  void OnResetLimited();
+};
+
+}  // namespace Basics

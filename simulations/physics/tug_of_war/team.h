@@ -1,0 +1,49 @@
+#pragma once
+// The two teams: members dragged onto the knots of the rope, each showing one of three poses, and the drag that
+// snaps them there.
+#include <vector>
+
+#include "engine/scene/schema.h"
+#include "simulations/common/node_snap.h"
+
+namespace Basics {
+
+enum class ManType { BlueMan, RedMan };
+
+// A team member: its pull, and its poses as its first three children (off the rope, holding it, pulling).
+class Info : public explore::node_snap::Piece {
+ public:
+  ManType manType = ManType::BlueMan;  // "type" names the component itself in a scene
+  float Power = 0;                     // newtons
+
+  int Kind() const override { return static_cast<int>(manType); }
+
+ protected:
+  void ShowPose() override;
+};
+
+class TouchController : public explore::node_snap::SnapDrag {
+ public:
+  std::vector<explore::Ref<explore::Object>> BluePoints, BlueMen, RedPoints, RedMen;
+
+  void FindNearestNodeForBlueMan() { FindNearestNode(static_cast<int>(ManType::BlueMan)); }
+  void FindNearestNodeForRedMan() { FindNearestNode(static_cast<int>(ManType::RedMan)); }
+  bool IfThisBlueNodeEngaged(const explore::Object* node) const {
+    return IfThisNodeEngaged(static_cast<int>(ManType::BlueMan), node);
+  }
+  bool IfThisRedNodeEngaged(const explore::Object* node) const {
+    return IfThisNodeEngaged(static_cast<int>(ManType::RedMan), node);
+  }
+
+ protected:
+  std::vector<explore::Ref<explore::Object>> Nodes(int kind) const override {
+    return kind == static_cast<int>(ManType::RedMan) ? RedPoints : BluePoints;
+  }
+  std::vector<explore::Ref<explore::Object>> Pieces(int kind) const override {
+    return kind == static_cast<int>(ManType::RedMan) ? RedMen : BlueMen;
+  }
+};
+
+}  // namespace Basics
+
+ENUM_NAMES(Basics::ManType, "BlueMan", "RedMan");
