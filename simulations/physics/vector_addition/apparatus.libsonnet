@@ -6,7 +6,7 @@ local grid = { left: -21, right: 22, bottom: -14, top: 14 };
 local line(name, from, to, major) = kit.obj(name) + kit.with('LineRenderer', {
   points: [from + [0.2], to + [0.2]],
   width: if major then 0.14 else 0.05,
-  color: if major then '#C9D4EEE6' else '#C9D4EE40',
+  color: if major then '#C9D4EEE6' else '#C9D4EE59',
   sortingOrder: if major then 1 else 0,
 });
 
@@ -14,31 +14,32 @@ local colours = { A: '#F87171', B: '#4ADE80', C: '#60A5FA', R: '#FBBF24' };
 
 // A vector: the root at its tail; child 0 the head with its arrowhead; child 1 the body pivot with the bar that the
 // pupil grabs and the label anchor on it; quiz vectors add the start marker as child 2.
-local vector(path, name, letter, type, tail, v, quiz=false, grabbable=true, shown=true) =
+local vector(path, name, letter, type, tail, v, quiz=false, grabbable=true, shown=true, labelSide=1) =
   local head = if quiz then 'QuizHeadController' else 'HeadController';
   local length = if quiz then 'QuizLengthController' else 'LengthController';
   local tailType = if quiz then 'QuizTailController' else 'TailController';
   kit.obj(name, at=tail, children=[
     kit.obj('Head', at=v, children=[
-      kit.obj('Tip', at=[-0.45, 0, 0]) + kit.with('SpriteRenderer', {
+      kit.obj('Tip', at=[-0.55, 0, 0]) + kit.with('SpriteRenderer', {
         sprite: 'art/arrowhead.svg',
-        size: [1.1, 0.9],
+        size: [1.3, 1.1],
         color: colours[letter],
         sortingOrder: 4,
       } + (if shown then {} else { enabled: false })),
-    ]) + kit.with('BoxCollider', { size: [1.6, 1.6, 1] } + (if quiz then { enabled: false } else {}))
+    ]) + kit.with('BoxCollider', { size: [1.4, 1.4, 1] } + (if quiz then { enabled: false } else {}))
     + kit.with(head, { restorationController: kit.ref(path), tailController: kit.ref(path + '/Body/Bar') }),
     kit.obj('Body', children=[
       kit.obj('Bar', children=[
-        kit.obj('Anchor', at=[0.5, 1.1, 0]),
+        // Far enough from the body that the letter's touch area leaves the body free to grab.
+        kit.obj('Anchor', at=[0.5, 2.6 * labelSide, 0]),
       ]) + kit.with('SpriteRenderer', {
         sprite: 'art/shaft.svg',
-        size: [1, 0.36],
+        size: [1, 0.5],
         pivot: [0, 0.5],
         color: colours[letter],
         sortingOrder: 3,
       } + (if shown then {} else { enabled: false }))
-      + (if grabbable then kit.with('BoxCollider', { size: [1, 1.4, 1], center: [0.5, 0, 0] }) else {})
+      + (if grabbable then kit.with('BoxCollider', { size: [1, 1.0, 1], center: [0.5, 0, 0] }) else {})
       + kit.with(tailType, {
         restorationController: kit.ref(path),
         Vector: kit.ref(path),
@@ -58,10 +59,12 @@ local vector(path, name, letter, type, tail, v, quiz=false, grabbable=true, show
 local label(name, vectorPath, letter, quiz, selection) =
   local me = selection.parent + '/' + name;
   kit.obj(name, children=[
-    kit.text('Letter', letter, kit.fill(), size=24, style='bold', color='#1B2540', align='center', wrap=false),
+    kit.obj('Chip', children=[
+      kit.text('Letter', letter, kit.fill(), size=24, style='bold', color='#1B2540', align='center', wrap=false),
+    ]) + kit.fill()
+    + kit.with('Image', { color: colours[letter] + '99', cornerRadius: 22 })
+    + kit.with('Button', { onClick: [kit.call(me, 'OnTap')], hitPadding: [10, 10] }),
   ]) + kit.rect(size=[44, 44])
-  + kit.with('Image', { color: colours[letter] + '99', cornerRadius: 22 })
-  + kit.with('Button', { onClick: [kit.call(me, 'OnTap')] })
   + kit.with('kit.FollowWorld', { target: kit.ref(vectorPath + '/Body/Bar/Anchor'), frontWhenMoving: false })
   + kit.with(if quiz then 'QuizTextController' else 'TextController', {
     tailController: kit.ref(vectorPath + '/Body/Bar'),

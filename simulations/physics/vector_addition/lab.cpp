@@ -52,10 +52,12 @@ bool TextController::Visible() const {
   return !tailController->Outside && Components(Root()).Length() > 0;
 }
 
+// The label's chip (its picture, letter and button) is shown or hidden as a whole, so a hidden label takes no taps.
 void TextController::SetVisible(bool visible) {
-  if (auto* image = Owner().Get<explore::Image>()) image->SetEnabled(visible);
-  for (auto* label : Owner().GetAllInChildren<explore::Label>(true)) label->SetEnabled(visible);
+  if (Owner().ChildCount()) Owner().Child(0).SetActive(visible);
 }
+
+explore::Image* TextController::Chip() const { return Owner().GetInChildren<explore::Image>(true); }
 
 void TextController::OnLateFrame() {
   bool visible = Visible();
@@ -90,17 +92,17 @@ bool SelectedVectorController::Lost(TextController& label) const {
 void SelectedVectorController::OnSelection(TextController& label) {
   Ref<TextController>& selected = Selected();
   if (selected)
-    if (auto* image = selected->Owner().Get<explore::Image>())
+    if (auto* image = selected->Chip())
       if (auto* bar = BarRenderer(selected->Root())) image->color = WithAlpha(bar->color, kDim);
   selected = Ref<TextController>(&label);
-  if (auto* image = label.Owner().Get<explore::Image>()) image->color = kSelected;
+  if (auto* image = label.Chip()) image->color = kSelected;
   label.ShowValues();
 }
 
 void SelectedVectorController::Deselect() {
   Ref<TextController>& selected = Selected();
   if (!selected) return;
-  if (auto* image = selected->Owner().Get<explore::Image>())
+  if (auto* image = selected->Chip())
     if (auto* tip = TipRenderer(selected->Root())) image->color = WithAlpha(tip->color, kDim);
   selected.Reset();
 }
@@ -200,7 +202,7 @@ void TouchController::OnFrame() {
   auto* ui = explore::UiInput::Current();
   if (!ui || ui->ControlSelected()) return;
   const explore::InputState& in = ui->FrameInput();
-  if (in.down && !ui->PointerOverControl()) {
+  if (in.down) {
     explore::RaycastHit hit;
     auto* camera = explore::Camera::Main();
     if (camera && explore::Physics3D::Raycast(camera->ScreenRay(in.position), kUnlimited, ~0u, hit) &&

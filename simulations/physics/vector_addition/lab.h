@@ -32,6 +32,7 @@ class TextController : public explore::Component {
   void ShowValues();
   void OnTap();
   Object& Root() const;
+  explore::Image* Chip() const;
 
  protected:
   virtual bool Visible() const;

@@ -250,7 +250,7 @@ void DrawResultantController::OnFrame() {
   if (!ui || !camera) return;
   const explore::InputState& in = ui->FrameInput();
   Vec3 pointer = PointerWorld(in.position);
-  if (in.down && !ui->PointerOverControl()) {
+  if (in.down) {
     explore::RaycastHit hit;
     if (explore::Physics3D::Raycast(camera->ScreenRay(in.position), kUnlimited, ~0u, hit) && hit.collider &&
         hit.collider->Owner().Name() == kStartName && QG && QG->Generated && QRC && !QRC->HasDrawnCorrectly) {

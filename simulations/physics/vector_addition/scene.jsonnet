@@ -8,10 +8,12 @@ local freeSelection = { parent: 'Free labels', stats: 'Free stats', controller: 
 local quizSelection = { parent: 'Quiz labels', stats: 'Quiz stats', controller: 'Quiz panel' };
 
 local row(name, caption, unit) = kit.obj(name, children=[
-  kit.text('Caption', caption, kit.rect([0, 0], [0, 1], [0, 0.5], [0, 0], [130, 0]), wrap=false),
-  kit.text('Value', '', kit.rect([0, 0], [0, 1], [1, 0.5], [200, 0], [80, 0]), style='bold',
+  kit.text('Caption', caption, kit.rect([0, 0], [0, 1], [0, 0.5], [0, 0], [130, 0]), size=kit.theme.type.small,
+           wrap=false),
+  kit.text('Value', '', kit.rect([0, 0], [0, 1], [1, 0.5], [198, 0], [72, 0]), style='bold',
            color=kit.theme.subject.physics, align='right', wrap=false),
-  kit.text('Unit', unit, kit.rect([0, 0], [0, 1], [0, 0.5], [206, 0], [46, 0]), color=kit.theme.muted, wrap=false),
+  kit.text('Unit', unit, kit.rect([0, 0], [0, 1], [0, 0.5], [202, 0], [50, 0]), size=kit.theme.type.small,
+           color=kit.theme.muted, wrap=false),
 ]) + kit.rect(size=[252, 34]);
 
 local stats(name) = kit.obj(name, children=[
@@ -39,7 +41,7 @@ local lab = { namespace: 'vectors' } + kit.lab(
       apparatus.vector('Vector A', 'Vector A', 'A', 'Simple', [-20, tray], [4, 3]),
       apparatus.vector('Vector B', 'Vector B', 'B', 'Simple', [-12, tray + 2], [5, -2]),
       apparatus.vector('Vector C', 'Vector C', 'C', 'Simple', [2, tray], [-3, 3]),
-      apparatus.vector('Resultant', 'Resultant', 'R', 'Resultant', [-19, 11], [0, 0], shown=false)
+      apparatus.vector('Resultant', 'Resultant', 'R', 'Resultant', [-19, 11], [0, 0], shown=false, labelSide=-1)
       + kit.with('ResultantController', {
         A: kit.ref('Vector A'),
         B: kit.ref('Vector B'),
@@ -53,7 +55,7 @@ local lab = { namespace: 'vectors' } + kit.lab(
       apparatus.vector('Quiz B', 'Quiz B', 'B', 'QuizSimple', [5, 5], [5, -6], quiz=true),
       apparatus.vector('Quiz C', 'Quiz C', 'C', 'QuizSimple', [5, -8], [-7, 4], quiz=true),
       apparatus.vector('Quiz R', 'Quiz R', 'R', 'QuizResultant', [0, 0], [0, 0], quiz=true, grabbable=false,
-                       shown=false),
+                       shown=false, labelSide=-1),
     ]),
     kit.obj('Pointer') + kit.with('TouchController'),
     kit.obj('Rule') + kit.with('RuleController', {
@@ -110,13 +112,13 @@ local lab = { namespace: 'vectors' } + kit.lab(
         kit.text('Text', 'Two vectors', kit.rect([0, 0], [1, 1], [0, 0.5], [16, 0], [-56, 0]), wrap=false),
         kit.picture('Arrow', 'icon:expand-more-rounded', kit.rect([1, 0.5], [1, 0.5], [1, 0.5], [-12, 0], [28, 28]),
                     color=kit.theme.ink),
-      ]) + kit.rect(size=[252, 52]) + kit.with('Image', { color: kit.theme.track, cornerRadius: 16 })
+      ]) + kit.rect(size=[252, 64]) + kit.with('Image', { color: kit.theme.track, cornerRadius: 16 })
       + kit.with('Dropdown', {
         options: ['Two vectors', 'Three vectors'],
         caption: kit.ref('Vectors/Text'),
         onChange: [kit.call('Quiz rule', 'GenerateQuiz'), kit.call('Quiz rule', 'ResetRule')],
       }),
-      kit.button('New vectors', 'New vectors', kit.rect(size=[252, 52]),
+      kit.button('New vectors', 'New vectors', kit.rect(size=[252, 64]),
                  onClick=[kit.call('Quiz rule', 'GenerateQuiz'), kit.call('Quiz rule', 'ResetRule')],
                  color=kit.theme.subject.physics),
       heading('Heading', 'Selected vector'),
@@ -127,7 +129,7 @@ local lab = { namespace: 'vectors' } + kit.lab(
       NoVectorSelectedDisplay: kit.ref('Quiz panel/None selected'),
       Stats: [kit.ref('Quiz stats')],
     }),
-    kit.button('Mode', 'Quiz', kit.rect(size=[252, 56]), onClick=[kit.call('Mode', 'OnTypeSelection')],
+    kit.button('Mode', 'Quiz', kit.rect(size=[252, 64]), onClick=[kit.call('Mode', 'OnTypeSelection')],
                color=kit.theme.ink)
     + kit.with('ButtonController', {
       Quiz: [kit.ref('Quiz'), kit.ref('Quiz rule'), kit.ref('Quiz panel'), kit.ref('Quiz labels')],
@@ -148,11 +150,11 @@ lab {
       kit.obj('Free labels', children=[
         apparatus.label('Label ' + l, 'Vector ' + l, l, false, freeSelection)
         for l in ['A', 'B', 'C']
-      ] + [apparatus.label('Label R', 'Resultant', 'R', false, freeSelection)]),
+      ] + [apparatus.label('Label R', 'Resultant', 'R', false, freeSelection)]) + kit.fill(),
       kit.obj('Quiz labels', active=false, children=[
         apparatus.label('Label ' + l, 'Quiz ' + l, l, true, quizSelection)
         for l in ['A', 'B', 'C', 'R']
-      ]),
+      ]) + kit.fill(),
     ]),
     kit.canvas('Congratulations', order=3, active=false, children=[
       kit.panel('Card', kit.rect([0.5, 1], [0.5, 1], [0.5, 1], [-160, -104], [520, 132]), children=[

@@ -25,15 +25,14 @@ std::string At(Player& p, Vec2 world) {
 Vec2 Tail(Player& p, const std::string& v) { return Find(p, v).Position().XY(); }
 Vec2 Comps(Player& p, const std::string& v) { return Components(Find(p, v)); }
 
-// A point on a vector's body, a third of the way from tail to head.
-Vec2 OnBody(Player& p, const std::string& v) { return Tail(p, v) + Comps(p, v) * (1.0f / 3); }
+// A point on a vector's body, this far along from tail to head.
+Vec2 OnBody(Player& p, const std::string& v, float along) { return Tail(p, v) + Comps(p, v) * along; }
 
-// Drags a vector by its body so that its tail lands on `tail`; the vector rides 8 units above the finger.
-void LayTail(Player& p, const std::string& v, Vec2 tail) {
-  Vec2 grab = OnBody(p, v);
-  Vec2 along = grab - Tail(p, v);
+// Drags a vector by its body so that its tail lands on `tail`: the tail rides 8 units above the finger, and a
+// downward vector its own height more.
+void LayTail(Player& p, const std::string& v, Vec2 tail, float along = 1.0f / 3) {
   float lift = Comps(p, v).y > 0 ? 8 : 8 + std::abs(Comps(p, v).y);
-  p.Drag(At(p, grab), At(p, tail + along - Vec2{0, lift} + Vec2{0.1f, 0.1f}));
+  p.Drag(At(p, OnBody(p, v, along)), At(p, tail - Vec2{0, lift} + Vec2{0.1f, 0.1f}));
   p.Frames(2);
 }
 
@@ -103,7 +102,8 @@ TEST(VectorAddition, ResultantComponentsAreTheSumsOfTheChainedVectors) {
   pupil.Checkpoint("selected");
 
   // B dragged off the grid goes back to the tray and drops out of the sum and the selection.
-  LayTail(pupil, "Vector B", {0, -25});
+  // (Taken near its tail, where the resultant's body does not lie over it.)
+  LayTail(pupil, "Vector B", {23.4f, 0}, 0.25f);
   pupil.Wait(0.7f);
   EXPECT_TRUE(Find(pupil, "Vector B/Body/Bar").Get<TailController>()->Outside);
   EXPECT_EQ(Comps(pupil, "Resultant"), (Vec2{4, 3}));
@@ -137,7 +137,6 @@ TEST(VectorAddition, OppositeVectorsJoinedBothWaysAreNoChain) {
   EXPECT_TRUE(rule->v1.head && rule->v1.Tail && rule->v2.head && rule->v2.Tail);
   EXPECT_FALSE(rule->isValid) << "four flags but neither a first nor a last vector";
   pupil.Frames(3);
-  EXPECT_FALSE(pupil.LogLines().empty() && false);
 }
 
 }  // namespace

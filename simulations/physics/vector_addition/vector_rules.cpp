@@ -1,8 +1,8 @@
 #include "simulations/physics/vector_addition/vector_rules.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
+#include <cstdio>
 
 namespace vectors {
 
@@ -12,12 +12,13 @@ constexpr int kDrawLow = -12;
 constexpr int kDrawHigh = 11;  // uniform over -12..11
 constexpr int kSmallest = 4;
 
-template <class T>
-std::string Shortest(T v) {
+// Plain decimals, rounded to the precision the type carries (7 digits for float, 15 for double), so that
+// 368 * 0.1 reads 36.8.
+std::string Shortest(double v, int digits) {
   if (v == 0) v = 0;  // no "-0"
-  char buffer[32];
-  auto end = std::to_chars(buffer, buffer + sizeof buffer, v).ptr;
-  return std::string(buffer, end);
+  char buffer[40];
+  std::snprintf(buffer, sizeof buffer, "%.*g", digits, v);
+  return buffer;
 }
 }  // namespace
 
@@ -45,8 +46,8 @@ double ShownAngle(Vec2 v) {
   return std::trunc(angle * 10) * 0.1;
 }
 
-std::string Plain(float v) { return Shortest(v); }
-std::string Plain(double v) { return Shortest(v); }
+std::string Plain(float v) { return Shortest(v, 7); }
+std::string Plain(double v) { return Shortest(v, 15); }
 
 Chain FindChain(const std::array<Vec3, 3>& heads, const std::array<Vec3, 3>& tails, const std::array<bool, 3>& takesPart,
                 int expected) {

@@ -60,7 +60,7 @@ TEST(VectorRules, AChainNeedsEveryVectorJoinedAndAFirstAndALast) {
   // Laid in the other order: C first, A last.
   Chain reversed = Lay({{{5, 5}, {1, 7}, {3, 9}}}, {{{3, 1}, {2, 2}, {-4, 2}}}, {true, true, true}, 4);
   EXPECT_FALSE(reversed.valid) << "C's head (-1, 11) is on nobody's tail";
-  Chain cab = Lay({{{4, 3}, {7, 4}, {8, 1}}}, {{{3, 1}, {1, -3}, {-4, 2}}}, {true, true, true}, 4);
+  Chain cab = Lay({{{4, 3}, {7, 4}, {8, 1}}}, {{{3, 1}, {1, -2}, {-4, 2}}}, {true, true, true}, 4);
   EXPECT_TRUE(cab.valid);
   EXPECT_EQ(cab.first, 2);
   EXPECT_EQ(cab.last, 1);
