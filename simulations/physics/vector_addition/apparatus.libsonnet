@@ -10,7 +10,7 @@ local line(name, from, to, major) = kit.obj(name) + kit.with('LineRenderer', {
   sortingOrder: if major then 1 else 0,
 });
 
-local colours = { A: '#F87171', B: '#4ADE80', C: '#60A5FA', R: '#FBBF24' };
+local colours = { A: '#F87171', B: '#4ADE80', C: '#60A5FA', R: '#C084FC' };
 
 // A vector: the root at its tail; child 0 the head with its arrowhead; child 1 the body pivot with the bar that the
 // pupil grabs and the label anchor on it; quiz vectors add the start marker as child 2.

@@ -205,8 +205,8 @@ void TouchController::OnFrame() {
   if (in.down) {
     explore::RaycastHit hit;
     auto* camera = explore::Camera::Main();
-    if (camera && explore::Physics3D::Raycast(camera->ScreenRay(in.position), kUnlimited, ~0u, hit) &&
-        hit.collider && hit.collider->Owner().Name() != "Start") {
+    if (camera && explore::Physics3D::Raycast(camera->ScreenRay(in.position), kUnlimited, ~0u, hit) && hit.collider &&
+        hit.collider->Owner().Name() != "Start") {
       Object& grabbed = hit.collider->Owner();
       SnappedElement = Ref<Object>(&grabbed);
       float y = 0;

@@ -21,7 +21,7 @@ local stats(name) = kit.obj(name, children=[
   row('Angle', 'Angle', '°'),
   row('X', 'x-component', ''),
   row('Y', 'y-component', ''),
-]) + kit.rect(size=[252, 148]) + kit.with('LayoutGroup', { kind: 'column', spacing: 4 });
+]) + kit.rect(size=[252, 160]) + kit.with('LayoutGroup', { kind: 'column', spacing: 1 });
 
 local heading(name, words) = kit.text(name, words, kit.rect(size=[252, 32]), style='bold', wrap=false);
 local note(name, words, height=84) = kit.text(name, words, kit.rect(size=[252, height]), size=kit.theme.type.small,
@@ -100,14 +100,14 @@ local lab = { namespace: 'vectors' } + kit.lab(
       heading('Heading', 'Selected vector'),
       note('None selected', "Tap a vector's letter on the grid to read its numbers."),
       stats('Free stats'),
-    ]) + kit.rect(size=[252, 220]) + kit.with('LayoutGroup', { kind: 'column', spacing: 4 })
+    ]) + kit.rect(size=[252, 200]) + kit.with('LayoutGroup', { kind: 'column', spacing: 1 })
     + kit.with('SelectedVectorController', {
       NoVectorSelectedDisplay: kit.ref('Free panel/None selected'),
       Stats: [kit.ref('Free stats')],
     }),
     kit.obj('Quiz panel', active=false, children=[
-      kit.text('Prompt', 'Arrange these vectors in head to tail rule', kit.rect(size=[252, 64]), style='bold',
-               color=kit.theme.subject.physics),
+      kit.text('Prompt', 'Arrange these vectors in head to tail rule', kit.rect(size=[252, 56]),
+               size=kit.theme.type.small, style='bold', color=kit.theme.subject.physics),
       kit.obj('Vectors', children=[
         kit.text('Text', 'Two vectors', kit.rect([0, 0], [1, 1], [0, 0.5], [16, 0], [-56, 0]), wrap=false),
         kit.picture('Arrow', 'icon:expand-more-rounded', kit.rect([1, 0.5], [1, 0.5], [1, 0.5], [-12, 0], [28, 28]),
@@ -122,9 +122,9 @@ local lab = { namespace: 'vectors' } + kit.lab(
                  onClick=[kit.call('Quiz rule', 'GenerateQuiz'), kit.call('Quiz rule', 'ResetRule')],
                  color=kit.theme.subject.physics),
       heading('Heading', 'Selected vector'),
-      note('None selected', "Tap a vector's letter to read it.", 32),
+      note('None selected', 'Tap a letter to read it.', 32),
       stats('Quiz stats'),
-    ]) + kit.rect(size=[252, 420]) + kit.with('LayoutGroup', { kind: 'column', spacing: 6 })
+    ]) + kit.rect(size=[252, 440]) + kit.with('LayoutGroup', { kind: 'column', spacing: 1 })
     + kit.with('QuizSelectedVectorController', {
       NoVectorSelectedDisplay: kit.ref('Quiz panel/None selected'),
       Stats: [kit.ref('Quiz stats')],

@@ -48,9 +48,7 @@ bool Shows(Player& p, const std::string& text) {
   return std::find(t.begin(), t.end(), text) != t.end();
 }
 
-std::string Value(Player& p, const std::string& path) {
-  return p.GetWorld().Find(path)->Get<explore::Label>()->Text();
-}
+std::string Value(Player& p, const std::string& path) { return p.GetWorld().Find(path)->Get<explore::Label>()->Text(); }
 
 float ResultantAlpha(Player& p, const std::string& name) { return TipRenderer(Find(p, name))->color.a; }
 

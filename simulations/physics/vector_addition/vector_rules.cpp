@@ -49,8 +49,8 @@ double ShownAngle(Vec2 v) {
 std::string Plain(float v) { return Shortest(v, 7); }
 std::string Plain(double v) { return Shortest(v, 15); }
 
-Chain FindChain(const std::array<Vec3, 3>& heads, const std::array<Vec3, 3>& tails, const std::array<bool, 3>& takesPart,
-                int expected) {
+Chain FindChain(const std::array<Vec3, 3>& heads, const std::array<Vec3, 3>& tails,
+                const std::array<bool, 3>& takesPart, int expected) {
   Chain c;
   for (int i = 0; i < 3; ++i) {
     if (!takesPart[i]) continue;

@@ -51,8 +51,8 @@ struct Chain {
 // Joins the vectors that take part (heads and tails in world units); `expected` is the number of flags a chain of
 // them sets (two vectors: 2, three: 4). A chain is valid only when it also has a first and a last vector: two
 // opposite vectors joined both ways set their flags with neither.
-Chain FindChain(const std::array<Vec3, 3>& heads, const std::array<Vec3, 3>& tails, const std::array<bool, 3>& takesPart,
-                int expected);
+Chain FindChain(const std::array<Vec3, 3>& heads, const std::array<Vec3, 3>& tails,
+                const std::array<bool, 3>& takesPart, int expected);
 
 // The quiz's random vectors.
 int QuizComponent(int drawn);  // -3..-1 become -4, 0..3 become 4

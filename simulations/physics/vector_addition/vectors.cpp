@@ -10,8 +10,8 @@ namespace vectors {
 
 COMPONENT(RestorationController,
           FIELDS(vectorPosition, vectorLocalEulers, vectorScale, headerPosition, headerLocalEulers, headerScale,
-                 length1Position, length1LocalEulers, length1Scale, length2Position, length2LocalEulers,
-                 length2Scale, Type),
+                 length1Position, length1LocalEulers, length1Scale, length2Position, length2LocalEulers, length2Scale,
+                 Type),
           HANDLERS(Restore));
 COMPONENT(HeadController, FIELDS(restorationController, tailController));
 COMPONENT(QuizHeadController, FIELDS(restorationController, tailController));
