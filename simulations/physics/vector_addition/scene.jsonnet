@@ -92,9 +92,7 @@ local lab = { namespace: 'vectors' } + kit.lab(
       ResultantVector: kit.ref('Quiz R'),
     }),
   ],
-  labels=apparatus.numbers + [
-    { text: 'Tray: drag a vector by its body onto the grid', target: 'Grid', offset: [-2, -16.3], width: 520 },
-  ],
+  labels=apparatus.numbers,
   controls=[
     kit.obj('Free panel', children=[
       heading('Heading', 'Selected vector'),
@@ -150,17 +148,23 @@ lab {
       kit.obj('Free labels', children=[
         apparatus.label('Label ' + l, 'Vector ' + l, l, false, freeSelection)
         for l in ['A', 'B', 'C']
-      ] + [apparatus.label('Label R', 'Resultant', 'R', false, freeSelection)]) + kit.fill(),
+      ] + [
+        apparatus.label('Label R', 'Resultant', 'R', false, freeSelection),
+        kit.text('Tray', 'Tray: drag a vector by its body onto the grid', kit.rect(size=[520, 32]),
+                 size=kit.theme.type.small, color='#C9D4EE', align='center', wrap=false)
+        + kit.with('kit.WorldPin', { target: kit.ref('Grid'), offset: [-2, -16.3] }),
+      ]) + kit.fill(),
       kit.obj('Quiz labels', active=false, children=[
         apparatus.label('Label ' + l, 'Quiz ' + l, l, true, quizSelection)
         for l in ['A', 'B', 'C', 'R']
       ]) + kit.fill(),
     ]),
     kit.canvas('Congratulations', order=3, active=false, children=[
-      kit.panel('Card', kit.rect([0.5, 1], [0.5, 1], [0.5, 1], [-160, -104], [520, 132]), children=[
-        kit.badge('Badge', true, kit.rect([0, 1], [0, 1], [0, 1], [24, -20], [200, 32]), word='Well done!'),
-        kit.text('Words', 'Your resultant runs from the first tail to the last head.',
-                 kit.rect([0, 0], [1, 1], [0.5, 0.5], [0, -18], [-48, -64])),
+      // Over the empty tray, clear of the grid.
+      kit.panel('Card', kit.rect([0.5, 0], [0.5, 0], [0.5, 0], [-160, 32], [600, 96]), children=[
+        kit.badge('Badge', true, kit.rect([0, 1], [0, 1], [0, 1], [24, -14], [220, 32]), word='Well done!'),
+        kit.text('Words', 'The resultant runs from the first tail to the last head.',
+                 kit.rect([0, 0], [1, 0], [0, 0], [24, 12], [-48, 32]), size=kit.theme.type.small, wrap=false),
       ]),
     ]),
   ],
