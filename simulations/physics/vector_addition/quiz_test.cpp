@@ -177,6 +177,33 @@ TEST(VectorAdditionQuiz, AChainWhoseLastHeadIsOffTheGridDoesNotLock) {
   EXPECT_FALSE(Find(pupil, "Quiz A/Start").Active());
 }
 
+TEST(VectorAdditionQuiz, ThreeVectorsChainedInTurnAndTheirResultantWins) {
+  Player pupil("VectorAddition");
+  pupil.Tap("Mode");
+  pupil.Tap("Vectors");
+  pupil.Tap("Three vectors");
+  pupil.Frames(2);
+  Vec2 a = Comps(pupil, "Quiz A"), b = Comps(pupil, "Quiz B"), c = Comps(pupil, "Quiz C");
+  // Laid A, B, C from a tail that keeps the whole path on the grid (some order always fits; this seed's does).
+  auto centre = [](float u, float v, float w) {
+    float low = std::min({0.0f, u, u + v, u + v + w}), high = std::max({0.0f, u, u + v, u + v + w});
+    return std::round(-(low + high) / 2);
+  };
+  Vec2 start{centre(a.x, b.x, c.x), centre(a.y, b.y, c.y)};
+  LayTail(pupil, "Quiz A", start);
+  LayTail(pupil, "Quiz B", start + a);
+  EXPECT_EQ(Prompt(pupil), kArrange) << "two of three joined is no chain yet";
+  LayTail(pupil, "Quiz C", start + a + b);
+  ASSERT_EQ(Tail(pupil, "Quiz C"), start + a + b);
+  EXPECT_EQ(Prompt(pupil), kDrawNow);
+  ASSERT_TRUE(Find(pupil, "Quiz A/Start").Active());
+  DrawResultant(pupil, "Quiz A", start + a + b + c);
+  EXPECT_TRUE(Rule(pupil).HasDrawnCorrectly);
+  EXPECT_EQ(Comps(pupil, "Quiz R"), a + b + c) << "each component of R is the sum of the three";
+  EXPECT_TRUE(Find(pupil, "Congratulations").Active());
+  pupil.Checkpoint("three-won");
+}
+
 TEST(VectorAdditionQuiz, ThreeVectorsNeverCancelAndAlwaysFitTheGrid) {
   Player pupil("VectorAddition");
   pupil.Tap("Mode");
