@@ -30,7 +30,8 @@ local vector(path, name, letter, type, tail, v, quiz=false, grabbable=true, show
     + kit.with(head, { restorationController: kit.ref(path), tailController: kit.ref(path + '/Body/Bar') }),
     kit.obj('Body', children=[
       kit.obj('Bar', children=[
-        // Far enough from the body that the letter's touch area leaves the body free to grab.
+        // Far enough from the body that the letter's touch area leaves the body free to grab; the letter's colour is
+        // its vector's.
         kit.obj('Anchor', at=[0.5, 2.6 * labelSide, 0]),
       ]) + kit.with('SpriteRenderer', {
         sprite: 'art/shaft.svg',
@@ -62,9 +63,9 @@ local label(name, vectorPath, letter, quiz, selection) =
     kit.obj('Chip', children=[
       kit.text('Letter', letter, kit.fill(), size=24, style='bold', color='#1B2540', align='center', wrap=false),
     ]) + kit.fill()
-    + kit.with('Image', { color: colours[letter] + '99', cornerRadius: 22 })
-    + kit.with('Button', { onClick: [kit.call(me, 'OnTap')], hitPadding: [10, 10] }),
-  ]) + kit.rect(size=[44, 44])
+    + kit.with('Image', { color: colours[letter] + '99', cornerRadius: 20 })
+    + kit.with('Button', { onClick: [kit.call(me, 'OnTap')], hitPadding: [12, 12] }),
+  ]) + kit.rect(size=[40, 40])
   + kit.with('kit.FollowWorld', { target: kit.ref(vectorPath + '/Body/Bar/Anchor'), frontWhenMoving: false })
   + kit.with(if quiz then 'QuizTextController' else 'TextController', {
     tailController: kit.ref(vectorPath + '/Body/Bar'),

@@ -30,9 +30,10 @@ local note(name, words, height=84) = kit.text(name, words, kit.rect(size=[252, h
 local lab = { namespace: 'vectors' } + kit.lab(
   title='Vector addition: head-to-tail rule',
   hint='Drag vectors onto the grid and join them head to tail',
-  help='Drag a vector from the tray onto the grid by its body, then drag its head to change it. Join the vectors ' +
-       'head to tail and lay the resultant R from the first tail to the last head: it lights up when it is right. ' +
-       'Tap a letter to read that vector: the x- and y-components of R are the sums of the components.',
+  help='Drag a vector from the tray onto the grid, then drag its head to change it. Join the vectors head to ' +
+       'tail and lay R from the first tail to the last head: it lights up when it is right. Tap a letter to read ' +
+       "a vector; R's components are the sums of theirs. In the quiz, join the vectors, then drag from the ring on " +
+       'the first tail.',
   stageSize=[47, 39],
   stage=[
     apparatus.gridLines,
