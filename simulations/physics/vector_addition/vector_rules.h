@@ -1,0 +1,68 @@
+#pragma once
+// The head-to-tail rule on a grid of whole units: snapping, the read-outs, finding a chain, and the quiz's random
+// vectors. Plain functions, so the rules are tested apart from the scene.
+#include <array>
+#include <string>
+
+#include "engine/core/math.h"
+#include "engine/core/random.h"
+
+namespace vectors {
+
+using explore::Vec2;
+using explore::Vec3;
+
+// The playing field: x from -21 to 22, y from -14 to 14 (one more unit on the right).
+constexpr float kGridLeft = -21;
+constexpr float kGridRight = 22;
+constexpr float kGridBottom = -14;
+constexpr float kGridTop = 14;
+// Points closer than this (squared) are the same point.
+constexpr float kSameSquared = 9.9999994e-11f;
+
+bool Same(Vec3 a, Vec3 b);
+float RoundEven(float v);
+bool OnGrid(Vec2 p);
+Vec2 ClampToGrid(Vec2 p);
+
+// A head dragged to offset d from its tail: within one cell it becomes the diagonal cell of the pointer's quadrant
+// (the sign of 0 is +), otherwise the nearest whole point.
+Vec2 SnapHead(Vec2 d);
+
+// The statistics panel: magnitude and angle truncated to one decimal, components as they are.
+float ShownMagnitude(Vec2 v);
+double ShownAngle(Vec2 v);  // -180 to 180 degrees from +x
+std::string Plain(float v);
+std::string Plain(double v);
+
+struct Link {
+  bool head = false;  // this vector's head lies on another's tail
+  bool tail = false;  // this vector's tail lies on another's head
+};
+
+struct Chain {
+  std::array<Link, 3> links;
+  int flags = 0;
+  bool valid = false;
+  int first = -1;  // the vector whose tail starts the chain
+  int last = -1;   // the vector whose head ends it
+};
+
+// Joins the vectors that take part (heads and tails in world units); `expected` is the number of flags a chain of
+// them sets (two vectors: 2, three: 4). A chain is valid only when it also has a first and a last vector: two
+// opposite vectors joined both ways set their flags with neither.
+Chain FindChain(const std::array<Vec3, 3>& heads, const std::array<Vec3, 3>& tails,
+                const std::array<bool, 3>& takesPart, int expected);
+
+// The quiz's random vectors.
+int QuizComponent(int drawn);  // -3..-1 become -4, 0..3 become 4
+struct Range {
+  float low, high;
+};
+Range TailRange(int component, float limit);  // limit 21 for x, 14 for y
+Vec2 RandomComponents(explore::Random& random);
+Vec2 RandomTail(Vec2 components, explore::Random& random);
+// Whether some order of the vectors, laid head to tail, fits inside the grid.
+bool ChainFits(const std::array<Vec2, 3>& v, int count);
+
+}  // namespace vectors
