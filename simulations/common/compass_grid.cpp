@@ -147,4 +147,19 @@ void CompassGrid::FlipPoles() {
       if (auto* pole = o->Get<MagnetPole>()) pole->sign = -pole->sign;
 }
 
+void FlipMagnet(Object* innerField, SpriteRenderer* magnet, const SpriteRef& oneWay, const SpriteRef& otherWay) {
+  if (auto* grid = CompassGrid::Instance()) grid->FlipPoles();
+  if (innerField) {
+    Vec3 s = innerField->LocalScale();
+    innerField->SetLocalScale({-s.x, s.y, s.z});
+  }
+  if (magnet) {
+    if (magnet->sprite == oneWay) {
+      magnet->sprite = otherWay;
+    } else if (magnet->sprite == otherWay) {
+      magnet->sprite = oneWay;
+    }
+  }
+}
+
 }  // namespace explore

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/core/math.h"
+#include "engine/render/sprite_renderer.h"
 #include "engine/scene/component.h"
 #include "engine/scene/object.h"
 #include "engine/ui/rect_layout.h"
@@ -75,6 +76,10 @@ class GridCompass : public Component {
 };
 
 // Builds the grid on its first frame from the visible area, then turns and rates every compass each frame.
+// Flipping a magnet's poles: every compass of the grid turns round, the field drawn inside the magnet mirrors, and
+// the magnet's picture swaps between its two (N-left and N-right) forms.
+void FlipMagnet(Object* innerField, SpriteRenderer* magnet, const SpriteRef& oneWay, const SpriteRef& otherWay);
+
 class CompassGrid : public Component {
  public:
   Ref<Object> charge1, charge2;          // the magnet's two poles, flipped together

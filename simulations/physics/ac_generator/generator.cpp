@@ -173,17 +173,7 @@ void UIController::OnAreaChange() { Write(areaText, explore::compass::PercentTex
 
 void UIController::OnFlip() {
   flipped = !flipped;
-  if (auto* grid = explore::CompassGrid::Instance()) grid->FlipPoles();
-  if (InnerField) {
-    Vec3 s = InnerField->LocalScale();
-    InnerField->SetLocalScale({-s.x, s.y, s.z});
-  }
-  if (BarMagnet) {
-    if (BarMagnet->sprite == s1)
-      BarMagnet->sprite = s2;
-    else if (BarMagnet->sprite == s2)
-      BarMagnet->sprite = s1;
-  }
+  explore::FlipMagnet(InnerField.Get(), BarMagnet.Get(), s1, s2);
 }
 
 void UIController::ShowInnerField(bool on) {

@@ -29,19 +29,7 @@ void UIController::OnStrengthChange() {
   if (strength && strengthText) strengthText->SetText(explore::compass::PercentText(strength->Value()));
 }
 
-void UIController::OnFlip() {
-  if (auto* grid = explore::CompassGrid::Instance()) grid->FlipPoles();
-  if (InnerField) {
-    auto s = InnerField->LocalScale();
-    InnerField->SetLocalScale({-s.x, s.y, s.z});
-  }
-  if (BarMagnet) {
-    if (BarMagnet->sprite == s1)
-      BarMagnet->sprite = s2;
-    else if (BarMagnet->sprite == s2)
-      BarMagnet->sprite = s1;
-  }
-}
+void UIController::OnFlip() { explore::FlipMagnet(InnerField.Get(), BarMagnet.Get(), s1, s2); }
 
 void UIController::ShowInnerField(bool on) {
   if (InnerField) InnerField->SetActive(on);
