@@ -8,9 +8,12 @@
 #include "engine/ui/label.h"
 #include "shell/key_value_store.h"
 #include "shell/navigation/navigation.h"
+#include "simulations/common/drag_to_slot_testing.h"
 #include "tools/play/player.h"
 
 namespace {
+
+using namespace explore::drag_to_slot_testing;
 
 using ::testing::Contains;
 using ::testing::Not;
@@ -18,39 +21,14 @@ using ::testing::Not;
 // Fastest first.
 const char* const kMemories[] = {"Registers", "Cache", "Main memory", "Solid-state drive", "Hard disk"};
 
-bool Shown(explore::Player& pupil, const std::string& path) {
-  for (const std::string& line : pupil.Objects())
-    if (line.rfind(path, 0) == 0 && (line.size() == path.size() || line[path.size()] == ' ')) return true;
-  return false;
-}
-
-int LitStars(explore::Player& pupil) {
-  int lit = 0;
-  for (int i = 1; i <= 3; ++i)
-    lit += Shown(pupil, "Lesson/Victory/Slide/Card/Stars/Star " + std::to_string(i) + "/Lit");
-  return lit;
-}
-
 // The preferences the program keeps, and the shell's restart, for one test.
-struct Shell {
-  explore::MemoryKeyValueStore prefs;
-  int leaves = 0, restarts = 0;
-  Shell() {
-    explore::KeyValueStore::SetCurrent(&prefs);
-    explore::navigation::SetOperations([this] { ++leaves; }, [this] { ++restarts; });
-  }
-  ~Shell() {
-    explore::navigation::ClearOperations();
-    explore::KeyValueStore::SetCurrent(nullptr);
-  }
-};
 
 // The place numbered `number` on the screen: in speed mode slot k, in capacity mode the reverse.
 std::string Place(int slot) { return "Slot " + std::to_string(slot); }
 
 TEST(MemoryHierarchy, OpensInSpeedModeAndAFastestFirstOrderWins) {
   explore::Player pupil("MemoryHierarchy");
-  Shell shell;  // after the player, so it stands in for the shell\'s leave and restart
+  Shell shell;  // after the player, so it stands in for the shell's leave and restart
   EXPECT_THAT(pupil.Texts(), Contains("Fastest"));
   EXPECT_THAT(pupil.Texts(), Not(Contains("Largest")));
   pupil.Checkpoint("start");
@@ -63,7 +41,7 @@ TEST(MemoryHierarchy, OpensInSpeedModeAndAFastestFirstOrderWins) {
 
 TEST(MemoryHierarchy, AWrongPlaceGoesBackWithACrossAndASlowOrderEarnsOneStar) {
   explore::Player pupil("MemoryHierarchy");
-  Shell shell;                        // after the player, so it stands in for the shell\'s leave and restart
+  Shell shell;                        // after the player, so it stands in for the shell's leave and restart
   pupil.Drag("Hard disk", Place(1));  // the fastest place
   EXPECT_TRUE(Shown(pupil, "Lesson/Cards/Hard disk card/Cross/Mark"));
   pupil.Checkpoint("wrong");
@@ -120,7 +98,7 @@ TEST(MemoryHierarchy, TheCapacityButtonRemembersTheModeAndReversesThePlaces) {
 
 TEST(MemoryHierarchy, LeavingAsksFirstAndYesLeavesThroughTheShell) {
   explore::Player pupil("MemoryHierarchy");
-  Shell shell;  // after the player, so it stands in for the shell\'s leave and restart
+  Shell shell;  // after the player, so it stands in for the shell's leave and restart
   pupil.Tap("Top bar/Leave");
   pupil.Tap("Exit/Card/Yes");
   EXPECT_EQ(shell.leaves, 1);

@@ -5,9 +5,12 @@
 #include <string>
 
 #include "shell/navigation/navigation.h"
+#include "simulations/common/drag_to_slot_testing.h"
 #include "tools/play/player.h"
 
 namespace {
+
+using namespace explore::drag_to_slot_testing;
 
 using ::testing::Contains;
 using ::testing::Not;
@@ -16,31 +19,9 @@ using ::testing::Not;
 const char* const kGroups[] = {"Not", "Multiplicative", "Additive", "Relational", "Equality", "And",
                                "Or",  "Assignment"};
 
-bool Shown(explore::Player& pupil, const std::string& path) {
-  for (const std::string& line : pupil.Objects())
-    if (line.rfind(path, 0) == 0 && (line.size() == path.size() || line[path.size()] == ' ')) return true;
-  return false;
-}
-
-int LitStars(explore::Player& pupil) {
-  int lit = 0;
-  for (int i = 1; i <= 3; ++i)
-    lit += Shown(pupil, "Lesson/Victory/Slide/Card/Stars/Star " + std::to_string(i) + "/Lit");
-  return lit;
-}
-
 void FillTheLadder(explore::Player& pupil) {
   for (int i = 0; i < 8; ++i) pupil.Drag(kGroups[i], "Rung " + std::to_string(i + 1));
 }
-
-// Counts the shell's leaves and restarts while a test runs.
-struct Shell {
-  int leaves = 0, restarts = 0;
-  Shell() {
-    explore::navigation::SetOperations([this] { ++leaves; }, [this] { ++restarts; });
-  }
-  ~Shell() { explore::navigation::ClearOperations(); }
-};
 
 TEST(OperatorPrecedence, AQuickFullLadderWinsThreeStars) {
   explore::Player pupil("OperatorPrecedence");
@@ -81,7 +62,7 @@ TEST(OperatorPrecedence, AWrongDropBuzzesAndGoesBackWithACrossAndASlowLadderEarn
 
 TEST(OperatorPrecedence, LeavingAsksFirstAndYesLeavesThroughTheShell) {
   explore::Player pupil("OperatorPrecedence");
-  Shell shell;  // after the player, so it stands in for the shell\'s leave and restart
+  Shell shell;  // after the player, so it stands in for the shell's leave and restart
   pupil.Tap("Top bar/Leave");
   EXPECT_THAT(pupil.Texts(), Contains("Leave the activity?"));
   EXPECT_EQ(shell.leaves, 0);
@@ -95,7 +76,7 @@ TEST(OperatorPrecedence, LeavingAsksFirstAndYesLeavesThroughTheShell) {
 
 TEST(OperatorPrecedence, TheVictoryButtonsPlayAgainAndLeaveThroughTheShell) {
   explore::Player pupil("OperatorPrecedence");
-  Shell shell;  // after the player, so it stands in for the shell\'s leave and restart
+  Shell shell;  // after the player, so it stands in for the shell's leave and restart
   FillTheLadder(pupil);
   pupil.Wait(1.6f);
   pupil.Tap("Play again");
