@@ -123,4 +123,14 @@ local lesson(children) = ui.obj('Lesson', children=children)
     + ui.with('Image', { sprite: 'icon:star-rounded', color: theme.line, blocksPointer: false })
     for i in std.range(0, count - 1)
   ]) + layout,
+
+  // Lives as hearts, the first `full` full; a game hides a heart's "Full" child as a life is lost.
+  hearts(name, layout, count=3, full=3, size=40):: ui.obj(name, children=[
+    ui.obj('Heart ' + (i + 1), children=[
+      ui.obj('Full') + ui.fill() + ui.with('Image', { sprite: 'icon:favorite-rounded', color: theme.wrong,
+                                                      blocksPointer: false }) + { active: i < full },
+    ]) + ui.rect([0, 0.5], [0, 0.5], [0, 0.5], [i * (size + theme.gap), 0], [size, size])
+    + ui.with('Image', { sprite: 'icon:favorite-rounded', color: theme.line, blocksPointer: false })
+    for i in std.range(0, count - 1)
+  ]) + layout,
 }

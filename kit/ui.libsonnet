@@ -165,4 +165,16 @@ local theme = import 'theme.libsonnet';
   ]) + layout
     + $.with('Image', { color: '#E0F2FE', cornerRadius: 16 })
     + $.with('Button', { onClick: onClick }),
+
+  // A labelled drop-down: the chosen option shows on the field; tapping it opens the list. onChange gets its index.
+  dropdown(name, caption, options, value=0, onChange=[], width=252):: $.obj(name, children=[
+    $.text('Caption', caption, $.rect([0, 1], [1, 1], [0, 1], [0, 0], [0, 32]), style='bold', wrap=false),
+    $.obj('Field', children=[
+      $.text('Value', options[value], $.rect([0, 0], [1, 1], [0, 0.5], [16, 0], [-56, 0]), wrap=false),
+      $.picture('Arrow', 'icon:expand-more-rounded', $.rect([1, 0.5], [1, 0.5], [1, 0.5], [-12, 0], [28, 28]),
+                color=theme.muted),
+    ]) + $.rect([0, 0], [1, 0], [0.5, 0], [0, 0], [0, 56])
+    + $.with('Image', { color: theme.track, cornerRadius: 14 })
+    + $.with('Dropdown', { options: options, value: value, onChange: onChange, caption: $.ref(name + '/Field/Value') }),
+  ]) + $.rect(size=[width, 96]),
 }
