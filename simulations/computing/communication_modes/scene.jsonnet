@@ -61,8 +61,8 @@ local world = [
     ScoreboardUI: kit.ref('Scoreboard'),
     SoundButton: kit.ref('Sound'),
     MusicButton: kit.ref('Music'),
-    TimerText: kit.ref('Game UI/Clock/Value'),
-    TimerText_Scoreboard: kit.ref('Scoreboard/Card/Time/Value'),
+    TimerText: kit.ref('Top bar/Buttons/Clock/Value'),
+    TimerText_Scoreboard: kit.ref('Scoreboard/Card/Time place/Time/Value'),
     SoundOnSprite: 'icon:volume-up-rounded',
     SoundOffSprite: 'icon:volume-off-rounded',
     MusicOnSprite: 'icon:music-note-rounded',
@@ -85,7 +85,6 @@ local call(method) = [kit.call('Ui', method)];
 local gameUi = kit.canvas('Game UI', order=1, active=false, children=[
   kit.text('Prompt', 'Which mode links these two devices? Drag its card onto the box.',
            kit.rect([0.5, 1], [0.5, 1], [0.5, 1], [0, -104], [900, 36]), align='center', style='bold'),
-  kit.chip('Clock', 'icon:timer-outline', '00:00') + kit.rect([0.5, 1], [0.5, 1], [0.5, 1], [0, -148], [132, 56]),
 ]);
 
 // ---- the dialogs ----
@@ -107,7 +106,8 @@ local confirmExit = kit.dialog('Confirm exit', 'Leave the game?', size=[480, 260
 
 local scoreboard = kit.dialog('Scoreboard', 'All pairs matched!', size=[600, 460], children=[
   kit.stars('Stars', kit.rect([0.5, 1], [0.5, 1], [0.5, 1], [0, -96], [300, 96])),
-  kit.chip('Time', 'icon:timer-outline', '00:00') + kit.rect([0.5, 1], [0.5, 1], [0.5, 1], [0, -212], [132, 56]),
+  kit.obj('Time place', children=[kit.chip('Time', 'icon:timer-outline', '00:00')])
+  + kit.rect([0.5, 1], [0.5, 1], [0.5, 1], [0, -212], [132, 56]),
   kit.text('Rule', 'Three stars up to 30 seconds, two up to a minute.',
            kit.rect([0.5, 1], [0.5, 1], [0.5, 1], [0, -280], [540, 32]), size=theme.type.small, color=theme.muted,
            align='center'),
@@ -122,6 +122,7 @@ kit.game(
   hint='Match each pair of devices to simplex, half duplex or full duplex',
   help=explain + '\nDrag a card onto the box between the two devices. A right card brings the next pair.',
   chips=[
+    kit.chip('Clock', 'icon:timer-outline', '00:00'),
     kit.iconButton('Sound', 'icon:volume-up-rounded', kit.rect(size=[56, 56]), onClick=call('SoundButtonFn')),
     kit.iconButton('Music', 'icon:music-note-rounded', kit.rect(size=[56, 56]), onClick=call('MusicButtonFn')),
     kit.iconButton('Exit', 'icon:close-rounded', kit.rect(size=[56, 56]), onClick=call('ExitButtonFn')),
