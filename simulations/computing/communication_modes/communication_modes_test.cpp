@@ -1,0 +1,176 @@
+// A pupil's games of communication modes, by pointer: one quick and right throughout, for three stars; one with
+// wrong cards, a card dropped short and a slow finish, for one star; and the exit confirmation.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+
+#include "engine/scene/world.h"
+#include "shell/key_value_store.h"
+#include "shell/navigation/navigation.h"
+#include "simulations/computing/communication_modes/modes_game.h"
+#include "tools/play/player.h"
+
+namespace DCModes {
+namespace {
+
+using explore::Player;
+using ::testing::Contains;
+using ::testing::Not;
+
+// The preferences the program keeps, and the shell's leave and restart, for one test.
+struct Shell {
+  explore::MemoryKeyValueStore prefs;
+  int leaves = 0, restarts = 0;
+  Shell() {
+    explore::KeyValueStore::SetCurrent(&prefs);
+    explore::navigation::SetOperations([this] { ++leaves; }, [this] { ++restarts; });
+  }
+  ~Shell() {
+    explore::navigation::ClearOperations();
+    explore::KeyValueStore::SetCurrent(nullptr);
+  }
+};
+
+GameController& Game(Player& p) { return *p.GetWorld().Find("Game")->Get<GameController>(); }
+
+bool Shown(Player& p, const std::string& path) {
+  auto* o = p.GetWorld().Find(path);
+  return o && o->Active();
+}
+
+int LitStars(Player& p) {
+  int lit = 0;
+  for (int i = 1; i <= 3; ++i) lit += Shown(p, "Scoreboard/Card/Stars/Star " + std::to_string(i) + "/Lit");
+  return lit;
+}
+
+std::string WrongCard(const std::string& right) { return right == "Simplex" ? "Full duplex" : "Simplex"; }
+
+void Begin(Player& p) {
+  p.Wait(1);
+  EXPECT_THAT(p.Texts(), Contains("Data communication modes"));
+  p.Checkpoint("start");
+  p.Tap("Play");
+  p.Wait(0.5f);
+}
+
+// Drags the right card for the pair on screen and waits out the feedback; returns the level that was asked.
+int MatchRight(Player& p) {
+  GameController& game = Game(p);
+  int asked = game.currentLevelIndex;
+  p.Drag(game.GetAnswer(), "Target");
+  EXPECT_TRUE(Shown(p, "World/Cards/" + game.GetAnswer() + "/Tick"));
+  p.Wait(1.2f);
+  return asked;
+}
+
+TEST(CommunicationModes, SixRightCardsQuicklyWinThreeStarsAndEveryPairIsAskedOnce) {
+  Player pupil("CommunicationModes");
+  Shell shell;  // after the player, so it stands in for the shell: levels are chosen only from Play on
+  Begin(pupil);
+  GameController& game = Game(pupil);
+  EXPECT_NE(game.currentLevelIndex, 0) << "a fresh install's first pair avoids the stored default, level 0";
+  EXPECT_THAT(pupil.Texts(), Contains("Which mode links these two devices? Drag its card onto the box."));
+  pupil.Checkpoint("level");
+
+  std::set<int> asked;
+  for (int i = 0; i < 6; ++i) {
+    EXPECT_FALSE(Shown(pupil, "Scoreboard")) << "the scoreboard came after only " << i << " pairs";
+    asked.insert(MatchRight(pupil));
+    EXPECT_EQ(shell.prefs.GetString(kLastPlayedLevelKey), std::to_string(game.currentLevelIndex));
+  }
+  EXPECT_EQ(asked.size(), 6u) << "each of the six pairs was asked once";
+  pupil.Wait(0.5f);
+  EXPECT_TRUE(Shown(pupil, "Scoreboard"));
+  EXPECT_THAT(pupil.Texts(), Contains("All pairs matched!"));
+  EXPECT_EQ(LitStars(pupil), 3);
+  EXPECT_LE(game.minutes_Timer * 60 + game.seconds_Timer, 30);
+  EXPECT_THAT(pupil.Texts(), Contains(game.GetTimer()));
+  pupil.Checkpoint("win");
+
+  // The clock has stopped, and play again restarts through the shell.
+  std::string stopped = game.GetTimer();
+  pupil.Wait(3);
+  EXPECT_EQ(game.GetTimer(), stopped);
+  pupil.Tap("Play again");
+  EXPECT_EQ(shell.restarts, 1);
+}
+
+TEST(CommunicationModes, WrongCardsReturnAndASlowFinishGetsOneStar) {
+  Player pupil("CommunicationModes");
+  Shell shell;
+  shell.prefs.SetString(kLastPlayedLevelKey, "3");
+  Begin(pupil);
+  GameController& game = Game(pupil);
+  EXPECT_NE(game.currentLevelIndex, 3) << "the first pair avoids the one chosen last time";
+
+  // A card dropped short of the box goes home silently.
+  std::string right = game.GetAnswer(), wrong = WrongCard(right);
+  explore::Vec3 home = pupil.GetWorld().Find("World/Cards/" + wrong)->Position();
+  pupil.Drag(wrong, "Object 1");
+  EXPECT_EQ(pupil.GetWorld().Find("World/Cards/" + wrong)->Position(), home);
+  EXPECT_FALSE(Shown(pupil, "World/Cards/" + wrong + "/Cross"));
+
+  // A wrong card shows a cross; no other card can be picked until it has gone home.
+  pupil.Drag(wrong, "Target");
+  EXPECT_TRUE(Shown(pupil, "World/Cards/" + wrong + "/Cross"));
+  pupil.Checkpoint("wrong");
+  explore::Vec3 rightHome = pupil.GetWorld().Find("World/Cards/" + right)->Position();
+  pupil.Drag(right, "Target");
+  EXPECT_EQ(pupil.GetWorld().Find("World/Cards/" + right)->Position(), rightHome);
+  pupil.Wait(1.2f);
+  EXPECT_FALSE(Shown(pupil, "World/Cards/" + wrong + "/Cross"));
+  EXPECT_EQ(pupil.GetWorld().Find("World/Cards/" + wrong)->Position(), home);
+  EXPECT_EQ(game.TotalLevelCleared(), 0);
+
+  for (int i = 0; i < 5; ++i) MatchRight(pupil);
+  pupil.Wait(65);  // the pupil dawdles over the last pair
+  EXPECT_THAT(pupil.Texts(), Not(Contains("All pairs matched!")));
+  MatchRight(pupil);
+  pupil.Wait(0.5f);
+  EXPECT_THAT(pupil.Texts(), Contains("All pairs matched!"));
+  EXPECT_GE(game.minutes_Timer, 1);
+  EXPECT_EQ(LitStars(pupil), 1);
+  pupil.Checkpoint("slow");
+
+  // Exactly thirty whole seconds would have earned three stars, thirty-one two.
+  game.minutes_Timer = 0;
+  game.seconds_Timer = 30;
+  EXPECT_EQ(game.GetStarsCount(), 3);
+  game.seconds_Timer = 31;
+  EXPECT_EQ(game.GetStarsCount(), 2);
+
+  // Leave asks first; No keeps the pupil here, Yes leaves through the shell.
+  pupil.Tap("Scoreboard/Card/Quit");
+  pupil.Wait(0.5f);
+  EXPECT_THAT(pupil.Texts(), Contains("Leave the game?"));
+  pupil.Tap("No");
+  pupil.Wait(0.5f);
+  EXPECT_FALSE(Shown(pupil, "Confirm exit"));
+  pupil.Tap("Exit");
+  pupil.Wait(0.5f);
+  pupil.Tap("Yes");
+  EXPECT_EQ(shell.leaves, 1);
+}
+
+TEST(CommunicationModes, SoundAndMusicButtonsSwitchTheirIcons) {
+  Player pupil("CommunicationModes");
+  Shell shell;  // after the player, so it stands in for the shell: levels are chosen only from Play on
+  Begin(pupil);
+  GameController& game = Game(pupil);
+  pupil.Tap("Sound");
+  pupil.Tap("Music");
+  EXPECT_FALSE(game.isSoundOn());
+  EXPECT_FALSE(game.isMusicOn());
+  auto icon = [&](const std::string& b) { return pupil.GetWorld().Find(b + "/Icon")->Get<explore::Image>()->sprite; };
+  EXPECT_EQ(icon("Sound")->name, "icon:volume-off-rounded");
+  EXPECT_EQ(icon("Music")->name, "icon:music-off-rounded");
+  EXPECT_FALSE(pupil.GetWorld().Find("World/Music source")->Get<explore::AudioSource>()->IsPlaying());
+  pupil.Tap("Music");
+  EXPECT_EQ(icon("Music")->name, "icon:music-note-rounded");
+}
+
+}  // namespace
+}  // namespace DCModes

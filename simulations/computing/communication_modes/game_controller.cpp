@@ -1,0 +1,113 @@
+#include <string>
+
+#include "engine/core/random.h"
+#include "engine/scene/world.h"
+#include "shell/key_value_store.h"
+#include "simulations/computing/communication_modes/mode_rules.h"
+#include "simulations/computing/communication_modes/modes_game.h"
+
+namespace DCModes {
+
+COMPONENT(GameController, FIELDS(Levels, _startTime, DoStartTimer, levelCleared, levelClearedList, currentlyDragging,
+                                 _canInteract, currentLevelIndex, Sound, Music, minutes_Timer, seconds_Timer, timer));
+
+namespace {
+Ref<GameController> registered;
+
+int LastPlayedLevel() {
+  explore::KeyValueStore* store = explore::KeyValueStore::Current();
+  if (!store || !store->Has(kLastPlayedLevelKey)) return 0;
+  try {
+    return std::stoi(store->GetString(kLastPlayedLevelKey));
+  } catch (const std::exception&) {
+    return 0;
+  }
+}
+
+void StoreLastPlayedLevel(int level) {
+  explore::KeyValueStore* store = explore::KeyValueStore::Current();
+  if (!store) return;
+  store->SetString(kLastPlayedLevelKey, std::to_string(level));
+  store->Save();
+}
+}  // namespace
+
+GameController* GameController::instance() { return registered.Get(); }
+
+std::vector<std::function<void(const std::string&)>>& GameController::UpdateTimerUiAction() {
+  static std::vector<std::function<void(const std::string&)>> handlers{[](const std::string&) {}};
+  return handlers;
+}
+
+void GameController::OnCreate() {
+  if (registered && registered.Get() != this)
+    explore::World::Current().Destroy(Owner());
+  else
+    registered = Ref<GameController>(this);
+}
+
+void GameController::OnDestroy() {
+  if (registered.Get() == this) registered = {};
+}
+
+void GameController::OnFrame() {
+  if (!DoStartTimer) return;
+  double elapsed = explore::Time::Now() - _startTime;
+  minutes_Timer = ClockMinutes(elapsed);
+  seconds_Timer = ClockSeconds(elapsed);
+  timer = ClockText(minutes_Timer, seconds_Timer);
+  Publish();
+}
+
+void GameController::Publish() {
+  auto handlers = UpdateTimerUiAction();  // a handler may remove itself
+  for (auto& h : handlers)
+    if (h) h(timer);
+}
+
+void GameController::SetAudioControllerRef(AudioController* a) { _audioControllerRef = Ref<AudioController>(a); }
+void GameController::SetUiControllerRef(UiController* u) { _uiControllerRef = Ref<UiController>(u); }
+
+void GameController::ToggleMusic() {
+  bool wasOn = Music;
+  Music = !Music;
+  if (auto* audio = GetAudioController()) {
+    if (wasOn)
+      audio->StopMusic();
+    else
+      audio->PlayMusic();
+  }
+}
+
+bool GameController::isLevelCleared() {
+  ++levelCleared;
+  levelClearedList.push_back(currentLevelIndex);
+  return levelCleared >= static_cast<int>(Levels.size());
+}
+
+int GameController::GetStarsCount() const { return StarsFor(minutes_Timer * 60 + seconds_Timer); }
+
+const Level& GameController::GetRandomLevel() {
+  static const Level kNone;
+  if (Levels.empty()) return kNone;
+  int r = ChooseLevel(static_cast<int>(Levels.size()), LastPlayedLevel(), levelClearedList,
+                      [](int n) { return explore::Random::Shared().Range(0, n); });
+  currentLevelIndex = r;
+  currentLevel = Levels[r];
+  StoreLastPlayedLevel(r);
+  return currentLevel;
+}
+
+void GameController::ResetTimer() {
+  timer = "00:00";
+  minutes_Timer = seconds_Timer = 0;
+  DoStartTimer = false;
+  Publish();
+}
+
+void GameController::StartTimer() {
+  _startTime = explore::Time::Now();
+  DoStartTimer = true;
+}
+
+}  // namespace DCModes

@@ -1,0 +1,139 @@
+#include "engine/core/log.h"
+#include "kit/dialog.h"
+#include "shell/navigation/navigation.h"
+#include "simulations/computing/communication_modes/modes_game.h"
+
+namespace DCModes {
+
+COMPONENT(UiController,
+          FIELDS(MenuUI, GameUI, ConfirmExitUI, ScoreboardUI, SoundButton, MusicButton, TimerText, TimerText_Scoreboard,
+                 SoundOnSprite, SoundOffSprite, MusicOnSprite, MusicOffSprite, Object1, Object2, Mode, stars),
+          HANDLERS(PlayButtonFn, ExitButtonFn, ConfirmExitFn, CancelExitFn, RetryButtonFn, SoundButtonFn,
+                   MusicButtonFn));
+COMPONENT(AudioController, FIELDS(MusicSrc, SfxSrc, PickClip, DropClip));
+
+// ---- panels ----
+
+void UiController::Show(const Ref<explore::Object>& panel, bool shown) {
+  if (!panel) return;
+  if (auto* dialog = panel->Get<explore::kit::Dialog>()) {
+    if (shown)
+      dialog->Show();
+    else
+      dialog->Hide();
+  } else {
+    panel->SetActive(shown);
+  }
+}
+
+void UiController::SetIcon(const Ref<explore::Object>& button, const explore::SpriteRef& icon) {
+  if (!button || button->ChildCount() == 0) return;
+  if (auto* image = button->Child(0).Get<explore::Image>()) image->SetSprite(icon);
+}
+
+void UiController::OnEnable() {
+  auto& handlers = GameController::UpdateTimerUiAction();
+  timerHandler = static_cast<int>(handlers.size());
+  handlers.push_back([this](const std::string& text) { OnTimerUpdate(text); });
+}
+
+void UiController::OnDisable() {
+  auto& handlers = GameController::UpdateTimerUiAction();
+  if (timerHandler >= 0 && timerHandler < static_cast<int>(handlers.size())) handlers[timerHandler] = nullptr;
+  timerHandler = -1;
+}
+
+void UiController::OnStart() {
+  auto* game = GameController::instance();
+  if (!game) return;
+  game->SetUiControllerRef(this);
+  game->ResetTimer();
+  Show(ConfirmExitUI, false);
+  Show(ScoreboardUI, false);
+  Show(GameUI, false);
+  Show(MenuUI, true);
+}
+
+void UiController::OnTimerUpdate(const std::string& text) {
+  if (TimerText) TimerText->SetText(text);
+}
+
+// ---- buttons ----
+
+void UiController::PlayButtonFn() {
+  auto* game = GameController::instance();
+  if (!game) return;
+  Show(MenuUI, false);
+  Show(GameUI, true);
+  ShowLevel(game->GetRandomLevel());
+  game->StartTimer();
+}
+
+void UiController::ExitButtonFn() { Show(ConfirmExitUI, true); }
+void UiController::ConfirmExitFn() { explore::navigation::Leave(); }
+void UiController::CancelExitFn() { Show(ConfirmExitUI, false); }
+void UiController::RetryButtonFn() { explore::navigation::Restart(); }
+
+void UiController::SoundButtonFn() {
+  auto* game = GameController::instance();
+  if (!game) return;
+  game->ToggleSound();
+  SetIcon(SoundButton, game->isSoundOn() ? SoundOnSprite : SoundOffSprite);
+}
+
+void UiController::MusicButtonFn() {
+  auto* game = GameController::instance();
+  if (!game) return;
+  game->ToggleMusic();
+  SetIcon(MusicButton, game->isMusicOn() ? MusicOnSprite : MusicOffSprite);
+}
+
+// ---- levels ----
+
+void UiController::ShowLevel(const Level& level) {
+  if (Object1) Object1->sprite = level.Object1;
+  if (Object2) Object2->sprite = level.Object2;
+}
+
+explore::Vec3 UiController::GetModePositon() const { return Mode ? Mode->Position() : explore::Vec3{}; }
+
+void UiController::CheckIfWon(DragAndDrop& card) {
+  auto* game = GameController::instance();
+  if (!game) return;
+  if (game->isLevelCleared()) {
+    game->StopTime();
+    if (stars) explore::kit::LightStars(*stars, game->GetStarsCount());
+    if (TimerText_Scoreboard) TimerText_Scoreboard->SetText(game->GetTimer());
+    Show(ScoreboardUI, true);
+    return;
+  }
+  explore::Log::Info("next level");
+  card.OnLevelClear();
+  game->SetInteractionState(true);
+  ShowLevel(game->GetRandomLevel());
+}
+
+// ---- sound ----
+
+void AudioController::OnStart() {
+  if (auto* game = GameController::instance()) game->SetAudioControllerRef(this);
+  PlayMusic();
+}
+
+void AudioController::PlayMusic() {
+  auto* game = GameController::instance();
+  if (MusicSrc && (!game || game->isMusicOn())) MusicSrc->Play();
+}
+
+void AudioController::StopMusic() {
+  if (MusicSrc) MusicSrc->Stop();
+}
+
+void AudioController::PlayEffect(const explore::SoundRef& clip) {
+  auto* game = GameController::instance();
+  if (!SfxSrc || (game && !game->isSoundOn())) return;
+  SfxSrc->clip = clip;
+  SfxSrc->Play();
+}
+
+}  // namespace DCModes
