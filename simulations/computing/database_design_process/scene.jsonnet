@@ -33,12 +33,13 @@ local trayAt(name) = [-520 + 208 * std.find(name, trayOrder)[0], trayY];
 
 // ---- the world ----
 
-local world = [dts.submitItem(steps[i].name, trayAt(steps[i].name), cardSize, steps[i].tag) for i in std.range(0, n - 1)]
+local world = [dts.submitItem(s.name, trayAt(s.name), cardSize, s.tag) for s in steps]
   + [dts.slot(slotName(i), slotAt(i), slotSize, tag=steps[i].tag, enabled=false) for i in std.range(0, n - 1)]
   + [
     kit.obj('Board')
     + kit.with('AudioSource', { volume: 0.8 })
-    + kit.with('DragGameManager', dts.submitFields([s.name for s in steps], [slotName(i) for i in std.range(0, n - 1)])
+    + kit.with('DragGameManager', dts.submitFields([s.name for s in steps],
+                                                   [slotName(i) for i in std.range(0, n - 1)])
                                   + dts.muteFields()),
     dts.music(),
   ];
@@ -78,7 +79,7 @@ local pieces = [
 
 local answers = dts.answersDialog([
   { text: 'Steps in order', color: ink,
-    rows: [{ name: steps[i].name, text: (i + 1) + '. ' + steps[i].name, picture: steps[i].icon } for i in std.range(0, n - 1)] },
+    rows: [{ name: steps[i].name, text: (i + 1) + '. ' + steps[i].name } for i in std.range(0, n - 1)] },
 ], [
   { name: 'Leave', text: 'Leave', quiet: true, onClick: [kit.call('Board', 'OnHomeButtonClick')] },
   { name: 'Play again', text: 'Play again', onClick: [kit.call('Board', 'Reload')] },

@@ -9,12 +9,12 @@ local slotSize = [144, 124];
 
 // The three groupings, left to right, with the tag their slots carry.
 local groups = [
-  { tag: 'Use', title: 'By use', x: -402, width: 460, tint: '#E0F2FE', ink: theme.subject.computing,
-    slotTint: '#7DB8DC' },
-  { tag: 'Function', title: 'By function', x: 0, width: 316, tint: '#DCFCE7', ink: '#15803D',
-    slotTint: '#7CC79A' },
-  { tag: 'Organisation', title: 'By organisation', x: 402, width: 460, tint: '#FFEDD5', ink: '#C2410C',
-    slotTint: '#F0A97A' },
+  { tag: 'Use', title: 'By use', how: 'What the file is kept for', x: -402, width: 460, tint: '#E0F2FE',
+    ink: theme.subject.computing, slotTint: '#7DB8DC' },
+  { tag: 'Function', title: 'By function', how: 'What the file holds', x: 0, width: 316, tint: '#DCFCE7',
+    ink: '#15803D', slotTint: '#7CC79A' },
+  { tag: 'Organisation', title: 'By organisation', how: 'How its records are arranged', x: 402, width: 460,
+    tint: '#FFEDD5', ink: '#C2410C', slotTint: '#F0A97A' },
 ];
 local groupOf(tag) = [g for g in groups if g.tag == tag][0];
 
@@ -37,7 +37,7 @@ local slotName(tag, i) = groupOf(tag).title + ' ' + (i + 1);
 local slots = [
   local members = slotsOf(g.tag);
   local count = std.length(members);
-  { name: slotName(g.tag, i), tag: g.tag, at: [g.x + 148 * (i - (count - 1) / 2), 124], tint: g.slotTint }
+  { name: slotName(g.tag, i), tag: g.tag, at: [g.x + 148 * (i - (count - 1) / 2), 106], tint: g.slotTint }
   for g in groups
   for i in std.range(0, std.length(slotsOf(g.tag)) - 1)
 ];
@@ -45,7 +45,7 @@ local slots = [
 // Where each card starts in the tray, mixed so that the groupings are not given away.
 local trayOrder = ['Direct file', 'Program file', 'Master file', 'Indexed sequential file', 'Backup file',
                    'Data file', 'Sequential file', 'Transaction file'];
-local trayY = -70;
+local trayY = -84;
 local trayAt(name) = [-525 + 150 * std.find(name, trayOrder)[0], trayY];
 
 // ---- the world ----
@@ -62,10 +62,12 @@ local world = [dts.submitItem(f.name, trayAt(f.name), cardSize, f.group) for f i
 
 // ---- the board: a tree of the three groupings over the tray ----
 
-local group(g) = kit.panel(g.title + ' group', kit.rect(pos=[g.x, 146], size=[g.width, 212]), color=g.tint,
+local group(g) = kit.panel(g.title + ' group', kit.rect(pos=[g.x, 136], size=[g.width, 244]), color=g.tint,
                            blocks=false, children=[
   kit.text('Title', g.title, kit.rect([0, 1], [1, 1], [0.5, 1], [0, -8], [0, 32]), size=theme.type.body,
            style='bold', color=g.ink, align='center', wrap=false),
+  kit.text('How', g.how, kit.rect([0, 1], [1, 1], [0.5, 1], [0, -40], [-24, 26]), size=16, color=theme.muted,
+           align='center', wrap=false),
 ]);
 
 local board = [group(g) for g in groups]
