@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "shell/navigation/navigation.h"
 #include "tools/play/player.h"
 
 namespace {
@@ -16,6 +17,15 @@ const char* const kSteps[] = {"Feasibility study", "Requirements analysis", "Con
                               "Logical design",    "Physical design",       "Implementation"};
 
 std::string Slot(int i) { return "Step " + std::to_string(i + 1); }
+
+// Counts the shell's leaves and restarts while a test runs.
+struct Shell {
+  int leaves = 0, restarts = 0;
+  Shell() {
+    explore::navigation::SetOperations([this] { ++leaves; }, [this] { ++restarts; });
+  }
+  ~Shell() { explore::navigation::ClearOperations(); }
+};
 
 bool Shown(explore::Player& pupil, const std::string& path) {
   for (const std::string& line : pupil.Objects())
@@ -63,6 +73,20 @@ TEST(DatabaseDesignProcess, TwoStepsSwappedScoreFourAndTheAnswerListMarksEachSte
     EXPECT_EQ(Shown(pupil, list + kSteps[i] + "/Right"), right) << kSteps[i];
     EXPECT_EQ(Shown(pupil, list + kSteps[i] + "/Wrong"), !right) << kSteps[i];
   }
+}
+
+TEST(DatabaseDesignProcess, TheAnswerListPlaysAgainAndLeavesThroughTheShell) {
+  explore::Player pupil("DatabaseDesignProcess");
+  Shell shell;  // after the player, so it stands in for the shell's leave and restart
+  pupil.Wait(0.6f);
+  pupil.Drag("Feasibility study", "Step 1");
+  pupil.Tap("Submit");
+  EXPECT_THAT(pupil.Texts(), Contains("1/6"));
+  pupil.Tap("Show answers");
+  pupil.Tap("Play again");
+  EXPECT_EQ(shell.restarts, 1);
+  pupil.Tap("Answer list/Leave");
+  EXPECT_EQ(shell.leaves, 1);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "shell/navigation/navigation.h"
 #include "tools/play/player.h"
 
 namespace {
@@ -24,6 +25,15 @@ std::vector<Sort> RightSort() {
       {"Thermal", "Non-impact 3"}, {"Electrostatic", "Non-impact 4"},
   };
 }
+
+// Counts the shell's leaves and restarts while a test runs.
+struct Shell {
+  int leaves = 0, restarts = 0;
+  Shell() {
+    explore::navigation::SetOperations([this] { ++leaves; }, [this] { ++restarts; });
+  }
+  ~Shell() { explore::navigation::ClearOperations(); }
+};
 
 bool Shown(explore::Player& pupil, const std::string& path) {
   for (const std::string& line : pupil.Objects())
@@ -75,6 +85,20 @@ TEST(ImpactAndNonImpactPrinters, APartlyWrongSortScoresTheRightOnesAndTheAnswerL
     EXPECT_TRUE(Shown(pupil, list + printer + "/Wrong")) << printer;
     EXPECT_FALSE(Shown(pupil, list + printer + "/Right")) << printer;
   }
+}
+
+TEST(ImpactAndNonImpactPrinters, TheAnswerListPlaysAgainAndLeavesThroughTheShell) {
+  explore::Player pupil("ImpactAndNonImpactPrinters");
+  Shell shell;  // after the player, so it stands in for the shell's leave and restart
+  pupil.Wait(0.6f);
+  pupil.Drag("Laser", "Non-impact 1");
+  pupil.Tap("Submit");
+  EXPECT_THAT(pupil.Texts(), Contains("1/8"));
+  pupil.Tap("Show answers");
+  pupil.Tap("Play again");
+  EXPECT_EQ(shell.restarts, 1);
+  pupil.Tap("Answer list/Leave");
+  EXPECT_EQ(shell.leaves, 1);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "shell/navigation/navigation.h"
 #include "tools/play/player.h"
 
 namespace {
@@ -25,6 +26,15 @@ std::vector<Sort> RightSort() {
       {"Direct file", "By organisation 2"}, {"Indexed sequential file", "By organisation 3"},
   };
 }
+
+// Counts the shell's leaves and restarts while a test runs.
+struct Shell {
+  int leaves = 0, restarts = 0;
+  Shell() {
+    explore::navigation::SetOperations([this] { ++leaves; }, [this] { ++restarts; });
+  }
+  ~Shell() { explore::navigation::ClearOperations(); }
+};
 
 bool Shown(explore::Player& pupil, const std::string& path) {
   for (const std::string& line : pupil.Objects())
@@ -83,6 +93,20 @@ TEST(TypesOfFiles, TheMuteButtonsSilenceTheMusicAndTheEffects) {
   pupil.Tap("Sounds button");
   pupil.Drag("Master file", "By use 1");
   EXPECT_THAT(pupil.Sounds(), Not(Contains("sound:drop")));
+}
+
+TEST(TypesOfFiles, TheAnswerListPlaysAgainAndLeavesThroughTheShell) {
+  explore::Player pupil("TypesOfFiles");
+  Shell shell;  // after the player, so it stands in for the shell's leave and restart
+  pupil.Wait(0.6f);
+  pupil.Drag("Master file", "By use 1");
+  pupil.Tap("Submit");
+  EXPECT_THAT(pupil.Texts(), Contains("1/8"));
+  pupil.Tap("Show answers");
+  pupil.Tap("Play again");
+  EXPECT_EQ(shell.restarts, 1);
+  pupil.Tap("Answer list/Leave");
+  EXPECT_EQ(shell.leaves, 1);
 }
 
 }  // namespace
