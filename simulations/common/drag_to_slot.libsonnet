@@ -231,13 +231,13 @@ local ppu = 80;
       local r = c.rows[j];
       local hasPicture = std.objectHas(r, 'picture');
       kit.obj(r.name, children=[
-        kit.badge('Right', true, kit.rect([1, 0.5], [1, 0.5], [1, 0.5], [-8, 0], [100, 36]), active=false),
-        kit.badge('Wrong', false, kit.rect([1, 0.5], [1, 0.5], [1, 0.5], [-8, 0], [100, 36]), active=false),
+        kit.badge('Right', true, kit.rect([1, 0.5], [1, 0.5], [1, 0.5], [-8, 0], [112, 40]), active=false),
+        kit.badge('Wrong', false, kit.rect([1, 0.5], [1, 0.5], [1, 0.5], [-8, 0], [112, 40]), active=false),
       ] + (if hasPicture then [
         kit.picture('Picture', r.picture, kit.rect([0, 0.5], [0, 0.5], [0, 0.5], [10, 0], [36, 36])),
       ] else []) + [
         kit.text('Name', r.text, kit.rect([0, 0], [1, 1], [0, 0.5], [if hasPicture then 54 else 14, 0],
-                                          [if hasPicture then -170 else -130, 0]), size=theme.type.small, wrap=false),
+                                          [if hasPicture then -182 else -142, 0]), size=theme.type.small, wrap=false),
       ]) + kit.rect([0, 1], [0, 1], [0, 1], [x, -106 - (rowHeight + 4) * j], [colWidth, rowHeight])
       + kit.with('Image', { color: theme.paper, cornerRadius: 12, blocksPointer: false })
       for k in std.range(0, n - 1)

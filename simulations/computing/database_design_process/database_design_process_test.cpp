@@ -1,0 +1,92 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "shell/navigation/navigation.h"
+#include "tools/play/player.h"
+
+namespace {
+
+using ::testing::Contains;
+using ::testing::Not;
+
+// In the order of design, step 1 first.
+const char* const kSteps[] = {"Feasibility study", "Requirements analysis", "Conceptual design",
+                              "Logical design",    "Physical design",       "Implementation"};
+
+std::string Slot(int i) { return "Step " + std::to_string(i + 1); }
+
+// Counts the shell's leaves and restarts while a test runs.
+struct Shell {
+  int leaves = 0, restarts = 0;
+  Shell() {
+    explore::navigation::SetOperations([this] { ++leaves; }, [this] { ++restarts; });
+  }
+  ~Shell() { explore::navigation::ClearOperations(); }
+};
+
+bool Shown(explore::Player& pupil, const std::string& path) {
+  for (const std::string& line : pupil.Objects())
+    if (line.rfind(path, 0) == 0 && (line.size() == path.size() || line[path.size()] == ' ')) return true;
+  return false;
+}
+
+TEST(DatabaseDesignProcess, TheClockStartsAtOneSecondAndTheStepsWaitInTheTray) {
+  explore::Player pupil("DatabaseDesignProcess");
+  EXPECT_THAT(pupil.Texts(), Contains("00:01"));
+  EXPECT_THAT(pupil.Texts(), Contains("Requirements analysis"));
+  EXPECT_THAT(pupil.Texts(), Not(Contains("Score")));
+  pupil.Wait(0.6f);
+  pupil.Checkpoint("start");
+}
+
+TEST(DatabaseDesignProcess, TheRightOrderScoresSixOutOfSix) {
+  explore::Player pupil("DatabaseDesignProcess");
+  pupil.Wait(0.6f);
+  for (int i = 0; i < 6; ++i) pupil.Drag(kSteps[i], Slot(i));
+  EXPECT_THAT(pupil.Sounds(), Contains("sound:drop"));
+  pupil.Tap("Submit");
+  pupil.Checkpoint("scored");
+  EXPECT_THAT(pupil.Texts(), Contains("6/6"));
+}
+
+TEST(DatabaseDesignProcess, TwoStepsSwappedScoreFourAndTheAnswerListMarksEachStepOnce) {
+  explore::Player pupil("DatabaseDesignProcess");
+  pupil.Wait(0.6f);
+  int place[] = {0, 1, 3, 2, 4, 5};  // logical design before conceptual design
+  for (int i = 0; i < 6; ++i) pupil.Drag(kSteps[i], Slot(place[i]));
+  // A step dropped on a slot that is taken goes back where it was.
+  pupil.Drag("Implementation", Slot(0));
+  pupil.Checkpoint("sorting");
+  pupil.Tap("Submit");
+  EXPECT_THAT(pupil.Texts(), Contains("4/6"));
+  pupil.Tap("Submit");
+  EXPECT_THAT(pupil.Texts(), Contains("4/6"));
+  pupil.Tap("Show answers");
+  pupil.Checkpoint("answers");
+
+  const std::string list = "Lesson/Answers/Answer list/";
+  for (int i = 0; i < 6; ++i) {
+    bool right = place[i] == i;
+    EXPECT_EQ(Shown(pupil, list + kSteps[i] + "/Right"), right) << kSteps[i];
+    EXPECT_EQ(Shown(pupil, list + kSteps[i] + "/Wrong"), !right) << kSteps[i];
+  }
+}
+
+TEST(DatabaseDesignProcess, TheAnswerListPlaysAgainAndLeavesThroughTheShell) {
+  explore::Player pupil("DatabaseDesignProcess");
+  Shell shell;  // after the player, so it stands in for the shell's leave and restart
+  pupil.Wait(0.6f);
+  pupil.Drag("Feasibility study", "Step 1");
+  pupil.Tap("Submit");
+  EXPECT_THAT(pupil.Texts(), Contains("1/6"));
+  pupil.Tap("Show answers");
+  pupil.Tap("Play again");
+  EXPECT_EQ(shell.restarts, 1);
+  pupil.Tap("Answer list/Leave");
+  EXPECT_EQ(shell.leaves, 1);
+}
+
+}  // namespace

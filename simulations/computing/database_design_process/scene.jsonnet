@@ -1,0 +1,99 @@
+// Database design process: a flow chart of six numbered steps, winding left to right and back, and six step cards
+// in a tray. Each slot carries the tag of its own step. Submit scores the order; Show answers marks every step.
+local dts = import 'simulations/common/drag_to_slot.libsonnet';
+local kit = import 'kit/kit.libsonnet';
+local theme = kit.theme;
+
+local cardSize = [196, 84];
+local slotSize = [208, 92];
+local ink = theme.subject.computing;
+
+// In the order of design: the order of the slots, of the cards and of the answer list.
+local steps = [
+  { name: 'Feasibility study', tag: 'Feasibility', icon: 'icon:lightbulb' },
+  { name: 'Requirements analysis', tag: 'Requirements', icon: 'icon:checklist' },
+  { name: 'Conceptual design', tag: 'Conceptual', icon: 'icon:account-tree' },
+  { name: 'Logical design', tag: 'Logical', icon: 'icon:schema' },
+  { name: 'Physical design', tag: 'Physical', icon: 'icon:storage' },
+  { name: 'Implementation', tag: 'Implementation', icon: 'icon:rocket-launch' },
+];
+local n = std.length(steps);
+local slotName(i) = 'Step ' + (i + 1);
+
+// The chart winds: steps 1 to 3 left to right on the top row, 4 to 6 right to left under them.
+local columnX = [-360, 0, 360];
+local rowY = [184, 50];
+local slotAt(i) = if i < 3 then [columnX[i], rowY[0]] else [columnX[5 - i], rowY[1]];
+
+// The tray, mixed so that the order is not given away.
+local trayOrder = ['Logical design', 'Implementation', 'Feasibility study', 'Physical design',
+                   'Requirements analysis', 'Conceptual design'];
+local trayY = -104;
+local trayAt(name) = [-520 + 208 * std.find(name, trayOrder)[0], trayY];
+
+// ---- the world ----
+
+local world = [dts.submitItem(s.name, trayAt(s.name), cardSize, s.tag) for s in steps]
+  + [dts.slot(slotName(i), slotAt(i), slotSize, tag=steps[i].tag, enabled=false) for i in std.range(0, n - 1)]
+  + [
+    kit.obj('Board')
+    + kit.with('AudioSource', { volume: 0.8 })
+    + kit.with('DragGameManager', dts.submitFields([s.name for s in steps],
+                                                   [slotName(i) for i in std.range(0, n - 1)])
+                                  + dts.muteFields()),
+    dts.music(),
+  ];
+
+// ---- the board: the flow chart with its numbers and arrows, over the tray ----
+
+local number(i) = local at = slotAt(i);
+  kit.panel('Number ' + (i + 1), kit.rect(pos=[at[0] - slotSize[0] / 2 - 26, at[1]], size=[40, 40]), color=ink,
+            radius=20, blocks=false, children=[
+    kit.text('Digit', std.toString(i + 1), kit.fill(), size=theme.type.body, style='bold', color='#FFFFFF',
+             align='center', wrap=false),
+  ]);
+
+local arrow(name, icon, at) = kit.picture(name, icon, kit.rect(pos=at, size=[40, 40]), color=ink);
+
+local board = [
+  kit.panel('Chart', kit.rect(pos=[0, 117], size=[1264, 262]), color='#E0F2FE', blocks=false),
+] + [dts.slotPlace(slotName(i), slotSize, '#7DB8DC') for i in std.range(0, n - 1)]
+  + [number(i) for i in std.range(0, n - 1)]
+  + [
+    // Each arrow halfway between a slot's edge and the next step's number.
+    arrow('Arrow 1', 'icon:arrow-forward-rounded', [-203, rowY[0]]),
+    arrow('Arrow 2', 'icon:arrow-forward-rounded', [157, rowY[0]]),
+    arrow('Arrow 3', 'icon:arrow-downward-rounded', [360, (rowY[0] + rowY[1]) / 2]),
+    arrow('Arrow 4', 'icon:arrow-back-rounded', [157, rowY[1]]),
+    arrow('Arrow 5', 'icon:arrow-back-rounded', [-203, rowY[1]]),
+    kit.panel('Tray', kit.rect(pos=[0, trayY], size=[1264, 112]), color='#E3E8F2', blocks=false),
+  ];
+
+local pieces = [
+  kit.canvas('Cards', order=1, children=[
+    dts.card(s.name, cardSize, s.name, picture=s.icon, pictureSize=32, captionSize=16, tint=ink, wrap=true)
+    for s in steps
+  ]),
+  kit.canvas('Controls', order=2, children=dts.submitControls([0, -244], n)),
+];
+
+local answers = dts.answersDialog([
+  { text: 'Steps in order', color: ink,
+    rows: [{ name: steps[i].name, text: (i + 1) + '. ' + steps[i].name } for i in std.range(0, n - 1)] },
+], [
+  { name: 'Leave', text: 'Leave', quiet: true, onClick: [kit.call('Board', 'OnHomeButtonClick')] },
+  { name: 'Play again', text: 'Play again', onClick: [kit.call('Board', 'Reload')] },
+], width=560);
+
+kit.game(
+  title='Database design process',
+  hint='Drag each step to its place in the flow chart',
+  help='A database is designed in six steps: check that it is worth building, find out what its users need, '
+       + 'sketch the entities and relationships, turn them into tables, decide how they are stored, then build '
+       + 'it. Drag each step to its place, press Submit, then Show answers.',
+  chips=[kit.chip('Clock', 'icon:timer-outline', '00:01')] + dts.muteButtons(),
+  world=world,
+  board=board,
+  pieces=pieces,
+  dialogs=[answers],
+) + { namespace: 'DatabaseDesignProcessSimulation' }

@@ -1,0 +1,104 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "shell/navigation/navigation.h"
+#include "tools/play/player.h"
+
+namespace {
+
+using ::testing::Contains;
+using ::testing::Not;
+
+struct Sort {
+  const char* printer;
+  const char* slot;
+};
+
+// Every printer on a slot of its own group.
+std::vector<Sort> RightSort() {
+  return {
+      {"Dot matrix", "Impact 1"},  {"Daisy wheel", "Impact 2"},       {"Drum", "Impact 3"},
+      {"Chain", "Impact 4"},       {"Laser", "Non-impact 1"},         {"Inkjet", "Non-impact 2"},
+      {"Thermal", "Non-impact 3"}, {"Electrostatic", "Non-impact 4"},
+  };
+}
+
+// Counts the shell's leaves and restarts while a test runs.
+struct Shell {
+  int leaves = 0, restarts = 0;
+  Shell() {
+    explore::navigation::SetOperations([this] { ++leaves; }, [this] { ++restarts; });
+  }
+  ~Shell() { explore::navigation::ClearOperations(); }
+};
+
+bool Shown(explore::Player& pupil, const std::string& path) {
+  for (const std::string& line : pupil.Objects())
+    if (line.rfind(path, 0) == 0 && (line.size() == path.size() || line[path.size()] == ' ')) return true;
+  return false;
+}
+
+TEST(ImpactAndNonImpactPrinters, TheClockStartsAtOneSecondAndThePrintersWaitInTheTray) {
+  explore::Player pupil("ImpactAndNonImpactPrinters");
+  EXPECT_THAT(pupil.Texts(), Contains("00:01"));
+  EXPECT_THAT(pupil.Texts(), Contains("Non-impact printers"));
+  EXPECT_THAT(pupil.Texts(), Not(Contains("Score")));
+  pupil.Wait(0.6f);
+  pupil.Checkpoint("start");
+}
+
+TEST(ImpactAndNonImpactPrinters, ARightSortScoresEightOutOfEight) {
+  explore::Player pupil("ImpactAndNonImpactPrinters");
+  pupil.Wait(0.6f);
+  for (const Sort& s : RightSort()) pupil.Drag(s.printer, s.slot);
+  EXPECT_THAT(pupil.Sounds(), Contains("sound:drop"));
+  pupil.Tap("Submit");
+  pupil.Checkpoint("scored");
+  EXPECT_THAT(pupil.Texts(), Contains("8/8"));
+}
+
+TEST(ImpactAndNonImpactPrinters, APartlyWrongSortScoresTheRightOnesAndTheAnswerListMarksEachPrinterOnce) {
+  explore::Player pupil("ImpactAndNonImpactPrinters");
+  pupil.Wait(0.6f);
+  std::vector<Sort> sort = RightSort();
+  std::swap(sort[1].slot, sort[4].slot);  // the daisy wheel among the non-impact, the laser among the impact
+  sort.pop_back();                        // the electrostatic printer stays in the tray
+  for (const Sort& s : sort) pupil.Drag(s.printer, s.slot);
+  // Moved off a right slot onto a wrong free one, a printer becomes wrong.
+  pupil.Drag("Chain", "Non-impact 4");
+  pupil.Drag("Thermal", "Impact 4");
+  pupil.Checkpoint("sorting");
+  pupil.Tap("Submit");
+  EXPECT_THAT(pupil.Texts(), Contains("3/8"));
+  pupil.Tap("Show answers");
+  pupil.Checkpoint("answers");
+
+  const std::string list = "Lesson/Answers/Answer list/";
+  for (const char* printer : {"Dot matrix", "Drum", "Inkjet"}) {
+    EXPECT_TRUE(Shown(pupil, list + printer + "/Right")) << printer;
+    EXPECT_FALSE(Shown(pupil, list + printer + "/Wrong")) << printer;
+  }
+  for (const char* printer : {"Daisy wheel", "Chain", "Laser", "Thermal", "Electrostatic"}) {
+    EXPECT_TRUE(Shown(pupil, list + printer + "/Wrong")) << printer;
+    EXPECT_FALSE(Shown(pupil, list + printer + "/Right")) << printer;
+  }
+}
+
+TEST(ImpactAndNonImpactPrinters, TheAnswerListPlaysAgainAndLeavesThroughTheShell) {
+  explore::Player pupil("ImpactAndNonImpactPrinters");
+  Shell shell;  // after the player, so it stands in for the shell's leave and restart
+  pupil.Wait(0.6f);
+  pupil.Drag("Laser", "Non-impact 1");
+  pupil.Tap("Submit");
+  EXPECT_THAT(pupil.Texts(), Contains("1/8"));
+  pupil.Tap("Show answers");
+  pupil.Tap("Play again");
+  EXPECT_EQ(shell.restarts, 1);
+  pupil.Tap("Answer list/Leave");
+  EXPECT_EQ(shell.leaves, 1);
+}
+
+}  // namespace

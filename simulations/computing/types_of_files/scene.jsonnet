@@ -1,0 +1,114 @@
+// Types of files: eight file-type cards in a tray and three groupings of a file (by use, by function, by
+// organisation) with a tagged slot for each card. Submit scores the sort; Show answers marks every card.
+local dts = import 'simulations/common/drag_to_slot.libsonnet';
+local kit = import 'kit/kit.libsonnet';
+local theme = kit.theme;
+
+local cardSize = [136, 116];
+local slotSize = [144, 124];
+
+// The three groupings, left to right, with the tag their slots carry.
+local groups = [
+  { tag: 'Use', title: 'By use', how: 'What the file is kept for', x: -402, width: 460, tint: '#E0F2FE',
+    ink: theme.subject.computing, slotTint: '#7DB8DC' },
+  { tag: 'Function', title: 'By function', how: 'What the file holds', x: 0, width: 316, tint: '#DCFCE7',
+    ink: '#15803D', slotTint: '#7CC79A' },
+  { tag: 'Organisation', title: 'By organisation', how: 'How its records are arranged', x: 402, width: 460,
+    tint: '#FFEDD5', ink: '#C2410C', slotTint: '#F0A97A' },
+];
+local groupOf(tag) = [g for g in groups if g.tag == tag][0];
+
+// Grouping by grouping: the order of the slots, of the cards and of the answer list.
+local files = [
+  { name: 'Master file', caption: 'Master', icon: 'icon:folder-special', group: 'Use' },
+  { name: 'Transaction file', caption: 'Transaction', icon: 'icon:receipt-long', group: 'Use' },
+  { name: 'Backup file', caption: 'Backup', icon: 'icon:backup', group: 'Use' },
+  { name: 'Program file', caption: 'Program', icon: 'icon:terminal', group: 'Function' },
+  { name: 'Data file', caption: 'Data', icon: 'icon:table', group: 'Function' },
+  { name: 'Sequential file', caption: 'Sequential', icon: 'icon:format-list-numbered', group: 'Organisation' },
+  { name: 'Direct file', caption: 'Direct', icon: 'icon:my-location', group: 'Organisation' },
+  { name: 'Indexed sequential file', caption: 'Indexed sequential', icon: 'icon:list-alt', group: 'Organisation' },
+];
+local n = std.length(files);
+
+// A slot per card, under its grouping's heading.
+local slotsOf(tag) = [f for f in files if f.group == tag];
+local slotName(tag, i) = groupOf(tag).title + ' ' + (i + 1);
+local slots = [
+  local members = slotsOf(g.tag);
+  local count = std.length(members);
+  { name: slotName(g.tag, i), tag: g.tag, at: [g.x + 148 * (i - (count - 1) / 2), 106], tint: g.slotTint }
+  for g in groups
+  for i in std.range(0, std.length(slotsOf(g.tag)) - 1)
+];
+
+// Where each card starts in the tray, mixed so that the groupings are not given away.
+local trayOrder = ['Direct file', 'Program file', 'Master file', 'Indexed sequential file', 'Backup file',
+                   'Data file', 'Sequential file', 'Transaction file'];
+local trayY = -84;
+local trayAt(name) = [-525 + 150 * std.find(name, trayOrder)[0], trayY];
+
+// ---- the world ----
+
+local world = [dts.submitItem(f.name, trayAt(f.name), cardSize, f.group) for f in files]
+  + [dts.slot(s.name, s.at, slotSize, tag=s.tag, enabled=false) for s in slots]
+  + [
+    kit.obj('Board')
+    + kit.with('AudioSource', { volume: 0.8 })
+    + kit.with('DragGameManager', dts.submitFields([f.name for f in files], [s.name for s in slots])
+                                  + dts.muteFields()),
+    dts.music(),
+  ];
+
+// ---- the board: a tree of the three groupings over the tray ----
+
+local group(g) = kit.panel(g.title + ' group', kit.rect(pos=[g.x, 136], size=[g.width, 244]), color=g.tint,
+                           blocks=false, children=[
+  kit.text('Title', g.title, kit.rect([0, 1], [1, 1], [0.5, 1], [0, -8], [0, 32]), size=theme.type.body,
+           style='bold', color=g.ink, align='center', wrap=false),
+  kit.text('How', g.how, kit.rect([0, 1], [1, 1], [0.5, 1], [0, -40], [-24, 26]), size=16, color=theme.muted,
+           align='center', wrap=false),
+]);
+
+local board = [group(g) for g in groups]
+  + [dts.slotPlace(s.name, slotSize, s.tint) for s in slots]
+  + [
+    kit.panel('Tray', kit.rect(pos=[0, trayY], size=[1264, 150]), color='#E3E8F2', blocks=false),
+  ];
+
+// ---- the cards that move with the items ----
+
+local card(f) = kit.worldCard(f.name + ' card', f.name, cardSize, children=[
+  kit.panel('Shadow', kit.rect(pos=[0, -3], size=cardSize), color='#1B25401F', radius=14, blocks=false),
+  kit.panel('Face', kit.rect(size=cardSize), color=theme.card, radius=14, blocks=false),
+  kit.picture('Picture', f.icon, kit.rect([0.5, 1], [0.5, 1], [0.5, 1], [0, -10], [48, 48]),
+              color='#475569'),
+  kit.text('Caption', f.caption, kit.rect([0, 0], [1, 0], [0.5, 0], [0, 6], [-12, 50]), size=18, style='bold',
+           align='center'),
+]);
+
+local pieces = [
+  kit.canvas('Cards', order=1, children=[card(f) for f in files]),
+  kit.canvas('Controls', order=2, children=dts.submitControls([0, -236], n)),
+];
+
+local answers = dts.answersDialog([
+  { text: g.title, color: g.ink, rows: [{ name: f.name, text: f.caption } for f in slotsOf(g.tag)] }
+  for g in groups
+], [
+  { name: 'Leave', text: 'Leave', quiet: true, onClick: [kit.call('Board', 'OnHomeButtonClick')] },
+  { name: 'Play again', text: 'Play again', onClick: [kit.call('Board', 'Reload')] },
+], width=1080);
+
+kit.game(
+  title='Types of files',
+  hint='Drag each file to the way it is grouped',
+  help='Files are grouped by their use (master, transaction, backup), by their function (program, data) and by '
+       + 'how their records are organised (sequential, direct, indexed sequential). Drag each card to its group, '
+       + 'press Submit, then Show answers.',
+  chips=[kit.chip('Clock', 'icon:timer-outline', '00:01')] + dts.muteButtons(),
+  world=world,
+  board=board,
+  pieces=pieces,
+  dialogs=[answers],
+) + { namespace: 'TypesoffilesSimulation' }

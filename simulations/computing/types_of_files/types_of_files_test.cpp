@@ -1,0 +1,112 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "shell/navigation/navigation.h"
+#include "tools/play/player.h"
+
+namespace {
+
+using ::testing::Contains;
+using ::testing::Not;
+
+struct Sort {
+  const char* file;
+  const char* slot;
+};
+
+// Every card on a slot of its own grouping.
+std::vector<Sort> RightSort() {
+  return {
+      {"Master file", "By use 1"},          {"Transaction file", "By use 2"},
+      {"Backup file", "By use 3"},          {"Program file", "By function 1"},
+      {"Data file", "By function 2"},       {"Sequential file", "By organisation 1"},
+      {"Direct file", "By organisation 2"}, {"Indexed sequential file", "By organisation 3"},
+  };
+}
+
+// Counts the shell's leaves and restarts while a test runs.
+struct Shell {
+  int leaves = 0, restarts = 0;
+  Shell() {
+    explore::navigation::SetOperations([this] { ++leaves; }, [this] { ++restarts; });
+  }
+  ~Shell() { explore::navigation::ClearOperations(); }
+};
+
+bool Shown(explore::Player& pupil, const std::string& path) {
+  for (const std::string& line : pupil.Objects())
+    if (line.rfind(path, 0) == 0 && (line.size() == path.size() || line[path.size()] == ' ')) return true;
+  return false;
+}
+
+TEST(TypesOfFiles, TheClockStartsAtOneSecondAndTheCardsWaitInTheTray) {
+  explore::Player pupil("TypesOfFiles");
+  EXPECT_THAT(pupil.Texts(), Contains("00:01"));
+  EXPECT_THAT(pupil.Texts(), Contains("By organisation"));
+  EXPECT_THAT(pupil.Texts(), Not(Contains("Score")));
+  pupil.Wait(0.6f);
+  pupil.Checkpoint("start");
+}
+
+TEST(TypesOfFiles, ARightSortScoresEightOutOfEight) {
+  explore::Player pupil("TypesOfFiles");
+  pupil.Wait(0.6f);
+  for (const Sort& s : RightSort()) pupil.Drag(s.file, s.slot);
+  EXPECT_THAT(pupil.Sounds(), Contains("sound:drop"));
+  pupil.Tap("Submit");
+  pupil.Checkpoint("scored");
+  EXPECT_THAT(pupil.Texts(), Contains("8/8"));
+}
+
+TEST(TypesOfFiles, APartlyWrongSortScoresTheRightOnesAndTheAnswerListMarksEachCardOnce) {
+  explore::Player pupil("TypesOfFiles");
+  pupil.Wait(0.6f);
+  std::vector<Sort> sort = RightSort();
+  std::swap(sort[0].slot, sort[5].slot);  // master among the organisations, sequential among the uses
+  sort.erase(sort.begin() + 4);           // the data file stays in the tray
+  for (const Sort& s : sort) pupil.Drag(s.file, s.slot);
+  pupil.Checkpoint("sorting");
+  pupil.Tap("Submit");
+  EXPECT_THAT(pupil.Texts(), Contains("5/8"));
+  pupil.Tap("Show answers");
+  pupil.Checkpoint("answers");
+
+  const std::string list = "Lesson/Answers/Answer list/";
+  for (const char* file :
+       {"Transaction file", "Backup file", "Program file", "Direct file", "Indexed sequential file"}) {
+    EXPECT_TRUE(Shown(pupil, list + file + "/Right")) << file;
+    EXPECT_FALSE(Shown(pupil, list + file + "/Wrong")) << file;
+  }
+  for (const char* file : {"Master file", "Sequential file", "Data file"}) {
+    EXPECT_TRUE(Shown(pupil, list + file + "/Wrong")) << file;
+    EXPECT_FALSE(Shown(pupil, list + file + "/Right")) << file;
+  }
+}
+
+TEST(TypesOfFiles, TheMuteButtonsSilenceTheMusicAndTheEffects) {
+  explore::Player pupil("TypesOfFiles");
+  pupil.Wait(0.6f);
+  pupil.Tap("Music button");
+  pupil.Tap("Sounds button");
+  pupil.Drag("Master file", "By use 1");
+  EXPECT_THAT(pupil.Sounds(), Not(Contains("sound:drop")));
+}
+
+TEST(TypesOfFiles, TheAnswerListPlaysAgainAndLeavesThroughTheShell) {
+  explore::Player pupil("TypesOfFiles");
+  Shell shell;  // after the player, so it stands in for the shell's leave and restart
+  pupil.Wait(0.6f);
+  pupil.Drag("Master file", "By use 1");
+  pupil.Tap("Submit");
+  EXPECT_THAT(pupil.Texts(), Contains("1/8"));
+  pupil.Tap("Show answers");
+  pupil.Tap("Play again");
+  EXPECT_EQ(shell.restarts, 1);
+  pupil.Tap("Answer list/Leave");
+  EXPECT_EQ(shell.leaves, 1);
+}
+
+}  // namespace
