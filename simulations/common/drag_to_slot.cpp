@@ -198,6 +198,10 @@ void VictoryManager::OnCreate() {
 
 void VictoryManager::OnStart() {
   StartClock();
+  PairItems();
+}
+
+void VictoryManager::PairItems() {
   if (draggableSprites.size() != destinations.size()) {
     Log::Error(kCountMismatch);
     return;

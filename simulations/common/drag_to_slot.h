@@ -190,7 +190,7 @@ class VictoryManager : public SlotManager {
   void OnCreate() override;
   void OnStart() override;
   void changeTimeLabelText() override;
-  void CheckVictory();
+  virtual void CheckVictory();
   void OnExitButtonClick();
   void OnExitNoButtonClick();
   // Leaves the activity through the shell.
@@ -199,6 +199,8 @@ class VictoryManager : public SlotManager {
 
  protected:
   bool addsHomeListener = true;
+  // Gives item i slot i; with counts that differ, logs the mismatch and gives none.
+  void PairItems();
 
  private:
   Routine SlideIn(Ref<Object> panel);

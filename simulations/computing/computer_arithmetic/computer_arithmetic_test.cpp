@@ -1,0 +1,129 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "shell/navigation/navigation.h"
+#include "simulations/computing/computer_arithmetic/units.h"
+#include "tools/play/player.h"
+
+namespace {
+
+using ::testing::Contains;
+using ::testing::Not;
+
+// In the order of the places.
+const char* const kUnits[] = {"Input unit", "Control unit", "Arithmetic and logic unit", "Memory", "Output unit"};
+
+bool Shown(explore::Player& pupil, const std::string& path) {
+  for (const std::string& line : pupil.Objects())
+    if (line.rfind(path, 0) == 0 && (line.size() == path.size() || line[path.size()] == ' ')) return true;
+  return false;
+}
+
+int LitStars(explore::Player& pupil) {
+  int lit = 0;
+  for (int i = 1; i <= 3; ++i)
+    lit += Shown(pupil, "Lesson/Victory/Slide/Card/Stars/Star " + std::to_string(i) + "/Lit");
+  return lit;
+}
+
+Computer_Arithmetics::DragAndDrop& Item(explore::Player& pupil, const std::string& name) {
+  explore::Object* o = pupil.GetWorld().Find(name, true);
+  EXPECT_NE(o, nullptr) << name;
+  return *o->Get<Computer_Arithmetics::DragAndDrop>();
+}
+
+float Scale(explore::Player& pupil, const std::string& name) { return Item(pupil, name).Owner().LocalScale().x; }
+
+void PlaceAll(explore::Player& pupil) {
+  for (int i = 0; i < 5; ++i) pupil.Drag(kUnits[i], "Place " + std::to_string(i + 1));
+}
+
+struct Shell {
+  int leaves = 0, restarts = 0;
+  Shell() {
+    explore::navigation::SetOperations([this] { ++leaves; }, [this] { ++restarts; });
+  }
+  ~Shell() { explore::navigation::ClearOperations(); }
+};
+
+TEST(ComputerArithmetic, AQuickDiagramWinsThreeStarsWithEveryUnitPictured) {
+  explore::Player pupil("ComputerArithmetic");
+  EXPECT_THAT(pupil.Texts(), Contains("00:01"));
+  EXPECT_THAT(pupil.Texts(), Contains("Works out 2 + 3 = 5"));
+  EXPECT_THAT(pupil.Texts(), Contains("Memory"));
+  pupil.Checkpoint("start");
+
+  // The memory card becomes a half-size picture while it is held, and a smaller one once placed.
+  pupil.Press("Memory");
+  pupil.Move("Place 4");
+  EXPECT_TRUE(Item(pupil, "Memory").ShowsPicture());
+  EXPECT_FLOAT_EQ(Scale(pupil, "Memory"), 0.5f);
+  EXPECT_THAT(pupil.Texts(), Not(Contains("Memory")));  // its caption goes with the name card
+  pupil.Checkpoint("held");
+  pupil.Release();
+  EXPECT_TRUE(Item(pupil, "Memory").ShowsPicture());
+  EXPECT_FLOAT_EQ(Scale(pupil, "Memory"), 0.4f);
+  EXPECT_TRUE(Shown(pupil, "Lesson/Cards/Memory card/Tick/Mark"));
+  explore::Vec3 tick = Item(pupil, "Memory").tick->LocalPosition();
+  EXPECT_FLOAT_EQ(tick.x, 1.25f);
+  EXPECT_FLOAT_EQ(Item(pupil, "Memory").tick->LocalScale().x, 2);
+
+  for (int i = 0; i < 3; ++i) pupil.Drag(kUnits[i], "Place " + std::to_string(i + 1));
+  EXPECT_FLOAT_EQ(Scale(pupil, "Control unit"), 1);
+  pupil.Checkpoint("middle");
+  EXPECT_THAT(pupil.Texts(), Not(Contains("Well done!")));
+  pupil.Drag("Output unit", "Place 5");
+  EXPECT_THAT(pupil.Sounds(), Contains("sound:drop"));
+  pupil.Wait(1.6f);
+  pupil.Checkpoint("won");
+  EXPECT_THAT(pupil.Texts(), Contains("Well done!"));
+  EXPECT_EQ(LitStars(pupil), 3);
+  for (const char* unit : kUnits) EXPECT_TRUE(Item(pupil, unit).ShowsPicture()) << unit;
+}
+
+TEST(ComputerArithmetic, AWrongDropBuzzesAndTurnsBackAndASlowDiagramEarnsOneStar) {
+  explore::Player pupil("ComputerArithmetic");
+  pupil.Sounds();
+  pupil.Drag("Memory", "Place 3");  // the arithmetic and logic unit's place
+  EXPECT_THAT(pupil.Sounds(), Contains("sound:wrong"));
+  EXPECT_TRUE(Shown(pupil, "Lesson/Cards/Memory card/Cross/Mark"));
+  EXPECT_FALSE(Item(pupil, "Memory").ShowsPicture());
+  EXPECT_FLOAT_EQ(Scale(pupil, "Memory"), 1);
+  EXPECT_THAT(pupil.Texts(), Contains("Memory"));
+  pupil.Checkpoint("wrong");
+  pupil.Wait(1.1f);
+  EXPECT_FALSE(Shown(pupil, "Lesson/Cards/Memory card/Cross/Mark"));
+  pupil.Wait(62);
+  PlaceAll(pupil);
+  pupil.Wait(1.6f);
+  EXPECT_THAT(pupil.Texts(), Contains("Well done!"));
+  EXPECT_EQ(LitStars(pupil), 1);
+  pupil.Checkpoint("slow");
+}
+
+TEST(ComputerArithmetic, LeavingAsksFirstAndYesLeavesThroughTheShell) {
+  explore::Player pupil("ComputerArithmetic");
+  Shell shell;  // after the player, so it stands in for the shell's leave and restart
+  pupil.Tap("Top bar/Leave");
+  EXPECT_THAT(pupil.Texts(), Contains("Leave the activity?"));
+  pupil.Tap("Stay");
+  EXPECT_EQ(shell.leaves, 0);
+  pupil.Tap("Top bar/Leave");
+  pupil.Tap("Exit/Card/Yes");
+  EXPECT_EQ(shell.leaves, 1);
+}
+
+TEST(ComputerArithmetic, TheVictoryButtonsPlayAgainAndLeaveThroughTheShell) {
+  explore::Player pupil("ComputerArithmetic");
+  Shell shell;
+  PlaceAll(pupil);
+  pupil.Wait(1.6f);
+  pupil.Tap("Play again");
+  EXPECT_EQ(shell.restarts, 1);
+  pupil.Tap("Leave activity");
+  EXPECT_EQ(shell.leaves, 1);
+}
+
+}  // namespace
