@@ -49,7 +49,8 @@ inline std::filesystem::path LessonBundle(const std::filesystem::path& dir, cons
 // The store, served from a folder with faults that tests set and clear while the player runs.
 class FaultyStore {
  public:
-  explicit FaultyStore(const std::string& androidStoreURL = "https://play.example/store/explore")
+  explicit FaultyStore(const std::string& androidStoreURL = "https://play.example/store/explore",
+                       const std::string& contentMode = "Dev")
       : folder(FreshFolder("store")) {
     std::filesystem::path bundles = FreshFolder("bundles");
     pack::StoreOptions options;
@@ -57,6 +58,7 @@ class FaultyStore {
     options.bundles = {LessonBundle(bundles, "LabOne", false), LessonBundle(bundles, "QuizTwo", true)};
     options.failMessage = kFailMessage;
     options.androidStoreURL = androidStoreURL;
+    options.mode = contentMode;
     pack::WriteStore(options);
     other.Routes().Get(".*", [this](const httplib::Request& req, httplib::Response& res) {
       std::lock_guard lock(mutex);

@@ -233,6 +233,25 @@ TEST_F(ShellRoad, RestartAfterALaunchByKeyOpensThatKey) {
   EXPECT_EQ(player.GetWorld().SceneName(), "QuizTwo");
 }
 
+TEST(ShellRoadEditor, RestartInTheEditorModeReloadsTheSceneWithNoHostMessage) {
+  FaultyStore editorStore("https://play.example/store/explore", "Editor");
+  PlayerOptions options = editorStore.Options(AppMode::Production);
+  options.shell.addressableFrom = AppMode::Editor;
+  Player player(options);
+  ASSERT_TRUE(player.WaitForStartup());
+  player.Open("LabOne");
+  Ref<Object> before;
+  for (auto& root : player.GetWorld().Roots())
+    if (root->Name() != "Shell") before = Ref<Object>(root.get());
+  ASSERT_TRUE(before);
+  size_t from = player.Messages().size();
+  player.Host("Reset");
+  ASSERT_TRUE(player.RunUntil([&] { return !before; })) << "the active scene is loaded again";
+  player.Wait(0.2f);
+  EXPECT_EQ(player.GetWorld().SceneName(), "LabOne");
+  EXPECT_TRUE(Since(player, from).empty());
+}
+
 TEST_F(ShellRoad, AnOvertakenLoadNeitherOpensNorReports) {
   store.Spoil(kBundle, Fault::Slow);
   Player player(store.Options(AppMode::Production));
