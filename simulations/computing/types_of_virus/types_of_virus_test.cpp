@@ -119,6 +119,17 @@ TEST(TypesOfVirus, TheSoundButtonSilencesEverythingAndBringsItBack) {
   EXPECT_THAT(pupil.Sounds(), Contains("sound:click"));
 }
 
+TEST(TypesOfVirus, SilenceEndsWithTheScene) {
+  explore::Player pupil("TypesOfVirus");
+  pupil.Tap("Sound button");
+  explore::Ref<explore::Object> first(pupil.GetWorld().Find("Lesson"));
+  pupil.Tap("Lesson/Top bar/Buttons/Restart");
+  ASSERT_TRUE(pupil.RunUntil([&] { return !first && pupil.GetWorld().Find("Lesson"); }));
+  pupil.Sounds();
+  pupil.Tap("Worm");
+  EXPECT_THAT(pupil.Sounds(), Contains("sound:click")) << "the restarted activity is heard";
+}
+
 TEST(TypesOfVirus, TheTopBarLeavesThroughTheShellAfterAClick) {
   explore::Player pupil("TypesOfVirus");
   Shell shell;
