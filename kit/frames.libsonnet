@@ -5,24 +5,33 @@ local ui = import 'ui.libsonnet';
 
 local margin = 20;
 
-local topBar(title, hint, extras) = ui.canvas('Top bar', order=5, children=[
-  ui.iconButton('Leave', 'icon:arrow-back-rounded', ui.rect([0, 1], [0, 1], [0, 1], [margin, -16], [56, 56]),
-                onClick=[ui.call('Lesson', 'OnLeave')]),
-  ui.text('Title', title, ui.rect([0, 1], [1, 1], [0, 1], [92, -12], [-500, 40]), size=theme.type.title,
-          style='bold', wrap=false),
-  ui.text('Hint', hint, ui.rect([0, 1], [1, 1], [0, 1], [92, -52], [-500, 28]), size=theme.type.small,
-          color=theme.muted, wrap=false),
-  ui.obj('Buttons', children=extras + [
-    ui.iconButton('Help', 'icon:help-outline-rounded', ui.rect(size=[56, 56]), onClick=[ui.call('Lesson', 'OnHelp')]),
-    ui.iconButton('Restart', 'icon:refresh-rounded', ui.rect(size=[56, 56]),
-                  onClick=[ui.call('Lesson', 'OnRestart')]),
-  ]) + ui.rect([1, 1], [1, 1], [1, 1], [-margin, -16], [400, 56])
-  + ui.with('LayoutGroup', { kind: 'row', spacing: 2, childAlignment: 'right' }),
-]);
+// The width a top-bar item takes: chips say theirs, everything else is an icon button.
+local itemWidth(item) = std.get(item, 'kitWidth', 56) + 2;
 
-local helpDialog(help) = ui.canvas('Help card', order=20, modal=true, active=false, children=[
+// In landscape the title keeps a fixed 500 pixels clear for the buttons; in portrait, where the bar is narrow, it
+// keeps clear exactly what the buttons take.
+local topBar(title, hint, extras, portrait=false) =
+  local buttonsWidth = std.foldl(function(sum, e) sum + itemWidth(e), extras, 0) + 2 * itemWidth({});
+  local titleInset = if portrait then buttonsWidth + margin + 92 + 8 else 500;
+  ui.canvas('Top bar', order=5, children=[
+    ui.iconButton('Leave', 'icon:arrow-back-rounded', ui.rect([0, 1], [0, 1], [0, 1], [margin, -16], [56, 56]),
+                  onClick=[ui.call('Lesson', 'OnLeave')]),
+    ui.text('Title', title, ui.rect([0, 1], [1, 1], [0, 1], [92, -12], [-titleInset, 40]), size=theme.type.title,
+            style='bold', wrap=false),
+    ui.text('Hint', hint, ui.rect([0, 1], [1, 1], [0, 1], [92, -52], [-titleInset, 28]), size=theme.type.small,
+            color=theme.muted, wrap=false),
+    ui.obj('Buttons', children=extras + [
+      ui.iconButton('Help', 'icon:help-outline-rounded', ui.rect(size=[56, 56]),
+                    onClick=[ui.call('Lesson', 'OnHelp')]),
+      ui.iconButton('Restart', 'icon:refresh-rounded', ui.rect(size=[56, 56]),
+                    onClick=[ui.call('Lesson', 'OnRestart')]),
+    ]) + ui.rect([1, 1], [1, 1], [1, 1], [-margin, -16], [if portrait then buttonsWidth else 400, 56])
+    + ui.with('LayoutGroup', { kind: 'row', spacing: 2, childAlignment: 'right' }),
+  ]);
+
+local helpDialog(help, portrait=false) = ui.canvas('Help card', order=20, modal=true, active=false, children=[
   ui.panel('Dim', ui.fill(), color=theme.dim, radius=0),
-  ui.panel('Card', ui.rect(size=[640, 420]), children=[
+  ui.panel('Card', ui.rect(size=if portrait then [640, 560] else [640, 420]), children=[
     ui.text('Heading', 'How it works', ui.rect([0, 1], [1, 1], [0.5, 1], [0, -32], [-64, 40]),
             size=theme.type.title, style='bold'),
     ui.text('Body', help, ui.rect([0, 0], [1, 1], [0.5, 0], [0, 120], [-64, -208]), size=theme.type.body),
@@ -36,9 +45,20 @@ local lesson(children) = ui.obj('Lesson', children=children)
 
 {
   // A lab: the stage objects are drawn by a camera that fits `stageSize` world units into the stage card. A lab with
-  // many controls may close them up (`spacing`, in gap steps).
+  // many controls may close them up (`spacing`, in gap steps). In portrait the controls card lies under the stage,
+  // `controlsHeight` design pixels tall.
   lab(title, hint, help, stage=[], controls=[], stageSize=[16, 9], extras=[], labels=[],
-      accent=theme.subject.physics, spacing=3):: {
+      accent=theme.subject.physics, spacing=3, portrait=false, controlsHeight=420):: {
+    local stageCard = if portrait then
+      ui.rect([0, 0], [1, 1], [0, 0], [margin, 2 * margin + controlsHeight],
+              [-2 * margin, -(theme.topBar + 3 * margin + controlsHeight)])
+    else
+      ui.rect([0, 0], [1, 1], [0, 0], [margin, margin],
+              [-(2 * margin + theme.controlsWidth + 16), -(theme.topBar + margin)]),
+    local controlsCard = if portrait then
+      ui.rect([0, 0], [1, 0], [0, 0], [margin, margin], [-2 * margin, controlsHeight])
+    else
+      ui.rect([1, 0], [1, 1], [1, 0], [-margin, margin], [theme.controlsWidth, -(theme.topBar + margin)]),
     objects: [
       ui.obj('Main Camera', at=[0, 0, -10], tag='MainCamera')
       + ui.with('Camera', { stage: stageSize, background: theme.paper })
@@ -46,8 +66,7 @@ local lesson(children) = ui.obj('Lesson', children=children)
       ui.obj('Stage', children=stage),
       ui.canvas('Backdrop', order=-10, children=[
         ui.panel('Paper', ui.fill(), color=theme.paper, radius=0, blocks=false),
-        ui.obj('Stage card') + ui.rect([0, 0], [1, 1], [0, 0], [margin, margin],
-                                       [-(2 * margin + theme.controlsWidth + 16), -(theme.topBar + margin)])
+        ui.obj('Stage card') + stageCard
         + { position: [0, 0, 0] }
         + ui.with('Image', { sprite: 'kit:art/stage.svg', kind: 'sliced', border: 24, blocksPointer: false })
         + { children: [
@@ -57,22 +76,22 @@ local lesson(children) = ui.obj('Lesson', children=children)
         ] },
       ]),
       lesson([
-        topBar(title, hint, extras),
+        topBar(title, hint, extras, portrait),
         $.labels(labels),
         ui.canvas('Controls', order=3, children=[
-          ui.panel('Card', ui.rect([1, 0], [1, 1], [1, 0], [-margin, margin],
-                                   [theme.controlsWidth, -(theme.topBar + margin)]), children=controls)
+          ui.panel('Card', controlsCard, children=controls)
           + ui.with('LayoutGroup', { kind: 'column', padding: [24, 24], spacing: spacing }),
         ]),
-        helpDialog(help),
+        helpDialog(help, portrait),
       ]),
     ],
   },
 
   // A game: its own backdrop and play area, chips in the top bar, and the kit's dialogs.
   // `pieces` are canvases drawn above the board and below the top bar: the cards that move, the game's own buttons.
+  // In portrait, give a `stageSize` that is taller than wide, such as [9, 16].
   game(title, hint, help, board=[], world=[], chips=[], pieces=[], dialogs=[], stageSize=[16, 9],
-       background=theme.paper):: {
+       background=theme.paper, portrait=false):: {
     objects: [
       ui.obj('Main Camera', at=[0, 0, -10], tag='MainCamera')
       + ui.with('Camera', { stage: stageSize, background: background }),
@@ -80,7 +99,7 @@ local lesson(children) = ui.obj('Lesson', children=children)
       ui.canvas('Backdrop', order=-10, children=[
         ui.panel('Paper', ui.fill(), color=background, radius=0, blocks=false),
       ] + board),
-      lesson(pieces + [topBar(title, hint, chips)] + dialogs + [helpDialog(help)]),
+      lesson(pieces + [topBar(title, hint, chips, portrait)] + dialogs + [helpDialog(help, portrait)]),
     ],
   },
 
@@ -98,7 +117,8 @@ local lesson(children) = ui.obj('Lesson', children=children)
   chip(name, icon, text, width=132):: ui.obj(name, children=[
     ui.picture('Icon', icon, ui.rect([0, 0.5], [0, 0.5], [0, 0.5], [16, 0], [28, 28]), color=theme.ink),
     ui.text('Value', text, ui.rect([0, 0], [1, 1], [0, 0.5], [52, 0], [-60, 0]), style='bold', wrap=false),
-  ]) + ui.rect(size=[width, 56]) + ui.with('Image', { color: theme.card, cornerRadius: 28, blocksPointer: false }),
+  ]) + ui.rect(size=[width, 56]) + ui.with('Image', { color: theme.card, cornerRadius: 28, blocksPointer: false })
+  + { kitWidth:: width },
 
   // A dialog of the kit (start, choice, result): a modal canvas over a dimmed screen with a card and its heading.
   // Hidden at first; its kit.Dialog shows it (easing in) and hides it. `children` sit on the card.

@@ -2,10 +2,12 @@
 
 #include <algorithm>
 #include <climits>
+#include <cmath>
 
 #include "engine/core/log.h"
 #include "engine/render/camera.h"
 #include "engine/render/line_renderer.h"
+#include "engine/render/particle_system.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/object.h"
 #include "engine/ui/screen.h"
@@ -20,6 +22,7 @@ struct Drawable {
   size_t sceneIndex;
   SpriteRenderer* sprite;
   LineRenderer* line;
+  ParticleSystem* particles;
 };
 
 void AddSprite(DrawList& list, SpriteRenderer& s, int texture) {
@@ -50,6 +53,23 @@ void AddLine(DrawList& list, LineRenderer& l) {
     z = w.z;
   }
   list.AddPolyline(points, l.width, l.color, l.loop, z);
+}
+
+void AddParticles(DrawList& list, const ParticleSystem& system, int texture) {
+  for (const Particle& p : system.Particles()) {
+    float half = system.SizeAt(p) / 2;
+    if (half <= 0) continue;
+    Vec3 c = system.WorldPosition(p);
+    float r = p.rotation * kDegToRad, cs = std::cos(r) * half, sn = std::sin(r) * half;
+    Quad q;
+    q.corners[0] = {c.x - cs + sn, c.y - sn - cs, c.z};
+    q.corners[1] = {c.x + cs + sn, c.y + sn - cs, c.z};
+    q.corners[2] = {c.x + cs - sn, c.y + sn + cs, c.z};
+    q.corners[3] = {c.x - cs - sn, c.y - sn + cs, c.z};
+    q.color = system.ColorAt(p);
+    q.texture = texture;
+    list.AddQuad(q);
+  }
 }
 }  // namespace
 
@@ -109,8 +129,12 @@ void SceneRenderer::Build(DrawList& list) {
     if (!o.Active()) return;
     for (auto& c : o.Components()) {
       if (!c->ActiveAndEnabled()) continue;
-      if (auto* s = dynamic_cast<SpriteRenderer*>(c.get())) items.push_back({s->sortingOrder, index++, s, nullptr});
-      if (auto* l = dynamic_cast<LineRenderer*>(c.get())) items.push_back({l->sortingOrder, index++, nullptr, l});
+      if (auto* s = dynamic_cast<SpriteRenderer*>(c.get()))
+        items.push_back({s->sortingOrder, index++, s, nullptr, nullptr});
+      if (auto* l = dynamic_cast<LineRenderer*>(c.get()))
+        items.push_back({l->sortingOrder, index++, nullptr, l, nullptr});
+      if (auto* p = dynamic_cast<ParticleSystem*>(c.get()))
+        items.push_back({p->sortingOrder, index++, nullptr, nullptr, p});
     }
   });
   std::stable_sort(items.begin(), items.end(), [](auto& a, auto& b) { return a.order < b.order; });
@@ -127,6 +151,8 @@ void SceneRenderer::Build(DrawList& list) {
     for (auto& d : items) {
       if (d.sprite) AddSprite(list, *d.sprite, d.sprite->sprite ? TextureFor(*d.sprite->sprite) : kWhiteTexture);
       if (d.line) AddLine(list, *d.line);
+      if (d.particles)
+        AddParticles(list, *d.particles, d.particles->sprite ? TextureFor(*d.particles->sprite) : kWhiteTexture);
     }
   }
   canvases_->Append(list, world, worldCanvas, 0, INT_MAX);
