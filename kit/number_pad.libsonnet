@@ -35,6 +35,7 @@ else if k == '.' then 'Point' else k;
       contentType: kind,
       characterLimit: limit,
       screenPad: false,
+      hitPadding: [4, 4],
       caption: ui.ref(name + '/Text'),
       onEndEdit: onEndEdit,
       onChange: onChange,
