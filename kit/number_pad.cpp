@@ -11,7 +11,8 @@ COMPONENT(NumberPad, FIELDS(fields, keys, showWhileEditing, chosenColor, idleCol
 COMPONENT(NumberPadKey, FIELDS(pad, key, dense, hitPadding));
 
 void NumberPad::OnStart() {
-  if (!field_ && !fields.empty()) Choose(fields.front().Get());
+  // A pad that shows only while editing waits to be told its field; another types into its first until then.
+  if (!field_ && !fields.empty() && !showWhileEditing) Choose(fields.front().Get());
   if (showWhileEditing) Show(false);
 }
 

@@ -41,15 +41,36 @@ else if k == '.' then 'Point' else k;
       onChange: onChange,
     }),
 
-  // The pad: `fields` are the names of its fields. The keys sit in a 4 × 4 grid filling `layout`.
-  numberPad(name, layout, fields, minus=true, point=true, done=true, whileEditing=false, keyHeight=48)::
+  // A slider whose value shows in a number field on its right, where it can also be typed. The lesson's code keeps
+  // the two in step (the field's onEndEdit, the slider's onChange).
+  typedSlider(name, caption, range, value, field, kind='decimal', whole=false, width=252, fieldWidth=96)::
+    ui.slider(name, caption, range, value, whole=whole, width=width, valueWidth=fieldWidth)
+    + {
+      children: [c for c in super.children if c.name != 'Value'] + [
+        $.numberField(field, ui.rect([1, 1], [1, 1], [1, 1], [0, 0], [fieldWidth, 44]), kind=kind)
+        + { components: [c + (if c.type == 'InputField' then { hitPadding: [4, 10] } else {})
+                         for c in super.components] },
+      ],
+      components: [
+        c + (if c.type == 'RectLayout' then { sizeDelta: [width, 84] } else {})
+        for c in super.components
+        if c.type != 'kit.ValueReadout'
+      ],
+    },
+
+  // The pad: `fields` are the names of its fields. The keys sit in a 4 × 4 grid filling `layout`; on a `card` of
+  // their own they are inset from its edge.
+  numberPad(name, layout, fields, minus=true, point=true, done=true, whileEditing=false, card=false)::
     local grid = rows(minus, point, done);
+    local inset = if card then 16 else 0;
     ui.obj(name, children=[
       ui.obj('Keys', children=[
         ui.obj(keyName(k), children=[
           ui.text('Text', shown(k), ui.fill(), size=if std.length(k) > 1 then theme.type.small else theme.type.body,
                   style='bold', color=if k == 'Enter' then '#FFFFFF' else theme.ink, align='center', wrap=false),
-        ]) + ui.rect([c / 4, 1 - (r + 1) / 4], [(c + 1) / 4, 1 - r / 4], [0.5, 0.5], [0, 0], [-gap, -gap])
+        ]) + ui.rect([c / 4, 1 - (r + 1) / 4], [(c + 1) / 4, 1 - r / 4], [0.5, 0.5],
+                     [inset * (1 - (2 * c + 1) / 4), -inset * (1 - (2 * r + 1) / 4)],
+                     [-gap - inset / 2, -gap - inset / 2])
         + ui.with('Image', {
           color: if k == 'Enter' then theme.subject.physics else theme.card,
           cornerRadius: 12,
@@ -61,7 +82,8 @@ else if k == '.' then 'Point' else k;
         for c in std.range(0, 3)
         for k in [grid[r][c]]
         if k != null
-      ]) + ui.fill(),
+      ]) + ui.fill()
+      + (if card then ui.with('Image', { color: theme.card, cornerRadius: theme.corner, shadow: true }) else {}),
     ]) + layout + ui.with('kit.NumberPad', {
       fields: [ui.ref(f) for f in fields],
       keys: ui.ref(name + '/Keys'),
