@@ -56,7 +56,7 @@ local plateObject(name, y, top) = kit.obj(name, at=[0, y], scale=[plate.scale, p
                                           children=[corners] + (if top then [
   kit.obj('Area anchor', at=[2.15, 0.12]),
   kit.obj('Gap anchor', at=[-2.3, 0.12]),
-] else [])) + sprite('art/plate.svg', plate.size, if top then 5 else 2)
+] else [])) + sprite('kit:art/capacitor_plate.svg', plate.size, if top then 5 else 2)
   + kit.with('BoxCollider2D', { isTrigger: true, size: [3.6, 0.9] })
   + part(top, 'charging');
 
@@ -80,34 +80,34 @@ local grid(name, anchor, art, artNegative, sign, symbolName, size, order, pivot=
 
 local blade(name, y, down) = kit.obj(name, at=[0, y, -0.5], children=[
   kit.obj('Picture', rotation=if down then [0, 0, 180] else null)
-  + sprite('art/blade.svg', [0.33, 1.15], 7, pivot=[0.5, 12 / 140]),
+  + sprite('kit:art/knife_blade.svg', [0.33, 1.15], 7, pivot=[0.5, 12 / 140]),
 ]) + kit.with('BoxCollider2D', { isTrigger: true, size: [0.3, 1.0], offset: [0, if down then -0.5 else 0.5] })
   + part(!down, 'charging')
   + kit.with('PlateBatteryJoiner', { connectRotZ: if down then -turn else turn,
                                      connectRotZ_Bulb: if down then turn else -turn });
 
 local contact(name, at, top, role, joint=null) = kit.obj(name, at=at + [-0.2], active=role != 'discharging')
-  + sprite('art/contact.svg', [0.32, 0.32], 6)
+  + sprite('kit:art/contact.svg', [0.32, 0.32], 6)
   + kit.with('CircleCollider2D', { isTrigger: true, radius: 0.22 })
   + part(top, role)
   + (if joint == null then {} else kit.with('JointsConnectorSnap', joint));
 
 local rest(name, at, joint=null) = kit.obj(name, at=at + [-0.2])
-  + sprite('art/rest.svg', [0.36, 0.36], 6)
+  + sprite('kit:art/switch_rest.svg', [0.36, 0.36], 6)
   + kit.with('CircleCollider2D', { isTrigger: true, radius: 0.22 })
   + (if joint == null then {} else kit.with('JointsConnectorSnap', joint));
 
 local arrow(name, at, pointsBack) = kit.obj(name, at=at, rotation=if pointsBack then [0, 0, 180] else null)
-  + sprite('art/current_arrow.svg', [0.76, 0.38], 8, color='#FFFFFF00');
+  + sprite('kit:art/current_arrow.svg', [0.76, 0.38], 8, color='#FFFFFF00');
 
 {
   battery: [
-    kit.obj('Battery', at=[battery.x, 0]) + sprite('art/battery_positive.svg', [0.8, 1.78], 3)
+    kit.obj('Battery', at=[battery.x, 0]) + sprite('kit:art/battery_upright.svg', [0.8, 1.78], 3)
     + kit.with('BatteryItem', {
       _battery_Slider: kit.ref('Battery voltage'),
       _batteryBg_Image: kit.ref('Battery'),
-      positiveSprite: 'art/battery_positive.svg',
-      negativeSprite: 'art/battery_negative.svg',
+      positiveSprite: 'kit:art/battery_upright.svg',
+      negativeSprite: 'kit:art/battery_upright_reversed.svg',
     }),
     kit.obj('Battery top', at=[battery.x, battery.half - 0.08])
     + kit.with('BoxCollider2D', { isTrigger: true, size: [0.5, 0.3] }) + part(true, 'alwaysCharging'),
@@ -125,10 +125,10 @@ local arrow(name, at, pointsBack) = kit.obj(name, at=at, rotation=if pointsBack 
   plates: [
     plateObject('Top plate', plate.start, true),
     plateObject('Bottom plate', -plate.start, false),
-    kit.obj('Top plate wire', at=[0, pivot]) + sprite('art/wire.svg', [0.1, wireLength], 4, pivot=[0.5, 0])
+    kit.obj('Top plate wire', at=[0, pivot]) + sprite('kit:art/wire_strip.svg', [0.1, wireLength], 4, pivot=[0.5, 0])
     + kit.with('BoxCollider2D', { isTrigger: true, size: [0.3, wireLength * 0.9], offset: [0, wireLength / 2] })
     + part(true, 'charging') + { scale: [1, -(pivot - plate.start) / wireLength, 1] },
-    kit.obj('Bottom plate wire', at=[0, -pivot]) + sprite('art/wire.svg', [0.1, wireLength], 1, pivot=[0.5, 0])
+    kit.obj('Bottom plate wire', at=[0, -pivot]) + sprite('kit:art/wire_strip.svg', [0.1, wireLength], 1, pivot=[0.5, 0])
     + kit.with('BoxCollider2D', { isTrigger: true, size: [0.3, wireLength * 0.9], offset: [0, wireLength / 2] })
     + part(false, 'charging') + { scale: [1, (pivot - plate.start) / wireLength, 1] },
     blade('Top blade', pivot, false)
@@ -178,10 +178,10 @@ local arrow(name, at, pointsBack) = kit.obj(name, at=at, rotation=if pointsBack 
   ],
 
   grids: [
-    grid('Top charges', 'Top plate', 'art/plus.svg', 'art/minus.svg', 'Positive', 'Charge', [0.16, 0.16], 6),
-    grid('Bottom charges', 'Bottom plate', 'art/minus.svg', 'art/plus.svg', 'Negative', 'Charge', [0.16, 0.16], 4),
+    grid('Top charges', 'Top plate', 'kit:art/charge_plus.svg', 'kit:art/charge_minus.svg', 'Positive', 'Charge', [0.16, 0.16], 6),
+    grid('Bottom charges', 'Bottom plate', 'kit:art/charge_minus.svg', 'kit:art/charge_plus.svg', 'Negative', 'Charge', [0.16, 0.16], 4),
     // Field lines hang from the top plate's charges to the bottom plate, stretched with the gap.
-    grid('Field lines', 'Top plate', 'art/field_down.svg', 'art/field_up.svg', 'None', 'Line', [0.07, 1.8], 3,
+    grid('Field lines', 'Top plate', 'kit:art/field_arrow_down.svg', 'kit:art/field_arrow_up.svg', 'None', 'Line', [0.07, 1.8], 3,
          pivot=[0.5, 1], color='#FFFFFFB0')
     + { children: [c + { scale: [1, 2 * plate.start / 1.8, 1] } for c in super.children] },
   ],
@@ -191,7 +191,7 @@ local arrow(name, at, pointsBack) = kit.obj(name, at=at, rotation=if pointsBack 
       kit.obj('Glow', at=[0, 0.2], active=false) + sprite('kit:art/bulb_glow.svg', [2.8, 2.8], 9)
       + kit.with('BulbLight'),
     ]) + sprite('kit:art/bulb.svg', [1.0, 1.5], 3),
-    kit.obj('Bulb holder', at=[bulb.x, bulb.holderY], active=false) + sprite('art/bulb_holder.svg', [1.8, 0.56], 4),
+    kit.obj('Bulb holder', at=[bulb.x, bulb.holderY], active=false) + sprite('kit:art/bulb_holder.svg', [1.8, 0.56], 4),
     wire('Bulb wire 1', [contactX + 0.1, contactY], [bulb.left, contactY], true, 'discharging'),
     wire('Bulb wire 2', [bulb.left, contactY], [bulb.left, bulb.holderY], true, 'discharging'),
     wire('Bulb wire 3', [contactX + 0.1, -contactY], [bulb.right, -contactY], false, 'discharging'),

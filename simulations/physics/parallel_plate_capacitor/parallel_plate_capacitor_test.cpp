@@ -74,9 +74,9 @@ TEST(ParallelPlateCapacitor, CapacitanceFollowsAreaAndGapAndPartedPlatesKeepThei
   EXPECT_TRUE(Shows(pupil, "0.33pJ"));
   // The field runs from the positive top plate down to the negative bottom one.
   EXPECT_TRUE(Obj(pupil, "Top charges/Charge 1")->Active());
-  EXPECT_EQ(Sprite(pupil, "Top charges/Charge 1").sprite->name, "art/plus.svg");
-  EXPECT_EQ(Sprite(pupil, "Bottom charges/Charge 1").sprite->name, "art/minus.svg");
-  EXPECT_EQ(Sprite(pupil, "Field lines/Line 1").sprite->name, "art/field_down.svg");
+  EXPECT_EQ(Sprite(pupil, "Top charges/Charge 1").sprite->name, "kit:art/charge_plus.svg");
+  EXPECT_EQ(Sprite(pupil, "Bottom charges/Charge 1").sprite->name, "kit:art/charge_minus.svg");
+  EXPECT_EQ(Sprite(pupil, "Field lines/Line 1").sprite->name, "kit:art/field_arrow_down.svg");
   EXPECT_TRUE(Obj(pupil, "Top blade")->LocalEuler().z > 58) << "the blades stand on the battery side";
 
   // The largest plates, 400 mm², closest together, 2.0 mm: C = 400e-6 × 8.854188e-12 ÷ 2e-3 = 1.77 pF.
@@ -159,9 +159,9 @@ TEST(ParallelPlateCapacitor, TheBulbEmptiesTheCapacitorWithTheCurrentLeavingTheP
   // Charged the other way, the current leaves the bottom plate and comes back along the top wire: it points left.
   pupil.Slide("Battery voltage", -30);
   pupil.Tap("Battery contact top");
-  EXPECT_EQ(Sprite(pupil, "Battery").sprite->name, "art/battery_negative.svg");
-  EXPECT_EQ(Sprite(pupil, "Top charges/Charge 1").sprite->name, "art/minus.svg");
-  EXPECT_EQ(Sprite(pupil, "Field lines/Line 1").sprite->name, "art/field_up.svg");
+  EXPECT_EQ(Sprite(pupil, "Battery").sprite->name, "kit:art/battery_upright_reversed.svg");
+  EXPECT_EQ(Sprite(pupil, "Top charges/Charge 1").sprite->name, "kit:art/charge_minus.svg");
+  EXPECT_EQ(Sprite(pupil, "Field lines/Line 1").sprite->name, "kit:art/field_arrow_up.svg");
   pupil.Tap("Bulb contact top");
   pupil.Frames(2);
   EXPECT_FALSE(top.flipX);
@@ -193,7 +193,7 @@ TEST(ParallelPlateCapacitor, SignsFollowTheBatteryAndTheHeldVoltageWhateverIsSho
   pupil.Tap("Plate charges");
   GridController& top = *Obj(pupil, "Top charges")->Get<GridController>();
   EXPECT_NEAR(top._inputCharges_pC, 0.4427f, 1e-3f);
-  EXPECT_EQ(Sprite(pupil, "Top charges/Charge 1").sprite->name, "art/plus.svg");
+  EXPECT_EQ(Sprite(pupil, "Top charges/Charge 1").sprite->name, "kit:art/charge_plus.svg");
   pupil.Checkpoint("meter");
 }
 
