@@ -85,6 +85,7 @@ SceneRenderer* SceneRenderer::Current() { return current; }
 void SceneRenderer::SetGpu(Gpu* gpu, bool drawEveryFrame) {
   if (gpu != gpu_) {
     textures_.clear();
+    frameVersions_.clear();
   }
   gpu_ = gpu;
   everyFrame_ = drawEveryFrame;
@@ -103,6 +104,7 @@ void SceneRenderer::RemoveOverlay(int id) {
 
 int SceneRenderer::TextureFor(const Sprite& sprite) {
   if (!gpu_ || sprite.decodeFailed) return kWhiteTexture;
+  if (!sprite.frame.empty()) return FrameTexture(sprite);
   if (auto it = textures_.find(&sprite); it != textures_.end()) return it->second;
   std::string error;
   auto image = DecodeImage(sprite.png, &error);
@@ -114,6 +116,32 @@ int SceneRenderer::TextureFor(const Sprite& sprite) {
   int id = gpu_->CreateTexture(*image);
   textures_[&sprite] = id;
   return id;
+}
+
+int SceneRenderer::FrameTexture(const Sprite& sprite) {
+  auto it = textures_.find(&sprite);
+  uint64_t& version = frameVersions_[&sprite];
+  if (it != textures_.end() && version == sprite.frameVersion) return it->second;
+  Bitmap pixels;
+  pixels.width = sprite.pixelWidth;
+  pixels.height = sprite.pixelHeight;
+  pixels.rgba = sprite.frame;
+  if (pixels.rgba.size() != static_cast<size_t>(pixels.width) * pixels.height * 4) return kWhiteTexture;
+  framesChanged_ = true;
+  version = sprite.frameVersion;
+  if (it != textures_.end() && gpu_->UpdateTexture(it->second, 0, 0, pixels)) return it->second;
+  if (it != textures_.end()) gpu_->DestroyTexture(it->second);
+  int id = gpu_->CreateTexture(pixels);
+  textures_[&sprite] = id;
+  return id;
+}
+
+void SceneRenderer::ForgetPicture(const Sprite& sprite) {
+  if (auto it = textures_.find(&sprite); it != textures_.end()) {
+    if (gpu_) gpu_->DestroyTexture(it->second);
+    textures_.erase(it);
+  }
+  frameVersions_.erase(&sprite);
 }
 
 void SceneRenderer::Build(DrawList& list) {
@@ -171,10 +199,11 @@ std::optional<Bitmap> SceneRenderer::Capture() {
 void SceneRenderer::Draw() {
   if (!gpu_ || !everyFrame_) return;
   DrawList list;
+  framesChanged_ = false;
   Build(list);
-  // A frame whose picture has not changed is not drawn again.
+  // A frame whose picture has not changed is not drawn again; a new video frame changes it without moving anything.
   uint64_t fingerprint = list.Fingerprint();
-  if (fingerprint == lastFingerprint_) return;
+  if (fingerprint == lastFingerprint_ && !framesChanged_) return;
   lastFingerprint_ = fingerprint;
   Camera* main = Camera::Main();
   gpu_->Render(list, main ? main->background : Color::Hex("#F3F6FB"));
@@ -186,6 +215,7 @@ void SceneRenderer::SceneUnloaded() {
   if (gpu_)
     for (auto& [sprite, id] : textures_) gpu_->DestroyTexture(id);
   textures_.clear();
+  frameVersions_.clear();
 }
 
 }  // namespace explore

@@ -90,6 +90,23 @@ TEST(EnglishCrossword, APupilSolvesEveryWordOnTheKeyboardAndGetsThreeStars) {
   EXPECT_THAT(pupil.Texts(), Contains("10/10"));
 }
 
+// When the next-word search has found nothing, the previous-clue arrow does nothing (it once read the clue lists at
+// index -1) and the next-clue arrow starts again at the first clue.
+TEST(EnglishCrossword, AfterTheSearchFindsNoWordTheArrowsStartAgainFromTheFirstClue) {
+  explore::Player pupil("EnglishCrossword");
+  pupil.Wait(1.2f);
+  auto& grid = Grid(pupil);
+  grid.HintSelecter = -1;
+  int selected = grid.childIndex;
+  pupil.Tap("Lesson/Crossword/Clue bar/Left");  // from no clue to the first
+  EXPECT_EQ(grid.HintSelecter, 0);
+  EXPECT_EQ(ShownClue(pupil), 0);
+  grid.HintSelecter = -1;
+  grid.HintRightArrow();
+  EXPECT_EQ(grid.HintSelecter, -1);
+  EXPECT_EQ(grid.childIndex, selected);
+}
+
 TEST(EnglishCrossword, MistakesCostTheirWordsAndAnEmptyGridEarnsNoStar) {
   {
     explore::Player pupil("EnglishCrossword");
