@@ -61,7 +61,9 @@ bool ApiCaller::TakeAnswer(const std::string& text) {
     if (!buttonItem || !_buttonScrollRect) continue;
     Object& button = World::Current().Instantiate(*buttonItem, &_buttonScrollRect->Owner());
     button.SetActive(true);
-    if (auto* image = button.Get<Image>()) {
+    // The file kind's picture: the button's icon when it has one, else the button itself.
+    Object* icon = button.Find("Icon");
+    if (auto* image = icon && icon->Get<Image>() ? icon->Get<Image>() : button.Get<Image>()) {
       if (entry.type == "FBX" && fbxBtnImg) image->SetSprite(fbxBtnImg);
       if (entry.type == "GLB" && glbBtnImg) image->SetSprite(glbBtnImg);
     }

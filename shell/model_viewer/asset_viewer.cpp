@@ -28,7 +28,7 @@ namespace explore::ModelViewer {
 COMPONENT(AssetViewer,
           FIELDS(mainCamera, sceneLight, sky, animationDropdown, playbackSlider, playbackTime, playButton, stopButton,
                  loadingTime, loadingBar, loadingFill, loadingLabel, animationScroll, animationList,
-                 animationButtonItem, animSpeedSlider, exitBtn, rotationSensitivity, lightAngle),
+                 animationButtonItem, animSpeedSlider, exitBtn, controls, rotationSensitivity, lightAngle),
           HANDLERS(ButtonExit, OnPlay, OnStop, OnAnimationChosen, OnPlaybackSlider));
 COMPONENT(AnimationButtonItem, FIELDS(animText, animationName), HANDLERS(PlayAnimation));
 
@@ -49,6 +49,11 @@ float WrapDegrees(float a) {
 }
 
 ModelLoadingFromURL* Controller() { return ModelLoadingFromURL::Instance.Get(); }
+
+// An answer for a viewer that has gone, or whose scene is about to be replaced, is dropped.
+bool Gone(const std::weak_ptr<bool>& alive) {
+  return alive.expired() || !*alive.lock() || World::Current().LoadPending();
+}
 }  // namespace
 
 ModelAnimation* AssetViewer::Animation() const { return animation_.Get(); }
@@ -81,7 +86,10 @@ void AssetViewer::OnDestroy() {
 void AssetViewer::ResetAnimationScroll() {
   if (!animationList) return;
   Object& list = animationList->Owner();
-  for (size_t i = 0; i < list.ChildCount(); ++i) World::Current().Destroy(list.Child(i));
+  // The template may lie in the list, hidden: it stays.
+  Object* keep = animationButtonItem.Get();
+  for (size_t i = 0; i < list.ChildCount(); ++i)
+    if (&list.Child(i) != keep) World::Current().Destroy(list.Child(i));
 }
 
 void AssetViewer::LoadModelFromURLWithDialogValues(const std::string& url) {
@@ -101,12 +109,12 @@ void AssetViewer::LoadModelFromURLWithDialogValues(const std::string& url) {
   request.maxBytes = kMaxModelBytes;
   std::weak_ptr<bool> alive = alive_;
   request.onProgress = [this, alive](HttpProgress p) {
-    if (alive.expired() || !*alive.lock()) return;
+    if (Gone(alive)) return;
     if (p.total > 0) Progress(static_cast<float>(static_cast<double>(p.received) / static_cast<double>(p.total)));
   };
   std::string extension = ModelExtension(*address);
   transfer_ = client->Get(request, [this, alive, extension](HttpResult result) {
-    if (alive.expired() || !*alive.lock()) return;
+    if (Gone(alive)) return;
     transfer_.reset();
     if (result.kind != HttpResultKind::Ok) {
       LoadFailed("the model did not download: " + RedactAddressesIn(result.error));
@@ -121,7 +129,7 @@ void AssetViewer::LoadModelFromURLWithDialogValues(const std::string& url) {
     std::vector<uint8_t> bytes(result.body.begin(), result.body.end());
     import_ = ModelImport::Start(*pool, std::move(bytes), extension,
                                  [this, alive](std::shared_ptr<const ModelData> model, const std::string& error) {
-                                   if (alive.expired() || !*alive.lock()) return;
+                                   if (Gone(alive)) return;
                                    import_.reset();
                                    if (!model) {
                                      LoadFailed(error);
@@ -169,7 +177,7 @@ void AssetViewer::ModelCreated(std::shared_ptr<const ModelData> model) {
     animation_ = Ref<ModelAnimation>(animation);
     std::vector<std::string> names;
     for (const ModelClip& clip : clips) {
-      names.push_back(clip.name);
+      names.push_back(ShownClipName(clip.name));
       if (!animationButtonItem || !animationList) continue;
       Object& button = World::Current().Instantiate(*animationButtonItem, &animationList->Owner());
       button.SetActive(true);
@@ -351,6 +359,8 @@ void AssetViewer::OnFrame() {
     }
     syncingSlider_ = false;
   }
+  // The clip controls belong to a model: the developer list shows without them.
+  if (controls) controls->SetActive(root_ || loading_);
   if (playButton) playButton->Owner().SetActive(!playing);
   if (stopButton) stopButton->Owner().SetActive(animation && playing);
   if (animation && !currentAnimation.empty() && animSpeedSlider) {

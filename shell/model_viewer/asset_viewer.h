@@ -50,6 +50,7 @@ class AssetViewer : public Component {
   Ref<Object> animationButtonItem;  // template: an AnimationButtonItem with a label
   Ref<Slider> animSpeedSlider;
   Ref<Button> exitBtn;
+  Ref<Object> controls;              // the card of clip controls, shown with a model
   float rotationSensitivity = 0.3f;  // degrees per pixel
   Vec2 lightAngle = {-35, 40};       // yaw and pitch of the light, degrees
 

@@ -60,7 +60,8 @@ void ModelViewer::OnStart() {
   controller->rotationStatus = meta.isRotation;
   controller->zoomStatus = meta.isZoom;
   Orientation orientation = meta.isPortrait ? Orientation::Portrait : Orientation::Landscape;
-  if (canvas) canvas->match = meta.isPortrait ? ScaleMatch::Width : ScaleMatch::Height;
+  // Either way the whole interface stays on screen, from 4:3 to 20:9 and turned.
+  if (canvas) canvas->match = ScaleMatch::Fit;
   CallIfSet(Services().turnScreen, orientation);
 }
 
@@ -78,7 +79,8 @@ void ModelLoadingFromURL::OnCreate() {
   if (LoadModelScrollRect) {
     LoadModelScrollRect->Owner().SetActive(true);
     Object& content = LoadModelScrollRect->Owner();
-    for (size_t i = 0; i < content.ChildCount(); ++i) World::Current().Destroy(content.Child(i));
+    for (size_t i = 0; i < content.ChildCount(); ++i)
+      if (&content.Child(i) != buttonTemplate.Get()) World::Current().Destroy(content.Child(i));
     if (buttonTemplate)
       for (size_t i = 0; i < allModelsURLs.size(); ++i) {
         Object& button = World::Current().Instantiate(*buttonTemplate, &content);
@@ -170,6 +172,8 @@ Routine ModelLoadingFromURL::SetImage(std::string url) {
   Outcome* state = outcome.get();
   WaitAwaiter downloaded = Until([state] { return state->done; });
   co_await downloaded;
+  // Leaving: the scene that asked for this sky is about to go.
+  if (World::Current().LoadPending()) co_return;
   const HttpResult& answer = *outcome->download;
   if (answer.kind != HttpResultKind::Ok) {
     fail("the panorama did not download: " + RedactAddressesIn(answer.error));
@@ -188,6 +192,7 @@ Routine ModelLoadingFromURL::SetImage(std::string url) {
       [outcome] { outcome->done = true; });
   WaitAwaiter built = Until([state] { return state->done; });
   co_await built;
+  if (World::Current().LoadPending()) co_return;
   if (!outcome->cube) {
     fail(outcome->error);
     co_return;

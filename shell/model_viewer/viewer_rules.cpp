@@ -70,6 +70,18 @@ std::string ModelExtension(std::string_view address) {
   return dot == std::string_view::npos ? std::string() : Lower(segment.substr(dot + 1));
 }
 
+std::string ShownClipName(const std::string& name) {
+  // Counted in code points, so a name in another script is not cut inside a letter.
+  size_t letters = 0, cut = 0;
+  for (size_t i = 0; i < name.size(); ++i) {
+    if ((static_cast<unsigned char>(name[i]) & 0xC0) == 0x80) continue;
+    if (letters == kShownClipLetters - 1) cut = i;
+    ++letters;
+  }
+  if (letters <= kShownClipLetters) return name;
+  return name.substr(0, cut) + "\u2026";
+}
+
 std::string SpeedText(float speed) {
   std::string text = FormatGeneral(speed);
   if (text.size() > 3) text = text.substr(0, 3);

@@ -17,6 +17,10 @@ std::optional<std::string> FetchableAddress(std::string_view address, const std:
 // The extension of the address's last path segment, lower case, without the query: "glb", "fbx" or anything.
 std::string ModelExtension(std::string_view address);
 
+// A clip's name as the drop-down shows it: cut with "…" past kShownClipLetters letters, as names from files run
+// long ("Armature|ArmatureAction.001").
+inline constexpr size_t kShownClipLetters = 18;
+std::string ShownClipName(const std::string& name);
 // "Speed: " and at most the first three characters of the value in the general format: 0.25 shows as 0.2.
 std::string SpeedText(float speed);
 // A clip's button label: blanks, else underscores, become line breaks.

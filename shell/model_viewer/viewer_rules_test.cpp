@@ -59,6 +59,12 @@ TEST(ViewerRules, Texts) {
   EXPECT_EQ(ClipButtonLabel("run_fast_loop"), "run\nfast\nloop");
   EXPECT_EQ(ClipButtonLabel("Take 1_a"), "Take\n1_a");
   EXPECT_EQ(ClipButtonLabel("Idle"), "Idle");
+  EXPECT_EQ(ShownClipName("Asymmetric stretch"), "Asymmetric stretch");
+  EXPECT_EQ(ShownClipName("Armature|ArmatureAction"), "Armature|Armature\u2026");
+  EXPECT_EQ(
+      ShownClipName("\u0627\u0628\u062A\u062B\u062C\u062D\u062E\u062F\u0630\u0631\u0632\u0633\u0634\u0635\u0636\u0637"
+                    "\u0637\u0638\u0639"),
+      "\u0627\u0628\u062A\u062B\u062C\u062D\u062E\u062F\u0630\u0631\u0632\u0633\u0634\u0635\u0636\u0637\u0637\u2026");
   EXPECT_EQ(LoadedInText(75.9), "Loaded in: 01:15");
   EXPECT_EQ(DownloadedText(0.45f), "45.00% Downloaded");
 }
