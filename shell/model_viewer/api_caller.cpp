@@ -42,7 +42,13 @@ void Popup(const std::string& text) {
 }
 }  // namespace
 
-void ApiCaller::OnStart() { StartRoutine(CallApi()); }
+void ApiCaller::OnStart() {
+  // The list shows only when the viewer opens without an item; for an item it stays hidden, so it is not fetched
+  // and its failure cannot cover the model.
+  AddressableManager* shell = AddressableManager::Instance();
+  if (shell && shell->ModelItem().meta) return;
+  StartRoutine(CallApi());
+}
 
 bool ApiCaller::TakeAnswer(const std::string& text) {
   std::string error;

@@ -278,7 +278,10 @@ void AssetViewer::FrameModel() {
   if (auto* animation = root->Get<ModelAnimation>()) animation->RefreshSkins();
   float size = kShownSize;
   // Far enough that a sphere round the bounds fits the view, with the framing ratio's margin.
+  // The narrower of the two views decides: a portrait screen is narrower than it is tall.
   float halfFov = camera->fieldOfView * 0.5f * 3.1415927f / 180;
+  Rect view = camera->ViewportPixels();
+  if (view.height > 0 && view.width < view.height) halfFov = std::atan(std::tan(halfFov) * view.width / view.height);
   float fitted = size * kFrameRatio * 0.25f / std::tan(halfFov) + size * 0.5f;
   CameraPivot = Vec3::Zero();
   Vec3 fittedPosition = CameraPivot + Vec3{0, 0, -fitted};
@@ -301,7 +304,8 @@ void AssetViewer::PlaceCamera() {
   camera->Owner().SetPosition(orbit(CameraAngle, std::max(CameraDistance, kMinDistance)));
   camera->Owner().LookAt(CameraPivot);
   if (Object* light = sceneLight.Get()) {
-    light->SetPosition(orbit(lightAngle, 1));
+    // The light keeps its place beside the viewer, so whichever side the pupil turns to is lit.
+    light->SetPosition(orbit(CameraAngle + lightAngle, 1));
     light->LookAt(CameraPivot);
   }
   if (sky) sky->Owner().SetPosition(CameraPivot);

@@ -52,7 +52,7 @@ class AssetViewer : public Component {
   Ref<Button> exitBtn;
   Ref<Object> controls;              // the card of clip controls, shown with a model
   float rotationSensitivity = 0.3f;  // degrees per pixel
-  Vec2 lightAngle = {-35, 40};       // yaw and pitch of the light, degrees
+  Vec2 lightAngle = {-35, 40};       // yaw and pitch of the light from the camera's, degrees
 
   // Orbit state.
   Vec2 CameraAngle;  // x: yaw about up, y: pitch about right, degrees

@@ -20,7 +20,8 @@ local path(length, degrees, steps) = {
 
 {
   nodes: [
-    { name: 'Solar system' },
+    // Tipped towards the viewer, so the paths are seen from a little above rather than edge on.
+    { name: 'Solar system', rotation: [-30, 0, 0] },
     { name: 'Sun', parent: 'Solar system', sphere: { radius: 1.3, color: '#FDB813', material: 'Sun' } },
     { name: 'Earth centre', parent: 'Solar system', position: earthAt(0) },
     { name: 'Earth axis', parent: 'Earth centre', rotation: [0, 0, 23.44] },

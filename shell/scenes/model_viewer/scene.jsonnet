@@ -52,6 +52,8 @@ local modelButton = kit.obj('Model button', active=false, children=[
       buttonTemplate: at('Test list/Items/Test button'),
       LoadModelScrollRect: at('Test list/Items'),
       testingPanelOnOffButton: at('Top bar/Test list'),
+      // Faces of 512 texels keep the panorama's edges clean on a large screen.
+      CubemapResolution: 512,
     })
     + kit.with('ModelViewer.AssetViewer', {
       mainCamera: kit.ref('Main Camera'),
@@ -137,7 +139,7 @@ local modelButton = kit.obj('Model button', active=false, children=[
         + kit.with('Image', { color: '#FFFFFF00', blocksPointer: true })
         + kit.with('Mask')
         + kit.with('ScrollView', { content: at('Clips/List/Items'), vertical: true, horizontal: false }),
-      ]) + kit.rect([1, 0.5], [1, 0.5], [1, 0.5], [-24, 24], [224, 400]),
+      ]) + kit.rect([1, 0.5], [1, 0.5], [1, 0.5], [-24, 24], [224, 272]),
 
       // Download progress of the model.
       kit.panel('Loading bar', kit.rect([0.5, 0.5], [0.5, 0.5], [0.5, 0.5], [0, -120], [480, 88]), blocks=false,
