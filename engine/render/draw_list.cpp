@@ -213,7 +213,8 @@ uint64_t DrawList::Fingerprint() const {
     h.Value(layer.light.direction);
     h.Value(layer.light.color);
     h.Value(layer.light.ambient);
-    h.Value(layer.cameraPosition);
+    h.Value(layer.cameraPosition.has_value());
+    if (layer.cameraPosition) h.Value(*layer.cameraPosition);
     h.Value(layer.sky.has_value());
     if (layer.sky) {
       h.Value(layer.sky->cubeMap);

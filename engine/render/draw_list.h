@@ -92,7 +92,8 @@ class DrawList {
     Mat4 viewProjection;
     std::optional<PixelRect> scissor;
     Light light;
-    Vec3 cameraPosition;  // for highlights on meshes
+    // Where the eye is, for highlights and for lighting faces seen from behind; unset: neither.
+    std::optional<Vec3> cameraPosition;
     std::optional<SkyDraw> sky;
     std::vector<Batch> batches;
     bool HasMeshes() const;

@@ -77,6 +77,7 @@ uniform vec3 uLightDirection;
 uniform vec3 uLightColor;
 uniform vec3 uAmbient;
 uniform vec3 uCamera;
+uniform int uHasCamera;
 in vec3 vNormal;
 in vec3 vWorld;
 in vec2 vUv;
@@ -85,12 +86,15 @@ void main() {
   vec4 base = texture(uTexture, vUv) * uColor;
   if (uLit == 1) {
     vec3 n = normalize(vNormal);
-    vec3 toEye = normalize(uCamera - vWorld);
-    if (dot(n, toEye) < 0.0) n = -n;
     vec3 toLight = -uLightDirection;
+    float highlight = 0.0;
+    if (uHasCamera == 1) {
+      vec3 toEye = normalize(uCamera - vWorld);
+      if (dot(n, toEye) < 0.0) n = -n;
+      highlight = pow(max(dot(n, normalize(toLight + toEye)), 0.0), 32.0) * 0.25;
+    }
     float diffuse = max(dot(n, toLight), 0.0);
     vec3 ambient = uAmbient * (0.75 + 0.25 * n.y);
-    float highlight = pow(max(dot(n, normalize(toLight + toEye)), 0.0), 32.0) * 0.25;
     base.rgb = base.rgb * (ambient + uLightColor * diffuse) + uLightColor * highlight * base.a;
   }
   outColor = base;
@@ -218,7 +222,7 @@ struct Gpu::State {
   GLuint spriteProgram = 0, meshProgram = 0;
   GLint spriteViewProjection = -1, spriteTexture = -1;
   GLuint skyProgram = 0, skyVao = 0;
-  GLint skyInverse = -1, skySampler = -1, skyExposure = -1, meshModel = -1, meshCamera = -1;
+  GLint skyInverse = -1, skySampler = -1, skyExposure = -1, meshModel = -1, meshCamera = -1, meshHasCamera = -1;
   std::unordered_map<int, GLuint> cubeMaps;
   int nextCubeMap = 1;
   GLint meshMvp = -1, meshNormalMatrix = -1, meshTexture = -1, meshColor = -1, meshLit = -1, meshLightDirection = -1,
@@ -331,6 +335,7 @@ struct Gpu::State {
     meshAmbient = glGetUniformLocation(meshProgram, "uAmbient");
     meshModel = glGetUniformLocation(meshProgram, "uModel");
     meshCamera = glGetUniformLocation(meshProgram, "uCamera");
+    meshHasCamera = glGetUniformLocation(meshProgram, "uHasCamera");
     skyInverse = glGetUniformLocation(skyProgram, "uInverse");
     skySampler = glGetUniformLocation(skyProgram, "uSky");
     skyExposure = glGetUniformLocation(skyProgram, "uExposure");
@@ -408,7 +413,9 @@ struct Gpu::State {
     glUniformMatrix4fv(meshMvp, 1, GL_FALSE, mvp.m);
     glUniformMatrix4fv(meshNormalMatrix, 1, GL_FALSE, normalMatrix.m);
     glUniformMatrix4fv(meshModel, 1, GL_FALSE, draw.model.m);
-    glUniform3f(meshCamera, layer.cameraPosition.x, layer.cameraPosition.y, layer.cameraPosition.z);
+    Vec3 eye = layer.cameraPosition.value_or(Vec3::Zero());
+    glUniform3f(meshCamera, eye.x, eye.y, eye.z);
+    glUniform1i(meshHasCamera, layer.cameraPosition ? 1 : 0);
     float a = Clamp01(draw.color.a);
     glUniform4f(meshColor, draw.color.r * a, draw.color.g * a, draw.color.b * a, a);
     glUniform1i(meshLit, draw.lit ? 1 : 0);
