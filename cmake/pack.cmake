@@ -21,6 +21,7 @@ function(_explore_pack_item item_file out_var)
     OUTPUT "${bundle}"
     COMMAND explore-pack item --root "${PROJECT_SOURCE_DIR}" --item "${item_dir}" --out "${bundle}"
             --depfile "${depfile}" --art-sets "${EXPLORE_ART_SETS}" --rsvg-convert "${RSVG_CONVERT}" --sox "${SOX}"
+            --ffmpeg "${FFMPEG}"
     DEPENDS explore-pack "${item_file}"
     DEPFILE "${depfile}"
     COMMENT "Packing ${relative}"

@@ -4,7 +4,7 @@
 
 namespace explore::kit {
 
-COMPONENT(ValueReadout, FIELDS(slider, label, unit, decimals));
+COMPONENT(ValueReadout, FIELDS(slider, label, unit, decimals, scale));
 COMPONENT(WhenChosen, FIELDS(toggle, onChosen));
 COMPONENT(StageViewport, FIELDS(camera, area));
 COMPONENT(WorldPin, FIELDS(target, offset));
@@ -24,7 +24,7 @@ void ValueReadout::OnStart() {
 }
 
 void ValueReadout::Show(float value) {
-  if (label) label->SetText(ReadoutText(value, decimals, unit));
+  if (label) label->SetText(ReadoutText(value * scale, decimals, unit));
 }
 
 void WhenChosen::OnStart() {

@@ -12,13 +12,15 @@
 
 namespace explore::kit {
 
-// Shows a slider's value and unit: "12", "2.5 V". Whole numbers round half to even.
+// Shows a slider's value and unit: "12", "2.5 V". Whole numbers round half to even. A slider that moves in steps of
+// some quantity (a battery in steps of 0.05 V) shows its value times `scale`.
 class ValueReadout : public Component {
  public:
   Ref<Slider> slider;
   Ref<Label> label;
   std::string unit;
   int decimals = 0;
+  float scale = 1;
   void OnStart() override;
   void Show(float value);
 };

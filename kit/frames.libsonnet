@@ -5,28 +5,54 @@ local ui = import 'ui.libsonnet';
 
 local margin = 20;
 
-local topBar(title, hint, extras) = ui.canvas('Top bar', order=5, children=[
-  ui.iconButton('Leave', 'icon:arrow-back-rounded', ui.rect([0, 1], [0, 1], [0, 1], [margin, -16], [56, 56]),
-                onClick=[ui.call('Lesson', 'OnLeave')]),
-  ui.text('Title', title, ui.rect([0, 1], [1, 1], [0, 1], [92, -12], [-500, 40]), size=theme.type.title,
-          style='bold', wrap=false),
-  ui.text('Hint', hint, ui.rect([0, 1], [1, 1], [0, 1], [92, -52], [-500, 28]), size=theme.type.small,
-          color=theme.muted, wrap=false),
-  ui.obj('Buttons', children=extras + [
-    ui.iconButton('Help', 'icon:help-outline-rounded', ui.rect(size=[56, 56]), onClick=[ui.call('Lesson', 'OnHelp')]),
-    ui.iconButton('Restart', 'icon:refresh-rounded', ui.rect(size=[56, 56]),
-                  onClick=[ui.call('Lesson', 'OnRestart')]),
-  ]) + ui.rect([1, 1], [1, 1], [1, 1], [-margin, -16], [400, 56])
-  + ui.with('LayoutGroup', { kind: 'row', spacing: 2, childAlignment: 'right' }),
-]);
+// The width a top-bar item takes: chips say theirs, everything else is an icon button.
+local itemWidth(item) = std.get(item, 'kitWidth', 56) + 2;
 
-local helpDialog(help) = ui.canvas('Help card', order=20, modal=true, active=false, children=[
+// In landscape the title keeps a fixed 500 pixels clear for the buttons and the chips sit among them. A portrait
+// bar is too narrow for chips: they stand in a row of their own just under it (`theme.chipsRow` tall). A right-to-left
+// bar is the mirror image: leave at the right, the title read from the right, the buttons at the left.
+local topBar(title, hint, extras, portrait=false, rtl=false) =
+  local rowWidth = std.foldl(function(sum, e) sum + itemWidth(e), extras, 0);
+  local buttonsWidth = 2 * itemWidth({});
+  local titleInset = if portrait then buttonsWidth + margin + 92 + 8 else 500;
+  local start = if rtl then 1 else 0, end = 1 - start;
+  local inward(x) = if rtl then -x else x;
+  local row(name, children, width, y) = ui.obj(name, children=children)
+    + ui.rect([end, 1], [end, 1], [end, 1], [inward(-margin), y], [width, 56])
+    + ui.with('LayoutGroup', { kind: 'row', spacing: 2, childAlignment: if rtl then 'left' else 'right' });
+  ui.canvas('Top bar', order=5, children=[
+    ui.iconButton('Leave', if rtl then 'icon:arrow-forward-rounded' else 'icon:arrow-back-rounded',
+                  ui.rect([start, 1], [start, 1], [start, 1], [inward(margin), -16], [56, 56]),
+                  onClick=[ui.call('Lesson', 'OnLeave')]),
+    // Nastaliq needs more height than the bar's second line has: a right-to-left hint takes the row under it.
+    ui.text('Title', title, ui.rect([0, 1], [1, 1], [start, 1], [inward(92), if rtl then -4 else -12],
+                                    [-titleInset, if rtl then 72 else 40]),
+            size=if rtl then theme.type.nastaliq else theme.type.title, style='bold', wrap=false,
+            align=if rtl then 'right' else 'left'),
+    if rtl then
+      ui.text('Hint', hint, ui.rect([0, 1], [1, 1], [start, 1], [inward(margin), -theme.topBar + 4],
+                                    [-(3 * margin + rowWidth), theme.chipsRow + 8]),
+              size=theme.type.nastaliq, color=theme.muted, wrap=false, align='right')
+    else
+      ui.text('Hint', hint, ui.rect([0, 1], [1, 1], [0, 1], [92, -52], [-titleInset, 28]), size=theme.type.small,
+              color=theme.muted, wrap=false),
+    row('Buttons', (if portrait then [] else extras) + [
+      ui.iconButton('Help', 'icon:help-outline-rounded', ui.rect(size=[56, 56]),
+                    onClick=[ui.call('Lesson', 'OnHelp')]),
+      ui.iconButton('Restart', 'icon:refresh-rounded', ui.rect(size=[56, 56]),
+                    onClick=[ui.call('Lesson', 'OnRestart')]),
+    ], if portrait then buttonsWidth else 400, -16),
+  ] + (if portrait && std.length(extras) > 0 then [row('Chips', extras, rowWidth, -theme.topBar)] else []));
+
+local helpDialog(help, portrait=false, rtl=false, heading='How it works', button='Got it') = ui.canvas('Help card', order=20, modal=true, active=false,
+                                                            children=[
   ui.panel('Dim', ui.fill(), color=theme.dim, radius=0),
-  ui.panel('Card', ui.rect(size=[640, 420]), children=[
-    ui.text('Heading', 'How it works', ui.rect([0, 1], [1, 1], [0.5, 1], [0, -32], [-64, 40]),
+  ui.panel('Card', ui.rect(size=if portrait then [640, 560] else [640, 420]), children=[
+    ui.text('Heading', heading, ui.rect([0, 1], [1, 1], [0.5, 1], [0, -32], [-64, 40]),
             size=theme.type.title, style='bold'),
-    ui.text('Body', help, ui.rect([0, 0], [1, 1], [0.5, 0], [0, 120], [-64, -208]), size=theme.type.body),
-    ui.button('Got it', 'Got it', ui.rect([0.5, 0], [0.5, 0], [0.5, 0], [0, 32], [200, 64]),
+    ui.text('Body', help, ui.rect([0, 0], [1, 1], [0.5, 0], [0, 120], [-64, -208]), size=theme.type.body,
+            align=if rtl then 'right' else 'left'),
+    ui.button('Got it', button, ui.rect([0.5, 0], [0.5, 0], [0.5, 0], [0, 32], [200, 64]),
               onClick=[ui.call('Lesson', 'OnCloseHelp')]),
   ]),
 ]) + ui.with('CanvasGroup', { alpha: 1 });
@@ -36,9 +62,20 @@ local lesson(children) = ui.obj('Lesson', children=children)
 
 {
   // A lab: the stage objects are drawn by a camera that fits `stageSize` world units into the stage card. A lab with
-  // many controls may close them up (`spacing`, in gap steps).
+  // many controls may close them up (`spacing`, in gap steps). In portrait the controls card lies under the stage,
+  // `controlsHeight` design pixels tall.
   lab(title, hint, help, stage=[], controls=[], stageSize=[16, 9], extras=[], labels=[],
-      accent=theme.subject.physics, spacing=3):: {
+      accent=theme.subject.physics, spacing=3, portrait=false, controlsHeight=420):: {
+    local stageCard = if portrait then
+      ui.rect([0, 0], [1, 1], [0, 0], [margin, 2 * margin + controlsHeight],
+              [-2 * margin, -(theme.topBar + 3 * margin + controlsHeight)])
+    else
+      ui.rect([0, 0], [1, 1], [0, 0], [margin, margin],
+              [-(2 * margin + theme.controlsWidth + 16), -(theme.topBar + margin)]),
+    local controlsCard = if portrait then
+      ui.rect([0, 0], [1, 0], [0, 0], [margin, margin], [-2 * margin, controlsHeight])
+    else
+      ui.rect([1, 0], [1, 1], [1, 0], [-margin, margin], [theme.controlsWidth, -(theme.topBar + margin)]),
     objects: [
       ui.obj('Main Camera', at=[0, 0, -10], tag='MainCamera')
       + ui.with('Camera', { stage: stageSize, background: theme.paper })
@@ -46,8 +83,7 @@ local lesson(children) = ui.obj('Lesson', children=children)
       ui.obj('Stage', children=stage),
       ui.canvas('Backdrop', order=-10, children=[
         ui.panel('Paper', ui.fill(), color=theme.paper, radius=0, blocks=false),
-        ui.obj('Stage card') + ui.rect([0, 0], [1, 1], [0, 0], [margin, margin],
-                                       [-(2 * margin + theme.controlsWidth + 16), -(theme.topBar + margin)])
+        ui.obj('Stage card') + stageCard
         + { position: [0, 0, 0] }
         + ui.with('Image', { sprite: 'kit:art/stage.svg', kind: 'sliced', border: 24, blocksPointer: false })
         + { children: [
@@ -57,22 +93,22 @@ local lesson(children) = ui.obj('Lesson', children=children)
         ] },
       ]),
       lesson([
-        topBar(title, hint, extras),
+        topBar(title, hint, extras, portrait),
         $.labels(labels),
         ui.canvas('Controls', order=3, children=[
-          ui.panel('Card', ui.rect([1, 0], [1, 1], [1, 0], [-margin, margin],
-                                   [theme.controlsWidth, -(theme.topBar + margin)]), children=controls)
+          ui.panel('Card', controlsCard, children=controls)
           + ui.with('LayoutGroup', { kind: 'column', padding: [24, 24], spacing: spacing }),
         ]),
-        helpDialog(help),
+        helpDialog(help, portrait),
       ]),
     ],
   },
 
   // A game: its own backdrop and play area, chips in the top bar, and the kit's dialogs.
   // `pieces` are canvases drawn above the board and below the top bar: the cards that move, the game's own buttons.
+  // In portrait, give a `stageSize` that is taller than wide, such as [9, 16].
   game(title, hint, help, board=[], world=[], chips=[], pieces=[], dialogs=[], stageSize=[16, 9],
-       background=theme.paper):: {
+       background=theme.paper, portrait=false, rtl=false, helpHeading='How it works', helpButton='Got it'):: {
     objects: [
       ui.obj('Main Camera', at=[0, 0, -10], tag='MainCamera')
       + ui.with('Camera', { stage: stageSize, background: background }),
@@ -80,7 +116,8 @@ local lesson(children) = ui.obj('Lesson', children=children)
       ui.canvas('Backdrop', order=-10, children=[
         ui.panel('Paper', ui.fill(), color=background, radius=0, blocks=false),
       ] + board),
-      lesson(pieces + [topBar(title, hint, chips)] + dialogs + [helpDialog(help)]),
+      lesson(pieces + [topBar(title, hint, chips, portrait, rtl)] + dialogs
+             + [helpDialog(help, portrait, rtl, helpHeading, helpButton)]),
     ],
   },
 
@@ -98,20 +135,23 @@ local lesson(children) = ui.obj('Lesson', children=children)
   chip(name, icon, text, width=132):: ui.obj(name, children=[
     ui.picture('Icon', icon, ui.rect([0, 0.5], [0, 0.5], [0, 0.5], [16, 0], [28, 28]), color=theme.ink),
     ui.text('Value', text, ui.rect([0, 0], [1, 1], [0, 0.5], [52, 0], [-60, 0]), style='bold', wrap=false),
-  ]) + ui.rect(size=[width, 56]) + ui.with('Image', { color: theme.card, cornerRadius: 28, blocksPointer: false }),
+  ]) + ui.rect(size=[width, 56]) + ui.with('Image', { color: theme.card, cornerRadius: 28, blocksPointer: false })
+  + { kitWidth:: width },
 
   // A dialog of the kit (start, choice, result): a modal canvas over a dimmed screen with a card and its heading.
   // Hidden at first; its kit.Dialog shows it (easing in) and hides it. `children` sit on the card.
   // Dialogs sit over the stage and the controls but under the top bar, so leave and restart always work.
-  dialog(name, heading, children=[], size=[560, 420], active=false, order=4):: ui.canvas(name, order=order,
-                                                                                       modal=true, active=active,
-                                                                                       children=[
-    ui.panel('Dim', ui.fill(), color=theme.dim, radius=0),
-    ui.panel('Card', ui.rect(size=size), children=[
-      ui.text('Heading', heading, ui.rect([0, 1], [1, 1], [0.5, 1], [0, -28], [-64, 44]), size=theme.type.title + 4,
-              style='bold', align='center', wrap=false),
-    ] + children),
-  ]) + ui.with('CanvasGroup', { alpha: 1 }) + ui.with('kit.Dialog', { card: ui.ref(name + '/Card') }),
+  // An Urdu heading (`nastaliq`) is set larger, in a taller line.
+  dialog(name, heading, children=[], size=[560, 420], active=false, order=4, nastaliq=false)::
+    ui.canvas(name, order=order, modal=true, active=active, children=[
+      ui.panel('Dim', ui.fill(), color=theme.dim, radius=0),
+      ui.panel('Card', ui.rect(size=size), children=[
+        ui.text('Heading', heading, ui.rect([0, 1], [1, 1], [0.5, 1], [0, if nastaliq then -16 else -28],
+                                            [-64, if nastaliq then 76 else 44]),
+                size=if nastaliq then theme.type.nastaliq + 4 else theme.type.title + 4, style='bold',
+                align='center', wrap=false),
+      ] + children),
+]) + ui.with('CanvasGroup', { alpha: 1 }) + ui.with('kit.Dialog', { card: ui.ref(name + '/Card') }),
 
   // A row of stars for a result, the first `lit` lit; kit::LightStars lights others (a star's first child is its light).
   stars(name, layout, count=3, lit=0, size=76):: ui.obj(name, children=[

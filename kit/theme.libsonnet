@@ -22,10 +22,11 @@
     computing: '#0369A1',
     general_knowledge: '#B45309',
   },
-  type: { title: 30, body: 24, small: 20, readout: 24 },
+  type: { title: 30, body: 24, small: 20, readout: 24, nastaliq: 32 },
   corner: 20,
   gap: 8,
   touch: 64,
   topBar: 88,
+  chipsRow: 64,  // under a portrait top bar, when a game has chips
   controlsWidth: 300,
 }

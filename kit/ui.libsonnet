@@ -68,7 +68,7 @@ local theme = import 'theme.libsonnet';
 
   // A labelled slider with its value and unit read out on the right.
   slider(name, caption, range, value, onChange=[], unit='', whole=true, decimals=0, accent=theme.subject.physics,
-         width=252, valueWidth=120)::
+         width=252, valueWidth=120, scale=1)::
     $.obj(name, children=[
       $.text('Caption', caption, $.rect([0, 1], [1, 1], [0, 1], [0, 0], [-(valueWidth - 30), 32]), style='bold',
               wrap=false),
@@ -98,6 +98,7 @@ local theme = import 'theme.libsonnet';
       label: $.ref(name + '/Value'),
       unit: unit,
       decimals: decimals,
+      scale: scale,
     }),
 
   // A switch with a caption on its left.

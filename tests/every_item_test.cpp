@@ -21,9 +21,14 @@ TEST(EveryItem, OpensAndPassesLintAtEveryScreenShape) {
   for (auto& key : keys) {
     SCOPED_TRACE(key);
     Player pupil(key);
+    // A portrait item has turned the screen on opening: check it at the same shapes stood on end.
+    bool portrait = pupil.Height() > pupil.Width();
     for (auto& shape : kShapes) {
       SCOPED_TRACE(shape.name);
-      pupil.SetScreenSize(shape.width, shape.height);
+      if (portrait)
+        pupil.SetScreenSize(shape.height, shape.width);
+      else
+        pupil.SetScreenSize(shape.width, shape.height);
       pupil.Wait(0.5f);
       EXPECT_NO_THROW(pupil.Lint());
     }

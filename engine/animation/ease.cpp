@@ -63,6 +63,10 @@ float ApplyEase(Ease ease, float t) {
     case Ease::OutElastic:
       if (t == 0 || t == 1) return t;
       return std::pow(2.0f, -10 * t) * std::sin((t * 10 - 0.75f) * (2 * kPi / 3)) + 1;
+    case Ease::OutQuart:
+      return 1 - std::pow(1 - t, 4.0f);
+    case Ease::OutExpo:
+      return t >= 1 ? 1 : 1 - std::pow(2.0f, -10 * t);
   }
   return t;
 }

@@ -18,6 +18,8 @@ enum class Ease {
   InOutBack,
   OutBounce,
   OutElastic,
+  OutQuart,
+  OutExpo,
 };
 
 float ApplyEase(Ease ease, float t);

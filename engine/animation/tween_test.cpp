@@ -19,6 +19,17 @@ class Tweens : public ::testing::Test {
   World world;
 };
 
+// Every curve starts at 0 and ends at 1; the out curves are ahead of linear at the middle.
+TEST(Easing, CurvesRunFromZeroToOneAndTheOutCurvesLead) {
+  for (Ease e : {Ease::Linear, Ease::OutQuad, Ease::OutCubic, Ease::OutQuart, Ease::OutExpo, Ease::OutBack,
+                 Ease::OutBounce, Ease::InOutQuad}) {
+    EXPECT_NEAR(ApplyEase(e, 0), 0, 1e-3f) << static_cast<int>(e);
+    EXPECT_NEAR(ApplyEase(e, 1), 1, 1e-3f) << static_cast<int>(e);
+  }
+  EXPECT_NEAR(ApplyEase(Ease::OutQuart, 0.5f), 1 - 0.0625f, 1e-5f);
+  EXPECT_NEAR(ApplyEase(Ease::OutExpo, 0.5f), 1 - 1 / 32.0f, 1e-5f);
+}
+
 TEST_F(Tweens, ReadTheStartWhenTheyBeginAndEaseOutQuadByDefault) {
   Object& o = world.CreateObject("O");
   auto t = Tween::Move(&o, {10, 0, 0}, 1).SetDelay(0.2f);

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/audio/audio_listener.h"
 #include "engine/audio/audio_system.h"
 
 namespace explore {
@@ -89,6 +90,33 @@ TEST_F(AudioSourceTest, DestroyedSourceFreesItsMixerSource) {
   std::vector<float> out(16);
   mixer.OutputSamples(out);
   EXPECT_EQ(out.back(), 0);
+}
+
+TEST_F(AudioSourceTest, ASwitchedOffListenerSilencesEverythingWhileTheSourcesPlayOn) {
+  Object& o = world.CreateObject("O");
+  auto& s = Source(o, 5);
+  Object& camera = world.CreateObject("Camera");
+  auto& ears = camera.Add<AudioListener>();
+  std::vector<float> out(16);
+  auto heard = [&] {
+    mixer.Advance(0.05);
+    mixer.OutputSamples(out);
+    return out.back();
+  };
+  s.Play();
+  EXPECT_GT(heard(), 0);
+  ears.SetEnabled(false);
+  EXPECT_EQ(heard(), 0);
+  EXPECT_TRUE(s.IsPlaying()) << "the source plays on, unheard";
+  mixer.ClearPlayedSounds();
+  s.PlayOneShot(s.clip);
+  EXPECT_TRUE(mixer.PlayedSounds().empty()) << "a sound started while nobody listens is not heard";
+  ears.SetEnabled(true);
+  EXPECT_GT(heard(), 0);
+  ears.SetEnabled(false);
+  world.Destroy(camera);
+  world.Frame(0.01f);
+  EXPECT_GT(heard(), 0) << "with no listener left the scene is heard again";
 }
 
 }  // namespace

@@ -44,6 +44,7 @@ struct Mixer::State {
   std::vector<Source> sources;
   std::vector<std::uint32_t> freeSlots;
   bool paused = false;
+  bool silenced = false;
   double pendingFrames = 0;
   SampleRing master{kAnalysisFrames};
   std::vector<std::string> played;
@@ -76,7 +77,7 @@ struct Mixer::State {
     if (!s.clip) return;
     s.main = {s.clip, 0, 1};
     s.run = Run::Playing;
-    played.push_back(s.clip->Name());
+    if (!silenced) played.push_back(s.clip->Name());
   }
 
   void MixLocked(std::span<float> out) {
@@ -89,6 +90,7 @@ struct Mixer::State {
       if (!paused && s.run == Run::Playing) MixSource(s, out);
       for (float v : mono) s.tap.Push(v);
     }
+    if (silenced) std::fill(out.begin(), out.end(), 0.0f);
     for (std::size_t f = 0; f < frames; ++f) {
       out[2 * f] = Clamp(out[2 * f], -1.0f, 1.0f);
       out[2 * f + 1] = Clamp(out[2 * f + 1], -1.0f, 1.0f);
@@ -219,7 +221,7 @@ double Mixer::Time(AudioSourceId id) const {
 void Mixer::PlayOneShot(AudioSourceId id, ClipPtr clip, float volume) {
   if (!clip) return;
   state->With(id, [&](Source& s) {
-    state->played.push_back(clip->Name());
+    if (!state->silenced) state->played.push_back(clip->Name());
     s.oneShots.push_back({std::move(clip), 0, Clamp01(volume)});
     // A paused source stays paused and holds the new one-shot with the rest.
     if (s.run == Run::Stopped) s.run = Run::Playing;
@@ -229,6 +231,16 @@ void Mixer::PlayOneShot(AudioSourceId id, ClipPtr clip, float volume) {
 void Mixer::SetPaused(bool paused) {
   std::lock_guard lock(state->mutex);
   state->paused = paused;
+}
+
+void Mixer::SetSilenced(bool silenced) {
+  std::lock_guard lock(state->mutex);
+  state->silenced = silenced;
+}
+
+bool Mixer::Silenced() const {
+  std::lock_guard lock(state->mutex);
+  return state->silenced;
 }
 
 bool Mixer::Paused() const {

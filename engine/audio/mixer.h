@@ -81,6 +81,10 @@ class Mixer {
   // Silences everything and holds every source where it is; sources keep their own state.
   void SetPaused(bool paused);
   bool Paused() const;
+  // Nothing is heard while silenced, yet every source plays on: the scene's listener is switched off. Clips started
+  // meanwhile are not heard, so they are not recorded among the played sounds.
+  void SetSilenced(bool silenced);
+  bool Silenced() const;
 
   // Without a device: mixes the frames due after this much real time and discards them (analysis keeps the
   // latest). Fractions of a frame carry over to the next call. With a device it does nothing.
@@ -99,7 +103,7 @@ class Mixer {
   void Spectrum(AudioSourceId id, std::span<float> out) const;
   void Spectrum(std::span<float> out) const;
 
-  // The name of every clip started by Play or PlayOneShot, in order.
+  // The name of every clip started by Play or PlayOneShot, in order, except those started while silenced.
   std::vector<std::string> PlayedSounds() const;
   void ClearPlayedSounds();
 

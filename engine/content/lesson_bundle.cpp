@@ -36,6 +36,11 @@ bool AddAsset(const Bundle& bundle, const std::string& name, const Json& row, As
     sound->name = name;
     sound->ogg.assign(bytes->begin(), bytes->end());
     store.AddSound(std::move(sound));
+  } else if (kind == "video") {
+    auto video = std::make_shared<VideoClip>();
+    video->name = name;
+    video->ogg.assign(bytes->begin(), bytes->end());
+    store.AddVideo(std::move(video));
   } else {
     auto data = std::make_shared<DataFile>();
     data->name = name;

@@ -11,9 +11,11 @@
 // Reading gives the field's default for a missing key (or a null), ignores unknown keys and refuses a value of the
 // wrong type, naming the field's path ("meta.isReady: expected bool"). Writing puts the keys in declared order.
 // Field types: bool, int (a whole number in 32-bit range), float, double, std::string, enumerations (by number),
-// std::vector and std::optional of these, and other records. RECORD goes in the record's own namespace.
+// std::vector and std::optional of these, IntKeyedMap (a JSON object whose member names are decimal integers), and
+// other records. RECORD goes in the record's own namespace.
 #include <cmath>
 #include <cstdint>
+#include <cstdlib>
 #include <limits>
 #include <optional>
 #include <string>
@@ -27,6 +29,20 @@
 #include "engine/core/json.h"
 
 namespace explore {
+
+// A JSON object whose member names are decimal integers ({"1": ..., "2": ...}), kept in the file's order.
+template <class T>
+struct IntKeyedMap {
+  std::vector<std::pair<int, T>> entries;
+
+  const T* Find(int key) const {
+    for (auto& [k, v] : entries)
+      if (k == key) return &v;
+    return nullptr;
+  }
+  bool Contains(int key) const { return Find(key) != nullptr; }
+  size_t Size() const { return entries.size(); }
+};
 
 template <class R, class T>
 struct RecordField {
@@ -46,6 +62,10 @@ template <class T>
 struct IsVector : std::false_type {};
 template <class T>
 struct IsVector<std::vector<T>> : std::true_type {};
+template <class T>
+struct IsIntKeyedMap : std::false_type {};
+template <class T>
+struct IsIntKeyedMap<IntKeyedMap<T>> : std::true_type {};
 template <class T>
 struct IsOptional : std::false_type {};
 template <class T>
@@ -116,6 +136,21 @@ bool Read(T& out, const Json& v, const std::string& path, std::string& error) {
       for (size_t i = 0; i < v.Size(); ++i)
         if (!Read(items[i], v[i], path + "[" + std::to_string(i) + "]", error)) return false;
       out = std::move(items);
+    } else if constexpr (IsIntKeyedMap<T>::value) {
+      if (!v.IsObject()) return Refuse(path, Expected<T>(), v, error);
+      T map;
+      for (auto& [name, item] : v.MembersRef()) {
+        char* end = nullptr;
+        long key = std::strtol(name.c_str(), &end, 10);
+        if (name.empty() || *end != '\0' || key < std::numeric_limits<int>::min() ||
+            key > std::numeric_limits<int>::max()) {
+          error = Join(path, name) + ": expected a whole-number key";
+          return false;
+        }
+        map.entries.emplace_back(static_cast<int>(key), typename decltype(map.entries)::value_type::second_type{});
+        if (!Read(map.entries.back().second, item, Join(path, name), error)) return false;
+      }
+      out = std::move(map);
     } else {
       static_assert(Record<T>, "a record field must be a plain value, a list, an optional or a RECORD");
       if (!v.IsObject()) return Refuse(path, Expected<T>(), v, error);
@@ -152,6 +187,10 @@ Json Write(const T& value) {
     Json a = Json::MakeArray();
     for (auto& e : value) a.Push(Write(e));
     return a;
+  } else if constexpr (IsIntKeyedMap<T>::value) {
+    Json o = Json::MakeObject();
+    for (auto& [k, v] : value.entries) o.Set(std::to_string(k), Write(v));
+    return o;
   } else {
     Json o = Json::MakeObject();
     std::apply(

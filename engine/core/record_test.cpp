@@ -84,5 +84,29 @@ TEST(Records, WritingFollowsDeclaredOrderAndReadsBack) {
   EXPECT_EQ(DumpRecord(*ParseRecord<Outer>(text)), text);
 }
 
+struct Words {
+  IntKeyedMap<std::vector<int>> cells;
+};
+RECORD(Words, cells);
+
+TEST(Records, IntegerKeyedObjectsKeepTheFileOrderAndRefuseOtherKeys) {
+  auto w = ParseRecord<Words>(R"({"cells":{"2":[5,6],"1":[3],"10":[]}})");
+  ASSERT_TRUE(w);
+  ASSERT_EQ(w->cells.Size(), 3u);
+  EXPECT_EQ(w->cells.entries[0].first, 2);
+  EXPECT_EQ(w->cells.entries[2].first, 10);
+  ASSERT_TRUE(w->cells.Find(2));
+  EXPECT_EQ(*w->cells.Find(2), (std::vector<int>{5, 6}));
+  EXPECT_FALSE(w->cells.Find(4));
+  EXPECT_EQ(DumpRecord(*w), R"({"cells":{"2":[5,6],"1":[3],"10":[]}})");
+
+  for (const char* bad : {R"({"cells":{"one":[1]}})", R"({"cells":{"1x":[1]}})", R"({"cells":{"":[1]}})",
+                          R"({"cells":{"1":"a"}})", R"({"cells":[1]})", R"({"cells":{"99999999999":[1]}})"}) {
+    std::string error;
+    EXPECT_FALSE(ParseRecord<Words>(bad, &error)) << bad;
+    EXPECT_NE(error.find("cells"), std::string::npos) << error;
+  }
+}
+
 }  // namespace
 }  // namespace explore

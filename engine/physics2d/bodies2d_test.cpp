@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/physics2d/physics2d_test_util.h"
@@ -266,6 +267,51 @@ TEST(Joints, HingeMotorTurnsAndLimitsHold) {
     ASSERT_GE(swing.HingeAngle(pin), -31.0f);  // the limit gives a little on impact; free, it would reach -90
   }
   EXPECT_NEAR(swing.HingeAngle(pin), -30, 0.5f);
+}
+
+// A flap hanging from a pin, free to swing only one way and sprung shut: a one-way gate.
+struct Flap {
+  World2D world;
+  BodyId2D flap, ball;
+  JointId2D hinge;
+  explicit Flap(float ballSpeed) {
+    world.SetGravity({0, 0});
+    flap = world.CreateBody(Settings(BodyType2D::Dynamic), {0, -0.5f});
+    world.CreateCollider(BoxDef({}, {0.1f, 1}, flap));
+    HingeDef2D def;
+    def.a = flap;
+    def.anchor = {0, 0};
+    def.useLimits = true;
+    def.lowerAngle = 0;
+    def.upperAngle = 80;
+    def.useSpring = true;
+    def.springFrequency = 0.5f;
+    def.springDampingRatio = 1;
+    hinge = world.CreateHinge(def);
+    ball = world.CreateBody(Settings(BodyType2D::Dynamic), {ballSpeed > 0 ? -1.0f : 1.0f, -0.8f});
+    world.CreateCollider(CircleDef({}, 0.15f, ball));
+    world.SetVelocity(ball, {ballSpeed, 0});
+  }
+};
+
+TEST(Joints, ASprungHingeWithLimitsLetsBodiesThroughOneWayAndClosesBehindThem) {
+  Flap through(4);
+  float widest = 0;
+  for (int i = 0; i < 50; ++i) {
+    through.world.Step();
+    widest = std::max(widest, through.world.HingeAngle(through.hinge));
+  }
+  EXPECT_GT(through.world.BodyPosition(through.ball).x, 0.5f) << "pushed open from the left";
+  EXPECT_GT(widest, 30);
+  for (int i = 0; i < 100; ++i) through.world.Step();
+  EXPECT_NEAR(through.world.HingeAngle(through.hinge), 0, 2) << "and swung shut again by its spring";
+
+  Flap against(-4);
+  for (int i = 0; i < 100; ++i) {
+    against.world.Step();
+    ASSERT_GE(against.world.HingeAngle(against.hinge), -3.0f);  // the limit gives a little on impact
+  }
+  EXPECT_GT(against.world.BodyPosition(against.ball).x, 0.1f) << "from the right the flap holds";
 }
 
 TEST(Joints, RodHoldsItsLengthAndSpringStretches) {

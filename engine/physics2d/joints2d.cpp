@@ -9,6 +9,7 @@ JointId2D World2D::CreateHinge(const HingeDef2D& def) {
   b2Body* second = def.b ? w.Body(def.b).body : w.Body(def.a).body;
   b2RevoluteJointDef jd;
   jd.Initialize(first, second, ToB2(def.anchor));
+  if (def.referenceAngle) jd.referenceAngle = *def.referenceAngle * kDegToRad;
   jd.enableLimit = def.useLimits;
   jd.lowerAngle = def.lowerAngle * kDegToRad;
   jd.upperAngle = def.upperAngle * kDegToRad;
@@ -16,7 +17,41 @@ JointId2D World2D::CreateHinge(const HingeDef2D& def) {
   jd.motorSpeed = def.motorSpeed * kDegToRad;
   jd.maxMotorTorque = def.maxMotorTorque;
   jd.collideConnected = def.collideConnected;
-  return w.joints.Add({w.world->CreateJoint(&jd), def.a, def.b, true});
+  JointRecord2D rec{w.world->CreateJoint(&jd), def.a, def.b, true, {}};
+  if (def.useSpring && def.springFrequency > 0)
+    rec.spring = HingeSpring2D{def.springAngle * kDegToRad, def.springFrequency, def.springDampingRatio};
+  return w.joints.Add(std::move(rec));
+}
+
+namespace {
+// A body's turning inertia about a world point: about its centre of mass plus m r².
+float InertiaAbout(const b2Body& body, b2Vec2 point) {
+  if (body.GetType() != b2_dynamicBody) return 0;
+  return body.GetInertia() + body.GetMass() * (body.GetWorldCenter() - point).LengthSquared();
+}
+}  // namespace
+
+void World2D::Impl::ApplyHingeSprings(float h) {
+  joints.ForEach([&](JointId2D, JointRecord2D& rec) {
+    if (!rec.spring) return;
+    auto& hinge = *static_cast<b2RevoluteJoint*>(rec.joint);
+    b2Body& a = *hinge.GetBodyA();
+    b2Body& b = *hinge.GetBodyB();
+    b2Vec2 pin = hinge.GetAnchorB();
+    float ia = InertiaAbout(a, pin), ib = InertiaAbout(b, pin);
+    // Two turning bodies share the spring as one of their reduced inertia.
+    float inertia = ia > 0 && ib > 0 ? ia * ib / (ia + ib) : ia + ib;
+    if (inertia <= 0) return;
+    float omega = 2 * kPi * rec.spring->frequency;
+    float stiffness = inertia * omega * omega;
+    float damping = 2 * inertia * rec.spring->dampingRatio * omega;
+    // The explicit step rings up when it is too stiff for the step: keep ω h and the damping below their bounds.
+    stiffness = std::min(stiffness, inertia / (h * h));
+    damping = std::min(damping, inertia / h);
+    float torque = -stiffness * (hinge.GetJointAngle() - rec.spring->angle) - damping * hinge.GetJointSpeed();
+    b.ApplyTorque(torque, true);
+    a.ApplyTorque(-torque, true);
+  });
 }
 
 JointId2D World2D::CreateSpring(const SpringDef2D& def) {

@@ -2,6 +2,7 @@
 // Plain records of the 2D physics world: handles, settings, shapes, joints, events and query hits.
 // Angles are degrees, counter-clockwise; lengths are world units; times are seconds.
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "engine/core/math.h"
@@ -63,15 +64,23 @@ struct ColliderDef2D {
 };
 
 // A pin that lets two bodies turn about one world point. Without a second body, the first turns about the world.
+// Angles are degrees of b relative to a, counted from `referenceAngle` (their difference at creation when it is
+// not given); without b, of a relative to the world.
 struct HingeDef2D {
   BodyId2D a, b;
   Vec2 anchor;  // world point, read at creation
+  std::optional<float> referenceAngle;
   bool useLimits = false;
-  // Degrees of b relative to a from their angles at creation; without b, of a relative to the world.
   float lowerAngle = 0, upperAngle = 0;
   bool useMotor = false;
   float motorSpeed = 0;  // degrees per second
   float maxMotorTorque = 0;
+  // A spring that turns the hinge back towards `springAngle`, ringing at `springFrequency` hertz with the turning
+  // bodies' inertia about the pin, and damped by `springDampingRatio` (1: back without overshoot).
+  bool useSpring = false;
+  float springAngle = 0;
+  float springFrequency = 0;
+  float springDampingRatio = 0;
   bool collideConnected = false;
 };
 

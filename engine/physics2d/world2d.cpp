@@ -182,6 +182,7 @@ void World2D::Step() {
         rec.body->ApplyTorque(rec.torque, true);
       }
     });
+    w.ApplyHingeSprings(subH);
     w.world->Step(subH, kVelocityIterations, kPositionIterations);
     w.bodies.ForEach([&](BodyId2D, BodyRecord2D& rec) { ApplyFreeze(rec); });
   }

@@ -46,10 +46,16 @@ struct ColliderRecord2D {
   std::vector<b2Fixture*> fixtures;
 };
 
+struct HingeSpring2D {
+  float angle = 0;  // radians
+  float frequency = 0, dampingRatio = 0;
+};
+
 struct JointRecord2D {
   b2Joint* joint = nullptr;
   BodyId2D a, b;
   bool hinge = false;
+  std::optional<HingeSpring2D> spring;
 };
 
 struct ContactData2D {
@@ -81,6 +87,9 @@ struct World2D::Impl : b2ContactFilter {
   bool Active(const ColliderRecord2D& rec) const { return !rec.fixtures.empty() && rec.host->IsEnabled(); }
   // Ends every pair of the collider, raising the end on its partners.
   void Forget(ColliderId2D id);
+
+  // joints2d.cpp: the torques of hinge springs, for one step of h seconds.
+  void ApplyHingeSprings(float h);
 
   // contacts2d.cpp
   void FindTouches();

@@ -4,6 +4,7 @@
 
 #include "engine/physics_scene/collider2d.h"
 #include "engine/physics_scene/contact_log.h"
+#include "engine/physics_scene/hinge_joint2d.h"
 #include "engine/physics_scene/physics2d_system.h"
 #include "engine/physics_scene/rigidbody2d.h"
 #include "engine/scene/schema.h"
@@ -194,6 +195,62 @@ TEST_F(Scene2D, SettingsGoBackToTheirDefaultsWithANewScene) {
   world.LoadNow({"next", *Json::Parse(R"({"objects":[]})"), nullptr});
   EXPECT_EQ(Physics2D::Gravity(), (Vec2{0, -9.81f}));
   EXPECT_FALSE(Physics2D::GetIgnoreLayerCollision(3, 4));
+}
+
+}  // namespace
+}  // namespace explore::testing
+
+namespace explore::testing {
+namespace {
+
+class Hinge2D : public ::testing::Test {
+ protected:
+  Hinge2D() {
+    world.AddSystem(&physics);
+    Physics2D::SetGravity({0, 0});
+  }
+  void Step(int count) {
+    for (int i = 0; i < count; ++i) world.Frame(0.02f);
+  }
+  Physics2D physics;
+  World world;
+};
+
+TEST_F(Hinge2D, AFlapTurnsAboutItsPinSpringsShutAndCountsFromItsFirstPoseWhenMadeAgain) {
+  // A flap one unit long hanging from a pin at its top end, free to swing 80 degrees one way.
+  Object& flap = world.CreateObject("Flap");
+  flap.SetPosition({2, -0.5f});
+  flap.Add<Rigidbody2D>();
+  flap.Add<BoxCollider2D>().size = {0.1f, 1};
+  auto& hinge = flap.Add<HingeJoint2D>();
+  hinge.anchor = {0, 0.5f};
+  hinge.useLimits = true;
+  hinge.upperAngle = 80;
+  hinge.useSpring = true;
+  hinge.springFrequency = 0.5f;
+  Step(1);
+  // Swung open: turning about the pin at 300 degrees a second, its middle moving as the turn says.
+  flap.Get<Rigidbody2D>()->SetAngularVelocity(300);
+  flap.Get<Rigidbody2D>()->SetVelocity({300 * kDegToRad * 0.5f, 0});
+  Step(10);
+  float open = hinge.Angle();
+  EXPECT_GT(open, 20);
+  Vec3 foot = flap.LocalToWorld().TransformPoint({0, -0.5f, 0});
+  EXPECT_NEAR(Distance(foot, {2, 0, 0}), 1, 1e-2f) << "turned about the pin, which stays put";
+
+  hinge.SetEnabled(false);
+  hinge.SetEnabled(true);
+  Step(1);
+  EXPECT_NEAR(hinge.Angle(), open, 15) << "a joint made again counts from the flap's first pose, not from now";
+  Step(100);
+  EXPECT_NEAR(hinge.Angle(), 0, 1.5f) << "the spring shuts it";
+  EXPECT_NEAR(flap.Position().x, 2, 0.02f);
+  EXPECT_NEAR(flap.Position().y, -0.5f, 0.02f);
+
+  flap.Get<Rigidbody2D>()->SetAngularVelocity(-300);
+  flap.Get<Rigidbody2D>()->SetVelocity({-300 * kDegToRad * 0.5f, 0});
+  Step(5);
+  EXPECT_GT(hinge.Angle(), -1.5f) << "the lower limit holds";
 }
 
 }  // namespace

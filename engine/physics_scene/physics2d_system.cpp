@@ -6,6 +6,7 @@
 #include "engine/physics2d/world2d.h"
 #include "engine/physics_scene/collider2d.h"
 #include "engine/physics_scene/contact_sides.h"
+#include "engine/physics_scene/hinge_joint2d.h"
 #include "engine/physics_scene/pose.h"
 #include "engine/physics_scene/rigidbody2d.h"
 
@@ -59,9 +60,16 @@ struct Physics2D::State {
     ColliderDef2D def;
   };
 
+  struct HingeEntry {
+    Ref<HingeJoint2D> component;
+    JointId2D id;
+    HingeDef2D def;  // as made, to notice changed fields
+  };
+
   World2D world;
   std::vector<BodyEntry> bodies;
   std::vector<ColliderEntry> colliders;
+  std::vector<HingeEntry> hinges;
   ContactSides sides;
 
   BodyEntry* Find(const Rigidbody2D& b) {
@@ -156,9 +164,59 @@ struct Physics2D::State {
     }
   }
 
+  static bool SameHinge(const HingeDef2D& a, const HingeDef2D& b) {
+    return a.a == b.a && a.b == b.b && a.useLimits == b.useLimits && a.lowerAngle == b.lowerAngle &&
+           a.upperAngle == b.upperAngle && a.useSpring == b.useSpring && a.springAngle == b.springAngle &&
+           a.springFrequency == b.springFrequency && a.springDampingRatio == b.springDampingRatio &&
+           a.useMotor == b.useMotor && a.motorSpeed == b.motorSpeed && a.maxMotorTorque == b.maxMotorTorque &&
+           a.collideConnected == b.collideConnected;
+  }
+
+  // Joints are made once their bodies are in the world, again when a body was made anew, and anew when a field
+  // changed; a motor's speed and torque change in place.
+  void SyncHinges() {
+    std::erase_if(hinges, [&](HingeEntry& e) {
+      if (e.component) return false;
+      world.DestroyJoint(e.id);
+      return true;
+    });
+    for (auto& e : hinges) {
+      HingeJoint2D& h = *e.component;
+      auto* own = h.Owner().Get<Rigidbody2D>();
+      Rigidbody2D* other = h.connectedBody.Get();
+      if (!own || !own->Id() || (other && !other->Id())) continue;
+      HingeDef2D def = h.Def();
+      // The world counts b relative to a: this body is b when there is another.
+      def.a = other ? other->Id() : own->Id();
+      def.b = other ? own->Id() : BodyId2D{};
+      bool live = e.id && world.Exists(e.id);
+      if (live && SameHinge(def, e.def)) continue;
+      if (live && !SameHinge(def, e.def)) {
+        HingeDef2D motorOnly = e.def;
+        motorOnly.motorSpeed = def.motorSpeed;
+        motorOnly.maxMotorTorque = def.maxMotorTorque;
+        if (SameHinge(def, motorOnly) && def.useMotor) {
+          world.SetHingeMotor(e.id, true, def.motorSpeed, def.maxMotorTorque);
+          e.def = def;
+          continue;
+        }
+        world.DestroyJoint(e.id);
+      }
+      e.id = world.CreateHinge(def);
+      if (!h.reference_) {
+        // Remember where it started, so that the angles of a joint made again count from the same pose.
+        Object& a = other ? other->Owner() : h.Owner();
+        h.reference_ = other ? FlatAngle(h.Owner()) - FlatAngle(a) : FlatAngle(h.Owner());
+      }
+      h.id_ = e.id;
+      e.def = def;
+    }
+  }
+
   void Sync() {
     SyncBodies();
     SyncColliders();
+    SyncHinges();
   }
 
   void WriteBack() {
@@ -210,6 +268,8 @@ Physics2D::~Physics2D() {
     if (Rigidbody2D* b = e.component.Get()) b->id_ = {};
   for (auto& e : state_->colliders)
     if (Collider2D* c = e.component.Get()) c->id_ = {};
+  for (auto& e : state_->hinges)
+    if (HingeJoint2D* h = e.component.Get()) h->id_ = {};
   if (CurrentSlot() == this) CurrentSlot() = previous_;
 }
 
@@ -285,6 +345,12 @@ BodyId2D Physics2D::Ensure(Rigidbody2D& body) {
   return e->id;
 }
 
+void Physics2D::Register(HingeJoint2D& hinge) {
+  for (auto& e : state_->hinges)
+    if (e.component.Get() == &hinge) return;
+  state_->hinges.push_back({Ref<HingeJoint2D>(&hinge)});
+}
+
 void Physics2D::Physics(float step) {
   World2D& w = state_->world;
   if (w.StepLength() != step) w.SetStepLength(step);
@@ -307,6 +373,12 @@ void Physics2D::Disabling(Component& c) {
     }
     body->id_ = {};
     s.bodies.erase(it);
+  } else if (auto* hinge = dynamic_cast<HingeJoint2D*>(&c)) {
+    auto it = std::find_if(s.hinges.begin(), s.hinges.end(), [&](auto& e) { return e.component.Get() == hinge; });
+    if (it == s.hinges.end()) return;
+    s.world.DestroyJoint(it->id);
+    hinge->id_ = {};
+    s.hinges.erase(it);
   } else if (auto* collider = dynamic_cast<Collider2D*>(&c)) {
     auto it =
         std::find_if(s.colliders.begin(), s.colliders.end(), [&](auto& e) { return e.component.Get() == collider; });
@@ -332,6 +404,10 @@ void Physics2D::SceneUnloaded() {
   for (auto& e : s.colliders) {
     e.id = {};
     if (Collider2D* c = e.component.Get()) c->id_ = {};
+  }
+  for (auto& e : s.hinges) {
+    e.id = {};
+    if (HingeJoint2D* h = e.component.Get()) h->id_ = {};
   }
 }
 

@@ -18,6 +18,7 @@
 namespace explore {
 
 class Collider2D;
+class HingeJoint2D;
 class Rigidbody2D;
 class World2D;
 
@@ -59,6 +60,7 @@ class Physics2D : public System {
   // Used by the components.
   void Register(Rigidbody2D& body);
   void Register(Collider2D& collider);
+  void Register(HingeJoint2D& hinge);
   // The body's world id, made now if the component is enabled on a shown object; none otherwise.
   BodyId2D Ensure(Rigidbody2D& body);
 

@@ -2,10 +2,12 @@
 
 #include <algorithm>
 #include <climits>
+#include <cmath>
 
 #include "engine/core/log.h"
 #include "engine/render/camera.h"
 #include "engine/render/line_renderer.h"
+#include "engine/render/particle_system.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/object.h"
 #include "engine/ui/screen.h"
@@ -20,6 +22,7 @@ struct Drawable {
   size_t sceneIndex;
   SpriteRenderer* sprite;
   LineRenderer* line;
+  ParticleSystem* particles;
 };
 
 void AddSprite(DrawList& list, SpriteRenderer& s, int texture) {
@@ -51,6 +54,23 @@ void AddLine(DrawList& list, LineRenderer& l) {
   }
   list.AddPolyline(points, l.width, l.color, l.loop, z);
 }
+
+void AddParticles(DrawList& list, const ParticleSystem& system, int texture) {
+  for (const Particle& p : system.Particles()) {
+    float half = system.SizeAt(p) / 2;
+    if (half <= 0) continue;
+    Vec3 c = system.WorldPosition(p);
+    float r = p.rotation * kDegToRad, cs = std::cos(r) * half, sn = std::sin(r) * half;
+    Quad q;
+    q.corners[0] = {c.x - cs + sn, c.y - sn - cs, c.z};
+    q.corners[1] = {c.x + cs + sn, c.y + sn - cs, c.z};
+    q.corners[2] = {c.x + cs - sn, c.y + sn + cs, c.z};
+    q.corners[3] = {c.x - cs - sn, c.y - sn + cs, c.z};
+    q.color = system.ColorAt(p);
+    q.texture = texture;
+    list.AddQuad(q);
+  }
+}
 }  // namespace
 
 SceneRenderer::SceneRenderer() : previous_(current) {
@@ -68,6 +88,7 @@ void SceneRenderer::SetGpu(Gpu* gpu, bool drawEveryFrame) {
     meshes_.clear();
     pictures_.clear();
     cubes_.clear();
+    frameVersions_.clear();
   }
   gpu_ = gpu;
   everyFrame_ = drawEveryFrame;
@@ -86,6 +107,7 @@ void SceneRenderer::RemoveOverlay(int id) {
 
 int SceneRenderer::TextureFor(const Sprite& sprite) {
   if (!gpu_ || sprite.decodeFailed) return kWhiteTexture;
+  if (!sprite.frame.empty()) return FrameTexture(sprite);
   if (auto it = textures_.find(&sprite); it != textures_.end()) return it->second;
   std::string error;
   auto image = DecodeImage(sprite.png, &error);
@@ -195,6 +217,32 @@ void SceneRenderer::AddMeshes(DrawList& list, const Camera& camera) {
     }
 }
 
+int SceneRenderer::FrameTexture(const Sprite& sprite) {
+  auto it = textures_.find(&sprite);
+  uint64_t& version = frameVersions_[&sprite];
+  if (it != textures_.end() && version == sprite.frameVersion) return it->second;
+  Bitmap pixels;
+  pixels.width = sprite.pixelWidth;
+  pixels.height = sprite.pixelHeight;
+  pixels.rgba = sprite.frame;
+  if (pixels.rgba.size() != static_cast<size_t>(pixels.width) * pixels.height * 4) return kWhiteTexture;
+  framesChanged_ = true;
+  version = sprite.frameVersion;
+  if (it != textures_.end() && gpu_->UpdateTexture(it->second, 0, 0, pixels)) return it->second;
+  if (it != textures_.end()) gpu_->DestroyTexture(it->second);
+  int id = gpu_->CreateTexture(pixels);
+  textures_[&sprite] = id;
+  return id;
+}
+
+void SceneRenderer::ForgetPicture(const Sprite& sprite) {
+  if (auto it = textures_.find(&sprite); it != textures_.end()) {
+    if (gpu_) gpu_->DestroyTexture(it->second);
+    textures_.erase(it);
+  }
+  frameVersions_.erase(&sprite);
+}
+
 void SceneRenderer::Build(DrawList& list) {
   FreeUnheld(false);
   World& world = World::Current();
@@ -209,8 +257,12 @@ void SceneRenderer::Build(DrawList& list) {
     if (!o.Active()) return;
     for (auto& c : o.Components()) {
       if (!c->ActiveAndEnabled()) continue;
-      if (auto* s = dynamic_cast<SpriteRenderer*>(c.get())) items.push_back({s->sortingOrder, index++, s, nullptr});
-      if (auto* l = dynamic_cast<LineRenderer*>(c.get())) items.push_back({l->sortingOrder, index++, nullptr, l});
+      if (auto* s = dynamic_cast<SpriteRenderer*>(c.get()))
+        items.push_back({s->sortingOrder, index++, s, nullptr, nullptr});
+      if (auto* l = dynamic_cast<LineRenderer*>(c.get()))
+        items.push_back({l->sortingOrder, index++, nullptr, l, nullptr});
+      if (auto* p = dynamic_cast<ParticleSystem*>(c.get()))
+        items.push_back({p->sortingOrder, index++, nullptr, nullptr, p});
     }
   });
   std::stable_sort(items.begin(), items.end(), [](auto& a, auto& b) { return a.order < b.order; });
@@ -228,6 +280,8 @@ void SceneRenderer::Build(DrawList& list) {
     for (auto& d : items) {
       if (d.sprite) AddSprite(list, *d.sprite, d.sprite->sprite ? TextureFor(*d.sprite->sprite) : kWhiteTexture);
       if (d.line) AddLine(list, *d.line);
+      if (d.particles)
+        AddParticles(list, *d.particles, d.particles->sprite ? TextureFor(*d.particles->sprite) : kWhiteTexture);
     }
   }
   canvases_->Append(list, world, worldCanvas, 0, INT_MAX);
@@ -246,10 +300,11 @@ std::optional<Bitmap> SceneRenderer::Capture() {
 void SceneRenderer::Draw() {
   if (!gpu_ || !everyFrame_) return;
   DrawList list;
+  framesChanged_ = false;
   Build(list);
-  // A frame whose picture has not changed is not drawn again.
+  // A frame whose picture has not changed is not drawn again; a new video frame changes it without moving anything.
   uint64_t fingerprint = list.Fingerprint();
-  if (fingerprint == lastFingerprint_) return;
+  if (fingerprint == lastFingerprint_ && !framesChanged_) return;
   lastFingerprint_ = fingerprint;
   Camera* main = Camera::Main();
   gpu_->Render(list, main ? main->background : Color::Hex("#F3F6FB"));
@@ -262,6 +317,7 @@ void SceneRenderer::SceneUnloaded() {
     for (auto& [sprite, id] : textures_) gpu_->DestroyTexture(id);
   textures_.clear();
   FreeUnheld(true);
+  frameVersions_.clear();
 }
 
 }  // namespace explore

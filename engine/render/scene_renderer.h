@@ -33,6 +33,8 @@ class SceneRenderer : public System {
 
   // The texture of a picture on the current GPU, made on first use; the white texture without a GPU.
   int TextureFor(const Sprite& sprite);
+  // Lets go of a run-time picture's texture before the picture itself goes (a video player's frame).
+  void ForgetPicture(const Sprite& sprite);
   void Build(DrawList& list);
   // Draws the scene now and reads it back; empty without a GPU.
   std::optional<Bitmap> Capture();
@@ -47,6 +49,7 @@ class SceneRenderer : public System {
   void SceneUnloaded() override;
 
  private:
+  int FrameTexture(const Sprite& sprite);
   Gpu* gpu_ = nullptr;
   bool everyFrame_ = false;
   std::vector<std::pair<int, Overlay>> overlays_;
@@ -62,6 +65,8 @@ class SceneRenderer : public System {
   int CubeFor(const std::shared_ptr<const CubeFaces>& cube);
   void FreeUnheld(bool all);
   void AddMeshes(DrawList& list, const class Camera& camera);
+  std::unordered_map<const Sprite*, uint64_t> frameVersions_;  // the frame each run-time picture's texture holds
+  bool framesChanged_ = false;  // a run-time picture was uploaded anew while building this frame
   std::unique_ptr<CanvasDrawer> canvases_;
   uint64_t lastFingerprint_ = 0;
   SceneRenderer* previous_ = nullptr;

@@ -11,6 +11,7 @@ Runtime::Runtime(RuntimeOptions options)
       physics2d_(std::make_unique<Physics2D>()),
       physics3d_(std::make_unique<Physics3D>()),
       tweens_(std::make_unique<TweenSystem>()),
+      clips_(std::make_unique<ClipSystem>()),
       renderer_(std::make_unique<SceneRenderer>()) {
   // Physics first, so its step runs before the pointer phase reads positions; the controls' pointer before the
   // colliders'; drawing last.
@@ -20,6 +21,7 @@ Runtime::Runtime(RuntimeOptions options)
   world_->AddSystem(colliderPointer_.get());
   world_->AddSystem(audio_.get());
   world_->AddSystem(tweens_.get());
+  world_->AddSystem(clips_.get());
   world_->AddSystem(renderer_.get());
 }
 

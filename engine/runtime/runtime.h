@@ -3,6 +3,7 @@
 // colliders, 2D and 3D physics, sound, and drawing. The desktop program and the headless player both start one.
 #include <memory>
 
+#include "engine/animation/animator.h"
 #include "engine/animation/tween.h"
 #include "engine/audio/audio_system.h"
 #include "engine/audio/mixer.h"
@@ -40,6 +41,7 @@ class Runtime {
   std::unique_ptr<Physics2D> physics2d_;
   std::unique_ptr<Physics3D> physics3d_;
   std::unique_ptr<TweenSystem> tweens_;
+  std::unique_ptr<ClipSystem> clips_;
   std::unique_ptr<SceneRenderer> renderer_;
 };
 

@@ -19,6 +19,11 @@ struct Sprite {
   float Height() const { return pixelHeight / designScale; }
   mutable int texture = -1;  // the renderer's texture, once uploaded
   mutable bool decodeFailed = false;
+  // Pixels made at run time, such as a video's frames: straight RGBA, pixelWidth × pixelHeight, rows top first. When
+  // set they stand in for `png`, and `frameVersion` grows with each new picture so that renderers upload it again.
+  std::vector<uint8_t> frame;
+  uint64_t frameVersion = 0;
+  mutable uint64_t uploadedVersion = 0;  // the frame that `texture` holds
 };
 using SpriteRef = std::shared_ptr<const Sprite>;
 
@@ -35,16 +40,27 @@ struct DataFile {
 };
 using DataRef = std::shared_ptr<const DataFile>;
 
+// A video clip: an Ogg file with a Theora picture track and perhaps a Vorbis sound track, decoded while it plays.
+struct VideoClip {
+  std::string name;
+  std::vector<uint8_t> ogg;
+};
+using VideoRef = std::shared_ptr<const VideoClip>;
+
 // The assets of the loaded bundles, by the names scenes use ("art/coil.svg", "emoji:light-bulb", "sound:click").
 class AssetStore {
  public:
   void AddSprite(std::shared_ptr<Sprite> sprite) { sprites_[sprite->name] = std::move(sprite); }
   void AddSound(std::shared_ptr<SoundClip> sound) { sounds_[sound->name] = std::move(sound); }
   void AddData(std::shared_ptr<DataFile> data) { data_[data->name] = std::move(data); }
+  void AddVideo(std::shared_ptr<VideoClip> video) { videos_[video->name] = std::move(video); }
   SpriteRef FindSprite(const std::string& name) const;
   SoundRef FindSound(const std::string& name) const;
   DataRef FindData(const std::string& name) const;
-  bool Has(const std::string& name) const { return sprites_.count(name) || sounds_.count(name) || data_.count(name); }
+  VideoRef FindVideo(const std::string& name) const;
+  bool Has(const std::string& name) const {
+    return sprites_.count(name) || sounds_.count(name) || data_.count(name) || videos_.count(name);
+  }
   void Clear();
   // Assets that stay for the whole run (the kit's and the shell's); searched after the scene's own.
   void SetFallback(const AssetStore* fallback) { fallback_ = fallback; }
@@ -53,6 +69,7 @@ class AssetStore {
   std::map<std::string, std::shared_ptr<Sprite>> sprites_;
   std::map<std::string, std::shared_ptr<SoundClip>> sounds_;
   std::map<std::string, std::shared_ptr<DataFile>> data_;
+  std::map<std::string, std::shared_ptr<VideoClip>> videos_;
   const AssetStore* fallback_ = nullptr;
 };
 

@@ -56,6 +56,8 @@ std::string FieldKind::Describe() const {
       return "sound";
     case Data:
       return "data file";
+    case Video:
+      return "video clip";
     case Struct:
       return "record";
     case List:
@@ -193,6 +195,17 @@ void FieldCodec<DataRef>::Read(DataRef& out, const Json& v, LoadContext& ctx) {
   }
 }
 Json FieldCodec<DataRef>::Write(const DataRef& value) { return value ? Json(value->name) : Json(); }
+
+void FieldCodec<VideoRef>::Read(VideoRef& out, const Json& v, LoadContext& ctx) {
+  if (v.IsNull() || (v.IsString() && v.StringRef().empty())) {
+    out = nullptr;
+  } else if (!v.IsString()) {
+    WrongType(ctx, "a video clip name", v);
+  } else if (!(out = ctx.FindVideo(v.StringRef()))) {
+    ctx.Problem(ctx.where + ": no video clip " + v.StringRef());
+  }
+}
+Json FieldCodec<VideoRef>::Write(const VideoRef& value) { return value ? Json(value->name) : Json(); }
 
 void FieldCodec<Json>::Read(Json& out, const Json& v, LoadContext&) { out = v; }
 Json FieldCodec<Json>::Write(const Json& value) { return value; }

@@ -37,6 +37,7 @@ struct FieldKind {
     Sprite,
     Sound,
     Data,
+    Video,
     List,
     Enum,
     Listener,
@@ -68,6 +69,7 @@ class LoadContext {
   virtual SpriteRef FindSprite(const std::string& name) = 0;
   virtual SoundRef FindSound(const std::string& name) = 0;
   virtual DataRef FindData(const std::string& name) = 0;
+  virtual VideoRef FindVideo(const std::string& name) = 0;
   virtual void Problem(const std::string& message) = 0;
   // References are set once every object exists.
   void Defer(std::function<void()> step) { deferred_.push_back(std::move(step)); }
@@ -149,6 +151,7 @@ EXPLORE_SIMPLE_CODEC(Color, Color)
 EXPLORE_SIMPLE_CODEC(SpriteRef, Sprite)
 EXPLORE_SIMPLE_CODEC(SoundRef, Sound)
 EXPLORE_SIMPLE_CODEC(DataRef, Data)
+EXPLORE_SIMPLE_CODEC(VideoRef, Video)
 EXPLORE_SIMPLE_CODEC(Json, Any)
 #undef EXPLORE_SIMPLE_CODEC
 

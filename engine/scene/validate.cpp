@@ -123,6 +123,7 @@ class Validator {
       case FieldKind::Sprite:
       case FieldKind::Sound:
       case FieldKind::Data:
+      case FieldKind::Video:
         if (v.IsNull() || (v.IsString() && v.StringRef().empty())) break;
         if (!v.IsString()) {
           expect(false);

@@ -111,6 +111,7 @@ class CopyContext : public LoadContext {
   SpriteRef FindSprite(const std::string& name) override { return world.Assets().FindSprite(name); }
   SoundRef FindSound(const std::string& name) override { return world.Assets().FindSound(name); }
   DataRef FindData(const std::string& name) override { return world.Assets().FindData(name); }
+  VideoRef FindVideo(const std::string& name) override { return world.Assets().FindVideo(name); }
   void Problem(const std::string& message) override { Log::Error("Copy: " + message); }
   World& world;
   std::unordered_map<Entity*, Entity*> remap;
@@ -661,6 +662,7 @@ class SceneContext : public LoadContext {
   SpriteRef FindSprite(const std::string& name) override { return world.Assets().FindSprite(name); }
   SoundRef FindSound(const std::string& name) override { return world.Assets().FindSound(name); }
   DataRef FindData(const std::string& name) override { return world.Assets().FindData(name); }
+  VideoRef FindVideo(const std::string& name) override { return world.Assets().FindVideo(name); }
   void Problem(const std::string& message) override { problems.push_back(message); }
   World& world;
   std::vector<Object*>& built;
@@ -786,10 +788,15 @@ DataRef AssetStore::FindData(const std::string& name) const {
   if (auto it = data_.find(name); it != data_.end()) return it->second;
   return fallback_ ? fallback_->FindData(name) : nullptr;
 }
+VideoRef AssetStore::FindVideo(const std::string& name) const {
+  if (auto it = videos_.find(name); it != videos_.end()) return it->second;
+  return fallback_ ? fallback_->FindVideo(name) : nullptr;
+}
 void AssetStore::Clear() {
   sprites_.clear();
   sounds_.clear();
   data_.clear();
+  videos_.clear();
 }
 
 }  // namespace explore

@@ -171,5 +171,16 @@ TEST_F(Controls, TouchingAnInputFieldOpensAPadWhoseKeysTypeIntoIt) {
   EXPECT_FALSE(field.PadOpen());
 }
 
+TEST_F(Controls, AFieldWithAPadOfItsOwnOpensNoScreenPad) {
+  auto& field = ControlAt<InputField>("Count", {0, 200}, {240, 64});
+  field.contentType = ContentType::Decimal;
+  field.screenPad = false;
+  ui.input.touch = true;
+  Tap(Px({0, 200}));
+  EXPECT_TRUE(field.IsSelected());
+  EXPECT_FALSE(field.PadOpen());
+  EXPECT_FALSE(world.Find("Pad"));
+}
+
 }  // namespace
 }  // namespace explore::testing

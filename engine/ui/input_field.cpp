@@ -15,7 +15,7 @@
 namespace explore {
 
 COMPONENT(InputField,
-          FIELDS(interactable, dense, hitPadding, onChange, onEndEdit, characterLimit, contentType, caption),
+          FIELDS(interactable, dense, hitPadding, onChange, onEndEdit, characterLimit, contentType, screenPad, caption),
           type.Field("text", InputField::TextMember()));
 
 namespace {
@@ -104,7 +104,7 @@ void InputField::OnUiKeys(const std::vector<std::string>& keys, const std::strin
 
 void InputField::OnUiPress(const PointerEvent&) {
   UiInput* ui = UiInput::Current();
-  if (ui && ui->input.touch) OpenPad();
+  if (ui && ui->input.touch && screenPad) OpenPad();
 }
 
 void InputField::OnUiDeselect() {

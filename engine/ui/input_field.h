@@ -27,6 +27,8 @@ class InputField : public Control {
   Listeners<std::string> onEndEdit;
   int characterLimit = 0;
   ContentType contentType = ContentType::Text;
+  // A finger's press opens the on-screen pad; off where the scene has a pad of its own beside the field.
+  bool screenPad = true;
   // Shows the text.
   Ref<Label> caption;
 

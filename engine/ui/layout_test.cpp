@@ -87,6 +87,23 @@ TEST_F(AnchoredLayout, SafeAreaKeepsItsChildrenInsideTheInsets) {
   EXPECT_FLOAT_EQ(r.y + r.height, 1040);
 }
 
+// A card's scale works about its pivot and carries everything on it, so a card or a star can grow in.
+TEST_F(AnchoredLayout, AScaledElementShrinksAboutItsPivotAndTakesItsChildrenAlong) {
+  Object& card = Element("Card", {100, 0}, {400, 200});
+  Object& badge = Element("Badge", {100, 50}, {40, 40}, &card);
+  card.SetLocalScale({0.5f, 0.5f, 1});
+  Rect c = card.Get<RectLayout>()->ScreenRect();
+  EXPECT_EQ(c, (Rect{640 + 100 - 100, 360 - 50, 200, 100}));
+  Rect b = badge.Get<RectLayout>()->ScreenRect();
+  EXPECT_EQ(b, (Rect{740 + 50 - 10, 360 + 25 - 10, 20, 20}));
+  EXPECT_FLOAT_EQ(badge.Get<RectLayout>()->Scale(), 0.5f);
+
+  card.SetLocalScale({0, 0, 1});
+  EXPECT_EQ(badge.Get<RectLayout>()->ScreenRect().width, 0);
+  card.SetLocalScale({-1, 1, 1});  // a mirrored card keeps its size
+  EXPECT_EQ(card.Get<RectLayout>()->ScreenRect(), (Rect{540, 260, 400, 200}));
+}
+
 TEST(Arrange, RowPlacesChildrenLeftToRightWithGapsAndAlignsTheBlock) {
   LayoutRule row{LayoutKind::Row, {16, 8}, 16, Alignment::TopLeft};
   Arrangement a = Arrange(row, {600, 100}, {{100, 40}, {50, 80}, {30, 20}});

@@ -230,6 +230,26 @@ TEST_F(Pointer, DraggingASliderSetsItsValueFromThePointer) {
   EXPECT_EQ(slider.Value(), 20);
 }
 
+// A lab springs a slider back when it is let go, and cuts it off at a limit by letting go of the finger for it.
+TEST_F(Pointer, ASliderTellsPressAndReleaseAndALetGoFingerDragsItNoMore) {
+  auto& slider = ControlAt<Slider>("Speed", {}, {400, 64});
+  slider.SetRange(-1, 1);
+  int presses = 0, releases = 0;
+  slider.onPress.Add([&] { ++presses; });
+  slider.onRelease.Add([&] { ++releases; });
+  Press(Px({100, 0}));
+  Move(Px({200, 0}));
+  EXPECT_EQ(presses, 1);
+  EXPECT_FLOAT_EQ(slider.Value(), 1);
+  ui.ReleasePointer();
+  EXPECT_EQ(releases, 1);
+  slider.SetValue(0);
+  Move(Px({150, 0}));
+  Release(Px({150, 0}));
+  EXPECT_EQ(slider.Value(), 0) << "the finger no longer holds the knob";
+  EXPECT_EQ(releases, 1) << "released once";
+}
+
 TEST_F(Pointer, ScrollViewDragsTheWheelScrollsAndPastTheEndItSpringsBack) {
   Object& view = Element("List", {}, {400, 300});
   view.Add<Mask>();

@@ -1,5 +1,7 @@
 #include "engine/ui/rect_layout.h"
 
+#include <cmath>
+
 #include "engine/scene/object.h"
 #include "engine/scene/schema.h"
 #include "engine/ui/canvas.h"
@@ -9,15 +11,30 @@ namespace explore {
 
 COMPONENT(RectLayout, FIELDS(anchorMin, anchorMax, pivot, anchoredPosition, sizeDelta));
 
-Rect PlaceRect(Rect parent, const Placement& p, float scale) {
+namespace {
+Rect Place(Rect parent, const Placement& p, Vec2 scale) {
   float ax0 = parent.x + p.anchorMin.x * parent.width, ax1 = parent.x + p.anchorMax.x * parent.width;
   float ay0 = parent.y + p.anchorMin.y * parent.height, ay1 = parent.y + p.anchorMax.y * parent.height;
-  float w = (ax1 - ax0) + p.sizeDelta.x * scale;
-  float h = (ay1 - ay0) + p.sizeDelta.y * scale;
-  float px = ax0 + (ax1 - ax0) * p.pivot.x + p.anchoredPosition.x * scale;
-  float py = ay0 + (ay1 - ay0) * p.pivot.y + p.anchoredPosition.y * scale;
+  float w = (ax1 - ax0) + p.sizeDelta.x * scale.x;
+  float h = (ay1 - ay0) + p.sizeDelta.y * scale.y;
+  float px = ax0 + (ax1 - ax0) * p.pivot.x + p.anchoredPosition.x * scale.x;
+  float py = ay0 + (ay1 - ay0) * p.pivot.y + p.anchoredPosition.y * scale.y;
   return {px - w * p.pivot.x, py - h * p.pivot.y, w, h};
 }
+
+// The local scales of an element's object and its parents, up to its canvas: a card growing in grows all on it.
+// Mirroring is not a thing rectangles do, so only the size of a scale counts.
+Vec2 ChainScale(const Object* o) {
+  Vec2 s{1, 1};
+  for (; o && !o->Get<Canvas>(); o = o->Parent()) {
+    Vec3 l = o->LocalScale();
+    s = {s.x * std::abs(l.x), s.y * std::abs(l.y)};
+  }
+  return s;
+}
+}  // namespace
+
+Rect PlaceRect(Rect parent, const Placement& p, float scale) { return Place(parent, p, {scale, scale}); }
 
 Canvas* RectLayout::OwningCanvas() const {
   for (Object* o = &Owner(); o; o = o->Parent())
@@ -27,7 +44,7 @@ Canvas* RectLayout::OwningCanvas() const {
 
 float RectLayout::Scale() const {
   Canvas* c = OwningCanvas();
-  return c ? c->Scale() : 1.0f;
+  return (c ? c->Scale() : 1.0f) * ChainScale(&Owner()).x;
 }
 
 Rect RectLayout::ScreenRect() const {
@@ -47,7 +64,16 @@ Rect RectLayout::ScreenRect() const {
     parentRect = {0, 0, Screen().size.x, Screen().size.y};
   }
   if (Owner().Get<SafeArea>()) return Intersect(parentRect, Screen().safeArea);
-  return PlaceRect(parentRect, GetPlacement(), Scale());
+  Canvas* canvas = OwningCanvas();
+  float canvasScale = canvas ? canvas->Scale() : 1.0f;
+  Vec2 inherited = ChainScale(parent) * canvasScale;
+  Rect r = Place(parentRect, GetPlacement(), inherited);
+  // The object's own scale works about its pivot.
+  Vec3 own = Owner().LocalScale();
+  if (own.x == 1 && own.y == 1) return r;
+  float sx = std::abs(own.x), sy = std::abs(own.y);
+  float px = r.x + r.width * pivot.x, py = r.y + r.height * pivot.y;
+  return {px - r.width * sx * pivot.x, py - r.height * sy * pivot.y, r.width * sx, r.height * sy};
 }
 
 Vec2 RectLayout::Size() const {

@@ -8,7 +8,7 @@
 
 namespace explore {
 
-COMPONENT(Slider, FIELDS(interactable, dense, hitPadding, onChange, fill, handle),
+COMPONENT(Slider, FIELDS(interactable, dense, hitPadding, onChange, onPress, onRelease, fill, handle),
           type.Field("min", Slider::MinMember()), type.Field("max", Slider::MaxMember()),
           type.Field("wholeNumbers", Slider::WholeMember()), type.Field("value", Slider::ValueMember()));
 

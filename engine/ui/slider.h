@@ -11,6 +11,8 @@ class Image;
 class Slider : public Control {
  public:
   Listeners<float> onChange;
+  // A finger took the knob, and let it go (also when code lets go of the pointer).
+  Listeners<> onPress, onRelease;
   // The filled part of the track, as a horizontal fill, and the knob, moved along the width.
   Ref<Image> fill;
   Ref<RectLayout> handle;
@@ -30,7 +32,11 @@ class Slider : public Control {
   float Constrain(float value) const;
 
   void OnCreate() override;
-  void OnUiPress(const PointerEvent& e) override { DragTo(e.screen); }
+  void OnUiPress(const PointerEvent& e) override {
+    DragTo(e.screen);
+    onPress.Invoke();
+  }
+  void OnUiRelease(const PointerEvent&) override { onRelease.Invoke(); }
   void OnUiDrag(const PointerEvent& e) override { DragTo(e.screen); }
   bool TakesDrag() const override { return true; }
 

@@ -174,6 +174,16 @@ void UiInput::Pointer() {
   input.text.clear();
 }
 
+void UiInput::ReleasePointer() {
+  Ref<Control> pressed = pressed_;
+  Ref<Control> dragged = dragging_ ? dragTarget_ : Ref<Control>();
+  pressed_.Reset();
+  dragTarget_.Reset();
+  dragging_ = false;
+  Deliver(pressed.Get(), "OnUiRelease", [&](Control& c) { c.OnUiRelease(Event()); });
+  Deliver(dragged.Get(), "OnUiEndDrag", [&](Control& c) { c.OnUiEndDrag(Event()); });
+}
+
 void UiInput::SceneUnloaded() {
   selected_.Reset();
   pressed_.Reset();

@@ -52,6 +52,9 @@ class UiInput : public System {
   void Select(Control* control);
   void ClearSelection() { Select(nullptr); }
   bool ControlSelected() const { return Selected() != nullptr; }
+  // Lets go of the control under a held finger, as if it had been lifted: the control gets its release and end of
+  // drag, and nothing more until the next press (a lab cuts a slider off at a limit this way).
+  void ReleasePointer();
   // Whether the pointer was over a picture or control of a canvas, or a modal canvas is open, in the last pointer
   // phase. Lessons ignore presses on the world then.
   bool PointerOverControl() const { return overUi_; }

@@ -74,27 +74,47 @@ void SnapDrag::Press(Vec3 p) {
     offset = p.XY() - Flat(*SnappedElement);
     if (auto* piece = SnappedElement->Get<Piece>()) piece->EngagedNode.Reset();
     searched_ = false;
+    PickedUp(*SnappedElement);
     return;
   }
 }
 
-void SnapDrag::Release() {
-  if (auto* piece = SnappedElement->Get<Piece>()) {
-    bool none = !searched_ || !NearestNode || NearestNode.Get() == ImaginaryPoint.Get();
-    if (none) {
-      piece->Restart();
-    } else {
-      Vec3 at = NearestNode->Position();
-      SnappedElement->SetPosition({at.x, at.y, 0});
-      piece->EngagedNode = NearestNode;
-    }
+bool SnapDrag::FoundNode() const { return searched_ && NearestNode && NearestNode.Get() != ImaginaryPoint.Get(); }
+
+void SnapDrag::Dragged(Object& piece, Vec2 p) {
+  piece.SetPosition({p.x - offset.x, p.y - offset.y, 0});
+  if (auto* info = piece.Get<Piece>()) FindNearestNode(info->Kind());
+}
+
+void SnapDrag::Dropped(Object& piece) {
+  auto* info = piece.Get<Piece>();
+  if (!info) return;
+  if (!FoundNode()) {
+    info->Restart();
+    return;
   }
+  Vec3 at = NearestNode->Position();
+  piece.SetPosition({at.x, at.y, 0});
+  info->EngagedNode = NearestNode;
+}
+
+void SnapDrag::Release() {
+  Ref<Object> piece = SnappedElement;
+  if (piece) Dropped(*piece);
   SnappedElement.Reset();
   NearestNode.Reset();
   if (Pointer) Pointer->SetActive(false);
 }
 
 void SnapDrag::OnFrame() {
+  if (!RunsLate()) Handle();
+}
+
+void SnapDrag::OnLateFrame() {
+  if (RunsLate() && Time::Scale() != 0) Handle();
+}
+
+void SnapDrag::Handle() {
   UiInput* ui = UiInput::Current();
   Camera* cam = Camera::Main();
   if (!ui || !cam) return;
@@ -104,8 +124,7 @@ void SnapDrag::OnFrame() {
   if (in.down) {
     Press(p);
   } else if (in.held && SnappedElement) {
-    SnappedElement->SetPosition({p.x - offset.x, p.y - offset.y, 0});
-    if (auto* piece = SnappedElement->Get<Piece>()) FindNearestNode(piece->Kind());
+    Dragged(*SnappedElement, p.XY());
   }
   if (in.up && SnappedElement) Release();
 }

@@ -7,6 +7,9 @@
 //
 //   class Info : public explore::node_snap::Piece { ... int Kind() const override; };
 //   class TouchController : public explore::node_snap::SnapDrag { ... Nodes(kind), Pieces(kind) ... };
+//
+// A lab whose pieces hang from what they are dropped on, ride above the finger, or drop onto one target instead of
+// nodes overrides the steps of the drag (PickedUp, Dragged, Dropped) and says when the drag runs (RunsLate).
 #include <string>
 #include <vector>
 
@@ -50,6 +53,7 @@ class SnapDrag : public Component {
   Ref<Object> ImaginaryPoint;  // stands for no node; never receives a piece
 
   void OnFrame() override;
+  void OnLateFrame() override;
   // Runs the nearest-node search for the dragged piece over the nodes of `kind`.
   void FindNearestNode(int kind);
   // Whether a piece of `kind` stands on `node`.
@@ -58,8 +62,19 @@ class SnapDrag : public Component {
  protected:
   virtual std::vector<Ref<Object>> Nodes(int kind) const = 0;
   virtual std::vector<Ref<Object>> Pieces(int kind) const = 0;
+  // Whether the drag runs after every frame's updates (and not while the game is paused) instead of with them.
+  virtual bool RunsLate() const { return false; }
+  // The press has taken `piece` (its node is already free).
+  virtual void PickedUp(Object& piece) { (void)piece; }
+  // The finger has moved to `p`: by default the piece follows it and the nearest node is searched.
+  virtual void Dragged(Object& piece, Vec2 p);
+  // The finger has let go: by default the piece goes onto the node found, or home when none was found.
+  virtual void Dropped(Object& piece);
+  // Whether the release found a node to drop on (a tap with no drag between finds none).
+  bool FoundNode() const;
 
  private:
+  void Handle();
   void Press(Vec3 p);
   void Release();
   bool searched_ = false;

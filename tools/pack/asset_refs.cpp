@@ -117,6 +117,12 @@ std::optional<AssetName> ParseAssetName(const std::string& text) {
     CheckRelativePath(text, text);
     return AssetName{AssetSource::ItemFile, text};
   }
+  if (StartsWith(text, "clips/")) {
+    CheckRelativePath(text, text);
+    if (text.size() < 8 || text.substr(text.size() - 8) != ".jsonnet")
+      throw PackError("\"" + text + "\": a clip is named by its storyboard, clips/<name>.jsonnet");
+    return AssetName{AssetSource::Storyboard, text};
+  }
   if (StartsWith(text, "kit:")) {
     std::string path = text.substr(4);
     CheckRelativePath(path, text);

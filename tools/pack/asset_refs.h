@@ -6,13 +6,14 @@
 //   emoji:light-bulb, emoji:cat@96      a picture of the emoji set (design size 64 unless given after "@")
 //   icon:refresh-rounded, icon:x@32     a symbol of the icon set (design size 48 unless given after "@")
 //   sound:click                         a recipe, kit/sounds/click.json
+//   clips/worm.jsonnet                  a storyboard of the item's folder, made into a video clip
 #include <optional>
 #include <string>
 #include <vector>
 
 namespace explore::pack {
 
-enum class AssetSource { ItemFile, KitFile, Emoji, Icon, Sound };
+enum class AssetSource { ItemFile, KitFile, Emoji, Icon, Sound, Storyboard };
 
 struct AssetName {
   AssetSource source;

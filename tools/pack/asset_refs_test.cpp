@@ -23,7 +23,8 @@ TEST(ParseAssetName, RecognisesEachForm) {
                            Case{"emoji:light-bulb", AssetSource::Emoji, "light-bulb", 64},
                            Case{"emoji:cat@96", AssetSource::Emoji, "cat", 96},
                            Case{"icon:refresh-rounded", AssetSource::Icon, "refresh-rounded", 48},
-                           Case{"sound:music-calm", AssetSource::Sound, "music-calm", 0}}) {
+                           Case{"sound:music-calm", AssetSource::Sound, "music-calm", 0},
+                           Case{"clips/worm.jsonnet", AssetSource::Storyboard, "clips/worm.jsonnet", 0}}) {
     SCOPED_TRACE(form.text);
     auto name = ParseAssetName(form.text);
     ASSERT_TRUE(name);
@@ -37,9 +38,9 @@ TEST(ParseAssetName, RecognisesEachForm) {
 }
 
 TEST(ParseAssetName, RefusesNamesThatLeaveTheirFolderOrAreMalformed) {
-  for (const char* text :
-       {"art/../../secret.svg", "kit:/etc/passwd", "kit:../x.svg", "data//x.json", "art/.hidden", "art/a\\b.svg",
-        "emoji:Cat", "emoji:cat@0", "emoji:cat@x", "icon:", "sound:../click", "sound:click@2"}) {
+  for (const char* text : {"art/../../secret.svg", "kit:/etc/passwd", "kit:../x.svg", "data//x.json", "art/.hidden",
+                           "art/a\\b.svg", "emoji:Cat", "emoji:cat@0", "emoji:cat@x", "icon:", "sound:../click",
+                           "sound:click@2", "clips/../worm.jsonnet", "clips/worm.ogv"}) {
     EXPECT_THROW(ParseAssetName(text), PackError) << text;
   }
 }

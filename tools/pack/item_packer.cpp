@@ -13,6 +13,7 @@
 #include "tools/pack/pack_error.h"
 #include "tools/pack/raster.h"
 #include "tools/pack/sound_recipe.h"
+#include "tools/pack/storyboard.h"
 
 namespace explore::pack {
 namespace {
@@ -155,6 +156,17 @@ class ItemPacker {
         asset.bytes = RenderSoundRecipe(recipe, Display(file), options_.sox, WorkDir());
         asset.kind = "sound";
         asset.entry = "sounds/" + name.path + ".ogg";
+        break;
+      }
+      case AssetSource::Storyboard: {
+        fs::path file = itemDir_ / name.path;
+        std::error_code error;
+        if (!fs::is_regular_file(file, error)) fail("\"" + use.name + "\": no such storyboard " + Display(file));
+        std::string display = Display(file);
+        Storyboard board = ParseStoryboard(Evaluate(file, display).json, display);
+        asset.bytes = RenderStoryboard(board, display, options_.rsvgConvert, options_.ffmpeg, WorkDir());
+        asset.kind = "video";
+        asset.entry = "videos/item/" + fs::path(name.path).replace_extension(".ogv").string();
         break;
       }
     }

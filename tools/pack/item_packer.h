@@ -4,8 +4,8 @@
 // Bundle entries, in name order:
 //   item.json               the evaluated item record
 //   scenes/<name>.json      each evaluated scene, asset names left as written
-//   assets.json             asset name as written → { entry, kind: image|sound|data, width, height, scale }
-//   images/… sounds/… data/…  the assets themselves
+//   assets.json             asset name as written → { entry, kind: image|sound|video|data, width, height, scale }
+//   images/… sounds/… videos/… data/…  the assets themselves
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -26,6 +26,7 @@ struct PackOptions {
   std::filesystem::path artSetsDir;  // holds fluent-emoji-flat/ and material-symbols/
   std::string rsvgConvert = "rsvg-convert";
   std::string sox = "sox";
+  std::string ffmpeg = "ffmpeg";
   SceneValidator validator;  // optional
 };
 

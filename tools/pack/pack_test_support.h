@@ -30,6 +30,7 @@ inline PackOptions FixtureOptions(const std::string& item, const std::filesystem
   options.artSetsDir = TestData() / "art-sets";
   options.rsvgConvert = EXPLORE_RSVG_CONVERT;
   options.sox = EXPLORE_SOX;
+  options.ffmpeg = EXPLORE_FFMPEG;
   return options;
 }
 

@@ -1,5 +1,7 @@
 // The track, cart, rope with its knots, the two teams, the force bars and the speedometer, in world units.
 local kit = import 'kit/kit.libsonnet';
+local arrows = import 'simulations/common/force_arrow.libsonnet';
+local speedometer = import 'simulations/common/speedometer.libsonnet';
 
 local ropeY = -1.2;
 local cartY = -1.37;
@@ -35,31 +37,8 @@ local knots(colour, sign) = [
   for k in [0, 1, 2, 3]
 ];
 
-local bar(name, y, colour, tip, anchor) = [
-  kit.obj(name, at=[0, y], scale=[0, 3, 1]) + kit.with('SpriteRenderer', {
-    sprite: 'art/bar.svg',
-    size: [0.5, 0.1],
-    pivot: [0, 0.5],
-    color: colour,
-    sortingOrder: 5,
-  }) + kit.with('VectorArrowHandler', { Arrow: kit.ref(tip), value: kit.ref(anchor) }),
-  kit.obj(tip, at=[0, y], active=false) + kit.with('SpriteRenderer', {
-    sprite: 'art/arrow_tip.svg',
-    size: [0.64, 0.4],
-    color: colour,
-    sortingOrder: 5,
-  }),
-  kit.obj(anchor, at=[0, y]),
-];
-
-local dialMark(v) = {
-  local t = (1 + 180 * v * v / 25) * 3.141592653589793 / 180,
-  text: '%d' % v,
-  target: 'Dial',
-  offset: [std.sin(t) * dialRadius, std.cos(t) * dialRadius],
-  width: 32,
-  color: kit.theme.ink,
-};
+local bar(name, y, colour, tip, anchor) =
+  arrows.arrow(name, tip, [0, y], colour, fields={ value: kit.ref(anchor) }) + [kit.obj(anchor, at=[0, y])];
 
 {
   labels: [
@@ -71,8 +50,7 @@ local dialMark(v) = {
     { text: 'Red team', target: 'Red force', offset: [-6.6, 0], width: 150, color: '#FCA5A5' },
     { text: 'Resultant', target: 'Resultant force', offset: [-6.6, 0], width: 150, color: '#FDE68A' },
     { text: '90 kg', target: 'Cart', offset: [0, 0.02], width: 80, color: '#451A03' },
-    { text: 'm/s', target: 'Dial', offset: [-0.45, -0.3], width: 60, color: kit.theme.muted },
-  ] + [dialMark(v) for v in [0, 2, 3, 4, 5]],
+  ] + speedometer.labels('Speedometer', 5, [0, 2.5, 4, 5], size=2.3),
 
   // Value read-outs, set by the cart's force controller.
   values: [
@@ -148,15 +126,7 @@ local dialMark(v) = {
       BlueMen: [kit.ref('Blue %d N' % p) for p in powers],
       RedMen: [kit.ref('Red %d N' % p) for p in powers],
     }),
-    kit.obj('Speedometer', at=[0, 3.4], children=[
-      kit.obj('Dial') + kit.with('SpriteRenderer', { sprite: 'art/speedometer.svg', size: [2.0, 2.0], sortingOrder: 5 }),
-      kit.obj('Needle', at=[0, 0, -0.01], rotation=[0, 0, 359]) + kit.with('SpriteRenderer', {
-        sprite: 'kit:art/needle.svg',
-        size: [0.12, 0.9],
-        pivot: [0.5, 0.1],
-        sortingOrder: 6,
-      }),
-    ]),
+    speedometer.object('Speedometer', [0, 3.3], 5, [0, 2.5, 4, 5], minor=[1, 2, 3, 3.5, 4.5], size=2.3),
   ] + bar('Blue force', rows.blue, '#3B82F6', 'Blue tip', 'Blue value point')
   + bar('Red force', rows.red, '#EF4444', 'Red tip', 'Red value point')
   + bar('Resultant force', rows.sum, '#FBBF24', 'Resultant tip', 'Resultant value point'),

@@ -11,17 +11,13 @@ COMPONENT(ForceController, FIELDS(rb, BlueMenSquad, RedMenSquad, HasStarted, Ori
                                   LeftForceVector, RightForceVector, Needle, _LeftPower, _RightPower, _AvgPower1,
                                   _AvgPower2, ValuesToggle, MeterToggle, meter));
 COMPONENT(RopeController, FIELDS(target, offset, originalPos));
-COMPONENT(VectorArrowHandler, FIELDS(Arrow, LeftText, RightText, value), HANDLERS(OnShow));
+COMPONENT(VectorArrowHandler, FIELDS(FORCE_ARROW_FIELDS), HANDLERS(OnShow));
 COMPONENT(UIController, FIELDS(infos, RC, FC), HANDLERS(OnStartPulling, OnReset, OnResetLimited));
 
 using explore::Vec3;
 
 namespace {
 constexpr int kFrameRate = 60;
-constexpr float kArrowGap = 0.64f;  // from the bar's end to the arrow tip's centre
-constexpr float kArrowScale = 2;
-constexpr float kValueShift = 0.3f;  // the value label sits off the bar's centre, towards its arrow
-constexpr float kLongEnough = 0.2f;  // shorter bars show no value
 
 explore::Ref<ForceController> instance;
 
@@ -95,49 +91,6 @@ void RopeController::OnStart() {
 
 void RopeController::OnLateFrame() {
   if (target) Owner().SetPosition(target->Position() + offset);
-}
-
-void VectorArrowHandler::OnStart() { sp_ = Owner().Get<explore::SpriteRenderer>(); }
-
-void VectorArrowHandler::OnFrame() {
-  if (!sp_) return;
-  float x = Owner().LocalScale().x;
-  explore::Rect b = sp_->WorldBounds();
-  if (Arrow) {
-    Arrow->SetActive(x != 0);
-    Vec3 a = Arrow->Position();
-    if (x > 0) {
-      Arrow->SetPosition({b.x + b.width + kArrowGap, a.y, a.z});
-      Arrow->SetLocalScale({kArrowScale, kArrowScale, 1});
-    } else if (x < 0) {
-      Arrow->SetPosition({b.x - kArrowGap, a.y, a.z});
-      Arrow->SetLocalScale({-kArrowScale, kArrowScale, 1});
-    }
-  }
-  if (x > 0 && RightText) {
-    RightText->SetActive(true);
-    if (LeftText) LeftText->SetActive(false);
-  } else if (x < 0 && LeftText) {
-    LeftText->SetActive(true);
-    if (RightText) RightText->SetActive(false);
-  } else if (x == 0 && LeftText && RightText) {
-    LeftText->SetActive(false);
-    RightText->SetActive(false);
-  }
-  if (value) {
-    value->SetActive(std::fabs(x) >= kLongEnough);
-    explore::Vec2 c = b.Center();
-    float shift = c.x > 0 ? kValueShift : -kValueShift;
-    value->SetPosition({c.x + shift, c.y, 0});
-  }
-}
-
-void VectorArrowHandler::OnShow(bool on) {
-  if (sp_) sp_->SetEnabled(on);
-  if (!Arrow) return;
-  if (auto* tip = Arrow->Get<explore::SpriteRenderer>()) tip->SetEnabled(on);
-  for (const auto& child : Arrow->Children())
-    if (auto* label = child->Get<explore::Label>()) label->SetEnabled(on);
 }
 
 void UIController::OnStartPulling() {

@@ -9,6 +9,7 @@
 #include "engine/scene/schema.h"
 #include "engine/ui/label.h"
 #include "engine/ui/toggle.h"
+#include "simulations/common/force_arrow.h"
 
 namespace Basics {
 
@@ -52,19 +53,7 @@ class RopeController : public explore::Component {
 };
 
 // A force bar, stretched along x by its local x scale, with its arrow tip, direction captions and value label.
-class VectorArrowHandler : public explore::Component {
- public:
-  explore::Ref<explore::Object> Arrow;
-  explore::Ref<explore::Object> LeftText, RightText;
-  explore::Ref<explore::Object> value;  // where the value label is pinned
-
-  void OnStart() override;
-  void OnFrame() override;
-  void OnShow(bool on);
-
- private:
-  explore::SpriteRenderer* sp_ = nullptr;
-};
+class VectorArrowHandler : public explore::ForceArrow {};
 
 // The buttons: start, bring the cart back, and bring everything back.
 class UIController : public explore::Component {

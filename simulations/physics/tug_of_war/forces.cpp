@@ -12,15 +12,6 @@ float StepBar(float current, float target, float maxStep) {
   return current + (target > current ? maxStep : -maxStep);
 }
 
-float NeedleAngle(float speedSquared) {
-  return kNeedleRest - kNeedleSweep * std::min(speedSquared / kFullScaleSpeedSquared, 1.0f);
-}
-
-float DialSpeed(float angle) {
-  float fraction = (kNeedleRest - angle) / kNeedleSweep;
-  return std::sqrt(std::max(fraction, 0.0f) * kFullScaleSpeedSquared);
-}
-
 std::string ForceText(float newtons) { return explore::FormatGeneral(newtons) + "N"; }
 
 }  // namespace Basics

@@ -3,16 +3,16 @@
 // so it moves as a 90 kg cart pulled by the forces shown. Red pulls towards +x, blue towards -x.
 #include <string>
 
+#include "simulations/common/speedometer.h"
+
 namespace Basics {
 
-constexpr float kForceScale = 90;             // newtons for each unit of force on the body, so the cart weighs 90 kg
-constexpr float kCartMass = 90;               // kilograms, as the pupil sees it
-constexpr float kBarLength = 2;               // a bar's x scale for kForceScale newtons
-constexpr float kBarRate = 2;                 // x scale a bar may change per second
-constexpr float kBarHeight = 3;               // a bar's y scale
-constexpr float kNeedleRest = 359;            // degrees at rest
-constexpr float kNeedleSweep = 180;           // degrees from rest to the dial's end
-constexpr float kFullScaleSpeedSquared = 25;  // 5 m/s at the end of the dial
+constexpr float kForceScale = 90;     // newtons for each unit of force on the body, so the cart weighs 90 kg
+constexpr float kCartMass = 90;       // kilograms, as the pupil sees it
+constexpr float kBarLength = 2;       // a bar's x scale for kForceScale newtons
+constexpr float kBarRate = 2;         // x scale a bar may change per second
+constexpr float kBarHeight = 3;       // a bar's y scale
+constexpr float kFullScaleSpeed = 5;  // m/s at the end of the speedometer's dial
 
 // The force on the cart's body: positive towards the red team.
 constexpr float NetForce(float blue, float red) { return (red - blue) / kForceScale; }
@@ -29,9 +29,11 @@ constexpr BarTargets Bars(float blue, float red) {
 float StepBar(float current, float target, float maxStep);
 
 // The speedometer needle follows the square of the speed: 0 at rest, a quarter of the sweep at half speed.
-float NeedleAngle(float speedSquared);
+inline float NeedleAngle(float speedSquared) {
+  return explore::speedometer::NeedleAngle(speedSquared, kFullScaleSpeed);
+}
 // The speed a needle angle reads on the dial.
-float DialSpeed(float angle);
+inline float DialSpeed(float angle) { return explore::speedometer::DialSpeed(angle, kFullScaleSpeed); }
 
 // "150N": the value in plain shortest form and the unit.
 std::string ForceText(float newtons);

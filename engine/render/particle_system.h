@@ -1,0 +1,82 @@
+#pragma once
+// A stream or burst of short-lived pictures: sparks, stars, bubbles, steam, a water jet. Each particle leaves the
+// emitter at a random speed and direction within the given ranges, falls under `gravity`, slows with `drag`, and
+// fades and grows from its start to its end colour and size over its life. Particles are simulated on the scene's
+// clock, so slow motion and pause reach them, and a seeded generator makes every run the same.
+#include <vector>
+
+#include "engine/core/math.h"
+#include "engine/core/random.h"
+#include "engine/scene/assets.h"
+#include "engine/scene/component.h"
+
+namespace explore {
+
+struct Particle {
+  Vec2 position;  // world units (or the emitter's own space when `worldSpace` is off)
+  Vec2 velocity;
+  float age = 0;
+  float life = 1;
+  float rotation = 0;  // degrees
+  float spin = 0;      // degrees per second
+};
+
+class ParticleSystem : public Component {
+ public:
+  SpriteRef sprite;  // none: a plain square of the particle's colour
+  Color startColor = Color::White();
+  Color endColor = Color::White();
+  float startSize = 0.2f;  // world units
+  float endSize = 0.2f;
+  float lifetime = 1;        // seconds
+  float lifetimeSpread = 0;  // 0..1: each life is lifetime × (1 ± spread)
+  float speed = 1;           // world units per second
+  float speedSpread = 0;     // 0..1, as for the lifetime
+  float angle = 90;          // degrees, anticlockwise from +x, in the emitter's own frame
+  float spread = 360;        // the full width of the cone of directions, degrees
+  Vec2 emitSize;             // particles start anywhere in this box round the emitter; zero: at its centre
+  float spinRange = 0;       // each particle turns at a random rate in ±spinRange degrees per second
+  bool randomRotation = false;
+  Vec2 gravity;        // world units per second squared
+  float drag = 0;      // fraction of the velocity lost per second
+  float rate = 10;     // particles per second while emitting
+  int burst = 0;       // particles emitted at once by every Play
+  float duration = 0;  // seconds of emission after Play; 0: until Stop
+  bool playOnStart = true;
+  int maxParticles = 200;
+  bool worldSpace = true;  // particles stay where they were emitted when the emitter moves
+  int sortingOrder = 0;
+  int seed = 1;
+
+  void Play();
+  // Stops emitting; particles already out live on unless `clear`.
+  void Stop(bool clear = false);
+  void Emit(int count);
+  void Clear() { particles_.clear(); }
+  bool Emitting() const { return emitting_; }
+  // Emitting, or particles still alive.
+  bool Alive() const { return emitting_ || !particles_.empty(); }
+  const std::vector<Particle>& Particles() const { return particles_; }
+
+  // Advances the simulation by dt seconds (the frame hook calls it with the scene's frame time).
+  void Advance(float dt);
+  // The colour and size of a particle at this point of its life.
+  Color ColorAt(const Particle& p) const;
+  float SizeAt(const Particle& p) const;
+  // A particle's centre in world space.
+  Vec3 WorldPosition(const Particle& p) const;
+
+  void OnStart() override;
+  void OnFrame() override;
+
+ private:
+  void EmitOne();
+
+  std::vector<Particle> particles_;
+  Random random_;
+  bool emitting_ = false;
+  float emittedFor_ = 0;
+  float owed_ = 0;  // fractional particles carried to the next frame
+};
+
+}  // namespace explore

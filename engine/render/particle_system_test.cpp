@@ -1,0 +1,116 @@
+#include "engine/render/particle_system.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "engine/render/camera.h"
+#include "engine/render/draw_list.h"
+#include "engine/render/scene_renderer.h"
+#include "engine/scene/world.h"
+
+namespace explore {
+namespace {
+
+ParticleSystem& MakeEmitter(World& world, Vec3 at = {}) {
+  Object& o = world.CreateObject("Emitter");
+  o.SetPosition(at);
+  auto& p = o.Add<ParticleSystem>();
+  p.playOnStart = false;
+  return p;
+}
+
+TEST(ParticleSystem, BurstsFollowTheirThrowUnderGravityAndDieAtTheEndOfLife) {
+  World world;
+  auto& jet = MakeEmitter(world, {1, 2, 0});
+  jet.burst = 5;
+  jet.rate = 0;
+  jet.speed = 4;
+  jet.angle = 0;
+  jet.spread = 0;
+  jet.gravity = {0, -10};
+  jet.lifetime = 1;
+  jet.Play();
+  ASSERT_EQ(jet.Particles().size(), 5u);
+
+  // Small steps keep the integration close to x = x0 + v t, y = y0 - g t² / 2.
+  for (int i = 0; i < 500; ++i) jet.Advance(0.001f);
+  for (const Particle& p : jet.Particles()) {
+    EXPECT_NEAR(p.position.x, 1 + 4 * 0.5f, 1e-3f);
+    EXPECT_NEAR(p.position.y, 2 - 0.5f * 10 * 0.25f, 1e-2f);
+  }
+  for (int i = 0; i < 501; ++i) jet.Advance(0.001f);
+  EXPECT_TRUE(jet.Particles().empty());
+  EXPECT_TRUE(jet.Emitting());  // no duration: emits until stopped
+  jet.Stop();
+  EXPECT_FALSE(jet.Alive());
+}
+
+TEST(ParticleSystem, EmitsAtItsRateForItsDurationWithinItsCap) {
+  struct Case {
+    float rate, duration;
+    int cap;
+    size_t expected;
+  } cases[] = {
+      {10, 0, 200, 10},  // 1 s at 10 per second, fractions carried between frames
+      {10, 0.5f, 200, 5},
+      {100, 0, 30, 30},
+  };
+  for (auto& c : cases) {
+    World world;
+    auto& p = MakeEmitter(world);
+    p.rate = c.rate;
+    p.duration = c.duration;
+    p.maxParticles = c.cap;
+    p.lifetime = 5;
+    p.Play();
+    for (int i = 0; i < 30; ++i) p.Advance(1.0f / 30);
+    EXPECT_EQ(p.Particles().size(), c.expected) << c.rate << " " << c.duration;
+    EXPECT_EQ(p.Emitting(), c.duration == 0);
+  }
+}
+
+TEST(ParticleSystem, FadesAndGrowsOverLifeAndIsDrawnAsOneQuadEach) {
+  World world;
+  auto& p = MakeEmitter(world);
+  p.startColor = Color(1, 1, 1, 1);
+  p.endColor = Color(1, 1, 1, 0);
+  p.startSize = 0.2f;
+  p.endSize = 0.6f;
+  p.speed = 0;
+  p.burst = 3;
+  p.rate = 0;
+  p.lifetime = 2;
+  p.Play();
+  p.Advance(1);
+  const Particle& first = p.Particles().front();
+  EXPECT_NEAR(p.ColorAt(first).a, 0.5f, 1e-4f);
+  EXPECT_NEAR(p.SizeAt(first), 0.4f, 1e-4f);
+
+  world.CreateObject("Camera").Add<Camera>();
+  SceneRenderer renderer;
+  DrawList list;
+  renderer.Build(list);
+  EXPECT_EQ(list.Indices().size(), 3u * 6);  // two triangles a particle
+}
+
+TEST(ParticleSystem, TheSameSeedGivesTheSameStream) {
+  auto run = [](int seed) {
+    World world;
+    auto& p = MakeEmitter(world);
+    p.seed = seed;
+    p.spread = 90;
+    p.speedSpread = 0.5f;
+    p.playOnStart = true;
+    world.Frame(0.1f);
+    p.Advance(0.5f);
+    return p.Particles().front().position;
+  };
+  Vec2 a = run(7), b = run(7), c = run(8);
+  EXPECT_EQ(a.x, b.x);
+  EXPECT_EQ(a.y, b.y);
+  EXPECT_NE(a.x, c.x);
+}
+
+}  // namespace
+}  // namespace explore

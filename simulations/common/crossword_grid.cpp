@@ -1,0 +1,345 @@
+// The grid manager's building, selection, typing and word check.
+#include <algorithm>
+
+#include "engine/core/format.h"
+#include "engine/core/log.h"
+#include "engine/scene/schema.h"
+#include "engine/scene/world.h"
+#include "engine/ui/layout.h"
+#include "engine/ui/rect_layout.h"
+#include "engine/ui/screen.h"
+#include "simulations/common/crossword.h"
+#include "simulations/common/crossword_cells.h"
+
+namespace CrossWord {
+
+using explore::Color;
+using explore::Object;
+using explore::Vec2;
+namespace Log = explore::Log;
+using namespace cells;
+
+COMPONENT(GridLayoutManager,
+          FIELDS(variant, GridSetting, Grid, imageTemplate, numRows, numColumns, Hint, Right, Left, hexColor,
+                 KeyboardEffecrt, OneKeyboard, TwoKeyboard, timer, TimerText, ResultPanel, Mazeed_Bahtar_Karan, Shabash,
+                 Bahtreen, DubaraKoshishKaran, submit, check, reset, back, ScoreText, Buttons, area),
+          HANDLERS(HintRightArrow, HintLeftArrow, SelectButton, ClickWord, ShiftOne, ShiftTwo, CrossCurrentWord, Check,
+                   ShowResult, Hal, ShowCorrectAnswer, Back, Reset, Quit, Exit));
+
+bool GridLayoutManager::PehlyReadyKaran = false;
+bool GridLayoutManager::MazeedBahtar = false;
+bool GridLayoutManager::_Shabash = false;
+bool GridLayoutManager::_Bahtreen = false;
+
+namespace {
+// Room left round the grid inside its area, as a share of the area.
+constexpr float kFitMargin = 0.98f;
+}  // namespace
+
+// ---- building ----
+
+void GridLayoutManager::OnCreate() {
+  passes.assign(RulesFor(variant).passes, true);
+  GenerateGrid();
+}
+
+std::string GridLayoutManager::DetectDeviceType() const {
+  Vec2 size = explore::Screen().size;
+  float ratio = size.y > 0 ? size.x / size.y : 1;
+  Log::Info("Aspect Ratio: " + explore::FormatFixed(ratio, 4));
+  std::string type = DeviceTypeFor(ratio);
+  Log::Info("Detected device: " + type);
+  return type;
+}
+
+void GridLayoutManager::GenerateGrid() {
+  if (!Grid || !imageTemplate) {
+    Log::Error("The crossword has no grid or cell template");
+    return;
+  }
+  float cell = DetectDeviceType() == "Mobile" ? kMobileCellSize : kTabletCellSize;
+  auto* layout = Grid->Get<explore::LayoutGroup>();
+  if (!layout) layout = &Grid->Add<explore::LayoutGroup>();
+  layout->kind = explore::LayoutKind::Grid;
+  layout->cellSize = {cell, cell};
+  layout->spacing = 0;
+  layout->columns = numColumns;
+  if (auto* rect = Grid->Get<explore::RectLayout>()) rect->sizeDelta = {cell * numColumns, cell * numRows};
+  if (GridSetting)
+    if (auto* rect = GridSetting->Get<explore::RectLayout>()) rect->sizeDelta = {cell * numColumns, cell * numRows};
+
+  explore::World& world = explore::World::Current();
+  for (int r = 0; r < numRows; ++r) {
+    for (int c = 0; c < numColumns; ++c) {
+      Object& copy = world.Instantiate(*imageTemplate, Grid.Get());
+      copy.SetName(CellName(r, c));
+      copy.SetActive(true);
+      if (auto* button = copy.Get<explore::Button>()) {
+        Ref<Object> self(&copy);
+        button->onClick.Add([this, self, r, c] {
+          if (self) OnImageClick(*self, r, c);
+        });
+      }
+    }
+  }
+  FitGrid();
+}
+
+void GridLayoutManager::FitGrid() {
+  // The grid's corner is pinned inside the board; the board is scaled and moved so that the grid fills the area.
+  if (!GridSetting || !Grid || !area) return;
+  Object* board = GridSetting->Parent();
+  auto* boardRect = board ? board->Get<explore::RectLayout>() : nullptr;
+  auto* areaRect = area->Get<explore::RectLayout>();
+  auto* layout = Grid->Get<explore::LayoutGroup>();
+  if (!boardRect || !areaRect || !layout) return;
+  Vec2 gridSize{layout->cellSize.x * numColumns, layout->cellSize.y * numRows};
+  Vec2 room = areaRect->Size();
+  if (gridSize.x <= 0 || gridSize.y <= 0 || room.x <= 0 || room.y <= 0) return;
+  float s = std::min(room.x / gridSize.x, room.y / gridSize.y) * kFitMargin;
+  Vec2 centre{kGridSettingPosition.x + gridSize.x / 2, kGridSettingPosition.y - gridSize.y / 2};
+  board->SetLocalScale({s, s, 1});
+  boardRect->anchoredPosition = {-centre.x * s, -centre.y * s};
+}
+
+void GridLayoutManager::OnFrame() {
+  if (GridSetting)
+    if (auto* rect = GridSetting->Get<explore::RectLayout>())
+      rect->anchoredPosition = {kGridSettingPosition.x, kGridSettingPosition.y};
+  FitGrid();
+}
+
+Object* GridLayoutManager::Cell(int index) const {
+  return Grid && index >= 0 && index < CellCount() ? &Grid->Child(index) : nullptr;
+}
+int GridLayoutManager::CellCount() const { return Grid ? static_cast<int>(Grid->ChildCount()) : 0; }
+std::string GridLayoutManager::Letter(int index) const {
+  auto* l = LetterOf(Cell(index));
+  return l ? l->Text() : std::string();
+}
+Color GridLayoutManager::CellColor(int index) const {
+  auto* image = Cell(index) ? Cell(index)->Get<explore::Image>() : nullptr;
+  return image ? image->color : Color::Clear();
+}
+
+Box_Tag_Manager* GridLayoutManager::Data() const { return Owner().Get<Box_Tag_Manager>(); }
+BlackBoxManager* GridLayoutManager::Painter() const { return Owner().Get<BlackBoxManager>(); }
+void GridLayoutManager::PaintBlack() {
+  if (auto* p = Painter()) p->EmplementBlackColor();
+}
+
+// ---- selection ----
+
+void GridLayoutManager::OnStart() {
+  for (auto& h : Hint) SetShown(h, false);
+  if (!Hint.empty()) SetShown(Hint[0], true);
+  HintSelecter = 0;
+  UpdateHintUI();
+  After(RulesFor(variant).firstSelectAgain, [this] { waitsome(); });
+}
+
+void GridLayoutManager::waitsome() {
+  auto* data = Data();
+  if (data)
+    if (auto* cellsOfWord = data->boxData.ID_AssignArray.Find(ID)) Compair_BoxAnswer(*cellsOfWord);
+  if (!Hint.empty()) SetShown(Hint[0], true);
+  HintSelecter = 0;
+  UpdateHintUI();
+}
+
+void GridLayoutManager::ShowOnlyHint(int clue) {
+  for (size_t h = 0; h < Hint.size(); ++h) SetShown(Hint[h], static_cast<int>(h) == clue);
+}
+
+void GridLayoutManager::UpdateHintUI() {
+  auto* data = Data();
+  if (data && HintSelecter >= 0 && HintSelecter < static_cast<int>(data->boxData.Array.size())) {
+    int start = data->boxData.Array[HintSelecter];
+    if (Object* cell = Cell(start))
+      if (auto* v = cell->Get<Box_Value>()) v->Box_ID = HintSelecter + 1;
+    SimulateClickOnImage(start);
+  }
+  ShowOnlyHint(HintSelecter);
+  BoxCount = 0;
+  currentIndex = 0;
+}
+
+void GridLayoutManager::SimulateClickOnImage(int index) {
+  Log::Info("INDEX: " + std::to_string(index));
+  if (index < 0 || index >= CellCount()) return;
+  int row = index / numColumns;
+  OnImageClick(*Cell(index), row, index - row * numColumns);
+}
+
+void GridLayoutManager::ResetAllImages() {
+  for (int i = 0; i < CellCount(); ++i) Paint(Cell(i), kWhite);
+}
+
+void GridLayoutManager::OnImageClick(Object& cell, int row, int col) {
+  ResetAllImages();
+  Log::Info("Clicked on image at row " + std::to_string(row) + ", column " + std::to_string(col));
+  childIndex = static_cast<int>(cell.SiblingIndex());
+  if (cell.Get<explore::Image>()) {
+    Log::Info("-----------( Clicked Image )---------------" + std::to_string(childIndex));
+    auto* value = cell.Get<Box_Value>();
+    ID = value ? value->Box_ID : 0;
+    auto* down = cell.Get<_OnPointerDown>();
+    auto* data = Data();
+    if (down && down->_IsDown) {
+      int k = MergeTagNumber(cell.Tag(), RulesFor(variant).mergeTags);
+      if (k > 0 && data && k - 1 < static_cast<int>(data->boxData.MergeWordHint.size()))
+        ID = data->boxData.MergeWordHint[k - 1];
+      down->_IsDown = false;
+    }
+    HintSelecter = ID - 1;
+    CheckHintStatus();
+    if (data)
+      if (auto* cellsOfWord = data->boxData.ID_AssignArray.Find(ID)) {
+        Compair_BoxAnswer(*cellsOfWord);
+        Paint(&cell, kSelected);
+        ShowOnlyHint(ID - 1);
+      }
+  }
+  PaintBlack();
+}
+
+void GridLayoutManager::CheckHintStatus() { ShowOnlyHint(HintSelecter); }
+
+void GridLayoutManager::Compair_BoxAnswer(const std::vector<int>& cellsOfWord) {
+  Color highlight;
+  bool readable = Color::Parse(hexColor.c_str(), highlight);
+  for (int index : cellsOfWord) {
+    Object* cell = Cell(index);
+    if (!cell || !readable) continue;
+    Paint(cell, highlight);
+    if (auto* v = cell->Get<Box_Value>()) v->Box_ID = ID;
+  }
+}
+
+void GridLayoutManager::HintRightArrow() {
+  // After the next-word search found nothing there is no current clue to step back from.
+  if (HintSelecter < 0) return;
+  if (HintSelecter > 0) {
+    --HintSelecter;
+    SetShown(Right, true);
+  }
+  UpdateHintUI();
+  UpdaeButtonInteractable();
+}
+
+void GridLayoutManager::HintLeftArrow() {
+  if (HintSelecter <= 8) {
+    ++HintSelecter;
+    SetShown(Left, true);
+  }
+  UpdateHintUI();
+  UpdaeButtonInteractable();
+}
+
+void GridLayoutManager::UpdaeButtonInteractable() {
+  SetShown(Left, HintSelecter < 9);
+  SetShown(Right, HintSelecter > 0);
+}
+
+// ---- typing ----
+
+void GridLayoutManager::ClickWord(const std::string& word) {
+  SelectedWord = word;
+  // Both of a key's calls have happened by then, whichever order the key makes them in.
+  After(0.001f, [this] { Wait(); });
+}
+
+void GridLayoutManager::Wait() {
+  if (Selectindex >= 0 && Selectindex < static_cast<int>(KeyboardEffecrt.size()))
+    if (Ref<Object> flash = KeyboardEffecrt[Selectindex]) {
+      flash->SetActive(true);
+      After(0.2f, [flash] {
+        if (flash) flash->SetActive(false);
+      });
+    }
+  auto* letter = LetterOf(Cell(childIndex));
+  if (!letter) return;  // nothing selected yet: the key only flashes
+  letter->SetText(SelectedWord);
+  CheckInputFieldValue();
+}
+
+bool GridLayoutManager::IsGridFilled() const {
+  for (int i = 0; i < CellCount(); ++i)
+    if (Letter(i).empty()) return false;
+  return true;
+}
+
+int GridLayoutManager::isEmptyHitIndex() {
+  auto* data = Data();
+  if (!data) return -1;
+  auto& starts = data->boxData.Array;
+  return NextClue(data->boxData.MoveNextWordHelper, passes, static_cast<int>(starts.size()),
+                  [&](int h) { return Letter(starts[h]).empty(); });
+}
+
+void GridLayoutManager::CheckInputFieldValue() {
+  if (Letter(childIndex).empty()) return;
+  auto* data = Data();
+  const std::vector<int>* word = data ? data->boxData.ID_AssignArray.Find(ID) : nullptr;
+  if (!word) return;
+  bool urdu = variant == Variant::Urdu;
+  int pos = PositionOf(*word, childIndex);
+  if (!word->empty()) {
+    BoxCount = pos + 1;
+    currentIndex = pos + 1 == static_cast<int>(word->size()) ? 0 : pos + 1;
+    // Copied: the selection below may renumber the cells but never changes the word's list.
+    std::vector<int> cellsOfWord = *word;
+    SimulateClickOnImage(cellsOfWord[currentIndex]);
+    word = &cellsOfWord;
+    if (!IsGridFilled()) {
+      if (urdu) {
+        Log::Info("!st if");
+        Log::Info("BC: " + std::to_string(BoxCount));
+      }
+      if (BoxCount >= static_cast<int>(cellsOfWord.size())) {
+        BoxCount = 0;
+        HintSelecter = isEmptyHitIndex();
+        if (urdu) Log::Error("outside IF: " + std::to_string(HintSelecter));
+        if (HintSelecter != -1) {
+          if (urdu) Log::Error("InIF: " + std::to_string(HintSelecter));
+          ShowOnlyHint(HintSelecter);
+          UpdateHintUI();
+        }
+      }
+    }
+  }
+}
+
+void GridLayoutManager::CrossCurrentWord() {
+  if (auto* letter = LetterOf(Cell(childIndex))) letter->SetText("");
+}
+
+void GridLayoutManager::ShiftOne() {
+  SetShown(OneKeyboard, false);
+  SetShown(TwoKeyboard, true);
+}
+
+void GridLayoutManager::ShiftTwo() {
+  SetShown(OneKeyboard, true);
+  SetShown(TwoKeyboard, false);
+}
+
+void GridLayoutManager::Check() {
+  Object* selected = Cell(childIndex);
+  if (!selected) return;
+  auto* value = selected->Get<Box_Value>();
+  auto* data = Data();
+  const std::vector<int>* word = data && value ? data->boxData.ID_AssignArray.Find(value->Box_ID) : nullptr;
+  if (!word) {
+    Log::Info("Tag not found in the dictionary.");
+    return;
+  }
+  for (int index : *word) {
+    Object* cell = Cell(index);
+    if (!cell) continue;
+    auto* v = cell->Get<Box_Value>();
+    Paint(cell, v && Letter(index) == v->Box_value ? kRight : kWrong);
+  }
+}
+
+}  // namespace CrossWord

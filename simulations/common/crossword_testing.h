@@ -1,0 +1,79 @@
+#pragma once
+// A pupil's hands on the crossword, for the tests of both crosswords: reading the clue bar, typing on the on-screen
+// keyboard, and filling in word after word as the game offers them.
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "simulations/common/crossword.h"
+#include "tools/play/player.h"
+
+namespace CrossWord::testing {
+
+struct Keyboard {
+  std::vector<std::string> keys;  // in key order: page 1 first
+  int perPage;
+};
+
+inline GridLayoutManager& Grid(explore::Player& pupil) {
+  return *pupil.GetWorld().FindAll<GridLayoutManager>().front();
+}
+
+inline bool Shown(explore::Player& pupil, const std::string& path) {
+  for (const std::string& line : pupil.Objects())
+    if (line.rfind(path, 0) == 0 && (line.size() == path.size() || line[path.size()] == ' ')) return true;
+  return false;
+}
+
+// The clue the bar shows now, by its index; -1 when none.
+inline int ShownClue(explore::Player& pupil) {
+  for (int h = 0; h < 10; ++h)
+    if (Shown(pupil, "Lesson/Crossword/Clue bar/Clues/Clue " + std::to_string(h + 1))) return h;
+  return -1;
+}
+
+// Taps the key of each letter, turning the page when the letter is on the other one.
+inline void TypeOnKeys(explore::Player& pupil, const Keyboard& keyboard, const std::vector<std::string>& letters) {
+  for (const std::string& letter : letters) {
+    auto it = std::find(keyboard.keys.begin(), keyboard.keys.end(), letter);
+    ASSERT_NE(it, keyboard.keys.end()) << "no key enters " << letter;
+    int index = static_cast<int>(it - keyboard.keys.begin());
+    int page = index < keyboard.perPage ? 1 : 2;
+    std::string pagePath = "Lesson/Keyboard/Page " + std::to_string(page);
+    if (!Shown(pupil, pagePath)) pupil.Tap("Lesson/Keyboard/Page " + std::to_string(3 - page) + "/Shift");
+    pupil.Tap(pagePath + "/Key " + std::to_string(index + 1));
+    pupil.Wait(0.05f);
+  }
+}
+
+// The answers of the data file, word by word.
+inline std::vector<std::vector<std::string>> Answers(explore::Player& pupil) {
+  return Grid(pupil).Owner().Get<Box_Tag_Manager>()->boxData.boxValuesArrays;
+}
+
+// Fills in the clue the game offers, word after word, until `words` words are typed; when the game offers none,
+// steps on with the next-clue arrow.
+inline void Solve(explore::Player& pupil, const Keyboard& keyboard,
+                  const std::vector<std::vector<std::string>>& answers, int words = 10) {
+  std::vector<bool> typed(10, false);
+  for (int guard = 0; guard < 40 && std::count(typed.begin(), typed.end(), true) < words; ++guard) {
+    int clue = ShownClue(pupil);
+    if (clue < 0 || typed[clue]) {
+      pupil.Tap("Lesson/Crossword/Clue bar/Left");
+      pupil.Wait(0.1f);
+      continue;
+    }
+    TypeOnKeys(pupil, keyboard, answers[clue]);
+    typed[clue] = true;
+  }
+}
+
+// The letters now in a word's squares, joined.
+inline std::string WordInGrid(explore::Player& pupil, int wordNumber) {
+  auto& grid = Grid(pupil);
+  std::string word;
+  for (int c : *grid.Owner().Get<Box_Tag_Manager>()->boxData.ID_AssignArray.Find(wordNumber)) word += grid.Letter(c);
+  return word;
+}
+
+}  // namespace CrossWord::testing

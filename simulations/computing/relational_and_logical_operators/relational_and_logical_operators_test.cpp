@@ -1,0 +1,115 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/scene/world.h"
+#include "simulations/common/drag_to_slot_testing.h"
+#include "tools/play/player.h"
+
+namespace {
+
+using namespace explore::drag_to_slot_testing;
+
+using ::testing::Contains;
+using ::testing::Not;
+
+struct Sort {
+  const char* card;
+  const char* slot;
+};
+
+std::vector<Sort> RightSort() {
+  return {
+      {"Less than", "Relational 1"},
+      {"Greater than", "Relational 2"},
+      {"Less than or equal to", "Relational 3"},
+      {"Greater than or equal to", "Relational 4"},
+      {"Equal to", "Relational 5"},
+      {"Not equal to", "Relational 6"},
+      {"Logical AND", "Logical 1"},
+      {"Logical OR", "Logical 2"},
+      {"Logical NOT", "Logical 3"},
+  };
+}
+
+const std::string kList = "Lesson/Answers/Answer list/";
+
+TEST(RelationalAndLogicalOperators, TheCardsShowTheOperatorsAsTheyAreWritten) {
+  explore::Player pupil("RelationalAndLogicalOperators");
+  EXPECT_THAT(pupil.Texts(), Contains("00:01"));
+  for (const char* symbol : {"<", ">", "<=", ">=", "==", "!=", "&&", "||", "!"})
+    EXPECT_THAT(pupil.Texts(), Contains(symbol));
+  pupil.Wait(0.6f);
+  pupil.Checkpoint("start");
+}
+
+TEST(RelationalAndLogicalOperators, ARightSortScoresNineOutOfNine) {
+  explore::Player pupil("RelationalAndLogicalOperators");
+  pupil.Wait(0.6f);
+  for (const Sort& s : RightSort()) pupil.Drag(s.card, s.slot);
+  EXPECT_THAT(pupil.Sounds(), Contains("sound:drop"));
+  pupil.Checkpoint("sorted");
+  pupil.Tap("Submit");
+  EXPECT_THAT(pupil.Texts(), Contains("9/9"));
+  pupil.Tap("Show answers");
+  EXPECT_THAT(pupil.Texts(), Contains("<=   Less than or equal to"));
+  EXPECT_THAT(pupil.Texts(), Contains("||   Logical OR"));
+  pupil.Checkpoint("answers");
+}
+
+TEST(RelationalAndLogicalOperators, ASwappedPairScoresTheRestAndEveryRowHasOneMarkAfterAMove) {
+  explore::Player pupil("RelationalAndLogicalOperators");
+  pupil.Wait(0.6f);
+  std::vector<Sort> sort = RightSort();
+  std::swap(sort[4].slot, sort[8].slot);  // == among the logical ones, ! among the relational ones
+  sort.erase(sort.begin() + 7);           // || stays in the tray
+  for (const Sort& s : sort) pupil.Drag(s.card, s.slot);
+  pupil.Tap("Submit");
+  EXPECT_THAT(pupil.Texts(), Contains("6/9"));
+  pupil.Tap("Show answers");
+  for (const char* wrong : {"Equal to", "Logical NOT", "Logical OR"}) {
+    EXPECT_TRUE(Shown(pupil, kList + wrong + "/Wrong")) << wrong;
+    EXPECT_FALSE(Shown(pupil, kList + wrong + "/Right")) << wrong;
+  }
+  EXPECT_TRUE(Shown(pupil, kList + "Less than/Right"));
+
+  // The answer list put away, the cards moved to their own groups, and the answers asked for again: every row
+  // shows its right mark alone.
+  pupil.GetWorld().Find("Lesson/Answers")->SetActive(false);
+  pupil.Drag("Equal to", "Logical 2");
+  pupil.Drag("Logical NOT", "Logical 3");
+  pupil.Drag("Equal to", "Relational 5");
+  pupil.Drag("Logical OR", "Logical 2");
+  pupil.Tap("Show answers");
+  for (const Sort& s : RightSort()) {
+    EXPECT_TRUE(Shown(pupil, kList + s.card + "/Right")) << s.card;
+    EXPECT_FALSE(Shown(pupil, kList + s.card + "/Wrong")) << s.card;
+  }
+}
+
+TEST(RelationalAndLogicalOperators, TheMuteButtonsSilenceTheMusicAndTheEffects) {
+  explore::Player pupil("RelationalAndLogicalOperators");
+  pupil.Wait(0.6f);
+  pupil.Tap("Music button");
+  pupil.Tap("Sounds button");
+  pupil.Sounds();
+  pupil.Drag("Less than", "Relational 1");
+  EXPECT_THAT(pupil.Sounds(), Not(Contains("sound:drop")));
+}
+
+TEST(RelationalAndLogicalOperators, TheAnswerListPlaysAgainAndLeavesThroughTheShell) {
+  explore::Player pupil("RelationalAndLogicalOperators");
+  Shell shell;
+  pupil.Wait(0.6f);
+  pupil.Tap("Submit");
+  EXPECT_THAT(pupil.Texts(), Contains("0/9"));
+  pupil.Tap("Show answers");
+  pupil.Tap("Play again");
+  EXPECT_EQ(shell.restarts, 1);
+  pupil.Tap("Answer list/Leave");
+  EXPECT_EQ(shell.leaves, 1);
+}
+
+}  // namespace

@@ -1,0 +1,108 @@
+// Relational and logical operators: nine operator cards in a tray, a group of six tagged slots for the operators
+// that compare two values and a group of three for those that join or flip conditions. Submit scores the sort;
+// Show answers names and marks every operator.
+local dts = import 'simulations/common/drag_to_slot.libsonnet';
+local kit = import 'kit/kit.libsonnet';
+local theme = kit.theme;
+
+local cardSize = [104, 104];
+local slotSize = [112, 112];
+local slotGap = 124;
+
+local groups = [
+  { tag: 'Relational', title: 'Relational operators', how: 'Compare two values: the answer is true or false',
+    picture: 'art/balance.svg', x: -222, width: 820, tint: '#E0F2FE', ink: theme.subject.computing,
+    slotTint: '#7DB8DC' },
+  { tag: 'Logical', title: 'Logical operators', how: 'Join or flip conditions',
+    picture: 'art/conditions.svg', x: 424, width: 416, tint: '#EDE9FE', ink: '#6D28D9', slotTint: '#A78BFA' },
+];
+local groupOf(tag) = [g for g in groups if g.tag == tag][0];
+
+// Relational first: the order of the cards and of the answer list.
+local operators = [
+  { name: 'Less than', symbol: '<', group: 'Relational' },
+  { name: 'Greater than', symbol: '>', group: 'Relational' },
+  { name: 'Less than or equal to', symbol: '<=', group: 'Relational' },
+  { name: 'Greater than or equal to', symbol: '>=', group: 'Relational' },
+  { name: 'Equal to', symbol: '==', group: 'Relational' },
+  { name: 'Not equal to', symbol: '!=', group: 'Relational' },
+  { name: 'Logical AND', symbol: '&&', group: 'Logical' },
+  { name: 'Logical OR', symbol: '||', group: 'Logical' },
+  { name: 'Logical NOT', symbol: '!', group: 'Logical' },
+];
+local n = std.length(operators);
+local membersOf(tag) = [o for o in operators if o.group == tag];
+
+local slotY = 84;
+local slots = [
+  local count = std.length(membersOf(g.tag));
+  { name: g.tag + ' ' + (i + 1), tag: g.tag, at: [g.x + slotGap * (i - (count - 1) / 2), slotY], tint: g.slotTint }
+  for g in groups
+  for i in std.range(0, std.length(membersOf(g.tag)) - 1)
+];
+
+// The tray, mixed so that the groups are not given away.
+local trayOrder = ['Logical AND', 'Less than or equal to', 'Not equal to', 'Logical NOT', 'Greater than',
+                   'Logical OR', 'Equal to', 'Less than', 'Greater than or equal to'];
+local trayY = -84;
+local trayAt(name) = [-512 + 128 * std.find(name, trayOrder)[0], trayY];
+
+// Operators are symbols, never markup: every label that shows one is plain text.
+local plain(o) = o + {
+  components: [if c.type == 'Label' then c + { richText: false } else c for c in o.components],
+  children: [plain(child) for child in o.children],
+};
+
+// ---- the world ----
+
+local world = [dts.submitItem(o.name, trayAt(o.name), cardSize, o.group) for o in operators]
+  + [dts.slot(s.name, s.at, slotSize, tag=s.tag, enabled=false) for s in slots]
+  + [
+    kit.obj('Board')
+    + kit.with('AudioSource', { volume: 0.8 })
+    + kit.with('DragGameManager', dts.submitFields([o.name for o in operators], [s.name for s in slots])
+                                  + dts.muteFields()),
+    dts.music(),
+  ];
+
+// ---- the board: the two groups over the tray ----
+
+local group(g) = kit.panel(g.title + ' group', kit.rect(pos=[g.x, 130], size=[g.width, 260]), color=g.tint,
+                           blocks=false, children=[
+  kit.picture('Picture', g.picture, kit.rect([0, 1], [0, 1], [0, 1], [16, -10], [80, 60])),
+  kit.text('Title', g.title, kit.rect([0, 1], [1, 1], [0.5, 1], [0, -8], [-200, 32]), size=theme.type.body,
+           style='bold', color=g.ink, align='center', wrap=false),
+  kit.text('How', g.how, kit.rect([0, 1], [1, 1], [0.5, 1], [0, -42], [-200, 26]), size=16, color=theme.muted,
+           align='center', wrap=false),
+]);
+
+local board = [group(g) for g in groups]
+  + [dts.slotPlace(s.name, slotSize, s.tint) for s in slots]
+  + [kit.panel('Tray', kit.rect(pos=[0, trayY], size=[1264, 136]), color='#E3E8F2', blocks=false)];
+
+local pieces = [
+  kit.canvas('Cards', order=1, children=[
+    plain(dts.card(o.name, cardSize, o.symbol, captionSize=44)) for o in operators
+  ]),
+  kit.canvas('Controls', order=2, children=dts.submitControls([0, -236], n)),
+];
+
+local answers = plain(dts.answersDialog([
+  { text: g.title, color: g.ink, rows: [{ name: o.name, text: o.symbol + '   ' + o.name } for o in membersOf(g.tag)] }
+  for g in groups
+], [
+  { name: 'Leave', text: 'Leave', quiet: true, onClick: [kit.call('Board', 'exit')] },
+  { name: 'Play again', text: 'Play again', onClick: [kit.call('Board', 'Reload')] },
+], width=1080));
+
+kit.game(
+  title='Relational and logical operators',
+  hint='Drag each operator to its group',
+  help='Relational operators compare two values and give true or false, as in a < b. Logical operators join '
+       + 'conditions (&& and ||) or flip one (!). Drag each card to its group, press Submit, then Show answers.',
+  chips=[kit.chip('Clock', 'icon:timer-outline', '00:01')] + dts.muteButtons(),
+  world=world,
+  board=board,
+  pieces=pieces,
+  dialogs=[answers],
+) + { namespace: 'RelationalLogical' }

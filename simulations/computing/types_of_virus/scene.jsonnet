@@ -1,0 +1,90 @@
+// Types of computer virus: six buttons, one per kind, beside a video panel. A button plays its kind's captioned clip
+// (made by the build from its storyboard in clips/) while the other buttons dim; Reset stops it and puts the panel
+// away; the sound button switches the camera's listener off and on.
+local kit = import 'kit/kit.libsonnet';
+local theme = kit.theme;
+
+local ink = theme.subject.computing;
+
+local viruses = [
+  { name: 'Boot-sector virus', key: 'boot_sector' },
+  { name: 'File infector', key: 'file_infector' },
+  { name: 'Macro virus', key: 'macro_virus' },
+  { name: 'Worm', key: 'worm' },
+  { name: 'Trojan horse', key: 'trojan_horse' },
+  { name: 'Logic bomb', key: 'logic_bomb' },
+];
+
+local buttonSize = [228, 150];
+local buttonAt(i) = [-500 + 240 * (i % 2), 150 - 160 * std.floor(i / 2)];
+local videoAt = [250, 12];
+local videoSize = [736, 421];  // a 16:9 picture inside an 8-pixel frame
+
+// A virus button: its picture and name on a card; its canvas group dims it while another kind plays.
+local virusButton(v, i) = kit.obj(v.name, children=[
+  kit.picture('Picture', 'art/' + v.key + '.svg', kit.rect([0.5, 1], [0.5, 1], [0.5, 1], [0, -14], [80, 80])),
+  kit.text('Name', v.name, kit.rect([0, 0], [1, 0], [0.5, 0], [0, 12], [-16, 30]), size=theme.type.small,
+           style='bold', align='center', wrap=false),
+]) + kit.rect(pos=buttonAt(i), size=buttonSize)
+  + kit.with('Image', { color: theme.card, cornerRadius: 20, shadow: true })
+  + kit.with('Button', { onClick: [] })
+  + kit.with('CanvasGroup', { alpha: 1 });
+
+local videoCard = kit.panel('Video card', kit.rect(pos=videoAt, size=videoSize), color=theme.ink, children=[
+  kit.picture('Play', 'icon:smart-display-outline-rounded', kit.rect(pos=[0, 40], size=[96, 96]), color='#C9D4EE'),
+  kit.text('Prompt', 'Choose a kind of virus to watch how it spreads', kit.rect(pos=[0, -40], size=[600, 36]),
+           color='#C9D4EE', align='center', wrap=false),
+  kit.obj('Screen', active=false) + kit.fill(8)
+  + kit.with('Image', { color: '#FFFFFF', cornerRadius: 0, blocksPointer: false }),
+]);
+
+local pieces = [
+  kit.canvas('Viruses', order=1, children=[virusButton(viruses[i], i) for i in std.range(0, 5)] + [
+    videoCard,
+    kit.button('Reset', 'Reset', kit.rect(pos=[videoAt[0], -250], size=[200, 64])),
+  ]),
+];
+
+local world = [
+  kit.obj('Video') + kit.with('VideoPlayer', { target: kit.ref('Video card/Screen') }),
+  kit.obj('Viruses handler') + kit.with('VirusHandler', {
+    viruses: [
+      { name: v.name, videoClip: 'clips/' + v.key + '.jsonnet', btnVirus: kit.ref('Viruses/' + v.name) }
+      for v in viruses
+    ],
+    videoPlayer: kit.ref('Video'),
+    videoImage: kit.ref('Video card/Screen'),
+  }),
+  kit.obj('Screen handler') + kit.with('UIHandler', {
+    btnSound: kit.ref('Sound button'),
+    btnReset: kit.ref('Viruses/Reset'),
+    btnExit: kit.ref('Top bar/Leave'),
+  }),
+  kit.obj('Sounds') + kit.with('AudioManager', {
+    sounds: [{ name: 'Click', clip: 'sound:click', volume: 0.8, pitch: 1, loop: false, isMusic: false }],
+  }),
+];
+
+local game = kit.game(
+  title='Types of computer virus',
+  hint='Press a kind of virus to watch its video',
+  help='Each button plays a short video about one kind of virus: how it spreads, what it harms and how to guard '
+       + 'against it. Reset stops the video, and the sound button turns all sound off and on.',
+  chips=[
+    kit.iconButton('Sound button', 'icon:volume-up-rounded', kit.rect(size=[56, 56]))
+    + kit.with('CanvasGroup', { alpha: 1 }),
+  ],
+  world=world,
+  pieces=pieces,
+);
+
+// The camera carries the scene's listener; the top bar's leave is the UIHandler's exit button, which clicks first.
+local patch(o) = o + {
+  components: [
+    if c.type == 'Button' && o.name == 'Leave' then c + { onClick: [] } else c
+    for c in o.components
+  ] + (if o.name == 'Main Camera' then [{ type: 'AudioListener' }] else []),
+  children: [patch(child) for child in o.children],
+};
+
+game + { objects: [patch(o) for o in game.objects], namespace: 'TypesOfVirus' }

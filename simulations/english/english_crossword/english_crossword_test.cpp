@@ -1,0 +1,142 @@
+// A pupil solves the English crossword through its own keyboard, and another submits a grid with mistakes.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/scene/world.h"
+#include "simulations/common/crossword_testing.h"
+#include "tools/play/player.h"
+
+namespace {
+
+using ::testing::Contains;
+using ::testing::Not;
+
+using namespace CrossWord::testing;
+
+// The answers by clue, as a pupil would work them out from the clues.
+const std::vector<std::string> kAnswers = {"CURIOUS",  "CAUTIOUS", "RIVAL",  "TEARFUL", "VOYAGE",
+                                           "TRANQUIL", "ISLAND",   "ANCHOR", "DESERT",  "GRATEFUL"};
+
+std::vector<std::string> Letters(const std::string& word) {
+  std::vector<std::string> letters;
+  for (char c : word) letters.push_back(std::string(1, c));
+  return letters;
+}
+
+Keyboard EnglishKeys() {
+  Keyboard k{Letters("ABCDEFGHIJKLMNOPQRSTUVWXYZ"), 13};
+  return k;
+}
+
+void Solve(explore::Player& pupil, int words = 10) {
+  std::vector<std::vector<std::string>> answers;
+  for (auto& a : kAnswers) answers.push_back(Letters(a));
+  CrossWord::testing::Solve(pupil, EnglishKeys(), answers, words);
+}
+
+void TypeOnKeys(explore::Player& pupil, const std::string& word) {
+  CrossWord::testing::TypeOnKeys(pupil, EnglishKeys(), Letters(word));
+}
+
+TEST(EnglishCrossword, TheGridIsSoundAndShowsItsCluesAndBlackSquares) {
+  explore::Player pupil("EnglishCrossword");
+  pupil.Wait(1.2f);
+  auto& grid = Grid(pupil);
+  auto* data = grid.Owner().Get<CrossWord::Box_Tag_Manager>();
+  ASSERT_TRUE(data && data->loaded);
+  EXPECT_THAT(CrossWord::DataProblems(data->boxData, grid.CellCount()), ::testing::IsEmpty());
+  EXPECT_EQ(grid.CellCount(), 100);
+  EXPECT_EQ(grid.Cell(25)->Name(), "Image_2_5");
+  // Cell 0 starts words 1 and 2 and is tagged for the shared start; cell 8 belongs to no word.
+  EXPECT_EQ(grid.Cell(0)->Tag(), "T1");
+  EXPECT_EQ(grid.CellColor(8).r, 0);
+  EXPECT_EQ(grid.Letter(8), "Hello");
+  // The first clue's word is highlighted and its first square selected.
+  EXPECT_EQ(ShownClue(pupil), 0);
+  EXPECT_EQ(grid.childIndex, 0);
+  EXPECT_THAT(pupil.Texts(), Contains("2 Across · Eager to know or learn something (7)"));
+  pupil.Checkpoint("start");
+}
+
+TEST(EnglishCrossword, APupilSolvesEveryWordOnTheKeyboardAndGetsThreeStars) {
+  explore::Player pupil("EnglishCrossword");
+  pupil.Wait(1.2f);
+  Solve(pupil);
+  auto& grid = Grid(pupil);
+  for (int h = 0; h < 10; ++h) EXPECT_EQ(WordInGrid(pupil, h + 1), kAnswers[h]) << "clue " << h;
+  pupil.Checkpoint("filled");
+  // Check marks the word under the selection green.
+  pupil.Tap("Lesson/Actions/Row/Check");
+  EXPECT_EQ(grid.CellColor(grid.childIndex).g, 1);
+
+  pupil.Tap("Lesson/Actions/Row/Submit");
+  EXPECT_FALSE(Shown(pupil, "Lesson/Actions/Row/Submit"));
+  pupil.Wait(1.6f);  // the graded grid shows first
+  EXPECT_THAT(pupil.Texts(), Contains("10/10"));
+  pupil.Wait(4);  // the panel, its buttons, then the stars
+  for (int s = 1; s <= 3; ++s) EXPECT_TRUE(Shown(pupil, "Lesson/Result panel/Card/Stars/Star " + std::to_string(s)));
+  EXPECT_TRUE(CrossWord::GridLayoutManager::_Bahtreen);
+  pupil.Checkpoint("result");
+
+  pupil.Tap("Show answers");
+  EXPECT_THAT(pupil.Texts(), Contains("GRATEFUL").Times(0));
+  EXPECT_TRUE(Shown(pupil, "Lesson/Actions/Row/Back"));
+  pupil.Checkpoint("answers");
+  pupil.Tap("Lesson/Actions/Row/Back");
+  EXPECT_TRUE(Shown(pupil, "Lesson/Result panel"));
+  EXPECT_THAT(pupil.Texts(), Contains("10/10"));
+}
+
+// When the next-word search has found nothing, the previous-clue arrow does nothing (it once read the clue lists at
+// index -1) and the next-clue arrow starts again at the first clue.
+TEST(EnglishCrossword, AfterTheSearchFindsNoWordTheArrowsStartAgainFromTheFirstClue) {
+  explore::Player pupil("EnglishCrossword");
+  pupil.Wait(1.2f);
+  auto& grid = Grid(pupil);
+  grid.HintSelecter = -1;
+  int selected = grid.childIndex;
+  pupil.Tap("Lesson/Crossword/Clue bar/Left");  // from no clue to the first
+  EXPECT_EQ(grid.HintSelecter, 0);
+  EXPECT_EQ(ShownClue(pupil), 0);
+  grid.HintSelecter = -1;
+  grid.HintRightArrow();
+  EXPECT_EQ(grid.HintSelecter, -1);
+  EXPECT_EQ(grid.childIndex, selected);
+}
+
+TEST(EnglishCrossword, MistakesCostTheirWordsAndAnEmptyGridEarnsNoStar) {
+  {
+    explore::Player pupil("EnglishCrossword");
+    pupil.Wait(1.2f);
+    // The first word typed in small steps: a wrong last letter, then Check shows it red.
+    TypeOnKeys(pupil, "CURIOUZ");
+    auto& grid = Grid(pupil);
+    EXPECT_EQ(grid.Letter(6), "Z");
+    pupil.Tap("Image_0_6");
+    pupil.Tap("Lesson/Actions/Row/Check");
+    EXPECT_EQ(grid.CellColor(6).r, 1);
+    EXPECT_EQ(grid.CellColor(6).g, 0);
+    pupil.Tap("Lesson/Actions/Row/Submit");
+    pupil.Wait(6);
+    // CURIOUS is wrong, and so is CAUTIOUS, which shares no wrong letter but is empty.
+    EXPECT_THAT(pupil.Texts(), Contains("0/10"));
+    EXPECT_TRUE(CrossWord::GridLayoutManager::PehlyReadyKaran);
+    EXPECT_FALSE(Shown(pupil, "Lesson/Result panel/Card/Stars/Star 1"));
+    pupil.Checkpoint("no star");
+  }
+  {
+    explore::Player pupil("EnglishCrossword");
+    pupil.Wait(1.2f);
+    Solve(pupil, 4);
+    pupil.Tap("Lesson/Actions/Row/Submit");
+    pupil.Wait(6);
+    EXPECT_THAT(pupil.Texts(), Contains("4/10"));
+    EXPECT_TRUE(Shown(pupil, "Lesson/Result panel/Card/Stars/Star 1"));
+    EXPECT_FALSE(Shown(pupil, "Lesson/Result panel/Card/Stars/Star 2"));
+  }
+}
+
+}  // namespace

@@ -1,0 +1,77 @@
+// The English crossword: ten vocabulary words in a 10 × 10 grid. The word list and where each word lies are in
+// data/crossword.json; the squares marked 2 start both 2 Across and 2 Down.
+local crossword = import 'simulations/common/crossword.libsonnet';
+local kit = import 'kit/kit.libsonnet';
+local theme = kit.theme;
+
+local letters = std.stringChars('ABCDEFGHIJKLMNOPQRSTUVWXYZ');
+
+crossword.scene({
+  title: 'English crossword',
+  hint: 'Tap a square, then type the word',
+  help: 'Pick a word by tapping one of its squares or by stepping through the clues with the arrows. Type its '
+        + 'letters on the keyboard: the next square is chosen for you. Check tests the word you are on; Submit '
+        + 'marks the whole grid, with a star for every few words right.',
+  variant: 'english',
+  urdu: false,
+  accent: theme.subject.english,
+  background: '#FFF7ED',
+  data: 'data/crossword.json',
+  // By the number shown in each word's first square.
+  clues: [
+    '2 Across · Eager to know or learn something (7)',
+    '2 Down · Careful to avoid danger or mistakes (8)',
+    '3 Down · A person who competes with another for the same prize (5)',
+    '4 Down · Crying, or about to cry (7)',
+    '5 Across · A long journey by sea or through space (6)',
+    '6 Down · Calm and peaceful, free from noise and worry (8)',
+    '7 Across · A piece of land with water all around it (6)',
+    '8 Down · A heavy hook that holds a ship in one place (6)',
+    '9 Down · A dry region that gets very little rain (6)',
+    '10 Across · Thankful for a kindness you received (8)',
+  ],
+  clueSize: 24,
+  letterSize: 44,
+  keys: letters,
+  keysPerPage: 13,
+  keySize: 30,
+  keyHeight: 76,
+  shiftSize: 22,
+  shift: ['N–Z', 'A–M'],
+  captionSize: 22,
+  words: {
+    check: 'Check',
+    erase: 'Erase',
+    reset: 'Restart',
+    submit: 'Submit',
+    back: 'Back to my grid',
+    result: 'Your result',
+    score: 'words right',
+    time: 'time taken',
+    answers: 'Show answers',
+    again: 'Play again',
+    leave: 'Leave',
+    helpHeading: 'How it works',
+    helpButton: 'Got it',
+  },
+  chips: [
+    kit.obj('Music on', children=[
+      kit.picture('Icon', 'icon:music-note-rounded', kit.rect(size=[32, 32]), color=theme.ink),
+    ]) + kit.rect(size=[56, 56]) + kit.with('Image', { color: theme.card, cornerRadius: 28 })
+    + kit.with('Button', { onClick: [kit.call('Music switch', 'ClickMucicOff')], hitPadding: [4, 4] }),
+    kit.obj('Music off', active=false, children=[
+      kit.picture('Icon', 'icon:music-off-rounded', kit.rect(size=[32, 32]), color=theme.muted),
+    ]) + kit.rect(size=[56, 56]) + kit.with('Image', { color: theme.card, cornerRadius: 28 })
+    + kit.with('Button', { onClick: [kit.call('Music switch', 'ClickMucicOn')], hitPadding: [4, 4] }),
+  ],
+  board: [],
+  world: [
+    kit.obj('Music') + kit.with('AudioSource', { clip: 'sound:music-calm', loop: true, playOnEnable: true,
+                                                 volume: 0.35 }),
+    kit.obj('Music switch') + kit.with('SoundManager', {
+      Music: kit.ref('Music'),
+      MusicOn: kit.ref('Top bar/Chips/Music on'),
+      MusicOff: kit.ref('Top bar/Chips/Music off'),
+    }),
+  ],
+})

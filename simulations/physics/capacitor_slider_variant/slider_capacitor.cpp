@@ -1,0 +1,514 @@
+#include "simulations/physics/capacitor_slider_variant/slider_capacitor.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/format.h"
+#include "engine/scene/world.h"
+#include "simulations/common/parallel_plate.h"
+
+namespace CapacitorLab {
+
+COMPONENT(SpacedGrid, FIELDS(area, faceSize, faceOffset, slant, cell, spacing, symbols, positive, negative));
+COMPONENT(Capacitor,
+          FIELDS(battery, heightSlider, areaSlider, upperPlateGrid, lowerPlateGrid, fieldGrids, upperPlate, lowerPlate,
+                 fieldLines, upperCurrentDirection, lowerCurrentDirection, seperationText, areaText, voltMeterText,
+                 batteryImage, batteryPositiveSprite, batteryNegativeSprite, bulbLight, plateTravel, maxMappedValue,
+                 isConnected, isPlateChargeEnable, isElectricFieldEnable, isCurrentDirectionEnable));
+COMPONENT(BarGraph, FIELDS(CapacitanceToggle, PlateChargeToggle, StoredEnergyToggle, capacitanceText, plateChargeText,
+                           storedEnergyText, capacitanceBar, plateChargeBar, storedEnergyBar, barFullScale));
+COMPONENT(CapacitorToBulb, FIELDS(resistance, maxGlow, currentDirectionUpperPlate, currentDirectionLowerPlate));
+COMPONENT(RotateBarOnDrag, FIELDS(isUpperPlate, rotationSpeed, otherjointTransform, minAngleObject1, maxAngleObject1,
+                                  object1Sign, minAngleObject2, maxAngleObject2, object2Sign));
+COMPONENT(JoinPoints, FIELDS(upperPlateJointTransform, lowerPlateJointBarTransform, joinUpper, joinLower),
+          HANDLERS(OnUpperJointBtnClick, OnLowerJoiintBtnClick, OnUpperReleaseBtnClick, OnLowerReleaseBtnClick,
+                   ConnectBulb));
+COMPONENT(ModeSwitch, FIELDS(bulbPanel), HANDLERS(OnBulb, OnCapacitance, OnMode));
+COMPONENT(ToggleHandler, FIELDS(barGraph), HANDLERS(OnPlateCharges, OnCurrentDirection, OnElectricField, OnBarGraph));
+COMPONENT(VoltMeterSlot, FIELDS(meterGroup, meter, MeterUI_transform, dropRadius));
+COMPONENT(Draggable, FIELDS(LeftBottom, RightTop));
+COMPONENT(RedWireConnection, FIELDS(handle, offset));
+COMPONENT(BlackWireConnected, FIELDS(handle, offset));
+COMPONENT(GenerateMeterWiresLines, FIELDS(lineRenderer, point1, point2));
+
+namespace {
+Ref<Capacitor> liveCapacitor;
+Ref<JoinPoints> liveJoints;
+constexpr int kSpacingTable[] = {70, 60, 50, 40, 30, 20, 10};
+constexpr float kArrowShowSeconds = 2;
+constexpr float kGlowOut = 0.04f;
+constexpr float kBarRate = 5;
+
+float Fraction(const Ref<explore::Slider>& s) {
+  if (!s || s->Max() <= s->Min()) return 0;
+  return (s->Value() - s->Min()) / (s->Max() - s->Min());
+}
+void Turn(Ref<Object>& o, float degrees) {
+  if (o) o->SetLocalEuler({0, 0, degrees});
+}
+float Angle(const Object& o) {
+  float z = o.LocalEuler().z;
+  return z > 180 ? z - 360 : z;
+}
+std::string Volts(float v) { return explore::FormatGeneral(v) + " V"; }
+std::string Held(float v) { return explore::FormatFixed(v, 3) + " V"; }
+}  // namespace
+
+double SliderArea(double f) { return 100 + 300 * f; }
+double SliderSeparation(double f) { return 2 + 8 * f; }
+std::string Round2Text(double v) { return explore::FormatGeneral(explore::RoundHalfEven(v, 2)); }
+
+int BatteryIndex(float value, float max) {
+  if (!(max > 0)) return 0;
+  return std::clamp(std::abs(explore::TruncateToInt(value / max * 6)), 0, 6);
+}
+
+Vec2 PlateGridSpacing(int batteryIndex, double heightFraction) {
+  if (batteryIndex == 0) return {70, 70};
+  float x =
+      static_cast<float>(kSpacingTable[std::clamp(batteryIndex, 0, 6)] + explore::TruncateToInt(heightFraction * 20));
+  return {std::max(x, 10.0f), std::max(std::floor(x / 2), 5.0f)};
+}
+
+// ---- grids ----
+
+void SpacedGrid::SetSign(bool positiveUpper) {
+  const SpriteRef& want = positiveUpper ? positive : negative;
+  for (auto& s : symbols)
+    if (s)
+      if (auto* r = s->Get<SpriteRenderer>(); r && r->sprite != want) r->sprite = want;
+}
+
+void SpacedGrid::Layout() {
+  float scale = area ? area->LocalScale().x : 1;
+  Vec3 centre = area ? area->Position() : Owner().Position();
+  constexpr float kUnits = 100;  // spacing units a world unit
+  float w = faceSize.x * scale * kUnits, h = faceSize.y * scale * kUnits;
+  int columns = shown ? std::max(0, static_cast<int>((w + spacing.x) / (cell + spacing.x))) : 0;
+  int rows = shown ? std::max(0, static_cast<int>((h + spacing.y) / (cell + spacing.y))) : 0;
+  size_t want = static_cast<size_t>(rows) * static_cast<size_t>(columns);
+  visible_ = static_cast<int>(std::min(want, symbols.size()));
+  float usedW = static_cast<float>(columns) * cell + static_cast<float>(std::max(columns - 1, 0)) * spacing.x;
+  float usedH = static_cast<float>(rows) * cell + static_cast<float>(std::max(rows - 1, 0)) * spacing.y;
+  for (size_t k = 0; k < symbols.size(); ++k) {
+    Object* s = symbols[k].Get();
+    if (!s) continue;
+    bool on = static_cast<int>(k) < visible_;
+    if (s->ActiveSelf() != on) s->SetActive(on);
+    if (!on) continue;
+    int i = static_cast<int>(k) / columns, j = static_cast<int>(k) % columns;
+    float y = (-usedH / 2 + cell / 2 + static_cast<float>(i) * (cell + spacing.y)) / kUnits;
+    float x = (-usedW / 2 + cell / 2 + static_cast<float>(j) * (cell + spacing.x)) / kUnits;
+    // Rows further back sit further right, along the face's slant.
+    float back = h > 0 ? (y * kUnits + h / 2) / h : 0;
+    x += (back - 0.5f) * slant * scale;
+    s->SetPosition({centre.x + faceOffset.x * scale + x, centre.y + faceOffset.y * scale + y, s->Position().z});
+  }
+}
+
+// ---- the model ----
+
+Capacitor* Capacitor::instance() { return liveCapacitor.Get(); }
+
+void Capacitor::OnCreate() {
+  if (!liveCapacitor) liveCapacitor = Ref<Capacitor>(this);
+}
+
+void Capacitor::OnStart() {
+  previousBatteryValue_ = battery ? battery->Value() : 0;
+  Ref<Capacitor> self(this);
+  if (battery)
+    battery->onChange.Add([self](float v) {
+      if (auto* c = self.Get()) c->OnBatteryValueChange(v);
+    });
+  OnFrame();
+}
+
+void Capacitor::Measure() {
+  double fh = Fraction(heightSlider), fa = Fraction(areaSlider);
+  area_mm2 = SliderArea(fa);
+  separation_mm = SliderSeparation(fh);
+  double c = explore::capacitor::Capacitance(area_mm2, separation_mm, kSliderEpsilon0);
+  capacitance_pF = c * explore::capacitor::kPico;
+  // Parted plates keep their charge: moving them changes their voltage.
+  if (measured_ && !isConnected && c != lastCapacitance_)
+    plateCharge = static_cast<float>(explore::capacitor::HeldVoltageAfterChange(plateCharge, lastCapacitance_, c));
+  lastCapacitance_ = c;
+  measured_ = true;
+  if (seperationText) seperationText->SetText(Round2Text(separation_mm) + " mm");
+  if (areaText)
+    areaText->SetText(explore::FormatGeneral(explore::RoundHalfEven(static_cast<float>(area_mm2))) + " mm²");
+}
+
+void Capacitor::OnFrame() {
+  float value = battery ? battery->Value() : 0;
+  float max = battery ? battery->Max() : 6;
+  mappedBatteryValue = value / max * maxMappedValue;
+  if (isConnected) plateCharge = mappedBatteryValue;
+  Measure();
+
+  float fh = Fraction(heightSlider), fa = Fraction(areaSlider);
+  float plateScale = 0.6f + 0.6f * fa;
+  for (auto* p : {&upperPlate, &lowerPlate}) {
+    if (!*p) continue;
+    bool upper = p == &upperPlate;
+    (*p)->SetLocalPosition({0, (upper ? 1 : -1) * (0.8f + fh * plateTravel), 0});
+    (*p)->SetLocalScale({plateScale, plateScale, 1});
+  }
+  if (fieldLines) {
+    bool field = isElectricFieldEnable && ((isConnected && value != 0) || plateCharge != 0);
+    if (fieldLines->ActiveSelf() != field) fieldLines->SetActive(field);
+    // The lines span the gap between the plates' faces.
+    float gap = 2 * (0.8f + fh * plateTravel);
+    for (auto& c : fieldLines->Children()) c->SetLocalScale({1, gap / 1.8f, 1});
+  }
+  if (isConnected && !isBulbConnected) ApplyBatterySpacing();
+  bool positiveUpper = plateCharge >= 0;
+  for (auto* g : {&upperPlateGrid, &lowerPlateGrid}) {
+    if (!*g) continue;
+    (*g)->SetSign(positiveUpper);
+    (*g)->shown = isPlateChargeEnable && plateCharge != 0;
+  }
+  for (auto& g : fieldGrids)
+    if (g) g->SetSign(positiveUpper);
+
+  float now = static_cast<float>(explore::Time::Now());
+  if (!isCurrentDirectionEnable || (hideArrowsAt_ >= 0 && now >= hideArrowsAt_)) {
+    for (auto* a : {&upperCurrentDirection, &lowerCurrentDirection})
+      if (*a) (*a)->color.a = 0;
+    if (hideArrowsAt_ >= 0 && now >= hideArrowsAt_) hideArrowsAt_ = -1;
+  }
+  if (batteryImage) batteryImage->sprite = value >= 0 ? batteryPositiveSprite : batteryNegativeSprite;
+  if (voltMeterText) voltMeterText->SetText(MeterText());
+}
+
+void Capacitor::ApplyBatterySpacing() {
+  indexNo = BatteryIndex(battery ? battery->Value() : 0, battery ? battery->Max() : 6);
+  Vec2 s = PlateGridSpacing(indexNo, Fraction(heightSlider));
+  for (auto* g : {&upperPlateGrid, &lowerPlateGrid})
+    if (*g) (*g)->SetSpacing(s);
+  for (auto& g : fieldGrids)
+    if (g) g->SetSpacing({s.x, 100});  // one row each
+}
+
+void Capacitor::ShowPlateGrids(bool on) {
+  for (auto* g : {&upperPlateGrid, &lowerPlateGrid})
+    if (*g) (*g)->shown = on;
+}
+
+void Capacitor::OnBatteryValueChange(float value) {
+  if (isConnected) {
+    if (value > previousBatteryValue_) EnableCurrentDirection(180, 0);
+    if (value < previousBatteryValue_) EnableCurrentDirection(0, 180);
+  }
+  previousBatteryValue_ = value;
+}
+
+void Capacitor::EnableCurrentDirection(float upperAngle, float lowerAngle) {
+  if (!isCurrentDirectionEnable) return;
+  for (auto [a, angle] : {std::pair{&upperCurrentDirection, upperAngle}, std::pair{&lowerCurrentDirection, lowerAngle}})
+    if (*a) {
+      (*a)->Owner().SetLocalEuler({0, 0, angle});
+      (*a)->color.a = 1;
+    }
+  hideArrowsAt_ = static_cast<float>(explore::Time::Now()) + kArrowShowSeconds;
+}
+
+void Capacitor::HideCurrentDirection() {
+  for (auto* a : {&upperCurrentDirection, &lowerCurrentDirection})
+    if (*a) (*a)->color.a = 0;
+  hideArrowsAt_ = -1;
+}
+
+double Capacitor::Charge_pC() const {
+  return std::fabs(capacitance_pF * (isConnected ? mappedBatteryValue : plateCharge));
+}
+
+double Capacitor::Energy_pJ() const {
+  double v = isConnected ? mappedBatteryValue : plateCharge;
+  return capacitance_pF * 0.5 * v * v;
+}
+
+std::string Capacitor::MeterText() const {
+  float V = mappedBatteryValue, P = plateCharge;
+  if (isRedWireConnectedUpperBatteryBar && isBlackWireConnectedLowerBatteryBar) return Volts(V);
+  if (isBlackWireConnectedUpperBatteryBar && isRedWireConnectedLowerBatteryBar) return Volts(-V);
+  bool redUpper = isRedWireConnectedUpperBar, blackLower = isBlackWireConnectedLowerBar;
+  bool blackUpper = isBlackWireConnectedUpperBar, redLower = isRedWireConnectedLowerBar;
+  if (isConnected) {
+    if ((isRedWireConnectedUpperBatteryBar || redUpper) && (blackLower || isBlackWireConnectedLowerBatteryBar))
+      return Volts(V);
+    if ((blackUpper || isBlackWireConnectedUpperBatteryBar) && (redLower || isRedWireConnectedLowerBatteryBar))
+      return Volts(-V);
+  }
+  if (isBulbConnected) {
+    if ((redUpper || isRedWireConnectedBulbUpperBar) && (blackLower || isBlackWireConnectedBulbLowerBar))
+      return Held(P);
+    if ((blackUpper || isBlackWireConnectedBulbUpperBar) && (redLower || isRedWireConnectedBulbLowerBar))
+      return Held(-P);
+  }
+  if (!isConnected) {
+    if (redUpper && blackLower) return Held(P);
+    if (blackUpper && redLower) return Held(-P);
+  }
+  return "?";
+}
+
+// ---- read-outs ----
+
+void BarGraph::OnFrame() {
+  Capacitor* c = Capacitor::instance();
+  if (!c) return;
+  area = static_cast<float>(c->area_mm2);
+  height = c->separation_mm;
+  double values[3] = {c->capacitance_pF, c->Charge_pC(), c->Energy_pJ()};
+  const char* units[3] = {" pF", " pC", " pJ"};
+  Ref<explore::Toggle>* toggles[3] = {&CapacitanceToggle, &PlateChargeToggle, &StoredEnergyToggle};
+  Ref<Label>* labels[3] = {&capacitanceText, &plateChargeText, &storedEnergyText};
+  Ref<explore::Image>* bars[3] = {&capacitanceBar, &plateChargeBar, &storedEnergyBar};
+  float step = std::clamp(kBarRate * explore::FrameTime(), 0.0f, 1.0f);
+  for (int k = 0; k < 3; ++k) {
+    bool on = !*toggles[k] || (*toggles[k])->IsOn();
+    double v = std::fabs(explore::RoundHalfEven(values[k], 2));
+    shown_[k] += (static_cast<float>(v) - shown_[k]) * step;
+    if (*labels[k]) {
+      (*labels[k])->SetEnabled(on);
+      (*labels[k])->SetText(Round2Text(v) + units[k]);
+    }
+    if (*bars[k]) {
+      (*bars[k])->Owner().Parent()->SetActive(on);
+      (*bars[k])->SetFillAmount(shown_[k] / barFullScale);
+    }
+  }
+}
+
+// ---- discharge ----
+
+void CapacitorToBulb::OnEnable() {
+  Capacitor* c = Capacitor::instance();
+  if (!c) return;
+  batteryValue = c->battery ? c->battery->Value() : 0;
+  startCharge_ = std::fabs(c->plateCharge);
+  startSpacing_ = c->upperPlateGrid ? c->upperPlateGrid->spacing : Vec2{70, 70};
+  float s = std::clamp(std::fabs(c->plateCharge) / c->maxMappedValue, 0.2f, 1.0f) * maxGlow;
+  Owner().SetLocalScale({s, s, 1});
+}
+
+void CapacitorToBulb::OnStep() {
+  Capacitor* c = Capacitor::instance();
+  if (!c) return;
+  // The current leaves the positive plate: along the upper wire towards the bulb when the upper plate is positive.
+  bool flowing = c->isBulbConnected && c->isCurrentDirectionEnable && c->plateCharge != 0;
+  for (auto [a, angle] : {std::pair{&currentDirectionUpperPlate, c->plateCharge > 0 ? 180.0f : 0.0f},
+                          std::pair{&currentDirectionLowerPlate, c->plateCharge > 0 ? 0.0f : 180.0f}})
+    if (*a) {
+      (*a)->Owner().SetLocalEuler({0, 0, angle});
+      (*a)->color.a = flowing ? 1.0f : 0.0f;
+    }
+  double k = explore::capacitor::DischargeFactor(explore::Time::StepLength(), c->area_mm2, c->separation_mm, resistance,
+                                                 c->capacitance_pF);
+  c->plateCharge *= static_cast<float>(k);  // the energy, ½CV², falls by k² with it
+  float s = std::fabs(c->plateCharge) / c->maxMappedValue * maxGlow;
+  float now = Owner().LocalScale().x;
+  float limit = static_cast<float>(k) * (c->area_mm2 < 200 ? 0.3f : 0.75f);
+  now += std::clamp(s - now, -limit, limit);
+  Owner().SetLocalScale({now, now, 1});
+  // Fewer symbols as the charge drains away.
+  float ratio = startCharge_ > 0 ? std::fabs(c->plateCharge) / startCharge_ : 0;
+  Vec2 thin = {startSpacing_.x / std::max(ratio, 0.05f), startSpacing_.y / std::max(ratio, 0.05f)};
+  for (auto* g : {&c->upperPlateGrid, &c->lowerPlateGrid})
+    if (*g) (*g)->SetSpacing(thin);
+  if (Owner().LossyScale().x <= kGlowOut) {
+    c->ShowPlateGrids(false);
+    for (auto* g : {&c->upperPlateGrid, &c->lowerPlateGrid})
+      if (*g) (*g)->SetSpacing({70, 70});
+    c->plateCharge = 0;
+    for (auto* a : {&currentDirectionUpperPlate, &currentDirectionLowerPlate})
+      if (*a) (*a)->color.a = 0;
+    Owner().SetActive(false);
+  }
+}
+
+// ---- switch ----
+
+float SnapAngle(float angle, float min, float max, bool bulbMode) {
+  if (bulbMode) {
+    float dMin = std::fabs(angle - min), dZero = std::fabs(angle), dMax = std::fabs(angle - max);
+    if (dMin <= dZero && dMin <= dMax) return min;
+    return dZero <= dMax ? 0 : max;
+  }
+  return std::fabs(angle - min) < std::fabs(angle - max) ? min : max;
+}
+
+void RotateBarOnDrag::OnPointerPress(const explore::PointerEvent& e) {
+  Capacitor* c = Capacitor::instance();
+  bool bulb = c && c->isBulbEnable;
+  if (isUpperPlate) {
+    maxAngleObject2 = bulb ? 55 : 0;
+    minAngleObject1 = bulb ? -50 : 0;
+  } else {
+    minAngleObject2 = bulb ? -50 : 0;
+    maxAngleObject1 = bulb ? 55 : 0;
+  }
+  currentRotationObj1 = Angle(Owner());
+  currentRotationObj2 = otherjointTransform ? Angle(*otherjointTransform) : 0;
+  lastX_ = e.screen.x;
+  dragging_ = true;
+  OnPointerDrag(e);
+}
+
+void RotateBarOnDrag::OnPointerDrag(const explore::PointerEvent& e) {
+  if (!dragging_) return;
+  float dx = e.screen.x - lastX_;
+  lastX_ = e.screen.x;
+  currentRotationObj1 =
+      std::clamp(currentRotationObj1 + dx * object1Sign * rotationSpeed, minAngleObject1, maxAngleObject1);
+  currentRotationObj2 =
+      std::clamp(currentRotationObj2 + dx * object2Sign * rotationSpeed, minAngleObject2, maxAngleObject2);
+  Owner().SetLocalEuler({0, 0, currentRotationObj1});
+  if (otherjointTransform) otherjointTransform->SetLocalEuler({0, 0, currentRotationObj2});
+}
+
+void RotateBarOnDrag::OnPointerRelease(const explore::PointerEvent&) {
+  if (!dragging_) return;
+  dragging_ = false;
+  Capacitor* c = Capacitor::instance();
+  bool bulb = c && c->isBulbEnable;
+  float a1 = SnapAngle(Angle(Owner()), minAngleObject1, maxAngleObject1, bulb);
+  float a2 = otherjointTransform ? SnapAngle(Angle(*otherjointTransform), minAngleObject2, maxAngleObject2, bulb) : 0;
+  Owner().SetLocalEuler({0, 0, a1});
+  if (otherjointTransform) otherjointTransform->SetLocalEuler({0, 0, a2});
+  JoinPoints* joints = JoinPoints::Instance();
+  if (!joints) return;
+  // The upper blade's place decides: towards the battery, open, or towards the bulb.
+  float upper = isUpperPlate ? a1 : a2;
+  if (upper > 0)
+    joints->OnUpperJointBtnClick();
+  else if (upper == 0)
+    joints->OnUpperReleaseBtnClick();
+  else
+    joints->ConnectBulb();
+}
+
+JoinPoints* JoinPoints::Instance() { return liveJoints.Get(); }
+void JoinPoints::OnCreate() {
+  if (!liveJoints) liveJoints = Ref<JoinPoints>(this);
+}
+
+void JoinPoints::OnUpperJointBtnClick() {
+  Capacitor* c = Capacitor::instance();
+  if (!c) return;
+  if (c->bulbLight) c->bulbLight->SetActive(false);
+  c->isBulbConnected = false;
+  c->isConnected = true;
+  c->plateCharge = c->mappedBatteryValue;
+  c->ApplyBatterySpacing();
+  c->ShowPlateGrids(c->isPlateChargeEnable && c->battery && c->battery->Value() != 0);
+  Turn(upperPlateJointTransform, joinUpper);
+  Turn(lowerPlateJointBarTransform, joinLower);
+}
+
+void JoinPoints::OnUpperReleaseBtnClick() {
+  Capacitor* c = Capacitor::instance();
+  if (!c) return;
+  if (c->bulbLight) c->bulbLight->SetActive(false);
+  c->isBulbConnected = false;
+  c->isConnected = false;
+  c->HideCurrentDirection();  // no current flows from a battery that is not joined
+  Turn(upperPlateJointTransform, 0);
+  Turn(lowerPlateJointBarTransform, 0);
+}
+
+void JoinPoints::ConnectBulb() {
+  Capacitor* c = Capacitor::instance();
+  if (!c) return;
+  c->isConnected = false;
+  c->HideCurrentDirection();
+  Turn(upperPlateJointTransform, -joinUpper);
+  Turn(lowerPlateJointBarTransform, -joinLower);
+  // Only a capacitor that holds a voltage can light the bulb, whatever the battery shows.
+  if (c->plateCharge != 0) {
+    c->isBulbConnected = true;
+    if (c->bulbLight) c->bulbLight->SetActive(true);
+  }
+}
+
+void ModeSwitch::OnBulb() {
+  if (auto* c = Capacitor::instance()) c->isBulbEnable = true;
+  for (auto& o : bulbPanel)
+    if (o) o->SetActive(true);
+}
+
+void ModeSwitch::OnCapacitance() {
+  if (auto* c = Capacitor::instance()) c->isBulbEnable = false;
+  for (auto& o : bulbPanel)
+    if (o) o->SetActive(false);
+  if (auto* j = JoinPoints::Instance()) j->OnUpperReleaseBtnClick();
+}
+
+void ToggleHandler::OnPlateCharges(bool on) {
+  Capacitor* c = Capacitor::instance();
+  if (!c) return;
+  c->isPlateChargeEnable = on;
+  c->ShowPlateGrids(on && c->plateCharge != 0);
+}
+
+void ToggleHandler::OnCurrentDirection(bool on) {
+  if (auto* c = Capacitor::instance()) c->isCurrentDirectionEnable = on;
+}
+
+void ToggleHandler::OnElectricField(bool on) {
+  if (auto* c = Capacitor::instance()) c->isElectricFieldEnable = on;
+}
+
+void ToggleHandler::OnBarGraph(bool on) {
+  if (barGraph) barGraph->SetActive(on);
+}
+
+// ---- voltmeter ----
+
+bool WireEnd::Accepts(const Object& o) const {
+  const std::string& t = o.Tag();
+  return t == "T6" || t == "T7" || t == "T8" || t == "T9" || t == "T11" || t == "T12";
+}
+
+void WireEnd::Set(bool on) {
+  Capacitor* c = Capacitor::instance();
+  if (!c || !touching) return;
+  Clear();
+  const std::string& t = touching->Tag();
+  bool* flag = nullptr;
+  if (t == "T6") flag = red ? &c->isRedWireConnectedUpperBatteryBar : &c->isBlackWireConnectedUpperBatteryBar;
+  if (t == "T7") flag = red ? &c->isRedWireConnectedLowerBatteryBar : &c->isBlackWireConnectedLowerBatteryBar;
+  if (t == "T8") flag = red ? &c->isRedWireConnectedUpperBar : &c->isBlackWireConnectedUpperBar;
+  if (t == "T9") flag = red ? &c->isRedWireConnectedLowerBar : &c->isBlackWireConnectedLowerBar;
+  if (t == "T11") flag = red ? &c->isRedWireConnectedBulbUpperBar : &c->isBlackWireConnectedBulbUpperBar;
+  if (t == "T12") flag = red ? &c->isRedWireConnectedBulbLowerBar : &c->isBlackWireConnectedBulbLowerBar;
+  if (flag) *flag = on;
+}
+
+void WireEnd::Clear() {
+  Capacitor* c = Capacitor::instance();
+  if (!c) return;
+  auto& r = *c;
+  bool* reds[] = {&r.isRedWireConnectedUpperBar,        &r.isRedWireConnectedUpperBatteryBar,
+                  &r.isRedWireConnectedLowerBatteryBar, &r.isRedWireConnectedLowerBar,
+                  &r.isRedWireConnectedBulbUpperBar,    &r.isRedWireConnectedBulbLowerBar};
+  bool* blacks[] = {&r.isBlackWireConnectedUpperBar,     &r.isBlackWireConnectedUpperBatteryBar,
+                    &r.isBlackWireConnectedLowerBar,     &r.isBlackWireConnectedLowerBatteryBar,
+                    &r.isBlackWireConnectedBulbUpperBar, &r.isBlackWireConnectedBulbLowerBar};
+  for (bool* f : red ? reds : blacks) *f = false;
+}
+
+void WireEnd::OnDisable() {
+  touching.Reset();
+  Clear();
+}
+
+void GenerateMeterWiresLines::OnLateFrame() {
+  if (!lineRenderer || !point1 || !point2) return;
+  Vec3 a = point1->Position(), b = point2->Position();
+  explore::DrawLead(*lineRenderer, a, b, -0.35f, -0.35f);
+}
+
+}  // namespace CapacitorLab

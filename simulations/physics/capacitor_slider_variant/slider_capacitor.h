@@ -1,0 +1,246 @@
+#pragma once
+// The slider version of the capacitor lab. Three sliders set the battery, the gap and the area; two linked blades
+// snap to the battery, open or the bulb. The model polls its controls every frame: capacitance, charge and energy are
+// worked out whether or not they are shown, plates parted from the battery keep their charge (and its sign) when
+// moved, and a discharge through the bulb falls exponentially.
+#include <string>
+#include <vector>
+
+#include "engine/render/sprite_renderer.h"
+#include "engine/scene/component.h"
+#include "engine/scene/object.h"
+#include "engine/scene/schema.h"
+#include "engine/ui/image.h"
+#include "engine/ui/label.h"
+#include "engine/ui/slider.h"
+#include "engine/ui/toggle.h"
+#include "simulations/common/probe_meter.h"
+
+namespace CapacitorLab {
+
+using explore::Label;
+using explore::Object;
+using explore::Ref;
+using explore::SpriteRef;
+using explore::SpriteRenderer;
+using explore::Vec2;
+using explore::Vec3;
+
+constexpr double kSliderEpsilon0 = 8.854e-12;  // this lab's permittivity, in double precision
+
+// The plates' area (mm²) and gap (mm) from the sliders' fractions.
+double SliderArea(double areaFraction);
+double SliderSeparation(double heightFraction);
+// Two decimals, halves to the even neighbour, printed plainly: "0.3", "1.77".
+std::string Round2Text(double value);
+// The plate grids' spacing: wide for a weak battery, close for a strong one, opening up as the plates part.
+Vec2 PlateGridSpacing(int batteryIndex, double heightFraction);
+// The battery's index into the spacing table, 0 (at 0) to 6 (at either end of the slider).
+int BatteryIndex(float sliderValue, float sliderMax);
+
+// The symbols of one plate (or one row of field lines): laid out over a face with the given spacing between them,
+// as many as fit.
+class SpacedGrid : public explore::Component {
+ public:
+  Ref<Object> area;        // the object whose picture the symbols lie on
+  Vec2 faceSize{3, 0.5f};  // world units of the face, at the area's scale 1
+  Vec2 faceOffset;
+  float slant = 0.6f;  // how far right the far edge sits, at scale 1
+  float cell = 14;     // a symbol's size in spacing units (100 a world unit)
+  Vec2 spacing{70, 70};
+  std::vector<Ref<Object>> symbols;
+  SpriteRef positive, negative;  // pictures for a positive and a negative upper plate
+  bool shown = true;
+
+  void OnLateFrame() override { Layout(); }
+  void SetSpacing(Vec2 s) { spacing = s; }
+  void SetSign(bool positiveUpper);
+  void Layout();
+  int Visible() const { return visible_; }
+
+ private:
+  int visible_ = 0;
+};
+
+class BarGraph;
+
+class Capacitor : public explore::Component {
+ public:
+  Ref<explore::Slider> battery, heightSlider, areaSlider;
+  Ref<SpacedGrid> upperPlateGrid, lowerPlateGrid;
+  std::vector<Ref<SpacedGrid>> fieldGrids;
+  Ref<Object> upperPlate, lowerPlate;
+  Ref<Object> fieldLines;  // parent of the field grids
+  Ref<SpriteRenderer> upperCurrentDirection, lowerCurrentDirection;
+  Ref<Label> seperationText, areaText, voltMeterText;
+  Ref<SpriteRenderer> batteryImage;
+  SpriteRef batteryPositiveSprite, batteryNegativeSprite;
+  Ref<Object> bulbLight;
+  float plateTravel = 0.5f;  // world units each plate moves over the gap slider's travel
+  float maxMappedValue = 1.5f;
+  bool isConnected = true;
+  bool isBulbConnected = false;
+  bool isBulbEnable = false;
+  bool isPlateChargeEnable = true;
+  bool isElectricFieldEnable = true;
+  bool isCurrentDirectionEnable = true;
+  bool isRedWireConnectedUpperBar = false, isRedWireConnectedUpperBatteryBar = false,
+       isRedWireConnectedLowerBatteryBar = false, isRedWireConnectedLowerBar = false,
+       isRedWireConnectedBulbUpperBar = false, isRedWireConnectedBulbLowerBar = false,
+       isBlackWireConnectedUpperBar = false, isBlackWireConnectedUpperBatteryBar = false,
+       isBlackWireConnectedLowerBar = false, isBlackWireConnectedLowerBatteryBar = false,
+       isBlackWireConnectedBulbUpperBar = false, isBlackWireConnectedBulbLowerBar = false;
+  float mappedBatteryValue = 0;
+  // The voltage the plates hold, with its sign.
+  float plateCharge = 0;
+  int indexNo = 0;
+  // Worked out every frame.
+  double area_mm2 = 0, separation_mm = 0, capacitance_pF = 0;
+
+  static Capacitor* instance();
+  void OnCreate() override;
+  void OnStart() override;
+  void OnFrame() override;
+  void OnBatteryValueChange(float value);
+  // Both plates' grids and the field take the spacing the battery and gap give.
+  void ApplyBatterySpacing();
+  void ShowPlateGrids(bool on);
+  void EnableCurrentDirection(float upperAngle, float lowerAngle);
+  void HideCurrentDirection();
+  std::string MeterText() const;
+  // The charge (pC) and energy (pJ) the plates hold: from the battery while joined, else from the held voltage.
+  double Charge_pC() const;
+  double Energy_pJ() const;
+
+ private:
+  void Measure();
+  double lastCapacitance_ = 0;
+  float previousBatteryValue_ = 0;
+  float hideArrowsAt_ = -1;
+  bool measured_ = false;
+};
+
+// The three read-outs: worked out every frame, shown or hidden by their toggles.
+class BarGraph : public explore::Component {
+ public:
+  Ref<explore::Toggle> CapacitanceToggle, PlateChargeToggle, StoredEnergyToggle;
+  Ref<Label> capacitanceText, plateChargeText, storedEnergyText;
+  Ref<explore::Image> capacitanceBar, plateChargeBar, storedEnergyBar;
+  float barFullScale = 3;
+  float area = 0;
+  double height = 0;
+
+  void OnFrame() override;
+
+ private:
+  float shown_[3] = {0, 0, 0};
+};
+
+// The bulb's glow while the plates empty through it: charge falls by k each physics step, energy by k².
+class CapacitorToBulb : public explore::Component {
+ public:
+  float resistance = 1;
+  float maxGlow = 1;
+  Ref<SpriteRenderer> currentDirectionUpperPlate, currentDirectionLowerPlate;
+  float batteryValue = 0;
+
+  void OnEnable() override;
+  void OnStep() override;
+
+ private:
+  float startCharge_ = 0;
+  Vec2 startSpacing_{70, 70};
+};
+
+// The two blades, dragged together; each turns itself (object 1) and the other (object 2), and snaps when let go.
+class RotateBarOnDrag : public explore::Component {
+ public:
+  bool isUpperPlate = true;
+  float rotationSpeed = 0.5f;
+  Ref<Object> otherjointTransform;
+  float minAngleObject1 = 0, maxAngleObject1 = 50, object1Sign = 1;
+  float minAngleObject2 = -55, maxAngleObject2 = 0, object2Sign = -1;
+  float currentRotationObj1 = 0, currentRotationObj2 = 0;
+
+  void OnPointerPress(const explore::PointerEvent& e) override;
+  void OnPointerDrag(const explore::PointerEvent& e) override;
+  void OnPointerRelease(const explore::PointerEvent& e) override;
+
+ private:
+  float lastX_ = 0;
+  bool dragging_ = false;
+};
+
+// The snap to a contact ends in one of three actions.
+float SnapAngle(float angle, float min, float max, bool bulbMode);
+
+class JoinPoints : public explore::Component {
+ public:
+  Ref<Object> upperPlateJointTransform, lowerPlateJointBarTransform;
+  float joinUpper = 50, joinLower = -55;
+  static JoinPoints* Instance();
+  void OnCreate() override;
+  void OnUpperJointBtnClick();
+  void OnLowerJoiintBtnClick() { OnUpperJointBtnClick(); }
+  void OnUpperReleaseBtnClick();
+  void OnLowerReleaseBtnClick() { OnUpperReleaseBtnClick(); }
+  // The bulb side: parted from the battery and, if the plates hold any voltage, joined to the bulb.
+  void ConnectBulb();
+};
+
+class ModeSwitch : public explore::Component {
+ public:
+  std::vector<Ref<Object>> bulbPanel;
+  void OnBulb();
+  void OnCapacitance();
+  void OnMode(bool bulb) { bulb ? OnBulb() : OnCapacitance(); }
+};
+
+class ToggleHandler : public explore::Component {
+ public:
+  Ref<Object> barGraph;
+  void OnPlateCharges(bool on);
+  void OnCurrentDirection(bool on);
+  void OnElectricField(bool on);
+  void OnBarGraph(bool on);
+};
+
+// The voltmeter: its tray, its body and wire ends, and the ends' contacts with the tagged bars.
+class VoltMeterSlot : public explore::MeterTray {};
+class Draggable : public explore::StageDraggable {
+ public:
+  Vec3 startPos;
+  void OnCreate() override { startPos = Owner().LocalPosition(); }
+  void OnEnable() override { Owner().SetLocalPosition(startPos); }
+};
+
+// A wire end: while it touches a bar tagged "T6" to "T12" the model's matching flag is set.
+class WireEnd : public explore::ProbeTip {
+ public:
+  bool red = true;
+  void OnDisable() override;
+
+ protected:
+  bool Accepts(const Object& o) const override;
+  void Touched() override { Set(true); }
+  void Left() override { Clear(); }
+
+ private:
+  void Set(bool on);
+  void Clear();
+};
+class RedWireConnection : public WireEnd {};
+class BlackWireConnected : public WireEnd {
+ public:
+  BlackWireConnected() { red = false; }
+};
+
+// A line from one point to another, every frame: the meter's leads.
+class GenerateMeterWiresLines : public explore::Component {
+ public:
+  Ref<explore::LineRenderer> lineRenderer;
+  Ref<Object> point1, point2;
+  void OnLateFrame() override;
+};
+
+}  // namespace CapacitorLab

@@ -1,0 +1,42 @@
+#include "simulations/physics/elastic_collision/collision.h"
+
+#include "engine/core/format.h"
+#include "engine/core/math.h"
+
+namespace ElasticCollision {
+
+Velocities FinalVelocities(float m1, float m2, float u1, float u2) {
+  float m = m1 + m2;
+  return {(m1 - m2) / m * u1 + 2 * m2 / m * u2, 2 * m1 / m * u1 + (m2 - m1) / m * u2};
+}
+
+float Momentum(float m1, float v1, float m2, float v2) { return m1 * v1 + m2 * v2; }
+
+float KineticEnergy(float m1, float v1, float m2, float v2) { return 0.5f * m1 * v1 * v1 + 0.5f * m2 * v2 * v2; }
+
+float SnapVelocity(float v) { return explore::RoundHalfEven(v * 20) / 20; }
+
+float UsedMass(float m) { return static_cast<float>(explore::RoundHalfEven(m, 2)); }
+
+std::string MassText(float m) { return explore::FormatGeneral(UsedMass(m)); }
+
+float BallScale(float m) { return 0.5f + (m - 1) / 9 * 0.6f; }
+
+float SlowMotionScale(float s, float normal, float slowest) {
+  return normal + explore::Clamp01(s) * (slowest - normal);
+}
+
+std::optional<float> ParseTyped(const std::string& text) {
+  if (!text.empty() && text[0] == '-') {
+    auto n = explore::ParseNumber(text.substr(1));
+    if (!n) return std::nullopt;
+    return -static_cast<float>(*n);
+  }
+  auto n = explore::ParseNumber(text);
+  if (!n) return std::nullopt;
+  return static_cast<float>(*n);
+}
+
+std::string VelocityText(float v) { return explore::FormatFixed(v, 2) + " m/s"; }
+
+}  // namespace ElasticCollision

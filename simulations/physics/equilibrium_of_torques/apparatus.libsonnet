@@ -1,0 +1,125 @@
+// The beam on its pivot with eight hooks, the two supports, the bench and the eight weights, in world units. The
+// beam is drawn at 0.8 of its own units, so its hooks at local x ±2, ±4, ±6, ±8 (tenths of a metre) stand 1.6 apart.
+local kit = import 'kit/kit.libsonnet';
+
+local beamY = 1.8;
+local beamScale = 0.8;
+local benchTop = -3.7;
+local supportX = 6.9;
+local arms = [-8, -6, -4, -2, 2, 4, 6, 8];
+local masses = [5, 10, 15, 20, 5, 10, 15, 20];
+local homeX = [-6.6, -5.2, -3.7, -2.1, 2.1, 3.7, 5.2, 6.6];
+
+local height(m) = 0.7 + 0.025 * m;
+local hookName(a) = 'Hook %s%d' % [if a < 0 then 'L' else 'R', std.abs(a)];
+
+local weight(i) = local m = masses[i], h = height(m), w = h * 1.05;
+  kit.obj('Weight %d' % (i + 1), at=[homeX[i], benchTop + h], tag='MoveAble', children=[
+    kit.obj('Picture', at=[0, 0, -0.01]) + kit.with('SpriteRenderer', {
+      sprite: 'art/weight_free.svg',
+      size: [w, h],
+      pivot: [0.5, 1],
+      sortingOrder: 12,
+    }) + kit.with('ArrowController'),
+    kit.obj('Force', at=[0, -h], active=false, children=[kit.obj('Tip', at=[0, -0.95])])
+    + kit.with('SpriteRenderer', { sprite: 'art/force_down.svg', size: [0.3, 0.75], pivot: [0.5, 1],
+                                   sortingOrder: 13 })
+    + kit.with('ArrowController'),
+    kit.obj('Label point', at=[0, -h * 0.58]),
+  ]) + kit.with('BoxCollider2D', { isTrigger: true, size: [w, h], offset: [0, -h / 2] })
+  + kit.with('Info', {
+    Power: m,
+    Unengaged: 'art/weight_free.svg',
+    Engaged: 'art/weight_hung.svg',
+    targetPos: [0, -h * 0.58, 0],
+  });
+
+{
+  weights: ['Weight %d' % (i + 1) for i in std.range(0, 7)],
+  hooks: [hookName(a) for a in arms],
+  masses: masses,
+
+  objects: [
+    kit.obj('Bench', at=[0, benchTop]) + kit.with('SpriteRenderer', {
+      sprite: 'art/bench.svg',
+      size: [26, 1.56],
+      pivot: [0.5, 1],
+      sortingOrder: 1,
+    }),
+    kit.obj('Pivot stand', at=[0, beamY - 0.05]) + kit.with('SpriteRenderer', {
+      sprite: 'art/pivot.svg',
+      size: [1.6, beamY - benchTop + 0.05],
+      pivot: [0.5, 0.99],
+      sortingOrder: 2,
+    }),
+    kit.obj('Left support', at=[-supportX, benchTop], active=false) + kit.with('SpriteRenderer', {
+      sprite: 'art/support.svg',
+      size: [0.4, beamY - 0.16 - benchTop],
+      pivot: [0.5, 0],
+      sortingOrder: 2,
+    }),
+    kit.obj('Right support', at=[supportX, benchTop], active=false) + kit.with('SpriteRenderer', {
+      sprite: 'art/support.svg',
+      size: [0.4, beamY - 0.16 - benchTop],
+      pivot: [0.5, 0],
+      sortingOrder: 2,
+    }),
+    kit.obj('Level mark', at=[0, beamY, 0.01], active=false) + kit.with('SpriteRenderer', {
+      sprite: 'art/level.svg',
+      size: [17, 0.06],
+      sortingOrder: 3,
+    }),
+    kit.obj('Beam', at=[0, beamY], scale=[beamScale, beamScale, 1], children=[
+      kit.obj(hookName(a), at=[a, -0.5]) + kit.with('SpriteRenderer', {
+        sprite: 'art/hook.svg',
+        size: [0.2, 0.32],
+        pivot: [0.5, 0.1],
+        sortingOrder: 4,
+      })
+      for a in arms
+    ]) + kit.with('SpriteRenderer', { sprite: 'art/beam_ruler.svg', size: [17.6, 0.4], sortingOrder: 5 })
+    + kit.with('Rigidbody2D', { gravityScale: 0, freezePositionX: true, freezePositionY: true, angularDrag: 3,
+                                mass: 0.5 })
+    + kit.with('BoxCollider2D', { isTrigger: true, size: [17.6, 0.4] })
+    + kit.with('TorqueController', {
+      rb: kit.ref('Beam'),
+      RulerRod: 'art/beam_ruler.svg',
+      MarksRod: 'art/beam_marks.svg',
+      SimpleRod: 'art/beam_plain.svg',
+      Weight: [kit.ref('Weight %d' % (i + 1)) for i in std.range(0, 7)],
+      Masses: kit.ref('Masses'),
+      Forces: kit.ref('Forces'),
+      Levels: kit.ref('Level line'),
+      Rulers: kit.ref('Ruler numbers'),
+      LeftLimiter: kit.ref('Left support'),
+      RightLimiter: kit.ref('Right support'),
+      MeanLevel: kit.ref('Level mark'),
+      MassLabels: [kit.ref('Weight %d mass' % (i + 1)) for i in std.range(0, 7)],
+      ForcesLabels: [kit.ref('Weight %d/Force' % (i + 1)) for i in std.range(0, 7)],
+    }),
+    kit.obj('Weights', children=[weight(i) for i in std.range(0, 7)]),
+    kit.obj('Pointer', active=false) + kit.with('SpriteRenderer', {
+      sprite: 'art/marker.svg',
+      size: [0.6, 0.6],
+      sortingOrder: 14,
+    }),
+    kit.obj('ImaginaryPoint', at=[1000, 1000]),
+  ],
+
+  labels: [
+    { name: 'Weight %d mass' % (i + 1), text: '%d kg' % masses[i], target: 'Weight %d/Label point' % (i + 1),
+      offset: [0, 0], width: 70, color: kit.theme.ink, style: 'bold' }
+    for i in std.range(0, 7)
+  ] + [
+    { name: 'Weight %d force' % (i + 1), text: '%d N' % (10 * masses[i]), target: 'Weight %d/Force/Tip' % (i + 1),
+      offset: [0, -0.2], width: 80, color: '#FCA5A5', style: 'bold' }
+    for i in std.range(0, 7)
+  ] + [
+    { text: 'Pivot', target: 'Pivot stand', offset: [0.9, -2.6], width: 80 },
+  ],
+
+  rulerNumbers: [
+    { name: hookName(a) + ' distance', text: '%g m' % (std.abs(a) / 10), target: hookName(a), offset: [0, 0.95] }
+    for a in arms
+  ],
+}

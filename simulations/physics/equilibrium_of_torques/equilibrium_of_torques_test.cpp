@@ -1,0 +1,122 @@
+// A pupil's play-through of the balance beam: weights hung by pointer, the moments read off the card and the beam's
+// tilt compared with the principle of moments worked out by hand.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+
+#include "engine/render/camera.h"
+#include "engine/render/sprite_renderer.h"
+#include "engine/scene/world.h"
+#include "simulations/physics/equilibrium_of_torques/beam.h"
+#include "tools/play/player.h"
+
+namespace Torque {
+namespace {
+
+using explore::Player;
+using explore::Vec3;
+
+constexpr float kLift = 1.0f;  // a picked-up weight rides this far above the finger (the scene's value)
+
+std::string Pixel(Player& p, Vec3 w) {
+  Vec3 s = explore::Camera::Main()->WorldToScreen(w);
+  return std::to_string(s.x) + "," + std::to_string(p.Height() - s.y);
+}
+explore::Object& Find(Player& p, const std::string& name) { return *p.GetWorld().Find(name); }
+Info& Weight(Player& p, int i) { return *Find(p, "Weight " + std::to_string(i)).Get<Info>(); }
+
+// The middle of a weight's picture, where a finger takes it.
+Vec3 Grip(Player& p, int weight) {
+  explore::Rect b =
+      Find(p, "Weight " + std::to_string(weight) + "/Picture").Get<explore::SpriteRenderer>()->WorldBounds();
+  return {b.Center().x, b.Center().y, 0};
+}
+void TapWeight(Player& p, int weight) {
+  p.Tap(Pixel(p, Grip(p, weight)));
+  p.Frames(2);
+}
+
+// Takes a weight by its middle and lets go where it will hang from the hook.
+void Hang(Player& p, int weight, const std::string& hook) {
+  explore::Object& w = Find(p, "Weight " + std::to_string(weight));
+  Vec3 grip = Grip(p, weight);
+  Vec3 to = Find(p, hook).Position() + (grip - w.Position()) - Vec3{0, kLift, 0};
+  p.Drag(Pixel(p, grip), Pixel(p, to));
+  p.Frames(2);
+}
+
+float BeamAngle(Player& p) {
+  float z = Find(p, "Beam").LocalEuler().z;
+  return z > 180 ? z - 360 : z;
+}
+bool Shows(Player& p, const std::string& text) {
+  auto t = p.Texts();
+  return std::find(t.begin(), t.end(), text) != t.end();
+}
+
+TEST(EquilibriumOfTorques, EqualMomentsBalanceAndTheBiggerMomentTiltsTheBeam) {
+  Player pupil("EquilibriumOfTorques");
+  pupil.Checkpoint("start");
+  // By hand: 10 kg weighs 100 N; at 0.4 m left it turns anticlockwise with 100 × 0.4 = 40 N m. 20 kg (200 N) at
+  // 0.2 m right turns clockwise with 200 × 0.2 = 40 N m. Equal moments: the beam stays level.
+  Hang(pupil, 2, "Hook L4");
+  Hang(pupil, 8, "Hook R2");
+  ASSERT_TRUE(Weight(pupil, 2).EngagedNode);
+  EXPECT_EQ(Weight(pupil, 8).EngagedNode->Name(), "Hook R2");
+  pupil.Wait(5);  // the beam eases onto its angle
+  EXPECT_TRUE(Shows(pupil, "40 N m"));
+  EXPECT_TRUE(Shows(pupil, "Equal moments: balanced"));
+  EXPECT_NEAR(BeamAngle(pupil), 0, 0.1f);
+  EXPECT_TRUE(Shows(pupil, "100 N")) << "the hung weight's force";
+  pupil.Checkpoint("balanced");
+
+  // 5 kg (50 N) more at 0.2 m right: clockwise 50 N m against 40: the right side goes down by 4°.
+  Hang(pupil, 5, "Hook R2");
+  EXPECT_FALSE(Weight(pupil, 5).EngagedNode) << "a hook holds one weight: with no free hook near, it goes home";
+  Hang(pupil, 6, "Hook L2");  // 10 kg at 0.2 m left: anticlockwise 40 + 20 = 60 N m against 40
+  pupil.Wait(5);
+  EXPECT_TRUE(Shows(pupil, "60 N m"));
+  EXPECT_NEAR(BeamAngle(pupil), 8, 0.1f) << "net -200: the left side goes down by 8°";
+  EXPECT_GT(Find(pupil, "Hook R8").Position().y, Find(pupil, "Hook L8").Position().y);
+  pupil.Checkpoint("tilted");
+
+  // Move it to 0.8 m: anticlockwise 40 + 80 = 120 N m. Past the steps the beam swings to its stop.
+  Hang(pupil, 6, "Hook L8");
+  pupil.Wait(3);
+  EXPECT_NEAR(BeamAngle(pupil), 16, 0.5f);
+  EXPECT_TRUE(Shows(pupil, "120 N m"));
+  EXPECT_TRUE(Shows(pupil, "Left side goes down"));
+}
+
+TEST(EquilibriumOfTorques, ATappedWeightGoesHomeAndTheSupportsHoldTheBeamLevel) {
+  Player pupil("EquilibriumOfTorques");
+  Vec3 home = Find(pupil, "Weight 4").Position();
+  TapWeight(pupil, 4);
+  EXPECT_FALSE(Weight(pupil, 4).EngagedNode) << "a tap hangs nothing";
+  EXPECT_EQ(Find(pupil, "Weight 4").Position().x, home.x);
+
+  Hang(pupil, 4, "Hook R6");  // 20 kg at 0.6 m: 120 N m clockwise
+  pupil.Wait(0.5f);
+  ASSERT_TRUE(Weight(pupil, 4).EngagedNode);
+  TapWeight(pupil, 4);  // tapped while hung: back to where it started, not onto a missing hook
+  EXPECT_FALSE(Weight(pupil, 4).EngagedNode);
+  EXPECT_NEAR(Find(pupil, "Weight 4").Position().x, home.x, 1e-4f);
+  EXPECT_NEAR(Find(pupil, "Weight 4").Position().y, home.y, 1e-4f);
+
+  Hang(pupil, 4, "Hook R6");
+  pupil.Tap("Supported");
+  pupil.Wait(1);
+  EXPECT_EQ(BeamAngle(pupil), 0) << "the supports hold it level";
+  EXPECT_TRUE(Find(pupil, "Left support").Active());
+  auto green = explore::Color{0, 1, 0, 1};
+  EXPECT_EQ(Find(pupil, "Right support").Get<explore::SpriteRenderer>()->color, green);
+  pupil.Tap("Free");
+  pupil.Wait(3);
+  EXPECT_NEAR(BeamAngle(pupil), -16, 0.5f) << "freed, it turns clockwise to its stop";
+  EXPECT_FALSE(pupil.GetWorld().Find("Left support"));
+  pupil.Checkpoint("free");
+}
+
+}  // namespace
+}  // namespace Torque

@@ -1,0 +1,44 @@
+#include "simulations/physics/equilibrium_of_torques/moments.h"
+
+#include <cmath>
+
+#include "engine/core/format.h"
+
+namespace Torque {
+
+int Moment(float power, float arm) {
+  return static_cast<int>(std::lround(power * kGravity)) * static_cast<int>(std::trunc(arm));
+}
+
+float NetTorque(int moments) { return moments == 0 ? 0 : static_cast<float>(moments) / kTorqueScale; }
+
+std::optional<float> SteppedTilt(int moments) {
+  switch (moments) {
+    case 0:
+      return 0.0f;
+    case 100:
+      return -4.0f;
+    case -100:
+      return 4.0f;
+    case 200:
+      return -8.0f;
+    case -200:
+      return 8.0f;
+    case 300:
+      return -12.0f;
+    case -300:
+      return 12.0f;
+    default:
+      return std::nullopt;
+  }
+}
+
+bool Level(float angle) { return std::fabs(angle) < kLevelTolerance || std::fabs(angle) > 360 - kLevelTolerance; }
+
+float MomentNewtonMetres(float power, float arm) { return power * kGravity * std::trunc(arm) * kMetresPerArmUnit; }
+
+std::string MassText(float kilograms) { return explore::FormatGeneral(kilograms) + " kg"; }
+std::string WeightText(float kilograms) { return explore::FormatGeneral(kilograms * kGravity) + " N"; }
+std::string MomentText(float newtonMetres) { return explore::FormatGeneral(newtonMetres) + " N m"; }
+
+}  // namespace Torque

@@ -1,0 +1,100 @@
+// A pupil's play-through of the domains lab: strokes line the domains up pass by pass, heat scrambles them.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "engine/animation/animator.h"
+#include "engine/scene/world.h"
+#include "simulations/physics/magnetic_domains/domains.h"
+#include "simulations/physics/magnetic_domains/magnetization.h"
+#include "tools/play/player.h"
+
+namespace PHY12C17MAGNETIZATIONDEMGANETIZATION {
+namespace {
+
+using explore::Player;
+
+constexpr float kStroke = 1.5f;  // one pass of the hand, from the scene
+
+std::vector<MagnetInsideBox*> Domains(Player& p) {
+  std::vector<MagnetInsideBox*> out;
+  for (auto& d : p.GetWorld().Find("Iron bar")->Get<MagnetInteraction>()->domains) out.push_back(d.Get());
+  return out;
+}
+int CountFlagged(Player& p) {
+  int n = 0;
+  for (auto* d : Domains(p)) n += d->IsAlign;
+  return n;
+}
+// Domains pointing along the bar, as the pupil sees them.
+int CountPointingAlong(Player& p) {
+  int n = 0;
+  for (auto* d : Domains(p)) n += Aligned(d->Owner().Rotation());
+  return n;
+}
+bool Shows(Player& p, const std::string& text) {
+  auto texts = p.Texts();
+  return std::find(texts.begin(), texts.end(), text) != texts.end();
+}
+
+TEST(MagneticDomains, StrokesLineTheDomainsUpPassByPassAndHeatScramblesThem) {
+  Player pupil("MagneticDomains");
+  pupil.Checkpoint("start");
+  EXPECT_EQ(CountFlagged(pupil), 0);
+  EXPECT_EQ(CountPointingAlong(pupil), 0) << "the domains start in every direction";
+  EXPECT_TRUE(pupil.GetWorld().Find("Magnet in hand"));
+  EXPECT_FALSE(pupil.GetWorld().Find("Burner"));
+
+  std::vector<int> afterPass;
+  bool animatedDuringPass = false;
+  for (int pass = 0; pass < 24; ++pass) {
+    for (int f = 0; f < static_cast<int>(kStroke * 60); ++f) {
+      pupil.Frames(1);
+      for (auto* d : Domains(pupil)) {
+        if (!d->IsAlign) continue;
+        // A lined-up domain only glows while the magnet passes: it never turns away.
+        ASSERT_TRUE(Aligned(d->Owner().Rotation())) << d->Owner().Name() << " turned away after lining up";
+        animatedDuringPass |= d->Owner().Get<explore::Animator>()->Enabled();
+      }
+    }
+    afterPass.push_back(CountFlagged(pupil));
+    if (pass == 4) pupil.Checkpoint("magnetizing");
+  }
+  EXPECT_TRUE(std::is_sorted(afterPass.begin(), afterPass.end())) << "alignment only grows while magnetizing";
+  int steps = 0;
+  for (size_t i = 1; i < afterPass.size(); ++i) steps += afterPass[i] > afterPass[i - 1];
+  EXPECT_GE(steps, 4) << "domains line up a few at a time, pass by pass";
+  EXPECT_GE(afterPass.back(), 8) << "most of the bar is magnetized";
+  EXPECT_EQ(CountPointingAlong(pupil), afterPass.back()) << "every flagged domain points along the bar";
+  EXPECT_TRUE(animatedDuringPass);
+  pupil.Checkpoint("magnetized");
+
+  pupil.Tap("Erase (heat)");
+  EXPECT_EQ(CountFlagged(pupil), 0) << "heating clears the alignment at once";
+  EXPECT_TRUE(pupil.GetWorld().Find("Burner"));
+  EXPECT_FALSE(pupil.GetWorld().Find("Magnet in hand"));
+  EXPECT_TRUE(Shows(pupil, "The flame heats the bar: the domains jostle out of line."));
+  pupil.Wait(4);
+  EXPECT_LE(CountPointingAlong(pupil), 4) << "the heat has shaken most domains out of line";
+  pupil.Checkpoint("heated");
+
+  pupil.Tap("Stop");
+  EXPECT_EQ(explore::Time::Scale(), 0);
+  EXPECT_FALSE(pupil.GetWorld().Find("Burner"));
+  std::vector<float> frozen;
+  for (auto* d : Domains(pupil)) frozen.push_back(d->Owner().LocalEuler().z);
+  pupil.Wait(1);
+  std::vector<float> later;
+  for (auto* d : Domains(pupil)) later.push_back(d->Owner().LocalEuler().z);
+  EXPECT_EQ(frozen, later) << "stop freezes the scene";
+  EXPECT_TRUE(Shows(pupil, "Everything is frozen. Choose a mode to go on."));
+
+  pupil.Tap("Magnetize");
+  EXPECT_EQ(explore::Time::Scale(), 1);
+  EXPECT_TRUE(pupil.GetWorld().Find("Magnet in hand"));
+}
+
+}  // namespace
+}  // namespace PHY12C17MAGNETIZATIONDEMGANETIZATION

@@ -1,0 +1,59 @@
+#pragma once
+// The magnetization lab's components: the mode switch, the bar that feels the magnet and the flame, and the domains.
+#include <vector>
+
+#include "engine/scene/component.h"
+#include "engine/scene/routine.h"
+#include "engine/scene/schema.h"
+
+namespace PHY12C17MAGNETIZATIONDEMGANETIZATION {
+
+class MagnetInteraction;
+
+// Shows the objects of the chosen mode (magnetize, erase or stop) and sets the clock: stop freezes the scene.
+class MagnetizationDemagnetization : public explore::Component {
+ public:
+  explore::Ref<MagnetInteraction> interactBar;
+  explore::Ref<explore::Object> magnetization, erase, stop;  // what belongs to each mode: its caption
+  explore::Ref<explore::Object> burner, magnet_in_Hand;
+
+  // The switch of the running scene.
+  static MagnetizationDemagnetization* INSTANCE();
+  void OnCreate() override;
+  void StopToggle();
+  void MagnetizationToggle();
+  void EraseToggle();
+
+ private:
+  void Show(bool magnet, bool flame, bool magnetizing, bool erasing, bool stopped);
+};
+
+// One small magnet in the iron: an arrow from its S to its N that the magnet's passes and the flame turn.
+class MagnetInsideBox : public explore::Component {
+ public:
+  bool IsAlign = false;
+
+  void OnStart() override { IsAlign = false; }
+  void StartRotate() { StartRoutine(RotationManager()); }
+  void StartHeat() { StartRoutine(HeatRotationManager()); }
+
+ private:
+  explore::Routine RotationManager();
+  explore::Routine HeatRotationManager();
+};
+
+// The iron bar's trigger area: each pass of the magnet spins the domains not yet lined up and lets those that are
+// play their aligned animation; the flame heats them.
+class MagnetInteraction : public explore::Component {
+ public:
+  explore::Ref<explore::Object> targetMagnet;  // the magnet in the hand
+  explore::Ref<explore::Object> fire;          // the flame
+  std::vector<explore::Ref<MagnetInsideBox>> domains;
+
+  void StartHeatingCall();
+  void StartHeating();
+  void OnContactBegin(const explore::ContactEvent& contact) override;
+  void OnContactEnd(const explore::ContactEvent& contact) override;
+};
+
+}  // namespace PHY12C17MAGNETIZATIONDEMGANETIZATION

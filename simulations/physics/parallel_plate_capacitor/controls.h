@@ -1,0 +1,260 @@
+#pragma once
+// The items of the capacitor lab the pupil works with, and the circuit parts that follow the model: the battery, the
+// handles for plate area and gap, the switch with its three contacts and the two blades it moves, the conducting
+// parts with their sign and role, the read-outs, the option toggles and the current arrows.
+//
+// Dragged items let one control move at a time: each acts on a drag only if it is itself dragging or nothing else is.
+#include <string>
+#include <vector>
+
+#include "engine/render/sprite_renderer.h"
+#include "engine/scene/component.h"
+#include "engine/scene/object.h"
+#include "engine/scene/schema.h"
+#include "engine/ui/image.h"
+#include "engine/ui/label.h"
+#include "engine/ui/slider.h"
+#include "engine/ui/toggle.h"
+#include "simulations/physics/parallel_plate_capacitor/game_controller.h"
+
+enum class ToggleType { capacitor, topPlateCharges, storedEnergy };
+
+namespace CapacitorLab {
+
+using explore::Label;
+using explore::Object;
+using explore::SpriteRef;
+using explore::SpriteRenderer;
+using explore::Vec2;
+using explore::Vec3;
+
+// Whole-number rounding of the controls, halves to the even neighbour.
+int RoundSteps(float value);
+// The area (mm²) and gap (mm) of a control position k.
+float AreaForStep(int k, float start = 100, float offset = 10);
+float SeparationForStep(int k, float start = 2, float offset = 0.2f);
+// The steps a drag of `pixels` makes when a full travel of `totalSteps` spans `fraction` of `screenPixels`.
+int DragSteps(float pixels, float fraction, float screenPixels, int totalSteps);
+
+// Adds a handler to one of the model's events when enabled and takes it off when disabled.
+class EventUser {
+ protected:
+  template <class E, class F>
+  void Listen(E& event, F&& handler) {
+    ids_.push_back(
+        {&event, event.Add(std::forward<F>(handler)), [](void* e, int id) { static_cast<E*>(e)->Remove(id); }});
+  }
+  void StopListening() {
+    for (auto& l : ids_) l.remove(l.event, l.id);
+    ids_.clear();
+  }
+
+ private:
+  struct Listening {
+    void* event;
+    int id;
+    void (*remove)(void*, int);
+  };
+  std::vector<Listening> ids_;
+};
+
+class UIController : public explore::Component, EventUser {
+ public:
+  Ref<Label> MeterVal_Text;
+  std::vector<Ref<Object>> lightBulbObjects;
+
+  void OnEnable() override;
+  void OnDisable() override { StopListening(); }
+  void UpdateText_Meter(const std::string& text);
+  void RestartBtn_fn();
+  void CapacitanceBtn_fn();
+  void LightBulb_fn();
+};
+
+class BatteryItem : public explore::Component {
+ public:
+  Ref<explore::Slider> _battery_Slider;
+  Ref<SpriteRenderer> _batteryBg_Image;
+  SpriteRef positiveSprite, negativeSprite;
+  float _voltsInput = 0;
+  float previousVal = 0;
+  bool isPositiveOutput = true;
+
+  void OnStart() override;
+  void OnBatteryValueChange(float value);
+};
+
+// The handle that widens the plates: a drag to the right enlarges both, in 31 steps of 10 mm².
+class AreaSliderItem : public explore::Component, EventUser {
+ public:
+  float scaleSpeed = 0.05f;
+  int totalSteps_minToMax = 31;
+  float calculationOffset = 10;
+  float calculationStartVal = 100;
+  Ref<Object> _areaAnchorPos;
+  Ref<Object> TopPlate, BottomPlate;
+  float minScale_Plate = 0.6f, maxScale_Plate = 1.2f;
+  Ref<Label> _areaText;
+  float newScale = 0, plateArea_mm2 = 0, stepSize = 0;
+  bool isDragging = false;
+  Vec2 lastTouchPos;
+
+  void OnEnable() override;
+  void OnDisable() override { StopListening(); }
+  void OnStart() override;
+  void OnPointerPress(const explore::PointerEvent& e) override;
+  void OnPointerDrag(const explore::PointerEvent& e) override;
+  void OnPointerRelease(const explore::PointerEvent& e) override;
+  void UpdateSliderPos();
+  void ScaleTransform(float dir, int steps);
+
+ private:
+  void Report(float e);
+};
+
+// The handle that moves the plates apart: a drag up widens the gap, in 41 steps of 0.2 mm, stretching the plates'
+// wires and the field lines with it.
+class SeprationSliderItem : public explore::Component, EventUser {
+ public:
+  float scaleSpeed = 0.05f;
+  int totalSteps_minToMax = 41;
+  float calculationOffset = 0.2f;
+  float calculationStartVal = 2;
+  Ref<Object> _areaAnchorPos;
+  Ref<Object> TopPlate, BottomPlate;
+  Ref<Object> WireToUpperJoint, WireToLowerJoint;
+  std::vector<Ref<Object>> ElectroFields;
+  Ref<Object> ElectroFieldsParent;  // or every child of this object
+  float minYpos_TopPlate = 0, minYpos_BottomPlate = 0, maxYpos_TopPlate = 1, maxYpos_BottomPlate = -1;
+  float minYscale_TopWire = 0, minYscale_BottomWire = 0, maxYscale_TopWire = 1, maxYscale_BottomWire = 1;
+  float minYscale_Electricfield = 0.4f, maxYscale_Electricfield = 2;
+  Ref<Label> _separationText;
+  float newYpos_TopPlate = 0, newYpos_BottomPlate = 0, sepration_mm = 0, stepSize = 0;
+  bool isDragging = false;
+  Vec2 lastTouchPos;
+
+  void OnEnable() override;
+  void OnDisable() override { StopListening(); }
+  void OnStart() override;
+  void OnPointerPress(const explore::PointerEvent& e) override;
+  void OnPointerDrag(const explore::PointerEvent& e) override;
+  void OnPointerRelease(const explore::PointerEvent& e) override;
+  void UpdateSliderPos();
+  void MovePlates(float scaleFactor, int steps);
+
+ private:
+  void Report(float e);
+};
+
+class JointsConnectorSnap;
+
+// The switch lever: turned by dragging sideways, it picks the battery, open or bulb contact when let go.
+class RotateItem : public explore::Component {
+ public:
+  bool invertControl = false;
+  Ref<JointsConnectorSnap> leftJoiner, midJoiner, RightJoiner;
+  Vec2 startMousePosition;
+  bool iDragging = false;
+
+  void OnPointerPress(const explore::PointerEvent& e) override;
+  void OnPointerDrag(const explore::PointerEvent& e) override;
+  void OnPointerRelease(const explore::PointerEvent& e) override;
+};
+
+// One contact of the switch; a press on it throws the switch there.
+class JointsConnectorSnap : public explore::Component {
+ public:
+  bool isBulb = false;
+  bool isConnector = true;
+  void OnPointerPress(const explore::PointerEvent&) override { DoConnect(); }
+  void DoConnect();
+};
+
+// A blade of the switch, turned to the battery, open or bulb position.
+class PlateBatteryJoiner : public explore::Component, EventUser {
+ public:
+  float connectRotZ = 59;
+  float connectRotZ_Bulb = -59;
+  void OnEnable() override;
+  void OnDisable() override { StopListening(); }
+  void ToggleConnector(bool doConnect);
+  void ConnectBulb();
+};
+
+// A conducting part: plate, wire, blade or battery terminal, with the sign of charge it carries and its role.
+class Plate : public explore::Component, EventUser {
+ public:
+  bool ITopPlate = true;
+  Charges IHoldCharges = Charges::Positive;
+  WireType iDoCharge = WireType::charging;
+
+  void OnEnable() override;
+  void OnDisable() override { StopListening(); }
+  Charges GetPlateCharge() const { return IHoldCharges; }
+  bool DoCharging() const { return iDoCharge == WireType::charging; }
+  bool DoDischarging() const { return iDoCharge == WireType::discharging; }
+  bool DoAlwaysCharge() const { return iDoCharge == WireType::alwaysCharging; }
+  void ToggleCharges();
+  void ToggleChargable(WireType type) { iDoCharge = type; }
+};
+
+// One read-out: its text and a bar filled to a third of a unit per unit.
+class ToggleItem : public explore::Component, EventUser {
+ public:
+  ToggleType toggleType = ToggleType::capacitor;
+  Ref<explore::Toggle> toggle;
+  Ref<Label> output_Text;
+  Ref<explore::Image> filler_Image;
+  Ref<Object> LayoutToToggle_Obj;
+
+  void OnEnable() override;
+  void OnDisable() override { StopListening(); }
+  void OnStart() override;
+  void OnValueChange(bool on);
+  void OnUpdateOutputsUI();
+};
+
+class OptionsItem : public explore::Component {
+ public:
+  Ref<explore::Toggle> PlateCharges_Toggle, BarGraph_Toggle, ElectricField_Toggle, CurrentDirection_Toggle;
+  Ref<Object> barGraphLayout_Object, currentDirection_Object, electricField_Object;
+  std::vector<Ref<Object>> plateCharges_Objects;
+
+  void OnStart() override;
+  void OnPlateChargeToggle(bool on);
+  void OnElectricFieldToggle(bool on);
+  void OnBarGraphToggle(bool on);
+  void OnCurrentDirectionToggle(bool on);
+};
+
+// The current arrows: a pulse on the battery wires whenever the battery changes while joined, pointing the way the
+// current flows, and steady arrows on the bulb wires while the capacitor empties through the bulb.
+class CurrentDirectionItem : public explore::Component, EventUser {
+ public:
+  Ref<SpriteRenderer> arrow1_sprite, arrow1Discharge_sprite, arrow2_sprite, arrow2Discharge_sprite;
+  float fadeTime = 3;
+
+  void OnEnable() override;
+  void OnDisable() override;
+  void OnFrame() override;
+  void FlipDirection(bool faceRight);
+  void FlipPos(bool dischargePosition);
+  void CancelPreviousTween();
+  void ActiveCurrentDirection() { SetCharging(1); }
+  void DeactiveCurrentDirection() { SetCharging(0); }
+  void DeactiveDischargeCurrentDirection();
+
+ private:
+  struct Fade {
+    float from = 0, to = 0, elapsed = 0, length = 0;
+    bool running = false;
+  };
+  void SetCharging(float alpha);
+  void FadeCharging();
+  void ShowDischarge();
+  Fade fade_;
+};
+
+}  // namespace CapacitorLab
+
+ENUM_NAMES(ToggleType, "capacitor", "topPlateCharges", "storedEnergy");

@@ -1,0 +1,92 @@
+local apparatus = import 'apparatus.libsonnet';
+local kit = import 'kit/kit.libsonnet';
+
+local bulbObjects = ['Bulb', 'Bulb holder', 'Bulb wire 1', 'Bulb wire 2', 'Bulb wire 3', 'Bulb wire 4',
+                     'Bulb contact top', 'Bulb contact bottom'];
+
+// One read-out of the bar graph: its name and value on a line, and a bar filled a third of the way per unit.
+local readout(name, caption, type, colour) = kit.obj(name, children=[
+  kit.text('Caption', caption, kit.rect([0, 1], [1, 1], [0, 1], [0, 0], [-110, 28]), size=kit.theme.type.small,
+           wrap=false),
+  kit.text('Value', '', kit.rect([1, 1], [1, 1], [1, 1], [0, 0], [110, 28]), size=kit.theme.type.small,
+           style='bold', color=kit.theme.ink, align='right', wrap=false),
+  kit.panel('Track', kit.rect([0, 0], [1, 0], [0.5, 0], [0, 2], [0, 12]), color=kit.theme.track, radius=6,
+            blocks=false, children=[
+    kit.panel('Fill', kit.fill(), color=colour, radius=6, blocks=false)
+    + { components: [c + (if c.type == 'Image' then { kind: 'filled', fillMethod: 'horizontal' } else {})
+                     for c in super.components] },
+  ]),
+]) + kit.rect(size=[252, 46]) + kit.with('ToggleItem', {
+  toggleType: type,
+  output_Text: kit.ref('Bar graph/' + name + '/Value'),
+  filler_Image: kit.ref('Bar graph/' + name + '/Track/Fill'),
+  LayoutToToggle_Obj: kit.ref('Bar graph/' + name),
+});
+
+{ namespace: 'CapacitorLab' } + kit.lab(
+  title='Parallel-plate capacitor',
+  hint='Charge the plates, then change their area and gap',
+  help='Set the battery, then turn the switch to the battery to charge the plates. Drag the blue handle to change ' +
+       'the plates\' area and the green one to change the gap: C = ε₀A ÷ d. Open the switch and move the plates: the ' +
+       'charge stays, so the voltage changes. Take the voltmeter from its tray and touch its probes to the circuit.',
+  stage=apparatus.battery + apparatus.plates + apparatus.handles + apparatus.grids + apparatus.bulb
+        + [apparatus.arrows] + apparatus.meter + [
+    kit.obj('Controller') + kit.with('GameController', {
+      IdealTimeToDischargeVolts: 3,
+      _topPlateChargesScriptRef: kit.ref('Top charges'),
+      _bottomPlateChargesScriptRef: kit.ref('Bottom charges'),
+      _electricFieldsChargesScriptRef: kit.ref('Field lines'),
+      _topPlateScriptRef: kit.ref('Top plate'),
+      _bottomPlateScriptRef: kit.ref('Bottom plate'),
+      _topPlateConnectedWireScriptRef: kit.ref('Top plate wire'),
+      _bottomPlateConnectedWireScriptRef: kit.ref('Bottom plate wire'),
+      _topPlateJoinerScriptRef: kit.ref('Top blade'),
+      _bottomPlateJoinerScriptRef: kit.ref('Bottom blade'),
+      _redPinScriptRef: kit.ref('Voltmeter/Red tip'),
+      _blackPinScriptRef: kit.ref('Voltmeter/Black tip'),
+      bulbLight: kit.ref('Bulb/Glow'),
+    }),
+    kit.obj('Controls') + kit.with('UIController', {
+      MeterVal_Text: kit.ref('Labels/Meter reading'),
+      lightBulbObjects: [kit.ref(o) for o in bulbObjects],
+    }) + kit.with('OptionsItem', {
+      PlateCharges_Toggle: kit.ref('Plate charges'),
+      ElectricField_Toggle: kit.ref('Electric field'),
+      BarGraph_Toggle: kit.ref('Bar graph toggle'),
+      CurrentDirection_Toggle: kit.ref('Current direction'),
+      plateCharges_Objects: [kit.ref('Top charges'), kit.ref('Bottom charges')],
+      electricField_Object: kit.ref('Field lines'),
+      barGraphLayout_Object: kit.ref('Bar graph'),
+      currentDirection_Object: kit.ref('Current arrows'),
+    }) + kit.with('ShownWith', { source: kit.ref('Voltmeter'), element: kit.ref('Labels/Meter reading') }),
+    kit.obj('Bulb naming') + kit.with('ShownWith', { source: kit.ref('Bulb'), element: kit.ref('Labels/Bulb label') }),
+  ],
+  labels=[
+    { text: 'Battery', target: 'Battery', offset: [-0.95, 0], width: 110 },
+    { text: '200mm²', name: 'Area value', target: 'Area handle', offset: [0, 0.55], width: 120, style: 'bold' },
+    { text: '6.0mm', name: 'Gap value', target: 'Gap handle', offset: [0, 0.55], width: 120, style: 'bold' },
+    { text: 'Area', target: 'Area handle', offset: [0.75, 0], width: 80 },
+    { text: 'Gap', target: 'Gap handle', offset: [-0.7, 0], width: 80 },
+    { text: 'Voltmeter', target: 'Meter tray', offset: [0, -0.74], width: 140 },
+    { text: 'Bulb', name: 'Bulb label', target: 'Bulb', offset: [1.05, 0.1], width: 80 },
+    { text: '?', name: 'Meter reading', target: 'Voltmeter/Meter', offset: [0, 0.27], width: 130, style: 'bold',
+      color: kit.theme.ink },
+  ],
+  controls=[
+    kit.slider('Battery voltage', 'Battery', [-30, 30], 0, unit='V', decimals=2, scale=0.05),
+    kit.segmented('Mode', 'Mode', [
+      { text: 'Capacitor', onSelect: [kit.call('Controls', 'CapacitanceBtn_fn')] },
+      { text: 'Light bulb', onSelect: [kit.call('Controls', 'LightBulb_fn')] },
+    ]),
+    kit.toggle('Plate charges', 'Plate charges', on=true),
+    kit.toggle('Electric field', 'Electric field', on=true),
+    kit.toggle('Current direction', 'Current arrows', on=true),
+    kit.toggle('Bar graph toggle', 'Bar graph', on=true),
+    kit.obj('Bar graph', children=[
+      readout('Capacitance', 'Capacitance C', 'capacitor', kit.theme.subject.physics),
+      readout('Charge', 'Charge Q', 'topPlateCharges', '#DC2626'),
+      readout('Energy', 'Energy U', 'storedEnergy', '#F59E0B'),
+    ]) + kit.rect(size=[252, 150]) + kit.with('LayoutGroup', { kind: 'column', spacing: 1 }),
+  ],
+  spacing=1,
+)

@@ -1,0 +1,104 @@
+#include "simulations/physics/parallel_plate_capacitor/voltmeter.h"
+
+namespace CapacitorLab {
+
+COMPONENT(VMeterItem, FIELDS(meterGroup, meter, MeterUI_transform, dropRadius));
+COMPONENT(DragUIItem, FIELDS(LeftBottom, RightTop, UIType));
+COMPONENT(FollowPin, FIELDS(handle, offset, IWire));
+COMPONENT(PinHandlers, FIELDS(BlackPin_Object, RedPin_Object, BlackAnchor_Meter, BlackAnchor_Pin, RedAnchor_Meter,
+                              RedAnchor_Pin, blackLineRenderer, redLineRenderer));
+
+namespace {
+GameController* Model() { return GameController::instance(); }
+}  // namespace
+
+void DragUIItem::OnEnable() {
+  Owner().SetLocalPosition(startPos);
+  GameController::UpdateWireLineRendererAction.Raise();
+}
+
+bool DragUIItem::CanBegin() { return iDragging || (Model() && Model()->CanInteract()); }
+
+void DragUIItem::Began() {
+  if (auto* m = Model()) m->_InteractingAlready = true;
+  if (UIType != DragUIType::Custom) GameController::UpdateWireLineRendererAction.Raise();
+}
+
+void DragUIItem::Ended() {
+  if (auto* m = Model()) m->_InteractingAlready = false;
+  if (UIType != DragUIType::Custom) GameController::UpdateWireLineRendererAction.Raise();
+}
+
+bool FollowPin::ConnectedToCharging() const { return connectedPlate && connectedPlate->DoCharging(); }
+bool FollowPin::ConnectedToDischarging() const { return connectedPlate && connectedPlate->DoDischarging(); }
+bool FollowPin::ConnectedToAlwaysCharging() const { return connectedPlate && connectedPlate->DoAlwaysCharge(); }
+
+void FollowPin::OnEnable() {
+  Ref<FollowPin> self(this);
+  Listen(GameController::UpdateChargesOnPins, [self] {
+    if (auto* p = self.Get()) p->UpdateConnectionType();
+  });
+}
+
+void FollowPin::OnDisable() {
+  StopListening();
+  touching.Reset();
+  connectedPlate.Reset();
+  IConnectedTo = ConnectionType::None;
+}
+
+bool FollowPin::Accepts(const Object& o) const { return IWire != Wire::None && o.Get<Plate>() != nullptr; }
+
+void FollowPin::Touched() {
+  connectedPlate = Ref<Plate>(touching ? touching->Get<Plate>() : nullptr);
+  UpdateConnectionType();
+}
+
+void FollowPin::Left() {
+  connectedPlate.Reset();
+  IConnectedTo = ConnectionType::None;
+  if (auto* m = Model()) m->CheckMeterState();
+}
+
+void FollowPin::UpdateConnectionType() {
+  if (!connectedPlate) return;
+  Charges sign = connectedPlate->GetPlateCharge();
+  bool red = IWire == Wire::Red, black = IWire == Wire::Black;
+  if ((black && sign == Charges::Negative) || (red && sign == Charges::Positive))
+    IConnectedTo = ConnectionType::CorrectPlate;
+  else if ((black && sign == Charges::Positive) || (red && sign == Charges::Negative))
+    IConnectedTo = ConnectionType::OppositePlate;
+  else
+    IConnectedTo = ConnectionType::None;
+  if (auto* m = Model()) m->CheckMeterState();
+}
+
+void PinHandlers::OnEnable() {
+  Ref<PinHandlers> self(this);
+  Listen(GameController::UpdateWireLineRendererAction, [self] {
+    if (auto* p = self.Get()) p->UpdateLineRenderers();
+  });
+  if (auto* m = Model()) {
+    m->_MeterOnDisplay = true;
+    m->CheckMeterState();
+  }
+}
+
+void PinHandlers::OnDisable() {
+  StopListening();
+  if (auto* m = Model()) m->_MeterOnDisplay = false;
+}
+
+// The sockets sit on the meter's top edge and the leads enter the probes' tops: each lead rises from both ends.
+constexpr float kRedDrop = -0.35f;
+constexpr float kBlackDrop = -0.5f;
+
+void PinHandlers::UpdateLineRenderers() {
+  if (redLineRenderer && RedAnchor_Pin && RedAnchor_Meter)
+    explore::DrawLead(*redLineRenderer, RedAnchor_Meter->Position(), RedAnchor_Pin->Position(), kRedDrop, kRedDrop);
+  if (blackLineRenderer && BlackAnchor_Pin && BlackAnchor_Meter)
+    explore::DrawLead(*blackLineRenderer, BlackAnchor_Meter->Position(), BlackAnchor_Pin->Position(), kBlackDrop,
+                      kBlackDrop);
+}
+
+}  // namespace CapacitorLab

@@ -1,0 +1,240 @@
+// A pupil's play-through of the projectile lab, through the real shell and pointer input: the range against the
+// textbook's v² sin 2θ / g, the angle by dragging and by typing, air resistance, and the controls round the stage.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "engine/core/log.h"
+#include "engine/render/camera.h"
+#include "engine/scene/world.h"
+#include "engine/ui/button.h"
+#include "simulations/physics/projectile_motion/ball.h"
+#include "simulations/physics/projectile_motion/cannon.h"
+#include "simulations/physics/projectile_motion/flight.h"
+#include "simulations/physics/projectile_motion/settings.h"
+#include "tools/play/player.h"
+
+namespace ProjectileMotion {
+namespace {
+
+using explore::Player;
+
+constexpr float kG = 9.81f;  // the scene's gravity
+
+bool Has(const std::vector<std::string>& list, const std::string& s) {
+  return std::find(list.begin(), list.end(), s) != list.end();
+}
+
+ProjectileMotion& Hub(Player& p) { return *p.GetWorld().Find("Settings")->Get<ProjectileMotion>(); }
+explore::Object& Balls(Player& p) { return *p.GetWorld().Find("Balls"); }
+stopCannonBall& Ball(Player& p, size_t i) { return *Balls(p).Child(i).Get<stopCannonBall>(); }
+
+// "x,y" pixels from the top left of where the camera shows a world point.
+std::string ScreenOf(Player& p, Vec3 world) {
+  Vec3 s = explore::Camera::Main()->WorldToScreen(world);
+  return std::to_string(static_cast<int>(std::lround(s.x))) + "," +
+         std::to_string(static_cast<int>(std::lround(p.Height() - s.y)));
+}
+
+// Drags the target until its label reads the distance, as a pupil nudging it would.
+void PlaceTarget(Player& p, float x) {
+  Vec3 at = p.GetWorld().Find("Target")->Position();
+  p.Drag(ScreenOf(p, at), ScreenOf(p, {x, at.y, 0}));
+}
+
+// Fires and waits for the newest ball to land; returns where it came down.
+float FireAndLand(Player& p) {
+  auto* fire = p.GetWorld().Find("Fire")->Get<explore::Button>();
+  p.RunUntil([&] { return fire->IsInteractable(); }, 2);
+  p.Tap("Fire");
+  size_t newest = Balls(p).ChildCount() - 1;
+  bool landed = p.RunUntil([&] { return Ball(p, newest).isTriggeredAlready; }, 10);
+  EXPECT_TRUE(landed) << "the ball came down";
+  return Balls(p).Child(newest).Position().x;
+}
+
+TEST(ProjectileMotionLab, ABallLandsWhereTheTextbookRangeAndTheTargetSay) {
+  Player pupil("ProjectileMotion");
+  pupil.Checkpoint("start");
+  EXPECT_TRUE(Has(pupil.Texts(), "10 m/s"));
+  EXPECT_TRUE(Has(pupil.Texts(), "45°"));
+
+  // 10 m/s at 45°: R = 10² × sin 90° / 9.81 = 10.19 m. The pupil slides the target there and fires.
+  float range = 10 * 10 * std::sin(2 * 45 * explore::kDegToRad) / kG;
+  PlaceTarget(pupil, range);
+  EXPECT_TRUE(Has(pupil.Texts(), "10.2 m")) << "the target's label gives its distance";
+  pupil.Sounds();
+  float landing = FireAndLand(pupil);
+  EXPECT_NEAR(landing, range, 0.15f);
+  auto sounds = pupil.Sounds();
+  EXPECT_TRUE(Has(sounds, "sound:cannon"));
+  EXPECT_TRUE(Has(sounds, "sound:correct")) << "the ball passed through the target: stars";
+  EXPECT_TRUE(Has(sounds, "sound:thud"));
+  EXPECT_EQ(Hub(pupil).shootCount, 0);
+  pupil.Checkpoint("hit");
+
+  // 15 m/s at 30°, typed on the angle panel's pad: R = 225 × sin 60° / 9.81 = 19.86 m, beyond the view until the
+  // pupil zooms out.
+  pupil.Slide("Speed", 15);
+  pupil.Tap("Angle button");
+  EXPECT_TRUE(Has(pupil.Texts(), "Launch angle"));
+  for (const char* key : {"Back", "Back", "3", "0"}) pupil.Tap(std::string("Angle pad/Keys/") + key);
+  pupil.Checkpoint("typing");
+  pupil.Tap("OK");
+  pupil.Frames(2);
+  EXPECT_FALSE(pupil.GetWorld().Find("Angle panel"));
+  EXPECT_EQ(Hub(pupil).launchAngle, 30);
+  EXPECT_NEAR(pupil.GetWorld().Find("Cannon")->LocalEuler().z, 30, 1e-3f);
+  EXPECT_TRUE(Has(pupil.Texts(), "30°"));
+  pupil.Tap("Zoom out");
+  float far = 15 * 15 * std::sin(2 * 30 * explore::kDegToRad) / kG;
+  PlaceTarget(pupil, far);
+  EXPECT_TRUE(Has(pupil.Texts(), "19.9 m"));
+  EXPECT_NEAR(FireAndLand(pupil), far, 0.15f);
+  EXPECT_NEAR(Balls(pupil).Child(1).Position().y, 0.5f, 0.02f) << "a 1 m ball lands resting on the ground";
+  pupil.Checkpoint("far");
+
+  // The trail stays where the ball went: it starts at the cannon and ends where the ball froze.
+  auto* trail = Balls(pupil).Child(1).Get<explore::LineRenderer>();
+  ASSERT_GT(trail->points.size(), 100u);
+  EXPECT_NEAR(trail->points.front().x, 0, 1e-3f);
+  EXPECT_NEAR(trail->points.back().x, far, 0.15f);
+  float top = 0;
+  for (auto& q : trail->points) top = std::max(top, q.y);
+  // The highest point: h = 0.55 + (v sin θ)² / 2g = 0.55 + 7.5² / 19.62.
+  EXPECT_NEAR(top, 0.55f + 7.5f * 7.5f / (2 * kG), 0.05f);
+}
+
+TEST(ProjectileMotionLab, TheCannonTurnsInStepsOfFiveAndTypedAnglesAreClamped) {
+  Player pupil("ProjectileMotion");
+  Vec3 pivot = pupil.GetWorld().Find("Cannon")->Position();
+  auto towards = [&](float degrees) {
+    float r = degrees * explore::kDegToRad;
+    return ScreenOf(pupil, pivot + Vec3{3 * std::cos(r), 3 * std::sin(r), 0});
+  };
+  pupil.Sounds();
+  pupil.Drag(ScreenOf(pupil, pivot + Vec3{0.7f, 0.7f, 0}), towards(47));
+  EXPECT_EQ(Hub(pupil).launchAngle, 50) << "47° goes up to the next 5°";
+  EXPECT_TRUE(Has(pupil.Sounds(), "sound:click"));
+  auto grip = [&](float degrees) {
+    float r = degrees * explore::kDegToRad;
+    return ScreenOf(pupil, pivot + Vec3{std::cos(r), std::sin(r), 0});
+  };
+  pupil.Drag(grip(50), towards(10));
+  EXPECT_EQ(Hub(pupil).launchAngle, 25) << "not below 25° by dragging";
+  EXPECT_NEAR(pupil.GetWorld().Find("Cannon")->LocalEuler().z, 25, 1e-3f);
+
+  pupil.Tap("Angle button");
+  for (const char* key : {"Back", "Back", "1", "2", "0", "7"}) pupil.Tap(std::string("Angle pad/Keys/") + key);
+  pupil.Tap("OK");
+  EXPECT_EQ(Hub(pupil).launchAngle, 90) << "120 is clamped to 90; the field held three digits";
+  pupil.Tap("Angle button");
+  for (const char* key : {"Back", "Back", "7"}) pupil.Tap(std::string("Angle pad/Keys/") + key);
+  pupil.Tap("OK");
+  EXPECT_EQ(Hub(pupil).launchAngle, 7) << "typed angles are not stepped";
+  pupil.Tap("Angle button");
+  pupil.Tap("Angle pad/Keys/Back");
+  pupil.Tap("OK");
+  EXPECT_EQ(Hub(pupil).launchAngle, 7) << "an empty field changes nothing";
+}
+
+TEST(ProjectileMotionLab, EachBallLeavesTheCountOnceSoTheLimitOfFourHolds) {
+  Player pupil("ProjectileMotion");
+  // Slow shots come down next to the cannon and rest on the ground, step after step.
+  pupil.Slide("Speed", 2);
+  for (int i = 0; i < 3; ++i) FireAndLand(pupil);
+  pupil.Wait(2);
+  EXPECT_EQ(Hub(pupil).shootCount, 0) << "resting on the ground lowers the count once per ball";
+
+  // Straight up at 20 m/s a ball flies for 4 s: four presses a second apart put four in the air.
+  pupil.Slide("Speed", 20);
+  pupil.Tap("Angle button");
+  for (const char* key : {"Back", "Back", "9", "0"}) pupil.Tap(std::string("Angle pad/Keys/") + key);
+  pupil.Tap("OK");
+  auto* fire = pupil.GetWorld().Find("Fire")->Get<explore::Button>();
+  for (int i = 0; i < 4; ++i) {
+    if (i > 0) pupil.Wait(0.52f);
+    pupil.Tap("Fire");
+    pupil.Wait(0.5f);
+    EXPECT_FALSE(fire->IsInteractable()) << "the button rests for a second";
+  }
+  EXPECT_EQ(Hub(pupil).shootCount, 4);
+  pupil.Checkpoint("four in the air");
+  // The button's rest leaves a fifth press no time inside a flight, so the launcher is called directly here.
+  auto* launcher = pupil.GetWorld().Find("Cannon")->Get<Launcher>();
+  launcher->FireProjectile();
+  EXPECT_EQ(Hub(pupil).shootCount, 4);
+  EXPECT_FALSE(Ball(pupil, 7).isLaunched) << "the fifth waits in the barrel";
+  EXPECT_TRUE(pupil.RunUntil([&] { return Hub(pupil).shootCount == 0; }, 6));
+
+  // Balls pushed out by the newest while still flying leave the count as well.
+  pupil.Tap("Erase");
+  pupil.Frames(2);
+  launcher->FireProjectile();
+  for (int i = 0; i < 10; ++i) launcher->FireProjectile();
+  pupil.Frames(2);
+  EXPECT_EQ(Balls(pupil).ChildCount(), 10u);
+  EXPECT_EQ(Hub(pupil).shootCount, 3) << "four launched, the first pushed out in flight";
+  pupil.Tap("Erase");
+  pupil.Frames(2);
+  EXPECT_EQ(Balls(pupil).ChildCount(), 0u);
+  EXPECT_EQ(Hub(pupil).shootCount, 0);
+}
+
+TEST(ProjectileMotionLab, AirResistanceFavoursTheHeavierBallAndTheViewControlsWork) {
+  Player pupil("ProjectileMotion");
+  pupil.Tap("Air resistance");
+  pupil.Tap("Arrows/Acceleration");
+  pupil.Slide("Speed", 20);
+  float light = FireAndLand(pupil);
+  pupil.Slide("Mass", 10);
+  pupil.Tap("Fire");
+  pupil.Wait(0.4f);
+  explore::Object& flying = Balls(pupil).Child(1);
+  EXPECT_TRUE(flying.Child(kDragMarkerChild).ActiveSelf()) << "fired with air resistance";
+  EXPECT_TRUE(flying.Find("Acceleration")->ActiveSelf());
+  // While the ball rises the drag pulls down with gravity: the arrow is longer than g's 9.81 × 0.09.
+  EXPECT_GT(flying.Find("Acceleration")->LocalScale().y, 0.883f + 0.05f);
+  pupil.Checkpoint("air");
+  ASSERT_TRUE(pupil.RunUntil([&] { return Ball(pupil, 1).isTriggeredAlready; }, 10));
+  float heavy = flying.Position().x;
+  float vacuum = 400 / kG;
+  EXPECT_LT(light, heavy) << "the same size, ten times the mass: drag slows it less";
+  EXPECT_LT(heavy, vacuum) << "air always shortens the shot";
+  EXPECT_FALSE(flying.Find("Velocity")->Get<explore::SpriteRenderer>()->Enabled()) << "landed balls lose arrows";
+
+  // Pause in slow motion; resume brings back slow motion.
+  pupil.Tap("Slow");
+  EXPECT_EQ(explore::Time::Scale(), 0.5f);
+  pupil.Tap("Pause");
+  EXPECT_EQ(explore::Time::Scale(), 0);
+  EXPECT_TRUE(Has(pupil.Texts(), "Paused"));
+  pupil.Checkpoint("paused");
+  pupil.Tap("Resume");
+  EXPECT_EQ(explore::Time::Scale(), 0.5f);
+  pupil.Tap("Normal");
+  EXPECT_EQ(explore::Time::Scale(), 1);
+  bool logged = false;
+  for (auto& l : pupil.LogLines()) logged |= l.find("tIME sCALE: 1") != std::string::npos;
+  EXPECT_TRUE(logged);
+
+  // Zoom in from 8 to 5, then no further; the view moves 5 m each step.
+  auto* cam = explore::Camera::Main();
+  float x = cam->Owner().Position().x;
+  pupil.Tap("Zoom in");
+  EXPECT_EQ(cam->size, 5);
+  EXPECT_EQ(cam->Owner().Position().x, x - 5);
+  pupil.Tap("Zoom in");
+  EXPECT_EQ(cam->size, 5);
+  EXPECT_EQ(cam->Owner().Position().x, x - 5);
+  for (int i = 0; i < 4; ++i) pupil.Tap("Zoom out");
+  EXPECT_EQ(cam->size, 14);
+  EXPECT_EQ(cam->Owner().Position().x, x + 10);
+  pupil.Checkpoint("zoomed out");
+}
+
+}  // namespace
+}  // namespace ProjectileMotion

@@ -1,0 +1,43 @@
+#include "simulations/physics/projectile_motion/settings.h"
+
+#include "engine/core/format.h"
+#include "engine/physics_scene/physics2d_system.h"
+#include "engine/scene/world.h"
+#include "simulations/physics/projectile_motion/flight.h"
+
+namespace ProjectileMotion {
+
+COMPONENT(ProjectileMotion,
+          FIELDS(initialSpeed, launchAngle, diameter, mass, dragCofficient, height, cannonBallTemplate, speedSlider,
+                 massSlider, diameterSlider, speedValText, massValText, diameterValText, angleText, angleTextRightSide,
+                 resultantVelocity, verticalVelocity, horizontalVelocity, accelerationVector, airResistanceToggle,
+                 maxBallsToShoot, shootCount, ResultantFactor, accelerationFactor, verticalVelocityFactor,
+                 horizontalVelocityFactor, alphaValueVelocityVector));
+
+namespace {
+Ref<ProjectileMotion> registered;
+}
+
+ProjectileMotion* ProjectileMotion::Instance() { return registered.Get(); }
+
+void ProjectileMotion::OnCreate() {
+  explore::Time::SetStepLength(kLabStep);
+  explore::Physics2D::IgnoreLayerCollision(kBallLayer, kBallLayer);
+  // A scene holds one hub: a second one removes the first and stays unregistered.
+  if (ProjectileMotion* old = registered.Get(); old && old != this) {
+    explore::World::Current().Destroy(old->Owner());
+    return;
+  }
+  registered = Ref<ProjectileMotion>(this);
+}
+
+void ProjectileMotion::OnFrame() {
+  if (speedSlider) initialSpeed = explore::TruncateToInt(speedSlider->Value());
+  if (massSlider) mass = explore::TruncateToInt(massSlider->Value());
+  if (diameterSlider) diameter = RoundTo(diameterSlider->Value(), 1);
+  if (speedValText) speedValText->SetText(std::to_string(initialSpeed) + " m/s");
+  if (massValText) massValText->SetText(std::to_string(mass) + " kg");
+  if (diameterValText) diameterValText->SetText(explore::FormatGeneral(diameter) + " m");
+}
+
+}  // namespace ProjectileMotion

@@ -1,0 +1,199 @@
+#include "simulations/physics/projectile_motion/views.h"
+
+#include <cmath>
+
+#include "engine/animation/tween.h"
+#include "engine/core/format.h"
+#include "engine/core/log.h"
+#include "engine/scene/world.h"
+#include "simulations/physics/projectile_motion/ball.h"
+#include "simulations/physics/projectile_motion/flight.h"
+#include "simulations/physics/projectile_motion/settings.h"
+
+namespace ProjectileMotion {
+
+COMPONENT(CurvedLineController, FIELDS(startX, startY, radius, resolution, lineRenderer));
+COMPONENT(MoveTarget, FIELDS(targetPositionX, leftEdge, rightEdge, clampX));
+COMPONENT(DisplayStars, FIELDS(stars, targetPosition, slideDuration, initialPosition, audioSource, burst));
+COMPONENT(CameraZoom, FIELDS(cam, zoomInButton, zoomOutButton, maxZoom, minZoom, zoomIncrement, groundMargin, shift),
+          HANDLERS(ZoomIn, ZoomOut));
+COMPONENT(RadioButton, FIELDS(normal, slow), HANDLERS(NormalToggleValueChanged, SlowToggleValueChanged));
+COMPONENT(EraseChildObjects, FIELDS(eraseBtn), HANDLERS(EraseChildren));
+COMPONENT(ExitGame, FIELDS(exitBtn), HANDLERS(OnClickExit));
+COMPONENT(PauseGame, FIELDS(pauseBtn, resumeBtn, pausePanel, oldTimeScale),
+          HANDLERS(OnClickPauseButton, OnClickResumeButton));
+
+namespace {
+constexpr float kViewAspect = 1.5f;  // the least width of the view, in half heights
+
+// Adds a call to a button's clicks that ends with the component.
+template <class C>
+void OnClick(const Ref<Button>& button, C* component, void (C::*call)()) {
+  if (!button) return;
+  Ref<C> self(component);
+  button->onClick.Add([self, call] {
+    if (C* c = self.Get()) (c->*call)();
+  });
+}
+}  // namespace
+
+void CurvedLineController::OnFrame() {
+  ProjectileMotion* hub = ProjectileMotion::Instance();
+  explore::LineRenderer* line = lineRenderer.Get();
+  if (!hub || !line) return;
+  float theta = static_cast<float>(hub->launchAngle) * explore::kDegToRad;
+  line->points.clear();
+  line->SetPointCount(static_cast<size_t>(resolution) + 2);
+  line->SetPoint(0, {startX, startY, 0});
+  for (int k = 0; k <= resolution; ++k) {
+    float phi = theta * static_cast<float>(k) / static_cast<float>(resolution);
+    line->SetPoint(static_cast<size_t>(k) + 1, {startX + std::cos(phi) * radius, startY + std::sin(phi) * radius, 0});
+  }
+}
+
+void MoveTarget::ShowPosition() {
+  if (targetPositionX) targetPositionX->SetText(OneDecimal(Owner().Position().x) + " m");
+}
+
+void MoveTarget::OnPointerPress(const explore::PointerEvent&) {
+  explore::Camera* cam = explore::Camera::Main();
+  if (!cam) return;
+  explore::Rect view = cam->ViewportPixels();
+  leftEdge = cam->ScreenToWorld({view.x, view.y, cam->nearClip});
+  rightEdge = cam->ScreenToWorld({view.x + view.width, view.y, cam->nearClip});
+}
+
+void MoveTarget::OnPointerDrag(const explore::PointerEvent& e) {
+  explore::Camera* cam = explore::Camera::Main();
+  if (!cam) return;
+  Vec3 p = Owner().Position();
+  float depth = cam->WorldToScreen(p).z;
+  float x = cam->ScreenToWorld({e.screen.x, e.screen.y, depth}).x;
+  clampX = explore::Clamp(x, leftEdge.x + kEdgeMargin, rightEdge.x - kEdgeMargin);
+  Owner().SetPosition({clampX, p.y, p.z});
+  ShowPosition();
+}
+
+void DisplayStars::OnContactBegin(const explore::ContactEvent& e) {
+  if (!initialPosition || !stars) return;
+  targetPosition = initialPosition->Position() + Vec3{0, kRise, 0};
+  Object* ball = e.other.Get();
+  auto* landing = ball ? ball->Get<stopCannonBall>() : nullptr;
+  if (!ball || ball->Tag() != kBallTag || !landing || landing->isTriggeredAlready) return;
+  Ref<Object> starsRef = stars;
+  Ref<Object> rest = initialPosition;
+  explore::Tween::Move(stars, targetPosition, slideDuration)
+      .SetEase(explore::Ease::Linear)
+      .OnComplete([starsRef, rest] {
+        if (starsRef && rest) starsRef->SetPosition(rest->Position());
+      });
+  if (burst) burst->Play();
+  if (audioSource) audioSource->Play();
+}
+
+void CameraZoom::OnStart() {
+  OnClick(zoomInButton, this, &CameraZoom::ZoomIn);
+  OnClick(zoomOutButton, this, &CameraZoom::ZoomOut);
+  OnLateFrame();
+}
+
+void CameraZoom::OnLateFrame() {
+  explore::Camera* c = cam.Get();
+  if (!c) return;
+  // The view is at least 1.5 half heights wide on any screen, and the ground stays at its bottom.
+  c->stage = {2 * kViewAspect * c->size, 2 * c->size};
+  Vec3 p = c->Owner().Position();
+  c->Owner().SetPosition({p.x, c->EffectiveSize() - groundMargin, p.z});
+}
+
+void CameraZoom::ZoomIn() {
+  explore::Camera* c = cam.Get();
+  if (!c) return;
+  if (c->size == minZoom) {
+    explore::Log::Info("max zoom reached");
+    return;
+  }
+  c->Owner().Translate({-shift, 0, 0});
+  c->size = explore::Clamp(c->size - zoomIncrement, minZoom, maxZoom);
+  OnLateFrame();
+}
+
+void CameraZoom::ZoomOut() {
+  explore::Camera* c = cam.Get();
+  if (!c) return;
+  if (c->size == maxZoom) {
+    explore::Log::Info("min zoom reached");
+    return;
+  }
+  c->Owner().Translate({shift, 0, 0});
+  c->size = explore::Clamp(c->size + zoomIncrement, minZoom, maxZoom);
+  OnLateFrame();
+}
+
+void RadioButton::OnStart() {
+  if (normal) normal->SetOn(true);
+  if (slow) slow->SetOn(false);
+  Ref<RadioButton> self(this);
+  if (normal)
+    normal->onChange.Add([self](bool on) {
+      if (RadioButton* r = self.Get()) r->NormalToggleValueChanged(on);
+    });
+  if (slow)
+    slow->onChange.Add([self](bool on) {
+      if (RadioButton* r = self.Get()) r->SlowToggleValueChanged(on);
+    });
+}
+
+void RadioButton::NormalToggleValueChanged(bool isOn) {
+  if (!isOn) return;
+  if (slow) slow->SetOn(false);
+  explore::Time::SetScale(1);
+}
+
+void RadioButton::SlowToggleValueChanged(bool isOn) {
+  if (!isOn) return;
+  if (normal) normal->SetOn(false);
+  explore::Time::SetScale(kSlowScale);
+}
+
+void EraseChildObjects::OnStart() { OnClick(eraseBtn, this, &EraseChildObjects::EraseChildren); }
+
+void EraseChildObjects::EraseChildren() {
+  // Each ball still in flight takes itself off the count as it goes (see stopCannonBall).
+  auto& world = explore::World::Current();
+  for (auto& child : Owner().Children()) world.Destroy(*child);
+  if (ProjectileMotion* hub = ProjectileMotion::Instance(); hub && hub->shootCount < 0) hub->shootCount = 0;
+}
+
+void ExitGame::OnStart() { OnClick(exitBtn, this, &ExitGame::OnClickExit); }
+
+void ExitGame::OnClickExit() {
+  // The button's own wiring leaves through the shell.
+  explore::Time::SetStepLength(kDefaultStep);
+}
+
+void PauseGame::OnStart() {
+  if (pausePanel) pausePanel->SetActive(false);
+  oldTimeScale = explore::Time::Scale();
+  explore::Log::Info("tIME sCALE: " + explore::FormatGeneral(oldTimeScale));
+  if (resumeBtn) resumeBtn->Owner().SetActive(false);
+  OnClick(pauseBtn, this, &PauseGame::OnClickPauseButton);
+  OnClick(resumeBtn, this, &PauseGame::OnClickResumeButton);
+}
+
+void PauseGame::OnClickPauseButton() {
+  oldTimeScale = explore::Time::Scale();
+  explore::Time::SetScale(0);
+  if (pausePanel) pausePanel->SetActive(true);
+  if (pauseBtn) pauseBtn->Owner().SetActive(false);
+  if (resumeBtn) resumeBtn->Owner().SetActive(true);
+}
+
+void PauseGame::OnClickResumeButton() {
+  explore::Time::SetScale(oldTimeScale);
+  if (pausePanel) pausePanel->SetActive(false);
+  if (pauseBtn) pauseBtn->Owner().SetActive(true);
+  if (resumeBtn) resumeBtn->Owner().SetActive(false);
+}
+
+}  // namespace ProjectileMotion

@@ -1,0 +1,113 @@
+#pragma once
+// The rest of the projectile lab: the angle arc, the target and its stars, the zoom, the speed and pause controls,
+// erasing the balls, and leaving.
+#include "engine/audio/audio_source.h"
+#include "engine/render/camera.h"
+#include "engine/render/line_renderer.h"
+#include "engine/render/particle_system.h"
+#include "engine/scene/component.h"
+#include "engine/scene/object.h"
+#include "engine/ui/button.h"
+#include "engine/ui/label.h"
+#include "engine/ui/toggle.h"
+
+namespace ProjectileMotion {
+
+using explore::Button;
+using explore::Label;
+using explore::Object;
+using explore::Ref;
+using explore::Toggle;
+using explore::Vec3;
+
+// The arc from the horizontal up to the launch angle.
+class CurvedLineController : public explore::Component {
+ public:
+  float startX = 5, startY = 0, radius = 5;
+  int resolution = 100;
+  Ref<explore::LineRenderer> lineRenderer;
+  void OnFrame() override;
+};
+
+// The pupil slides the target along the ground; its label gives its distance from the cannon.
+class MoveTarget : public explore::Component {
+ public:
+  Ref<Label> targetPositionX;
+  Vec3 leftEdge, rightEdge;
+  float clampX = 0;
+  static constexpr float kEdgeMargin = 1.2f;
+
+  void OnStart() override { ShowPosition(); }
+  void OnPointerPress(const explore::PointerEvent& e) override;
+  void OnPointerDrag(const explore::PointerEvent& e) override;
+  void ShowPosition();
+};
+
+// Stars rise from the target when a flying ball passes through it.
+class DisplayStars : public explore::Component {
+ public:
+  Ref<Object> stars;
+  Vec3 targetPosition;
+  float slideDuration = 1;
+  Ref<Object> initialPosition;
+  Ref<explore::AudioSource> audioSource;
+  Ref<explore::ParticleSystem> burst;  // sparkles at the moment of the hit
+  static constexpr float kRise = 1.5f;
+
+  void OnContactBegin(const explore::ContactEvent& e) override;
+};
+
+// Zoom in and out in steps of 3 of the camera's half height, between 5 and 14, moving the view 5 m each time so that
+// the cannon stays at its left. The ground stays at the bottom of the view.
+class CameraZoom : public explore::Component {
+ public:
+  Ref<explore::Camera> cam;
+  Ref<Button> zoomInButton, zoomOutButton;
+  float maxZoom = 14, minZoom = 5, zoomIncrement = 3;
+  float groundMargin = 1.5f;  // world units of ground below the launch line
+  float shift = 5;
+
+  void OnStart() override;
+  void OnLateFrame() override;
+  void ZoomIn();
+  void ZoomOut();
+};
+
+// Normal speed or slow motion, one at a time.
+class RadioButton : public explore::Component {
+ public:
+  Ref<Toggle> normal, slow;
+  static constexpr float kSlowScale = 0.5f;
+  void OnStart() override;
+  void NormalToggleValueChanged(bool isOn);
+  void SlowToggleValueChanged(bool isOn);
+};
+
+// Removes every ball.
+class EraseChildObjects : public explore::Component {
+ public:
+  Ref<Button> eraseBtn;
+  void OnStart() override;
+  void EraseChildren();
+};
+
+// On the way out, the physics step goes back to its usual length.
+class ExitGame : public explore::Component {
+ public:
+  Ref<Button> exitBtn;
+  void OnStart() override;
+  void OnClickExit();
+};
+
+// Freezes the lab at time scale 0 behind a pause panel; resume restores the scale that was in force.
+class PauseGame : public explore::Component {
+ public:
+  Ref<Button> pauseBtn, resumeBtn;
+  Ref<Object> pausePanel;
+  float oldTimeScale = 1;
+  void OnStart() override;
+  void OnClickPauseButton();
+  void OnClickResumeButton();
+};
+
+}  // namespace ProjectileMotion

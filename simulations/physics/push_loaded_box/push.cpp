@@ -1,0 +1,43 @@
+#include "simulations/physics/push_loaded_box/push.h"
+
+#include <cmath>
+
+#include "engine/core/format.h"
+#include "simulations/common/speedometer.h"
+
+namespace Acceleration {
+
+float Friction(float force, float normal, float mu, float v) {
+  float limit = normal * mu;
+  if (std::fabs(v) > kAtRest) return v > 0 ? kKinetic * limit : -kKinetic * limit;
+  if (std::fabs(force) > limit) return force > 0 ? limit : -limit;
+  return force;
+}
+
+bool HeldByFriction(float force, float normal, float mu, float v) {
+  float limit = normal * mu;
+  return std::fabs(v) <= kAtRest && limit > 0 && std::fabs(force) <= limit;
+}
+
+float BarWidth(float newtons, float fullForce) { return std::fabs(newtons) * kBarPerFull / fullForce; }
+
+float ShownAcceleration(float v, float lastV, float step) {
+  float a = (v - lastV) / step;
+  return std::nearbyint(100 * a) / 100;
+}
+
+float NeedleAngle(float speed) { return explore::speedometer::NeedleAngle(speed * speed, kFullSpeed); }
+
+SliderRange IcyRoadRange(float v) {
+  if (v > kPushLimit) return {-1, 0};
+  if (v < -kPushLimit) return {0, 1};
+  return {-1, 1};
+}
+
+std::string ForceLabel(const std::string& caption, float newtons) {
+  return caption + "\n" + explore::FormatGeneral(std::nearbyint(std::fabs(newtons))) + " N";
+}
+
+std::string ForceReadout(float newtons) { return explore::FormatGeneral(std::nearbyint(newtons)) + " Newton"; }
+
+}  // namespace Acceleration

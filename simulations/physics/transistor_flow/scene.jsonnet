@@ -1,0 +1,61 @@
+local apparatus = import 'apparatus.libsonnet';
+local kit = import 'kit/kit.libsonnet';
+
+local flowing = kit.theme.subject.physics;
+
+// The button swells three times when the lab opens, so that the pupil sees what to touch.
+local beckon = {
+  name: 'beckon',
+  tracks: [{ property: 'scale', keys: [
+    { time: t0 + dt, value: [if dt == 0.25 then 1.07 else 1], ease: 'inOutSine' }
+    for t0 in [0.6, 1.6, 2.6]
+    for dt in [0, 0.25, 0.5]
+  ] }],
+};
+local held = '#B45309';
+
+{ namespace: 'TRANSISTOR_LAB' } + kit.lab(
+  title='How a transistor works',
+  hint='Hold the base current and watch the collector current',
+  help='Electrons leave the emitter in two streams: a few through the thin base, many on to the collector. ' +
+       'Tap the button to hold or release the base current. The base electrons push the flap open, and the flap ' +
+       'works the gate in the collector channel: no base current, no collector current.',
+  stage=[
+    kit.obj('Transistor', at=[-0.9, -0.35], children=apparatus.objects),
+    kit.obj('Streams') + kit.with('TransistorController', {
+      BaseEmissionPoint: kit.ref('Base emission point'),
+      BaseDeadPool: kit.ref('Base waiting'),
+      BaseActivePools: kit.ref('Base active'),
+      CollectorEmissionPoint: kit.ref('Collector emission point'),
+      CollectorDeadPool: kit.ref('Collector waiting'),
+      CollectorActivePools: kit.ref('Collector active'),
+      Flow: false,
+      ButtonImage: kit.ref('Base button'),
+      FlowOnColor: held,
+      FlowOffColor: flowing,
+      ButtonText: kit.ref('Base button/Text'),
+      FlowOnText: 'Release base current',
+      FlowOffText: 'Hold base current',
+    }),
+  ],
+  labels=[
+    { text: 'Emitter (n-type)', target: 'Channels', offset: [-6.1, 3.5], width: 200 },
+    { text: 'Base (p-type)', target: 'Channels', offset: [-6.1, 2.05], width: 200 },
+    { text: 'Collector (n-type)', target: 'Channels', offset: [-6.1, 0.4], width: 200 },
+    { text: 'Flap', target: 'Flap', offset: [0, 0.5], width: 80 },
+    { text: 'Gate', target: 'Gate', offset: [2.75, 0], width: 80 },
+    { text: 'Base current ↓', target: 'Channels', offset: [5.4, -0.5], width: 170 },
+    { text: 'Collector current ↓', target: 'Channels', offset: [1.1, -2.1], width: 210 },
+    { text: 'Electrons in ↓', target: 'Channels', offset: [-4.3, 5.7], width: 160 },
+  ],
+
+  controls=[
+    kit.text('Key', 'Each yellow dot is an electron.', kit.rect(size=[252, 64]), size=kit.theme.type.small),
+    kit.button('Base button', 'Hold base current', kit.rect(size=[252, 64]), onClick=[kit.call('Streams', 'OnFlowClick')],
+               color=flowing)
+    + kit.with('Animator', { state: 'beckon', clips: [beckon] }),
+    kit.text('Note', 'The flap and the gate (orange) are linked: the small base current pushes the flap open, ' +
+                     'and the gate opens with it for the large collector current.',
+             kit.rect(size=[252, 210]), size=kit.theme.type.small, color=kit.theme.muted),
+  ],
+)

@@ -1,0 +1,118 @@
+#include "simulations/physics/transistor_flow/transistor.h"
+
+#include <cmath>
+
+#include "engine/core/log.h"
+#include "engine/physics_scene/rigidbody2d.h"
+#include "engine/scene/object.h"
+#include "simulations/physics/transistor_flow/streams.h"
+
+namespace TRANSISTOR_LAB {
+
+using explore::Object;
+using explore::Ref;
+
+COMPONENT(TransistorController,
+          FIELDS(BaseEmissionPoint, BaseDeadPool, BaseActivePools, CollectorEmissionPoint, CollectorDeadPool,
+                 CollectorActivePools, Flow, ButtonImage, FlowOnColor, FlowOffColor, ButtonText, FlowOnText,
+                 FlowOffText),
+          HANDLERS(OnFlowClick),
+          REQUIRED(BaseEmissionPoint, BaseDeadPool, BaseActivePools, CollectorEmissionPoint, CollectorDeadPool,
+                   CollectorActivePools));
+COMPONENT(CollisionController, FIELDS(BaseActivePool, BaseDeadPool, CollectorActivePool, CollectorDeadPool),
+          REQUIRED(BaseActivePool, BaseDeadPool, CollectorDeadPool));
+COMPONENT(CollectorController, FIELDS(Target), REQUIRED(Target));
+
+namespace {
+Ref<TransistorController> instance;
+// Turns closer than this, in degrees about each axis, are the same.
+constexpr float kSameTurn = 1e-3f;
+bool SameTurn(Vec3 a, Vec3 b) {
+  for (float d : {a.x - b.x, a.y - b.y, a.z - b.z})
+    if (std::fabs(std::remainder(d, 360.0f)) > kSameTurn) return false;
+  return true;
+}
+
+// Moves the first waiting electron of a pool to the emission point, into flight, and pushes it along +x.
+void Launch(Object& deadPool, Object& emissionPoint, Object& activePool) {
+  Object& electron = deadPool.Child(0);
+  explore::Vec3 at = emissionPoint.Position();
+  electron.SetPosition({at.x, at.y, electron.Position().z});
+  electron.SetParent(&activePool);
+  if (auto* body = electron.Get<explore::Rigidbody2D>()) body->AddForce(kLaunchForce);
+}
+}  // namespace
+
+TransistorController* TransistorController::Instance() { return instance.Get(); }
+
+void TransistorController::OnCreate() {
+  explore::Time::SetTargetFrameRate(60);
+  instance = Ref<TransistorController>(this);
+}
+
+void TransistorController::OnEnable() {
+  ShowFlow();
+  StartRoutine(BaseEmission());
+  StartRoutine(CollectorEmission());
+}
+
+// The streams run for as long as the controller is enabled; a later enabling starts them afresh.
+void TransistorController::OnDisable() { StopRoutines(); }
+
+explore::Routine TransistorController::BaseEmission() {
+  for (;;) {
+    explore::Log::Info("here");
+    if (BaseDeadPool->ChildCount() == 0 || Flow) {
+      co_await explore::EndOfFrame();
+      continue;
+    }
+    Launch(*BaseDeadPool, *BaseEmissionPoint, *BaseActivePools);
+    co_await explore::Seconds(kBaseLaunchInterval);
+  }
+}
+
+explore::Routine TransistorController::CollectorEmission() {
+  for (;;) {
+    if (CollectorDeadPool->ChildCount() > 0) Launch(*CollectorDeadPool, *CollectorEmissionPoint, *CollectorActivePools);
+    co_await explore::EndOfFrame();
+  }
+}
+
+void TransistorController::OnFlowClick() {
+  Flow = !Flow;
+  ShowFlow();
+}
+
+void TransistorController::ShowFlow() {
+  if (ButtonImage) ButtonImage->color = Flow ? FlowOnColor : FlowOffColor;
+  if (ButtonText) ButtonText->SetText(Flow ? FlowOnText : FlowOffText);
+}
+
+void CollisionController::OnStep() {
+  TransistorController* controller = TransistorController::Instance();
+  bool held = controller && controller->Flow;
+  if (held) return;
+  for (auto& child : BaseActivePool->Children())
+    if (auto* body = child->Get<explore::Rigidbody2D>(); body && NeedsNudge(body->Velocity(), held))
+      body->SetVelocity(kNudgeVelocity);
+}
+
+void CollisionController::OnContactBegin(const explore::ContactEvent& contact) {
+  Object* electron = contact.other.Get();
+  if (!electron) return;
+  if (electron->Name() == "B") {
+    electron->SetParent(BaseDeadPool.Get());
+  } else if (electron->Name() == "C") {
+    electron->SetParent(CollectorDeadPool.Get());
+  }
+}
+
+void CollectorController::OnLateFrame() {
+  Vec3 mirrored = MirroredEuler(Target->Euler());
+  // Writing a transform teleports a body: leave a gate that is already there alone, so that electrons resting on it
+  // keep their contacts.
+  if (SameTurn(mirrored, Owner().Euler())) return;
+  Owner().SetRotation(explore::Quat::Euler(mirrored));
+}
+
+}  // namespace TRANSISTOR_LAB

@@ -1,0 +1,111 @@
+// A pupil's play-through of the transistor lab: the small base current opens and shuts the large collector current.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <map>
+
+#include "engine/physics_scene/collider2d.h"
+#include "engine/physics_scene/hinge_joint2d.h"
+#include "engine/physics_scene/rigidbody2d.h"
+#include "engine/scene/world.h"
+#include "engine/ui/image.h"
+#include "simulations/physics/transistor_flow/transistor.h"
+#include "tools/play/player.h"
+
+namespace TRANSISTOR_LAB {
+namespace {
+
+using explore::Object;
+using explore::Player;
+
+// The collector current as the pupil sees it: collector electrons falling past a line below the gate, each
+// second. Electrons are followed frame by frame, so each crossing counts once.
+struct Ammeter {
+  Player& pupil;
+  float lineY;
+  std::map<const Object*, float> lastY;
+
+  Ammeter(Player& p) : pupil(p) {
+    Object& gate = *p.GetWorld().Find("Gate");
+    lineY = gate.Position().y - 2.0f;
+  }
+  int Count(const char* pool, float seconds) {
+    int crossings = 0;
+    lastY.clear();
+    for (int frame = 0; frame < static_cast<int>(seconds * 60); ++frame) {
+      pupil.Frames(1);
+      for (auto& e : pupil.GetWorld().Find(pool)->Children()) {
+        float y = e->Position().y;
+        auto it = lastY.find(e.get());
+        if (it != lastY.end() && it->second >= lineY && y < lineY) ++crossings;
+        lastY[e.get()] = y;
+      }
+    }
+    return crossings;
+  }
+  float PerSecond(float seconds) { return Count("Collector active", seconds) / seconds; }
+};
+
+float FlapAngle(Player& p) { return p.GetWorld().Find("Flap")->Get<explore::HingeJoint2D>()->Angle(); }
+float GateTurn(Player& p) {
+  float z = p.GetWorld().Find("Gate")->Euler().z;
+  return z > 180 ? z - 360 : z;
+}
+
+TEST(TransistorFlow, CollectorCurrentFlowsOnlyWhileTheBaseCurrentDoes) {
+  Player pupil("TransistorFlow");
+  auto& streams = *pupil.GetWorld().Find("Streams")->Get<TransistorController>();
+  EXPECT_FALSE(streams.Flow) << "the base stream runs at first";
+  pupil.Wait(4);
+  pupil.Checkpoint("flowing");
+  Ammeter meter(pupil);
+  float flowing = meter.PerSecond(3);
+  EXPECT_GT(FlapAngle(pupil), 20) << "base electrons hold the flap open";
+  EXPECT_NEAR(GateTurn(pupil), -FlapAngle(pupil), 2) << "and the gate turns with it, the other way";
+  EXPECT_GT(flowing, 15) << "a large collector current";
+
+  pupil.Tap("Hold base current");
+  EXPECT_TRUE(streams.Flow);
+  auto* button = pupil.GetWorld().Find("Base button")->Get<explore::Image>();
+  EXPECT_EQ(button->color, streams.FlowOnColor);
+  EXPECT_NE(std::find(pupil.Texts().begin(), pupil.Texts().end(), "Release base current"), pupil.Texts().end());
+  Object& waiting = *pupil.GetWorld().Find("Base waiting");
+  size_t waitingThen = waiting.ChildCount();
+  pupil.Wait(5);  // the last base electrons drain away and the spring shuts the flap
+  EXPECT_NEAR(FlapAngle(pupil), 0, 3);
+  EXPECT_GE(waiting.ChildCount(), waitingThen) << "no base electron is launched while held";
+  EXPECT_EQ(meter.PerSecond(3), 0) << "no base current, no collector current";
+  EXPECT_GT(pupil.GetWorld().Find("Collector active")->ChildCount(), 100u)
+      << "the collector electrons wait at the gate";
+  pupil.Checkpoint("held");
+
+  pupil.Tap("Release base current");
+  EXPECT_FALSE(streams.Flow);
+  EXPECT_EQ(button->color, streams.FlowOffColor);
+  pupil.Wait(3);
+  EXPECT_GT(meter.PerSecond(3), 15) << "the collector current comes back with the base current";
+  pupil.Checkpoint("released");
+}
+
+TEST(TransistorFlow, BaseElectronsLeaveAtMostFiveASecondAndOnlyElectronsAreRecycled) {
+  Player pupil("TransistorFlow");
+  Object& launched = *pupil.GetWorld().Find("Base active");
+  size_t before = launched.ChildCount();
+  pupil.Wait(1);
+  size_t after = launched.ChildCount();
+  EXPECT_LE(after - before, 6u) << "one every 0.2 s";
+  EXPECT_GE(after - before, 4u);
+
+  // Something that is not an electron falls into the catcher and stays where it is.
+  Object& catcher = *pupil.GetWorld().Find("Catcher");
+  Object& stone = pupil.GetWorld().CreateObject("Stone", catcher.Parent());
+  stone.SetPosition(catcher.Position() + explore::Vec3{0, 0.6f, 0});
+  stone.Add<explore::Rigidbody2D>();
+  stone.Add<explore::CircleCollider2D>().radius = 0.1f;
+  pupil.Wait(0.5f);
+  EXPECT_EQ(stone.Parent(), catcher.Parent());
+  EXPECT_LT(stone.Position().y, catcher.Position().y) << "it did fall through the catcher";
+}
+
+}  // namespace
+}  // namespace TRANSISTOR_LAB

@@ -1,0 +1,99 @@
+// A pupil solves the Urdu crossword on its own Urdu keyboard, right to left, and another submits part of it.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/scene/world.h"
+#include "simulations/common/crossword_testing.h"
+#include "tools/play/player.h"
+
+namespace {
+
+using ::testing::Contains;
+using namespace CrossWord::testing;
+
+// The keyboard as the scene lays it out: 20 letters on the first page, 19 on the second.
+Keyboard UrduKeys() {
+  return {{"ا", "ب", "پ", "ت", "ٹ", "ث", "ج", "چ", "ح", "خ", "د", "ڈ", "ذ", "ر", "ڑ", "ز", "ژ", "س", "ش", "ص",
+           "ض", "ط", "ظ", "ع", "غ", "ف", "ق", "ک", "گ", "ل", "م", "ن", "ں", "و", "ہ", "ھ", "ء", "ی", "ے"},
+          20};
+}
+
+// The ten words, as a pupil would read them from the clues.
+const std::vector<std::string> kWords = {"مچھلی", "مکان",  "استاد", "دوست", "محنت",
+                                         "دریا",  "سمندر", "روشنی", "درخت", "پانی"};
+
+TEST(UrduCrossword, TheGridUsesUrduLettersAndReadsAcrossFromTheRight) {
+  explore::Player pupil("UrduCrossword");
+  pupil.Wait(1.5f);
+  auto& grid = Grid(pupil);
+  auto* data = grid.Owner().Get<CrossWord::Box_Tag_Manager>();
+  ASSERT_TRUE(data && data->loaded);
+  EXPECT_THAT(CrossWord::DataProblems(data->boxData, grid.CellCount()), ::testing::IsEmpty());
+  auto keys = UrduKeys().keys;
+  for (auto& answer : data->boxData.boxValuesArrays)
+    for (auto& letter : answer) {
+      EXPECT_THAT(keys, Contains(letter)) << "no key enters " << letter;
+      // Urdu letters, not their Arabic twins (kaf, yeh and heh).
+      for (const char* twin : {"\u0643", "\u064A", "\u0647"}) EXPECT_EQ(letter.find(twin), std::string::npos);
+    }
+  // Across words run from right to left: each next letter lies one square to the left.
+  auto& first = *data->boxData.ID_AssignArray.Find(1);
+  for (size_t i = 1; i < first.size(); ++i) EXPECT_EQ(first[i], first[i - 1] - 1);
+  EXPECT_EQ(ShownClue(pupil), 0);
+  pupil.Checkpoint("start");
+}
+
+TEST(UrduCrossword, APupilSolvesItOnTheUrduKeyboardAndTheResultShowsAtOnce) {
+  explore::Player pupil("UrduCrossword");
+  pupil.Wait(1.5f);
+  Solve(pupil, UrduKeys(), Answers(pupil));
+  for (int w = 0; w < 10; ++w) EXPECT_EQ(WordInGrid(pupil, w + 1), kWords[w]) << "word " << w + 1;
+  pupil.Checkpoint("filled");
+  pupil.Tap("Lesson/Actions/Row/Submit");
+  // No pause: the verdict and the score are there in the same frame.
+  EXPECT_THAT(pupil.Texts(), Contains("10/10"));
+  EXPECT_TRUE(Shown(pupil, "Lesson/Result panel/Card/Verdicts/Bahtreen"));
+  pupil.Wait(3);
+  for (int s = 1; s <= 3; ++s) EXPECT_TRUE(Shown(pupil, "Lesson/Result panel/Card/Stars/Star " + std::to_string(s)));
+  EXPECT_FALSE(Shown(pupil, "Lesson/Result panel/Card/Stars/Star 6"));
+  EXPECT_TRUE(Shown(pupil, "Lesson/Result panel/Card/Decorations/Star 10"));
+  pupil.Checkpoint("result");
+  pupil.Tap("Lesson/Result panel/Card/Show answers");
+  pupil.Checkpoint("answers");
+}
+
+TEST(UrduCrossword, HalfTheWordsGiveTwoStarsAndNoneAsksToTryAgain) {
+  {
+    explore::Player pupil("UrduCrossword");
+    pupil.Wait(1.5f);
+    Solve(pupil, UrduKeys(), Answers(pupil), 5);
+    pupil.Tap("Lesson/Actions/Row/Submit");
+    auto& grid = Grid(pupil);
+    EXPECT_GE(grid.correctCount, 5);
+    EXPECT_LE(grid.correctCount, 7);
+    EXPECT_TRUE(Shown(pupil, "Lesson/Result panel/Card/Verdicts/Shabash"));
+    pupil.Wait(3);
+    EXPECT_TRUE(Shown(pupil, "Lesson/Result panel/Card/Stars/Star 4"));
+    EXPECT_FALSE(Shown(pupil, "Lesson/Result panel/Card/Stars/Star 1"));
+  }
+  {
+    explore::Player pupil("UrduCrossword");
+    pupil.Wait(1.5f);
+    pupil.Tap("Lesson/Actions/Row/Submit");
+    EXPECT_THAT(pupil.Texts(), Contains("0/10"));
+    EXPECT_TRUE(Shown(pupil, "Lesson/Result panel/Card/Verdicts/DubaraKoshishKaran"));
+    pupil.Wait(3);
+    EXPECT_FALSE(Shown(pupil, "Lesson/Result panel/Card/Stars/Star 6"));
+    EXPECT_TRUE(Shown(pupil, "Lesson/Result panel/Card/Decorations/Star 8"));
+    pupil.Checkpoint("try again");
+    // Leaving from the result goes through the shell.
+    pupil.Tap("Lesson/Result panel/Card/Leave");
+    pupil.Wait(2);
+    EXPECT_NE(pupil.GetWorld().SceneName(), "UrduCrossword");
+  }
+}
+
+}  // namespace
