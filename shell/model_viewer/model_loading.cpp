@@ -153,6 +153,8 @@ Routine ModelLoadingFromURL::SetImage(std::string url) {
                               },
                               {});
   };
+  // The sky's loading card shows from the request until a sky is in.
+  if (loadingImage) loadingImage->SetActive(true);
   std::string why;
   auto address = FetchableAddress(url, Services().storeBase, &why);
   Log::Info("Loading the sky " + RedactAddress(url));

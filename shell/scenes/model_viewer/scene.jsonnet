@@ -158,14 +158,14 @@ local modelButton = kit.obj('Model button', active=false, children=[
       kit.text('Loaded in', '', kit.rect([0, 1], [0, 1], [0, 1], [32, -theme.topBar - 8], [320, 32]),
                size=theme.type.small, color='#FFFFFF', wrap=false),
 
-      // Until the sky is ready.
+      // From a sky's request until it is ready.
       kit.panel('Sky loading', kit.rect([0.5, 1], [0.5, 1], [0.5, 1], [0, -104], [320, 64]), color='#FFFFFFE6',
                 radius=32, blocks=false, children=[
         kit.picture('Icon', 'icon:hourglass-top-rounded', kit.rect([0, 0.5], [0, 0.5], [0, 0.5], [24, 0], [32, 32]),
                     color=accent),
         kit.text('Text', 'Loading the sky...', kit.rect([0, 0], [1, 1], [0, 0.5], [68, 0], [-84, 0]), style='bold',
                  wrap=false),
-      ]),
+      ]) + { active: false },
 
       // Shown only when the viewer was opened without a model: every model the models API offers.
       kit.panel('Developer list', kit.rect([0.5, 0.5], [0.5, 0.5], [0.5, 0.5], [0, -40], [640, 560]),
