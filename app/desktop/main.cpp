@@ -133,6 +133,7 @@ int main(int argc, char** argv) {
 
   explore::ShellPlatform services;
   services.client = &client;
+  services.pool = &pool;
   services.road = &road;
   services.bridge = bridge.get();
   services.builtInScene = [&](const std::string& name) { return builtIn.Find(name); };
