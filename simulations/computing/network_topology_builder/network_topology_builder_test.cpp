@@ -147,6 +147,12 @@ TEST(NetworkTopologyBuilder, ARightStarWinsAndAStarWithALooseDeviceLoses) {
   // A second cable between the same two devices is refused, in either direction.
   Cable(pupil, *star.hub, *star.a);
   EXPECT_EQ(checker.vertices, 3);
+  // Nor does a cable let go on its own device, or on the empty board.
+  Cable(pupil, *star.hub, *star.hub);
+  pupil.Drag(At(pupil, star.a->Child(0).Position()), "620,640");
+  pupil.Frames(2);
+  EXPECT_EQ(checker.vertices, 3);
+  EXPECT_EQ(CablesAt(*star.hub), 3);
   pupil.Checkpoint("star");
 
   RunNetwork(pupil);
@@ -155,8 +161,9 @@ TEST(NetworkTopologyBuilder, ARightStarWinsAndAStarWithALooseDeviceLoses) {
   pupil.Wait(kRunSeconds);
   EXPECT_TRUE(Shown(pupil, "Congratulations"));
   EXPECT_THAT(pupil.Sounds(), Contains(Clip(pupil, "Win")));
+  pupil.Wait(0.3f);  // the panel has eased in
   pupil.Checkpoint("win");
-  pupil.Wait(4.1f);
+  pupil.Wait(3.8f);
   EXPECT_FALSE(Shown(pupil, "Congratulations"));
   EXPECT_FALSE(pupil.GetWorld().Find("Controls/Run")->Get<explore::Toggle>()->IsOn()) << "the run toggle resets";
   EXPECT_EQ(SignalsOnScreen(pupil), 0);
@@ -169,6 +176,7 @@ TEST(NetworkTopologyBuilder, ARightStarWinsAndAStarWithALooseDeviceLoses) {
   EXPECT_FALSE(Shown(pupil, "Congratulations"));
   EXPECT_THAT(pupil.Sounds(), Contains(Clip(pupil, "Lose")));
   EXPECT_THAT(pupil.Texts(), Contains(::testing::HasSubstr("A star needs every device cabled to a switch")));
+  pupil.Wait(0.3f);
   pupil.Checkpoint("lose");
 }
 

@@ -234,10 +234,10 @@ local menu = kit.canvas('Menu', order=2, children=[
 
 // ---- the result panels, which close themselves after four seconds ----
 
-local congratulations = kit.dialog('Congratulations', 'Well done!', size=[560, 260], children=[
+local congratulations = kit.dialog('Congratulations', 'Well done!', size=[600, 260], children=[
   kit.badge('Right', true, kit.rect([0.5, 1], [0.5, 1], [0.5, 1], [40, -96], [200, 40]), word='Right'),
   kit.text('Says', 'Your network matches the topology you chose.',
-           kit.rect([0.5, 0], [0.5, 0], [0.5, 0], [0, 40], [480, 64]), align='center'),
+           kit.rect([0.5, 0], [0.5, 0], [0.5, 0], [0, 56], [540, 36]), align='center', wrap=false),
 ]);
 
 local lose = kit.dialog('Lose', 'Not quite', size=[600, 300], children=[
