@@ -139,6 +139,9 @@ local board = [
   kit.panel('Network-Area-UI', kit.rect([0, 0], [1, 1], [0, 0], [276, 20], [-584, -128]), color='#FFFFFF',
             children=[
     kit.panel('Grid', kit.fill(8), color='#F3F6FB', radius=14, blocks=false),
+    kit.text('Board hint', 'Drag devices here, then draw cables from their round points.',
+             kit.rect([0, 1], [1, 1], [0.5, 1], [0, -16], [-32, 28]), size=theme.type.small, color=theme.muted,
+             align='center', wrap=false),
     marker('Left', [areaInset, 0.5]),
     marker('Right', [1 - areaInset, 0.5]),
     marker('Up', [0.5, 1 - areaInset]),
@@ -189,8 +192,8 @@ local controls = kit.panel('Controls', kit.rect([1, 0], [1, 1], [1, 0], [-20, 20
            color=theme.muted, wrap=false),
   kit.obj('Device', children=[
     kit.text('Title', 'Devices', kit.rect([0, 1], [1, 1], [0, 1], [0, 0], [0, 32]), style='bold', wrap=false),
-    kit.text('Description', 'Touch a device to read what it does.', kit.rect([0, 0], [1, 1], [0, 1], [0, -36],
-                                                                               [0, -36]),
+    kit.text('Description', 'Touch a device to read what it does.', kit.rect([0, 1], [1, 1], [0, 1], [0, -40],
+                                                                               [0, 108]),
              size=theme.type.small, color=theme.muted),
   ]) + kit.rect([0, 0], [1, 1], [0.5, 1], [0, -436], [-32, -448]),
 ]) + kit.with('Image', { shadow: true });
@@ -261,7 +264,7 @@ local game = kit.game(
   hint='Build the chosen topology, then run the network',
   help='Drag devices from the palette onto the board. Draw a cable by dragging from a device\'s round point to '
        + 'another device; a terminal\'s point draws the bus. Tap devices or cables to select them, and Delete '
-       + 'removes them. Switch on Run: a signal crosses every cable and your network is checked.',
+       + 'removes them. Switch on Run network: a signal crosses every cable and your network is checked.',
   chips=[
     iconToggle('Music', 'icon:music-note-rounded', 'icon:music-off-rounded'),
     iconToggle('Sound', 'icon:volume-up-rounded', 'icon:volume-off-rounded'),
