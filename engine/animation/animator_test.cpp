@@ -13,8 +13,13 @@ class EventLog : public Component {
   std::vector<std::string> heard;
   void OnArrived() { heard.push_back("arrived"); }
   void OnStep(int n) { heard.push_back("step " + std::to_string(n)); }
+  // Leaves the state it is called from, as a game does when a ride ends early.
+  void OnCutShort() {
+    heard.push_back("cut");
+    Owner().Get<Animator>()->Play("idle");
+  }
 };
-COMPONENT(EventLog, HANDLERS(OnArrived, OnStep));
+COMPONENT(EventLog, HANDLERS(OnArrived, OnStep, OnCutShort));
 
 namespace {
 
@@ -99,6 +104,19 @@ TEST_F(Clips, CrossingBlendsFromThePoseOfTheMomentAndTimeScaleZeroHoldsIt) {
   Run(3);
   EXPECT_NEAR(claw.LocalEuler().z, 144, 1e-3f) << "stopping holds the pose";
   EXPECT_FALSE(animator.IsPlaying());
+}
+
+TEST_F(Clips, AHandlerThatChangesStateEndsTheEventsOfTheStateItLeft) {
+  Object& claw = Load(kClaw);
+  auto& animator = *claw.Get<Animator>();
+  auto& log = *claw.Get<EventLog>();
+  animator.clips[0].events = {ClipEvent{1, "OnCutShort", {}}, ClipEvent{1, "OnStep", Json(2)},
+                              ClipEvent{2, "OnArrived", {}}};
+  animator.Play("ride");
+  Run(30);
+  EXPECT_EQ(log.heard, (std::vector<std::string>{"cut"})) << "the ride's later events belong to the state it left";
+  EXPECT_EQ(animator.CurrentState(), "idle");
+  EXPECT_NEAR(claw.LocalPosition().x, 2, 1e-4f) << "the ride stopped where it was cut short";
 }
 
 TEST_F(Clips, EnablingReplaysTheStartStateAndDisablingCanPutThePoseBack) {

@@ -253,5 +253,27 @@ TEST_F(Hinge2D, AFlapTurnsAboutItsPinSpringsShutAndCountsFromItsFirstPoseWhenMad
   EXPECT_GT(hinge.Angle(), -1.5f) << "the lower limit holds";
 }
 
+TEST_F(Hinge2D, AMotorTurnsAWheelOnAnotherBodyAndTakesANewSpeedInPlace) {
+  Object& cart = world.CreateObject("Cart");
+  cart.SetPosition({0, 0});
+  cart.Add<Rigidbody2D>().bodyType = BodyType2D::Kinematic;
+  Object& wheel = world.CreateObject("Wheel");
+  wheel.SetPosition({1, 0});
+  wheel.Add<Rigidbody2D>();
+  wheel.Add<CircleCollider2D>().radius = 0.3f;
+  auto& hinge = wheel.Add<HingeJoint2D>();
+  hinge.connectedBody = Ref<Rigidbody2D>(cart.Get<Rigidbody2D>());
+  hinge.useMotor = true;
+  hinge.motorSpeed = 90;
+  hinge.maxMotorTorque = 100;
+  Step(50);  // one second
+  EXPECT_NEAR(hinge.Angle(), 90, 3) << "degrees of the wheel relative to the cart";
+  EXPECT_NEAR(hinge.Speed(), 90, 1);
+  hinge.motorSpeed = -180;
+  Step(50);
+  EXPECT_NEAR(hinge.Angle(), -90, 5) << "the new speed, from where it was";
+  EXPECT_NEAR(wheel.Position().x, 1, 1e-3f) << "pinned at its centre";
+}
+
 }  // namespace
 }  // namespace explore::testing

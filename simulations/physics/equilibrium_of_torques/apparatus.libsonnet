@@ -115,7 +115,7 @@ local weight(i) = local m = masses[i], h = height(m), w = h * 1.05;
       offset: [0, -0.2], width: 80, color: '#FCA5A5', style: 'bold' }
     for i in std.range(0, 7)
   ] + [
-    { text: 'Pivot', target: 'Pivot stand', offset: [0.9, -2.6], width: 80 },
+    { text: 'Pivot', target: 'Pivot stand', offset: [-1.1, -4.6], width: 80 },
   ],
 
   rulerNumbers: [

@@ -96,5 +96,25 @@ TEST(MagneticDomains, StrokesLineTheDomainsUpPassByPassAndHeatScramblesThem) {
   EXPECT_TRUE(pupil.GetWorld().Find("Magnet in hand"));
 }
 
+TEST(MagneticDomains, StoppingInTheMiddleOfAPassEndsTheSpins) {
+  Player pupil("MagneticDomains");
+  pupil.Wait(0.5f);  // the magnet is on the bar and the domains spin
+  auto angles = [&] {
+    std::vector<float> out;
+    for (auto* d : Domains(pupil)) out.push_back(d->Owner().LocalEuler().z);
+    return out;
+  };
+  auto spinning = angles();
+  pupil.Frames(1);
+  EXPECT_NE(angles(), spinning);
+  pupil.Tap("Stop");
+  pupil.Frames(2);
+  pupil.Tap("Magnetize");
+  // The stroke starts again above the bar's end: until the magnet touches it, nothing turns.
+  auto resting = angles();
+  pupil.Frames(3);
+  EXPECT_EQ(angles(), resting) << "hiding the magnet ended every spin";
+}
+
 }  // namespace
 }  // namespace PHY12C17MAGNETIZATIONDEMGANETIZATION

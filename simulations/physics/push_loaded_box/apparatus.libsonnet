@@ -29,12 +29,18 @@ local items = [
 local homeX(i) = -7.0 + 1.45 * i;
 
 local item(i) = local it = items[i]; kit.obj(it.name, at=onCart([homeX(i), trayY]), tag='MoveAble', children=[
-  kit.obj('Tag', at=[0, 0.27, -0.01]) + kit.with('SpriteRenderer', {
+  kit.obj('Tag', at=[0, 0.21, -0.01]) + kit.with('SpriteRenderer', {
     sprite: 'art/tag.svg',
     size: [1.4, 0.42],
     sortingOrder: 9,
   }) + kit.with('ScaleAdjuster'),
-]) + kit.with('SpriteRenderer', { sprite: it.sprite, size: it.size, pivot: [0.5, 0], sortingOrder: 8 })
+]) + kit.with('SpriteRenderer', {
+  sprite: it.sprite,
+  size: it.size,
+  // The emoji pictures have a margin: they stand on it.
+  pivot: [0.5, if std.startsWith(it.sprite, 'emoji:') then 0.06 else 0],
+  sortingOrder: 8,
+})
   + kit.with('BoxCollider2D', { isTrigger: true, size: it.size, offset: [0, it.size[1] / 2] })
   + kit.with('Info', {
     Mass: it.mass,

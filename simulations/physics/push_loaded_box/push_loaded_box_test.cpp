@@ -134,6 +134,17 @@ TEST(PushLoadedBox, OnIceTheCartKeepsGoingAndAFullCartSwapsItsBottomItem) {
   EXPECT_NEAR(CartV(pupil), v, 1e-3f) << "nothing slows it on ice";
   pupil.Checkpoint("ice");
 
+  // Paused, the cart stands still and the items cannot be dragged; play goes on from there.
+  pupil.Tap("Pause");
+  EXPECT_EQ(explore::Time::Scale(), 0);
+  float x = CartX(pupil);
+  pupil.Wait(1);
+  EXPECT_EQ(CartX(pupil), x);
+  pupil.Tap("Pause");
+  EXPECT_EQ(explore::Time::Scale(), 1);
+  pupil.Wait(0.5f);
+  EXPECT_LT(CartX(pupil), x);
+
   // Taking the middle item off closes the stack up.
   Vec3 middle = Find(pupil, "Crate B").Position() + Vec3{0, 0.5f, 0};
   pupil.Drag(Pixel(pupil, middle), Pixel(pupil, Find(pupil, "Home 2").Position() + Vec3{0, 0.5f, 0}));

@@ -28,6 +28,7 @@ local barFields(side, kind, field) = {
 local forceSlider = kit.slider('Push', 'Push', [-1, 1], 0, whole=false, valueWidth=150) + {
   components: [
     c + (if c.type == 'Slider' then {
+           onChange: [kit.call('Cart', 'IsSlideMoving')],
            onPress: [kit.call('Cart', 'OnForceSliderPressed')],
            onRelease: [kit.call('Cart', 'OnForceSliderReleased')],
          } else {})

@@ -34,8 +34,8 @@ local held = '#B45309';
       FlowOnColor: held,
       FlowOffColor: flowing,
       ButtonText: kit.ref('Base button/Text'),
-      FlowOnText: 'Release base current',
-      FlowOffText: 'Hold base current',
+      FlowOnText: 'Release',
+      FlowOffText: 'Hold',
     }),
   ],
   labels=[
@@ -44,14 +44,16 @@ local held = '#B45309';
     { text: 'Collector (n-type)', target: 'Channels', offset: [-6.1, 0.4], width: 200 },
     { text: 'Flap', target: 'Flap', offset: [0, 0.5], width: 80 },
     { text: 'Gate', target: 'Gate', offset: [2.75, 0], width: 80 },
-    { text: 'Base current ↓', target: 'Channels', offset: [5.4, -0.5], width: 170 },
-    { text: 'Collector current ↓', target: 'Channels', offset: [1.1, -2.1], width: 210 },
+    { text: 'Base current', target: 'Channels', offset: [5.4, -0.5], width: 170 },
+    { text: 'Collector current', target: 'Channels', offset: [1.1, -2.1], width: 210 },
     { text: 'Electrons in ↓', target: 'Channels', offset: [-4.3, 5.7], width: 160 },
   ],
 
   controls=[
-    kit.text('Key', 'Each yellow dot is an electron.', kit.rect(size=[252, 64]), size=kit.theme.type.small),
-    kit.button('Base button', 'Hold base current', kit.rect(size=[252, 64]), onClick=[kit.call('Streams', 'OnFlowClick')],
+    kit.text('Key', 'Each yellow dot is an electron. Conventional current flows the other way.',
+             kit.rect(size=[252, 128]), size=kit.theme.type.small),
+    kit.text('Base caption', 'Base current', kit.rect(size=[252, 32]), style='bold', wrap=false),
+    kit.button('Base button', 'Hold', kit.rect(size=[252, 64]), onClick=[kit.call('Streams', 'OnFlowClick')],
                color=flowing)
     + kit.with('Animator', { state: 'beckon', clips: [beckon] }),
     kit.text('Note', 'The flap and the gate (orange) are linked: the small base current pushes the flap open, ' +

@@ -64,11 +64,11 @@ TEST(TransistorFlow, CollectorCurrentFlowsOnlyWhileTheBaseCurrentDoes) {
   EXPECT_NEAR(GateTurn(pupil), -FlapAngle(pupil), 2) << "and the gate turns with it, the other way";
   EXPECT_GT(flowing, 15) << "a large collector current";
 
-  pupil.Tap("Hold base current");
+  pupil.Tap("Hold");
   EXPECT_TRUE(streams.Flow);
   auto* button = pupil.GetWorld().Find("Base button")->Get<explore::Image>();
   EXPECT_EQ(button->color, streams.FlowOnColor);
-  EXPECT_NE(std::find(pupil.Texts().begin(), pupil.Texts().end(), "Release base current"), pupil.Texts().end());
+  EXPECT_NE(std::find(pupil.Texts().begin(), pupil.Texts().end(), "Release"), pupil.Texts().end());
   Object& waiting = *pupil.GetWorld().Find("Base waiting");
   size_t waitingThen = waiting.ChildCount();
   pupil.Wait(5);  // the last base electrons drain away and the spring shuts the flap
@@ -79,7 +79,7 @@ TEST(TransistorFlow, CollectorCurrentFlowsOnlyWhileTheBaseCurrentDoes) {
       << "the collector electrons wait at the gate";
   pupil.Checkpoint("held");
 
-  pupil.Tap("Release base current");
+  pupil.Tap("Release");
   EXPECT_FALSE(streams.Flow);
   EXPECT_EQ(button->color, streams.FlowOffColor);
   pupil.Wait(3);

@@ -1,0 +1,104 @@
+#include "simulations/physics/newtons_cannon/cannon.h"
+
+#include <algorithm>
+
+#include "engine/render/camera.h"
+#include "engine/scene/world.h"
+
+namespace NEWTONS_CANNON {
+
+COMPONENT(EscapeVelocityController,
+          FIELDS(MyCannon, a, b, segments, velocitySlider, velocitySliderText, ExtraInfoPanel, ExtraInfoPanelText,
+                 Cannon, blast, launchingSound, hitingSound, screamSound, V, V_Init),
+          HANDLERS(Launch, OnPointerDown, OnPointerUp));
+
+using explore::Object;
+using explore::Ref;
+using explore::Vec3;
+
+namespace {
+constexpr float kAim = 0.2f;  // seconds between the shot and the ball leaving
+constexpr float kCameraDepth = -10;
+constexpr float kFollowBelow = -10;  // the camera follows a ball that drops below this
+constexpr float kFollowLead = 10;
+}  // namespace
+
+void EscapeVelocityController::OnStart() {
+  if (ExtraInfoPanel) ExtraInfoPanel->SetActive(false);
+  Draw();
+}
+
+void EscapeVelocityController::UpdateValues() {
+  float s = velocitySlider ? velocitySlider->Value() : b;
+  std::string text = SpeedText(s);
+  if (velocitySliderText) velocitySliderText->SetText(text);
+  if (ExtraInfoPanelText) ExtraInfoPanelText->SetText(text);
+}
+
+void EscapeVelocityController::OnFrame() {
+  UpdateValues();
+  if (velocitySlider) b = velocitySlider->Value();
+  Draw();
+  a = HorizontalSemiAxis(b, Owner().Position().y);
+}
+
+void EscapeVelocityController::Draw() {
+  b = SnapToOrbit(b);
+  Path path = DrawPath(a, b, segments, Owner().Position());
+  ending_ = path.ending;
+  if (explore::LineRenderer* l = line()) {
+    l->worldSpace = false;
+    l->points = std::move(path.points);
+  }
+}
+
+void EscapeVelocityController::OnPointerDown() {
+  if (ExtraInfoPanel) ExtraInfoPanel->SetActive(true);
+}
+
+void EscapeVelocityController::OnPointerUp() {
+  if (ExtraInfoPanel) ExtraInfoPanel->SetActive(false);
+}
+
+void EscapeVelocityController::Launch() {
+  if (!Cannon) return;
+  Object& ball = explore::World::Current().Instantiate(*Cannon, Owner().Position(), {}, Cannon->Parent());
+  ball.SetActive(true);
+  StartRoutine(firing(Ref<Object>(&ball)));
+  if (launchingSound) launchingSound->Play();
+}
+
+explore::Routine EscapeVelocityController::firing(Ref<Object> ball) {
+  if (!MyCannon) MyCannon = ball;
+  co_await explore::Seconds(kAim);
+  if (velocitySlider) velocitySlider->SetInteractable(false);
+  // The ending is the one of the path drawn at the launch: the slider cannot move during the flight.
+  Ending ending = ending_;
+  size_t count = line() ? line()->points.size() : 0;
+  for (size_t i = 0; i < count && ball; ++i) {
+    explore::LineRenderer* l = line();
+    if (!l || i >= l->points.size()) break;
+    ball->SetPosition(Owner().Position() + l->points[i]);
+    V = Pace(V_Init, ball->Position().Length());
+    explore::Camera* cam = explore::Camera::Main();
+    if (cam && MyCannon && velocitySlider && velocitySlider->Value() < kEscape) {
+      float y = MyCannon->Position().y;
+      cam->Owner().SetPosition(y > kFollowBelow ? Vec3{0, 0, kCameraDepth} : Vec3{0, y + kFollowLead, kCameraDepth});
+    }
+    co_await explore::Seconds(1 / V);
+  }
+  if (ball && blast) blast->Owner().SetPosition(ball->Position());
+  // Only a path that ends on the planet ends in a blast; a closed one is an orbit, an open one an escape.
+  if (ending == Ending::Orbit) {
+    if (screamSound) screamSound->Play();
+  } else if (ending == Ending::Impact) {
+    if (hitingSound) hitingSound->Play();
+    if (blast) {
+      for (explore::ParticleSystem* p : blast->Owner().GetAllInChildren<explore::ParticleSystem>()) p->Play();
+    }
+  }
+  if (ball) explore::World::Current().Destroy(*ball);
+  if (velocitySlider) velocitySlider->SetInteractable(true);
+}
+
+}  // namespace NEWTONS_CANNON

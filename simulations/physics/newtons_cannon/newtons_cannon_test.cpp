@@ -1,0 +1,104 @@
+// A pupil's play-through of Newton's cannon: the speed chosen on the slider, the path read off the screen, and each
+// flight's ending compared with the textbook: a fall below 7.9 km/s, an orbit at it, an escape from 11.2 km/s.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+
+#include "engine/render/line_renderer.h"
+#include "engine/render/particle_system.h"
+#include "engine/scene/world.h"
+#include "engine/ui/slider.h"
+#include "simulations/physics/newtons_cannon/cannon.h"
+#include "tools/play/player.h"
+
+namespace NEWTONS_CANNON {
+namespace {
+
+using explore::Player;
+using ::testing::Contains;
+using ::testing::Not;
+
+bool Shows(Player& p, const std::string& text) {
+  auto t = p.Texts();
+  return std::find(t.begin(), t.end(), text) != t.end();
+}
+const std::vector<explore::Vec3>& PathPoints(Player& p) {
+  return p.GetWorld().Find("Path")->Get<explore::LineRenderer>()->points;
+}
+// Fires and waits for the flight to end: the ball (a copy of the hidden template) is gone.
+std::vector<std::string> Fire(Player& p) {
+  p.Sounds();
+  p.Tap("Launch");
+  EXPECT_TRUE(p.GetWorld().Find("Ball")) << "a ball flies";
+  EXPECT_TRUE(p.RunUntil([&] { return !p.GetWorld().Find("Ball"); }, 5));
+  p.Frames(1);
+  return p.Sounds();
+}
+bool Blasting(Player& p) { return !p.GetWorld().Find("Blast")->Get<explore::ParticleSystem>()->Particles().empty(); }
+
+TEST(NewtonsCannon, TooSlowItFallsAt79ItOrbitsAndFrom112ItEscapes) {
+  Player pupil("NewtonsCannon");
+  pupil.Checkpoint("start");
+
+  pupil.Slide("Launch speed", 3);
+  pupil.Frames(2);
+  EXPECT_TRUE(Shows(pupil, "6.1 kms⁻¹"));
+  EXPECT_LT(PathPoints(pupil).size(), 51u) << "the path meets the ground";
+  auto sounds = Fire(pupil);
+  EXPECT_THAT(sounds, Contains("sound:launch"));
+  EXPECT_THAT(sounds, Contains("sound:boom")) << "it falls back and hits the ground";
+  EXPECT_TRUE(Blasting(pupil)) << "with a blast where it lands";
+  explore::Vec3 landed = pupil.GetWorld().Find("Blast")->Position();
+  EXPECT_NEAR(landed.x * landed.x + landed.y * landed.y, kPlanetRadiusSquared, 6) << "on the ground";
+  pupil.Wait(2);
+
+  // 7.9 km/s: the path is a circle round the planet at the cannon's height, and the ball comes round to it.
+  pupil.Slide("Launch speed", 8);
+  pupil.Frames(2);
+  EXPECT_TRUE(Shows(pupil, "7.9 kms⁻¹"));
+  const auto& circle = PathPoints(pupil);
+  ASSERT_EQ(circle.size(), 51u);
+  for (const auto& q : circle) EXPECT_NEAR((q + explore::Vec3{0, 8, 0}).Length(), 8, 0.05f);
+  pupil.Checkpoint("orbit");
+  sounds = Fire(pupil);
+  EXPECT_THAT(sounds, Contains("sound:orbit"));
+  EXPECT_THAT(sounds, Not(Contains("sound:boom")));
+  EXPECT_FALSE(Blasting(pupil));
+
+  // 11.2 km/s: the longest ellipse that still comes back.
+  pupil.Slide("Launch speed", 17);
+  pupil.Frames(2);
+  EXPECT_TRUE(Shows(pupil, "11.2 kms⁻¹"));
+  pupil.Slide("Launch speed", 18.5f);
+  pupil.Frames(2);
+  EXPECT_EQ(PathPoints(pupil).size(), 17u) << "an escaping ball's path is drawn as an opening arc";
+  pupil.Checkpoint("escape");
+  sounds = Fire(pupil);
+  EXPECT_THAT(sounds, Not(Contains("sound:orbit")));
+  EXPECT_THAT(sounds, Not(Contains("sound:boom"))) << "it leaves in silence";
+}
+
+// A speed just under 8 is drawn as the closed circle, so the flight must end as an orbit, not in a blast.
+TEST(NewtonsCannon, AClosedPathNeverEndsInABlast) {
+  Player pupil("NewtonsCannon");
+  pupil.Slide("Launch speed", 7.9f);
+  pupil.Frames(2);
+  auto& slider = *pupil.GetWorld().Find("Launch speed")->Get<explore::Slider>();
+  ASSERT_GT(slider.Value(), 7.8f);
+  ASSERT_LT(slider.Value(), 8.0f);
+  EXPECT_EQ(PathPoints(pupil).size(), 51u);
+  pupil.Sounds();
+  pupil.Tap("Launch");
+  pupil.Wait(0.5f);
+  EXPECT_FALSE(slider.IsInteractable()) << "the speed is locked during the flight";
+  pupil.Wait(2.5f);
+  auto sounds = pupil.Sounds();
+  EXPECT_THAT(sounds, Contains("sound:orbit"));
+  EXPECT_THAT(sounds, Not(Contains("sound:boom")));
+  EXPECT_TRUE(slider.IsInteractable());
+}
+
+}  // namespace
+}  // namespace NEWTONS_CANNON

@@ -1,0 +1,101 @@
+local kit = import 'kit/kit.libsonnet';
+
+local range = [3, 20];
+local at(v) = (v - range[0]) / (range[1] - range[0]);  // where a slider value stands along the slider
+local mark(name, text, v) = kit.text(name, text, kit.rect([at(v), 0.5], [at(v), 0.5], [0.5, 0.5], [0, 0], [76, 52]),
+                                     size=kit.theme.type.small, style='bold', color=kit.theme.subject.physics,
+                                     align='center');
+
+local speedSlider = kit.slider('Launch speed', 'Speed', range, 6, whole=false, valueWidth=150) + {
+  components: [
+    c + (if c.type == 'Slider' then {
+           onPress: [kit.call('Path', 'OnPointerDown')],
+           onRelease: [kit.call('Path', 'OnPointerUp')],
+         } else {})
+    for c in super.components
+    if c.type != 'kit.ValueReadout'
+  ],
+};
+
+local blastBurst(name, colour, endColour, count, speed, size, at=null, children=[]) =
+  kit.obj(name, at=at, children=children) + kit.with('ParticleSystem', {
+  sprite: 'art/spark.svg',
+  startColor: colour,
+  endColor: endColour,
+  startSize: size,
+  endSize: size * 2.2,
+  lifetime: 0.9,
+  lifetimeSpread: 0.3,
+  speed: speed,
+  speedSpread: 0.6,
+  rate: 0,
+  burst: count,
+  duration: 0.1,
+  playOnStart: false,
+  drag: 1.5,
+  sortingOrder: 20,
+});
+
+{ namespace: 'NEWTONS_CANNON' } + kit.lab(
+  title="Newton's cannon",
+  hint='Choose a launch speed, then fire',
+  help='Set the launch speed and watch the path. A slow ball falls back to the ground. At 7.9 km/s the ground ' +
+       'curves away as fast as the ball falls, so it circles the planet: an orbit. Faster paths are longer ' +
+       'ellipses, and from 11.2 km/s the ball escapes and never comes back.',
+  stageSize=[30, 20],
+  stage=[
+    kit.obj('Stars', at=[0, -8, 1]) + kit.with('SpriteRenderer', { sprite: 'art/stars.svg', size: [90, 70],
+                                                                   sortingOrder: -5 }),
+    kit.obj('Planet') + kit.with('SpriteRenderer', { sprite: 'art/planet.svg', size: [14.52, 14.52],
+                                                     sortingOrder: 1 }),
+    kit.obj('Mountain', at=[0, 6.9]) + kit.with('SpriteRenderer', { sprite: 'art/mountain.svg', size: [2.6, 1.4],
+                                                                     pivot: [0.5, 0], sortingOrder: 2 }),
+    kit.obj('Cannon', at=[0.1, 8.3]) + kit.with('SpriteRenderer', { sprite: 'art/cannon.svg', size: [1.2, 0.75],
+                                                                      sortingOrder: 4 }),
+    kit.obj('Ball', at=[0, 8], active=false) + kit.with('SpriteRenderer', { sprite: 'art/ball.svg',
+                                                                             size: [0.6, 0.6], sortingOrder: 15 }),
+    blastBurst('Blast', '#FDE68A', '#DC262600', 40, 4, 0.45, at=[0, 8], children=[
+      blastBurst('Smoke', '#94A3B8CC', '#47556900', 20, 2, 0.6),
+    ]),
+    kit.obj('Path', at=[0, 8]) + kit.with('LineRenderer', {
+      width: 0.09,
+      color: '#FDE68A',
+      worldSpace: false,
+      sortingOrder: 3,
+    }) + kit.with('EscapeVelocityController', {
+      velocitySlider: kit.ref('Launch speed'),
+      velocitySliderText: kit.ref('Launch speed/Value'),
+      ExtraInfoPanel: kit.ref('Speed panel/Card'),
+      ExtraInfoPanelText: kit.ref('Speed panel/Card/Text'),
+      Cannon: kit.ref('Ball'),
+      blast: kit.ref('Blast'),
+      launchingSound: kit.ref('Launch sound'),
+      hitingSound: kit.ref('Impact sound'),
+      screamSound: kit.ref('Orbit sound'),
+    }),
+    kit.obj('Launch sound') + kit.with('AudioSource', { clip: 'sound:launch', volume: 0.8 }),
+    kit.obj('Impact sound') + kit.with('AudioSource', { clip: 'sound:boom', volume: 0.8 }),
+    kit.obj('Orbit sound') + kit.with('AudioSource', { clip: 'sound:orbit', volume: 0.8 }),
+    // The speed, large over the stage while the pupil slides.
+    kit.canvas('Speed panel', order=2, children=[
+      kit.panel('Card', kit.rect([0.5, 1], [0.5, 1], [0.5, 1], [-158, -112], [260, 76]), children=[
+        kit.text('Text', '', kit.fill(), size=kit.theme.type.title, style='bold', color=kit.theme.subject.physics,
+                 align='center', wrap=false),
+      ]),
+    ]),
+  ],
+  labels=[
+    { text: 'Cannon on a mountain top', target: 'Cannon', offset: [-4.6, 0.1], width: 280 },
+  ],
+  controls=[
+    speedSlider,
+    kit.obj('Marks', children=[
+      mark('Orbit mark', '7.9\norbit', 8),
+      mark('Escape mark', '11.2\nescape', 17),
+    ]) + kit.rect(size=[252, 52]),
+    kit.button('Launch', 'Launch', kit.rect(size=[252, 64]), onClick=[kit.call('Path', 'Launch')],
+               color=kit.theme.subject.physics),
+    kit.text('Note', 'Below 7.9 km/s the ball falls back. At 7.9 km/s it circles the planet; from 11.2 km/s it ' +
+                     'escapes.', kit.rect(size=[252, 150]), size=kit.theme.type.small, color=kit.theme.muted),
+  ],
+)
