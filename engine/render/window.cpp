@@ -85,6 +85,7 @@ bool Window::Wait(InputEvent& event, int timeoutMs) {
 bool Window::Translate(const void* raw, InputEvent& out) {
   const SDL_Event& e = *static_cast<const SDL_Event*>(raw);
   out = InputEvent{};
+  out.alt = (SDL_GetModState() & KMOD_ALT) != 0;
   int pointsW = 1, pointsH = 1;
   SDL_GetWindowSize(state_->window, &pointsW, &pointsH);
   float sx = static_cast<float>(PixelWidth()) / std::max(pointsW, 1);

@@ -24,6 +24,7 @@ struct InputEvent {
   std::string key;            // key events: a name such as "Escape", "Return", "A", "Left"
   std::string text;           // text input, UTF-8
   bool repeat = false;        // a held key's repeated down
+  bool alt = false;           // an Alt key was held when the event came
   int width = 0, height = 0;  // resize: the new drawable size in pixels
 };
 

@@ -21,6 +21,7 @@ void BeginInputFrame(InputState& input) {
 bool ApplyWindowEvent(const InputEvent& event, InputState& input, float screenHeight) {
   using Type = InputEvent::Type;
   auto at = [&] { return Vec2{event.position.x, screenHeight - event.position.y}; };
+  if (event.type != InputEvent::Type::Resize && event.type != InputEvent::Type::Quit) input.alt = event.alt;
   switch (event.type) {
     case Type::Quit:
       return false;

@@ -24,6 +24,7 @@ struct InputState {
   bool up = false;
   int touchId = 0;     // the mouse is touch 0
   bool touch = false;  // a finger rather than a mouse: input fields open the on-screen pad
+  bool alt = false;    // an Alt key is held (a desktop's keyboard)
   Vec2 wheel;
   std::vector<std::string> keys;  // "Backspace", "Enter", "Escape", "Tab"
   std::string text;               // typed this frame, UTF-8

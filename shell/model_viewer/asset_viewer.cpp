@@ -324,7 +324,11 @@ void AssetViewer::ProcessInput() {
   if (!in.held && !in.down) dragging_ = false;
   if (rotation && dragging_ && in.held) {
     Vec2 move = in.position - lastPointer_;
-    if (!in.down) {
+    if (!in.down && in.alt) {
+      // With Alt held the drag turns the light, by the pointer's own motion, about the model.
+      lightAngle.x = WrapDegrees(lightAngle.x + move.x);
+      lightAngle.y = Clamp(lightAngle.y + move.y, -kPitchLimit, kPitchLimit);
+    } else if (!in.down) {
       CameraAngle.x = WrapDegrees(CameraAngle.x + move.x * rotationSensitivity);
       CameraAngle.y = Clamp(CameraAngle.y + move.y * rotationSensitivity, -kPitchLimit, kPitchLimit);
     }

@@ -18,6 +18,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/dropdown.h"
 #include "engine/ui/slider.h"
+#include "engine/ui/ui_input.h"
 #include "shell/addressable_manager.h"
 #include "shell/model_viewer/api_caller.h"
 #include "shell/model_viewer/asset_viewer.h"
@@ -356,6 +357,15 @@ TEST_F(ViewerTest, DraggingOrbitsAndTheWheelZoomsAsTheItemAllows) {
   for (int i = 0; i < 5; ++i) pupil.Pinch(0.1f);  // closing far: at 3.0
   EXPECT_FLOAT_EQ(viewer->CameraDistance, 3.0f);
   pupil.Checkpoint("orbited");
+
+  // With Alt held on a desktop the drag turns the light instead, by the pointer's motion.
+  Vec2 camera = viewer->CameraAngle, light = viewer->lightAngle;
+  UiInput::Current()->input.alt = true;
+  pupil.Drag("640,360", "700,360");
+  UiInput::Current()->input.alt = false;
+  EXPECT_EQ(viewer->CameraAngle.x, camera.x);
+  EXPECT_NEAR(viewer->lightAngle.x, light.x + 60, 3);
+  EXPECT_EQ(viewer->lightAngle.y, light.y);
 
   Open(kWater, kMeadow, {.rotation = false, .zoom = false});
   viewer = Viewer();
