@@ -1,0 +1,41 @@
+#include "simulations/common/stepped_motion.h"
+
+namespace explore {
+
+void SteppedMotion::OnPlay() {
+  StopStep();
+  isPlaying = !isPlaying;
+  ShowPlaying(isPlaying);
+}
+
+void SteppedMotion::OnSpeed(bool slow) { Time::SetScale(slow ? kSlowMotionScale : 1); }
+
+void SteppedMotion::RunWhilePlaying() {
+  if (isPlaying) Advance(Time::Delta(), +1);
+}
+
+void SteppedMotion::ShowPlaying(bool playing) {
+  if (!PlayButtonImage) return;
+  const SpriteRef& face = playing ? PauseSprite : PlaySprite;
+  if (face) PlayButtonImage->SetSprite(face);
+}
+
+void SteppedMotion::StartStep(int direction) {
+  StopStep();
+  isPlaying = false;
+  step_ = StartRoutine(Step(direction));
+}
+
+// Moves on the first frame always, then until the summed frame times reach the step's length.
+Routine SteppedMotion::Step(int direction) {
+  float elapsed = 0;
+  while (elapsed < kStepSeconds) {
+    float dt = Time::Delta();
+    Advance(dt, direction);
+    elapsed += dt;
+    co_await NextFrame();
+  }
+  ShowPlaying(false);
+}
+
+}  // namespace explore

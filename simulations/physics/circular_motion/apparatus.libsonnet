@@ -1,0 +1,86 @@
+// The circle, the body and the five arrows. The apparatus tilts about x (`Tilting`) and turns about its axis
+// (`Turning`); the body's arm (`Body`) turns with the angle, and the axial arrows stand along the axis, towards the
+// viewer in the top view.
+local kit = import 'kit/kit.libsonnet';
+
+local colours = {
+  line: '#C9D4EE',
+  velocity: '#60A5FA',
+  omega: '#C084FC',
+  tangential: '#FB923C',
+  alpha: '#F472B6',
+  centripetal: '#4ADE80',
+};
+
+local line(name, points, colour, width=0.04, loop=false, scale=null, order=1) =
+  kit.obj(name, scale=scale) + kit.with('LineRenderer', {
+    points: points,
+    width: width,
+    color: colour,
+    loop: loop,
+    worldSpace: false,
+    sortingOrder: order,
+  });
+
+local circlePoints = [[std.cos(2 * 3.141592653589793 * i / 96), std.sin(2 * 3.141592653589793 * i / 96)] for i in std.range(0, 95)];
+
+local arrow(name, colour, rotation) = kit.obj(name, rotation=rotation, children=[
+  kit.obj('Bar') + kit.with('SpriteRenderer', {
+    sprite: 'kit:art/force_bar.svg',
+    size: [1, 0.08],
+    pivot: [0, 0.5],
+    color: colour,
+    sortingOrder: 3,
+  }),
+  kit.obj('Tip') + kit.with('SpriteRenderer', {
+    sprite: 'kit:art/arrow_tip.svg',
+    size: [0.32, 0.22],
+    pivot: [1, 0.5],
+    color: colour,
+    sortingOrder: 3,
+  }),
+]) + kit.with('VectorArrow', { Bar: kit.ref(name + '/Bar'), Tip: kit.ref(name + '/Tip') });
+
+{
+  colours: colours,
+  apparatus(at):: kit.obj('Apparatus', at=at, children=[
+    kit.obj('Tilting', rotation=[45, 0, 0], children=[
+      kit.obj('Turning', rotation=[0, 0, -120], children=[
+        line('Circle', circlePoints, colours.line, width=0.05, loop=true, scale=[1.4, 1.4, 1]),
+        line('Start line', [[0, 0], [1, 0]], '#C9D4EE66', width=0.03, scale=[1.4, 1, 1]),
+        line('Arc', [], '#FDE68A', width=0.05, order=2) + kit.with('SignedAngleCalculator', {
+          Angle: kit.ref('Arc'),
+        }),
+        kit.obj('Body', children=[
+          line('Radius line', [[0, 0], [1, 0]], colours.line, width=0.04, scale=[1.4, 1, 1], order=2),
+          kit.obj('Rim', at=[1.4, 0], children=[
+            arrow('Centripetal', colours.centripetal, [0, 0, 180]),
+            arrow('Velocity', colours.velocity, [0, 0, 90]),
+            arrow('Tangential', colours.tangential, [0, 0, 90]),
+            line('Right angle', [[-0.22, 0], [-0.22, 0.22], [0, 0.22]], colours.line, width=0.025)
+            + kit.with('PerpendicularHandler'),
+            kit.obj('Ball') + kit.with('SpriteRenderer', { sprite: 'art/body.svg', size: [0.4, 0.4], sortingOrder: 4 })
+            + kit.with('FacingViewer'),
+          ]),
+        ]),
+        kit.obj('Centre') + kit.with('SpriteRenderer', {
+          sprite: 'art/disc.svg',
+          size: [0.12, 0.12],
+          color: colours.line,
+          sortingOrder: 2,
+        }),
+      ]),
+      kit.obj('Axis', rotation=[-90, 0, 0], children=[
+        arrow('Omega', colours.omega, [0, 0, 90]),
+        arrow('Alpha', colours.alpha, [0, 0, 90]),
+      ]),
+      // Seen end on from the top, an axial vector is a plain disc whichever way it points.
+      kit.obj('Axis disc', active=false) + kit.with('SpriteRenderer', {
+        sprite: 'art/disc.svg',
+        size: [0.3, 0.3],
+        color: colours.omega,
+        sortingOrder: 5,
+      }),
+    ]),
+  ]),
+}

@@ -1,0 +1,36 @@
+#pragma once
+// Uniform and accelerated circular motion as plain rules: the body's angle and angular velocity one frame on, the
+// lengths of the five vectors, and the truncated read-outs.
+
+#include <string>
+
+namespace CircularMotion {
+
+// The body's angle in degrees and its current angular velocity ω in rad/s.
+struct Spin {
+  float angle = 0;
+  float omega = 1;
+};
+
+// One frame forward (+1) or back (-1): the angle moves by dt·ω first, then ω by dt·α, so a step back undoes ω
+// exactly.
+Spin Advance(Spin spin, float alpha, float dt, int direction);
+
+// Vector lengths in quantity units before the display scale: |v| = |ω| r, |ω|, |a_t| = |α| r, |α|, a_c = ω² r.
+struct VectorSizes {
+  float velocity, omega, tangential, alpha, centripetal;
+};
+VectorSizes Sizes(float omega, float alpha, float radius);
+
+// A read-out cut toward zero to one decimal ("2.37" reads 2.3); values one ten-thousandth short of a tenth (a
+// slider's step held in binary) count as that tenth.
+float TruncateTenths(float value);
+// The shortest form of a value, up to 7 significant digits ("1", "-0.5", "2.3").
+std::string General(float value);
+
+// The angle swept from the start direction, in [0, 360), as the arc shows it: anticlockwise for ω > 0, the rest of
+// the turn clockwise for ω < 0, nothing for ω = 0. Angles under 0.1° count as none.
+float SweptAngle(float bodyAngle);
+float ArcFill(float sweptAngle, float omega);
+
+}  // namespace CircularMotion

@@ -1,0 +1,116 @@
+#include "simulations/physics/circular_motion/circular_motion_controller.h"
+
+#include "engine/scene/schema.h"
+
+namespace CircularMotion {
+
+using explore::Object;
+using explore::Vec3;
+
+COMPONENT(CircularMotionController,
+          FIELDS(CirculatingObject, Rim, ScalingObjects, RadiusSlider, OmegaSlider, AlphaSlider, VectorScaling,
+                 radiusText, omegaText, alphaText, TengentialVelocityArrow, OmegaArrow, TengentialAccelerationArrow,
+                 AlphaArrow, CentripetalAccelerationArrow, AC, AT, Bases, InitialOmega, InitialAlpha,
+                 STEPPED_MOTION_FIELDS),
+          HANDLERS(OnOmegaChange, OnAlphaChange, OnRadiusChange, OnScaleChangeChange, OnReset,
+                   STEPPED_MOTION_HANDLERS));
+
+namespace {
+explore::Ref<CircularMotionController> instance;
+
+// Whole notches of the sliders, as reset puts them.
+constexpr float kResetRadius = 10, kResetOmega = 10, kResetAlpha = 0, kResetScale = 10;
+
+void SetText(const explore::Ref<explore::Label>& label, const std::string& text) {
+  if (label) label->SetText(text);
+}
+}  // namespace
+
+CircularMotionController* CircularMotionController::Instance() { return instance.Get(); }
+
+// Registered on creation, so that the decorations' first frames find it whatever the scene order.
+void CircularMotionController::OnCreate() { instance = explore::Ref<CircularMotionController>(this); }
+
+void CircularMotionController::OnDestroy() {
+  if (instance.Get() == this) instance = nullptr;
+}
+
+void CircularMotionController::OnStart() {
+  InitialOmega = Read(OmegaSlider, InitialOmega);
+  InitialAlpha = Read(AlphaSlider, InitialAlpha);
+  originalScales_.clear();
+  for (const explore::Ref<Object>& o : ScalingObjects) originalScales_.push_back(o ? o->LocalScale() : Vec3{1, 1, 1});
+  OnSliderValuesChange();
+}
+
+void CircularMotionController::OnFrame() {
+  RunWhilePlaying();
+  // The read-outs show the sliders: ω is the starting value, which α then changes.
+  SetText(radiusText, General(TruncateTenths(Radius())) + " m");
+  SetText(omegaText, General(Read(OmegaSlider, 0)) + " rad/s");
+  SetText(alphaText, General(Read(AlphaSlider, 0)) + " rad/s²");
+}
+
+void CircularMotionController::OnLateFrame() {
+  if (CentripetalAccelerationArrow) CentripetalAccelerationArrow->SetVisible(!AC || AC->IsOn());
+  if (TengentialAccelerationArrow) TengentialAccelerationArrow->SetVisible(!AT || AT->IsOn());
+}
+
+void CircularMotionController::OnOmegaChange() {
+  InitialOmega = Read(OmegaSlider, InitialOmega);
+  OnSliderValuesChange();
+}
+
+void CircularMotionController::OnAlphaChange() {
+  InitialAlpha = Read(AlphaSlider, InitialAlpha);
+  OnSliderValuesChange();
+}
+
+void CircularMotionController::Advance(float dt, int direction) {
+  if (!CirculatingObject) return;
+  Spin spin = CircularMotion::Advance({angle_, InitialOmega}, InitialAlpha, dt, direction);
+  angle_ = spin.angle;
+  InitialOmega = spin.omega;
+  CirculatingObject->SetLocalEuler({0, 0, angle_});
+  OnSliderValuesChange();
+}
+
+void CircularMotionController::OnSliderValuesChange() {
+  float r = Radius();
+  float k = VectorScale() * kVectorUnit;
+  VectorSizes size = Sizes(InitialOmega, InitialAlpha, r);
+  auto set = [](const explore::Ref<VectorArrow>& arrow, float length, float sign) {
+    if (!arrow) return;
+    arrow->SetLength(length);
+    arrow->PointBy(sign);
+  };
+  float omegaSign = InitialOmega > 0 ? 1.0f : InitialOmega < 0 ? -1.0f : 0.0f;
+  float alphaSign = InitialAlpha > 0 ? 1.0f : InitialAlpha < 0 ? -1.0f : 0.0f;
+  set(OmegaArrow, k * size.omega, omegaSign);
+  set(TengentialVelocityArrow, k * size.velocity, omegaSign);
+  set(AlphaArrow, k * size.alpha, alphaSign);
+  set(TengentialAccelerationArrow, k * size.tangential, alphaSign);
+  set(CentripetalAccelerationArrow, k * size.centripetal, 1);  // always towards the centre
+  for (size_t i = 0; i < ScalingObjects.size() && i < originalScales_.size(); ++i) {
+    if (!ScalingObjects[i]) continue;
+    Vec3 s = originalScales_[i];
+    ScalingObjects[i]->SetLocalScale(s.x == s.y ? Vec3{s.x * r, s.y * r, s.z} : Vec3{s.x * r, s.y, s.z});
+  }
+  if (Rim) Rim->SetLocalPosition({kRadiusUnit * r, 0, 0});
+}
+
+void CircularMotionController::OnReset() {
+  if (RadiusSlider) RadiusSlider->SetValue(kResetRadius);
+  if (OmegaSlider) OmegaSlider->SetValue(kResetOmega);
+  if (AlphaSlider) AlphaSlider->SetValue(kResetAlpha);
+  if (VectorScaling) VectorScaling->SetValue(kResetScale);
+  InitialOmega = 1;
+  InitialAlpha = 0;
+  for (const explore::Ref<Object>& b : Bases)
+    if (b) b->SetLocalEuler({0, 0, 0});
+  isPlaying = false;
+  ShowPlaying(false);
+  OnSliderValuesChange();
+}
+
+}  // namespace CircularMotion

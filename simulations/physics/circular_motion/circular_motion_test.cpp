@@ -1,0 +1,141 @@
+// A pupil's play-through of the circular-motion lab: the arrows on screen against v = ωr, a_c = ω²r and a_t = αr,
+// worked out by hand, and the right-hand rule for ω seen from the side.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/render/camera.h"
+#include "engine/scene/world.h"
+#include "simulations/common/tilt_view.h"
+#include "simulations/physics/circular_motion/circular_motion_controller.h"
+#include "tools/play/player.h"
+
+namespace CircularMotion {
+namespace {
+
+using explore::Player;
+using explore::Vec2;
+using explore::Vec3;
+
+bool Shows(Player& p, const std::string& text) {
+  auto texts = p.Texts();
+  return std::find(texts.begin(), texts.end(), text) != texts.end();
+}
+
+Vec3 At(Player& p, const std::string& path) { return p.GetWorld().Find(path)->Position(); }
+Vec2 OnScreen(Player& p, const std::string& path) { return explore::Camera::Main()->WorldToScreen(At(p, path)).XY(); }
+float Length(Vec2 v) { return std::hypot(v.x, v.y); }
+Vec2 Unit(Vec2 v) { return v * (1 / Length(v)); }
+float Dot(Vec2 a, Vec2 b) { return a.x * b.x + a.y * b.y; }
+
+// An arrow as the pupil sees it in the top view: from its base to its tip, in world units of the screen plane.
+Vec2 ArrowSeen(Player& p, const std::string& name) { return (At(p, name + "/Tip") - At(p, name)).XY(); }
+
+CircularMotionController& Lab(Player& p) { return *p.GetWorld().Find("Lab")->Get<CircularMotionController>(); }
+float Tilt(Player& p) { return p.GetWorld().Find("View")->Get<explore::TiltView>()->Tilt(); }
+
+TEST(CircularMotion, ArrowsFollowTheFormulasAndTheRightHandRule) {
+  Player pupil("CircularMotion");
+  pupil.Checkpoint("start");
+  EXPECT_TRUE(Shows(pupil, "1 m"));
+  EXPECT_TRUE(Shows(pupil, "1 rad/s"));
+
+  // r = 2, ω = 1.5 to start with and α = 0.5, seen from the top.
+  pupil.Slide("Radius", 20);
+  pupil.Slide("Omega slider", 15);
+  pupil.Slide("Alpha slider", 5);
+  pupil.Tap("View switches/Top");
+  pupil.Wait(1);
+  EXPECT_EQ(Tilt(pupil), 0);
+  EXPECT_TRUE(Shows(pupil, "2 m"));
+  EXPECT_TRUE(Shows(pupil, "0.5 rad/s²"));
+
+  pupil.Tap("Clock buttons/Play");
+  pupil.Wait(1);
+  pupil.Tap("Clock buttons/Play");
+  float w = Lab(pupil).InitialOmega;
+  EXPECT_NEAR(w, 1.5f + 0.5f * 1, 0.05f) << "ω grew by α t in about a second";
+  EXPECT_TRUE(Shows(pupil, "1.5 rad/s")) << "the read-out is the starting ω";
+  pupil.Checkpoint("top view");
+
+  // Worked by hand: 0.7 world units per unit of each quantity at arrow scale 1, r = 2.
+  constexpr float r = 2, alpha = 0.5f, k = kVectorUnit;
+  Vec2 radial = Unit((At(pupil, "Rim") - At(pupil, "Turning")).XY());
+  Vec2 ahead{-radial.y, radial.x};  // anticlockwise, the way a positive ω turns
+  Vec2 v = ArrowSeen(pupil, "Velocity"), ac = ArrowSeen(pupil, "Centripetal"), at = ArrowSeen(pupil, "Tangential");
+  EXPECT_NEAR(Length(v), k * w * r, 1e-3f) << "v = ωr";
+  EXPECT_NEAR(Length(ac), k * w * w * r, 1e-3f) << "a_c = ω²r";
+  EXPECT_NEAR(Length(at), k * alpha * r, 1e-3f) << "a_t = αr";
+  EXPECT_NEAR(Dot(Unit(v), ahead), 1, 1e-3f) << "v along the tangent, the way the body moves";
+  EXPECT_NEAR(Dot(Unit(ac), radial), -1, 1e-3f) << "a_c towards the centre";
+  EXPECT_NEAR(Dot(Unit(at), ahead), 1, 1e-3f) << "speeding up: a_t along v";
+  EXPECT_FALSE(pupil.GetWorld().Find("Omega", true)->Active()) << "seen end on, ω is the disc";
+  EXPECT_TRUE(pupil.GetWorld().Find("Axis disc")->Active());
+
+  // From the side, anticlockwise seen from above: ω and α point up, |ω| long.
+  pupil.Tap("View switches/Side");
+  pupil.Wait(1);
+  EXPECT_EQ(Tilt(pupil), 90);
+  Vec3 centre = At(pupil, "Turning");
+  float perUnit = Length(
+      (explore::Camera::Main()->WorldToScreen(centre + Vec3{0, 1, 0}) - explore::Camera::Main()->WorldToScreen(centre))
+          .XY());
+  Vec2 omegaSeen = OnScreen(pupil, "Omega/Tip") - OnScreen(pupil, "Omega");
+  EXPECT_GT(omegaSeen.y, 0) << "right-hand rule: up";
+  EXPECT_NEAR(Length(omegaSeen) / perUnit, k * w, 0.01f);
+  EXPECT_GT((OnScreen(pupil, "Alpha/Tip") - OnScreen(pupil, "Alpha")).y, 0);
+  pupil.Checkpoint("side view");
+
+  // Turning the other way, steadily: ω points down and v turns round.
+  pupil.Slide("Alpha slider", 0);
+  pupil.Slide("Omega slider", -20);
+  EXPECT_LT((OnScreen(pupil, "Omega/Tip") - OnScreen(pupil, "Omega")).y, 0) << "clockwise from above: down";
+  pupil.Tap("View switches/Top");
+  pupil.Wait(1);
+  pupil.Tap("Clock buttons/Step forward");
+  pupil.Wait(0.5f);
+  radial = Unit((At(pupil, "Rim") - At(pupil, "Turning")).XY());
+  v = ArrowSeen(pupil, "Velocity");
+  EXPECT_NEAR(Dot(Unit(v), Vec2{radial.y, -radial.x}), 1, 1e-3f) << "clockwise";
+  EXPECT_NEAR(Length(v), k * 2 * r, 1e-3f);
+  EXPECT_FLOAT_EQ(Lab(pupil).InitialOmega, -2) << "without α, ω stays";
+
+  float angle = Lab(pupil).BodyAngle();
+  pupil.Tap("Clock buttons/Reset");
+  pupil.Frames(2);
+  EXPECT_EQ(Lab(pupil).BodyAngle(), angle) << "the body keeps its place";
+  EXPECT_NEAR(pupil.GetWorld().Find("Turning")->LocalEuler().z, 0, 1e-3f) << "the view turns back";
+  EXPECT_TRUE(Shows(pupil, "1 m"));
+  EXPECT_TRUE(Shows(pupil, "1 rad/s"));
+  EXPECT_TRUE(Shows(pupil, "0 rad/s²"));
+  EXPECT_FLOAT_EQ(Lab(pupil).InitialOmega, 1);
+}
+
+TEST(CircularMotion, AStepMovesForAFifthOfASecondAndBackAgain) {
+  Player pupil("CircularMotion");
+  auto& lab = Lab(pupil);
+  float before = lab.BodyAngle();
+  pupil.Tap("Clock buttons/Step forward");
+  pupil.Wait(0.5f);
+  float stepped = lab.BodyAngle() - before;
+  // ω = 1 rad/s for at least 0.2 s, less than a frame more.
+  EXPECT_GE(stepped, 0.2f * 57.29578f - 1e-3f);
+  EXPECT_LT(stepped, (0.2f + 1.0f / 30) * 57.29578f);
+  pupil.Wait(0.5f);
+  EXPECT_FLOAT_EQ(lab.BodyAngle() - before, stepped) << "and stops";
+  pupil.Tap("Clock buttons/Step back");
+  pupil.Wait(0.5f);
+  EXPECT_NEAR(lab.BodyAngle(), before, 1.0f / 30 * 57.29578f);
+
+  // A drag tilts the view five degrees a world unit and turns the 45° switch on.
+  float tilt = Tilt(pupil);
+  Vec2 centre = OnScreen(pupil, "Turning");
+  Vec2 up = explore::Camera::Main()->WorldToScreen(At(pupil, "Turning") + Vec3{0, 2, 0}).XY();
+  auto px = [&](Vec2 s) { return std::to_string(int(s.x)) + "," + std::to_string(pupil.Height() - int(s.y)); };
+  pupil.Drag(px(centre), px(up));
+  EXPECT_NEAR(Tilt(pupil), tilt + 10, 1.0f);
+}
+
+}  // namespace
+}  // namespace CircularMotion

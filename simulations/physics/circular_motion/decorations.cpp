@@ -1,0 +1,81 @@
+#include "simulations/physics/circular_motion/decorations.h"
+
+#include <cmath>
+
+#include "engine/scene/schema.h"
+#include "simulations/physics/circular_motion/circular_motion_controller.h"
+
+namespace CircularMotion {
+
+using explore::Object;
+using explore::Vec3;
+
+COMPONENT(MaxRotController, FIELDS(Pivot, UpwardsConflicted, UpwardImage, DownwardImage));
+COMPONENT(LayeringController, FIELDS(c1, c2, minLayer, canBeNegative));
+COMPONENT(SignedAngleCalculator, FIELDS(Angle));
+COMPONENT(PerpendicularHandler);
+
+AxialLook AxialLookAt(float tilt) {
+  if (tilt < kEndOnBelow) return {false, true, false};
+  if (tilt > kSideAbove) return {true, false, true};
+  return {true, false, false};
+}
+
+Orders LayerOrders(float length1, float length2, float omega, float alpha, bool canBeNegative, int minLayer) {
+  if (canBeNegative) {
+    if (omega < 0 && alpha >= 0) return {-1, 2};
+    if (alpha < 0 && omega >= 0) return {2, -1};
+    if (alpha < 0 && omega < 0) return omega > alpha ? Orders{-1, -2} : Orders{-2, -1};
+  }
+  if (length1 > length2) return {minLayer, minLayer + 1};
+  return {minLayer + 1, minLayer};
+}
+
+std::vector<Vec3> ArcPoints(float sweptAngle, float omega, float radius) {
+  float fill = ArcFill(sweptAngle, omega);
+  if (fill <= 0) return {};
+  // Anticlockwise from 0 for ω > 0; for ω < 0 the fill runs clockwise from 0 and ends at the body as well.
+  float span = fill * 360 * (omega > 0 ? 1.0f : -1.0f);
+  int n = std::max(2, static_cast<int>(std::ceil(kArcPoints * fill)) + 1);
+  std::vector<Vec3> points;
+  points.reserve(n);
+  for (int i = 0; i < n; ++i) {
+    float a = span * static_cast<float>(i) / static_cast<float>(n - 1) / explore::kDegreesPerRadian;
+    points.push_back({radius * std::cos(a), radius * std::sin(a), 0});
+  }
+  return points;
+}
+
+void MaxRotController::OnLateFrame() {
+  if (!Pivot) return;
+  AxialLook look = AxialLookAt(Pivot->Tilt());
+  for (const explore::Ref<Object>& o : UpwardsConflicted)
+    if (o) o->SetActive(look.arrows);
+  if (UpwardImage) UpwardImage->SetActive(look.endOn);
+  if (DownwardImage) DownwardImage->SetActive(look.sideOn);
+}
+
+void LayeringController::OnLateFrame() {
+  auto* lab = CircularMotionController::Instance();
+  if (!lab || !c1 || !c2) return;
+  Orders o = LayerOrders(c1->Length(), c2->Length(), lab->InitialOmega, lab->InitialAlpha, canBeNegative, minLayer);
+  c1->SetOrder(o.c1);
+  c2->SetOrder(o.c2);
+}
+
+void SignedAngleCalculator::OnLateFrame() {
+  auto* lab = CircularMotionController::Instance();
+  if (!lab || !Angle) return;
+  Angle->worldSpace = false;
+  Angle->points = ArcPoints(SweptAngle(lab->BodyAngle()), lab->InitialOmega, kArcRadius);
+}
+
+// The right angle between radius and velocity sits on the velocity's side.
+void PerpendicularHandler::OnFrame() {
+  auto* lab = CircularMotionController::Instance();
+  if (!lab) return;
+  float w = lab->InitialOmega;
+  Owner().SetLocalScale(w > 0 ? Vec3{1, 1, 1} : w < 0 ? Vec3{1, -1, 1} : Vec3{0, 0, 0});
+}
+
+}  // namespace CircularMotion

@@ -1,0 +1,77 @@
+local apparatus = import 'apparatus.libsonnet';
+local view = import 'simulations/common/tilt_view.libsonnet';
+local kit = import 'kit/kit.libsonnet';
+
+local c = apparatus.colours;
+local views = [['Top', 'Top'], ['Slow', '45°'], ['Side', 'Side']];
+
+// A slider of whole notches, each a tenth; the lab writes the read-out itself (a truncated value and its unit).
+local tenths(name, caption, range, value, call) =
+  kit.slider(name, caption, [10 * range[0], 10 * range[1]], 10 * value, onChange=[kit.call('Lab', call)])
+  + { components: [x for x in super.components if x.type != 'kit.ValueReadout'] };
+
+{ namespace: 'CircularMotion' } + kit.lab(
+  title='Circular motion',
+  hint='Play the motion, then tilt the circle to see ω and α along the axis',
+  help='The body moves round the circle. Its velocity v = ωr is along the tangent, its centripetal acceleration ' +
+       'a_c = ω²r points to the centre, and an angular acceleration α adds a tangential part a_t = αr. ω and α ' +
+       'point along the axis by the right-hand rule: curl your fingers the way the body turns and your thumb ' +
+       'shows ω. Drag the picture up or down to tilt it, sideways to turn it.',
+  stage=[
+    apparatus.apparatus([0, -0.15]),
+    view.view('Tilting', 'Turning', at=[0, 0], area=[10.5, 5.9], views=views),
+    kit.obj('Lab') + kit.with('CircularMotionController', {
+      CirculatingObject: kit.ref('Body'),
+      Rim: kit.ref('Rim'),
+      ScalingObjects: [kit.ref('Circle'), kit.ref('Start line'), kit.ref('Radius line')],
+      RadiusSlider: kit.ref('Radius'),
+      OmegaSlider: kit.ref('Omega slider'),
+      AlphaSlider: kit.ref('Alpha slider'),
+      VectorScaling: kit.ref('Arrow scale'),
+      radiusText: kit.ref('Radius/Value'),
+      omegaText: kit.ref('Omega slider/Value'),
+      alphaText: kit.ref('Alpha slider/Value'),
+      TengentialVelocityArrow: kit.ref('Velocity'),
+      OmegaArrow: kit.ref('Omega'),
+      TengentialAccelerationArrow: kit.ref('Tangential'),
+      AlphaArrow: kit.ref('Alpha'),
+      CentripetalAccelerationArrow: kit.ref('Centripetal'),
+      AC: kit.ref('Show a_c'),
+      AT: kit.ref('Show a_t'),
+      Bases: [kit.ref('Turning')],
+    } + view.clockFields),
+    kit.obj('Decorations') + kit.with('MaxRotController', {
+      Pivot: kit.ref('View'),
+      UpwardsConflicted: [kit.ref('Omega'), kit.ref('Alpha')],
+      UpwardImage: kit.ref('Axis disc'),
+    }) + kit.with('LayeringController', { c1: kit.ref('Omega'), c2: kit.ref('Alpha'), canBeNegative: true }),
+    kit.obj('Tangent layers') + kit.with('LayeringController', {
+      c1: kit.ref('Velocity'),
+      c2: kit.ref('Tangential'),
+    }),
+  ],
+  labels=[
+    { text: 'v', target: 'Velocity/Tip', offset: [0.22, 0.2], width: 60, color: c.velocity, style: 'bold' },
+    { text: 'ω', target: 'Omega/Tip', offset: [0.3, 0.1], width: 60, color: c.omega, style: 'bold' },
+    { text: 'α', target: 'Alpha/Tip', offset: [-0.3, 0.1], width: 60, color: c.alpha, style: 'bold' },
+    { text: 'a_t', target: 'Tangential/Tip', offset: [-0.25, 0.2], width: 60, color: c.tangential, style: 'bold' },
+    { text: 'a_c', target: 'Centripetal/Tip', offset: [0, 0.25], width: 60, color: c.centripetal, style: 'bold' },
+    { text: 'ω, α', name: 'Axis disc label', target: 'Axis disc', offset: [0.45, 0.3], width: 80, color: c.omega,
+      style: 'bold' },
+  ],
+  controls=[
+    tenths('Radius', 'Radius r', [0.5, 2], 1, 'OnRadiusChange'),
+    tenths('Omega slider', 'Starting ω', [-3, 3], 1, 'OnOmegaChange'),
+    tenths('Alpha slider', 'Accel. α', [-1, 1], 0, 'OnAlphaChange'),
+    kit.slider('Arrow scale', 'Arrow scale', [5, 20], 10, onChange=[kit.call('Lab', 'OnScaleChangeChange')],
+               decimals=1, scale=0.1),
+    kit.toggle('Show a_c', 'Centripetal a_c', on=true),
+    kit.toggle('Show a_t', 'Tangential a_t', on=true),
+    kit.toggle('Slow motion', 'Slow motion', onChange=[kit.call('Lab', 'OnSpeed')]),
+  ],
+  stageSize=[10.5, 5.9],
+) + {
+  objects+: [view.controls('Lab', views=views, chosen='Slow', extra=[
+    view.clockButton('Reset', 'icon:replay-rounded', 'OnReset', 'Lab'),
+  ])],
+}
