@@ -14,7 +14,7 @@ local tenths(name, caption, range, value, call) =
   title='Circular motion',
   hint='Play the motion, then tilt the circle to see ω and α along the axis',
   help='The body moves round the circle. Its velocity v = ωr is along the tangent, its centripetal acceleration ' +
-       'a_c = ω²r points to the centre, and an angular acceleration α adds a tangential part a_t = αr. ω and α ' +
+       'a<sub>c</sub> = ω²r points to the centre, and an angular acceleration α adds a tangential part a<sub>t</sub> = αr. ω and α ' +
        'point along the axis by the right-hand rule: curl your fingers the way the body turns and your thumb ' +
        'shows ω. Drag the picture up or down to tilt it, sideways to turn it.',
   stage=[
@@ -54,8 +54,8 @@ local tenths(name, caption, range, value, call) =
     { text: 'v', target: 'Velocity/Tip', offset: [0.22, 0.2], width: 60, color: c.velocity, style: 'bold' },
     { text: 'ω', target: 'Omega/Tip', offset: [0.3, 0.1], width: 60, color: c.omega, style: 'bold' },
     { text: 'α', target: 'Alpha/Tip', offset: [-0.3, 0.1], width: 60, color: c.alpha, style: 'bold' },
-    { text: 'a_t', target: 'Tangential/Tip', offset: [-0.25, 0.2], width: 60, color: c.tangential, style: 'bold' },
-    { text: 'a_c', target: 'Centripetal/Tip', offset: [0, 0.25], width: 60, color: c.centripetal, style: 'bold' },
+    { text: 'a<sub>t</sub>', target: 'Tangential/Tip', offset: [-0.25, 0.2], width: 60, color: c.tangential, style: 'bold' },
+    { text: 'a<sub>c</sub>', target: 'Centripetal/Tip', offset: [0, 0.25], width: 60, color: c.centripetal, style: 'bold' },
     { text: 'ω, α', name: 'Axis disc label', target: 'Axis disc', offset: [0.45, 0.3], width: 80, color: c.omega,
       style: 'bold' },
   ],
@@ -65,8 +65,8 @@ local tenths(name, caption, range, value, call) =
     tenths('Alpha slider', 'Accel. α', [-1, 1], 0, 'OnAlphaChange'),
     kit.slider('Arrow scale', 'Arrow scale', [5, 20], 10, onChange=[kit.call('Lab', 'OnScaleChangeChange')],
                decimals=1, scale=0.1),
-    kit.toggle('Show a_c', 'Centripetal a_c', on=true),
-    kit.toggle('Show a_t', 'Tangential a_t', on=true),
+    kit.toggle('Show a_c', 'Centripetal a<sub>c</sub>', on=true),
+    kit.toggle('Show a_t', 'Tangential a<sub>t</sub>', on=true),
     kit.toggle('Slow motion', 'Slow motion', onChange=[kit.call('Lab', 'OnSpeed')]),
   ],
   stageSize=[10.5, 5.9],
