@@ -24,7 +24,7 @@ local sprite(name, art, at, size, order, pivot=[0.5, 0.5], colour='#FFFFFF') = k
   spoutX: spoutX,
 
   objects: [
-    sprite('Ground', 'art/ground.svg', [0, floorY - 1.2], [20, 2.4], 1),
+    sprite('Ground', 'art/ground.svg', [0, floorY - 2.5], [26, 5], 1),
     sprite('Ruler', 'art/ruler.svg', [spoutX - 0.1 + 3.6, floorY - 0.22], [7.2, 0.3], 2),
     sprite('Water', 'art/water.svg', [tankX, floorY], [2.0, 6], 3, pivot=[0.5, 0]),
     sprite('Surface', 'art/surface.svg', [tankX, floorY + 6], [2.0, 0.12], 4),
