@@ -60,16 +60,21 @@ function(explore_pack_store)
     list(APPEND url_args --ios-store-url "${EXPLORE_IOS_STORE_URL}")
   endif()
 
+  # The teaching models: listed in the catalogue and the models API; their files are made by app/local_store.
+  set(models_list "${PROJECT_SOURCE_DIR}/app/local_store/models.jsonnet")
   set(store_dir "${CMAKE_BINARY_DIR}/store")
   set(stamp "${CMAKE_BINARY_DIR}/pack/store.stamp")
   add_custom_command(
     OUTPUT "${stamp}"
     COMMAND explore-pack store --out "${store_dir}" --mode "${EXPLORE_CONTENT_MODE}"
             --catalog-version "${EXPLORE_CATALOG_VERSION}" --android-version "${EXPLORE_ANDROID_VERSION}"
-            --ios-version "${EXPLORE_ANDROID_VERSION}" ${url_args} ${bundle_args}
+            --ios-version "${EXPLORE_ANDROID_VERSION}" ${url_args} ${bundle_args} --models "${models_list}"
     COMMAND ${CMAKE_COMMAND} -E touch "${stamp}"
-    DEPENDS explore-pack ${bundles}
+    DEPENDS explore-pack ${bundles} "${models_list}"
     COMMENT "Writing the content store"
     VERBATIM)
   add_custom_target(store ALL DEPENDS "${stamp}")
+  if(TARGET local_store_public)
+    add_dependencies(store local_store_public)
+  endif()
 endfunction()

@@ -93,6 +93,7 @@ void AddressableManager::ShareWithScreens() {
   s.isFirstTime = isFirstTime_;
   s.storeBase = settings_.contentEndpoint;
   s.client = services_.client;
+  s.pool = services_.pool;
   s.showLoading = [] {
     if (auto* m = Instance()) m->panels_.ShowLoading(true);
   };
@@ -118,13 +119,7 @@ void AddressableManager::ShareWithScreens() {
 
 void AddressableManager::ShowPopup(const std::string& why) {
   Log::Warning("Popup: " + RedactAddressesIn(why));
-  ShowFailurePanel(kPopupMessage, false,
-                   [this] {
-                     std::optional<SceneDocument> viewer;
-                     if (services_.builtInScene) viewer = services_.builtInScene(kModelViewerScene);
-                     if (viewer) World::Current().RequestLoad(std::move(*viewer));
-                   },
-                   {});
+  ShowFailurePanel(kPopupMessage, false, [this] { OpenModelViewer(); }, {});
 }
 
 void AddressableManager::OnEnable() {
@@ -352,9 +347,26 @@ void AddressableManager::HandleHostCall(const std::string& method, const std::st
     stopDownload();
   } else if (method == "DisplayNotification") {
     DisplayNotification(text);
+  } else if (auto entry = sceneEntries_.find(method); entry != sceneEntries_.end()) {
+    // Copied: the entry may remove itself.
+    auto call = entry->second;
+    call(text);
   } else {
     Log::Warning("The shell has no entry " + method);
   }
+}
+
+void AddressableManager::SetSceneEntry(const std::string& method, std::function<void(const std::string&)> entry) {
+  if (entry)
+    sceneEntries_[method] = std::move(entry);
+  else
+    sceneEntries_.erase(method);
+}
+
+void AddressableManager::OpenModelViewer() {
+  std::optional<SceneDocument> viewer;
+  if (services_.builtInScene) viewer = services_.builtInScene(kModelViewerScene);
+  if (viewer) World::Current().RequestLoad(std::move(*viewer));
 }
 
 void AddressableManager::LoadData(const std::string& text) {

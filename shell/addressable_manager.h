@@ -29,6 +29,7 @@ namespace explore {
 class ContentRoad;
 class HttpClient;
 class HostBridge;
+class WorkerPool;
 
 // Set per build (the desktop program reads them from --settings).
 struct ShellSettings {
@@ -44,6 +45,7 @@ struct ShellSettings {
 // What the shell uses of the program around it. Every function may be empty.
 struct ShellPlatform {
   HttpClient* client = nullptr;
+  WorkerPool* pool = nullptr;  // background work that finishes on the main thread (model import)
   ContentRoad* road = nullptr;
   HostBridge* bridge = nullptr;  // null: no host
   // The built-in scene of this name ("Main", "ShellPanels"), from the bundles the program carries.
@@ -81,6 +83,13 @@ class AddressableManager : public Component {
   // For the catalogue browser: makes the item current and launches it as LoadData does.
   void LaunchItem(const Simulation& item);
   void Load3DModel(const Simulation& item);
+  // Opens the model viewer's scene (build scene 1) without changing the model item.
+  void OpenModelViewer();
+  // Opens the first scene at once, replacing the current one, with no host message.
+  void OpenFirstScene() { LoadFirstScene(); }
+
+  // A host entry that a scene offers while it is open (the model viewer's ChangeSky); empty `entry` removes it.
+  void SetSceneEntry(const std::string& method, std::function<void(const std::string&)> entry);
 
   // ---- panels ----
   // `resetAction` runs after retry hides the panel; `exitAction` runs after exit hides it, and then the panel
@@ -145,6 +154,7 @@ class AddressableManager : public Component {
   bool launchedByKey_ = false;  // the latest launch came with a key alone, not with the current item
   uint64_t launch_ = 0;         // grows with every launch and leave; an older load neither activates nor reports
   uint64_t slide_ = 0;
+  std::map<std::string, std::function<void(const std::string&)>> sceneEntries_;
 };
 
 }  // namespace explore

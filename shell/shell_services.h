@@ -11,6 +11,7 @@
 namespace explore {
 
 class HttpClient;
+class WorkerPool;
 
 struct ShellServices {
   AppMode buildFor = AppMode::Dev;
@@ -20,6 +21,8 @@ struct ShellServices {
   std::string storeBase;
   // The client for the shell's own requests; null: requests fail as connection errors.
   HttpClient* client = nullptr;
+  // Background work whose answers run on the main thread; null: none is done.
+  WorkerPool* pool = nullptr;
   // The full-screen loading indicator.
   std::function<void()> showLoading;
   std::function<void()> hideLoading;

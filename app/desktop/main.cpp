@@ -14,6 +14,7 @@
 #include "engine/core/random.h"
 #include "engine/device/host_bridge_system.h"
 #include "engine/device/host_stdio.h"
+#include "engine/device/reachability.h"
 #include "engine/net/http_client.h"
 #include "engine/net/worker_pool.h"
 #include "engine/render/gpu.h"
@@ -132,15 +133,21 @@ int main(int argc, char** argv) {
 
   explore::ShellPlatform services;
   services.client = &client;
+  services.pool = &pool;
   services.road = &road;
   services.bridge = bridge.get();
   services.builtInScene = [&](const std::string& name) { return builtIn.Find(name); };
   services.turnScreen = [&](explore::Orientation o) {
     explore::Log::Info(o == explore::Orientation::Portrait ? "Screen: portrait" : "Screen: landscape");
+    window->SetPortrait(o == explore::Orientation::Portrait);
   };
-  services.openAddress = [](const std::string& address) { explore::Log::Info("Opening the store page"); };
+  services.openAddress = [&](const std::string& address) {
+    explore::Log::Info("Opening the store page");
+    window->OpenInBrowser(address);
+  };
+  services.hasNetwork = [] { return explore::device::NetworkReachable(); };
   services.prepareCache = [&](std::string* why) { return explore::PrepareCacheFolder(cacheSettings.folder, why); };
-  services.keepAwake = [](bool) {};
+  services.keepAwake = [&](bool awake) { window->KeepAwake(awake); };
   services.cacheFolders = [&] { return cache.Folders(); };
   services.showMainCanvas = [] {
     if (auto* handler = explore::ExploreByZUF::UIHandler::Instance.Get()) handler->ShowMainCanvas();

@@ -100,6 +100,8 @@ std::filesystem::path Resolve(const std::filesystem::path& root, const std::stri
 
 }  // namespace
 
+constexpr std::string_view kPublicPrefix = "/explore-by-zuf/public/";
+
 struct LocalStore::Impl {
   LocalStoreSettings settings;
   std::filesystem::path root;
@@ -116,7 +118,10 @@ struct LocalStore::Impl {
   }
 
   void Serve(const httplib::Request& req, httplib::Response& res) {
-    if (!HasAccess(req, required)) {
+    // Models and panoramas sit in a public folder, as on a public container: their addresses are handed to the
+    // viewer as they are, without the store's signature.
+    bool open = req.path.starts_with(kPublicPrefix);
+    if (!open && !HasAccess(req, required)) {
       Log::Warning("Local store refused " + req.path + ": missing or wrong access query");
       Refuse(res, 403, "AuthenticationFailed", "The access query is missing or does not match.");
       return;

@@ -1,7 +1,8 @@
 #pragma once
 // The local content store: serves a folder of static files on 127.0.0.1, on a free port and a background thread,
 // and demands an access query on every request as the remote blob store does, so a local run takes the same
-// road as a deployment.
+// road as a deployment. Files under explore-by-zuf/public/ (the viewer's models and panoramas) are served to
+// anyone, as from a public container.
 #include <filesystem>
 #include <memory>
 #include <string>

@@ -23,6 +23,7 @@ class LocalStoreTest : public ::testing::Test {
     Write(content / "explore-by-zuf/scene_abc.bundle", "PK-bundle");
     Write(content / "explore-by-zuf/scene_abc.hash", "abc123");
     Write(content / "art/coil.png", "PNG");
+    Write(content / "explore-by-zuf/public/models/dna.glb", "glTF");
     Write(root / "secret.txt", "outside the store");
     std::filesystem::create_symlink(root / "secret.txt", content / "link.json");
     sink = Log::AddSink([this](const LogLine& line) { logged += line.text + "\n"; });
@@ -97,6 +98,15 @@ TEST_F(LocalStoreTest, RefusesAMissingOrWrongAccessQuery) {
     EXPECT_EQ(result.body.find("catalogVersion"), std::string::npos);
   }
   EXPECT_EQ(logged.find("S3cr3t"), std::string::npos) << logged;
+}
+
+TEST_F(LocalStoreTest, ServesThePublicFolderWithoutTheQuery) {
+  HttpResult model = Get("explore-by-zuf/public/models/dna.glb");
+  EXPECT_EQ(model.status, 200);
+  EXPECT_EQ(model.body, "glTF");
+  // Only that folder: a name that merely begins the same way still needs the query, and leaving it is refused.
+  EXPECT_EQ(Get("explore-by-zuf/publicity.json").status, 403);
+  EXPECT_EQ(Get("explore-by-zuf/public/%2e%2e/config.json").status, 400);
 }
 
 TEST_F(LocalStoreTest, RefusesPathsOutOfTheFolder) {

@@ -168,6 +168,9 @@ void DrawList::AddTriangles(std::span<const Vertex> vertices, std::span<const ui
   AppendSprites(texture, base, local);
 }
 
+void DrawList::SetCameraPosition(Vec3 position) { CurrentLayer().cameraPosition = position; }
+void DrawList::SetSky(const SkyDraw& sky) { CurrentLayer().sky = sky; }
+
 void DrawList::AddMesh(const MeshDraw& mesh) {
   Batch batch;
   batch.kind = BatchKind::Mesh;
@@ -210,6 +213,14 @@ uint64_t DrawList::Fingerprint() const {
     h.Value(layer.light.direction);
     h.Value(layer.light.color);
     h.Value(layer.light.ambient);
+    h.Value(layer.cameraPosition.has_value());
+    if (layer.cameraPosition) h.Value(*layer.cameraPosition);
+    h.Value(layer.sky.has_value());
+    if (layer.sky) {
+      h.Value(layer.sky->cubeMap);
+      h.Value(layer.sky->inverseDirection.m);
+      h.Value(layer.sky->exposure);
+    }
     h.Value(layer.batches.size());
     for (const Batch& b : layer.batches) {
       h.Value(b.kind);

@@ -70,6 +70,14 @@ struct Light {
   Color ambient = {0.3f, 0.32f, 0.38f, 1};
 };
 
+// A sky behind a layer's meshes: the cube map seen along each pixel's direction. `inverseDirection` takes clip
+// space to a direction in the world, with the camera's position taken out.
+struct SkyDraw {
+  int cubeMap = 0;
+  Mat4 inverseDirection;
+  float exposure = 1;
+};
+
 class DrawList {
  public:
   enum class BatchKind { Sprites, Mesh };
@@ -84,6 +92,9 @@ class DrawList {
     Mat4 viewProjection;
     std::optional<PixelRect> scissor;
     Light light;
+    // Where the eye is, for highlights and for lighting faces seen from behind; unset: neither.
+    std::optional<Vec3> cameraPosition;
+    std::optional<SkyDraw> sky;
     std::vector<Batch> batches;
     bool HasMeshes() const;
   };
@@ -92,6 +103,8 @@ class DrawList {
   // Adding to a list with no layer starts one with the identity matrix.
   void BeginLayer(const Mat4& viewProjection, std::optional<PixelRect> scissor = std::nullopt);
   void SetLight(const Light& light);
+  void SetCameraPosition(Vec3 position);
+  void SetSky(const SkyDraw& sky);
 
   void AddQuad(const Quad& quad);
   // An axis-aligned rectangle at depth z.

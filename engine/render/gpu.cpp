@@ -53,16 +53,21 @@ layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
 layout(location = 2) in vec2 aUv;
 uniform mat4 uModelViewProjection;
+uniform mat4 uModel;
 uniform mat4 uNormalMatrix;
 out vec3 vNormal;
+out vec3 vWorld;
 out vec2 vUv;
 void main() {
   vNormal = (uNormalMatrix * vec4(aNormal, 0.0)).xyz;
+  vWorld = (uModel * vec4(aPosition, 1.0)).xyz;
   vUv = aUv;
   gl_Position = uModelViewProjection * vec4(aPosition, 1.0);
 }
 )";
 
+// One light, an ambient that is brighter from above, and a soft highlight, so shapes read as solid. Faces seen
+// from behind are lit as their front, so open and one-sided meshes do not go black.
 constexpr const char* kMeshFragment = R"(#version 300 es
 precision highp float;
 uniform sampler2D uTexture;
@@ -71,19 +76,52 @@ uniform int uLit;
 uniform vec3 uLightDirection;
 uniform vec3 uLightColor;
 uniform vec3 uAmbient;
+uniform vec3 uCamera;
+uniform int uHasCamera;
 in vec3 vNormal;
+in vec3 vWorld;
 in vec2 vUv;
 out vec4 outColor;
 void main() {
   vec4 base = texture(uTexture, vUv) * uColor;
   if (uLit == 1) {
     vec3 n = normalize(vNormal);
-    float diffuse = max(dot(n, -uLightDirection), 0.0);
-    // A touch more ambient from above keeps the shadow side readable.
-    vec3 ambient = uAmbient * (0.8 + 0.2 * n.y);
-    base.rgb *= ambient + uLightColor * diffuse;
+    vec3 toLight = -uLightDirection;
+    float highlight = 0.0;
+    if (uHasCamera == 1) {
+      vec3 toEye = normalize(uCamera - vWorld);
+      if (dot(n, toEye) < 0.0) n = -n;
+      highlight = pow(max(dot(n, normalize(toLight + toEye)), 0.0), 32.0) * 0.25;
+    }
+    float diffuse = max(dot(n, toLight), 0.0);
+    vec3 ambient = uAmbient * (0.75 + 0.25 * n.y);
+    base.rgb = base.rgb * (ambient + uLightColor * diffuse) + uLightColor * highlight * base.a;
   }
   outColor = base;
+}
+)";
+
+// A triangle over the whole target, looking up each pixel's direction in the cube map.
+constexpr const char* kSkyVertex = R"(#version 300 es
+uniform mat4 uInverse;
+out vec3 vDirection;
+void main() {
+  vec2 p = vec2(float((gl_VertexID << 1) & 2), float(gl_VertexID & 2)) * 2.0 - 1.0;
+  vec4 far = uInverse * vec4(p, 1.0, 1.0);
+  vDirection = far.xyz / far.w;
+  gl_Position = vec4(p, 1.0, 1.0);
+}
+)";
+
+constexpr const char* kSkyFragment = R"(#version 300 es
+precision highp float;
+uniform samplerCube uSky;
+uniform float uExposure;
+in vec3 vDirection;
+out vec4 outColor;
+void main() {
+  vec3 c = texture(uSky, normalize(vDirection)).rgb * uExposure;
+  outColor = vec4(c, 1.0);
 }
 )";
 
@@ -183,6 +221,10 @@ struct Gpu::State {
 
   GLuint spriteProgram = 0, meshProgram = 0;
   GLint spriteViewProjection = -1, spriteTexture = -1;
+  GLuint skyProgram = 0, skyVao = 0;
+  GLint skyInverse = -1, skySampler = -1, skyExposure = -1, meshModel = -1, meshCamera = -1, meshHasCamera = -1;
+  std::unordered_map<int, GLuint> cubeMaps;
+  int nextCubeMap = 1;
   GLint meshMvp = -1, meshNormalMatrix = -1, meshTexture = -1, meshColor = -1, meshLit = -1, meshLightDirection = -1,
         meshLightColor = -1, meshAmbient = -1;
   GLuint spriteVao = 0, spriteVertexBuffer = 0, spriteIndexBuffer = 0;
@@ -208,6 +250,10 @@ struct Gpu::State {
   void ReleaseGl() {
     for (auto& [id, t] : textures) glDeleteTextures(1, &t.name);
     for (auto& [id, m] : meshes) ReleaseMesh(m);
+    for (auto& [id, c] : cubeMaps) glDeleteTextures(1, &c);
+    cubeMaps.clear();
+    glDeleteProgram(skyProgram);
+    glDeleteVertexArrays(1, &skyVao);
     textures.clear();
     meshes.clear();
     ReleaseTargets();
@@ -272,7 +318,8 @@ struct Gpu::State {
     std::string log;
     spriteProgram = LinkProgram(kSpriteVertex, kSpriteFragment, &log);
     if (spriteProgram) meshProgram = LinkProgram(kMeshVertex, kMeshFragment, &log);
-    if (!spriteProgram || !meshProgram) {
+    if (meshProgram) skyProgram = LinkProgram(kSkyVertex, kSkyFragment, &log);
+    if (!spriteProgram || !meshProgram || !skyProgram) {
       SetError(error, "shader build failed: " + log);
       return false;
     }
@@ -286,6 +333,13 @@ struct Gpu::State {
     meshLightDirection = glGetUniformLocation(meshProgram, "uLightDirection");
     meshLightColor = glGetUniformLocation(meshProgram, "uLightColor");
     meshAmbient = glGetUniformLocation(meshProgram, "uAmbient");
+    meshModel = glGetUniformLocation(meshProgram, "uModel");
+    meshCamera = glGetUniformLocation(meshProgram, "uCamera");
+    meshHasCamera = glGetUniformLocation(meshProgram, "uHasCamera");
+    skyInverse = glGetUniformLocation(skyProgram, "uInverse");
+    skySampler = glGetUniformLocation(skyProgram, "uSky");
+    skyExposure = glGetUniformLocation(skyProgram, "uExposure");
+    glGenVertexArrays(1, &skyVao);
 
     glGenVertexArrays(1, &spriteVao);
     glBindVertexArray(spriteVao);
@@ -318,10 +372,11 @@ struct Gpu::State {
     glGenTextures(1, &t.name);
     glBindTexture(GL_TEXTURE_2D, t.name);
     GLint mode = filter == TextureFilter::Nearest ? GL_NEAREST : GL_LINEAR;
+    GLint wrap = filter == TextureFilter::SmoothRepeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, mode);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, mode);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, image.width, image.height, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
     return t;
@@ -357,6 +412,10 @@ struct Gpu::State {
     Mat4 normalMatrix = Transpose(draw.model.Inverse());
     glUniformMatrix4fv(meshMvp, 1, GL_FALSE, mvp.m);
     glUniformMatrix4fv(meshNormalMatrix, 1, GL_FALSE, normalMatrix.m);
+    glUniformMatrix4fv(meshModel, 1, GL_FALSE, draw.model.m);
+    Vec3 eye = layer.cameraPosition.value_or(Vec3::Zero());
+    glUniform3f(meshCamera, eye.x, eye.y, eye.z);
+    glUniform1i(meshHasCamera, layer.cameraPosition ? 1 : 0);
     float a = Clamp01(draw.color.a);
     glUniform4f(meshColor, draw.color.r * a, draw.color.g * a, draw.color.b * a, a);
     glUniform1i(meshLit, draw.lit ? 1 : 0);
@@ -371,6 +430,23 @@ struct Gpu::State {
     glDepthMask(draw.translucent ? GL_FALSE : GL_TRUE);
     glBindVertexArray(it->second.vao);
     glDrawElements(GL_TRIANGLES, it->second.indexCount, GL_UNSIGNED_INT, nullptr);
+    ++drawCalls;
+  }
+
+  void DrawSky(const SkyDraw& sky) {
+    auto it = cubeMaps.find(sky.cubeMap);
+    if (it == cubeMaps.end()) return;
+    glDisable(GL_DEPTH_TEST);
+    glDepthMask(GL_FALSE);
+    glUseProgram(skyProgram);
+    glUniformMatrix4fv(skyInverse, 1, GL_FALSE, sky.inverseDirection.m);
+    glUniform1f(skyExposure, sky.exposure);
+    glUniform1i(skySampler, 0);
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_CUBE_MAP, it->second);
+    glBindVertexArray(skyVao);
+    glDrawArrays(GL_TRIANGLES, 0, 3);
+    glBindTexture(GL_TEXTURE_CUBE_MAP, 0);
     ++drawCalls;
   }
 };
@@ -471,6 +547,39 @@ void Gpu::DestroyTexture(int texture) {
   state_->textures.erase(it);
 }
 
+int Gpu::CreateCubeMap(const std::array<const Bitmap*, 6>& faces) {
+  int side = faces[0] ? faces[0]->width : 0;
+  for (const Bitmap* f : faces)
+    if (!f || f->width != side || f->height != side || side <= 0 ||
+        f->rgba.size() != static_cast<size_t>(side) * side * 4)
+      return 0;
+  GLuint name = 0;
+  glGenTextures(1, &name);
+  glBindTexture(GL_TEXTURE_CUBE_MAP, name);
+  glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
+  for (int i = 0; i < 6; ++i)
+    glTexImage2D(GL_TEXTURE_CUBE_MAP_POSITIVE_X + i, 0, GL_RGBA8, side, side, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                 faces[i]->rgba.data());
+  glTexParameteri(GL_TEXTURE_CUBE_MAP, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_CUBE_MAP, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_CUBE_MAP, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+  glTexParameteri(GL_TEXTURE_CUBE_MAP, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+  glTexParameteri(GL_TEXTURE_CUBE_MAP, GL_TEXTURE_WRAP_R, GL_CLAMP_TO_EDGE);
+  glBindTexture(GL_TEXTURE_CUBE_MAP, 0);
+  int id = state_->nextCubeMap++;
+  state_->cubeMaps[id] = name;
+  return id;
+}
+
+void Gpu::DestroyCubeMap(int cubeMap) {
+  auto it = state_->cubeMaps.find(cubeMap);
+  if (it == state_->cubeMaps.end()) return;
+  glDeleteTextures(1, &it->second);
+  state_->cubeMaps.erase(it);
+}
+
+int Gpu::TextureCount() const { return static_cast<int>(state_->textures.size()) - 1; }
+
 int Gpu::CreateMesh(const MeshData& data) {
   const size_t count = data.positions.size();
   if (count == 0 || data.indices.empty()) return 0;
@@ -549,10 +658,11 @@ void Gpu::Render(const DrawList& list, Color clear) {
       glDisable(GL_SCISSOR_TEST);
     }
     // Each layer is its own camera: meshes in it never hide behind an earlier layer's.
-    if (layer.HasMeshes()) {
+    if (layer.HasMeshes() || layer.sky) {
       glDepthMask(GL_TRUE);
       glClear(GL_DEPTH_BUFFER_BIT);
     }
+    if (layer.sky) s.DrawSky(*layer.sky);
     for (const DrawList::Batch& batch : layer.batches) {
       if (batch.kind == DrawList::BatchKind::Mesh) {
         s.DrawMesh(layer, batch.mesh);

@@ -2,6 +2,7 @@
 // The drawing back end: an OpenGL ES 3.0 context, either offscreen (headless, 4x multisampled) or in a window.
 // Opening fails with one readable reason when there is no display or no GL; it never crashes.
 // One Gpu per thread; every call must come from the thread that opened it.
+#include <array>
 #include <memory>
 #include <string>
 
@@ -11,7 +12,8 @@
 
 namespace explore {
 
-enum class TextureFilter { Smooth, Nearest };
+// SmoothRepeat tiles the picture beyond 0..1, as model textures expect.
+enum class TextureFilter { Smooth, Nearest, SmoothRepeat };
 
 class Gpu {
  public:
@@ -34,6 +36,14 @@ class Gpu {
   // Replaces a sub-rectangle (x, y from the top left) with the picture's pixels.
   bool UpdateTexture(int texture, int x, int y, const Bitmap& pixels, bool premultiplied = false);
   void DestroyTexture(int texture);
+
+  // Pictures alive on this GPU, the white texel not counted.
+  int TextureCount() const;
+
+  // Six square faces of equal size in the order +x, -x, +y, -y, +z, -z, each row by row from its top; ids start
+  // at 1, 0 when the faces do not match.
+  int CreateCubeMap(const std::array<const Bitmap*, 6>& faces);
+  void DestroyCubeMap(int cubeMap);
 
   // Meshes are uploaded once; ids start at 1.
   int CreateMesh(const MeshData& mesh);

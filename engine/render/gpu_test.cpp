@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+
 #include "engine/render/gradient.h"
 #include "engine/render/shapes.h"
 
@@ -112,6 +114,49 @@ TEST_F(GpuTest, LitMeshIsShadedAndDepthTested) {
   EXPECT_GT(shadow[0], 0);  // ambient keeps the dark side visible
   EXPECT_EQ(shot.Pixel(1, 1)[0], 0);
   EXPECT_EQ(gpu->LastDrawCalls(), 1);
+}
+
+// Faces in the order +x, -x, +y, -y, +z, -z, each filled with its own colour; the +z face red on its first
+// columns and blue on the rest.
+std::array<Bitmap, 6> CubeFacesForTest() {
+  const uint32_t colours[6] = {0x00FF00FF, 0xFFFF00FF, 0xFFFFFFFF, 0x000000FF, 0, 0xFF00FFFF};
+  std::array<Bitmap, 6> faces;
+  for (int f = 0; f < 6; ++f) faces[f] = Bitmap(8, 8, colours[f]);
+  for (int y = 0; y < 8; ++y)
+    for (int x = 0; x < 8; ++x) {
+      uint8_t* p = faces[4].Pixel(x, y);
+      p[0] = x < 4 ? 255 : 0, p[1] = 0, p[2] = x < 4 ? 0 : 255, p[3] = 255;
+    }
+  return faces;
+}
+
+TEST_F(GpuTest, TheSkyShowsTheFaceAheadWithItsFirstColumnsOnTheLeft) {
+  auto faces = CubeFacesForTest();
+  int cube = gpu->CreateCubeMap({&faces[0], &faces[1], &faces[2], &faces[3], &faces[4], &faces[5]});
+  ASSERT_GT(cube, 0);
+  auto look = [&](Quat turn) {
+    // A camera at the origin turned by `turn`, looking along its +z: the view is the inverse turn.
+    Mat4 viewProjection = Mat4::Perspective(60, float(kW) / kH, 0.1f, 10) * Mat4::Trs({}, turn.Inverse(), Vec3::One());
+    DrawList list;
+    list.BeginLayer(viewProjection);
+    list.SetSky({cube, viewProjection.Inverse(), 1});
+    gpu->Render(list, {0, 0, 0, 1});
+    return gpu->ReadPixels();
+  };
+  // Looking along +z (x to the right): the +z face, its first columns on the left.
+  Bitmap ahead = look(Quat::Identity());
+  EXPECT_EQ(ahead.Pixel(kW / 4, kH / 2)[0], 255);
+  EXPECT_EQ(ahead.Pixel(3 * kW / 4, kH / 2)[2], 255);
+  // Turned right, along +x: the +x face; turned left, along -x: the -x face.
+  EXPECT_EQ(look(Quat::AngleAxis(90, Vec3::Up())).Pixel(kW / 2, kH / 2)[1], 255);
+  Bitmap left = look(Quat::AngleAxis(-90, Vec3::Up()));
+  EXPECT_EQ(left.Pixel(kW / 2, kH / 2)[0], 255);
+  EXPECT_EQ(left.Pixel(kW / 2, kH / 2)[1], 255);
+  EXPECT_EQ(gpu->LastDrawCalls(), 1);
+  gpu->DestroyCubeMap(cube);
+  // Faces that do not match make no cube map.
+  faces[2] = Bitmap(4, 4);
+  EXPECT_EQ(gpu->CreateCubeMap({&faces[0], &faces[1], &faces[2], &faces[3], &faces[4], &faces[5]}), 0);
 }
 
 TEST(GpuOpen, RefusesASizeItCannotMake) {

@@ -5,6 +5,7 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace explore {
@@ -22,6 +23,9 @@ struct Bitmap {
 
 // Decodes PNG or JPEG bytes (told apart by their signature). Absent, with a reason in *error, for anything else.
 std::optional<Bitmap> DecodeImage(std::span<const uint8_t> bytes, std::string* error = nullptr);
+// The width and height a PNG or JPEG header declares, read without decoding, so a caller can refuse a picture
+// too large for its purpose before memory is spent on it. Absent when the header is not there.
+std::optional<std::pair<int, int>> PeekImageSize(std::span<const uint8_t> bytes);
 std::optional<Bitmap> LoadImageFile(const std::string& path, std::string* error = nullptr);
 
 // An 8-bit RGBA PNG. Empty on failure.

@@ -85,6 +85,9 @@ SceneRenderer* SceneRenderer::Current() { return current; }
 void SceneRenderer::SetGpu(Gpu* gpu, bool drawEveryFrame) {
   if (gpu != gpu_) {
     textures_.clear();
+    meshes_.clear();
+    pictures_.clear();
+    cubes_.clear();
     frameVersions_.clear();
   }
   gpu_ = gpu;
@@ -118,6 +121,102 @@ int SceneRenderer::TextureFor(const Sprite& sprite) {
   return id;
 }
 
+int SceneRenderer::MeshFor(const std::shared_ptr<const MeshData>& mesh) {
+  if (!gpu_ || !mesh) return 0;
+  auto it = meshes_.find(mesh.get());
+  if (it != meshes_.end() && !it->second.source.expired()) return it->second.id;
+  if (it != meshes_.end()) gpu_->DestroyMesh(it->second.id);
+  int id = gpu_->CreateMesh(*mesh);
+  meshes_[mesh.get()] = {mesh, id};
+  return id;
+}
+
+int SceneRenderer::PictureFor(const std::shared_ptr<const Bitmap>& picture) {
+  if (!gpu_ || !picture) return kWhiteTexture;
+  auto it = pictures_.find(picture.get());
+  if (it != pictures_.end() && !it->second.source.expired()) return it->second.id;
+  if (it != pictures_.end()) gpu_->DestroyTexture(it->second.id);
+  int id = gpu_->CreateTexture(*picture, TextureFilter::SmoothRepeat);
+  pictures_[picture.get()] = {picture, id};
+  return id;
+}
+
+int SceneRenderer::CubeFor(const std::shared_ptr<const CubeFaces>& cube) {
+  if (!gpu_ || !cube) return 0;
+  auto it = cubes_.find(cube.get());
+  if (it != cubes_.end() && !it->second.source.expired()) return it->second.id;
+  if (it != cubes_.end()) gpu_->DestroyCubeMap(it->second.id);
+  const auto& f = cube->faces;
+  int id = gpu_->CreateCubeMap({&f[0], &f[1], &f[2], &f[3], &f[4], &f[5]});
+  cubes_[cube.get()] = {cube, id};
+  return id;
+}
+
+void SceneRenderer::FreeUnheld(bool all) {
+  auto sweep = [&](auto& map, auto destroy) {
+    for (auto it = map.begin(); it != map.end();) {
+      if (all || it->second.source.expired()) {
+        if (gpu_) destroy(it->second.id);
+        it = map.erase(it);
+      } else {
+        ++it;
+      }
+    }
+  };
+  sweep(meshes_, [this](int id) { gpu_->DestroyMesh(id); });
+  sweep(pictures_, [this](int id) { gpu_->DestroyTexture(id); });
+  sweep(cubes_, [this](int id) { gpu_->DestroyCubeMap(id); });
+}
+
+SceneRenderer::Uploads SceneRenderer::LiveUploads() const {
+  return {static_cast<int>(meshes_.size()), static_cast<int>(pictures_.size()), static_cast<int>(cubes_.size())};
+}
+
+void SceneRenderer::AddMeshes(DrawList& list, const Camera& camera) {
+  World& world = World::Current();
+  Vec3 eye = camera.Owner().Position();
+  list.SetCameraPosition(eye);
+  for (DirectionalLight* light : world.FindAll<DirectionalLight>()) {
+    if (!light->ActiveAndEnabled()) continue;
+    list.SetLight({light->Owner().Forward(), light->color, light->ambient});
+    break;
+  }
+  for (Skybox* sky : world.FindAll<Skybox>()) {
+    if (!sky->ActiveAndEnabled() || !sky->cube) continue;
+    // Clip space to directions: the camera's projection and turn, without its position.
+    Mat4 turnOnly = camera.ScreenViewProjection() * Mat4::Trs(eye, Quat::Identity(), Vec3::One());
+    list.SetSky({CubeFor(sky->cube), turnOnly.Inverse(), sky->exposure});
+    break;
+  }
+  struct Item {
+    MeshRenderer* renderer;
+    Mat4 model;
+    float distance;
+  };
+  std::vector<Item> solid, clear;
+  for (MeshRenderer* r : world.FindAll<MeshRenderer>()) {
+    if (!r->ActiveAndEnabled() || !r->mesh) continue;
+    Mat4 model = r->worldSpace ? Mat4::Identity() : r->Owner().LocalToWorld();
+    Vec3 centre =
+        r->worldSpace ? (r->mesh->positions.empty() ? Vec3{} : r->mesh->positions[0]) : model.TransformPoint({0, 0, 0});
+    Item item{r, model, (centre - eye).Length()};
+    (r->translucent || r->color.a < 1 ? clear : solid).push_back(item);
+  }
+  // See-through parts go last, the farthest first, so what lies behind them shows.
+  std::stable_sort(clear.begin(), clear.end(), [](const Item& a, const Item& b) { return a.distance > b.distance; });
+  for (auto* group : {&solid, &clear})
+    for (const Item& item : *group) {
+      MeshDraw draw;
+      draw.mesh = MeshFor(item.renderer->mesh);
+      draw.model = item.model;
+      draw.color = item.renderer->color;
+      draw.texture = PictureFor(item.renderer->texture);
+      draw.lit = item.renderer->lit;
+      draw.translucent = group == &clear;
+      list.AddMesh(draw);
+    }
+}
+
 int SceneRenderer::FrameTexture(const Sprite& sprite) {
   auto it = textures_.find(&sprite);
   uint64_t& version = frameVersions_[&sprite];
@@ -145,6 +244,7 @@ void SceneRenderer::ForgetPicture(const Sprite& sprite) {
 }
 
 void SceneRenderer::Build(DrawList& list) {
+  FreeUnheld(false);
   World& world = World::Current();
   std::vector<Camera*> cameras;
   for (Camera* c : world.FindAll<Camera>())
@@ -176,6 +276,7 @@ void SceneRenderer::Build(DrawList& list) {
     // The viewport is a scissor in pixels from the bottom left, as the draw list counts them.
     PixelRect clip{static_cast<int>(r.x), static_cast<int>(r.y), static_cast<int>(r.width), static_cast<int>(r.height)};
     list.BeginLayer(cam->ScreenViewProjection(), clip);
+    if (!cam->orthographic) AddMeshes(list, *cam);
     for (auto& d : items) {
       if (d.sprite) AddSprite(list, *d.sprite, d.sprite->sprite ? TextureFor(*d.sprite->sprite) : kWhiteTexture);
       if (d.line) AddLine(list, *d.line);
@@ -215,6 +316,7 @@ void SceneRenderer::SceneUnloaded() {
   if (gpu_)
     for (auto& [sprite, id] : textures_) gpu_->DestroyTexture(id);
   textures_.clear();
+  FreeUnheld(true);
   frameVersions_.clear();
 }
 

@@ -10,6 +10,7 @@
 #include "engine/render/draw_list.h"
 #include "engine/render/gpu.h"
 #include "engine/render/image.h"
+#include "engine/render/mesh_renderer.h"
 #include "engine/scene/assets.h"
 #include "engine/scene/world.h"
 #include "engine/ui/ui_draw.h"
@@ -38,6 +39,12 @@ class SceneRenderer : public System {
   // Draws the scene now and reads it back; empty without a GPU.
   std::optional<Bitmap> Capture();
 
+  // What is uploaded for meshes, model pictures and skies; each goes once nothing holds its source.
+  struct Uploads {
+    int meshes = 0, pictures = 0, cubeMaps = 0;
+  };
+  Uploads LiveUploads() const;
+
   void Draw() override;
   void SceneUnloaded() override;
 
@@ -48,6 +55,16 @@ class SceneRenderer : public System {
   std::vector<std::pair<int, Overlay>> overlays_;
   int nextOverlay_ = 1;
   std::unordered_map<const Sprite*, int> textures_;
+  struct Upload {
+    std::weak_ptr<const void> source;
+    int id = 0;
+  };
+  std::unordered_map<const void*, Upload> meshes_, pictures_, cubes_;
+  int MeshFor(const std::shared_ptr<const MeshData>& mesh);
+  int PictureFor(const std::shared_ptr<const Bitmap>& picture);
+  int CubeFor(const std::shared_ptr<const CubeFaces>& cube);
+  void FreeUnheld(bool all);
+  void AddMeshes(DrawList& list, const class Camera& camera);
   std::unordered_map<const Sprite*, uint64_t> frameVersions_;  // the frame each run-time picture's texture holds
   bool framesChanged_ = false;  // a run-time picture was uploaded anew while building this frame
   std::unique_ptr<CanvasDrawer> canvases_;

@@ -6,6 +6,7 @@
 #include <cstdlib>
 
 #include "engine/core/log.h"
+#include "engine/core/web_address.h"
 
 namespace explore {
 namespace {
@@ -153,6 +154,22 @@ void Window::SetPortrait(bool portrait) {
   }
   SDL_SetWindowSize(state_->window, w, h);
   SDL_SetWindowPosition(state_->window, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
+}
+
+void Window::KeepAwake(bool awake) {
+  if (awake)
+    SDL_DisableScreenSaver();
+  else
+    SDL_EnableScreenSaver();
+}
+
+bool Window::OpenInBrowser(const std::string& address) {
+  // Only what a browser shows: a stored address must not start a program or open a file.
+  if (!IsWebAddress(address)) {
+    Log::Warning("Not a web address, not opened");
+    return false;
+  }
+  return SDL_OpenURL(address.c_str()) == 0;
 }
 
 bool Window::Portrait() const {

@@ -48,6 +48,10 @@ class Window {
   // Turns between portrait and landscape, keeping the long side but fitting within the display.
   void SetPortrait(bool portrait);
   bool Portrait() const;
+  // Keeps the screen from sleeping (or lets it sleep again) while the program runs.
+  void KeepAwake(bool awake);
+  // Opens a web address in the system's browser; false, with nothing opened, for any other kind of address.
+  bool OpenInBrowser(const std::string& address);
 
  private:
   struct State;

@@ -86,6 +86,8 @@ class World {
   // Loads now; for tests and the first scene.
   bool LoadNow(SceneDocument doc, std::string* error = nullptr);
   void RequestReload();
+  // Whether a requested scene is waiting to replace this one: work that belongs to this scene may stop.
+  bool LoadPending() const { return pendingLoad_ != nullptr; }
   const std::string& SceneName() const { return sceneName_; }
   // What went wrong building the current scene (unknown components, references to nothing); empty when sound.
   const std::string& LoadProblems() const { return loadProblems_; }

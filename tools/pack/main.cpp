@@ -37,6 +37,7 @@ int main(int argc, char** argv) {
   storeCommand->add_option("--ios-store-url", store.iOSStoreURL, "iOS store address");
   storeCommand->add_option("--bundle", store.bundles, "A lesson bundle served from the store");
   storeCommand->add_option("--built-in", store.builtIn, "A bundle of a scene the program carries");
+  storeCommand->add_option("--models", store.models, "The list of teaching models (Jsonnet)");
 
   CLI11_PARSE(app, argc, argv);
   // Every component library is linked in, so the schema registry knows each type a scene may name.

@@ -1,6 +1,7 @@
 #include "tools/pack/store_writer.h"
 
 #include <algorithm>
+#include <cctype>
 #include <map>
 #include <nlohmann/json.hpp>
 #include <set>
@@ -8,6 +9,7 @@
 #include "tools/pack/bundle_zip.h"
 #include "tools/pack/digest.h"
 #include "tools/pack/item_record.h"
+#include "tools/pack/jsonnet_file.h"
 #include "tools/pack/pack_error.h"
 
 namespace explore::pack {
@@ -60,11 +62,93 @@ Ordered SimulationRecord(const ItemRecord& item) {
   return {{"meta", meta}, {"name", item.title}, {"type", "Simulation"}};
 }
 
-Ordered ApiAnswer(const std::vector<PackedItem>& items) {
+struct TeachingModel {
+  std::string name, model, sky, subject;
+  int grade = 0;
+  bool isRotation = true, isZoom = true, isSpeedControl = true, isPortrait = false;
+  int totalAnimations = 0;
+};
+
+std::vector<TeachingModel> ReadModels(const fs::path& file) {
+  std::vector<TeachingModel> models;
+  if (file.empty()) return models;
+  auto evaluated = EvaluateJsonnetFile(file, {}, file.filename().string(), file.parent_path());
+  auto list = nlohmann::json::parse(evaluated.json);
+  auto where = [&](size_t i) { return file.filename().string() + ": model " + std::to_string(i); };
+  // Names of files in the public folder: letters, digits and underscores only.
+  auto plain = [](const std::string& s) {
+    return !s.empty() && std::all_of(s.begin(), s.end(),
+                                     [](char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_'; });
+  };
+  for (size_t i = 0; i < list.size(); ++i) {
+    const auto& j = list[i];
+    TeachingModel m;
+    try {
+      m.name = j.at("name").get<std::string>();
+      m.model = j.at("model").get<std::string>();
+      m.sky = j.at("sky").get<std::string>();
+      m.subject = j.at("subject").get<std::string>();
+      m.grade = j.at("grade").get<int>();
+      m.isRotation = j.value("isRotation", true);
+      m.isZoom = j.value("isZoom", true);
+      m.isSpeedControl = j.value("isSpeedControl", true);
+      m.isPortrait = j.value("isPortrait", false);
+      m.totalAnimations = j.value("totalAnimations", 0);
+    } catch (const nlohmann::json::exception& e) {
+      throw PackError(where(i) + ": " + e.what());
+    }
+    bool known = std::any_of(kSubjects.begin(), kSubjects.end(), [&](const Subject& s) { return m.subject == s.id; });
+    if (!known) throw PackError(where(i) + ": subject: unknown subject \"" + m.subject + "\"");
+    if (m.grade < kMinGrade || m.grade > kMaxGrade) throw PackError(where(i) + ": grade: out of range");
+    if (!plain(m.model) || !plain(m.sky)) throw PackError(where(i) + ": model and sky name files of the public folder");
+    models.push_back(m);
+  }
+  std::sort(models.begin(), models.end(), [](const auto& a, const auto& b) { return a.name < b.name; });
+  return models;
+}
+
+std::string ModelAddress(const TeachingModel& m) { return std::string(kPublicModels) + m.model + ".glb"; }
+std::string SkyAddress(const TeachingModel& m) { return std::string(kPublicPanoramas) + m.sky + ".png"; }
+
+// A model as the browser lists it: an item of type "3dmodel" whose addresses are relative to the store.
+Ordered ModelRecord(const TeachingModel& m) {
+  Ordered meta = {{"isReady", true},
+                  {"isDev", true},
+                  {"isQA", true},
+                  {"isStaging", true},
+                  {"isProduction", true},
+                  {"url", ModelAddress(m)},
+                  {"isPortrait", m.isPortrait},
+                  {"isRotation", m.isRotation},
+                  {"isSpeedControl", m.isSpeedControl},
+                  {"isZoom", m.isZoom},
+                  {"skyboxUrl", SkyAddress(m)},
+                  {"totalAnimations", m.totalAnimations}};
+  return {{"meta", meta}, {"name", m.name}, {"type", "3dmodel"}};
+}
+
+Ordered ModelsAnswer(const std::vector<TeachingModel>& models) {
+  Ordered list = Ordered::array();
+  for (const TeachingModel& m : models) {
+    Ordered meta = {{"key", m.model},
+                    {"skyboxUrl", SkyAddress(m)},
+                    {"isRotation", m.isRotation},
+                    {"isZoom", m.isZoom},
+                    {"isSpeedControl", m.isSpeedControl},
+                    {"totalAnimations", m.totalAnimations},
+                    {"isPortrait", m.isPortrait},
+                    {"url", ModelAddress(m)}};
+    list.push_back({{"type", "GLB"}, {"name", m.name}, {"meta", meta}});
+  }
+  return {{"modelsResponse", list}};
+}
+
+Ordered ApiAnswer(const std::vector<PackedItem>& items, const std::vector<TeachingModel>& models) {
   std::map<int, std::vector<const ItemRecord*>> byGrade;
   for (const PackedItem& item : items) {
     if (item.record.listed) byGrade[item.record.grade].push_back(&item.record);
   }
+  for (const TeachingModel& m : models) byGrade[m.grade];
   Ordered grades = Ordered::array();
   for (auto& [grade, records] : byGrade) {
     std::stable_sort(records.begin(), records.end(), [](const ItemRecord* a, const ItemRecord* b) {
@@ -76,9 +160,12 @@ Ordered ApiAnswer(const std::vector<PackedItem>& items) {
       for (const ItemRecord* record : records) {
         if (record->subject == subject.id) simulations.push_back(SimulationRecord(*record));
       }
-      if (simulations.empty()) continue;
+      Ordered listedModels = Ordered::array();
+      for (const TeachingModel& m : models)
+        if (m.grade == grade && m.subject == subject.id) listedModels.push_back(ModelRecord(m));
+      if (simulations.empty() && listedModels.empty()) continue;
       subjects.push_back(
-          {{"subjectName", subject.displayName}, {"simulations", simulations}, {"models", Ordered::array()}});
+          {{"subjectName", subject.displayName}, {"simulations", simulations}, {"models", listedModels}});
     }
     grades.push_back({{"className", "Class " + std::to_string(grade)}, {"isReady", true}, {"subjects", subjects}});
   }
@@ -150,7 +237,9 @@ void WriteStore(const StoreOptions& options) {
                     {"iOSStoreURL", options.iOSStoreURL},
                     {"failMessage", options.failMessage}};
   write(options.output / kStoreFolder / "config.json", Text(config));
-  write(options.output / kStoreFolder / "api" / "catalog.json", Text(ApiAnswer(items)));
+  std::vector<TeachingModel> models = ReadModels(options.models);
+  write(options.output / kStoreFolder / "api" / "catalog.json", Text(ApiAnswer(items, models)));
+  write(options.output / kStoreFolder / "api" / "models.json", Text(ModelsAnswer(models)));
 
   // A lesson that was removed or renamed must not linger in the served folder.
   for (const auto& entry : fs::directory_iterator(folder)) {

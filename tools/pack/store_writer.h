@@ -7,6 +7,10 @@
 //   explore-by-zuf/<mode>/Android/<Key>.bundle              one per lesson
 //   explore-by-zuf/<mode>/Android/orientations.json         scene key → "portrait" | "landscape"
 //   explore-by-zuf/api/catalog.json                         the catalogue browser's answer: grades, subjects, items
+//   explore-by-zuf/api/models.json                          the models API's answer: the teaching models
+//
+// Models are listed from a Jsonnet file of entries { name, model, sky, subject, grade, isRotation, isZoom,
+// isSpeedControl, isPortrait, totalAnimations }; their GLB and panorama files lie in explore-by-zuf/public/.
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -24,12 +28,15 @@ struct StoreOptions {
   std::string androidStoreURL;
   std::string iOSStoreURL;
   std::string failMessage = "This lesson could not be loaded. Please try again.";
+  std::filesystem::path models;  // the list of teaching models; empty: none
 };
 
 inline constexpr const char* kStoreFolder = "explore-by-zuf";
 inline constexpr const char* kPlatformFolder = "Android";
 inline constexpr const char* kOrientationsKey = "OrientationsContainer";
 inline constexpr const char* kOrientationsFile = "orientations.json";
+inline constexpr const char* kPublicModels = "explore-by-zuf/public/models/";
+inline constexpr const char* kPublicPanoramas = "explore-by-zuf/public/panoramas/";
 
 // Throws PackError on an unreadable bundle, a bundle without an item record or two items with one key.
 void WriteStore(const StoreOptions& options);

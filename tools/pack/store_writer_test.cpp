@@ -89,6 +89,39 @@ TEST_F(StoreWriter, ApiAnswerGroupsListedItemsByGradeAndSubject) {
   EXPECT_TRUE(physics["models"].is_array());
 }
 
+TEST_F(StoreWriter, ModelsAreListedUnderTheirSubjectAndInTheModelsApi) {
+  options_.models = dir_ / "models.jsonnet";
+  WriteFileBytes(options_.models, R"([
+    { name: 'Water molecule', model: 'water', sky: 'meadow', subject: 'chemistry', grade: 9, totalAnimations: 3 },
+    { name: 'Atom', model: 'atom', sky: 'space', subject: 'physics', grade: 9, isZoom: false },
+  ])");
+  WriteStore(options_);
+  Json answer = ReadJson(options_.output / "explore-by-zuf/api/catalog.json");
+  const Json& subjects = answer["responseData"]["grade"][1]["subjects"];
+  ASSERT_EQ(subjects.size(), 2u);
+  EXPECT_EQ(subjects[0]["subjectName"], "Physics");
+  ASSERT_EQ(subjects[0]["models"].size(), 1u);
+  EXPECT_EQ(subjects[0]["models"][0]["type"], "3dmodel");
+  EXPECT_EQ(subjects[0]["models"][0]["meta"]["isZoom"], false);
+  // A subject with models and no lessons is listed too.
+  EXPECT_EQ(subjects[1]["subjectName"], "Chemistry");
+  EXPECT_TRUE(subjects[1]["simulations"].empty());
+  const Json& water = subjects[1]["models"][0]["meta"];
+  EXPECT_EQ(water["url"], "explore-by-zuf/public/models/water.glb");
+  EXPECT_EQ(water["skyboxUrl"], "explore-by-zuf/public/panoramas/meadow.png");
+  Json models = ReadJson(options_.output / "explore-by-zuf/api/models.json");
+  ASSERT_EQ(models["modelsResponse"].size(), 2u);
+  EXPECT_EQ(models["modelsResponse"][0]["name"], "Atom");
+  EXPECT_EQ(models["modelsResponse"][1]["type"], "GLB");
+  EXPECT_EQ(models["modelsResponse"][1]["meta"]["totalAnimations"], 3);
+
+  // A name that would leave the public folder, or an unknown subject, stops the build.
+  WriteFileBytes(options_.models, R"([{ name: 'X', model: '../x', sky: 's', subject: 'physics', grade: 9 }])");
+  EXPECT_THROW(WriteStore(options_), PackError);
+  WriteFileBytes(options_.models, R"([{ name: 'X', model: 'x', sky: 's', subject: 'alchemy', grade: 9 }])");
+  EXPECT_THROW(WriteStore(options_), PackError);
+}
+
 TEST_F(StoreWriter, ConfigurationNamesTheCatalogueVersionAndCarriesNoAccessQuery) {
   options_.androidVersion = "1.0.4";
   WriteStore(options_);

@@ -214,6 +214,7 @@ Player::Player(PlayerOptions options) : impl_(std::make_unique<Impl>()) {
 
   ShellPlatform services;
   services.client = s.client.get();
+  services.pool = &s.pool;
   services.road = s.road.get();
   services.bridge = &s.bridge;
   services.builtInScene = [this](const std::string& name) { return impl_->builtIn->Find(name); };

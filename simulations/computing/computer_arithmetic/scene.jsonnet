@@ -9,11 +9,11 @@ local theme = kit.theme;
 local units = [
   { name: 'Input unit', id: 0, art: 'art/keyboard.svg', picture: [300, 150], at: [-510, 30],
     clue: '2, + and 3 are typed on the keys' },
-  { name: 'Control unit', id: 1, art: 'art/control_unit.svg', picture: [150, 100], at: [-220, 120],
-    clue: 'Fetches "add" and directs the others' },
-  { name: 'Arithmetic and logic unit', id: 2, art: 'art/alu.svg', picture: [150, 100], at: [-220, -40],
+  { name: 'Control unit', id: 1, art: 'art/control_unit.svg', picture: [150, 100], at: [-220, 130],
+    clue: 'Reads "add" and directs' },
+  { name: 'Arithmetic and logic unit', id: 2, art: 'art/alu.svg', picture: [150, 100], at: [-220, -45],
     clue: 'Works out 2 + 3 = 5' },
-  { name: 'Memory', id: 3, art: 'art/memory.svg', picture: [280, 180], at: [-220, -230],
+  { name: 'Memory', id: 3, art: 'art/memory.svg', picture: [280, 180], at: [-220, -250],
     clue: 'Holds 2, 3, the instruction and then 5', side: true },
   { name: 'Output unit', id: 4, art: 'art/monitor.svg', picture: [300, 220], at: [60, 30],
     clue: 'The screen shows the answer, 5' },
@@ -63,7 +63,7 @@ local head(name, icon, pos) = kit.picture(name, icon, kit.rect(pos=pos, size=[36
 // Under its place, or beside it where `side` says.
 local clue(i) = local u = units[i]; local side = std.objectHas(u, 'side') && u.side;
   kit.text('Clue ' + (i + 1), u.clue, kit.rect(pos=if side then [u.at[0] + 200, u.at[1]] else [u.at[0], u.at[1] - 84],
-                                               size=[220, 50]),
+                                               size=[if u.id == 1 || u.id == 2 then 280 else 220, 50]),
            size=theme.type.small, color=theme.muted, align=if side then 'left' else 'center');
 
 local board = [
@@ -72,7 +72,7 @@ local board = [
              kit.rect([0, 1], [1, 1], [0.5, 1], [0, -12], [-32, 32]), style='bold', color=ink, align='center',
              wrap=false),
   ]),
-  kit.panel('Processor', kit.rect(pos=[-220, 35], size=[300, 340]), color='#EEF4FB', radius=18, blocks=false,
+  kit.panel('Processor', kit.rect(pos=[-220, 30], size=[300, 380]), color='#EEF4FB', radius=18, blocks=false,
             children=[
     kit.text('Processor name', 'Processor (CPU)', kit.rect([0, 1], [1, 1], [0.5, 1], [0, -4], [0, 26]),
              size=theme.type.small, style='bold', color=ink, align='center', wrap=false),
@@ -82,9 +82,9 @@ local board = [
   head('Input arrow head', 'icon:arrow-forward-ios-rounded', [-384, 30]),
   line('Output arrow', [-46, 30], [40, 6]),
   head('Output arrow head', 'icon:arrow-forward-ios-rounded', [-34, 30]),
-  line('Memory arrow', [-220, -157], [6, 40]),
-  head('Memory arrow up', 'icon:keyboard-arrow-up-rounded', [-220, -146]),
-  head('Memory arrow down', 'icon:keyboard-arrow-down-rounded', [-220, -168]),
+  line('Memory arrow', [-220, -177], [6, 30]),
+  head('Memory arrow up', 'icon:keyboard-arrow-up-rounded', [-220, -168]),
+  head('Memory arrow down', 'icon:keyboard-arrow-down-rounded', [-220, -186]),
 ] + [
   dts.slotPlace(placeName(i), slotSize, '#8AA4C8')
   for i in std.range(0, n - 1)

@@ -231,6 +231,7 @@ local stage = [
   labels=[
     { text: 'Battery', name: 'Battery label', target: 'Battery', offset: [-0.95, 0], width: 110 },
     { text: 'Voltmeter', target: 'Meter tray', offset: [0, -0.74], width: 140 },
+    { text: 'Switch', name: 'Switch label', target: 'Upper rest', offset: [0.85, 0.2], width: 100 },
     { text: '?', name: 'Meter reading', target: 'Voltmeter/Meter', offset: [0, 0.27], width: 130, style: 'bold',
       color: kit.theme.ink },
   ],

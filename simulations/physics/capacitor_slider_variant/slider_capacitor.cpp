@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/core/format.h"
+#include "engine/core/log.h"
 #include "engine/scene/world.h"
 #include "simulations/common/parallel_plate.h"
 
@@ -506,7 +507,12 @@ void WireEnd::OnDisable() {
 }
 
 void GenerateMeterWiresLines::OnLateFrame() {
-  if (!lineRenderer || !point1 || !point2) return;
+  if (!lineRenderer) {
+    if (!warned_) explore::Log::Error("GenerateMeterWiresLines has no line to draw");
+    warned_ = true;
+    return;
+  }
+  if (!point1 || !point2) return;
   Vec3 a = point1->Position(), b = point2->Position();
   explore::DrawLead(*lineRenderer, a, b, -0.35f, -0.35f);
 }

@@ -241,6 +241,9 @@ class GenerateMeterWiresLines : public explore::Component {
   Ref<explore::LineRenderer> lineRenderer;
   Ref<Object> point1, point2;
   void OnLateFrame() override;
+
+ private:
+  bool warned_ = false;  // the error is logged once, not every frame
 };
 
 }  // namespace CapacitorLab

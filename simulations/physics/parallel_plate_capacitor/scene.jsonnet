@@ -68,6 +68,7 @@ local readout(name, caption, type, colour) = kit.obj(name, children=[
     { text: 'Area', target: 'Area handle', offset: [0.75, 0], width: 80 },
     { text: 'Gap', target: 'Gap handle', offset: [-0.7, 0], width: 80 },
     { text: 'Voltmeter', target: 'Meter tray', offset: [0, -0.74], width: 140 },
+    { text: 'Switch', name: 'Switch label', target: 'Rest top', offset: [0.85, 0.2], width: 100 },
     { text: 'Bulb', name: 'Bulb label', target: 'Bulb', offset: [1.05, 0.1], width: 80 },
     { text: '?', name: 'Meter reading', target: 'Voltmeter/Meter', offset: [0, 0.27], width: 130, style: 'bold',
       color: kit.theme.ink },

@@ -234,6 +234,13 @@ TEST(ProjectileMotionLab, AirResistanceFavoursTheHeavierBallAndTheViewControlsWo
   EXPECT_EQ(cam->size, 14);
   EXPECT_EQ(cam->Owner().Position().x, x + 10);
   pupil.Checkpoint("zoomed out");
+
+  // The target stays 1.2 m inside the view however far it is dragged.
+  explore::Rect view = cam->ViewportPixels();
+  float right = cam->ScreenToWorld({view.x + view.width, view.y, cam->nearClip}).x;
+  PlaceTarget(pupil, right + 5);
+  EXPECT_NEAR(pupil.GetWorld().Find("Target")->Position().x, right - 1.2f, 0.01f);
+  EXPECT_TRUE(Has(pupil.Texts(), OneDecimal(right - 1.2f) + " m"));
 }
 
 }  // namespace

@@ -1,0 +1,40 @@
+// The teaching models the content store offers, made by the build from the recipes in models/, and the subject
+// each is listed under. A model's address and its sky's are the store's public folder.
+[
+  {
+    name: 'Water molecule',
+    model: 'water_molecule',
+    sky: 'meadow',
+    subject: 'chemistry',
+    grade: 9,
+    isRotation: true,
+    isZoom: true,
+    isSpeedControl: true,
+    isPortrait: false,
+    totalAnimations: 3,
+  },
+  {
+    name: 'DNA double helix',
+    model: 'dna_helix',
+    sky: 'meadow',
+    subject: 'biology',
+    grade: 9,
+    isRotation: true,
+    isZoom: true,
+    isSpeedControl: true,
+    isPortrait: false,
+    totalAnimations: 1,
+  },
+  {
+    name: 'Sun, Earth and Moon',
+    model: 'sun_earth_moon',
+    sky: 'space',
+    subject: 'general_knowledge',
+    grade: 5,
+    isRotation: true,
+    isZoom: true,
+    isSpeedControl: true,
+    isPortrait: false,
+    totalAnimations: 3,
+  },
+]

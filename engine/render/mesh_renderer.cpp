@@ -1,0 +1,11 @@
+#include "engine/render/mesh_renderer.h"
+
+#include "engine/scene/schema.h"
+
+namespace explore {
+
+COMPONENT(MeshRenderer, FIELDS(color, lit, translucent));
+COMPONENT(Skybox, FIELDS(exposure));
+COMPONENT(DirectionalLight, FIELDS(color, ambient));
+
+}  // namespace explore

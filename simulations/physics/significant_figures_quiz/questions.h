@@ -1,0 +1,23 @@
+#pragma once
+// The quiz's fifteen questions on significant figures and rounding, and the small rules around them.
+#include <array>
+#include <string>
+
+namespace SIGFIG_QUIZ {
+
+struct Question {
+  const char* text;
+  std::array<const char*, 4> answers;
+  int right;  // the right button, 1 to 4
+};
+
+constexpr int kQuestionCount = 15;
+constexpr int kSecondsPerQuestion = 16;
+constexpr int kStarsPerRightAnswer = 10;
+
+// Question n (1 to 15); null outside that range.
+const Question* QuestionAt(int number);
+// The countdown as shown: "00:09", "00:15".
+std::string CountdownText(int seconds);
+
+}  // namespace SIGFIG_QUIZ

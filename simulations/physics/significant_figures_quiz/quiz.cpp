@@ -1,0 +1,258 @@
+#include "simulations/physics/significant_figures_quiz/quiz.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/animation/tween.h"
+#include "engine/scene/schema.h"
+#include "engine/scene/world.h"
+#include "engine/ui/button.h"
+#include "engine/ui/rect_layout.h"
+#include "shell/navigation/navigation.h"
+#include "simulations/physics/significant_figures_quiz/questions.h"
+
+namespace SIGFIG_QUIZ {
+
+using explore::Ease;
+using explore::Object;
+using explore::Vec2;
+using explore::Vec3;
+namespace Tween = explore::Tween;
+
+COMPONENT(GameController,
+          FIELDS(QuestionNumber, Stars, GivenTime, QuizTitle, StartButton, QuestionPanel, QuestionContainer,
+                 Answer1Container, Answer2Container, Answer3Container, Answer4Container, NextContainer, StarsContainer,
+                 TimerContainer, ConstellationContainer, ConstellationPositionContainer, AllAnswerSprites,
+                 CompletePanelBG, LeaderBoard, QuestionText, Answer1Text, Answer2Text, Answer3Text, Answer4Text,
+                 StarText, GivenTimeText, QuestionNumberText, LeaderBoardStarText, StarTarget, RightAnswerSprite,
+                 WrongAnswerSprite, UnAnsweredSprite),
+          HANDLERS(OnLetsStart, OnAnswer, OnNextQuestion, OnRestart));
+
+namespace {
+constexpr int kFrameRate = 60;
+constexpr float kOffstage = 1000;  // design pixels the title and start button travel
+constexpr float kSlide = 1500;     // design pixels the question panel's boxes slide in from
+constexpr float kMoveSeconds = 1;
+constexpr float kStarCountRate = 10;  // stars a second the counter climbs
+
+explore::RectLayout* RectOf(const Ref<Object>& o) { return o ? o->Get<explore::RectLayout>() : nullptr; }
+Vec2 Place(const Ref<Object>& o) {
+  auto* r = RectOf(o);
+  return r ? r->anchoredPosition : Vec2{};
+}
+void PutAt(const Ref<Object>& o, Vec2 at) {
+  if (auto* r = RectOf(o)) r->anchoredPosition = at;
+}
+// Moves a box from `from` to `to` on the canvas, after a delay.
+explore::TweenHandle MoveBox(const Ref<Object>& o, Vec2 from, Vec2 to, float delay, Ease ease) {
+  auto* r = RectOf(o);
+  if (!r) return {};
+  r->anchoredPosition = from;
+  return Tween::AnchoredPosition(Ref<explore::RectLayout>(r), to, kMoveSeconds).SetDelay(delay).SetEase(ease);
+}
+// Sends a box off the screen, where it is out of reach too.
+void MoveAway(const Ref<Object>& o, Vec2 by) {
+  Vec2 at = Place(o);
+  Ref<Object> box = o;
+  MoveBox(o, at, at + by, 0, Ease::InBack).OnComplete([box] {
+    if (box) box->SetActive(false);
+  });
+}
+// The scale shake of a pressed answer: a quick wobble that fades out.
+void ShakeScale(const Ref<Object>& o) {
+  if (!o) return;
+  Ref<Object> target = o;
+  Tween::Value(Ref<explore::Entity>(o.Get()), 1, 0, 0.3f, [target](float left) {
+    if (!target) return;
+    float wobble = 1 + 0.25f * left * std::sin((1 - left) * 10 * 2 * explore::kPi);
+    target->SetLocalScale({wobble, wobble, 1});
+  }).SetEase(Ease::Linear);
+}
+void ShakeRotation(const Ref<Object>& o) {
+  if (!o) return;
+  Ref<Object> target = o;
+  Tween::Value(Ref<explore::Entity>(o.Get()), 1, 0, 0.3f, [target](float left) {
+    if (target) target->SetLocalAngle(10 * left * std::sin((1 - left) * 10 * 2 * explore::kPi));
+  }).SetEase(Ease::Linear);
+}
+SIGFIGSoundController* Sounds() { return SIGFIGSoundController::Instance; }
+}  // namespace
+
+std::vector<Ref<Object>> GameController::Answers() const {
+  return {Answer1Container, Answer2Container, Answer3Container, Answer4Container};
+}
+
+void GameController::OnStart() {
+  explore::Time::SetTargetFrameRate(kFrameRate);
+  followstar = static_cast<float>(Stars);
+  if (StarText) StarText->SetText(std::to_string(Stars));
+  nextIn_ = Place(NextContainer);
+  nextOut_ = nextIn_ - Vec2{0, kSlide};
+  for (auto& a : Answers()) answerIn_.push_back(Place(a));
+  Vec2 title = Place(QuizTitle), start = Place(StartButton);
+  MoveBox(QuizTitle, title + Vec2{0, kOffstage}, title, 0, Ease::OutBack);
+  MoveBox(StartButton, start - Vec2{0, kOffstage}, start, 0, Ease::OutBack);
+  StartRoutine(Countdown());
+}
+
+explore::Routine GameController::Countdown() {
+  for (;;) {
+    while (!canAnswer) co_await explore::NextFrame();
+    if (--GivenTime < 0) {
+      Missed();
+      GivenTime = 0;
+    }
+    co_await explore::Seconds(1);
+  }
+}
+
+void GameController::OnFrame() {
+  float goal = static_cast<float>(Stars);
+  float step = kStarCountRate * explore::Time::Delta();
+  followstar = std::abs(goal - followstar) <= step ? goal : followstar + (goal > followstar ? step : -step);
+  if (StarText) StarText->SetText(std::to_string(static_cast<int>(followstar)));
+  if (GivenTimeText) GivenTimeText->SetText(CountdownText(GivenTime));
+}
+
+void GameController::SetAnswersInteractable(bool on) {
+  for (auto& a : Answers())
+    if (auto* b = a ? a->Get<explore::Button>() : nullptr) b->SetInteractable(on);
+}
+
+void GameController::Mark(int button, const explore::SpriteRef& sprite) {
+  if (button >= 1 && button <= static_cast<int>(AllAnswerSprites.size()) && AllAnswerSprites[button - 1])
+    AllAnswerSprites[button - 1]->SetSprite(sprite);
+}
+
+void GameController::LoadQuestion() {
+  canAnswer = true;
+  SetAnswersInteractable(true);
+  if (NextContainer) {
+    Tween::KillAll(*NextContainer);
+    // Out of sight below the screen, and out of reach.
+    NextContainer->SetActive(false);
+  }
+  PutAt(NextContainer, nextOut_);
+  if (QuestionNumberText) QuestionNumberText->SetText(std::to_string(QuestionNumber) + "/15");
+  GivenTime = kSecondsPerQuestion;
+  const Question* q = QuestionAt(QuestionNumber);
+  if (!q) return;
+  if (QuestionText) QuestionText->SetText(q->text);
+  Ref<explore::Label> texts[] = {Answer1Text, Answer2Text, Answer3Text, Answer4Text};
+  for (int i = 0; i < 4; ++i)
+    if (texts[i]) texts[i]->SetText(q->answers[i]);
+}
+
+void GameController::OnLetsStart() {
+  if (auto* s = Sounds()) s->OnClickSound();
+  MoveAway(QuizTitle, {0, kOffstage});
+  MoveAway(StartButton, {0, -kOffstage});
+  LoadQuestion();
+  if (QuestionPanel) QuestionPanel->SetActive(true);
+  Vec2 q = Place(QuestionContainer);
+  MoveBox(QuestionContainer, q - Vec2{kSlide, 0}, q, 0.5f, Ease::OutBack);
+  auto answers = Answers();
+  for (size_t i = 0; i < answers.size(); ++i)
+    MoveBox(answers[i], answerIn_[i] + Vec2{kSlide, 0}, answerIn_[i], 0.5f + 0.2f * i, Ease::OutBack);
+  Vec2 stars = Place(StarsContainer), timer = Place(TimerContainer);
+  MoveBox(StarsContainer, stars - Vec2{kSlide, 0}, stars, 0.7f, Ease::OutBack);
+  MoveBox(TimerContainer, timer + Vec2{kSlide, 0}, timer, 0.7f, Ease::OutBack);
+}
+
+void GameController::OnNextQuestion() {
+  if (auto* s = Sounds()) s->OnClickSound();
+  ++QuestionNumber;
+  for (int b = 1; b <= 4; ++b) Mark(b, UnAnsweredSprite);
+  LoadQuestion();
+  if (QuestionPanel) QuestionPanel->SetActive(true);
+  Vec2 q = Place(QuestionContainer);
+  MoveBox(QuestionContainer, q - Vec2{kSlide, 0}, q, 0.5f, Ease::OutBack);
+  auto answers = Answers();
+  for (size_t i = 0; i < answers.size(); ++i)
+    MoveBox(answers[i], answerIn_[i] + Vec2{kSlide, 0}, answerIn_[i], 0.5f + 0.2f * i, Ease::OutBack);
+}
+
+void GameController::BringNextIn() {
+  if (QuestionNumber == kQuestionCount || !NextContainer) return;
+  NextContainer->SetActive(true);
+  MoveBox(NextContainer, Place(NextContainer), nextIn_, 0, Ease::OutBack);
+}
+
+void GameController::OnAnswer(int k) {
+  if (auto* s = Sounds()) s->OnClickSound();
+  canAnswer = false;
+  BringNextIn();
+  const Question* q = QuestionAt(QuestionNumber);
+  if (!q) return;
+  if (k == q->right)
+    Right(k);
+  else
+    Wrong(k);
+}
+
+void GameController::Right(int k) {
+  if (auto* s = Sounds()) s->OnRightAnswerSound(0.3f);
+  ShakeScale(Answers()[k - 1]);
+  Mark(k, RightAnswerSprite);
+  SetAnswersInteractable(false);
+  Stars += kStarsPerRightAnswer;
+  StarFlight();
+  CompletionCheck();
+}
+
+void GameController::Wrong(int k) {
+  if (auto* s = Sounds()) s->OnWrongAnswerSound();
+  if (k >= 1 && k <= 4) {
+    ShakeScale(Answers()[k - 1]);
+    ShakeRotation(Answers()[k - 1]);
+  }
+  Mark(k, WrongAnswerSprite);
+  Mark(QuestionAt(QuestionNumber)->right, RightAnswerSprite);
+  SetAnswersInteractable(false);
+  CompletionCheck();
+}
+
+void GameController::Missed() {
+  if (auto* s = Sounds()) s->OnWrongAnswerSound();
+  canAnswer = false;
+  BringNextIn();
+  // The answer the pupil should have given is shown as right, like after a wrong answer.
+  if (const Question* q = QuestionAt(QuestionNumber)) Mark(q->right, RightAnswerSprite);
+  SetAnswersInteractable(false);
+  CompletionCheck();
+}
+
+void GameController::StarFlight() {
+  if (!ConstellationContainer || !ConstellationPositionContainer || !StarTarget) return;
+  Vec2 target = Place(StarTarget);
+  for (size_t i = 0; i < ConstellationContainer->ChildCount(); ++i) {
+    Ref<Object> piece(&ConstellationContainer->Child(i));
+    Vec2 start = i < ConstellationPositionContainer->ChildCount()
+                     ? Place(Ref<Object>(&ConstellationPositionContainer->Child(i)))
+                     : Vec2{};
+    PutAt(piece, start);
+    piece->SetActive(true);
+    piece->SetLocalScale({0, 0, 1});
+    float delay = 0.1f * static_cast<float>(i);
+    Tween::Scale(piece, Vec3::One(), 0.5f).SetDelay(delay).SetEase(Ease::OutBack).OnComplete([piece, target] {
+      if (!piece) return;
+      if (auto* r = RectOf(piece))
+        Tween::AnchoredPosition(Ref<explore::RectLayout>(r), target, 0.5f).SetEase(Ease::Linear);
+      Tween::Scale(piece, {0, 0, 1}, 0.5f).SetEase(Ease::Linear);
+    });
+  }
+}
+
+void GameController::CompletionCheck() {
+  if (QuestionNumber != kQuestionCount) return;
+  if (CompletePanelBG) {
+    CompletePanelBG->Owner().SetActive(true);
+    Tween::Fade(CompletePanelBG, 0.7f, 0.3f).SetDelay(1).SetEase(Ease::Linear);
+  }
+  if (LeaderBoard) Tween::Scale(LeaderBoard, Vec3::One(), 0.3f).SetDelay(1.2f).SetEase(Ease::OutBack);
+  if (LeaderBoardStarText) LeaderBoardStarText->SetText(std::to_string(Stars));
+}
+
+void GameController::OnRestart() { explore::navigation::Restart(); }
+
+}  // namespace SIGFIG_QUIZ

@@ -1,0 +1,95 @@
+#pragma once
+// The significant-figures quiz: fifteen fixed questions in order, four answers and 16 seconds each. A right answer
+// sends ten stars flying to the counter; a wrong or missed one shows the right answer. After the last question the
+// leaderboard shows the stars.
+#include <vector>
+
+#include "engine/audio/audio_source.h"
+#include "engine/core/math.h"
+#include "engine/scene/assets.h"
+#include "engine/scene/component.h"
+#include "engine/scene/object.h"
+#include "engine/scene/routine.h"
+#include "engine/ui/image.h"
+#include "engine/ui/label.h"
+
+// The quiz's sounds, on audio sources of its own. The mute flag is kept in the preferences.
+class SIGFIGSoundController : public explore::Component {
+ public:
+  explore::Ref<explore::AudioSource> GameplayTitleTrack, GameCompletionSound, ClickSound, RightAnswerSound,
+      WrongAnswerSound, FailureSound;
+  // The mute button's picture, showing whether the quiz is heard.
+  explore::Ref<explore::Image> muteIcon;
+  explore::SpriteRef soundOnSprite, soundOffSprite;
+
+  static SIGFIGSoundController* Instance;
+  bool isMuted() const;
+  void SetMuted(bool muted);
+  // The mute button.
+  void ToggleMute() { SetMuted(!isMuted()); }
+
+  void OnClickSound();
+  void OnRightAnswerSound(float delay);
+  void OnWrongAnswerSound();
+  void OnFailureSound();
+  void OnGameCompletionSound();
+  void OnBackSound();
+  void OnCoinSound(float delay);
+
+  void OnStart() override;
+  void OnFrame() override;
+  void OnDestroy() override;
+
+ private:
+  void ApplyVolumes();
+};
+
+namespace SIGFIG_QUIZ {
+
+using explore::Ref;
+
+class GameController : public explore::Component {
+ public:
+  int QuestionNumber = 1;
+  int Stars = 0;
+  int GivenTime = 0;
+  Ref<explore::Object> QuizTitle, StartButton, QuestionPanel, QuestionContainer;
+  Ref<explore::Object> Answer1Container, Answer2Container, Answer3Container, Answer4Container;
+  Ref<explore::Object> NextContainer, StarsContainer, TimerContainer;
+  Ref<explore::Object> ConstellationContainer, ConstellationPositionContainer;
+  std::vector<Ref<explore::Image>> AllAnswerSprites;
+  Ref<explore::Image> CompletePanelBG;
+  Ref<explore::Object> LeaderBoard;
+  Ref<explore::Label> QuestionText, Answer1Text, Answer2Text, Answer3Text, Answer4Text, StarText, GivenTimeText,
+      QuestionNumberText, LeaderBoardStarText;
+  Ref<explore::Object> StarTarget;
+  explore::SpriteRef RightAnswerSprite, WrongAnswerSprite, UnAnsweredSprite;
+  float followstar = 0;
+  bool canAnswer = false;
+
+  void OnStart() override;
+  void OnFrame() override;
+
+  void OnLetsStart();
+  void OnAnswer(int k);
+  void OnNextQuestion();
+  void OnRestart();
+
+ private:
+  void LoadQuestion();
+  void Right(int k);
+  void Wrong(int k);
+  void Missed();
+  void StarFlight();
+  void CompletionCheck();
+  void BringNextIn();
+  void SetAnswersInteractable(bool on);
+  void Mark(int button, const explore::SpriteRef& sprite);
+  std::vector<Ref<explore::Object>> Answers() const;
+  explore::Routine Countdown();
+
+  explore::Vec2 nextIn_, nextOut_;
+  std::vector<explore::Vec2> answerIn_;
+};
+
+}  // namespace SIGFIG_QUIZ
