@@ -11,7 +11,7 @@ namespace explore {
 COMPONENT(ParticleSystem,
           FIELDS(sprite, startColor, endColor, startSize, endSize, lifetime, lifetimeSpread, speed, speedSpread, angle,
                  spread, emitSize, spinRange, randomRotation, gravity, drag, rate, burst, duration, playOnStart,
-                 maxParticles, worldSpace, sortingOrder, seed),
+                 maxParticles, worldSpace, sortingOrder, seed, hasFloor, floor),
           HANDLERS(Play, Stop, Clear));
 
 namespace {
@@ -44,7 +44,11 @@ void ParticleSystem::Emit(int count) {
   for (int i = 0; i < count; ++i) EmitOne();
 }
 
-void ParticleSystem::EmitOne() {
+void ParticleSystem::EmitAt(Vec2 worldPoint, int count) {
+  for (int i = 0; i < count; ++i) EmitOne(&worldPoint);
+}
+
+void ParticleSystem::EmitOne(const Vec2* worldPoint) {
   if (static_cast<int>(particles_.size()) >= maxParticles) return;
   Particle p;
   p.life = std::max(0.01f, Spread(random_, lifetime, lifetimeSpread));
@@ -60,20 +64,55 @@ void ParticleSystem::EmitOne() {
     p.position = offset.XY();
     p.velocity = local.XY();
   }
+  if (worldPoint) {
+    Vec2 at = *worldPoint;
+    if (!worldSpace) at = Owner().LocalToWorld().Inverse().TransformPoint({at.x, at.y, 0}).XY();
+    p.position = at + offset.XY();
+  }
   p.rotation = randomRotation ? random_.Range(0.0f, 360.0f) : 0;
   p.spin = spinRange != 0 ? random_.Range(-spinRange, spinRange) : 0;
   particles_.push_back(p);
 }
 
-void ParticleSystem::Advance(float dt) {
-  if (dt <= 0) return;
-  for (auto& p : particles_) {
-    p.age += dt;
-    p.velocity = p.velocity + gravity * dt;
-    if (drag > 0) p.velocity = p.velocity * std::max(0.0f, 1 - drag * dt);
-    p.position = p.position + p.velocity * dt;
-    p.rotation += p.spin * dt;
+// Ends a particle that has crossed the floor during a step of dt from `from` at velocity `v0`, at the point where its
+// path met it: on the parabola itself when nothing but the pull acts, else along the step's chord.
+bool ParticleSystem::Land(Particle& p, Vec2 from, Vec2 v0, float dt) {
+  if (!hasFloor || p.position.y > floor || from.y <= floor) return false;
+  float t = (from.y - floor) / (from.y - p.position.y) * dt;
+  float a = gravity.y / 2, b = v0.y, c = from.y - floor;
+  if (drag <= 0 && a != 0) {
+    float disc = b * b - 4 * a * c;
+    if (disc >= 0) {
+      float r = std::sqrt(disc);
+      float t1 = (-b - r) / (2 * a), t2 = (-b + r) / (2 * a);
+      float best = -1;
+      for (float root : {t1, t2})
+        if (root >= 0 && root <= dt * 1.0001f && (best < 0 || root < best)) best = root;
+      if (best >= 0) t = best;
+    }
   }
+  Vec2 at = drag <= 0 ? from + v0 * t + gravity * (t * t / 2) : from + (p.position - from) * (t / dt);
+  landings_.push_back({at.x, floor});
+  p.age = p.life;
+  return true;
+}
+
+void ParticleSystem::Step(Particle& p, float dt) {
+  p.age += dt;
+  Vec2 from = p.position;
+  // The step is exact for a steady pull: x = x0 + v dt + g dt² / 2, so a jet lands where the textbook says.
+  Vec2 before = p.velocity;
+  p.velocity = p.velocity + gravity * dt;
+  if (drag > 0) p.velocity = p.velocity * std::max(0.0f, 1 - drag * dt);
+  p.position = p.position + (before + p.velocity) * (dt / 2);
+  p.rotation += p.spin * dt;
+  Land(p, from, before, dt);
+}
+
+void ParticleSystem::Advance(float dt) {
+  landings_.clear();
+  if (dt <= 0) return;
+  for (auto& p : particles_) Step(p, dt);
   std::erase_if(particles_, [](const Particle& p) { return p.age >= p.life; });
 
   if (!emitting_) return;
@@ -89,7 +128,14 @@ void ParticleSystem::Advance(float dt) {
   owed_ += rate * window;
   int whole = static_cast<int>(owed_);
   owed_ -= static_cast<float>(whole);
-  Emit(whole);
+  // The frame's particles were born through it, not all at its end: each starts as far along as it has lived, so a
+  // fast stream is a line and not a string of clumps one frame apart.
+  for (int i = 0; i < whole; ++i) {
+    size_t before = particles_.size();
+    EmitOne();
+    if (particles_.size() > before) Step(particles_.back(), window * static_cast<float>(whole - 1 - i) / whole);
+  }
+  std::erase_if(particles_, [](const Particle& p) { return p.age >= p.life; });
   if (duration > 0 && emittedFor_ >= duration) emitting_ = false;
 }
 

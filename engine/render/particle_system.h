@@ -1,7 +1,9 @@
 #pragma once
 // A stream or burst of short-lived pictures: sparks, stars, bubbles, steam, a water jet. Each particle leaves the
 // emitter at a random speed and direction within the given ranges, falls under `gravity`, slows with `drag`, and
-// fades and grows from its start to its end colour and size over its life. Particles are simulated on the scene's
+// fades and grows from its start to its end colour and size over its life. With `hasFloor` a particle that falls to
+// the height `floor` ends there, at the exact point where it met it, and is listed among the frame's landings
+// (a splash or a test reads them). Particles are simulated on the scene's
 // clock, so slow motion and pause reach them, and a seeded generator makes every run the same.
 #include <vector>
 
@@ -47,16 +49,22 @@ class ParticleSystem : public Component {
   bool worldSpace = true;  // particles stay where they were emitted when the emitter moves
   int sortingOrder = 0;
   int seed = 1;
+  bool hasFloor = false;
+  float floor = 0;  // a height in the particles' space (world units when `worldSpace`), read when `hasFloor`
 
   void Play();
   // Stops emitting; particles already out live on unless `clear`.
   void Stop(bool clear = false);
   void Emit(int count);
+  // Emits `count` particles from a world point instead of the emitter (a splash where drops land).
+  void EmitAt(Vec2 worldPoint, int count);
   void Clear() { particles_.clear(); }
   bool Emitting() const { return emitting_; }
   // Emitting, or particles still alive.
   bool Alive() const { return emitting_ || !particles_.empty(); }
   const std::vector<Particle>& Particles() const { return particles_; }
+  // Where particles met the floor during the last Advance, in world units (worldSpace) or the emitter's space.
+  const std::vector<Vec2>& Landings() const { return landings_; }
 
   // Advances the simulation by dt seconds (the frame hook calls it with the scene's frame time).
   void Advance(float dt);
@@ -70,9 +78,12 @@ class ParticleSystem : public Component {
   void OnFrame() override;
 
  private:
-  void EmitOne();
+  void EmitOne(const Vec2* worldPoint = nullptr);
+  bool Land(Particle& p, Vec2 from, Vec2 v0, float dt);
+  void Step(Particle& p, float dt);
 
   std::vector<Particle> particles_;
+  std::vector<Vec2> landings_;
   Random random_;
   bool emitting_ = false;
   float emittedFor_ = 0;

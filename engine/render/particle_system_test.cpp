@@ -112,5 +112,46 @@ TEST(ParticleSystem, TheSameSeedGivesTheSameStream) {
   EXPECT_NE(a.x, c.x);
 }
 
+TEST(ParticleSystem, AJetLandsOnTheFloorWhereTheTextbookSaysAtAnyFrameRate) {
+  // Thrown level at 6 m/s from 1.25 m above the floor under g = 10: it falls for 0.5 s and lands 3 m out.
+  for (float dt : {1.0f / 60, 1.0f / 25, 0.1f}) {
+    World world;
+    auto& jet = MakeEmitter(world, {1, 1.25f, 0});
+    jet.burst = 1;
+    jet.rate = 0;
+    jet.speed = 6;
+    jet.angle = 0;
+    jet.spread = 0;
+    jet.gravity = {0, -10};
+    jet.lifetime = 5;
+    jet.hasFloor = true;
+    jet.floor = 0;
+    jet.Play();
+    std::vector<Vec2> landed;
+    for (int i = 0; i < 100 && landed.empty(); ++i) {
+      jet.Advance(dt);
+      landed = jet.Landings();
+    }
+    ASSERT_EQ(landed.size(), 1u) << dt;
+    EXPECT_NEAR(landed[0].x, 1 + 3, 1e-3f) << dt;
+    EXPECT_EQ(landed[0].y, 0);
+    EXPECT_TRUE(jet.Particles().empty()) << "a landed drop ends";
+    jet.Advance(dt);
+    EXPECT_TRUE(jet.Landings().empty()) << "each landing is reported once";
+  }
+}
+
+TEST(ParticleSystem, EmitsFromAGivenPointForASplash) {
+  World world;
+  auto& splash = MakeEmitter(world, {5, 5, 0});
+  splash.speed = 0;
+  splash.EmitAt({-2, 0.5f}, 3);
+  ASSERT_EQ(splash.Particles().size(), 3u);
+  for (const Particle& p : splash.Particles()) {
+    EXPECT_EQ(p.position.x, -2);
+    EXPECT_EQ(p.position.y, 0.5f);
+  }
+}
+
 }  // namespace
 }  // namespace explore

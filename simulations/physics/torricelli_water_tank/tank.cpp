@@ -1,0 +1,197 @@
+#include "simulations/physics/torricelli_water_tank/tank.h"
+
+#include "engine/scene/schema.h"
+#include "shell/navigation/navigation.h"
+#include "simulations/physics/torricelli_water_tank/torricelli.h"
+
+namespace WaterTank {
+
+COMPONENT(WaterTankManagment,
+          FIELDS(waterSpawner, hole_h1, hole_h1_Debug, waterLevel_H2, waterLevel_H2_debug, holeArea, holeArea_Debug,
+                 waterSprite, waterHole, waterSurface, velocity, range, height, holeDistanceFromButtom,
+                 timeToReachToHole, playButton, pauseButton, forwardButton, forwardButtonHover, backButton,
+                 backButtonHover, play, forward, backward, isSlowMotion, h, v, isHeightEql, point, _time, floorY,
+                 holeOpening),
+          HANDLERS(PlayClick, SlowMotion, PlayForward, PlayBackward, IncreaseSliderValue, DecreaseSliderValue,
+                   OnChangeWaterHeight, ResetTime, RestartGame));
+
+namespace {
+void SetText(const Ref<Label>& label, const std::string& text) {
+  if (label) label->SetText(text);
+}
+}  // namespace
+
+float WaterTankManagment::Y() const { return HoleHeight(hole_h1 ? hole_h1->Value() : 0); }
+float WaterTankManagment::Level() const { return waterLevel_H2 ? waterLevel_H2->Value() : 0; }
+float WaterTankManagment::Area() const { return holeArea ? holeArea->Value() : 0; }
+
+float WaterTankManagment::DifferenceBetweenHoles() const { return Head(Level(), Y()); }
+
+float WaterTankManagment::GetVelocity() {
+  h = DifferenceBetweenHoles();
+  v = OutflowSpeed(h);
+  return v;
+}
+
+float WaterTankManagment::GetRangeWater() const { return JetRange(h, Y()); }
+
+void WaterTankManagment::SetDropSize(float size) {
+  if (waterSpawner) waterSpawner->SetDropSize(size);
+}
+
+float WaterTankManagment::DropSizeNow() const { return waterSpawner ? waterSpawner->dropSize : 0; }
+
+bool WaterTankManagment::Shows(const Ref<explore::Image>& image, const explore::SpriteRef& sprite) const {
+  return image && image->sprite == sprite;
+}
+
+void WaterTankManagment::Show(const Ref<explore::Image>& image, const explore::SpriteRef& sprite) {
+  if (image) image->SetSprite(sprite);
+}
+
+void WaterTankManagment::OnStart() {
+  _time = 0;
+  isSlowMotion = false;
+  SetText(timeToReachToHole, "0 s");
+  OnChangeWaterHeight();
+  OnSliderChange();
+  UpdateValues();
+}
+
+void WaterTankManagment::OnFrame() {
+  OnSliderChange();
+  UpdateValues();
+}
+
+void WaterTankManagment::OnSliderChange() {
+  GetVelocity();
+  if (waterSpawner) waterSpawner->SetDropSpeed(v);
+  float size = DropSize(Area());
+  if (size >= 0) {
+    if (!isHeightEql && h > 0) SetDropSize(size);
+    // No head or no hole, no jet: the water cannot leave from above its own surface.
+    if (h <= 0 || size <= 0) SetDropSize(0);
+    if (waterSprite) waterSprite->size.y = Level();
+    holeScale_ = HoleScale(Area());
+    if (waterHole) waterHole->size.y = holeScale_ * holeOpening + 0.04f;
+  }
+  if (waterSpawner) {
+    explore::Object& o = waterSpawner->Owner();
+    explore::Vec3 p = o.Position();
+    point = {p.x, floorY + Y(), p.z};
+    o.SetPosition(point);
+  }
+  if (waterSurface) {
+    explore::Vec3 p = waterSurface->Position();
+    waterSurface->SetPosition({p.x, floorY + Level(), p.z});
+  }
+  if (waterHole) {
+    explore::Object& o = waterHole->Owner();
+    explore::Vec3 p = o.Position();
+    o.SetPosition({p.x, floorY + Y(), p.z});
+  }
+}
+
+void WaterTankManagment::UpdateValues() {
+  SetText(hole_h1_Debug, Reading(Y()));
+  SetText(waterLevel_H2_debug, Reading(Level()));
+  SetText(holeArea_Debug, Reading(Area()));
+  SetText(height, Reading(Level()) + " m");
+  SetText(holeDistanceFromButtom, Reading(Y()) + " m");
+  bool jet = DropSizeNow() >= kNoJet && holeScale_ > 0 && h > 0;
+  SetText(velocity, jet ? Reading(v) + " m/s" : "0 m/s");
+  SetText(range, jet ? Reading(GetRangeWater()) + " m" : "0 m");
+}
+
+void WaterTankManagment::OnChangeWaterHeight() {
+  NearHole n = MeetTheHole(Level(), Y(), Area());
+  isHeightEql = n.nearHole;
+  if (n.nearHole) SetDropSize(n.dropSize);
+  if (n.stop) {
+    SetDropSize(0);
+    // The water has reached the hole: the jet stays off until the level or the hole moves again.
+    isHeightEql = true;
+  }
+}
+
+void WaterTankManagment::MoveSlider(const std::string& name, float sign) {
+  for (const Ref<Slider>& s : {hole_h1, waterLevel_H2, holeArea}) {
+    if (!s || s->Owner().Name() != name) continue;
+    s->SetValue(s->Value() + sign * PlusMinusStep(s->Min(), s->Max()));
+    _time = 0;
+  }
+}
+
+void WaterTankManagment::IncreaseSliderValue(const std::string& slider) { MoveSlider(slider, 1); }
+void WaterTankManagment::DecreaseSliderValue(const std::string& slider) { MoveSlider(slider, -1); }
+
+void WaterTankManagment::PlayClick() {
+  GetVelocity();
+  if (h == 0 && holeScale_ > 0.1f) return;
+  if (Shows(play, playButton)) {
+    Show(play, pauseButton);
+    Show(forward, forwardButtonHover);
+    Show(backward, backButtonHover);
+    drain_.Stop();
+    drain_ = StartRoutine(Drain());
+  } else {
+    Show(forward, forwardButton);
+    Show(backward, backButton);
+    Show(play, playButton);
+  }
+}
+
+explore::Routine WaterTankManagment::Drain() {
+  _time = 0;
+  float target = Y();
+  for (;;) {
+    GetVelocity();
+    if (!(h > 0 && Shows(play, pauseButton))) break;
+    float dt = explore::FrameTime();
+    float f = DrainFraction(_time, holeScale_, isSlowMotion, dt);
+    float level = Level();
+    if (waterLevel_H2) waterLevel_H2->SetValue(level + (target - level) * f);
+    _time += dt;
+    if (DropSizeNow() <= kNoJet) break;
+    SetText(timeToReachToHole, Reading(_time) + " s");
+    co_await explore::NextFrame();
+  }
+  EndDrain();
+}
+
+void WaterTankManagment::EndDrain() {
+  SetDropSize(0);
+  SetText(timeToReachToHole, Reading(_time) + " s");
+  Show(play, playButton);
+  Show(forward, forwardButton);
+  Show(backward, backButton);
+}
+
+void WaterTankManagment::SlowMotion(bool on) {
+  drain_.Stop();
+  isSlowMotion = on;
+  drain_ = StartRoutine(Drain());
+}
+
+void WaterTankManagment::PlayForward(bool on) {
+  GetVelocity();
+  if (h == 0) return;
+  if (!Shows(play, playButton)) {
+    Show(play, playButton);
+    return;
+  }
+  if (on && h >= 0 && waterLevel_H2) waterLevel_H2->SetValue(Level() - kLevelStep);
+}
+
+void WaterTankManagment::PlayBackward(bool on) {
+  GetVelocity();
+  if (h == 0) return;
+  if (Shows(play, playButton) && on && h >= 0 && waterLevel_H2) waterLevel_H2->SetValue(Level() + kLevelStep);
+}
+
+void WaterTankManagment::RestartGame() {
+  explore::Time::SetScale(1);
+  explore::navigation::Restart();
+}
+
+}  // namespace WaterTank

@@ -1,0 +1,83 @@
+#pragma once
+// The draining tank: three sliders set the hole's height, the water level and the hole's size; the jet leaves the
+// hole at √(2gh) and the labels give its speed and range. Play drains the tank down to the hole, normally or slowly,
+// and the step buttons move the level by 2.5 cm.
+#include <string>
+
+#include "engine/render/sprite_renderer.h"
+#include "engine/scene/component.h"
+#include "engine/scene/object.h"
+#include "engine/ui/image.h"
+#include "engine/ui/label.h"
+#include "engine/ui/slider.h"
+#include "simulations/common/water_stream.h"
+
+namespace WaterTank {
+
+using explore::Label;
+using explore::Ref;
+using explore::Slider;
+
+class WaterTankManagment : public explore::Component {
+ public:
+  Ref<explore::WaterStream> waterSpawner;
+  Ref<Slider> hole_h1;  // h1 = the hole's height - 2.5
+  Ref<Label> hole_h1_Debug;
+  Ref<Slider> waterLevel_H2;
+  Ref<Label> waterLevel_H2_debug;
+  Ref<Slider> holeArea;
+  Ref<Label> holeArea_Debug;
+  Ref<explore::SpriteRenderer> waterSprite;  // the water column, H2 tall
+  Ref<explore::SpriteRenderer> waterHole;    // the hole in the wall, opening with the hole's size
+  Ref<explore::Object> waterSurface;         // the ripple on top of the column
+  Ref<Label> velocity, range, height, holeDistanceFromButtom, timeToReachToHole;
+  explore::SpriteRef playButton, pauseButton, forwardButton, forwardButtonHover, backButton, backButtonHover;
+  Ref<explore::Image> play, forward, backward;
+  bool isSlowMotion = false;
+  float h = 0;                // the last head
+  float v = 0;                // the last outflow speed
+  bool isHeightEql = false;   // the level has nearly reached the hole
+  explore::Vec3 point;        // the jet's position
+  float _time = 0;            // seconds of the present drain
+  float floorY = -3.6f;       // world height of the tank's floor and the ground, one world unit a metre
+  float holeOpening = 0.05f;  // the drawn hole's height per unit of hole scale, metres
+
+  void OnStart() override;
+  void OnFrame() override;
+
+  void PlayClick();
+  void SlowMotion(bool on);
+  void PlayForward(bool on);
+  void PlayBackward(bool on);
+  // The plus and minus buttons, each naming its slider's object.
+  void IncreaseSliderValue(const std::string& slider);
+  void DecreaseSliderValue(const std::string& slider);
+  void OnChangeWaterHeight();
+  void ResetTime() { _time = 0; }
+  void RestartGame();
+
+  float DifferenceBetweenHoles() const;
+  float GetVelocity();
+  float GetRangeWater() const;
+  float HoleX() const { return holeScale_; }
+  bool Draining() const { return drain_.Running(); }
+
+ private:
+  void OnSliderChange();
+  void UpdateValues();
+  void MoveSlider(const std::string& name, float sign);
+  float Y() const;
+  float Level() const;
+  float Area() const;
+  void SetDropSize(float size);
+  float DropSizeNow() const;
+  bool Shows(const Ref<explore::Image>& image, const explore::SpriteRef& sprite) const;
+  void Show(const Ref<explore::Image>& image, const explore::SpriteRef& sprite);
+  explore::Routine Drain();
+  void EndDrain();
+
+  float holeScale_ = 0;
+  explore::RoutineHandle drain_;
+};
+
+}  // namespace WaterTank

@@ -1,0 +1,57 @@
+#include "simulations/physics/torricelli_water_tank/torricelli.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/format.h"
+
+namespace WaterTank {
+
+float HoleHeight(float h1) { return h1 + kHoleSliderOffset; }
+
+float Head(float level, float holeHeight) { return level - holeHeight; }
+
+float OutflowSpeed(float head) { return head > 0 ? std::sqrt(kTwoG * head) : 0; }
+
+float JetRange(float head, float holeHeight) {
+  float r = head * 4 * holeHeight;
+  return r > 0 ? std::sqrt(r) : 0;
+}
+
+float DropSize(float holeSize) { return holeSize / 10000 * 2; }
+
+float HoleScale(float holeSize) { return DropSize(holeSize) * 40; }
+
+NearHole MeetTheHole(float level, float holeHeight, float holeSize) {
+  float d = level - holeHeight;
+  NearHole r{false, false, DropSize(holeSize)};
+  if (d > 0 && d <= holeSize / 1000 - 0.1f) {
+    r.nearHole = true;
+    r.dropSize = d / 5;
+  }
+  if (d <= 0.015f) {
+    r.stop = true;
+    r.dropSize = 0;
+  }
+  return r;
+}
+
+float DrainDuration(float holeScale) { return 20 - holeScale * 2; }
+
+float DrainFraction(float elapsed, float holeScale, bool slowMotion, float dt) {
+  float d = DrainDuration(holeScale);
+  float perFrame = slowMotion ? elapsed / d * 0.001f : elapsed / d * holeScale / 100;
+  return std::clamp(perFrame * kFrameRateOfTheDrain * dt, 0.0f, 1.0f);
+}
+
+float PlusMinusStep(float sliderMin, float sliderMax) {
+  if (sliderMin == kHoleHeightMin) return kHoleStep;
+  if (sliderMax == kMaxHoleSize) return kSizeStep;
+  return kLevelSliderStep;
+}
+
+std::string Reading(float value) {
+  return explore::FormatGeneral(static_cast<float>(explore::RoundHalfEven(static_cast<double>(value), 2)));
+}
+
+}  // namespace WaterTank

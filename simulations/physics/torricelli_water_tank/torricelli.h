@@ -1,0 +1,42 @@
+#pragma once
+// The physics of the draining tank, as plain functions. Lengths in metres: the hole sits y above the tank's floor
+// (which stands on the ground), the water stands H2 above the floor, and the head h = H2 - y drives the jet.
+#include <string>
+
+namespace WaterTank {
+
+constexpr float kTwoG = 19.6f;                                              // 2g, with g = 9.8 m/s²
+constexpr float kHoleSliderOffset = 2.5f;                                   // the hole-height slider reads h1 = y - 2.5
+constexpr float kNoJet = 0.000001f;                                         // drop sizes below this are no jet
+constexpr float kMaxHoleSize = 500;                                         // the hole-size slider's end
+constexpr float kHoleHeightMin = -2.5f;                                     // the hole-height slider's start
+constexpr float kLevelStep = 0.025f;                                        // the step buttons move the level this far
+constexpr float kHoleStep = 0.1f, kSizeStep = 10, kLevelSliderStep = 0.1f;  // the plus and minus buttons
+constexpr float kFrameRateOfTheDrain = 60;  // the drain's fraction is given per frame of a 60-a-second clock
+
+float HoleHeight(float h1);                 // y
+float Head(float level, float holeHeight);  // h = H2 - y
+// v = √(2gh); there is no jet, so no speed, without a head.
+float OutflowSpeed(float head);
+// R = √(4 h y) = 2√(h y): the distance a jet leaving level at √(2gh) from y above the ground travels as it falls.
+float JetRange(float head, float holeHeight);
+float DropSize(float holeSize);   // A / 10000 × 2: the stream's thickness
+float HoleScale(float holeSize);  // the hole's width factor, 40 × the drop size
+// The drop size as the level meets the hole: the jet thins over the last A / 1000 - 0.1 m and stops within
+// 0.015 m. `nearHole` tells whether the level is inside that thinning band.
+struct NearHole {
+  bool nearHole;
+  bool stop;
+  float dropSize;
+};
+NearHole MeetTheHole(float level, float holeHeight, float holeSize);
+float DrainDuration(float holeScale);  // D = 20 - 2 × scale
+// The share of the way to the hole that the level moves in a frame of dt seconds, `elapsed` seconds into the drain.
+// It grows as the drain goes on, and is given for a 60-a-second clock: so the same drain takes the same time at any
+// frame rate.
+float DrainFraction(float elapsed, float holeScale, bool slowMotion, float dt);
+float PlusMinusStep(float sliderMin, float sliderMax);
+// A reading as the lab prints it: rounded to 2 decimals, halves to even, in the shortest form ("3.5", "2").
+std::string Reading(float value);
+
+}  // namespace WaterTank

@@ -1,0 +1,141 @@
+// A pupil's play-through of the draining tank: the jet lands where the textbook puts it, and the drain runs down to
+// the hole.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/render/particle_system.h"
+#include "engine/scene/world.h"
+#include "engine/ui/image.h"
+#include "simulations/physics/torricelli_water_tank/tank.h"
+#include "tools/play/player.h"
+
+namespace WaterTank {
+namespace {
+
+using explore::Player;
+
+constexpr float kSpoutX = -4.9f;  // the right wall's outer face, from the scene
+constexpr float kFloorY = -3.4f;
+
+bool Shows(Player& p, const std::string& text) {
+  auto texts = p.Texts();
+  return std::find(texts.begin(), texts.end(), text) != texts.end();
+}
+
+explore::ParticleSystem& Jet(Player& p) { return *p.GetWorld().Find("Jet")->Get<explore::ParticleSystem>(); }
+WaterTankManagment& Tank(Player& p) { return *p.GetWorld().Find("Tank")->Get<WaterTankManagment>(); }
+
+// Where the drops come down over a second of flow, measured from the spout.
+std::vector<float> Landings(Player& p) {
+  std::vector<float> xs;
+  for (int i = 0; i < 60; ++i) {
+    p.Frames(1);
+    for (explore::Vec2 l : Jet(p).Landings()) {
+      EXPECT_NEAR(l.y, kFloorY, 1e-4f);
+      xs.push_back(l.x - kSpoutX);
+    }
+  }
+  return xs;
+}
+
+TEST(TorricelliWaterTank, TheJetLandsAtTheRangeShown) {
+  Player pupil("TorricelliWaterTank");
+  pupil.Checkpoint("start");
+  struct Case {
+    float level, holeSlider;  // the hole's height y is the slider + 2.5
+    float speed, range;       // worked by hand: v = √(2 × 9.8 × h), R = 2√(h y)
+    const char *speedText, *rangeText;
+  } cases[] = {
+      {6, -1.5f, 9.8995f, 4.4721f, "9.9 m/s", "4.47 m"},  // y = 1, h = 5
+      {4, -0.5f, 6.2610f, 4.0f, "6.26 m/s", "4 m"},       // y = 2, h = 2
+      {6, 0.5f, 7.6681f, 6.0f, "7.67 m/s", "6 m"},        // y = h = 3: the longest jet
+  };
+  for (const Case& c : cases) {
+    pupil.Slide("Water level", c.level);
+    pupil.Slide("Hole height", c.holeSlider);
+    ASSERT_NEAR(Tank(pupil).waterLevel_H2->Value(), c.level, 1e-4f);
+    ASSERT_NEAR(Tank(pupil).hole_h1->Value(), c.holeSlider, 1e-4f);
+    pupil.Wait(1.5f);  // the drops from the old setting have landed
+    EXPECT_TRUE(Shows(pupil, c.speedText)) << c.speedText;
+    EXPECT_TRUE(Shows(pupil, c.rangeText)) << c.rangeText;
+
+    // The drops leave the hole level at v, from y above the ground, and come down R from the tank.
+    ASSERT_FALSE(Jet(pupil).Particles().empty());
+    const explore::Particle& newest = Jet(pupil).Particles().back();
+    EXPECT_NEAR(newest.velocity.x, c.speed, 0.01f);
+    std::vector<float> xs = Landings(pupil);
+    ASSERT_GT(xs.size(), 100u) << "a stream, not a few drops";
+    for (float x : xs) EXPECT_NEAR(x, c.range, 0.02f) << c.rangeText;
+  }
+  pupil.Checkpoint("longest");
+}
+
+TEST(TorricelliWaterTank, NoHeadMeansNoJetAndZeroReadings) {
+  Player pupil("TorricelliWaterTank");
+  pupil.Slide("Hole height", 1.5f);  // y = 4
+  pupil.Slide("Water level", 3);     // the water stands a metre under the hole
+  pupil.Wait(3);                     // what was in the air has landed
+  EXPECT_TRUE(Shows(pupil, "0 m/s"));
+  EXPECT_TRUE(Shows(pupil, "0 m"));
+  EXPECT_FALSE(Shows(pupil, "NaN m/s"));
+  EXPECT_FALSE(Jet(pupil).Emitting());
+  EXPECT_TRUE(Jet(pupil).Particles().empty()) << "no water leaves from above its own surface";
+  pupil.Checkpoint("dry");
+
+  pupil.Tap("Drain");  // nothing to drain
+  pupil.Frames(2);
+  EXPECT_FALSE(Tank(pupil).Draining());
+  EXPECT_NEAR(Tank(pupil).waterLevel_H2->Value(), 3, 1e-4f);
+}
+
+TEST(TorricelliWaterTank, DrainRunsTheLevelDownToTheHoleInTheTimeOfTheFormula) {
+  Player pupil("TorricelliWaterTank");
+  pupil.Slide("Water level", 4);
+  pupil.Slide("Hole height", -1.5f);  // y = 1, a 3 m head
+  pupil.Slide("Hole size", 500);
+  pupil.Tap("Drain");
+  auto& tank = Tank(pupil);
+  auto* icon = pupil.GetWorld().Find("Drain/Icon")->Get<explore::Image>();
+  EXPECT_EQ(icon->sprite, tank.pauseButton);
+  EXPECT_EQ(pupil.GetWorld().Find("Lower/Icon")->Get<explore::Image>()->sprite, tank.forwardButtonHover);
+  pupil.Wait(3);
+  float midLevel = tank.waterLevel_H2->Value();
+  EXPECT_LT(midLevel, 4);
+  EXPECT_GT(midLevel, 1.1f);
+  pupil.Checkpoint("draining");
+  ASSERT_TRUE(pupil.RunUntil([&] { return !tank.Draining(); }, 30));
+
+  // As the plain functions give at 60 frames a second (their own test: the same at any frame rate).
+  EXPECT_NEAR(tank._time, 7.3f, 0.15f);
+  EXPECT_NEAR(tank.waterLevel_H2->Value(), 1, 0.016f) << "down to the hole";
+  EXPECT_EQ(icon->sprite, tank.playButton);
+  EXPECT_FALSE(Jet(pupil).Emitting());
+  pupil.Wait(1.5f);
+  EXPECT_TRUE(Shows(pupil, "0 m/s"));
+  EXPECT_FALSE(Jet(pupil).Emitting()) << "the water at the hole's rim stays put";
+  pupil.Checkpoint("drained");
+}
+
+TEST(TorricelliWaterTank, StepAndPlusMinusButtonsMoveTheirSliders) {
+  Player pupil("TorricelliWaterTank");
+  auto& tank = Tank(pupil);
+  pupil.Tap("Lower");
+  EXPECT_NEAR(tank.waterLevel_H2->Value(), 6 - 0.025f, 1e-4f);
+  pupil.Tap("Raise");
+  pupil.Tap("Raise");
+  EXPECT_NEAR(tank.waterLevel_H2->Value(), 6, 1e-4f) << "the slider stops at its end";
+  pupil.Tap("Water level row/Minus");
+  EXPECT_NEAR(tank.waterLevel_H2->Value(), 5.9f, 1e-4f);
+  pupil.Tap("Hole size row/Plus");
+  EXPECT_EQ(tank.holeArea->Value(), 310);
+  pupil.Tap("Hole height row/Plus");
+  EXPECT_NEAR(tank.hole_h1->Value(), -1.4f, 1e-4f);
+  pupil.Frames(1);
+  EXPECT_TRUE(Shows(pupil, "1.1 m")) << "the hole's height on the stage";
+  EXPECT_TRUE(Shows(pupil, "5.9 m")) << "the level on the stage";
+}
+
+}  // namespace
+}  // namespace WaterTank
