@@ -7,6 +7,7 @@
 #include "engine/core/log.h"
 #include "engine/render/camera.h"
 #include "engine/render/line_renderer.h"
+#include "engine/render/mesh_renderer.h"
 #include "engine/render/particle_system.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/object.h"
@@ -23,6 +24,7 @@ struct Drawable {
   SpriteRenderer* sprite;
   LineRenderer* line;
   ParticleSystem* particles;
+  MeshRenderer* mesh;
 };
 
 void AddSprite(DrawList& list, SpriteRenderer& s, int texture) {
@@ -85,6 +87,7 @@ SceneRenderer* SceneRenderer::Current() { return current; }
 void SceneRenderer::SetGpu(Gpu* gpu, bool drawEveryFrame) {
   if (gpu != gpu_) {
     textures_.clear();
+    meshes_.clear();
     frameVersions_.clear();
   }
   gpu_ = gpu;
@@ -136,6 +139,23 @@ int SceneRenderer::FrameTexture(const Sprite& sprite) {
   return id;
 }
 
+void SceneRenderer::AddMeshDraw(DrawList& list, const MeshRenderer& renderer) {
+  if (!gpu_ || renderer.Mesh().positions.empty()) return;
+  GpuMesh& entry = meshes_[renderer.Id()];
+  if (entry.version != renderer.Version()) {
+    if (entry.mesh) gpu_->DestroyMesh(entry.mesh);
+    entry.mesh = gpu_->CreateMesh(renderer.Blended());
+    entry.version = renderer.Version();
+  }
+  MeshDraw draw;
+  draw.mesh = entry.mesh;
+  draw.model = renderer.Owner().LocalToWorld();
+  draw.color = renderer.color;
+  draw.lit = renderer.lit;
+  draw.translucent = renderer.color.a < 1;
+  list.AddMesh(draw);
+}
+
 void SceneRenderer::ForgetPicture(const Sprite& sprite) {
   if (auto it = textures_.find(&sprite); it != textures_.end()) {
     if (gpu_) gpu_->DestroyTexture(it->second);
@@ -158,11 +178,13 @@ void SceneRenderer::Build(DrawList& list) {
     for (auto& c : o.Components()) {
       if (!c->ActiveAndEnabled()) continue;
       if (auto* s = dynamic_cast<SpriteRenderer*>(c.get()))
-        items.push_back({s->sortingOrder, index++, s, nullptr, nullptr});
+        items.push_back({s->sortingOrder, index++, s, nullptr, nullptr, nullptr});
       if (auto* l = dynamic_cast<LineRenderer*>(c.get()))
-        items.push_back({l->sortingOrder, index++, nullptr, l, nullptr});
+        items.push_back({l->sortingOrder, index++, nullptr, l, nullptr, nullptr});
       if (auto* p = dynamic_cast<ParticleSystem*>(c.get()))
-        items.push_back({p->sortingOrder, index++, nullptr, nullptr, p});
+        items.push_back({p->sortingOrder, index++, nullptr, nullptr, p, nullptr});
+      if (auto* m = dynamic_cast<MeshRenderer*>(c.get()))
+        items.push_back({m->sortingOrder, index++, nullptr, nullptr, nullptr, m});
     }
   });
   std::stable_sort(items.begin(), items.end(), [](auto& a, auto& b) { return a.order < b.order; });
@@ -181,8 +203,15 @@ void SceneRenderer::Build(DrawList& list) {
       if (d.line) AddLine(list, *d.line);
       if (d.particles)
         AddParticles(list, *d.particles, d.particles->sprite ? TextureFor(*d.particles->sprite) : kWhiteTexture);
+      if (d.mesh) AddMeshDraw(list, *d.mesh);
     }
   }
+  // Meshes whose renderers are gone (or hidden) let go of their GPU copies.
+  std::erase_if(meshes_, [&](auto& entry) {
+    bool seen = std::any_of(items.begin(), items.end(), [&](auto& d) { return d.mesh && d.mesh->Id() == entry.first; });
+    if (!seen && gpu_) gpu_->DestroyMesh(entry.second.mesh);
+    return !seen;
+  });
   canvases_->Append(list, world, worldCanvas, 0, INT_MAX);
   for (auto& [id, overlay] : overlays_) overlay(list);
 }
@@ -216,6 +245,9 @@ void SceneRenderer::SceneUnloaded() {
     for (auto& [sprite, id] : textures_) gpu_->DestroyTexture(id);
   textures_.clear();
   frameVersions_.clear();
+  if (gpu_)
+    for (auto& [id, entry] : meshes_) gpu_->DestroyMesh(entry.mesh);
+  meshes_.clear();
 }
 
 }  // namespace explore

@@ -16,6 +16,8 @@
 
 namespace explore {
 
+class MeshRenderer;
+
 class SceneRenderer : public System {
  public:
   SceneRenderer();
@@ -43,12 +45,19 @@ class SceneRenderer : public System {
 
  private:
   int FrameTexture(const Sprite& sprite);
+  void AddMeshDraw(DrawList& list, const MeshRenderer& renderer);
+  struct GpuMesh {
+    uint64_t version = 0;
+    int mesh = 0;
+  };
   Gpu* gpu_ = nullptr;
   bool everyFrame_ = false;
   std::vector<std::pair<int, Overlay>> overlays_;
   int nextOverlay_ = 1;
   std::unordered_map<const Sprite*, int> textures_;
-  std::unordered_map<const Sprite*, uint64_t> frameVersions_;  // the frame each run-time picture's texture holds
+  std::unordered_map<const Sprite*, uint64_t> frameVersions_;
+  std::unordered_map<uint64_t, GpuMesh>
+      meshes_;  // by renderer id: the blended mesh uploaded last  // the frame each run-time picture's texture holds
   bool framesChanged_ = false;  // a run-time picture was uploaded anew while building this frame
   std::unique_ptr<CanvasDrawer> canvases_;
   uint64_t lastFingerprint_ = 0;
