@@ -11,7 +11,7 @@ local box(k) = kit.obj('Box %d' % k, at=[0, k - 0.5, 0], scale=[2, 1, 1], active
   + kit.with('MeshRenderer', { color: boxColours[k - 1] })
   + kit.with('BoxMesh');
 
-local marker(name, y) = kit.obj(name, at=[4.5, y, -0.6]) + kit.with('LineRenderer', {
+local marker(name, y) = kit.obj(name, at=[5.0, y, -0.6]) + kit.with('LineRenderer', {
   points: [[-0.35, 0, 0], [0.35, 0, 0]],
   worldSpace: false,
   width: 0.09,
@@ -38,7 +38,7 @@ local inUse(name, colour) = kit.picture(name, 'icon:check-rounded',
   stage=[
     // Tilted back a little, then turned: upright edges stay upright on the screen.
     kit.obj('Apparatus', at=[-0.8, -2.3, 0], rotation=[-14, 0, 0], scale=[0.56, 0.56, 0.56], children=[
-      kit.obj('Turned', rotation=[0, -24, 0], children=[
+      kit.obj('Turned', rotation=[0, 24, 0], children=[
       kit.obj('Horizontal block') + kit.with('MeshRenderer', { color: '#FFDB7A' })
       + kit.with('ElasticBlock', block { contactWidth: 2, deepAtZero: false }),
       kit.obj('Vertical block', active=false) + kit.with('MeshRenderer', { color: '#FFDB7A' })
