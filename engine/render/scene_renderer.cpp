@@ -181,8 +181,9 @@ void SceneRenderer::AddMeshes(DrawList& list, const Camera& camera) {
     list.SetLight({light->Owner().Forward(), light->color, light->ambient});
     break;
   }
+  // A sky surrounds a perspective view; a flat stage has its own backdrop.
   for (Skybox* sky : world.FindAll<Skybox>()) {
-    if (!sky->ActiveAndEnabled() || !sky->cube) continue;
+    if (camera.orthographic || !sky->ActiveAndEnabled() || !sky->cube) continue;
     // Clip space to directions: the camera's projection and turn, without its position.
     Mat4 turnOnly = camera.ScreenViewProjection() * Mat4::Trs(eye, Quat::Identity(), Vec3::One());
     list.SetSky({CubeFor(sky->cube), turnOnly.Inverse(), sky->exposure});
@@ -276,7 +277,7 @@ void SceneRenderer::Build(DrawList& list) {
     // The viewport is a scissor in pixels from the bottom left, as the draw list counts them.
     PixelRect clip{static_cast<int>(r.x), static_cast<int>(r.y), static_cast<int>(r.width), static_cast<int>(r.height)};
     list.BeginLayer(cam->ScreenViewProjection(), clip);
-    if (!cam->orthographic) AddMeshes(list, *cam);
+    AddMeshes(list, *cam);
     for (auto& d : items) {
       if (d.sprite) AddSprite(list, *d.sprite, d.sprite->sprite ? TextureFor(*d.sprite->sprite) : kWhiteTexture);
       if (d.line) AddLine(list, *d.line);

@@ -1,0 +1,94 @@
+local kit = import 'kit/kit.libsonnet';
+
+// One world unit is one box height (10 cm). The stack's base travels from the block's top (`Max`) down to `Min`.
+local travel = 1.2;
+local block = { width: 8, height: 3, depth: 1.04, rim: 0.9, travel: travel };
+local boxColours = ['#D9975B', '#C8894B', '#E0A567', '#BF7F43', '#D48F52'];
+local wide = '#2563EB';
+local narrow = '#DC2626';
+
+local box(k) = kit.obj('Box %d' % k, at=[0, k - 0.5, 0], scale=[2, 1, 1], active=k == 1)
+  + kit.with('MeshRenderer', { color: boxColours[k - 1] })
+  + kit.with('BoxMesh');
+
+local marker(name, y) = kit.obj(name, at=[5.0, y, -0.6]) + kit.with('LineRenderer', {
+  points: [[-0.35, 0, 0], [0.35, 0, 0]],
+  worldSpace: false,
+  width: 0.09,
+  color: '#C9D4EE',
+  sortingOrder: 2,
+});
+
+local faceRow(name, colour, text) = kit.obj(name, children=[
+  kit.panel('Swatch', kit.rect([0, 0.5], [0, 0.5], [0, 0.5], [0, 0], [20, 20]), color=colour, radius=4,
+            blocks=false),
+  kit.text('Text', text, kit.rect([0, 0], [1, 1], [0, 0.5], [30, 0], [-30, 0]), size=kit.theme.type.small,
+           wrap=false),
+]) + kit.rect(size=[252, 26]);
+
+local inUse(name, colour) = kit.picture(name, 'icon:check-rounded',
+                                        kit.rect([1, 0.5], [1, 0.5], [1, 0.5], [0, 0], [26, 26]), color=colour);
+
+{ namespace: 'STRESS_LAB' } + kit.lab(
+  title='Stress on an elastic block',
+  hint='Stack the boxes, then stand them on their narrow face',
+  help='Choose how many boxes stand on the soft block, and turn them to lie flat or stand upright. The block is ' +
+       'pressed in by the stress, the force on each square metre of the face the boxes stand on. Upright, the same ' +
+       'boxes press on half the area, so the stress and the dent are twice as large.',
+  stage=[
+    // Tilted back a little, then turned: upright edges stay upright on the screen.
+    kit.obj('Apparatus', at=[-0.8, -2.3, 0], rotation=[-14, 0, 0], scale=[0.56, 0.56, 0.56], children=[
+      kit.obj('Turned', rotation=[0, 24, 0], children=[
+      kit.obj('Horizontal block') + kit.with('MeshRenderer', { color: '#FFDB7A' }) + kit.with('BlendShape')
+      + kit.with('ElasticBlock', block { contactWidth: 2, deepAtZero: false }),
+      kit.obj('Vertical block', active=false) + kit.with('MeshRenderer', { color: '#FFDB7A' })
+      + kit.with('BlendShape')
+      + kit.with('ElasticBlock', block { contactWidth: 1, deepAtZero: true }),
+      kit.obj('Stack', children=[box(k) for k in [1, 2, 3, 4, 5]]),
+      marker('Max', 0),
+      marker('Min', -travel),
+      ]),
+    ]),
+    kit.obj('Controller') + kit.with('StressController', {
+      Box1: kit.ref('Box 1'),
+      Box2: kit.ref('Box 2'),
+      Box3: kit.ref('Box 3'),
+      Box4: kit.ref('Box 4'),
+      Box5: kit.ref('Box 5'),
+      Min: kit.ref('Min'),
+      Max: kit.ref('Max'),
+      WeightContainer: kit.ref('Stack'),
+      VerticalContainer: kit.ref('Vertical block'),
+      HorizontalContainer: kit.ref('Horizontal block'),
+    }),
+  ],
+  labels=[
+    { text: 'Soft block', target: 'Apparatus', offset: [0, -2.15] },
+    { text: 'unloaded', target: 'Max', offset: [1.0, 0], width: 120 },
+    { text: 'full load', target: 'Min', offset: [1.0, 0], width: 120 },
+  ],
+  spacing=1,
+  controls=[
+    kit.slider('Boxes', 'Boxes', [1, 5], 1, onChange=[kit.call('Controller', 'OnNumberOfBoxesChange')]),
+    kit.button('Turn', 'Turn the boxes', kit.rect(size=[252, 64]), color=kit.theme.subject.physics,
+               onClick=[kit.call('Controller', 'ChangeOrientation')]),
+    kit.obj('Stress card', children=[
+      kit.text('Formula', 'stress = force / area', kit.rect(size=[252, 34]), style='bold', align='center',
+               wrap=false),
+      kit.picture('Faces', 'art/faces.svg', kit.rect(size=[252, 110])),
+      faceRow('Wide face', wide, 'wide face: 0.02 m²') + { children+: [inUse('In use', wide)] },
+      faceRow('Narrow face', narrow, 'narrow face: 0.01 m²') + { children+: [inUse('In use', narrow)] },
+      kit.text('Force', '', kit.rect(size=[252, 28]), wrap=false),
+      kit.text('Area', '', kit.rect(size=[252, 28]), wrap=false),
+      kit.text('Stress', '', kit.rect(size=[252, 28]), style='bold', color=kit.theme.subject.physics, wrap=false),
+    ]) + kit.rect(size=[252, 300]) + kit.with('LayoutGroup', { kind: 'column', spacing: 2 })
+    + kit.with('StressCard', {
+      controller: kit.ref('Controller'),
+      force: kit.ref('Stress card/Force'),
+      area: kit.ref('Stress card/Area'),
+      stress: kit.ref('Stress card/Stress'),
+      wideFace: kit.ref('Wide face/In use'),
+      narrowFace: kit.ref('Narrow face/In use'),
+    }),
+  ],
+)
