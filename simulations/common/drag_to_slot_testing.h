@@ -1,6 +1,9 @@
 #pragma once
 // What the drag-to-slot activities' play-through tests share: what is shown, the victory dialog's lit stars, and a
 // stand-in for the shell's leave and restart.
+#include <gtest/gtest.h>
+
+#include <algorithm>
 #include <string>
 
 #include "shell/navigation/navigation.h"
@@ -31,5 +34,25 @@ struct Shell {
   }
   ~Shell() { navigation::ClearOperations(); }
 };
+
+// The victory form's exit confirmation, as a pupil meets it from the top bar: it asks first, Stay closes it and
+// leaves nothing, and Yes leaves through the shell.
+inline void ExpectLeavingAsksFirstAndYesLeaves(Player& pupil) {
+  Shell shell;  // after the player, so it stands in for the shell's leave and restart
+  auto asking = [&] {
+    auto texts = pupil.Texts();
+    return std::find(texts.begin(), texts.end(), "Leave the activity?") != texts.end();
+  };
+  pupil.Tap("Top bar/Leave");
+  EXPECT_TRUE(asking());
+  EXPECT_EQ(shell.leaves, 0);
+  pupil.Checkpoint("exit");
+  pupil.Tap("Stay");
+  EXPECT_FALSE(asking());
+  EXPECT_EQ(shell.leaves, 0);
+  pupil.Tap("Top bar/Leave");
+  pupil.Tap("Exit/Card/Yes");
+  EXPECT_EQ(shell.leaves, 1);
+}
 
 }  // namespace explore::drag_to_slot_testing

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "shell/navigation/navigation.h"
+#include "simulations/common/drag_to_slot_testing.h"
 #include "simulations/computing/computer_arithmetic/units.h"
 #include "tools/play/player.h"
 
@@ -105,14 +106,7 @@ TEST(ComputerArithmetic, AWrongDropBuzzesAndTurnsBackAndASlowDiagramEarnsOneStar
 
 TEST(ComputerArithmetic, LeavingAsksFirstAndYesLeavesThroughTheShell) {
   explore::Player pupil("ComputerArithmetic");
-  Shell shell;  // after the player, so it stands in for the shell's leave and restart
-  pupil.Tap("Top bar/Leave");
-  EXPECT_THAT(pupil.Texts(), Contains("Leave the activity?"));
-  pupil.Tap("Stay");
-  EXPECT_EQ(shell.leaves, 0);
-  pupil.Tap("Top bar/Leave");
-  pupil.Tap("Exit/Card/Yes");
-  EXPECT_EQ(shell.leaves, 1);
+  explore::drag_to_slot_testing::ExpectLeavingAsksFirstAndYesLeaves(pupil);
 }
 
 TEST(ComputerArithmetic, TheVictoryButtonsPlayAgainAndLeaveThroughTheShell) {

@@ -98,10 +98,7 @@ TEST(MemoryHierarchy, TheCapacityButtonRemembersTheModeAndReversesThePlaces) {
 
 TEST(MemoryHierarchy, LeavingAsksFirstAndYesLeavesThroughTheShell) {
   explore::Player pupil("MemoryHierarchy");
-  Shell shell;  // after the player, so it stands in for the shell's leave and restart
-  pupil.Tap("Top bar/Leave");
-  pupil.Tap("Exit/Card/Yes");
-  EXPECT_EQ(shell.leaves, 1);
+  explore::drag_to_slot_testing::ExpectLeavingAsksFirstAndYesLeaves(pupil);
 }
 
 }  // namespace

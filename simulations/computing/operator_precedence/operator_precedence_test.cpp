@@ -62,16 +62,7 @@ TEST(OperatorPrecedence, AWrongDropBuzzesAndGoesBackWithACrossAndASlowLadderEarn
 
 TEST(OperatorPrecedence, LeavingAsksFirstAndYesLeavesThroughTheShell) {
   explore::Player pupil("OperatorPrecedence");
-  Shell shell;  // after the player, so it stands in for the shell's leave and restart
-  pupil.Tap("Top bar/Leave");
-  EXPECT_THAT(pupil.Texts(), Contains("Leave the activity?"));
-  EXPECT_EQ(shell.leaves, 0);
-  pupil.Checkpoint("exit");
-  pupil.Tap("Stay");
-  EXPECT_THAT(pupil.Texts(), Not(Contains("Leave the activity?")));
-  pupil.Tap("Top bar/Leave");
-  pupil.Tap("Exit/Card/Yes");
-  EXPECT_EQ(shell.leaves, 1);
+  explore::drag_to_slot_testing::ExpectLeavingAsksFirstAndYesLeaves(pupil);
 }
 
 TEST(OperatorPrecedence, TheVictoryButtonsPlayAgainAndLeaveThroughTheShell) {
