@@ -39,7 +39,8 @@ void ReadBundle(const std::filesystem::path& store, const std::string& key, Item
   }
 }
 
-ItemFigures Measure(Player& player, const std::string& key, int frames, const std::filesystem::path& store) {
+ItemFigures Measure(Player& player, const std::string& key, int frames, const std::filesystem::path& store,
+                    double slowMs) {
   ItemFigures figures;
   figures.key = key;
   // The first open fills the download cache; the measured one opens from it.
@@ -53,6 +54,16 @@ ItemFigures Measure(Player& player, const std::string& key, int frames, const st
   figures.openMs = MillisecondsSince(start);
 
   player.ObserveFrames([&](const explore::FrameSample& sample) {
+    // A slow frame is told with what it did that others did not: the sounds it started and the scene it showed.
+    if (slowMs > 0) {
+      std::vector<std::string> sounds = player.Sounds();
+      if (sample.logicMs > slowMs) {
+        std::cerr << key << " frame " << whole.size() << ": logic " << explore::FormatFixed(sample.logicMs, 2)
+                  << " ms in " << player.GetWorld().SceneName();
+        for (const std::string& sound : sounds) std::cerr << ", sound " << sound;
+        std::cerr << "\n";
+      }
+    }
     logic.push_back(sample.logicMs);
     whole.push_back(sample.frameMs);
     drawCalls = std::max(drawCalls, sample.drawCalls);
@@ -91,10 +102,12 @@ int main(int argc, char** argv) {
   CLI::App app{"Measures what opening and playing each item costs."};
   std::vector<std::string> keys;
   int frames = 600, rounds = 0;
+  double slowMs = 0;
   uint64_t seed = 1;
   app.add_option("keys", keys, "Items to measure (all by default)");
   app.add_option("--frames", frames, "Drawn frames the monkey plays in each item");
   app.add_option("--seed", seed, "Seed of the monkey");
+  app.add_option("--slow", slowMs, "Tell each frame whose logic takes longer than this many milliseconds");
   app.add_option("--rounds", rounds, "Open and leave every item this many times and report memory instead");
   CLI11_PARSE(app, argc, argv);
 
@@ -117,7 +130,7 @@ int main(int argc, char** argv) {
     int failures = 0;
     for (const std::string& key : keys) {
       try {
-        measured.push_back(Measure(player, key, frames, store));
+        measured.push_back(Measure(player, key, frames, store, slowMs));
         std::cout << explore::bench::Row(measured.back()) << "\n" << std::flush;
       } catch (const std::exception& e) {
         ++failures;
