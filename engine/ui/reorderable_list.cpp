@@ -56,7 +56,21 @@ bool Before(const Rect& r, Vec2 p, const LayoutGroup* group) {
   return p.y < r.y || (p.y <= r.y + r.height && p.x > c.x);
 }
 
+const ReorderableListEvent*& RaisingSlot() {
+  static const ReorderableListEvent* raising = nullptr;
+  return raising;
+}
+
 }  // namespace
+
+const ReorderableListEvent* ReorderableList::Raising() { return RaisingSlot(); }
+
+void ReorderableList::Raise(Listeners<>& event) {
+  const ReorderableListEvent* outer = RaisingSlot();
+  RaisingSlot() = &event_;
+  event.Invoke();
+  RaisingSlot() = outer;
+}
 
 Object& ReorderableList::Content() const { return content ? content->Owner() : Owner(); }
 
@@ -141,7 +155,7 @@ void ReorderableList::Grab(const PointerEvent& e) {
   carried_ = Ref<Object>(&carried);
   event_.element = carried_;
   PlaceCentre(carried, e.screen + offset_, size_);
-  onElementGrabbed.Invoke();
+  Raise(onElementGrabbed);
 }
 
 void ReorderableList::Carry(Vec2 screen) {
@@ -190,7 +204,7 @@ void ReorderableList::Land(Vec2 screen) {
   if (target && target == this && !allowReorder) target = nullptr;
   if (!target) {
     PutBack();
-    onElementDropped.Invoke();
+    Raise(onElementDropped);
     return;
   }
   Object& into = target->Content();
@@ -207,9 +221,9 @@ void ReorderableList::Land(Vec2 screen) {
   event_.toIndex = static_cast<int>(element.SiblingIndex());
   if (target != this) {
     target->event_ = event_;
-    target->onElementAdded.Invoke();
+    target->Raise(target->onElementAdded);
   }
-  onElementDropped.Invoke();
+  Raise(onElementDropped);
 }
 
 void ReorderableList::PutBack() {

@@ -11,7 +11,7 @@
 //
 // Events, raised on the list named: grabbed (on the source, once the carried element has left), added (on the target,
 // when the element arrives from another list), dropped (on the source, after every let-go, landed or not). Handlers
-// read the record of the event through LastEvent().
+// read the record of the event through Raising() (one handler may serve several lists) or the list's LastEvent().
 #include "engine/core/math.h"
 #include "engine/scene/schema.h"
 #include "engine/ui/control.h"
@@ -48,8 +48,10 @@ class ReorderableList : public Control {
   Listeners<> onElementAdded;
   Listeners<> onElementDropped;
 
-  // The record of the event being raised, and of the latest one afterwards.
+  // The record of the event this list raised last.
   const ReorderableListEvent& LastEvent() const { return event_; }
+  // The record of the event being raised now, by whichever list; null outside a raise.
+  static const ReorderableListEvent* Raising();
   Object& Content() const;
   bool Carrying() const { return static_cast<bool>(carried_); }
   // Where an element let go at this screen point would land among the content's children, leaving out `skip`: in
@@ -73,6 +75,7 @@ class ReorderableList : public Control {
   ReorderableList* TargetAt(Vec2 screen) const;
   void MovePlaceholder(ReorderableList* target, Vec2 screen);
   void DropPlaceholder();
+  void Raise(Listeners<>& event);
 
   ReorderableListEvent event_;
   Ref<Object> pressed_;

@@ -39,7 +39,9 @@ class Reorderable : public UiFixture {
   }
   void Note(const std::string& what, const ReorderableList& list) {
     calls.push_back(list.Owner().Name() + " " + what);
-    events.push_back(list.LastEvent());
+    ASSERT_TRUE(ReorderableList::Raising());
+    EXPECT_EQ(ReorderableList::Raising(), &list.LastEvent());
+    events.push_back(*ReorderableList::Raising());
   }
 
   Strings Order(const ReorderableList& list) const {
@@ -75,6 +77,7 @@ TEST_F(Reorderable, AnElementMovesToTheGapUnderThePointerInItsOwnList) {
   EXPECT_EQ(e.toList.Get(), shelf);
   EXPECT_FALSE(e.isCopy);
   EXPECT_EQ(e.element.Get(), e.source.Get());
+  EXPECT_FALSE(ReorderableList::Raising()) << "only while raising";
   Frame();
   EXPECT_NEAR(At("Shelf/X").x, (At("Shelf/Y").x + At("Shelf/Z").x) / 2, 1) << "laid out again in its new place";
 }
