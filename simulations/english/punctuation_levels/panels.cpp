@@ -3,6 +3,7 @@
 #include "engine/scene/routine.h"
 #include "engine/scene/schema.h"
 #include "engine/scene/world.h"
+#include "engine/ui/rect_layout.h"
 #include "kit/dialog.h"
 #include "shell/navigation/navigation.h"
 #include "simulations/english/punctuation_levels/punctuation.h"
@@ -12,12 +13,13 @@ namespace Punctuation {
 COMPONENT(MenuPanel, FIELDS(loadingContainer));
 COMPONENT(LevelPanel, FIELDS(btnExit, levelTemplate, levelContainer));
 COMPONENT(LevelButton, FIELDS(level, number, lockIcon), HANDLERS(OnClick));
-COMPONENT(CompletePanel, FIELDS(btnBack, btnNext, btnMenu, stars, txtLevels, txtScore));
+COMPONENT(CompletePanel, FIELDS(btnBack, btnNext, btnMenu, stars, txtLevels, txtScore, txtVerdict));
 COMPONENT(InstructionPanel, FIELDS(btnOK));
 COMPONENT(ExitPanel, FIELDS(btnNo, btnYes));
 
 namespace {
 constexpr float kLoadingStepSeconds = 0.3f;
+constexpr float kBackBesideX = -110;  // design pixels from the card's centre, when a second button stands beside it
 
 UIHandler* Ui() { return UIHandler::Instance.Get(); }
 
@@ -149,8 +151,16 @@ void CompletePanel::EnableStars() {
   int first = level->Stars.empty() ? 0 : level->Stars[0];
   if (stars) explore::kit::LightStars(*stars, StarsWon(c, level->Stars));
   bool last = game->levelCounter + 1 == static_cast<int>(data->levelDataList.size());
-  SetShown(btnNext, !last && c >= first);
+  bool next = !last && c >= first;
+  SetShown(btnNext, next);
   SetShown(btnMenu, last);
+  // Alone, the back button takes the middle.
+  if (btnBack)
+    if (auto* r = btnBack->Layout()) r->anchoredPosition.x = next || last ? kBackBesideX : 0;
+  if (txtVerdict)
+    txtVerdict->SetText(c >= first
+                            ? (last ? "Well done! That was the last level." : "Well done! The next level is open.")
+                            : "Score " + std::to_string(first) + " for a star. Go back and try again.");
   Play(c < first ? "Failed" : "Winner");
 }
 

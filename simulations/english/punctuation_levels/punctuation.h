@@ -176,6 +176,7 @@ class CompletePanel : public explore::Component {
   Ref<explore::Button> btnBack, btnNext, btnMenu;
   Ref<explore::Object> stars;  // a row of three stars
   Ref<explore::Label> txtLevels, txtScore;
+  Ref<explore::Label> txtVerdict;  // what the score means for the next level
   void OnStart() override;
   void OnEnable() override;
   void OnDisable() override;

@@ -268,6 +268,7 @@ TEST(PunctuationLevels, ALowScoreShowsOnlyBackAndTheBoardIsKept) {
   EXPECT_THAT(pupil.Sounds(), Contains("sound:wrong"));
   EXPECT_FALSE(Shown(pupil, "Complete panel/Card/Next"));
   EXPECT_FALSE(Shown(pupil, "Complete panel/Card/Menu"));
+  EXPECT_THAT(pupil.Texts(), Contains("Score 2 for a star. Go back and try again."));
   pupil.Tap("Complete panel/Card/Back");
   EXPECT_EQ(Score(pupil), 1);
   EXPECT_EQ(Line(pupil).size(), 12u) << "the board as it was";
@@ -328,6 +329,10 @@ TEST(PunctuationLevels, TheExitConfirmationStopsTheClockAndLeadsBackOrOut) {
   Player pupil("PunctuationLevels");
   int leaves = 0;
   explore::navigation::SetOperations([&] { ++leaves; }, [] {});
+  // Three loading steps of 0.3 s each, then the level menu.
+  pupil.Wait(0.8f);
+  EXPECT_TRUE(Shown(pupil, "Menu panel/Card/Loading/Step 3"));
+  EXPECT_FALSE(Shown(pupil, "Level panel"));
   Begin(pupil);
   OpenLevel(pupil, 0);
   pupil.Tap("Levels");

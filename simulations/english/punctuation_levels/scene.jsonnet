@@ -145,12 +145,14 @@ local gameplayPanel = kit.canvas(board, order=1, active=false, children=[
 
 // ---- the dialogs ----
 
-local completePanel = kit.dialog('Complete panel', 'Level-1', size=[560, 420], children=[
-  kit.stars('Stars', kit.rect([0.5, 1], [0.5, 1], [0.5, 1], [0, -92], [300, 96])),
-  kit.text('Score caption', 'Score', kit.rect([0.5, 1], [0.5, 1], [0.5, 1], [0, -200], [300, 28]),
+local completePanel = kit.dialog('Complete panel', 'Level-1', size=[580, 440], children=[
+  kit.stars('Stars', kit.rect([0.5, 1], [0.5, 1], [0.5, 1], [0, -88], [300, 96])),
+  kit.text('Score caption', 'Score', kit.rect([0.5, 1], [0.5, 1], [0.5, 1], [0, -192], [300, 28]),
            size=theme.type.small, color=theme.muted, align='center', wrap=false),
-  kit.text('Score', '0 / 0', kit.rect([0.5, 1], [0.5, 1], [0.5, 1], [0, -232], [300, 40]), size=theme.type.title,
+  kit.text('Score', '0 / 0', kit.rect([0.5, 1], [0.5, 1], [0.5, 1], [0, -228], [300, 40]), size=theme.type.title,
            style='bold', align='center', wrap=false),
+  kit.text('Verdict', '', kit.rect([0.5, 1], [0.5, 1], [0.5, 1], [0, -280], [500, 32]), size=theme.type.small,
+           color=theme.muted, align='center', wrap=false),
   kit.quietButton('Back', 'Back', kit.rect([0.5, 0], [0.5, 0], [0.5, 0], [-110, 32], [190, 64]), color=english),
   kit.button('Next', 'Next level', kit.rect([0.5, 0], [0.5, 0], [0.5, 0], [110, 32], [190, 64]), color=english),
   kit.button('Menu', 'Levels', kit.rect([0.5, 0], [0.5, 0], [0.5, 0], [110, 32], [190, 64]), color=english),
@@ -161,13 +163,14 @@ local completePanel = kit.dialog('Complete panel', 'Level-1', size=[560, 420], c
   stars: kit.ref('Complete panel/Card/Stars'),
   txtLevels: kit.ref('Complete panel/Card/Heading'),
   txtScore: kit.ref('Complete panel/Card/Score'),
+  txtVerdict: kit.ref('Complete panel/Card/Verdict'),
 });
 
 local instructions = 'Each level is one sentence with its marks and capital letters missing.\n' +
-                     'Drag a mark from the row into the gap where it belongs: a right mark turns green and stays, ' +
-                     'a wrong one turns red and goes.\n' +
-                     'Drag the capital tool (Aa) onto a word that needs a capital letter.\n' +
-                     'Drag a mark back to the row to take it away. Submit when you are done.';
+                     '• Drag a mark from the row into the gap where it belongs. A right mark turns green and ' +
+                     'stays; a wrong one turns red and goes.\n' +
+                     '• Drag the capital tool (Aa) onto a word that needs a capital letter.\n' +
+                     '• Drag a mark back to the row to take it away. Submit when you are done.';
 
 local instructionPanel = kit.dialog('Instruction panel', 'How to play', size=[760, 500], children=[
   kit.text('Body', instructions, kit.rect([0, 0], [1, 1], [0.5, 0], [0, 120], [-72, -204]), size=theme.type.body),
