@@ -154,6 +154,7 @@ TEST(PunctuationLevels, EveryLevelIsSoundAndIsWonWithThreeStarsOneAfterAnother) 
     EXPECT_THAT(pupil.Texts(), Contains("Level-" + std::to_string(level + 1)));
     Solve(pupil);
     if (level == 7) pupil.Checkpoint("middle");
+    if (level == 9) pupil.Checkpoint("last board");
     int goal = data.levelDataList[level].Total;
     EXPECT_EQ(Score(pupil), goal);
     EXPECT_EQ(Line(pupil), ReadingOrder(data.levelDataList[level]));
