@@ -178,6 +178,20 @@ TEST(PoemClawSorter, TheCountdownWarnsOnceFromTenSecondsAndStopsAtZeroWithoutEnd
   EXPECT_EQ(CardsShown(pupil), 1);
 }
 
+TEST(PoemClawSorter, ALockedClawIgnoresTapsAndTheOthersStillWork) {
+  Player pupil("PoemClawSorter");
+  Begin(pupil);
+  int right = ClawFor(pupil, true);
+  pupil.GetWorld().Find("World/Machine/Anchor " + std::to_string(right + 1) + "/Lock")->SetActive(true);
+  pupil.Tap(ClawPath(right));
+  pupil.Frames(2);
+  EXPECT_FALSE(Claw(pupil, right).Moving());
+  EXPECT_FALSE(Game(pupil).isMouseDown) << "the card keeps its try";
+  pupil.Tap(ClawPath(ClawFor(pupil, false)));
+  pupil.Frames(2);
+  EXPECT_TRUE(Game(pupil).isMouseDown);
+}
+
 struct Shell {
   int leaves = 0, restarts = 0;
   Shell() {
