@@ -11,7 +11,7 @@
 #include "engine/scene/world.h"
 #include "engine/storage/data_folder.h"
 #include "engine/storage/test_folder.h"
-#include "shell/navigation/navigation.h"
+#include "simulations/common/drag_to_slot_testing.h"
 #include "simulations/english/poem_claw_sorter/poetry_saga.h"
 #include "tools/play/player.h"
 
@@ -192,13 +192,8 @@ TEST(PoemClawSorter, ALockedClawIgnoresTapsAndTheOthersStillWork) {
   EXPECT_TRUE(Game(pupil).isMouseDown);
 }
 
-struct Shell {
-  int leaves = 0, restarts = 0;
-  Shell() {
-    explore::navigation::SetOperations([this] { ++leaves; }, [this] { ++restarts; });
-  }
-  ~Shell() { explore::navigation::ClearOperations(); }
-};
+// Counts the shell's leaves and restarts; made after the player, whose shell registers its own.
+using Shell = explore::drag_to_slot_testing::Shell;
 
 TEST(PoemClawSorter, TheCloseButtonFreezesTheGameUntilItIsLeft) {
   Player pupil("PoemClawSorter");
