@@ -133,6 +133,23 @@ TEST(HamdMatching, NineRightAndSixWrongUseEveryLifeForTheSecondGrade) {
   EXPECT_THAT(pupil.Texts(), Contains("6"));
 }
 
+TEST(HamdMatching, FiveWrongThenTenRightUseTheLastLifeAndTheResultComesAgainWithTheLastAnswer) {
+  Player pupil("HamdMatching");
+  Begin(pupil);
+  for (int i = 0; i < 5; ++i) DropWrong(pupil);
+  EXPECT_EQ(Game(pupil).Score, 0);
+  for (int i = 0; i < 9; ++i) DropRight(pupil);
+  pupil.Wait(1.6f);  // the ninth answer's cards have gone
+  pupil.Sounds();
+  pupil.Drag(CardPath(Game(pupil).ShownQuestionID()), DropArea(pupil));
+  EXPECT_EQ(Game(pupil).Life, 0);
+  EXPECT_EQ(Game(pupil).Score, 10) << "the last life still judges its drop";
+  pupil.Wait(0.6f);
+  EXPECT_TRUE(Shown(pupil, "Result card/Grades/Bahtreen")) << "out of lives";
+  pupil.Wait(2.5f);
+  EXPECT_EQ(Count(pupil.Sounds(), "sound:win"), 2) << "and again once the tenth answer has gone";
+}
+
 TEST(HamdMatching, LosingEveryLifeOnWrongAnswersGivesTheLowestGradeAndTheWinSound) {
   Player pupil("HamdMatching");
   Begin(pupil);
