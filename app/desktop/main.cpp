@@ -84,6 +84,7 @@ int main(int argc, char** argv) {
   explore::Preferences preferences(data / "preferences.json");
   explore::PreferencesKeyValueStore preferenceStore(preferences);
   explore::KeyValueStore::SetCurrent(&preferenceStore);
+  explore::SetPersistentDataFolder(data);
 
   // Opening says why it failed in our one line, not twice.
   explore::Log::SetEcho(false);

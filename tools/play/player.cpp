@@ -21,6 +21,7 @@
 #include "engine/render/scene_renderer.h"
 #include "engine/runtime/runtime.h"
 #include "engine/scene/world.h"
+#include "engine/storage/data_folder.h"
 #include "engine/storage/preferences.h"
 #include "engine/ui/button.h"
 #include "engine/ui/control.h"
@@ -239,6 +240,7 @@ Player::Player(PlayerOptions options) : impl_(std::make_unique<Impl>()) {
   s.preferences = std::make_unique<Preferences>(s.options.dataDir / kPreferencesFile);
   s.preferenceStore = std::make_unique<PreferencesKeyValueStore>(*s.preferences);
   KeyValueStore::SetCurrent(s.preferenceStore.get());
+  SetPersistentDataFolder(s.options.dataDir);
   cacheSettings.stallTimeoutSeconds = shell.stallTimeoutSeconds;
   s.cache = std::make_unique<DownloadCache>(cacheSettings, *s.client, s.pool);
   s.road = std::make_unique<ContentRoad>(*s.client, *s.cache);
