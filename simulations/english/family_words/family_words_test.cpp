@@ -98,8 +98,10 @@ TEST(FamilyWords, ThreeRightTapsAndThreeRightDropsEarnAllThreeStars) {
   pupil.Frames(2);
   EXPECT_EQ(level.anim->CurrentState(), "boywin_animation") << "the hero cheers";
   auto sounds = pupil.Sounds();
+  pupil.Frames(22);
+  pupil.Checkpoint("flight");
   for (const char* s : {"sound:click", "sound:correct", "sound:pop"}) EXPECT_TRUE(Has(sounds, s)) << s;
-  pupil.Wait(1.4f);
+  pupil.Wait(1);
   EXPECT_EQ(ScoreChip(pupil), "10");
   EXPECT_EQ(level.correctClickCount, 1);
   EXPECT_EQ(level.activeButtonIndices.size(), 3u) << "a new word comes in for the one answered";

@@ -38,10 +38,11 @@ local world = [
   kit.obj('Hero', at=[-6.5, -3.95], children=[
     kit.obj('Boy') + kit.with('SpriteRenderer', { sprite: 'art/hero.svg', size: [2, 3], pivot: [0.5, 0], sortingOrder: 3 }),
   ]) + kit.with('Animator', { state: 'idle', clips: [idle, win] }),
-  kit.obj('Girls', at=[10.5, -3.85]) + kit.with('SpriteRenderer', {
+  kit.obj('Girls', at=[12.5, -3.85]) + kit.with('SpriteRenderer', {
     sprite: 'art/girls.svg', size: [2.6, 2.6], pivot: [0.5, 0], sortingOrder: 3,
   }) + kit.with('objectmover', { target: kit.ref('Girls place'), speed: 2.5, enabled: false }),
   kit.obj('Girls place', at=[6.5, -3.85]),
+  kit.obj('Sun', at=[6.1, 2.6]) + kit.with('SpriteRenderer', { sprite: 'art/sun.svg', size: [1.4, 1.4], sortingOrder: -1 }),
 ] + cloud('Cloud 1', [-9.3, 2.6], [10, 2.6], 0.45, [2.4, 1.26])
   + cloud('Cloud 2', [-13, 1.5], [11, 1.5], 0.7, [1.8, 0.95]) + [
   kit.obj('Video 1') + kit.with('VideoPlayer', { clip: 'clips/tap_the_word.jsonnet', target: kit.ref('Videos/Video 1/Screen') }),
@@ -216,6 +217,7 @@ local demoPanel = kit.canvas('Demo panel', order=4, modal=true, active=false, ch
              style='bold', align='center', wrap=false),
     kit.text('Drag', '2  Drag the word', kit.rect([0.5, 1], [1, 1], [0.5, 1], [0, -84], [-32, 36]), size=28,
              style='bold', align='center', wrap=false),
+    kit.panel('Divider', kit.rect(pos=[0, -40], size=[3, 340]), color=theme.line, radius=1, blocks=false),
     kit.obj('Tap demo', children=[
       pictureCard('Demo picture', 'mother', kit.rect(pos=[0, 50], size=[190, 190])),
       wordFace('Demo word', 'mother', kit.rect(pos=[0, -130], size=[240, 84]), 34) + kit.with('Button', { onClick: [] }),
