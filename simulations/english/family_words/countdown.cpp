@@ -13,15 +13,9 @@ namespace Log = explore::Log;
 COMPONENT(Timer, FIELDS(startTime, timerText, currentTime, timerRunning));
 COMPONENT(HealthSystem, FIELDS(maxHealth, currentHealth, healthImages));
 
-Timer* SceneTimer() {
-  auto all = explore::World::Current().FindAll<Timer>(true);
-  return all.empty() ? nullptr : all.front();
-}
+Timer* SceneTimer() { return FirstInScene<Timer>(); }
 
-HealthSystem* SceneHealth() {
-  auto all = explore::World::Current().FindAll<HealthSystem>(true);
-  return all.empty() ? nullptr : all.front();
-}
+HealthSystem* SceneHealth() { return FirstInScene<HealthSystem>(); }
 
 // ---- the countdown ----
 

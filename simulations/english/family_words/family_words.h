@@ -13,6 +13,7 @@
 #include "engine/scene/assets.h"
 #include "engine/scene/component.h"
 #include "engine/scene/object.h"
+#include "engine/scene/world.h"
 #include "engine/ui/button.h"
 #include "engine/ui/control.h"
 #include "engine/ui/label.h"
@@ -159,6 +160,13 @@ class HealthSystem : public explore::Component {
   void OnStart() override { currentHealth = maxHealth; }
   void DecreaseHealth();
 };
+
+// The first component of a kind in the scene, shown or hidden; null when there is none.
+template <class T>
+T* FirstInScene() {
+  auto all = explore::World::Current().FindAll<T>(true);
+  return all.empty() ? nullptr : all.front();
+}
 
 // The scene's one countdown and one set of lives, found by type.
 Timer* SceneTimer();

@@ -151,8 +151,7 @@ void WordCard::OnUiRelease(const explore::PointerEvent& e) {
 
 void AnswerMovement::OnStart() {
   StartCard(kLevelCardDelay);
-  auto dealers = explore::World::Current().FindAll<drag_drop_funcationalty>(true);
-  if (!dealers.empty()) dragss = Ref<drag_drop_funcationalty>(dealers.front());
+  dragss = Ref<drag_drop_funcationalty>(FirstInScene<drag_drop_funcationalty>());
 }
 
 void AnswerMovement::OverOwnPicture() {
@@ -206,8 +205,7 @@ void AnswerMovement::WrongDrop() {
 
 void Instructions2::OnStart() {
   StartCard(kDemoCardDelay);
-  auto dealers = explore::World::Current().FindAll<InstructionManage>(true);
-  if (!dealers.empty()) instructionManage = Ref<InstructionManage>(dealers.front());
+  instructionManage = Ref<InstructionManage>(FirstInScene<InstructionManage>());
 }
 
 void Instructions2::RightDrop() {
