@@ -43,7 +43,7 @@ local world = field.world + [
 // ---- the sentence card under the top bar: the sentence and the time left ----
 
 local sentence = kit.canvas('Sentence', order=2, children=[
-  kit.panel('Card', kit.rect([0.5, 1], [0.5, 1], [0.5, 1], [0, -96], [1180, 92]), children=[
+  kit.panel('Card', kit.rect([0.5, 1], [0.5, 1], [0.5, 1], [0, -96], [1000, 92]), children=[
     kit.text('Question', '', kit.rect([0, 1], [1, 1], [0.5, 1], [0, -6], [-48, 62]), size=26, align='center'),
     kit.picture('Clock', 'icon:timer-outline-rounded', kit.rect([0, 0], [0, 0], [0, 0], [24, 6], [22, 22]),
                 color=theme.muted),
