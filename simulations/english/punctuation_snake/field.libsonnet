@@ -93,7 +93,7 @@ local border(name, at, size) = kit.obj(name, at=at) + kit.with('BoxCollider2D', 
     ]) + kit.with('SnakeFood', {
       foodList: [kit.ref('Foods/Food ' + (i + 1)) for i in std.range(0, foodCount - 1)],
       fullScale: 1.4879,
-      markSize: 34,
+      markSize: 44,
       capitalSize: 19,
     }),
   ],

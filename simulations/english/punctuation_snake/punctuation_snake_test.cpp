@@ -155,7 +155,6 @@ TEST(PunctuationSnake, TheRedWordMovesOnAndTheSnakeGrowsWithEachRightEgg) {
   EXPECT_THAT(pupil.Texts(), Contains("ayesha bilal and <color=#DC2626><b>i</b></color> visited lahore in june"));
   Step(pupil);
   EXPECT_EQ(TheSnake(pupil).snake.size(), length + 3);
-  pupil.Checkpoint("middle");
   // After the fifth right egg the next slots grow in; until then only the first five are shown.
   EXPECT_FALSE(Slot(pupil, 5).Active());
   EatNext(pupil);
@@ -163,6 +162,8 @@ TEST(PunctuationSnake, TheRedWordMovesOnAndTheSnakeGrowsWithEachRightEgg) {
   EXPECT_TRUE(Slot(pupil, 5).Active());
   EXPECT_TRUE(Slot(pupil, 6).Active());
   EXPECT_FALSE(Slot(pupil, 7).Active()) << "never more slots than marks";
+  pupil.Wait(0.5f);
+  pupil.Checkpoint("middle");
   EXPECT_EQ(m.outcome, Outcome::Playing);
 }
 
@@ -235,6 +236,7 @@ TEST(PunctuationSnake, TheTimeBarLosesTheSentenceAndStopsTheSnake) {
   pupil.Wait(2);
   EXPECT_TRUE(HeadAt(pupil) == stopped) << "no steps after the time ran out";
   EXPECT_FALSE(TheSnake(pupil).Enabled()) << "and no steering";
+  pupil.Checkpoint("time-out");
 }
 
 TEST(PunctuationSnake, AWonSentenceStaysWonAndStopsTheClock) {
@@ -252,6 +254,7 @@ TEST(PunctuationSnake, AWonSentenceStaysWonAndStopsTheClock) {
   EXPECT_TRUE(Shown(pupil, "Win panel"));
   EXPECT_THAT(pupil.Sounds(), Not(Contains("sound:lose")));
   EXPECT_TRUE(HeadAt(pupil) == stopped) << "the snake stands still under the win panel";
+  pupil.Checkpoint("won-panel");
 }
 
 TEST(PunctuationSnake, ANewSnakeSteersAtOnceHoweverTheLastSentenceEnded) {
