@@ -10,6 +10,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/world.h"
+#include "shell/audio_manager.h"
 #include "simulations/english/punctuation_snake/panels.h"
 #include "simulations/english/punctuation_snake/snake_game.h"
 #include "tools/play/player.h"
@@ -223,6 +224,14 @@ TEST(PunctuationSnake, TheTimeBarLosesTheSentenceAndStopsTheSnake) {
   Player pupil("PunctuationSnake");
   StartGame(pupil);
   SnakeGameManager& m = Manager(pupil);
+  // The music button mutes music and effects alike, and shows it.
+  pupil.Tap("Music");
+  auto* icon = pupil.GetWorld().Find("Music/Icon")->Get<explore::Image>();
+  EXPECT_EQ(icon->sprite->name, "icon:music-off-rounded");
+  for (auto& sound : explore::AudioManager::instance->sounds) EXPECT_TRUE(sound.source->mute) << sound.name;
+  pupil.Tap("Music");
+  for (auto& sound : explore::AudioManager::instance->sounds) EXPECT_FALSE(sound.source->mute) << sound.name;
+  EXPECT_EQ(icon->sprite->name, "icon:music-note-rounded");
   // The snake runs along its empty starting row and eats nothing.
   pupil.Wait(45);
   EXPECT_NEAR(TimeLeft(pupil), 0.5f, 0.02f);

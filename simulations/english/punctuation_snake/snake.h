@@ -32,8 +32,6 @@ class SnakeTypes : public explore::Component {
   void OnCreate() override;
   // The picture of one piece in the current type; none when the set has no entry for it.
   explore::SpriteRef Get(Piece piece) const;
-  explore::SpriteRef GetHeadRight() const { return Get(Piece::HeadRight); }
-  explore::SpriteRef GetTailLeft() const { return Get(Piece::TailLeft); }
   void ChangeSnake(SnakeType newSnakeType) { snakeType = newSnakeType; }
 };
 
