@@ -295,3 +295,23 @@ TEST(PunctuationSnake, ANewSnakeSteersAtOnceHoweverTheLastSentenceEnded) {
 
 }  // namespace
 }  // namespace SnakeP
+
+namespace SnakeP {
+namespace {
+
+TEST(PunctuationSnake, TheSentenceCardGrowsOnTabletShapedScreens) {
+  EXPECT_STREQ(DeviceFor(1920, 1080), "Mobile");
+  EXPECT_STREQ(DeviceFor(1600, 1000), "Tablet") << "exactly 1.6 is a tablet";
+  EXPECT_STREQ(DeviceFor(720, 1280), "Tablet");
+  explore::Player pupil("PunctuationSnake");
+  Object& card = *pupil.GetWorld().Find("Sentence/Card");
+  pupil.Frames(2);
+  EXPECT_EQ(card.LocalScale().x, 1);
+  pupil.SetScreenSize(1024, 768);
+  pupil.Frames(2);
+  EXPECT_FLOAT_EQ(card.LocalScale().x, 1.2f);
+  pupil.Lint();
+}
+
+}  // namespace
+}  // namespace SnakeP
