@@ -139,6 +139,11 @@ void DragAndDropOption::OnUiPress(const explore::PointerEvent& e) {
   GameManager* game = GameManager::Instance();
   auto* rect = Layout();
   if (!game || !rect || game->Ended()) return;
+  // Caught on its way home: it stops flying, and a cross it left on an empty blank goes.
+  explore::Tween::KillAll(*rect);
+  if (Object* blank = game->CurrentBlank();
+      blank && !game->isFilled.empty() && !game->isFilled[game->currentQuestionIndex])
+    ShowChild(*blank, 1, false);
   dragging_ = true;
   game->isDraging = true;
   offset_ = rect->anchoredPosition - e.screen * (1 / rect->Scale());

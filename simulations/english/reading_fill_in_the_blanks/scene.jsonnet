@@ -52,7 +52,7 @@ local menu = kit.obj('Menu', children=[
     kit.text('Subtitle', 'The Sun, the stars and life on Earth', kit.rect([0, 0], [1, 0], [0.5, 0], [0, 16], [0, 36]),
              color='#FFFFFF', align='center', wrap=false),
   ]),
-  kit.button('Play', 'Play', kit.rect(pos=[0, -700], size=[240, 72]), color=accent),
+  kit.button('Play', 'Play', kit.rect(pos=[0, -290], size=[240, 72]), color=accent),
 ]) + kit.fill() + kit.with('MainMenu', {
   gameplayPanel: kit.ref('Gameplay'),
   playBtn: kit.ref('Menu/Play'),
