@@ -117,6 +117,7 @@ TEST(ReadingFillInTheBlanks, EveryBlankRightAtTheFirstTryWinsThreeStars) {
   pupil.Tap("Game over/Card/Score/Review");
   const std::string& third = Game(pupil).questionOptions.questions[2].question;
   EXPECT_TRUE(Shows(pupil, third));
+  EXPECT_TRUE(Shows(pupil, "Sentence 3 of 8"));
   EXPECT_TRUE(Shows(pupil, Game(pupil).BlankOption(2)));
   pupil.Checkpoint("review");
   pupil.Tap("Review panel/Card/Close");

@@ -128,6 +128,8 @@ local reviewPanel = kit.canvas('Review panel', order=4, modal=true, children=[
   kit.panel('Card', kit.rect(size=[1000, 480]), children=[
     kit.text('Heading', 'The right words', kit.rect([0, 1], [1, 1], [0.5, 1], [0, -28], [-64, 44]), size=32,
              style='bold', align='center', wrap=false),
+    kit.text('Page', '', kit.rect([0, 1], [1, 1], [0.5, 1], [0, -76], [-64, 28]), size=theme.type.small,
+             color=theme.muted, align='center', wrap=false),
     kit.iconButton('Close', 'icon:close-rounded', kit.rect([1, 1], [1, 1], [1, 1], [-16, -16], [56, 56])),
     kit.text('Question', '', kit.rect(pos=[0, 50], size=[820, 150]), size=28, align='center'),
     kit.obj('Answers') + kit.rect(pos=[0, -90], size=blankSize),
@@ -140,6 +142,7 @@ local reviewPanel = kit.canvas('Review panel', order=4, modal=true, children=[
   left: kit.ref('Review panel/Card/Previous'),
   right: kit.ref('Review panel/Card/Next'),
   crossBtn: kit.ref('Review panel/Card/Close'),
+  pageText: kit.ref('Review panel/Card/Page'),
 });
 
 // ---- the top bar: health and sound ----

@@ -17,7 +17,7 @@ COMPONENT(GameOver,
           FIELDS(animationPanel, scorePanel, resultPanel, correctAnswer, wrongAnswer, resultButton, retryButton,
                  ExitButton, GameOverTextImage, outcomeText, leftStar, centerStar, rightStar),
           HANDLERS(LoadScene));
-COMPONENT(ResultPanel, FIELDS(questionText, answersList, left, right, crossBtn, index));
+COMPONENT(ResultPanel, FIELDS(questionText, answersList, left, right, crossBtn, pageText, index));
 COMPONENT(SoundController, FIELDS(on, off));
 
 namespace {
@@ -174,6 +174,7 @@ void ResultPanel::ShowEntry() {
   GameManager* game = GameManager::Instance();
   if (questionText && game && index >= 0 && index < QuestionCount())
     questionText->SetText(game->questionOptions.questions[index].question);
+  if (pageText) pageText->SetText("Sentence " + std::to_string(index + 1) + " of " + std::to_string(QuestionCount()));
   if (index < 0 || index >= static_cast<int>(answersList.size()) || !answersList[index]) return;
   Object& entry = *answersList[index].Get();
   entry.SetActive(true);

@@ -55,6 +55,7 @@ class ResultPanel : public explore::Component {
   explore::Ref<explore::Label> questionText;
   std::vector<explore::Ref<explore::Object>> answersList;  // per sentence: child 0 its word, child 1 a mark
   explore::Ref<explore::Button> left, right, crossBtn;
+  explore::Ref<explore::Label> pageText;  // "Sentence 3 of 8"
   int index = 0;
 
   static ResultPanel* Instance();
