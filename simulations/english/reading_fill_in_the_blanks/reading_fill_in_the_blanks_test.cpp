@@ -130,6 +130,12 @@ TEST(ReadingFillInTheBlanks, EveryBlankRightAtTheFirstTryWinsThreeStars) {
 TEST(ReadingFillInTheBlanks, FiveWrongDropsUseUpTheHealth) {
   Player pupil("ReadingFillInTheBlanks");
   Start(pupil);
+  // The sound switch: one button shows at a time.
+  pupil.Tap("Sound on");
+  EXPECT_TRUE(pupil.GetWorld().Find("Sound off"));
+  EXPECT_FALSE(pupil.GetWorld().Find("Sound on"));
+  pupil.Tap("Sound off");
+  EXPECT_TRUE(pupil.GetWorld().Find("Sound on"));
   // Let go away from the blank, or drop a word that is not this sentence's: only the second costs health.
   std::string wrong = WrongWordFor(pupil);
   pupil.Drag(ChipWith(pupil, wrong), "640,560");

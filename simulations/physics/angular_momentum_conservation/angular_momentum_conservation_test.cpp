@@ -51,6 +51,8 @@ TEST(AngularMomentumConservation, PullingTheApplesInSpeedsTheSpinAsLStays) {
   EXPECT_TRUE(Shows(pupil, "L = 1 kg·m²/s"));
   EXPECT_NEAR(explore::Distance(At(pupil, "Left apple"), At(pupil, "Right apple")), 2 * kWorldPerMetre, 1e-3f)
       << "laid out for r = 1 before any control is touched";
+  EXPECT_EQ(pupil.GetWorld().Find("Momentum arrow")->LocalScale().x, kThinner) << "equal arrows: L is the thinner";
+  EXPECT_EQ(pupil.GetWorld().Find("Omega arrow")->LocalScale().x, 1);
 
   // The post sliders wait for the spin.
   pupil.Slide("Slider_PostRadius", 5);
