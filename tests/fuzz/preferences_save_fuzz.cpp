@@ -1,5 +1,5 @@
-// What lies on the device between runs: the preferences file and the game-progress record kept in it. The first
-// byte picks the reader.
+// What lies on the device between runs: the preferences file, the game-progress record kept in it and a lesson's own
+// save file (the poem's question list). The first byte picks the reader.
 #include <unistd.h>
 
 #include <cstddef>
@@ -9,13 +9,17 @@
 #include <string>
 
 #include "engine/core/record.h"
+#include "engine/storage/data_folder.h"
 #include "engine/storage/preferences.h"
 #include "engine/text/utf8.h"
 #include "shell/persistent_data_manager.h"
+#include "simulations/english/poem_claw_sorter/poem_save.h"
 
 namespace {
 
-enum Reader { kPreferencesFile, kGameData, kReaders };
+enum Reader { kPreferencesFile, kGameData, kPoemSave, kReaders };
+
+constexpr const char* kPoemName = "The Eagle";
 
 std::filesystem::path ScratchFolder() {
   static const std::filesystem::path folder = [] {
@@ -47,6 +51,21 @@ void ReadPreferences(const std::string& text) {
   if (wellFormed && again.GetString("fuzz") != text) __builtin_trap();
 }
 
+// Whatever the file held, opening it leaves a save that opens again to the same list.
+void ReadPoemSave(const std::string& text) {
+  namespace poem = Poetry_Saga_Poem_1_5;
+  std::filesystem::path folder = ScratchFolder();
+  std::filesystem::remove_all(folder);
+  std::filesystem::create_directories(folder);
+  explore::SetPersistentDataFolder(folder);
+  std::ofstream(folder / kPoemName, std::ios::binary) << text;
+  poem::OpenSave(kPoemName);
+  if (!poem::SaveData::Instance.questions) return;  // unreadable: the game stores its own list over it
+  auto first = poem::SaveData::Instance.questions;
+  poem::OpenSave(kPoemName);
+  if (poem::SaveData::Instance.questions != first) __builtin_trap();
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
@@ -58,6 +77,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
       break;
     case kGameData:
       explore::ParseRecord<explore::Utility::GameData>(text);
+      break;
+    case kPoemSave:
+      ReadPoemSave(text);
       break;
   }
   return 0;
