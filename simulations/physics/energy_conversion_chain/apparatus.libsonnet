@@ -52,14 +52,16 @@ local riderPaths = [
                         add(C, [0.15, 0.05])]),
 ];
 local waterPaths = [
-  path('Water path 1', [tapOutlet, [-2.1, 1.0], [-2.1, 0.0], [-2.05, -0.8], paddles, add(paddles, [0.1, -0.1])]),
-  path('Water path 2', [add(tapOutlet, [0.05, 0]), [-2.05, 1.2], [-2.05, 0.2], [-2.0, -0.7], paddles,
+  // The packets ride just beside the falling water, so that both are seen.
+  path('Water path 1', [add(tapOutlet, [0.22, 0]), [-1.88, 1.0], [-1.88, 0.0], [-1.86, -0.8], paddles,
+                        add(paddles, [0.1, -0.1])]),
+  path('Water path 2', [add(tapOutlet, [0.26, -0.1]), [-1.86, 1.2], [-1.86, 0.2], [-1.85, -0.7], paddles,
                         add(paddles, [0.1, -0.1])]),
 ];
 local steamPaths = [
-  path('Steam path 1', [[-5.2, -2.95], [-5.15, -2.45], [-4.3, -1.95], [-3.75, -1.62], [-2.9, -1.25], steamHits,
+  path('Steam path 1', [[-6.3, -3.0], [-5.95, -2.9], [-5.15, -2.45], [-4.3, -1.95], [-3.75, -1.62], [-2.9, -1.25], steamHits,
                         add(steamHits, [0.1, 0])]),
-  path('Steam path 2', [[-5.5, -2.95], [-5.4, -2.4], [-4.3, -2.0], [-3.78, -1.7], [-2.8, -1.35], steamHits,
+  path('Steam path 2', [[-6.3, -3.0], [-5.95, -2.95], [-5.4, -2.4], [-4.3, -2.0], [-3.78, -1.7], [-2.8, -1.35], steamHits,
                         add(steamHits, [0.1, 0])]),
 ];
 
@@ -97,6 +99,7 @@ local fanPaths = {
 {
   C: C,
   S: S,
+  E: E,
 
   // ---- sources (all hidden until the pupil or the opening choice picks one) ----
   cyclist: sprite('Cyclist', 'art/cyclist_upright_0.svg', [-5.0, -1.9], [3.6, 3.2], 4, active=false, children=[
@@ -168,21 +171,21 @@ local fanPaths = {
   }),
 
   kettle: sprite('Kettle', 'art/kettle.svg', kettleAt, [3.0, 2.6], 5, active=false, children=[
-    sprite('Flame', 'art/flame.svg', [0, -0.8], [1.1, 0.7], 4, { pivot: [0.5, 0] }, active=false),
+    sprite('Flame', 'art/flame.svg', [0.05, -0.78], [1.3, 0.65], 6, { pivot: [0.5, 0] }, active=false),
     kit.obj('Steam', at=[1.45, 0.55], active=false) + kit.with('ParticleSystem', {
       sprite: 'art/steam.svg',
-      startColor: '#FFFFFFCC',
-      endColor: '#FFFFFF00',
-      startSize: 0.25,
-      endSize: 0.9,
-      lifetime: 1.3,
+      startColor: '#FFFFFFF2',
+      endColor: '#E2E8F000',
+      startSize: 0.35,
+      endSize: 1.1,
+      lifetime: 1.4,
       speed: 1.9,
       speedSpread: 0.2,
       angle: 28,
       spread: 18,
       gravity: [0, 0.4],
-      rate: 22,
-      maxParticles: 120,
+      rate: 30,
+      maxParticles: 160,
       sortingOrder: 8,
       seed: 7,
     }),
@@ -252,6 +255,7 @@ local fanPaths = {
   bulb: sprite('Bulb', 'kit:art/bulb.svg', [X, -1.5], [1.2, 1.8], 6, active=false, children=[
     sprite('Bulb glow', 'kit:art/bulb_glow.svg', [0, 0.15], [3.0, 3.0], 7, { color: '#FFFFFF00' }),
     sprite('Bulb holder', 'art/lamp_holder.svg', [0, -1.6], [1.6, 1.4], 5),
+    line('Bulb lead', [E, [4.85, -3.64]], '#F59E0B', 0.08, 4),
   ]) + kit.with('OutputManager', {
     isOutPut_Bulb: true,
     bulb_Fan_EnergySaver: kit.ref('Bulb glow'),
@@ -260,6 +264,7 @@ local fanPaths = {
   energySaver: sprite('Energy saver', 'art/energy_saver.svg', [X, -1.55], [1.1, 1.7], 6, active=false, children=[
     sprite('Saver glow', 'art/energy_saver_glow.svg', [0, 0.2], [2.6, 3.3], 7, { color: '#FFFFFF00' }),
     sprite('Saver holder', 'art/lamp_holder.svg', [0, -1.55], [1.6, 1.4], 5),
+    line('Saver lead', [E, [4.85, -3.6]], '#F59E0B', 0.08, 4),
   ]) + kit.with('OutputManager', {
     isOutPut_enegySaver: true,
     bulb_Fan_EnergySaver: kit.ref('Saver glow'),
@@ -288,6 +293,7 @@ local fanPaths = {
       seed: 11,
     }),
     sprite('Beaker heat symbol', 'art/symbol_thermal.svg', [-0.55, -0.35], [0.36, 0.36], 8),
+    line('Beaker lead', [E, [4.78, -3.2], [4.78, -2.9]], '#F59E0B', 0.08, 4),
   ]) + kit.with('OutputManager', {
     isOutPut_Beaker: true,
     fillImage: kit.ref('Mercury'),
@@ -295,6 +301,7 @@ local fanPaths = {
   }),
   fan: sprite('Fan', 'art/fan_stand.svg', [X, -1.6], [2.2, 3.2], 5, active=false, children=[
     sprite('Fan blades', 'art/fan_blades.svg', [0, 0.6], [1.9, 1.9], 6),
+    line('Fan lead', [E, [4.75, -3.2], [5.1, -3.1]], '#F59E0B', 0.08, 4),
   ]) + kit.with('OutputManager', { isOutPut_Fan: true, bulb_Fan_EnergySaver: kit.ref('Fan blades') }),
 
   // ---- paths ----
@@ -303,8 +310,8 @@ local fanPaths = {
     path('Solar wire path', solarWire),
     rising('Wheel heat path 1', C, -1),
     rising('Wheel heat path 2', C, 1),
-    rising('Paddle heat path 1', paddles, 1),
-    rising('Paddle heat path 2', paddles, 0.3),
+    rising('Paddle heat path 1', paddles, 1.8),
+    rising('Paddle heat path 2', paddles, 1.1),
     rising('Steam heat path 1', steamHits, 1),
     rising('Steam heat path 2', steamHits, 0.4),
     rising('Panel heat path 1', T, 1),
@@ -391,7 +398,7 @@ local fanPaths = {
 
   packet: kit.obj('Packet template', active=false) + kit.with('SpriteRenderer', {
     sprite: 'art/symbol_chemical.svg',
-    size: [0.42, 0.42],
+    size: [0.36, 0.36],
     sortingOrder: 20,
   }) + kit.with('Rigidbody2D', { bodyType: 'kinematic' })
   + kit.with('CircleCollider2D', { radius: 0.14, isTrigger: true })
