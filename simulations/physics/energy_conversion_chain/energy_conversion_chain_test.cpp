@@ -180,6 +180,8 @@ TEST(EnergyConversionChain, TheFilamentBulbLosesMoreAsHeatThanTheEnergySaver) {
   };
   Share bulb = run("Bulb button");
   pupil.Checkpoint("bulb");
+  EXPECT_GT(pupil.GetWorld().Find("Bulb glow")->Get<explore::SpriteRenderer>()->color.a, 0.05f)
+      << "the light that reached the glass lit the bulb";
   Share saver = run("Energy saver button");
   ASSERT_GT(bulb.delivered, 30);
   ASSERT_GT(saver.delivered, 30);
@@ -195,6 +197,7 @@ TEST(EnergyConversionChain, AStrongStreamFromTheTapStillDeliversEnergy) {
   pupil.Wait(1.5f);
   pupil.Tap("Tap button");
   pupil.Tap("Generator button");
+  pupil.Tap("Fan button");
   ElectricityManager& m = Manager(pupil);
   EXPECT_TRUE(pupil.GetWorld().Find("With tap")->Active()) << "the tap turns the water turbine";
   // The finger starts at the lever's top (90°) and swings it clockwise until it is 67.5° open: tapSpeed 1.
@@ -205,11 +208,15 @@ TEST(EnergyConversionChain, AStrongStreamFromTheTapStillDeliversEnergy) {
   EXPECT_TRUE(pupil.GetWorld().Find("Tap water")->Get<explore::WaterStream>()->Flowing());
   float wheel = pupil.GetWorld().Find("Water wheel")->LocalEuler().z;
   Tally t;
-  Watch(pupil, t, 9);
+  Watch(pupil, t, 14);  // long enough for the first packets to reach the fan's blades
   pupil.Checkpoint("tap");
   EXPECT_NE(pupil.GetWorld().Find("Water wheel")->LocalEuler().z, wheel) << "the turbine turns";
   EXPECT_GT(t.seen.size(), 10u) << "with the pass delay at 0.1 s the tap keeps sending packets";
   EXPECT_GT(t.delivered.size(), 3u);
+  float blades = pupil.GetWorld().Find("Fan blades")->LocalEuler().z;
+  pupil.Wait(0.5f);
+  EXPECT_NE(pupil.GetWorld().Find("Fan blades")->LocalEuler().z, blades) << "the fan spins";
+  EXPECT_GT(pupil.GetWorld().Find("Fan")->Get<OutputManager>()->fanRotateTime, 0);
   (void)m;
 }
 
