@@ -169,7 +169,8 @@ TEST(EnergyConversionChain, TheFilamentBulbLosesMoreAsHeatThanTheEnergySaver) {
     Tally t;
     Watch(pupil, t, 50);
     pupil.Slide("Sun rays", 0);
-    Watch(pupil, t, 10);
+    Watch(pupil, t, 15);  // the last packets walk about 12 s from the sun to the end of their way
+    EXPECT_TRUE(pupil.GetWorld().FindAll<EnergyForm>().empty()) << "a sun without rays sends no light";
     pupil.Slide("Sun rays", 3);
     // Worked by hand: the panel loses one packet in three, starting with the first of its count.
     int reached = static_cast<int>(t.delivered.size() + t.heat.size());

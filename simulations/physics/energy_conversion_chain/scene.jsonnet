@@ -128,9 +128,9 @@ local manager = kit.obj('Chain') + kit.with('ElectricityManager', {
 { namespace: 'EnergyChain' } + kit.lab(
   title='Energy conversion chain',
   hint='Build a chain, drive its source and follow the energy',
-  help='Pick a source, a converter and an output. Pedal, open the tap, turn up the gas or let the sun shine, and ' +
-       'follow the symbols: energy changes form at every stage, and some is lost as heat each time. A converter ' +
-       'that does not suit the source delivers nothing. Pause, then switch on slow motion to watch closely.',
+  help='Pick a source, a converter and an output, then drive the source. Follow the symbols: energy changes form ' +
+       'at every stage and some is lost as heat. A converter that does not suit the source delivers nothing, and a ' +
+       'filament bulb wastes more as heat than an energy saver. Pause, then slow motion lets you watch closely.',
   extras=[kit.iconButton('Pause', 'icon:pause-rounded', kit.rect(size=[56, 56]), onClick=[call('PauseResume')])],
   stage=[
     apparatus.cyclist,
@@ -174,7 +174,7 @@ local manager = kit.obj('Chain') + kit.with('ElectricityManager', {
     { text: 'Dynamo', name: 'Turbine dynamo label', target: 'Turbine dynamo', offset: [0, -0.95] },
     { text: 'Solar panel', target: 'Solar panel', offset: [0.4, -1.95] },
     { text: 'Beaker of water', target: 'Beaker', offset: [0, -1.75] },
-    { text: 'Thermometer', target: 'Thermometer', offset: [1.25, 0.9], width: 160 },
+    { text: 'Thermometer', target: 'Thermometer', offset: [0.1, 1.3], width: 160 },
     { text: 'Filament bulb', target: 'Bulb', offset: [0, -2.5] },
     { text: 'Energy saver', target: 'Energy saver', offset: [0, -2.45] },
     { text: 'Electric fan', target: 'Fan', offset: [0.2, -2.1] },
