@@ -38,18 +38,19 @@ local symbol(type) = { energyConvertType: type };
 
 // ---- the wire from each converter to the outputs ----
 local wireEnd = [E[0] + 0.35, E[1]];
-local generatorWire = [C, [-0.4, -1.8], dynamo, [1.4, -1.8], [1.8, -2.2], [1.8, -3.2], [3.0, -3.2], wireEnd];
-local solarWire = [T, [-1.1, -2.2], [-1.1, -2.95], [0.4, -3.2], [2.0, -3.2], [3.0, -3.2], wireEnd];
+// Few waypoints: every leg takes 0.6 s, so the energy reaches the output within seconds.
+local generatorWire = [C, dynamo, [1.8, -1.8], [1.8, -3.2], wireEnd];
+local solarWire = [T, [-1.1, -2.95], [0.4, -3.2], wireEnd];
+local generatorWireDrawn = [[1.3, -1.8], [1.8, -1.8], [1.8, -3.2], E];
+local solarWireDrawn = [[-1.1, -2.95], [0.4, -3.2], E];
 
 // Heat and stray energy rising off a part until it fades out.
 local rising(name, from, dx) = path(name, [add(from, [dx * 0.3, 0.5]), add(from, [dx * 0.8, 1.4]),
                                            add(from, [dx * 1.2, 2.3]), add(from, [dx * 1.5, 3.1])]);
 
 local riderPaths = [
-  path('Rider path 1', [[-4.72, -1.05], [-4.9, -1.65], [-4.78, -2.76], [-3.92, -2.68], [-2.6, -2.25], C,
-                        add(C, [0.15, 0.05])]),
-  path('Rider path 2', [[-5.3, -0.95], [-5.0, -1.7], [-4.78, -2.76], [-3.92, -2.68], [-2.6, -2.25], C,
-                        add(C, [0.15, 0.05])]),
+  path('Rider path 1', [[-4.72, -1.05], [-4.78, -2.76], [-3.92, -2.68], C, add(C, [0.15, 0.05])]),
+  path('Rider path 2', [[-5.3, -0.95], [-5.0, -1.7], [-4.78, -2.76], [-3.92, -2.68], C, add(C, [0.15, 0.05])]),
 ];
 local waterPaths = [
   // The packets ride just beside the falling water, so that both are seen.
@@ -75,21 +76,21 @@ local ray(i) = kit.obj('Ray %d' % (i + 1), rotation=[0, 0, rayAngles[i]], childr
 
 // ---- the outputs' inner paths ----
 local lampPaths(prefix) = {
-  local base = [[4.5, -3.45], [X - 0.4, -3.55], [X, -3.2], [X, -2.4], [X, -1.45]],
+  local base = [[4.9, -3.5], [X, -3.2], [X, -1.45]],
   light: path(prefix + ' light path', base + [[X, -0.75], [X, 0.2], [X, 1.1]]),
   left: path(prefix + ' heat path left', base + [[X - 0.7, -1.15], [X - 1.5, -0.65], [X - 2.2, -0.2]]),
   right: path(prefix + ' heat path right', base + [[X + 0.7, -1.15], [X + 1.5, -0.65], [X + 1.95, -0.2]]),
 };
 local bulbPaths = lampPaths('Bulb');
 local saverPaths = lampPaths('Saver');
-local beakerBase = [[4.55, -3.3], [4.78, -2.95], [4.9, -2.72]];
+local beakerBase = [[4.78, -3.05], [5.05, -2.72]];
 local beakerPaths = {
-  w1: path('Beaker water path 1', beakerBase + [[5.2, -2.72], [5.1, -2.3], [5.0, -2.0]]),
-  w2: path('Beaker water path 2', beakerBase + [[5.3, -2.72], [4.75, -2.3], [4.6, -1.98]]),
-  w3: path('Beaker water path 3', beakerBase + [[5.4, -2.72], [5.35, -2.3], [5.2, -1.98]]),
-  lost: path('Beaker lost path', beakerBase + [[5.25, -2.72], [5.0, -2.2], [4.95, -1.6], [4.9, -0.9], [4.8, -0.1]]),
+  w1: path('Beaker water path 1', beakerBase + [[5.1, -2.3], [5.0, -1.95]]),
+  w2: path('Beaker water path 2', beakerBase + [[4.75, -2.3], [4.6, -1.95]]),
+  w3: path('Beaker water path 3', beakerBase + [[5.35, -2.3], [5.2, -1.95]]),
+  lost: path('Beaker lost path', beakerBase + [[5.0, -2.2], [4.95, -1.6], [4.9, -0.9], [4.8, -0.1]]),
 };
-local fanBase = [[4.8, -3.3], [X, -3.15], [X, -2.2], [X, -1.45]];
+local fanBase = [[4.9, -3.25], [X, -3.1], [X, -1.45]];
 local fanPaths = {
   blade1: path('Fan blade path 1', fanBase + [[X, -0.95], [X - 0.35, -0.3], [X - 0.7, 0.3], [X - 0.9, 0.9]]),
   blade2: path('Fan blade path 2', fanBase + [[X, -0.95], [X + 0.6, -0.65], [X + 1.2, -0.3], [X + 1.7, 0.0]]),
@@ -223,7 +224,7 @@ local fanPaths = {
     + kit.with('Rotate', { enabled: false, speed: 60, isCycle: true }),
     sprite('Dynamo', 'art/dynamo.svg', [dynamo[0] - C[0], 0.1], [1.6, 1.3], 5)
     + kit.with('BoxCollider2D', { size: [1.2, 0.9], isTrigger: true }) + kit.with('TriggerWithShake', {}),
-  ] + [line('Wire', generatorWire[3:std.length(generatorWire) - 1] + [E], '#F59E0B', 0.08, 2)]),
+  ] + [line('Wire', generatorWireDrawn, '#F59E0B', 0.08, 2)]),
 
   turbine: kit.obj('Turbine', at=C + [0], active=false, children=[
     kit.obj('With tap', children=[
@@ -242,12 +243,12 @@ local fanPaths = {
     line('Axle', [C, dynamo], '#64748B', 0.12, 5),
     sprite('Turbine dynamo', 'art/dynamo.svg', [dynamo[0] - C[0] + 0.2, 0.1], [1.6, 1.3], 5)
     + kit.with('BoxCollider2D', { size: [1.2, 0.9], isTrigger: true }) + kit.with('TriggerWithShake', {}),
-    line('Wire', generatorWire[3:std.length(generatorWire) - 1] + [E], '#F59E0B', 0.08, 2),
+    line('Wire', generatorWireDrawn, '#F59E0B', 0.08, 2),
   ]),
 
   solarPanel: sprite('Solar panel', 'art/solar_panel.svg', [T[0], T[1] - 0.3], [2.6, 2.4], 4, active=false,
                      children=[
-                       line('Wire', solarWire[2:std.length(solarWire) - 1] + [E], '#F59E0B', 0.08, 2),
+                       line('Wire', solarWireDrawn, '#F59E0B', 0.08, 2),
                      ])
               + kit.with('Generators', { isSolarSystem: true }),
 
@@ -385,7 +386,8 @@ local fanPaths = {
           'BeakerWithThermameter'),
     justSymbol('Coil zone', [5.1, -2.72], 'Thermal', 'BeakerWithThermameter'),
     justSymbol('Steam off zone', [4.93, -1.1], 'Diffuse', 'BeakerWithThermameter'),
-    zone('Water zone', [5.0, -2.05], [1.2, 0.4], { isBeaker: true, outPutObject: kit.ref('Beaker'),
+    // Low in the water, so that every packet has passed through it before its way ends.
+    zone('Water zone', [5.0, -2.35], [1.2, 0.3], { isBeaker: true, outPutObject: kit.ref('Beaker'),
                                                    intoSource: 'BeakerWithThermameter' }),
   ]),
   fanZones: kit.obj('Fan zones', active=false, children=[
