@@ -70,7 +70,7 @@ local steamPaths = [
 local rayAngles = [-36.9, -40.9, -44.9];
 local rayLength = 5.95;
 local ray(i) = kit.obj('Ray %d' % (i + 1), rotation=[0, 0, rayAngles[i]], children=[
-  sprite('Beam', 'art/ray.svg', [(rayLength + 0.9) / 2, 0], [rayLength - 0.9, 0.3], 1),
+  sprite('Beam', 'art/ray.svg', [(rayLength + 0.9) / 2, 0], [rayLength - 0.9, 0.42], 1),
   path('Sunlight path %d' % (i + 1), [[0.95, 0], [2.6, 0], [4.3, 0], [rayLength, 0], [rayLength + 0.35, 0]]),
 ]);
 
