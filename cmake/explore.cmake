@@ -21,6 +21,13 @@ if(EXPLORE_SANITIZE)
   add_link_options(-fsanitize=address,undefined)
 endif()
 
+# The fuzz preset builds with clang for libFuzzer; only the fuzz targets are built there.
+if(EXPLORE_FUZZ)
+  add_compile_options(-fsanitize=fuzzer-no-link,address,undefined -fno-omit-frame-pointer)
+  add_link_options(-fsanitize=address,undefined)
+  add_custom_target(fuzzers)
+endif()
+
 # explore_library(NAME SOURCES ... [DEPS ...] [PRIVATE_DEPS ...])
 # One folder, one target. Public headers are included as "engine/core/log.h" from the repository root.
 function(explore_library name)
@@ -66,4 +73,21 @@ function(explore_finish_links)
       set_property(TARGET ${target} PROPERTY LINK_LIBRARY_OVERRIDE_${library} WHOLE_ARCHIVE)
     endforeach()
   endforeach()
+endfunction()
+
+# explore_fuzz(NAME SOURCES ... DEPS ... SEEDS path...): a fuzz target defining LLVMFuzzerTestOneInput. In the fuzz
+# preset it is a libFuzzer program (part of the `fuzzers` target); elsewhere it replays its seeds, cut short and
+# changed byte by byte, as a test.
+function(explore_fuzz name)
+  cmake_parse_arguments(ARG "" "" "SOURCES;DEPS;SEEDS" ${ARGN})
+  add_executable(${name} ${ARG_SOURCES})
+  target_link_libraries(${name} PRIVATE ${ARG_DEPS})
+  if(EXPLORE_FUZZ)
+    target_link_options(${name} PRIVATE -fsanitize=fuzzer)
+    add_dependencies(fuzzers ${name})
+  else()
+    target_link_libraries(${name} PRIVATE fuzz_replay)
+    add_test(NAME ${name} COMMAND ${name} ${ARG_SEEDS})
+    set_tests_properties(${name} PROPERTIES LABELS "${CMAKE_CURRENT_SOURCE_DIR}")
+  endif()
 endfunction()

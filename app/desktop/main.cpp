@@ -5,10 +5,12 @@
 #include <CLI/CLI.hpp>
 #include <iostream>
 #include <memory>
+#include <thread>
 
 #include "app/desktop/settings.h"
 #include "app/local_store/local_store.h"
 #include "engine/content/download_cache.h"
+#include "engine/core/format.h"
 #include "engine/core/json.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
@@ -20,8 +22,10 @@
 #include "engine/render/gpu.h"
 #include "engine/render/scene_renderer.h"
 #include "engine/render/window.h"
+#include "engine/runtime/frame_pacer.h"
 #include "engine/runtime/runtime.h"
 #include "engine/runtime/window_input.h"
+#include "engine/scene/component.h"
 #include "engine/scene/world.h"
 #include "engine/storage/data_folder.h"
 #include "engine/storage/preferences.h"
@@ -37,7 +41,6 @@
 namespace {
 
 constexpr const char* kConfigPath = "explore-by-zuf/config.json";
-constexpr int kFramePauseMicros = 1000000 / 60;
 
 std::filesystem::path StoreBesideProgram() {
   std::error_code ec;
@@ -81,6 +84,7 @@ int main(int argc, char** argv) {
   explore::Preferences preferences(data / "preferences.json");
   explore::PreferencesKeyValueStore preferenceStore(preferences);
   explore::KeyValueStore::SetCurrent(&preferenceStore);
+  explore::SetPersistentDataFolder(data);
 
   // Opening says why it failed in our one line, not twice.
   explore::Log::SetEcho(false);
@@ -166,8 +170,12 @@ int main(int argc, char** argv) {
     });
   }
 
+  using Clock = explore::FramePacer::Clock;
+  explore::FramePacer pacer(Clock::now());
   bool running = true;
-  for (int frame = 0; running && (frames == 0 || frame < frames); ++frame) {
+  auto loopStart = Clock::now();
+  int frame = 0;
+  for (; running && (frames == 0 || frame < frames); ++frame) {
     explore::InputEvent event;
     explore::InputState& input = runtime.Ui().input;
     while (window->Poll(event)) {
@@ -176,9 +184,12 @@ int main(int argc, char** argv) {
       running = explore::ApplyWindowEvent(event, input, explore::Screen().size.y) && running;
     }
     pool.Poll();
-    world.Frame(1 / 60.0f);  // the renderer draws and presents only a changed picture
-    usleep(kFramePauseMicros);
+    world.Frame(static_cast<float>(pacer.StartFrame(Clock::now())));  // only a changed picture is drawn
+    std::this_thread::sleep_for(pacer.WaitBefore(Clock::now(), explore::Time::TargetFrameRate()));
   }
+  double seconds = std::chrono::duration<double>(Clock::now() - loopStart).count();
+  explore::Log::Info("Ran " + std::to_string(frame) + " frames in " + explore::FormatFixed(seconds, 2) + " s, " +
+                     explore::FormatFixed(frame / seconds, 1) + " a second");
   preferences.Save();
   explore::KeyValueStore::SetCurrent(nullptr);
   return 0;

@@ -239,6 +239,20 @@ TweenHandle Shake(Ref<Object> target, float strength, float duration) {
       });
 }
 
+TweenHandle ShakeAnchored(Ref<RectLayout> target, float strength, float duration) {
+  if (!target) return {};
+  auto start = std::make_shared<Vec2>();
+  return Make(
+      *target, duration, [target, start] { *start = target->anchoredPosition; },
+      [target, start, strength](float e) {
+        RectLayout* r = target.Get();
+        if (!r) return;
+        float left = strength * (1 - e);
+        Random& random = Random::Shared();
+        r->anchoredPosition = e >= 1 ? *start : *start + Vec2{random.Range(-left, left), random.Range(-left, left)};
+      });
+}
+
 void KillAll(const Entity& target) {
   if (TweenSystem* s = TweenSystem::Current()) s->KillAll(target);
 }

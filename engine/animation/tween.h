@@ -73,6 +73,8 @@ TweenHandle Fade(Ref<Image> target, float goalAlpha, float duration);
 TweenHandle Value(Ref<Entity> owner, float from, float to, float duration, std::function<void(float)> write);
 // Shakes a position about its start by up to `strength`, settling back.
 TweenHandle Shake(Ref<Object> target, float strength, float duration);
+// The same for a canvas element, whose place is its anchored position: up to `strength` design pixels about it.
+TweenHandle ShakeAnchored(Ref<RectLayout> target, float strength, float duration);
 // Kills every tween of a target.
 void KillAll(const Entity& target);
 }  // namespace Tween

@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "engine/scene/object.h"
+#include "engine/ui/rect_layout.h"
 
 namespace explore {
 namespace {
@@ -76,6 +79,25 @@ TEST_F(Tweens, RotationTakesTheShortWayAndHiddenObjectsStillTween) {
   Tween::Rotate(&o, {0, 0, 10}, 1).SetEase(Ease::Linear);
   Run(5);
   EXPECT_NEAR(o.LocalEuler().z, 360, 1e-3f) << "half way through 20 degrees, not 340";
+}
+
+// A canvas element shakes about its anchored place, never further than the strength, and settles back on it.
+TEST_F(Tweens, AnAnchoredShakeStaysWithinItsStrengthAndSettlesBack) {
+  Object& o = world.CreateObject("Card");
+  auto& r = o.Add<RectLayout>();
+  r.anchoredPosition = {40, -20};
+  Tween::ShakeAnchored(Ref<RectLayout>(&r), 30, 1).SetEase(Ease::Linear);
+  bool moved = false;
+  for (int i = 0; i < 9; ++i) {
+    Run(1);
+    Vec2 d = r.anchoredPosition - Vec2{40, -20};
+    EXPECT_LE(std::abs(d.x), 30 * (1 - 0.1f * (i + 1)) + 1e-4f);
+    EXPECT_LE(std::abs(d.y), 30 * (1 - 0.1f * (i + 1)) + 1e-4f);
+    moved = moved || d.x != 0 || d.y != 0;
+  }
+  EXPECT_TRUE(moved);
+  Run(2);
+  EXPECT_EQ(r.anchoredPosition, (Vec2{40, -20}));
 }
 
 TEST_F(Tweens, ARoutineCanWaitForATween) {

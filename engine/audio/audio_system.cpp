@@ -1,5 +1,7 @@
 #include "engine/audio/audio_system.h"
 
+#include "engine/audio/clip_cache.h"
+
 namespace explore {
 
 namespace {
@@ -28,7 +30,7 @@ Event<const std::string&>& AudioSystem::UnknownSoundNamed() {
 ClipPtr ClipOf(const SoundRef& sound) {
   if (!sound) return nullptr;
   if (!sound->decoded) {
-    ClipPtr clip = Clip::FromOgg(sound->name, sound->ogg);
+    ClipPtr clip = ClipCache::Shared().Get(sound->name, sound->ogg);
     if (!clip) return nullptr;
     sound->decoded = std::const_pointer_cast<Clip>(clip);
   }

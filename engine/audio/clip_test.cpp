@@ -2,27 +2,11 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
-#include <iterator>
-
+#include "engine/audio/ogg_testing.h"
 #include "engine/core/log.h"
 
 namespace explore {
 namespace {
-
-// Makes an Ogg Vorbis file of a sine with the sound tool, as the content build does, and reads it back.
-std::vector<std::uint8_t> SineOgg(int rate, int channels, double seconds, int hertz) {
-  auto path = std::filesystem::path(testing::TempDir()) /
-              ("sine_" + std::to_string(rate) + "_" + std::to_string(channels) + ".ogg");
-  std::string command = "sox -q -n -r " + std::to_string(rate) + " -c " + std::to_string(channels) + " '" +
-                        path.string() + "' synth " + std::to_string(seconds) + " sine " + std::to_string(hertz) +
-                        " vol 0.5";
-  EXPECT_EQ(std::system(command.c_str()), 0) << command;
-  std::ifstream file(path, std::ios::binary);
-  return {std::istreambuf_iterator<char>(file), {}};
-}
 
 // Upward zero crossings of one channel: a sine of f Hz makes about f a second.
 int RisingCrossings(const Clip& clip, int channel) {

@@ -49,6 +49,9 @@ struct RecordField {
   const char* name;
   T R::*member;
 };
+// Written out for compilers that do not yet deduce an aggregate's arguments.
+template <class R, class T>
+RecordField(const char*, T R::*) -> RecordField<R, T>;
 struct RecordFieldsEnd {};
 
 namespace record_detail {

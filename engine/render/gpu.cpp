@@ -5,6 +5,7 @@
 #include <epoxy/egl.h>
 #include <epoxy/gl.h>
 
+#include <chrono>
 #include <cstring>
 #include <unordered_map>
 #include <utility>
@@ -204,6 +205,19 @@ std::vector<uint8_t> PreparePixels(const Bitmap& image, bool premultiplied) {
   return std::move(copy.rgba);
 }
 
+// Adds the time of one GPU call to a running total.
+class BusyTimer {
+ public:
+  explicit BusyTimer(double& total) : total_(total), start_(std::chrono::steady_clock::now()) {}
+  ~BusyTimer() { total_ += std::chrono::duration<double>(std::chrono::steady_clock::now() - start_).count(); }
+  BusyTimer(const BusyTimer&) = delete;
+  BusyTimer& operator=(const BusyTimer&) = delete;
+
+ private:
+  double& total_;
+  std::chrono::steady_clock::time_point start_;
+};
+
 }  // namespace
 
 struct Gpu::State {
@@ -233,6 +247,7 @@ struct Gpu::State {
   std::unordered_map<int, MeshEntry> meshes;
   int nextTexture = 1, nextMesh = 1;
   int drawCalls = 0;
+  double busySeconds = 0;
 
   ~State() {
     if (window && windowContext) SDL_GL_MakeCurrent(window, windowContext);
@@ -523,6 +538,7 @@ int Gpu::Width() const { return state_->width; }
 int Gpu::Height() const { return state_->height; }
 
 int Gpu::CreateTexture(const Bitmap& image, TextureFilter filter, bool premultiplied) {
+  BusyTimer busy(state_->busySeconds);
   if (image.Empty() || image.rgba.size() != static_cast<size_t>(image.width) * image.height * 4) return kWhiteTexture;
   int id = state_->nextTexture++;
   state_->textures[id] = state_->MakeTexture(image, filter, premultiplied);
@@ -530,6 +546,7 @@ int Gpu::CreateTexture(const Bitmap& image, TextureFilter filter, bool premultip
 }
 
 bool Gpu::UpdateTexture(int texture, int x, int y, const Bitmap& pixels, bool premultiplied) {
+  BusyTimer busy(state_->busySeconds);
   auto it = state_->textures.find(texture);
   if (texture == kWhiteTexture || it == state_->textures.end()) return false;
   const TextureEntry& t = it->second;
@@ -548,6 +565,7 @@ void Gpu::DestroyTexture(int texture) {
 }
 
 int Gpu::CreateCubeMap(const std::array<const Bitmap*, 6>& faces) {
+  BusyTimer busy(state_->busySeconds);
   int side = faces[0] ? faces[0]->width : 0;
   for (const Bitmap* f : faces)
     if (!f || f->width != side || f->height != side || side <= 0 ||
@@ -581,6 +599,7 @@ void Gpu::DestroyCubeMap(int cubeMap) {
 int Gpu::TextureCount() const { return static_cast<int>(state_->textures.size()) - 1; }
 
 int Gpu::CreateMesh(const MeshData& data) {
+  BusyTimer busy(state_->busySeconds);
   const size_t count = data.positions.size();
   if (count == 0 || data.indices.empty()) return 0;
   for (uint32_t i : data.indices)
@@ -626,6 +645,7 @@ void Gpu::DestroyMesh(int mesh) {
 }
 
 void Gpu::Render(const DrawList& list, Color clear) {
+  BusyTimer busy(state_->busySeconds);
   State& s = *state_;
   s.SyncWindowSize();
   s.drawCalls = 0;
@@ -685,7 +705,15 @@ void Gpu::Render(const DrawList& list, Color clear) {
 
 int Gpu::LastDrawCalls() const { return state_->drawCalls; }
 
+void Gpu::Finish() {
+  BusyTimer busy(state_->busySeconds);
+  glFinish();
+}
+
+double Gpu::BusySeconds() const { return state_->busySeconds; }
+
 Bitmap Gpu::ReadPixels() {
+  BusyTimer busy(state_->busySeconds);
   State& s = *state_;
   s.Resolve();
   Bitmap image(s.width, s.height);
@@ -707,6 +735,7 @@ Bitmap Gpu::ReadPixels() {
 }
 
 void Gpu::Present() {
+  BusyTimer busy(state_->busySeconds);
   State& s = *state_;
   if (!s.window) return;
   s.Resolve();

@@ -53,6 +53,11 @@ class Gpu {
   void Render(const DrawList& list, Color clear);
   // Draw calls issued by the last Render.
   int LastDrawCalls() const;
+  // Waits until every command issued so far has been carried out.
+  void Finish();
+  // Wall-clock seconds spent inside this GPU's calls since it opened: the drawing work that a frame's logic does not
+  // own. A benchmark subtracts it from a frame's time.
+  double BusySeconds() const;
 
   // The last frame, top row first, straight alpha.
   Bitmap ReadPixels();

@@ -258,11 +258,11 @@ void SceneRenderer::Build(DrawList& list) {
     if (!o.Active()) return;
     for (auto& c : o.Components()) {
       if (!c->ActiveAndEnabled()) continue;
-      if (auto* s = dynamic_cast<SpriteRenderer*>(c.get()))
+      if (auto* s = ComponentAs<SpriteRenderer>(c.get()))
         items.push_back({s->sortingOrder, index++, s, nullptr, nullptr});
-      if (auto* l = dynamic_cast<LineRenderer*>(c.get()))
+      if (auto* l = ComponentAs<LineRenderer>(c.get()))
         items.push_back({l->sortingOrder, index++, nullptr, l, nullptr});
-      if (auto* p = dynamic_cast<ParticleSystem*>(c.get()))
+      if (auto* p = ComponentAs<ParticleSystem>(c.get()))
         items.push_back({p->sortingOrder, index++, nullptr, nullptr, p});
     }
   });

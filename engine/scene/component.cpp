@@ -9,7 +9,10 @@ namespace explore {
 Component::~Component() = default;
 
 const ComponentType* Component::Type() const {
-  if (!type_) type_ = schema::FindByType(typeid(*this));
+  if (!typeLooked_) {
+    type_ = schema::FindByType(typeid(*this));
+    typeLooked_ = true;
+  }
   return type_;
 }
 

@@ -5,6 +5,8 @@
 // each first-frame call, in scene order. An exception thrown from any of these ends only that call; the engine logs it.
 #include <functional>
 #include <string>
+#include <type_traits>
+#include <unordered_map>
 
 #include "engine/core/handle.h"
 #include "engine/core/math.h"
@@ -66,6 +68,7 @@ class Component : public Entity {
   friend class World;
   Object* owner_ = nullptr;
   mutable const ComponentType* type_ = nullptr;
+  mutable bool typeLooked_ = false;  // a type outside the schema is looked for once
   bool enabled_ = true;
   bool created_ = false;
   bool enableCalled_ = false;  // OnEnable ran and OnDisable has not yet
@@ -91,5 +94,23 @@ void SetTargetFrameRate(int fps);
 
 // Shorthand used in lessons.
 inline float FrameTime() { return Time::Delta(); }
+
+// The component as a T, or null: dynamic_cast with each schema type's answer for T kept. A failed dynamic_cast
+// compares type names letter by letter, and looking for one component among an object's is done for every object
+// every frame.
+template <class T>
+T* ComponentAs(Component* c) {
+  if (!c) return nullptr;
+  const ComponentType* type = c->Type();
+  if (!type) return dynamic_cast<T*>(c);
+  static std::unordered_map<const ComponentType*, bool> isT;
+  auto [answer, added] = isT.try_emplace(type, false);
+  if (added) answer->second = dynamic_cast<T*>(c) != nullptr;
+  if (!answer->second) return nullptr;
+  if constexpr (std::is_base_of_v<Component, std::remove_const_t<T>>)
+    return static_cast<T*>(c);
+  else
+    return dynamic_cast<T*>(c);
+}
 
 }  // namespace explore

@@ -4,7 +4,8 @@
 #include "engine/scene/test_components.h"
 
 namespace explore::testing {
-COMPONENT(Recorder, FIELDS(label, target, peer, value, items, changed, entries), HANDLERS(SetValue, Ping));
+COMPONENT(Recorder, FIELDS(label, target, peer, value, items, changed, entries),
+          HANDLERS(SetValue, Ping, DestroyTarget));
 
 // A class that asks to go first in every phase.
 class EarlyRecorder : public Recorder {};

@@ -39,6 +39,22 @@ TEST(SceneLoading, FieldsReferencesAndWiredListenersComeFromTheScene) {
   EXPECT_EQ(b->value, 8) << "removing listeners removes only those that code added";
 }
 
+TEST(SceneLoading, AHandlerMayDestroyTheObjectWhoseEventCalledIt) {
+  World world;
+  auto doc = Json::Parse(R"({"namespace":"testing","objects":[
+    {"name":"Button","components":[{"type":"Recorder","label":"button",
+      "changed":[{"$call":{"target":{"$ref":"Menu"},"method":"DestroyTarget"}}]}]},
+    {"name":"Menu","components":[{"type":"Recorder","label":"menu","target":{"$ref":"Button"}}]}]})");
+  std::string error;
+  ASSERT_TRUE(world.LoadNow({"test", *doc, nullptr}, &error)) << error;
+  auto* button = world.Find("Button")->Get<Recorder>();
+  int codeCalls = 0;
+  button->changed.Add([&](float) { ++codeCalls; });
+  button->changed.Invoke(1);  // the button is gone before its code listeners run
+  EXPECT_EQ(world.Find("Button"), nullptr);
+  EXPECT_EQ(codeCalls, 1);
+}
+
 TEST(SceneLoading, HiddenChildrenStayHiddenAndGetNoCreationCall) {
   World world;
   auto doc = Json::Parse(R"({"namespace":"testing","objects":[

@@ -80,7 +80,7 @@ class Object final : public Entity {
   template <class T>
   T* Get() const {
     for (auto& c : components_)
-      if (auto* t = dynamic_cast<T*>(c.get())) return t;
+      if (auto* t = ComponentAs<T>(c.get())) return t;
     return nullptr;
   }
   template <class T>
@@ -141,7 +141,7 @@ std::vector<T*> Object::GetAllInChildren(bool includeHidden) const {
   std::vector<T*> out;
   if (!includeHidden && !Active()) return out;
   for (auto& c : components_)
-    if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+    if (auto* t = ComponentAs<T>(c.get())) out.push_back(t);
   for (auto& child : children_) {
     auto more = child->GetAllInChildren<T>(includeHidden);
     out.insert(out.end(), more.begin(), more.end());

@@ -5,6 +5,8 @@
 #include <cmath>
 #include <cstdlib>
 #include <map>
+#include <typeindex>
+#include <unordered_map>
 
 #include "engine/core/format.h"
 #include "engine/core/log.h"
@@ -16,6 +18,12 @@ namespace {
 std::map<std::string, std::unique_ptr<ComponentType>, std::less<>>& Registry() {
   static std::map<std::string, std::unique_ptr<ComponentType>, std::less<>> registry;
   return registry;
+}
+
+// The same types by their C++ type, for components asking for their own description.
+std::unordered_map<std::type_index, const ComponentType*>& ByType() {
+  static std::unordered_map<std::type_index, const ComponentType*> byType;
+  return byType;
 }
 
 bool ReadNumbers(const Json& v, float* out, size_t min, size_t max) {
@@ -230,6 +238,7 @@ void Register(std::unique_ptr<ComponentType> type) {
     std::abort();
   }
   std::string name = type->name;
+  if (type->type) ByType().emplace(*type->type, type.get());
   reg.emplace(std::move(name), std::move(type));
 }
 
@@ -244,9 +253,8 @@ const ComponentType* Find(std::string_view name, std::string_view inNamespace) {
 }
 
 const ComponentType* FindByType(const std::type_info& type) {
-  for (auto& [name, t] : Registry())
-    if (*t->type == type) return t.get();
-  return nullptr;
+  auto it = ByType().find(type);
+  return it == ByType().end() ? nullptr : it->second;
 }
 
 std::vector<const ComponentType*> All() {

@@ -113,7 +113,9 @@ HandlerArg ArgFromJson(const Json& constant);
 
 template <class... Args>
 void Listeners<Args...>::Invoke(Args... args) const {
-  auto wired = wired_;  // a handler may change the list
+  // A handler may change the lists or destroy their owner, this object included.
+  auto wired = wired_;
+  Event<Args...> code = code_;
   for (auto& w : wired) {
     Object* target = w.target.Get();
     if (!target) continue;
@@ -125,7 +127,7 @@ void Listeners<Args...>::Invoke(Args... args) const {
     }
     CallHandler(*target, w.method, arg);
   }
-  code_.Raise(args...);
+  code.Raise(args...);
 }
 
 // ---- field codecs ----

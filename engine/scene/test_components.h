@@ -41,6 +41,9 @@ class Recorder : public Component {
   void OnDestroy() override { Calls().push_back(label + ".destroy"); }
   void SetValue(float v) { value = v; }
   void Ping() { Calls().push_back(label + ".ping"); }
+  void DestroyTarget() {
+    if (Object* t = target.Get()) World::Current().DestroyNow(*t);
+  }
   bool logFrames = false;
 };
 

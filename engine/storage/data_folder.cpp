@@ -8,6 +8,16 @@
 
 namespace explore {
 
+namespace {
+std::filesystem::path& Persistent() {
+  static std::filesystem::path folder;
+  return folder;
+}
+}  // namespace
+
+const std::filesystem::path& PersistentDataFolder() { return Persistent(); }
+void SetPersistentDataFolder(std::filesystem::path folder) { Persistent() = std::move(folder); }
+
 std::filesystem::path DataFolder(const std::filesystem::path& given) {
   if (given.empty()) {
     char* path = SDL_GetPrefPath("Explore", "Explore");

@@ -94,6 +94,37 @@ int FloorDiv64(int v) { return v >= 0 ? v / 64 : -((-v + 63) / 64); }
 
 }  // namespace
 
+namespace {
+
+// Enough for every label of a busy screen and the next one; past it the store starts afresh.
+constexpr size_t kKeptLayouts = 2048;
+
+// Everything a layout depends on, as bytes: the text, then the style and the box.
+std::string LayoutKey(std::string_view text, const TextStyle& style, float boxWidth, float boxHeight,
+                      float pixelScale) {
+  std::string key(text);
+  key.push_back('\0');
+  auto add = [&key](const auto& value) {
+    const char* bytes = reinterpret_cast<const char*>(&value);
+    key.append(bytes, sizeof value);
+  };
+  add(style.size);
+  add(style.color.r);
+  add(style.color.g);
+  add(style.color.b);
+  add(style.color.a);
+  add(style.lineSpacing);
+  add(boxWidth);
+  add(boxHeight);
+  add(pixelScale);
+  key.push_back(static_cast<char>(style.bold | style.italic << 1 | style.wrap << 2 | style.richText << 3));
+  key.push_back(static_cast<char>(style.hAlign));
+  key.push_back(static_cast<char>(style.vAlign));
+  return key;
+}
+
+}  // namespace
+
 struct TextEngine::State {
   FT_Library library = nullptr;
   std::vector<std::unique_ptr<FontFile>> fonts;
@@ -105,6 +136,8 @@ struct TextEngine::State {
   std::unordered_map<FT_Face, int> sizedOfFace;
   std::unordered_map<uint64_t, RasterGlyph> raster;
   GlyphAtlas atlas;
+  std::unordered_map<std::string, TextLayout>
+      layouts;  // by LayoutKey; the atlas never moves a glyph, so they stay true
 
   ~State() {
     for (SizedFace& s : sized) FT_Done_Face(s.face);
@@ -260,6 +293,7 @@ bool TextEngine::AddFallbackFont(const std::string& path, std::string* error) {
     return false;
   }
   state_->fallbacks.push_back(font);
+  state_->layouts.clear();  // a new font may draw what was missing
   return true;
 }
 
@@ -267,8 +301,19 @@ const std::vector<std::string>& TextEngine::MissingFonts() const { return state_
 
 GlyphAtlas& TextEngine::Atlas() { return state_->atlas; }
 
-TextLayout TextEngine::Layout(std::string_view source, const TextStyle& style, float boxWidth, float boxHeight,
+TextLayout TextEngine::Layout(std::string_view text, const TextStyle& style, float boxWidth, float boxHeight,
                               float pixelScale) {
+  std::string key = LayoutKey(text, style, boxWidth, boxHeight, pixelScale);
+  auto& layouts = state_->layouts;
+  if (auto it = layouts.find(key); it != layouts.end()) return it->second;
+  if (layouts.size() >= kKeptLayouts) layouts.clear();
+  TextLayout layout = Shape(text, style, boxWidth, boxHeight, pixelScale);
+  layouts.emplace(std::move(key), layout);
+  return layout;
+}
+
+TextLayout TextEngine::Shape(std::string_view source, const TextStyle& style, float boxWidth, float boxHeight,
+                             float pixelScale) {
   State& s = *state_;
   TextLayout layout;
   if (!(pixelScale > 0) || !std::isfinite(pixelScale)) pixelScale = 1;

@@ -57,12 +57,14 @@ class TextEngine {
 
   // boxWidth <= 0 lays out without wrapping or horizontal overflow; boxHeight <= 0 likewise vertically.
   // pixelScale is device pixels per box unit: glyphs are rasterised at size × pixelScale.
+  // Layouts are kept: labels are drawn every frame, and shaping the same text again is most of a still frame's cost.
   TextLayout Layout(std::string_view text, const TextStyle& style, float boxWidth, float boxHeight,
                     float pixelScale = 1);
 
   GlyphAtlas& Atlas();
 
  private:
+  TextLayout Shape(std::string_view text, const TextStyle& style, float boxWidth, float boxHeight, float pixelScale);
   struct State;
   std::unique_ptr<State> state_;
 };

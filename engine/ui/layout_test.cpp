@@ -104,6 +104,25 @@ TEST_F(AnchoredLayout, AScaledElementShrinksAboutItsPivotAndTakesItsChildrenAlon
   EXPECT_EQ(card.Get<RectLayout>()->ScreenRect(), (Rect{540, 260, 400, 200}));
 }
 
+// A dragged card follows the finger: the anchored position that AnchoredAt gives puts its pivot on the point, also
+// inside a scaled parent and while the card itself is scaled.
+TEST_F(AnchoredLayout, AnchoredAtPutsTheElementsPivotOnAScreenPoint) {
+  Object& board = Element("Board", {100, 0}, {600, 400});
+  Object& card = Element("Card", {-50, 20}, {120, 60}, &board);
+  auto* r = card.Get<RectLayout>();
+  for (Vec3 boardScale : {Vec3{1, 1, 1}, Vec3{0.5f, 0.5f, 1}})
+    for (Vec3 cardScale : {Vec3{1, 1, 1}, Vec3{2, 2, 1}}) {
+      board.SetLocalScale(boardScale);
+      card.SetLocalScale(cardScale);
+      for (Vec2 point : {Vec2{300, 200}, Vec2{900, 650}}) {
+        r->anchoredPosition = r->AnchoredAt(point);
+        Rect now = r->ScreenRect();
+        EXPECT_NEAR(now.x + now.width / 2, point.x, 1e-3f) << boardScale.x << " " << cardScale.x;
+        EXPECT_NEAR(now.y + now.height / 2, point.y, 1e-3f) << boardScale.x << " " << cardScale.x;
+      }
+    }
+}
+
 TEST(Arrange, RowPlacesChildrenLeftToRightWithGapsAndAlignsTheBlock) {
   LayoutRule row{LayoutKind::Row, {16, 8}, 16, Alignment::TopLeft};
   Arrangement a = Arrange(row, {600, 100}, {{100, 40}, {50, 80}, {30, 20}});

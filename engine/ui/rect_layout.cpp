@@ -1,5 +1,6 @@
 #include "engine/ui/rect_layout.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/scene/object.h"
@@ -74,6 +75,16 @@ Rect RectLayout::ScreenRect() const {
   float sx = std::abs(own.x), sy = std::abs(own.y);
   float px = r.x + r.width * pivot.x, py = r.y + r.height * pivot.y;
   return {px - r.width * sx * pivot.x, py - r.height * sy * pivot.y, r.width * sx, r.height * sy};
+}
+
+Vec2 RectLayout::AnchoredAt(Vec2 screen) const {
+  // Where the pivot is now and where the same anchored position puts it per design pixel: the move is linear.
+  Rect now = ScreenRect();
+  Vec2 pivotAt{now.x + now.width * pivot.x, now.y + now.height * pivot.y};
+  Vec3 own = Owner().LocalScale();
+  float perPixel = Scale() / std::max(1e-6f, std::abs(own.x));  // the parents' scale, without the element's own
+  if (perPixel <= 0) return anchoredPosition;
+  return anchoredPosition + (screen - pivotAt) / perPixel;
 }
 
 Vec2 RectLayout::Size() const {

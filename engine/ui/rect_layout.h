@@ -38,6 +38,10 @@ class RectLayout : public Component {
   // Fills the parent, inset by `inset` design pixels on every side.
   void Stretch(float inset = 0);
 
+  // The anchored position that would put this element's pivot on a screen point (pixels from the bottom left), for
+  // an element whose two anchors are one point of its parent: how a dragged card follows the finger.
+  Vec2 AnchoredAt(Vec2 screen) const;
+
   // The canvas this element is drawn on; null outside any canvas.
   Canvas* OwningCanvas() const;
   // Screen pixels per design pixel.

@@ -230,8 +230,8 @@ void CanvasDrawer::Append(DrawList& list, const World& world, const Mat4& worldV
       float s = rect->Scale();
       for (auto& component : o->Components()) {
         if (!component->Enabled()) continue;
-        if (auto* image = dynamic_cast<Image*>(component.get())) state_->DrawImage(list, *image, r, s);
-        if (auto* label = dynamic_cast<Label*>(component.get())) state_->DrawLabel(list, *label, r, s);
+        if (auto* image = ComponentAs<Image>(component.get())) state_->DrawImage(list, *image, r, s);
+        if (auto* label = ComponentAs<Label>(component.get())) state_->DrawLabel(list, *label, r, s);
       }
     }
   }

@@ -31,7 +31,7 @@ bool Hits(const Object& o, Vec2 p) {
 Control* ControlOf(Object* o, bool (*wants)(const Control&) = nullptr) {
   for (; o; o = o->Parent()) {
     for (auto& comp : o->Components()) {
-      auto* c = dynamic_cast<Control*>(comp.get());
+      auto* c = ComponentAs<Control>(comp.get());
       if (c && c->ActiveAndEnabled() && c->IsInteractable() && (!wants || wants(*c))) return c;
     }
     if (o->Get<Canvas>() && !o->Get<Canvas>()->ParentCanvas()) break;

@@ -6,14 +6,15 @@ local kit = import 'kit/kit.libsonnet';
 
 local margin = 20;
 
-local pill(name, text, on, call, group) = kit.obj(name, children=[
+// A switch drawn as a pill, filled while on; `call` (a method of `target`) runs when it changes, if given.
+local pill(name, text, on, call, group, target='View', width=96) = kit.obj(name, children=[
   kit.text('Caption', text, kit.fill(), style='bold', align='center', wrap=false),
   kit.panel('On', kit.fill(), color=kit.theme.subject.physics, radius=24, blocks=false, children=[
     kit.text('Caption', text, kit.fill(), style='bold', color='#FFFFFF', align='center', wrap=false),
   ]),
-]) + kit.rect(size=[96, 48]) + kit.with('Image', { color: kit.theme.card, cornerRadius: 24 })
+]) + kit.rect(size=[width, 48]) + kit.with('Image', { color: kit.theme.card, cornerRadius: 24 })
   + kit.with('Toggle', { isOn: on, onGraphic: kit.ref(group + '/' + name + '/On'), hitPadding: [4, 8],
-                         onChange: [kit.call('View', call)] });
+                         onChange: if call == null then [] else [kit.call(target, call)] });
 
 local clockButton(name, icon, call, controller) = kit.iconButton(name, icon, kit.rect(size = [ 56, 56 ]),
                                                                  onClick = [kit.call(controller, call)]);
@@ -52,4 +53,5 @@ local clockButton(name, icon, call, controller) = kit.iconButton(name, icon, kit
   },
 
   clockButton:: clockButton,
+  pill:: pill,
 }

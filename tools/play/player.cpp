@@ -21,6 +21,7 @@
 #include "engine/render/scene_renderer.h"
 #include "engine/runtime/runtime.h"
 #include "engine/scene/world.h"
+#include "engine/storage/data_folder.h"
 #include "engine/storage/preferences.h"
 #include "engine/ui/button.h"
 #include "engine/ui/control.h"
@@ -36,6 +37,7 @@
 #include "shell/content/built_in_scenes.h"
 #include "shell/content/content_road.h"
 #include "shell/launch_rules.h"
+#include "shell/navigation/navigation.h"
 #include "shell/preferences_store.h"
 #include "tools/play/pointer_targets.h"
 
@@ -110,6 +112,24 @@ struct Player::Impl {
   bool startupOk = false;
   std::vector<std::string> opened;
   std::optional<std::pair<std::string, bool>> launchOutcome;
+  std::function<void(const FrameSample&)> frameObserver;
+
+  // The headless GPU at the screen's size, opened on first use and again when the screen turns.
+  Gpu& OpenGpu() {
+    Vec2 size = Screen().size;
+    int width = static_cast<int>(size.x), height = static_cast<int>(size.y);
+    if (gpu && (gpu->Width() != width || gpu->Height() != height)) {
+      renderer->SetGpu(nullptr, false);
+      gpu.reset();
+    }
+    if (!gpu) {
+      std::string error;
+      gpu = Gpu::OpenHeadless(width, height, &error);
+      if (!gpu) throw PlayerError("no picture: " + error);
+      renderer->SetGpu(gpu.get(), options.drawEveryFrame);
+    }
+    return *gpu;
+  }
 
   // Requests, hashing and unpacking finish between two frames, so a run takes the same frames on any machine.
   // A stalled request still ends, at its stall time-out.
@@ -120,7 +140,20 @@ struct Player::Impl {
       usleep(kSettlePauseMicros);
     }
     pool.Poll();
+    if (!options.drawEveryFrame) {
+      world->Frame(kFrameTime);
+      return;
+    }
+    Gpu& drawing = OpenGpu();
+    auto start = std::chrono::steady_clock::now();
+    double busyBefore = drawing.BusySeconds();
     world->Frame(kFrameTime);
+    // The GPU may have been replaced during the frame, when the item turned the screen.
+    if (gpu.get() != &drawing) return;
+    drawing.Finish();
+    double frameMs = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+    double gpuMs = (drawing.BusySeconds() - busyBefore) * 1000;
+    if (frameObserver) frameObserver({frameMs - gpuMs, frameMs, drawing.LastDrawCalls()});
   }
 
   // One frame with the pointer at `at`; press and release as asked.
@@ -207,6 +240,7 @@ Player::Player(PlayerOptions options) : impl_(std::make_unique<Impl>()) {
   s.preferences = std::make_unique<Preferences>(s.options.dataDir / kPreferencesFile);
   s.preferenceStore = std::make_unique<PreferencesKeyValueStore>(*s.preferences);
   KeyValueStore::SetCurrent(s.preferenceStore.get());
+  SetPersistentDataFolder(s.options.dataDir);
   cacheSettings.stallTimeoutSeconds = shell.stallTimeoutSeconds;
   s.cache = std::make_unique<DownloadCache>(cacheSettings, *s.client, s.pool);
   s.road = std::make_unique<ContentRoad>(*s.client, *s.cache);
@@ -435,13 +469,7 @@ void Player::Lint() {
 
 void Player::Shot(const std::filesystem::path& file) {
   auto& s = *impl_;
-  Vec2 size = Screen().size;
-  if (!s.gpu) {
-    std::string error;
-    s.gpu = Gpu::OpenHeadless(static_cast<int>(size.x), static_cast<int>(size.y), &error);
-    if (!s.gpu) throw PlayerError("no picture: " + error);
-    s.renderer->SetGpu(s.gpu.get(), false);
-  }
+  s.OpenGpu();
   auto image = s.renderer->Capture();
   std::string error;
   if (!image || !SavePng(*image, file.string(), &error)) throw PlayerError("the picture was not saved: " + error);
@@ -521,5 +549,15 @@ std::vector<std::string> Player::LogLines() const {
 }
 
 World& Player::GetWorld() { return *impl_->world; }
+
+void Player::ObserveFrames(std::function<void(const FrameSample&)> observer) {
+  impl_->frameObserver = std::move(observer);
+}
+
+void Player::Leave() {
+  navigation::Leave();
+  RunUntil([&] { return impl_->world->SceneName() == "Main"; }, kTimeLimit);
+  impl_->CheckNoException();
+}
 
 }  // namespace explore

@@ -31,6 +31,15 @@ struct PlayerOptions {
   // The build settings. With no endpoint the player serves `storeDir` to itself, demanding a random access query.
   ShellSettings shell;
   bool network = true;  // what the device reports about its network
+  // Draws every frame on a headless GPU, as the window does, instead of only for pictures.
+  bool drawEveryFrame = false;
+};
+
+// What one frame cost, measured when drawing every frame.
+struct FrameSample {
+  double logicMs = 0;  // everything but the GPU's own work
+  double frameMs = 0;  // the whole frame, drawing finished
+  int drawCalls = 0;   // of the last picture drawn
 };
 
 class Player {
@@ -99,6 +108,10 @@ class Player {
   // Stored preference keys, "key = value".
   std::vector<std::string> Prefs() const;
   World& GetWorld();
+  // Called after every frame with what it cost; only frames drawn on the GPU are measured.
+  void ObserveFrames(std::function<void(const FrameSample&)> observer);
+  // Leaves the open item as the top bar's leave does.
+  void Leave();
 
  private:
   struct Impl;

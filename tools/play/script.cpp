@@ -74,6 +74,8 @@ int RunScript(Player& player, std::istream& in, std::ostream& out, std::ostream&
         if (command == "tap") player.Tap(words[1]);
         if (command == "press") player.Press(words[1]);
         if (command == "move") player.Move(words[1]);
+      } else if (command == "leave" && words.size() == 1) {
+        player.Leave();
       } else if (command == "release" && words.size() == 1) {
         player.Release();
       } else if (command == "drag" && words.size() == 3) {

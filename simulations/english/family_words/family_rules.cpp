@@ -1,0 +1,26 @@
+#include "simulations/english/family_words/family_rules.h"
+
+#include <cctype>
+#include <cmath>
+#include <cstdlib>
+
+namespace Vacob_Hero_Simulation {
+
+std::string TwoDigits(int value) {
+  std::string digits = std::to_string(std::abs(value));
+  if (digits.size() < 2) digits = "0" + digits;
+  return value < 0 ? "-" + digits : digits;
+}
+
+std::string CountdownText(float seconds) { return TwoDigits(static_cast<int>(std::floor(seconds))); }
+
+Rating RateScore(int score) { return {score > 29, score > 39, score > 54}; }
+
+bool SameName(const std::string& a, const std::string& b) {
+  if (a.size() != b.size()) return false;
+  for (size_t i = 0; i < a.size(); ++i)
+    if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i]))) return false;
+  return true;
+}
+
+}  // namespace Vacob_Hero_Simulation

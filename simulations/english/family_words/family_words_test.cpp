@@ -1,0 +1,280 @@
+// A pupil's games of family words, by pointer through the real shell road: a win and a loss through both levels,
+// and the three mends (a right word tapped twice, a first video that cannot be prepared, and the two pair dealers).
+#include "simulations/english/family_words/family_words.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/scene/world.h"
+#include "engine/ui/rect_layout.h"
+#include "tools/play/player.h"
+
+namespace Vacob_Hero_Simulation {
+namespace {
+
+using explore::Player;
+
+bool Has(const std::vector<std::string>& texts, const std::string& t) {
+  return std::find(texts.begin(), texts.end(), t) != texts.end();
+}
+bool Logged(Player& p, const std::string& line) {
+  auto lines = p.LogLines();
+  return std::any_of(lines.begin(), lines.end(), [&](const std::string& l) { return l.find(line) != l.npos; });
+}
+
+// Whether the object at a path is on show (a path's later parts are found hidden or not).
+bool Shown(Player& p, const std::string& path) {
+  explore::Object* o = p.GetWorld().Find(path, true);
+  return o && o->Active();
+}
+
+Level_2Manage& Manager(Player& p) { return *p.GetWorld().Find("Manager")->Get<Level_2Manage>(); }
+GamPlay& Level1(Player& p) { return *p.GetWorld().Find("Play area/Level 1", true)->Get<GamPlay>(); }
+PairDealer& Level2Dealer(Player& p) { return *p.GetWorld().Find("Play area/Level 2", true)->Get<PairDealer>(); }
+PairDealer& DemoDealer(Player& p) { return *p.GetWorld().Find("Demo pairs", true)->Get<PairDealer>(); }
+HealthSystem& Lives(Player& p) { return *p.GetWorld().Find("Lives")->Get<HealthSystem>(); }
+std::string ScoreChip(Player& p) {
+  return p.GetWorld().Find("Top bar/Buttons/Score/Value")->Get<explore::Label>()->text;
+}
+
+std::string WordButton(const std::string& w) { return "Words/Place " + w + "/Word " + w; }
+
+// Play, then the four-second video, up to the first picture of level 1.
+void Begin(Player& p) {
+  p.Wait(0.5f);
+  p.Checkpoint("menu");
+  p.Tap("Play");
+  p.Wait(1);
+  p.Checkpoint("video");
+  p.Wait(3.5f);
+  ASSERT_TRUE(Level1(p).TakingTaps()) << "level 1 shows its first picture after the video";
+}
+
+// Taps the word of the picture on show and waits for its flight and the next picture.
+void TapRight(Player& p) {
+  p.Tap(WordButton(Level1(p).currentTag));
+  p.Wait(1.4f);
+}
+
+// A word on screen that is not the picture's.
+std::string WrongWord(Player& p) {
+  GamPlay& level = Level1(p);
+  for (int i : level.activeButtonIndices)
+    if (level.familyTags[i] != level.currentTag) return level.familyTags[i];
+  return "";
+}
+
+// From level 1's third right answer through the eight-second video to the first pair of level 2.
+void OnToLevel2(Player& p) {
+  TapRight(p);
+  EXPECT_FALSE(Shown(p, "Play area/Level 1")) << "level 1 is put away for the second video";
+  p.Wait(8);
+  ASSERT_TRUE(Shown(p, "Play area/Level 2"));
+  p.Wait(0.8f);
+}
+
+// Drags a dealt card onto its own picture.
+void DropRight(Player& p, const Ref<WordCard>& card) {
+  std::string name = card->Owner().Name();
+  p.Drag("Level 2/Board/" + name, "Level 2/Board/" + name + " picture");
+  p.Wait(0.8f);
+}
+
+TEST(FamilyWords, ThreeRightTapsAndThreeRightDropsEarnAllThreeStars) {
+  Player pupil("FamilyWords");
+  Begin(pupil);
+  GamPlay& level = Level1(pupil);
+  EXPECT_EQ(ScoreChip(pupil), "00");
+  EXPECT_EQ(level.activeButtonIndices.size(), 3u);
+  EXPECT_TRUE(Has(pupil.Texts(), "09")) << "the countdown runs from 10";
+  pupil.Checkpoint("level1");
+
+  pupil.Sounds();
+  pupil.Tap(WordButton(level.currentTag));
+  pupil.Frames(2);
+  EXPECT_EQ(level.anim->CurrentState(), "boywin_animation") << "the hero cheers";
+  auto sounds = pupil.Sounds();
+  pupil.Frames(22);
+  pupil.Checkpoint("flight");
+  for (const char* s : {"sound:click", "sound:correct", "sound:pop"}) EXPECT_TRUE(Has(sounds, s)) << s;
+  pupil.Wait(1);
+  EXPECT_EQ(ScoreChip(pupil), "10");
+  EXPECT_EQ(level.correctClickCount, 1);
+  EXPECT_EQ(level.activeButtonIndices.size(), 3u) << "a new word comes in for the one answered";
+  TapRight(pupil);
+  std::vector<int> answered = level.clickedButtons;
+  OnToLevel2(pupil);
+  EXPECT_EQ(level.score, 30);
+  for (int i : answered) EXPECT_FALSE(Shown(pupil, WordButton(level.familyTags[i]))) << "never comes back";
+
+  PairDealer& dealer = Level2Dealer(pupil);
+  ASSERT_TRUE(dealer.shownCard1 && dealer.shownCard2);
+  pupil.Checkpoint("level2");
+  for (int drop = 0; drop < 3; ++drop) {
+    // Each card is dealt under its own picture.
+    auto* card = dealer.shownCard1->Owner().Get<explore::RectLayout>();
+    auto* picture = dealer.shownCard1->Target.Get();
+    EXPECT_FLOAT_EQ(card->anchoredPosition.x, picture->anchoredPosition.x);
+    DropRight(pupil, drop % 2 ? dealer.shownCard2 : dealer.shownCard1);
+  }
+  pupil.Wait(1);
+  EXPECT_EQ(Manager(pupil).counter, 3);
+  EXPECT_EQ(level.score, 60);
+  auto texts = pupil.Texts();
+  EXPECT_TRUE(Has(texts, "You did it!"));
+  EXPECT_TRUE(Has(texts, "60"));
+  for (const char* label : {"Good job!", "Well done!", "Excellent!"}) EXPECT_TRUE(Has(texts, label)) << label;
+  for (int i = 1; i <= 3; ++i)
+    EXPECT_TRUE(Shown(pupil, "Level complete/Card/Stars/Star " + std::to_string(i) + "/Lit")) << i;
+  EXPECT_FALSE(Has(texts, "Out of hearts"));
+  EXPECT_EQ(Lives(pupil).currentHealth, 3);
+  pupil.Checkpoint("win");
+
+  // The music button silences the music and brings it back.
+  auto* music = pupil.GetWorld().Find("Music")->Get<explore::AudioSource>();
+  pupil.Tap("Music button");
+  EXPECT_FALSE(music->Enabled());
+  EXPECT_TRUE(Shown(pupil, "Music button/Off"));
+  pupil.Tap("Music button");
+  EXPECT_TRUE(music->Enabled());
+  EXPECT_TRUE(Shown(pupil, "Music button/On"));
+
+  // The countdown stops with the level: no life is lost under the panel.
+  pupil.Wait(12);
+  EXPECT_EQ(Lives(pupil).currentHealth, 3);
+  pupil.Tap("Level complete/Card/Play again");
+  pupil.Wait(1);
+  EXPECT_TRUE(Shown(pupil, "Menu/Card/Play")) << "the scene starts again at its menu";
+  EXPECT_FALSE(Shown(pupil, "Level complete"));
+}
+
+TEST(FamilyWords, AWrongTapARunOutCountdownAndAWrongDropLoseTheLastHeart) {
+  Player pupil("FamilyWords");
+  Begin(pupil);
+  GamPlay& level = Level1(pupil);
+  std::string picture = level.currentTag;
+  pupil.Tap(WordButton(WrongWord(pupil)));
+  pupil.Wait(0.3f);
+  EXPECT_EQ(ScoreChip(pupil), "-05");
+  EXPECT_EQ(Lives(pupil).currentHealth, 2);
+  EXPECT_FALSE(Shown(pupil, "Top bar/Buttons/Hearts/Row/Heart 3/Full")) << "hearts go from the last";
+  EXPECT_EQ(level.currentTag, picture) << "a wrong tap keeps the picture";
+  pupil.Checkpoint("wrong");
+  pupil.Wait(1);
+  TapRight(pupil);
+  TapRight(pupil);
+  OnToLevel2(pupil);
+  EXPECT_EQ(level.score, 25);
+
+  // Ten seconds with no answer cost a heart and start the countdown again.
+  Timer& timer = *pupil.GetWorld().Find("Countdown")->Get<Timer>();
+  EXPECT_EQ(Lives(pupil).currentHealth, 2);
+  ASSERT_TRUE(pupil.RunUntil([&] { return timer.currentTime < 0.5f; }, 11));
+  EXPECT_TRUE(Has(pupil.Texts(), "00"));
+  ASSERT_TRUE(pupil.RunUntil([&] { return Lives(pupil).currentHealth == 1; }, 1));
+  EXPECT_TRUE(Has(pupil.Texts(), "10"));
+
+  // A card dropped on empty grass is wrong: -5 and the last heart.
+  PairDealer& dealer = Level2Dealer(pupil);
+  pupil.Drag("Level 2/Board/" + dealer.shownCard1->Owner().Name(), "640,200");
+  pupil.Wait(1);
+  EXPECT_EQ(Lives(pupil).currentHealth, 0);
+  EXPECT_EQ(level.score, 20);
+  auto texts = pupil.Texts();
+  EXPECT_TRUE(Has(texts, "Out of hearts"));
+  EXPECT_TRUE(Has(texts, "20")) << "the panel's score includes the last -5";
+  EXPECT_FALSE(Has(texts, "You did it!"));
+  pupil.Checkpoint("lose");
+  pupil.Tap("Level fail/Card/Menu");
+  pupil.Wait(1);
+  EXPECT_TRUE(Shown(pupil, "Menu/Card/Play"));
+}
+
+TEST(FamilyWords, ARightWordTappedAgainDuringItsFlightCountsOnce) {
+  Player pupil("FamilyWords");
+  Begin(pupil);
+  GamPlay& level = Level1(pupil);
+  std::string right = level.currentTag, wrong = WrongWord(pupil);
+  pupil.Tap(WordButton(right));
+  pupil.Frames(6);
+  pupil.Tap(WordButton(right));
+  pupil.Tap(WordButton(wrong));
+  EXPECT_EQ(level.score, 10);
+  EXPECT_EQ(Lives(pupil).currentHealth, 3) << "a word tapped during the flight costs nothing";
+  pupil.Wait(1.4f);
+  EXPECT_EQ(level.correctClickCount, 1);
+  EXPECT_EQ(level.clickedButtons.size(), 1u);
+  EXPECT_TRUE(level.TakingTaps()) << "the next picture takes taps again";
+  TapRight(pupil);
+  EXPECT_EQ(level.score, 20);
+}
+
+TEST(FamilyWords, AFirstVideoThatCannotBePreparedStillLetsThePupilStart) {
+  Player pupil("FamilyWords");
+  pupil.Wait(0.5f);
+  Level_2Manage& manager = Manager(pupil);
+  auto broken = std::make_shared<explore::VideoClip>();
+  broken->name = "clips/broken.ogv";
+  broken->ogg = {'n', 'o', 't', ' ', 'a', ' ', 'c', 'l', 'i', 'p'};
+  manager.demoVideo1->SetClip(broken);
+  manager.PrepareVideos();
+  ASSERT_TRUE(manager.demoVideo1->Failed());
+  EXPECT_TRUE(manager.StartShown());
+  pupil.Tap("Play");
+  pupil.Wait(4.5f);
+  EXPECT_TRUE(Level1(pupil).TakingTaps()) << "level 1 follows as it would after the video";
+  TapRight(pupil);
+  EXPECT_EQ(Level1(pupil).score, 10);
+}
+
+TEST(FamilyWords, EachDealerKeepsItsOwnPairForTheLogAndTheShake) {
+  Player pupil("FamilyWords");
+  pupil.Wait(0.5f);
+  pupil.Tap("How to play");
+  pupil.Wait(0.8f);
+  pupil.Checkpoint("demo");
+  PairDealer& demo = DemoDealer(pupil);
+  ASSERT_TRUE(demo.shownCard1 && demo.shownCard2);
+  std::string first = demo.shownCard1->Owner().Name(), second = demo.shownCard2->Owner().Name();
+
+  // The demonstration: a right drop takes its pair out of its own lists and deals nothing.
+  pupil.Drag("Demo pairs/" + first, "Demo pairs/" + first + " picture");
+  pupil.Frames(2);
+  EXPECT_FALSE(Logged(pupil, "änswer_1 ")) << "only level 2's cards log their pair";
+  EXPECT_EQ(demo.Answers.size(), 7u);
+  EXPECT_EQ(demo.shownCard2->Owner().Name(), second);
+
+  // A wrong drop of the other card shakes a card of the demonstration's own pair, not one of level 2's.
+  auto* other = demo.shownCard1->Owner().Get<explore::RectLayout>();
+  explore::Vec2 home = other->anchoredPosition;
+  pupil.Drag("Demo pairs/" + second, "640,650");
+  pupil.Frames(3);
+  EXPECT_TRUE(Logged(pupil, "ëlse working"));
+  explore::Vec2 moved = other->anchoredPosition - home;
+  EXPECT_TRUE(moved.x != 0 || moved.y != 0) << "the first card of the pair shakes";
+  EXPECT_LE(std::abs(moved.x), 30.0f);
+  pupil.Wait(3);
+  EXPECT_FALSE(Shown(pupil, "Demo panel")) << "the demonstration closes after three seconds";
+
+  // Level 2's dealer has a pair of its own, which its log names.
+  Begin(pupil);
+  TapRight(pupil);
+  TapRight(pupil);
+  OnToLevel2(pupil);
+  PairDealer& dealer = Level2Dealer(pupil);
+  EXPECT_EQ(dealer.Answers.size(), 8u);
+  std::string shown1 = dealer.shownCard1->Owner().Name(), shown2 = dealer.shownCard2->Owner().Name();
+  DropRight(pupil, dealer.shownCard2);
+  EXPECT_TRUE(Logged(pupil, "änswer_1 " + shown1));
+  EXPECT_TRUE(Logged(pupil, "änswer_2 " + shown2));
+  EXPECT_EQ(Manager(pupil).counter, 1) << "the drop is judged";
+  EXPECT_EQ(dealer.Answers.size(), 7u);
+  EXPECT_EQ(demo.Answers.size(), 7u) << "the lists shrink apart";
+}
+
+}  // namespace
+}  // namespace Vacob_Hero_Simulation

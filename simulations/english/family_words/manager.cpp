@@ -1,0 +1,150 @@
+#include "engine/core/log.h"
+#include "engine/scene/schema.h"
+#include "engine/scene/world.h"
+#include "kit/dialog.h"
+#include "simulations/english/family_words/family_rules.h"
+#include "simulations/english/family_words/family_words.h"
+
+namespace Vacob_Hero_Simulation {
+
+namespace Log = explore::Log;
+
+COMPONENT(Level_2Manage,
+          FIELDS(Json, question1, question2, answer1, answer2, level1, level2, level_2, level_complete, level_fail,
+                 counter, gameplay, main_menu, blur, demoVideo1, demoVideo2, Demo_video_1, Demo_video_2, good_job,
+                 well_done, excelent, star_1, star_2, star_3, Demo_panel, btnStart, audioSource, ButtonClick,
+                 CorrectClick, Wrong_Click, perfect_click, muteAudio, audioButton),
+          HANDLERS(gameplayes, demo, MuteSound, Resetart, mainmenu));
+
+namespace {
+constexpr float kIntroVideoSeconds = 4;
+constexpr float kDemoPanelSeconds = 3;
+
+void SetShown(const Ref<explore::Object>& o, bool shown) {
+  if (o) o->SetActive(shown);
+}
+}  // namespace
+
+void ShowPanel(const Ref<explore::Object>& panel) {
+  if (!panel) return;
+  if (auto* dialog = panel->Get<explore::kit::Dialog>())
+    dialog->Show();
+  else
+    panel->SetActive(true);
+}
+
+void PlaySource(const Ref<explore::AudioSource>& source) {
+  if (source) source->Play();
+}
+
+void Level_2Manage::OnCreate() {
+  Singleton::OnCreate();
+  if (Instance.Get() != this) return;
+  SetShown(Demo_video_1, false);
+  SetShown(Demo_video_2, false);
+  // The start button waits for the first video; a video that cannot be prepared must not keep the game shut.
+  if (demoVideo1) {
+    demoVideo1->onPrepared.Add([this] { SetShown(btnStart, true); });
+    demoVideo1->onFailed.Add([this] { SetShown(btnStart, true); });
+  }
+  PrepareVideos();
+}
+
+void Level_2Manage::PrepareVideos() {
+  SetShown(btnStart, false);
+  if (demoVideo1)
+    demoVideo1->Prepare();
+  else
+    SetShown(btnStart, true);
+  if (demoVideo2) demoVideo2->Prepare();
+}
+
+void Level_2Manage::OnStart() {
+  if (Json) {
+    std::string error;
+    if (auto data = explore::ParseRecord<VacobHeroData>(Json->text, &error))
+      JsonData = *data;
+    else
+      Log::Error("The family word list " + Json->name + " does not read: " + error);
+  }
+  AssignFamilyMemberID();
+}
+
+void Level_2Manage::AssignFamilyMemberID() {
+  const auto& words = JsonData.familyMember;
+  auto assign = [&words](std::vector<Ref<QuestioniD>>& pictures, std::vector<Ref<WordCard>>& cards) {
+    for (size_t i = 0; i < pictures.size(); ++i) {
+      // A list longer than the word list keeps its authored ids past the end.
+      if (i >= words.size()) break;
+      if (pictures[i]) pictures[i]->Id = words[i];
+      if (i < cards.size() && cards[i]) cards[i]->AnswerID = words[i];
+    }
+  };
+  assign(question1, answer1);
+  assign(question2, answer2);
+}
+
+void Level_2Manage::gameplayes() {
+  SetShown(main_menu, false);
+  SetShown(gameplay, true);
+  SetShown(blur, true);
+  SetShown(Demo_video_1, true);
+  if (demoVideo1) demoVideo1->Play();
+  EnableLevel(1);
+  PlaySource(ButtonClick);
+  After(kIntroVideoSeconds, [this] { video1manage(); });
+}
+
+void Level_2Manage::video1manage() {
+  SetShown(Demo_video_1, false);
+  SetShown(blur, false);
+  if (level1)
+    if (auto* level = level1->Get<GamPlay>()) level->SetEnabled(true);
+  if (demoVideo1) demoVideo1->Stop();
+  SetShown(level1, true);
+}
+
+void Level_2Manage::demo() {
+  SetShown(Demo_panel, true);
+  After(kDemoPanelSeconds, [this] { demomanage(); });
+}
+
+void Level_2Manage::demomanage() { SetShown(Demo_panel, false); }
+
+void Level_2Manage::MuteSound() {
+  PlaySource(ButtonClick);
+  bool muting = !muteAudio;
+  if (audioSource) audioSource->SetEnabled(!muting);
+  muteAudio = muting;
+  if (audioButton && audioButton->ChildCount() >= 2) {
+    audioButton->Child(0).SetActive(muting);
+    audioButton->Child(1).SetActive(!muting);
+  }
+}
+
+void Level_2Manage::Resetart() { explore::World::Current().RequestReload(); }
+
+void Level_2Manage::mainmenu() { explore::World::Current().RequestReload(); }
+
+void Level_2Manage::EnableLevel(int levelNo) { Log::Info(levelNo == 1 ? "1" : "2"); }
+
+void Level_2Manage::ShowRating(int score) {
+  Rating rating = RateScore(score);
+  if (rating.goodJob) {
+    SetShown(good_job, true);
+    SetShown(star_1, true);
+  }
+  if (rating.wellDone) {
+    SetShown(well_done, true);
+    SetShown(star_1, true);
+    SetShown(star_2, true);
+  }
+  if (rating.excellent) {
+    SetShown(excelent, true);
+    SetShown(star_1, true);
+    SetShown(star_2, true);
+    SetShown(star_3, true);
+  }
+}
+
+}  // namespace Vacob_Hero_Simulation

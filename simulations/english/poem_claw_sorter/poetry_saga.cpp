@@ -1,0 +1,344 @@
+#include "simulations/english/poem_claw_sorter/poetry_saga.h"
+
+#include "engine/animation/animator.h"
+#include "engine/audio/audio_system.h"
+#include "engine/core/log.h"
+#include "engine/core/random.h"
+#include "engine/render/line_renderer.h"
+#include "engine/scene/world.h"
+#include "shell/navigation/navigation.h"
+#include "simulations/english/poem_claw_sorter/claw_rules.h"
+
+namespace Poetry_Saga_Poem_1_5 {
+
+using explore::Object;
+using explore::Vec3;
+
+COMPONENT(PoetrySaga,
+          FIELDS(poemName, elements_In_Belt, questions, claws, star_BigColored, star_MediumColored, star_smallColored,
+                 lineColor, conveyorBelt, conveyorBelt_Sprites, music, sound, buzzer, rightPick, trash, timerSound,
+                 youWinSound, youLoseSound, fadeOutGameScrn, fadeInOutGameScrn, startGameScrn, mainGameScrn, youWinScrn,
+                 youLooseScrn, rUSureQuitScrn, quitGameScrn, winScreen, failScreen, timer, timeRemaining),
+          HANDLERS(StartGame, CloseButton, RestartGame, QuitApplicationCall, SoundToggle, MusicToggle));
+COMPONENT(ClawPoetry, FIELDS(type, headingName, initialPosition));
+COMPONENT(ClawSign, FIELDS(claw));
+COMPONENT(ElementPoetry, FIELDS(type, answer, answerText), HANDLERS(CallNextElement, DisableElement, Drop));
+
+int PoetrySaga::RIGHT_PICK = 0;
+
+namespace {
+Ref<PoetrySaga> registered;
+constexpr float kSetUpSeconds = 1.3f;
+constexpr float kNextCardSeconds = 0.5f;
+constexpr float kBeltFrameSeconds = 0.1f;
+constexpr float kCoverSeconds = 1;
+constexpr int kFrameRate = 60;
+constexpr int kRopeOrder = 2;
+constexpr float kRopeWidth = 0.1f;
+
+void Play(const Ref<explore::AudioSource>& s) {
+  if (s) s->Play();
+}
+void Show(const Ref<Object>& o, bool shown) {
+  if (o) o->SetActive(shown);
+}
+// A card still on the belt: shown, and not yet gone.
+bool OnBelt(const Ref<Object>& card) {
+  auto* element = card ? card->Get<ElementPoetry>() : nullptr;
+  return element && card->Active() && !element->Left();
+}
+}  // namespace
+
+PoetrySaga* PoetrySaga::Instance() { return registered.Get(); }
+
+// ---- set-up ----
+
+void PoetrySaga::OnCreate() { registered = Ref<PoetrySaga>(this); }
+
+void PoetrySaga::OnEnable() { OpenSave(poemName); }
+
+void PoetrySaga::OnStart() {
+  explore::Time::SetTargetFrameRate(kFrameRate);
+  Show(fadeOutGameScrn, true);
+  Show(startGameScrn, true);
+  const auto& stored = SaveData::Instance.questions;
+  if (stored && stored->size() >= questions.size())
+    LocalLoadSavedPlayersData();
+  else
+    LocalSavePlayersData();
+  DisplayTime(timeRemaining);
+  After(kSetUpSeconds, [this] { DelayCall(); });
+}
+
+void PoetrySaga::LocalLoadSavedPlayersData() {
+  const auto& stored = *SaveData::Instance.questions;
+  for (size_t i = 0; i < questions.size() && i < stored.size(); ++i) questions[i] = stored[i];
+}
+
+void PoetrySaga::LocalSavePlayersData() {
+  SaveData::Instance.questions = questions;  // copies
+  VBQ_SaveLoad::SaveProgress();
+}
+
+void PoetrySaga::DelayCall() {
+  for (size_t i = 0; i < questions.size(); ++i) {
+    if (i < claws.size() && claws[i]) {
+      claws[i]->type = questions[i].Question;
+      claws[i]->UpdateHeading();
+    }
+    if (i < elements_In_Belt.size() && elements_In_Belt[i]) {
+      elements_In_Belt[i]->type = questions[i].Question;
+      elements_In_Belt[i]->answer = questions[i].Answer;
+    }
+  }
+  Show(fadeOutGameScrn, false);
+  Show(fadeInOutGameScrn, false);
+  countForBelt = 0;
+  isMouseDown = false;
+}
+
+// ---- play ----
+
+ElementPoetry* PoetrySaga::Take(int index) {
+  if (index < 0 || index >= static_cast<int>(elements_In_Belt.size())) return nullptr;
+  Ref<ElementPoetry> card = elements_In_Belt[index];
+  elements_In_Belt.erase(elements_In_Belt.begin() + index);
+  if (!card) return nullptr;
+  card->Owner().SetActive(true);
+  currentActiveElement = Ref<Object>(&card->Owner());
+  return card.Get();
+}
+
+void PoetrySaga::StartGame() {
+  Play(sound);
+  Show(startGameScrn, false);
+  ShowMain(true);
+  int count = static_cast<int>(elements_In_Belt.size());
+  int first = count > 0 ? explore::Random::Shared().Range(0, count) : 0;
+  RIGHT_PICK = 0;
+  playing = true;
+  Take(first);
+  timerIsRunning = true;
+  count = static_cast<int>(elements_In_Belt.size());
+  upcommingElement_Index = count > 0 ? explore::Random::Shared().Range(0, count) : 0;
+  StartRoutine(ConveyorBeltAnim());
+}
+
+explore::Routine PoetrySaga::ConveyorBeltAnim() {
+  for (;;) {
+    if (!conveyorBelt_Sprites.empty()) {
+      if (++countForBelt >= static_cast<int>(conveyorBelt_Sprites.size())) countForBelt = 0;
+      if (conveyorBelt) conveyorBelt->sprite = conveyorBelt_Sprites[countForBelt];
+    }
+    co_await explore::Seconds(kBeltFrameSeconds);
+  }
+}
+
+void PoetrySaga::LoadNextElement() {
+  if (!elements_In_Belt.empty()) {
+    StartRoutine(RandomFinder());
+    return;
+  }
+  playing = false;
+  if (timerSound) timerSound->Pause();
+  Play(Wins(RIGHT_PICK) ? youWinSound : youLoseSound);
+  StartRoutine(WinLooseStatus());
+}
+
+explore::Routine PoetrySaga::RandomFinder() {
+  co_await explore::Seconds(kNextCardSeconds);
+  isMouseDown = false;
+  Take(upcommingElement_Index);
+  int count = static_cast<int>(elements_In_Belt.size());
+  if (count > 0) upcommingElement_Index = explore::Random::Shared().Range(0, count);
+}
+
+void PoetrySaga::OnFrame() {
+  if (!timerIsRunning || (youLooseScrn && youLooseScrn->ActiveSelf())) return;
+  if (timeRemaining > 0) {
+    CountDown(timeRemaining, explore::FrameTime());
+  } else {
+    explore::Log::Info("Time has run out!");
+    timerIsRunning = false;
+    timeRemaining = 0;
+  }
+  // The warning belongs to the game: it does not start once the last card has left.
+  if (playing && WarningDue(timeRemaining, warned)) {
+    warned = true;
+    Play(timerSound);
+  }
+  DisplayTime(timeRemaining);
+}
+
+void PoetrySaga::DisplayTime(float timeToDisplay) {
+  if (timer) timer->SetText(CountdownText(timeToDisplay));
+}
+
+explore::Routine PoetrySaga::WinLooseStatus() {
+  Show(fadeInOutGameScrn, true);
+  co_await explore::Seconds(kCoverSeconds);
+  ShowMain(false);
+  bool won = Wins(RIGHT_PICK);
+  Show(won ? youWinScrn : youLooseScrn, true);
+  Stars& result = won ? winScreen : failScreen;
+  for (int i = 0; i < RIGHT_PICK && i < kStarCount && i < static_cast<int>(result.EndStars.size()); ++i) {
+    if (!result.EndStars[i]) continue;
+    switch (FilledStar(i)) {
+      case StarPicture::Small:
+        result.EndStars[i]->SetSprite(star_smallColored);
+        break;
+      case StarPicture::Medium:
+        result.EndStars[i]->SetSprite(star_MediumColored);
+        break;
+      case StarPicture::Big:
+        result.EndStars[i]->SetSprite(star_BigColored);
+        break;
+    }
+  }
+  if (result.score) result.score->SetText(ResultScore(RIGHT_PICK));
+  co_await explore::Seconds(kCoverSeconds);
+  Show(fadeInOutGameScrn, false);
+}
+
+void PoetrySaga::ShowMain(bool shown) {
+  for (auto& o : mainGameScrn) Show(o, shown);
+}
+
+// ---- buttons ----
+
+void PoetrySaga::CloseButton() {
+  ShowMain(false);
+  explore::Time::SetScale(0);
+  if (auto* audio = explore::AudioSystem::Current()) audio->GetMixer().SetPaused(true);
+}
+
+void PoetrySaga::RestartGame() {
+  explore::Time::SetScale(1);
+  if (auto* audio = explore::AudioSystem::Current()) audio->GetMixer().SetPaused(false);
+  explore::navigation::Restart();
+}
+
+void PoetrySaga::QuitApplicationCall() { explore::navigation::Leave(); }
+
+void PoetrySaga::SoundToggle(bool muted) {
+  for (auto* s : {&sound, &buzzer, &timerSound, &youLoseSound, &youWinSound, &trash, &rightPick})
+    if (*s) (*s)->volume = muted ? 0 : 1;
+}
+
+void PoetrySaga::MusicToggle(bool muted) {
+  if (music) music->volume = muted ? 0 : 1;
+}
+
+// ---- claws ----
+
+void ClawPoetry::OnStart() {
+  if (Object* anchor = Owner().Parent(); anchor && anchor->ChildCount() > 0)
+    lockObject = Ref<Object>(&anchor->Child(0));
+  initialPosition = Owner().Position();
+  auto& line = Owner().Add<explore::LineRenderer>();
+  if (auto* game = PoetrySaga::Instance()) line.color = game->lineColor;
+  line.sortingOrder = kRopeOrder;
+  line.width = kRopeWidth;
+  line.SetPointCount(2);
+  line_ = Ref<explore::LineRenderer>(&line);
+  UpdateLineRenderer();
+}
+
+void ClawPoetry::UpdateHeading() {
+  if (headingName) headingName->SetText(type);
+}
+
+void ClawPoetry::UpdateLineRenderer() {
+  if (!line_) return;
+  line_->SetPoint(0, Owner().Position());
+  if (Object* anchor = Owner().Parent()) line_->SetPoint(1, anchor->Position());
+}
+
+void ClawPoetry::OnPointerPress(const explore::PointerEvent&) {
+  auto* game = PoetrySaga::Instance();
+  if (!game || moving_ || (lockObject && lockObject->Active())) return;
+  if (!game->currentActiveElement || !game->currentActiveElement->Active() || game->isMouseDown) return;
+  game->isMouseDown = true;
+  StartRoutine(StartMoveToElement(game->currentActiveElement));
+}
+
+explore::Routine ClawPoetry::StartMoveToElement(Ref<Object> card) {
+  moving_ = true;
+  for (float e = 0; e < kMoveSeconds; e += explore::FrameTime()) {
+    if (!OnBelt(card)) {
+      // The card went into the bin while the claw came down: this swoop has nothing left to judge.
+      co_await StartMoveToInitialWithoutChild();
+      co_return;
+    }
+    Owner().SetPosition(ClawStep(Owner().Position(), card->Position(), e));
+    co_await explore::NextFrame();
+  }
+  if (!OnBelt(card)) {
+    co_await StartMoveToInitialWithoutChild();
+    co_return;
+  }
+  auto* game = PoetrySaga::Instance();
+  if (card->Get<ElementPoetry>()->type == type) {
+    ++PoetrySaga::RIGHT_PICK;
+    co_await StartMoveToInitialWithChild(card);
+  } else {
+    if (game) Play(game->buzzer);
+    co_await StartMoveToInitialWithoutChild();
+  }
+}
+
+explore::Routine ClawPoetry::StartMoveToInitialWithChild(Ref<Object> card) {
+  moving_ = true;
+  if (auto* ride = card->Get<explore::Animator>()) ride->Stop();
+  card->SetParent(&Owner(), true);
+  if (auto* game = PoetrySaga::Instance()) Play(game->rightPick);
+  for (float e = 0; e < kMoveSeconds; e += explore::FrameTime()) {
+    Owner().SetPosition(ClawStep(Owner().Position(), initialPosition, e));
+    co_await explore::NextFrame();
+  }
+  Owner().SetPosition(initialPosition);
+  moving_ = false;
+  if (!card) co_return;
+  card->SetParent(nullptr, true);
+  if (auto* element = card->Get<ElementPoetry>()) element->CallNextElement();
+}
+
+explore::Routine ClawPoetry::StartMoveToInitialWithoutChild() {
+  moving_ = true;
+  for (float e = 0; e < kMoveSeconds; e += explore::FrameTime()) {
+    Owner().SetPosition(ClawStep(Owner().Position(), initialPosition, e));
+    co_await explore::NextFrame();
+  }
+  Owner().SetPosition(initialPosition);
+  moving_ = false;
+}
+
+// ---- cards ----
+
+void ElementPoetry::OnEnable() {
+  if (answerText) answerText->SetText(answer);
+  if (answerText) answerText->Owner().SetActive(true);
+}
+
+void ElementPoetry::CallNextElement() {
+  if (left_) return;
+  left_ = true;
+  if (auto* game = PoetrySaga::Instance()) game->LoadNextElement();
+  Owner().SetActive(false);
+}
+
+void ElementPoetry::DisableElement() {
+  if (left_) return;
+  left_ = true;
+  if (auto* game = PoetrySaga::Instance()) {
+    Play(game->trash);
+    game->LoadNextElement();
+  }
+  Owner().SetActive(false);
+}
+
+void ElementPoetry::Drop() {
+  if (answerText) answerText->Owner().SetActive(false);
+}
+
+}  // namespace Poetry_Saga_Poem_1_5

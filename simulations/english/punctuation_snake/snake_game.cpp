@@ -1,0 +1,266 @@
+#include "simulations/english/punctuation_snake/snake_game.h"
+
+#include <algorithm>
+#include <cctype>
+
+#include "engine/animation/tween.h"
+#include "engine/core/json.h"
+#include "engine/core/log.h"
+#include "engine/scene/schema.h"
+#include "engine/scene/world.h"
+#include "engine/text/utf8.h"
+#include "shell/audio_manager.h"
+#include "simulations/english/punctuation_snake/panels.h"
+
+namespace SnakeP {
+
+namespace Log = explore::Log;
+using explore::Object;
+using explore::Vec3;
+
+COMPONENT(SnakeGameManager, FIELDS(json, snakeType, snakeFood, snakeObject, time, currentQuestion, totalQuestions,
+                                   collectedCount, currentBoldWordIndex, collectedFood));
+COMPONENT(SnakeFood, FIELDS(foodList, currentEgg, fullScale, markSize, capitalSize));
+COMPONENT(Food, FIELDS(text));
+COMPONENT(SnakeUIHandler, FIELDS(questionText, mainMenu, winPanel, losePanel, timeBar));
+
+namespace {
+Ref<SnakeGameManager> managerInstance;
+Ref<SnakeUIHandler> uiInstance;
+
+constexpr float kWinPanelDelay = 0.5f;
+constexpr float kFoodGrowSeconds = 0.45f;
+constexpr int kFirstFoods = 5;
+constexpr int kBatch = 5;
+constexpr int kBatchAfter = 4;  // right foods before the next batch of slots
+
+void Play(const std::string& name) {
+  if (auto* audio = explore::AudioManager::instance.Get()) audio->Play(name);
+}
+}  // namespace
+
+SnakeGameManager* SnakeGameManager::instance() { return managerInstance.Get(); }
+SnakeUIHandler* SnakeUIHandler::instance() { return uiInstance.Get(); }
+
+void SnakeUIHandler::OnCreate() {
+  if (!uiInstance) uiInstance = Ref<SnakeUIHandler>(this);
+}
+
+// ---- the sentence ----
+
+void SnakeGameManager::OnCreate() {
+  if (!managerInstance) managerInstance = Ref<SnakeGameManager>(this);
+}
+
+void SnakeGameManager::OnStart() {
+  Play("music");
+  if (auto* ui = SnakeUIHandler::instance(); ui && ui->mainMenu) ui->mainMenu->Show();
+  ReadDataFromJson();
+  currentQuestion = 0;
+  totalQuestions = static_cast<int>(myStrings.size());
+  simpleStringWords.clear();
+  punctuationStringWords.clear();
+  boldWordsListIndex.clear();
+  pMarks.clear();
+}
+
+void SnakeGameManager::ReadDataFromJson() {
+  myStrings.clear();
+  if (!json) return;
+  std::string error;
+  auto parsed = explore::Json::Parse(json->text, &error);
+  if (!parsed || !parsed->IsArray()) {
+    Log::Error("The sentence file " + json->name + " does not read: " + error);
+    return;
+  }
+  for (const explore::Json& item : parsed->ElementsRef())
+    if (auto s = explore::ReadRecord<StringsData>(item, &error))
+      myStrings.push_back(*s);
+    else
+      Log::Error("A sentence of " + json->name + " does not read: " + error);
+}
+
+void SnakeGameManager::ChangeQuestion() {
+  if (snakeObject) snakeObject->SetEnabled(true);
+  collectedFood = collectedCount = currentBoldWordIndex = 0;
+  boldWordsListIndex.clear();
+  simpleStringWords.clear();
+  punctuationStringWords.clear();
+  pMarks.clear();
+  outcome = Outcome::Playing;
+  loseReason.clear();
+  if (currentQuestion < 0 || currentQuestion >= static_cast<int>(myStrings.size())) return;
+  simpleStringWords = SplitWords(myStrings[currentQuestion].simpleString);
+  punctuationStringWords = SplitWords(myStrings[currentQuestion].punctuation);
+  FilledBoldwordList();
+  FilledPuncutationList();
+  if (snakeFood) snakeFood->EnableFood(pMarks);
+  DisplayText();
+  if (snakeObject) snakeObject->ResetSnake();
+  StopRoutines();
+  SetTimer();
+}
+
+void SnakeGameManager::FilledBoldwordList() {
+  Log::Info("SC: " + std::to_string(simpleStringWords.size()));
+  Log::Info("PC: " + std::to_string(punctuationStringWords.size()));
+  boldWordsListIndex = BoldWordList(simpleStringWords, punctuationStringWords);
+}
+
+void SnakeGameManager::FilledPuncutationList() { pMarks = FoodLabels(punctuationStringWords); }
+
+void SnakeGameManager::DisplayText() {
+  Log::Info("Current BI: " + std::to_string(currentBoldWordIndex));
+  std::string text = RedWordText(simpleStringWords, boldWordsListIndex, currentBoldWordIndex);
+  if (auto* ui = SnakeUIHandler::instance(); ui && ui->questionText) ui->questionText->SetText(text);
+}
+
+void SnakeGameManager::HighlightNextWord() {
+  ++currentBoldWordIndex;
+  DisplayText();
+  if (collectedFood >= kBatchAfter) {
+    Log::Info("igf run");
+    for (int i = 0; i < kBatch; ++i)
+      if (snakeFood) snakeFood->EnableEgg();
+    collectedFood = 0;
+  }
+}
+
+std::string SnakeGameManager::NeededWord() const {
+  if (boldWordsListIndex.empty()) return {};
+  int i = std::min(currentBoldWordIndex, static_cast<int>(boldWordsListIndex.size()) - 1);
+  int word = boldWordsListIndex[i];
+  return word >= 0 && word < static_cast<int>(simpleStringWords.size()) ? simpleStringWords[word] : std::string();
+}
+
+void SnakeGameManager::RightFood(Food& food) {
+  if (snakeObject) {
+    snakeObject->SetSnakeSprites();
+    snakeObject->ate = true;
+  }
+  HighlightNextWord();
+  ++collectedFood;
+  ++collectedCount;
+  if (collectedCount == static_cast<int>(pMarks.size())) {
+    Decide(Outcome::Won);
+    food.After(kWinPanelDelay, [&food] { food.EnableWinPanel(); });
+  }
+}
+
+void SnakeGameManager::WrongFood(const std::string& eaten) {
+  std::string needed = collectedCount < static_cast<int>(pMarks.size()) ? MarkName(pMarks[collectedCount]) : "";
+  Decide(Outcome::Lost);
+  std::string what = MarkName(eaten);
+  what[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(what[0])));
+  loseReason = what + " does not go there: \"" + NeededWord() + "\" needed " + needed + ".";
+  if (snakeObject) snakeObject->ChangeSnakeColorToRed();
+}
+
+void SnakeGameManager::TimeUp() {
+  if (!Playing()) return;
+  std::string needed = collectedCount < static_cast<int>(pMarks.size()) ? MarkName(pMarks[collectedCount]) : "";
+  Decide(Outcome::Lost);
+  loseReason = "The time ran out. \"" + NeededWord() + "\" needed " + needed + ".";
+  if (snakeObject) snakeObject->LosePanelHandler();
+}
+
+void SnakeGameManager::ShowWinPanel() {
+  if (auto* ui = SnakeUIHandler::instance(); ui && ui->winPanel) ui->winPanel->Show();
+  if (snakeObject) snakeObject->Stop();
+}
+
+void SnakeGameManager::Decide(Outcome o) {
+  outcome = o;
+  StopRoutines();  // the time bar stands where it is
+}
+
+void SnakeGameManager::SetTimer() {
+  if (auto* ui = SnakeUIHandler::instance(); ui && ui->timeBar) ui->timeBar->SetFillAmount(1);
+  StartRoutine(RunTimer());
+}
+
+explore::Routine SnakeGameManager::RunTimer() {
+  float elapsed = 0;
+  while (true) {
+    auto* ui = SnakeUIHandler::instance();
+    if (elapsed >= time) {
+      if (ui && ui->timeBar) ui->timeBar->SetFillAmount(0);
+      TimeUp();
+      co_return;
+    }
+    co_await explore::NextFrame();
+    elapsed += explore::FrameTime();
+    if (ui && ui->timeBar) ui->timeBar->SetFillAmount(std::clamp(1 - elapsed / time, 0.0f, 1.0f));
+  }
+}
+
+// ---- the food slots ----
+
+void SnakeFood::DisableAllFood() {
+  for (auto& slot : foodList) {
+    if (!slot) continue;
+    slot->SetActive(false);
+    slot->SetLocalScale({0, 0, 0});
+  }
+}
+
+void SnakeFood::EnableFood(const std::vector<std::string>& marks) {
+  currentEgg = 0;
+  DisableAllFood();
+  for (size_t i = 0; i < marks.size() && i < foodList.size(); ++i) {
+    auto* food = foodList[i] ? foodList[i]->Get<Food>() : nullptr;
+    if (!food || !food->text) continue;
+    food->text->SetText(marks[i]);
+    food->text->size = explore::DecodeUtf8(marks[i]).size() == 1 ? markSize : capitalSize;
+  }
+  for (int k = 0; k < kFirstFoods; ++k) TweenScale(currentEgg++);
+}
+
+void SnakeFood::TweenScale(int index) {
+  if (index < 0 || index >= static_cast<int>(foodList.size()) || !foodList[index]) return;
+  foodList[index]->SetActive(true);
+  explore::Tween::Scale(foodList[index], {fullScale, fullScale, fullScale}, kFoodGrowSeconds);
+}
+
+void SnakeFood::EnableEgg() {
+  auto* manager = SnakeGameManager::instance();
+  if (!manager || currentEgg >= static_cast<int>(manager->boldWordsListIndex.size())) return;
+  TweenScale(currentEgg);
+  ++currentEgg;
+}
+
+void SnakeFood::OnLateFrame() {
+  // Each label is a canvas element over its slot: shown with it and grown with it.
+  for (auto& slot : foodList) {
+    auto* food = slot ? slot->Get<Food>() : nullptr;
+    if (!food || !food->text) continue;
+    Object& label = food->text->Owner();
+    label.SetActive(slot->Active());
+    float s = fullScale > 0 ? slot->LocalScale().x / fullScale : 1;
+    label.SetLocalScale({s, s, 1});
+  }
+}
+
+void Food::OnContactBegin(const explore::ContactEvent& e) {
+  Log::Info("sss");
+  if (!e.other || e.other->Tag() != "Player") return;
+  auto* manager = SnakeGameManager::instance();
+  // Once the sentence is won or lost, nothing more is eaten.
+  if (!manager || !manager->Playing() || manager->collectedCount >= static_cast<int>(manager->pMarks.size())) return;
+  Owner().SetActive(false);
+  if (Text() != manager->pMarks[manager->collectedCount]) {
+    Log::Info("else run");
+    Play("wrong");
+    manager->WrongFood(Text());
+  } else {
+    Log::Info("Correct answer");
+    Play("collect");
+    manager->RightFood(*this);
+  }
+}
+
+void Food::EnableWinPanel() {
+  if (auto* manager = SnakeGameManager::instance()) manager->ShowWinPanel();
+}
+
+}  // namespace SnakeP

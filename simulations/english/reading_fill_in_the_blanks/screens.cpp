@@ -1,0 +1,220 @@
+#include "simulations/english/reading_fill_in_the_blanks/screens.h"
+
+#include "engine/animation/tween.h"
+#include "engine/scene/schema.h"
+#include "shell/audio_manager.h"
+#include "shell/navigation/navigation.h"
+#include "simulations/english/reading_fill_in_the_blanks/game.h"
+
+namespace TheDyingSun {
+
+using explore::Object;
+using explore::Ref;
+using explore::Vec3;
+
+COMPONENT(MainMenu, FIELDS(gameplayPanel, playBtn, playButtonTransform, mainLogo, banner, targetX, buttonTargetY));
+COMPONENT(GameOver,
+          FIELDS(animationPanel, scorePanel, resultPanel, correctAnswer, wrongAnswer, resultButton, retryButton,
+                 ExitButton, GameOverTextImage, outcomeText, leftStar, centerStar, rightStar),
+          HANDLERS(LoadScene));
+COMPONENT(ResultPanel, FIELDS(questionText, answersList, left, right, crossBtn, pageText, index));
+COMPONENT(SoundController, FIELDS(on, off));
+
+namespace {
+
+Ref<ResultPanel> review;
+
+template <class T, class F>
+void Wire(const Ref<explore::Button>& button, T* owner, F call) {
+  if (!button) return;
+  Ref<T> self(owner);
+  button->onClick.Add([self, call] {
+    if (self) (self.Get()->*call)();
+  });
+}
+
+void Show(const Ref<Object>& o, bool shown) {
+  if (o) o->SetActive(shown);
+}
+
+int QuestionCount() {
+  GameManager* game = GameManager::Instance();
+  return game ? static_cast<int>(game->questionOptions.questions.size()) : 0;
+}
+
+}  // namespace
+
+// ---- the main menu ----
+
+void MainMenu::OnStart() {
+  PlaySound("main");
+  Wire(playBtn, this, &MainMenu::OnStartButtonClick);
+  if (!mainLogo) return;
+  Ref<MainMenu> self(this);
+  explore::Tween::Scale(mainLogo, {1, 1, 1}, kLogoSeconds).SetEase(explore::Ease::OutQuad).OnComplete([self] {
+    if (!self || !self->banner) return;
+    explore::Vec2 to{self->targetX, self->banner->anchoredPosition.y};
+    explore::Tween::AnchoredPosition(self->banner, to, kBannerSeconds)
+        .SetEase(explore::Ease::OutQuad)
+        .OnComplete([self] {
+          if (!self || !self->playButtonTransform) return;
+          explore::Vec2 up{self->playButtonTransform->anchoredPosition.x, self->buttonTargetY};
+          explore::Tween::AnchoredPosition(self->playButtonTransform, up, kPlayButtonSeconds)
+              .SetEase(explore::Ease::OutQuad);
+        });
+  });
+}
+
+void MainMenu::OnStartButtonClick() {
+  SetMusicVolume(kPlayingMusicVolume);
+  PlaySound("drag");
+  Show(gameplayPanel, true);
+  Owner().SetActive(false);
+}
+
+// ---- the end ----
+
+void GameOver::OnStart() {
+  PlaySound("gameOver");
+  Wire(resultButton, this, &GameOver::OnResultButtonClick);
+  Wire(retryButton, this, &GameOver::OnRetryButtonClick);
+  if (ExitButton) ExitButton->onClick.Add([] { explore::navigation::Leave(); });
+}
+
+void GameOver::ShowOutcome(bool allFilled) {
+  if (outcomeText) outcomeText->SetText(allFilled ? "Every blank is filled!" : "Out of health!");
+}
+
+void GameOver::AnimateGameOverText() {
+  if (GameOverTextImage)
+    explore::Tween::Scale(GameOverTextImage, {1, 1, 1}, kGameOverTextSeconds).SetEase(explore::Ease::OutBack);
+}
+
+void GameOver::UpdateGameOverUI() {
+  GameManager* game = GameManager::Instance();
+  Show(animationPanel, false);
+  Show(scorePanel, true);
+  CalculateStars();
+  if (!game) return;
+  if (correctAnswer) correctAnswer->SetText(std::to_string(game->correctAttempt));
+  if (wrongAnswer) wrongAnswer->SetText(std::to_string(game->wrongAttempt - game->correctAttempt));
+}
+
+void GameOver::CalculateStars() {
+  GameManager* game = GameManager::Instance();
+  stars_ = game ? StarsFor(game->correctAttempt) : 0;
+  std::vector<Ref<Object>> row = {leftStar, centerStar, rightStar};
+  row.resize(stars_);
+  Grow(0, row);
+}
+
+// Each star grows once the one before it has.
+void GameOver::Grow(size_t next, std::vector<Ref<Object>> stars) {
+  if (next >= stars.size() || !stars[next]) return;
+  Ref<GameOver> self(this);
+  explore::Tween::Scale(stars[next], {1, 1, 1}, kStarSeconds)
+      .SetEase(explore::Ease::OutBack)
+      .OnComplete([self, next, stars] {
+        if (self) self->Grow(next + 1, stars);
+      });
+}
+
+void GameOver::OnResultButtonClick() {
+  PlaySound("drag");
+  Show(resultPanel, true);
+}
+
+void GameOver::OnRetryButtonClick() {
+  PlaySound("drag");
+  After(kRestartDelay, [self = Ref<GameOver>(this)] {
+    if (self) self->LoadScene();
+  });
+}
+
+void GameOver::LoadScene() { explore::navigation::Restart(); }
+
+// ---- the review ----
+
+ResultPanel* ResultPanel::Instance() { return review.Get(); }
+
+void ResultPanel::OnCreate() {
+  if (review && review.Get() != this) {
+    explore::World::Current().Destroy(Owner());
+    return;
+  }
+  review = Ref<ResultPanel>(this);
+}
+
+void ResultPanel::OnDestroy() {
+  if (review.Get() == this) review = nullptr;
+}
+
+void ResultPanel::OnStart() {
+  GameManager* game = GameManager::Instance();
+  if (questionText && game && index < QuestionCount())
+    questionText->SetText(game->questionOptions.questions[index].question);
+  Wire(crossBtn, this, &ResultPanel::OnCrossButtonClick);
+  Wire(left, this, &ResultPanel::OnClickPreviousButton);
+  Wire(right, this, &ResultPanel::OnClickNextButton);
+  started_ = true;
+  Owner().SetActive(false);
+}
+
+void ResultPanel::OnEnable() {
+  if (!started_) return;
+  DisableAll();
+  ShowEntry();
+}
+
+void ResultPanel::DisableAll() {
+  for (const Ref<Object>& entry : answersList) Show(entry, false);
+}
+
+void ResultPanel::ShowEntry() {
+  GameManager* game = GameManager::Instance();
+  if (questionText && game && index >= 0 && index < QuestionCount())
+    questionText->SetText(game->questionOptions.questions[index].question);
+  if (pageText) pageText->SetText("Sentence " + std::to_string(index + 1) + " of " + std::to_string(QuestionCount()));
+  if (index < 0 || index >= static_cast<int>(answersList.size()) || !answersList[index]) return;
+  Object& entry = *answersList[index].Get();
+  entry.SetActive(true);
+  for (auto& child : entry.Children()) child->SetActive(true);
+}
+
+void ResultPanel::OnClickPreviousButton() {
+  PlaySound("drag");
+  index = Wrap(index, -1, QuestionCount());
+  DisableAll();
+  ShowEntry();
+}
+
+void ResultPanel::OnClickNextButton() {
+  PlaySound("drag");
+  index = Wrap(index, +1, QuestionCount());
+  DisableAll();
+  ShowEntry();
+}
+
+void ResultPanel::OnCrossButtonClick() {
+  PlaySound("drag");
+  Owner().SetActive(false);
+}
+
+// ---- sound ----
+
+void SoundController::OnStart() {
+  Ref<SoundController> self(this);
+  auto mute = [self](bool muted) {
+    if (!self) return;
+    if (auto* bank = explore::AudioManager::instance.Get()) {
+      bank->MuteMusicVolume(muted);
+      bank->MuteSoundVolume(muted);
+    }
+    if (self->on) self->on->Owner().SetActive(!muted);
+    if (self->off) self->off->Owner().SetActive(muted);
+  };
+  if (on) on->onClick.Add([mute] { mute(true); });
+  if (off) off->onClick.Add([mute] { mute(false); });
+}
+
+}  // namespace TheDyingSun

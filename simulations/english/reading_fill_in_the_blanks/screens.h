@@ -1,0 +1,83 @@
+#pragma once
+// The screens round the quiz: the animated main menu, the game-over screen with the score and its stars, the
+// review of every sentence with its word, and the sound switch.
+#include <vector>
+
+#include "engine/scene/component.h"
+#include "engine/scene/object.h"
+#include "engine/ui/button.h"
+#include "engine/ui/label.h"
+#include "engine/ui/rect_layout.h"
+
+namespace TheDyingSun {
+
+constexpr float kLogoSeconds = 0.9f, kBannerSeconds = 0.8f, kPlayButtonSeconds = 0.7f;
+constexpr float kGameOverTextSeconds = 1.7f, kStarSeconds = 0.7f;
+constexpr float kPlayingMusicVolume = 0.8f;
+
+class MainMenu : public explore::Component {
+ public:
+  explore::Ref<explore::Object> gameplayPanel;
+  explore::Ref<explore::Button> playBtn;
+  explore::Ref<explore::RectLayout> playButtonTransform;
+  explore::Ref<explore::Object> mainLogo;
+  explore::Ref<explore::RectLayout> banner;
+  float targetX = 0, buttonTargetY = 0;
+  void OnStart() override;
+  void OnStartButtonClick();
+};
+
+class GameOver : public explore::Component {
+ public:
+  explore::Ref<explore::Object> animationPanel, scorePanel, resultPanel;
+  explore::Ref<explore::Label> correctAnswer, wrongAnswer;
+  explore::Ref<explore::Button> resultButton, retryButton, ExitButton;
+  explore::Ref<explore::Object> GameOverTextImage;
+  explore::Ref<explore::Label> outcomeText;  // says whether the blanks were all filled or health ran out
+  explore::Ref<explore::Object> leftStar, centerStar, rightStar;
+  void OnStart() override;
+  void ShowOutcome(bool allFilled);
+  void AnimateGameOverText();
+  void UpdateGameOverUI();
+  void CalculateStars();
+  void OnResultButtonClick();
+  void OnRetryButtonClick();
+  void LoadScene();
+  int StarsShown() const { return stars_; }
+
+ private:
+  void Grow(size_t next, std::vector<explore::Ref<explore::Object>> stars);
+  int stars_ = 0;
+};
+
+class ResultPanel : public explore::Component {
+ public:
+  explore::Ref<explore::Label> questionText;
+  std::vector<explore::Ref<explore::Object>> answersList;  // per sentence: child 0 its word, child 1 a mark
+  explore::Ref<explore::Button> left, right, crossBtn;
+  explore::Ref<explore::Label> pageText;  // "Sentence 3 of 8"
+  int index = 0;
+
+  static ResultPanel* Instance();
+  void OnCreate() override;
+  void OnStart() override;
+  void OnEnable() override;
+  void OnDestroy() override;
+  void DisableAll();
+  void OnClickPreviousButton();
+  void OnClickNextButton();
+  void OnCrossButtonClick();
+
+ private:
+  void ShowEntry();
+  bool started_ = false;
+};
+
+// Two buttons, one shown: "on" mutes music and effects and gives way to "off", which undoes it.
+class SoundController : public explore::Component {
+ public:
+  explore::Ref<explore::Button> on, off;
+  void OnStart() override;
+};
+
+}  // namespace TheDyingSun

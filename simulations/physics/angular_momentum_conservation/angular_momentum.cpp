@@ -1,0 +1,45 @@
+#include "simulations/physics/angular_momentum_conservation/angular_momentum.h"
+
+#include <cmath>
+
+#include "engine/core/format.h"
+
+namespace ConservationOfAngularMomentum {
+
+float AngularMomentum(float mass, float radius, float omega) { return omega * (radius * (mass * radius)); }
+
+Spin StartFrom(float radius, float omega, float mass, float postRadius, float postMass) {
+  Spin s{radius, omega, mass, AngularMomentum(mass, radius, omega)};
+  if (s.momentum == 0) s = {postRadius, 0, postMass, 0};
+  return s;
+}
+
+Spin MoveTo(Spin spin, float radius, float setupOmega) {
+  spin.radius = radius;
+  if (setupOmega != 0) {
+    spin.omega = spin.momentum / (radius * (spin.mass * radius));
+    spin.mass = spin.momentum / (radius * (radius * spin.omega));  // the same m, as the quotient gives it back
+  }
+  return spin;
+}
+
+Spin ChangeMass(Spin spin, float mass, float setupOmega) {
+  spin.mass = mass;
+  if (setupOmega != 0) {
+    spin.omega = spin.momentum / (spin.radius * (mass * spin.radius));
+    spin.radius = std::sqrt(spin.momentum / (mass * spin.omega));  // the same r
+  }
+  return spin;
+}
+
+float AppleSize(float mass) { return std::cbrt(mass); }
+
+std::string TruncatedTenths(float value) {
+  constexpr double kRelativeSlack = 1e-6;
+  double tenths = static_cast<double>(value) * 10;
+  double slack = kRelativeSlack * std::fabs(tenths);
+  int whole = explore::TruncateToInt(tenths >= 0 ? tenths + slack : tenths - slack);
+  return explore::FormatGeneral(static_cast<float>(whole) / 10);
+}
+
+}  // namespace ConservationOfAngularMomentum

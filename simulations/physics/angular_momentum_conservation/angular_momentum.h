@@ -1,0 +1,38 @@
+#pragma once
+// Conservation of angular momentum as plain rules: two equal masses m at a distance r either side of an axis,
+// turning with ω, carry L = m r² ω; pulling them in or changing m afterwards keeps L and changes ω.
+
+#include <string>
+
+namespace ConservationOfAngularMomentum {
+
+// The masses' current radius (m), angular velocity (rad/s) and mass (kg), and the angular momentum the setup fixed.
+struct Spin {
+  float radius = 1;
+  float omega = 1;
+  float mass = 1;
+  float momentum = 1;  // L = m r² ω, kg·m²/s
+};
+
+// L = m r² ω, multiplied as ω × (r × (m × r)).
+float AngularMomentum(float mass, float radius, float omega);
+
+// A new setup fixes L. With L = 0 nothing turns (ω = 0), and r and m are taken as the post sliders hold them
+// (`postRadius`, `postMass`: the setup values clamped to those sliders' ranges).
+Spin StartFrom(float radius, float omega, float mass, float postRadius, float postMass);
+
+// The masses moved to a new radius during the spin: L stays, so ω = L / (m r²). With a setup ω of 0 only the radius
+// changes.
+Spin MoveTo(Spin spin, float radius, float setupOmega);
+// The masses changed during the spin: ω = L / (m r²) again, and r stays.
+Spin ChangeMass(Spin spin, float mass, float setupOmega);
+
+// How large an apple of this mass is drawn, next to one of 1 kg: apples of one density, so the size goes with the
+// cube root of the mass (twice the mass is not twice as wide).
+float AppleSize(float mass);
+
+// A read-out cut toward zero to one decimal ("2.37" reads 2.3), in the shortest form ("4", "1.5"). A value a few
+// millionths short of a tenth (a quotient held in binary, 3.9999998 for 4) counts as that tenth.
+std::string TruncatedTenths(float value);
+
+}  // namespace ConservationOfAngularMomentum

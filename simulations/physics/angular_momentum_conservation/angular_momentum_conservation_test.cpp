@@ -1,0 +1,169 @@
+// A pupil's play-through of the angular-momentum lab: L fixed by the setup, ω on screen as the apples are pulled in
+// and made heavier, worked out by hand from L = m r² ω, and the right-hand rule seen from the top and the side.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/render/camera.h"
+#include "engine/scene/world.h"
+#include "simulations/common/stepped_motion.h"
+#include "simulations/common/tilt_view.h"
+#include "simulations/physics/angular_momentum_conservation/decorations.h"
+#include "simulations/physics/angular_momentum_conservation/momentum_controller.h"
+#include "tools/play/player.h"
+
+namespace ConservationOfAngularMomentum {
+namespace {
+
+using explore::Player;
+using explore::Vec2;
+using explore::Vec3;
+
+bool Shows(Player& p, const std::string& text) {
+  auto texts = p.Texts();
+  return std::find(texts.begin(), texts.end(), text) != texts.end();
+}
+std::string Readout(Player& p, const std::string& slider) {
+  return p.GetWorld().Find(slider + "/Value")->Get<explore::Label>()->Text();
+}
+
+MomentumController& Lab(Player& p) { return *p.GetWorld().Find("Lab")->Get<MomentumController>(); }
+explore::TiltView& View(Player& p) { return *p.GetWorld().Find("View")->Get<explore::TiltView>(); }
+Vec3 At(Player& p, const std::string& path) { return p.GetWorld().Find(path)->Position(); }
+Vec2 OnScreen(Player& p, const std::string& path) { return explore::Camera::Main()->WorldToScreen(At(p, path)).XY(); }
+// Degrees the body turns in `seconds` of play.
+float TurnIn(Player& p, float seconds) {
+  float before = Lab(p).BodyAngle();
+  p.Wait(seconds);
+  return Lab(p).BodyAngle() - before;
+}
+// The apparatus is drawn at 0.72 of its size: a metre of r puts an apple 6 × 0.72 world units from the axis.
+constexpr float kWorldPerMetre = kAppleDistance * 0.72f;
+constexpr float kDegreesPerSecond = explore::kDegreesPerRadian;  // at ω = 1 rad/s
+
+TEST(AngularMomentumConservation, PullingTheApplesInSpeedsTheSpinAsLStays) {
+  Player pupil("AngularMomentumConservation");
+  pupil.Checkpoint("start");
+  EXPECT_EQ(Readout(pupil, "Radius slider"), "1 m");
+  EXPECT_EQ(Readout(pupil, "Omega slider"), "1 rad/s");
+  EXPECT_EQ(Readout(pupil, "Mass slider"), "1 kg");
+  EXPECT_TRUE(Shows(pupil, "L = 1 kg·m²/s"));
+  EXPECT_NEAR(explore::Distance(At(pupil, "Left apple"), At(pupil, "Right apple")), 2 * kWorldPerMetre, 1e-3f)
+      << "laid out for r = 1 before any control is touched";
+  EXPECT_EQ(pupil.GetWorld().Find("Momentum arrow")->LocalScale().x, kThinner) << "equal arrows: L is the thinner";
+  EXPECT_EQ(pupil.GetWorld().Find("Omega arrow")->LocalScale().x, 1);
+
+  // The post sliders wait for the spin.
+  pupil.Slide("Slider_PostRadius", 5);
+  EXPECT_EQ(Readout(pupil, "Slider_PostRadius"), "1 m");
+  EXPECT_EQ(Lab(pupil).Current().omega, 1);
+
+  // Set up r = 2 m, ω = 1 rad/s, m = 1 kg: L = 1 × 2² × 1 = 4 kg·m²/s.
+  pupil.Slide("Radius slider", 20);
+  EXPECT_TRUE(Shows(pupil, "L = 4 kg·m²/s"));
+  EXPECT_NEAR(explore::Distance(At(pupil, "Left apple"), At(pupil, "Right apple")), 4 * kWorldPerMetre, 1e-3f);
+  pupil.Tap("Clock buttons/Play");
+  EXPECT_NEAR(TurnIn(pupil, 1), kDegreesPerSecond, 0.5f) << "1 rad/s for 1 s";
+
+  // Halve r during the spin: ω = L / (m r²) = 4 / (1 × 1²) = 4 rad/s, and the read-out says so.
+  pupil.Slide("Slider_PostRadius", 10);
+  EXPECT_EQ(Readout(pupil, "Omega slider"), "4 rad/s");
+  EXPECT_EQ(Readout(pupil, "Radius slider"), "1 m") << "the radius read-out follows the apples";
+  EXPECT_TRUE(Shows(pupil, "L = 4 kg·m²/s")) << "L is conserved";
+  EXPECT_NEAR(explore::Distance(At(pupil, "Left apple"), At(pupil, "Right apple")), 2 * kWorldPerMetre, 1e-3f);
+  EXPECT_NEAR(TurnIn(pupil, 1), 4 * kDegreesPerSecond, 2) << "four times as fast";
+  pupil.Checkpoint("pulled in");
+
+  // Double m: ω = 4 / (2 × 1²) = 2 rad/s. Out to r = 1.5: ω = 4 / (2 × 2.25) = 0.888…, shown cut to 0.8.
+  pupil.Slide("Slider_PostMass", 20);
+  EXPECT_EQ(Readout(pupil, "Omega slider"), "2 rad/s");
+  EXPECT_EQ(Readout(pupil, "Mass slider"), "2 kg");
+  pupil.Slide("Slider_PostRadius", 15);
+  EXPECT_EQ(Readout(pupil, "Omega slider"), "0.8 rad/s");
+  EXPECT_EQ(Readout(pupil, "Radius slider"), "1.5 m");
+  EXPECT_NEAR(Lab(pupil).Current().omega, 4 / 4.5f, 1e-5f);
+  EXPECT_TRUE(Shows(pupil, "L = 4 kg·m²/s"));
+
+  // Any setup slider stops the spin and fixes a new L: m = 1, r = 1.5, ω = 1 gives 2.25, shown as 2.2.
+  pupil.Slide("Mass slider", 10);
+  EXPECT_FALSE(Lab(pupil).isPlaying);
+  EXPECT_TRUE(Shows(pupil, "L = 2.2 kg·m²/s"));
+  EXPECT_EQ(Readout(pupil, "Omega slider"), "1 rad/s");
+  EXPECT_NEAR(TurnIn(pupil, 0.5f), 0, 1e-6f);
+  pupil.Slide("Slider_PostMass", 20);
+  EXPECT_EQ(Readout(pupil, "Slider_PostMass"), "1 kg") << "stopped: the post sliders take no input";
+}
+
+TEST(AngularMomentumConservation, ArrowsPointDownTheAxisByTheRightHandRule) {
+  Player pupil("AngularMomentumConservation");
+  pupil.Tap("Clock buttons/Play");
+  pupil.Slide("Slider_PostRadius", 5);  // ω = 1 / 0.25 = 4, L = 1
+  ASSERT_EQ(Readout(pupil, "Omega slider"), "4 rad/s");
+
+  // From the top the right apple goes round clockwise: its angle on screen falls.
+  pupil.Tap("View switches/Top");
+  pupil.Wait(1);
+  EXPECT_EQ(View(pupil).Tilt(), 0);
+  Vec2 hub = OnScreen(pupil, "Spinner");
+  Vec2 a = OnScreen(pupil, "Right apple") - hub;
+  pupil.Frames(3);  // 4 rad/s × 3/60 s = 11.5°
+  Vec2 b = OnScreen(pupil, "Right apple") - hub;
+  float turned = std::atan2(a.x * b.y - a.y * b.x, a.x * b.x + a.y * b.y) * explore::kDegreesPerRadian;
+  EXPECT_NEAR(turned, -4 * 3 / 60.0f * kDegreesPerSecond, 0.3f) << "clockwise seen from above";
+  EXPECT_GT(At(pupil, "Omega arrow/Shaft/Tip").z, At(pupil, "Spinner").z + 1) << "ω points away, down the axis";
+  pupil.Checkpoint("top view");
+
+  // From the side both arrows point down; ω = 4 is four times as long as L = 1, and the longer one is thinner.
+  pupil.Tap("View switches/Side");
+  pupil.Wait(1);
+  EXPECT_EQ(View(pupil).Tilt(), 90);
+  hub = OnScreen(pupil, "Spinner");
+  Vec2 omega = OnScreen(pupil, "Omega arrow/Shaft/Tip") - hub;
+  Vec2 momentum = OnScreen(pupil, "Momentum arrow/Shaft/Tip") - hub;
+  EXPECT_LT(omega.y, 0);
+  EXPECT_NEAR(omega.x, 0, 0.5f);
+  EXPECT_NEAR(std::hypot(omega.x, omega.y) / std::hypot(momentum.x, momentum.y), 4, 0.01f);
+  EXPECT_EQ(pupil.GetWorld().Find("Omega arrow")->LocalScale().x, kThinner);
+  EXPECT_EQ(pupil.GetWorld().Find("Momentum arrow")->LocalScale().x, 1);
+  EXPECT_NEAR(explore::Distance(At(pupil, "Omega head"), At(pupil, "Omega arrow/Shaft/Tip")), 0, 1e-4f)
+      << "the head sits on the tip";
+  pupil.Checkpoint("side view");
+
+  // The arrows can be hidden; their labels go with them.
+  pupil.Tap("Arrow switches/Show ω");
+  pupil.Frames(2);
+  EXPECT_FALSE(pupil.GetWorld().Find("Omega arrow", true)->Active());
+  EXPECT_FALSE(Shows(pupil, "ω"));
+  EXPECT_TRUE(Shows(pupil, "L"));
+  pupil.Tap("Arrow switches/Slow");
+  pupil.Frames(1);
+  EXPECT_EQ(explore::Time::Scale(), explore::kSlowMotionScale);
+}
+
+TEST(AngularMomentumConservation, WithoutSpinNothingTurnsAndTheViewZooms) {
+  Player pupil("AngularMomentumConservation");
+  pupil.Slide("Omega slider", 0);
+  EXPECT_TRUE(Shows(pupil, "L = 0 kg·m²/s"));
+  pupil.Tap("Clock buttons/Play");
+  pupil.Slide("Slider_PostRadius", 20);
+  EXPECT_EQ(Readout(pupil, "Radius slider"), "2 m") << "the apples move";
+  EXPECT_EQ(Readout(pupil, "Omega slider"), "0 rad/s") << "but nothing turns them";
+  EXPECT_NEAR(TurnIn(pupil, 1), 0, 1e-6f);
+  EXPECT_FALSE(pupil.GetWorld().Find("Omega head", true)->Active()) << "a zero vector has no head";
+
+  // Closing two fingers moves the view off, up to three times the stage; spreading them comes back.
+  explore::Camera& camera = *explore::Camera::Main();
+  Vec2 fitted = camera.stage;
+  pupil.Tap("View");
+  pupil.Pinch(0.5f);
+  EXPECT_NEAR(camera.stage.y, fitted.y * 1.5f, 1e-4f);
+  pupil.Pinch(0.01f);
+  pupil.Pinch(0.01f);
+  EXPECT_NEAR(camera.stage.y, fitted.y * 3, 1e-4f);
+  pupil.Pinch(5);
+  EXPECT_NEAR(camera.stage.y, fitted.y, 1e-4f);
+}
+
+}  // namespace
+}  // namespace ConservationOfAngularMomentum

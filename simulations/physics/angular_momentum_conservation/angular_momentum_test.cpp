@@ -1,0 +1,67 @@
+// The lab's rules: L fixed by the setup, ω following it as the apples move or change, and the truncated read-outs.
+#include "simulations/physics/angular_momentum_conservation/angular_momentum.h"
+
+#include <gtest/gtest.h>
+
+#include "simulations/physics/angular_momentum_conservation/decorations.h"
+
+namespace ConservationOfAngularMomentum {
+namespace {
+
+TEST(AngularMomentumRules, TheSetupFixesLAndTheSpinKeepsIt) {
+  Spin s = StartFrom(2, 1, 1, 2, 1);
+  EXPECT_FLOAT_EQ(s.momentum, 4) << "L = m r² ω = 1 × 2² × 1";
+
+  Spin in = MoveTo(s, 1, 1);
+  EXPECT_FLOAT_EQ(in.omega, 4) << "half the radius: four times ω";
+  EXPECT_FLOAT_EQ(in.mass, 1);
+  EXPECT_FLOAT_EQ(in.momentum, 4);
+
+  Spin heavy = ChangeMass(in, 2, 1);
+  EXPECT_FLOAT_EQ(heavy.omega, 2) << "twice the mass: half ω";
+  EXPECT_FLOAT_EQ(heavy.radius, 1);
+  EXPECT_FLOAT_EQ(AngularMomentum(heavy.mass, heavy.radius, heavy.omega), 4);
+
+  // Any road there and back brings the first ω back.
+  Spin back = ChangeMass(MoveTo(heavy, 2, 1), 1, 1);
+  EXPECT_NEAR(back.omega, 1, 1e-6f);
+}
+
+TEST(AngularMomentumRules, WithNoSpinNothingTurnsWhateverMoves) {
+  Spin s = StartFrom(1.5f, 0, 1, 1.5f, 1);
+  EXPECT_EQ(s.momentum, 0);
+  EXPECT_EQ(s.omega, 0);
+  Spin moved = ChangeMass(MoveTo(s, 0.5f, 0), 2, 0);
+  EXPECT_EQ(moved.omega, 0);
+  EXPECT_FLOAT_EQ(moved.radius, 0.5f) << "the apples still move";
+  EXPECT_FLOAT_EQ(moved.mass, 2);
+  // With L = 0 the radius and mass are those the post sliders could take.
+  Spin clamped = StartFrom(1, 0, 1, 0.5f, 2);
+  EXPECT_EQ(clamped.radius, 0.5f);
+  EXPECT_EQ(clamped.mass, 2);
+}
+
+TEST(AngularMomentumRules, ReadOutsAreCutNotRounded) {
+  const struct {
+    float value;
+    const char* shown;
+  } cases[] = {{2.37f, "2.3"},     {0.09f, "0"},        {1.99f, "1.9"}, {4, "4"}, {3.9999998f, "4"},
+               {0.1f * 18, "1.8"}, {1.7777778f, "1.7"}, {16, "16"},     {0, "0"}};
+  for (const auto& c : cases) EXPECT_EQ(TruncatedTenths(c.value), c.shown) << c.value;
+}
+
+TEST(AngularMomentumRules, HeavierApplesAreDrawnByTheCubeRootOfTheirMass) {
+  EXPECT_FLOAT_EQ(AppleSize(1), 1);
+  EXPECT_NEAR(AppleSize(2), 1.26f, 0.005f);
+  EXPECT_NEAR(AppleSize(0.5f), 0.794f, 0.005f);
+}
+
+TEST(AngularMomentumRules, PinchZoomsBetweenItsLimits) {
+  EXPECT_EQ(PinchedSize(10, -200), 10) << "fingers apart cannot come closer than the start";
+  EXPECT_EQ(PinchedSize(10, 200), 15) << "fingers closing by 40 pixels move off by one";
+  EXPECT_EQ(PinchedSize(28, 400), 30);
+  EXPECT_EQ(PinchedSize(20, -80), 18);
+}
+
+}  // namespace
+}  // namespace ConservationOfAngularMomentum

@@ -1,0 +1,100 @@
+#include "simulations/physics/angular_momentum_conservation/decorations.h"
+
+#include <algorithm>
+#include <cmath>
+#include <memory>
+
+#include "engine/core/log.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/render/shapes.h"
+#include "engine/scene/schema.h"
+#include "engine/ui/label.h"
+#include "engine/ui/rect_layout.h"
+#include "engine/ui/ui_input.h"
+
+namespace ConservationOfAngularMomentum {
+
+using explore::Object;
+using explore::Vec3;
+
+COMPONENT(OverlayController, FIELDS(OmegaVector, MomentumVector, OmegaVectorHead, MomentumVectorHead));
+COMPONENT(TextSnapController, FIELDS(SnapElement, Offset));
+COMPONENT(CameraController, FIELDS(cam, size), HANDLERS(SetVal));
+COMPONENT(LatheMesh, FIELDS(profile, segments));
+COMPONENT(SphereMesh);
+
+namespace {
+constexpr float kShownLength = 0.1f;  // world scale below which an arrow's label hides
+constexpr float kSameLength = 1e-5f;  // relative
+}  // namespace
+
+void OverlayController::OnLateFrame() {
+  if (!OmegaVector || !MomentumVector) return;
+  float a = OmegaVector->LocalScale().y, b = MomentumVector->LocalScale().y;
+  auto set = [](const explore::Ref<Object>& arrow, const explore::Ref<Object>& head, float length, bool thin) {
+    float w = thin ? kThinner : 1.0f;
+    arrow->SetLocalScale({w, length, w});
+    if (head) head->SetLocalScale({w, w, w});
+  };
+  // Lengths that differ only by the rounding of L / (m r²) count as equal: then L is the thinner one.
+  bool omegaLonger = a - b > kSameLength * std::max(std::fabs(a), std::fabs(b));
+  set(OmegaVector, OmegaVectorHead, a, omegaLonger);
+  set(MomentumVector, MomentumVectorHead, b, !omegaLonger);
+}
+
+void TextSnapController::OnLateFrame() {
+  auto* label = Owner().Get<explore::Label>();
+  auto* rect = Owner().Get<explore::RectLayout>();
+  explore::Camera* main = explore::Camera::Main();
+  bool shown = SnapElement && SnapElement->Active() && SnapElement->LossyScale().y > kShownLength;
+  if (label) label->SetEnabled(shown);
+  if (Owner().ChildCount() > 0)
+    if (auto* child = Owner().Child(0).Get<explore::Label>()) child->SetEnabled(shown);
+  if (!shown || !rect || !main) return;
+  Vec3 screen = main->WorldToScreen(SnapElement->Position());
+  float scale = rect->Scale();
+  if (scale <= 0) return;
+  rect->anchorMin = rect->anchorMax = {0, 0};
+  rect->anchoredPosition = {screen.x / scale + Offset.x, screen.y / scale + Offset.y};
+}
+
+float PinchedSize(float size, float closing) { return std::clamp(size + closing / kPinchPixels, kMinSize, kMaxSize); }
+
+void CameraController::OnStart() {
+  if (!cam) cam = explore::Ref<explore::Camera>(explore::Camera::Main());
+  if (cam) fitted_ = cam->stage;
+  size = kStartSize;
+  Apply();
+}
+
+void CameraController::OnFrame() {
+  explore::UiInput* ui = explore::UiInput::Current();
+  if (!ui || ui->PointerOverControl()) return;
+  // The wheel stands in for two fingers: a step away from the pupil spreads them by kPinchPixels.
+  float wheel = ui->FrameInput().wheel.y;
+  if (wheel == 0) return;
+  explore::Log::Info("zooming");
+  size = PinchedSize(size, -wheel * kPinchPixels);
+  Apply();
+}
+
+void CameraController::SetVal(float val) {
+  size = val;
+  Apply();
+}
+
+void CameraController::Apply() {
+  if (cam) cam->stage = fitted_ * (size / kStartSize);
+}
+
+void LatheMesh::OnCreate() {
+  if (auto* r = Owner().Get<explore::MeshRenderer>())
+    r->mesh = std::make_shared<const explore::MeshData>(explore::MakeLathe(profile, segments));
+}
+
+void SphereMesh::OnCreate() {
+  if (auto* r = Owner().Get<explore::MeshRenderer>())
+    r->mesh = std::make_shared<const explore::MeshData>(explore::MakeSphere(1));
+}
+
+}  // namespace ConservationOfAngularMomentum

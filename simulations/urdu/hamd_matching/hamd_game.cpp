@@ -1,0 +1,265 @@
+#include "simulations/urdu/hamd_matching/hamd_game.h"
+
+#include "engine/animation/animator.h"
+#include "engine/animation/tween.h"
+#include "engine/core/log.h"
+#include "engine/core/random.h"
+#include "engine/scene/world.h"
+#include "shell/navigation/navigation.h"
+#include "simulations/urdu/hamd_matching/hamd_presentation.h"
+#include "simulations/urdu/hamd_matching/hamd_rules.h"
+
+namespace Hamd_Urdu {
+
+using explore::Object;
+using explore::Vec2;
+
+COMPONENT(HamdSimulationManager,
+          FIELDS(animationManager, Question, Answer, AnswerPosition, CorrectIcon, WrongIcon, ResultPanel,
+                 GameStartPanel, GameStartPopup, CorrectAnswersPanel, Starts, Status, Lifebar, Scorebar, ScoreText,
+                 ScoreBarText, LifeText, ResultScoreText, DragSound, Soundmanager, SoundOn, SoundOff, Life),
+          HANDLERS(GameStartPanelClose, GameStartPopupClose, ShowCorrectAnswers, CorrectAnswersPanelClose, Reset,
+                   QuitGame, SoundOnClick, SoundOffClick));
+COMPONENT(QuestionID, FIELDS(_QuestionID));
+COMPONENT(MoveQuestionManager, FIELDS(AnswerID, Target, interactable, hitPadding));
+
+namespace {
+Ref<HamdSimulationManager> registered;
+constexpr float kDealtDelay = 1;       // after dealing, until dragging may begin
+constexpr float kHomeSeconds = 0.5f;   // a card's way back to its place
+constexpr float kAfterDrop = 0.5f;     // until the wrong mark goes and the lives are checked
+constexpr float kIconSeconds = 1;      // the tick's time on screen
+constexpr float kNextQuestion = 0.2f;  // after the right cards' animation starts
+constexpr float kCardsVisible = 1.5f;  // until the right cards leave the board
+constexpr const char* kPlacedState = "placed";
+
+void Show(const Ref<Object>& o, bool shown) {
+  if (o) o->SetActive(shown);
+}
+void SetText(const Ref<explore::Label>& l, const std::string& text) {
+  if (l) l->SetText(text);
+}
+void AddFill(const Ref<explore::Image>& image, float change) {
+  if (image) image->SetFillAmount(image->FillAmount() + change);
+}
+explore::RectLayout* LayoutOf(const Ref<Object>& o) { return o ? o->Get<explore::RectLayout>() : nullptr; }
+}  // namespace
+
+HamdSimulationManager* HamdSimulationManager::Instance() { return registered.Get(); }
+
+// ---- opening ----
+
+void HamdSimulationManager::OnCreate() {
+  if (!registered) registered = Ref<HamdSimulationManager>(this);
+  Show(GameStartPanel, true);
+}
+
+void HamdSimulationManager::OnStart() {
+  SetText(ScoreText, Shortest(Score));
+  SetText(ScoreBarText, Shortest(Score));
+  SetText(LifeText, std::to_string(Life));
+}
+
+void HamdSimulationManager::GameStartPanelClose() {
+  Show(GameStartPanel, false);
+  Show(GameStartPopup, true);
+  if (animationManager) animationManager->GameStartPopupAnimation();
+}
+
+void HamdSimulationManager::GameStartPopupClose() {
+  Show(GameStartPopup, false);
+  if (animationManager) animationManager->GamePlayAnimation();
+}
+
+void HamdSimulationManager::QuestionEnableRandom() {
+  for (auto& q : Question) Show(q, false);
+  questionShown = false;
+  if (Question.empty()) return;
+  RandomQuestion = explore::Random::Shared().Range(0, static_cast<int>(Question.size()));
+  Ref<Object> q = Question[RandomQuestion];
+  if (!q) return;
+  q->SetActive(true);
+  if (auto* a = q->Get<explore::Animator>()) a->Play(a->state);
+  questionShown = true;
+}
+
+void HamdSimulationManager::ShuffleAnswerPositions() {
+  int n = static_cast<int>(AnswerPosition.size());
+  for (int k = 0; k < n; ++k) std::swap(AnswerPosition[k], AnswerPosition[explore::Random::Shared().Range(k, n)]);
+}
+
+void HamdSimulationManager::AssignPositionsToAnswers() {
+  if (AnswerPosition.size() < Answer.size())
+    explore::Log::Warning("Not enough answer positions. Some answers may not have positions assigned.");
+  for (size_t k = 0; k < Answer.size() && k < AnswerPosition.size(); ++k) {
+    auto* place = LayoutOf(AnswerPosition[k]);
+    if (!Answer[k] || !place) continue;
+    if (auto* card = Answer[k]->Layout()) card->anchoredPosition = place->anchoredPosition;
+    Answer[k]->Owner().SetActive(true);
+  }
+  After(kDealtDelay, [this] { SetDefualtPosition = true; });
+}
+
+int HamdSimulationManager::ShownQuestionID() const {
+  if (!questionShown || RandomQuestion < 0 || RandomQuestion >= static_cast<int>(Question.size())) return -1;
+  auto* id = Question[RandomQuestion] ? Question[RandomQuestion]->Get<QuestionID>() : nullptr;
+  return id ? id->_QuestionID : -1;
+}
+
+// ---- a drop ----
+
+void HamdSimulationManager::Dropped(MoveQuestionManager& card) {
+  if (!questionShown || Life < 1) {
+    card.ResetToDefaultPosition();
+    return;
+  }
+  if (card.AnswerID == ShownQuestionID()) {
+    PlayEffect("Correct");
+    card.Place();
+    if (auto* target = card.Target.Get(); target && card.Layout())
+      card.Layout()->anchoredPosition = card.ToParent(target->ScreenRect().Center());
+    CorrectAnswer.push_back(Ref<MoveQuestionManager>(&card));
+    questionShown = false;  // until the next question shows, drops only go home
+    StartRoutine(ReJoin());
+    Show(CorrectIcon, true);
+    Score += kRightPoints;
+    AddFill(Scorebar, kScoreBarStep);
+    SetText(ScoreText, OneDecimal(Score) + " / 10");
+    SetText(ScoreBarText, Shortest(Score));
+    After(kAfterDrop, [this] { Wait(); });
+    UseLife();
+    return;
+  }
+  PlayEffect("Wrong");
+  card.ResetToDefaultPosition();
+  Show(WrongIcon, true);
+  After(kAfterDrop, [this] { Wait(); });
+  UseLife();
+  Score = AfterWrong(Score);
+  AddFill(Scorebar, -kScoreBarWrongStep);
+  SetText(ScoreBarText, OneDecimal(Score));
+  SetText(ScoreText, Shortest(Score) + " / 10");
+  if (Life <= kRedLife && Lifebar) Lifebar->color = explore::Color{1, 0, 0, 1};
+}
+
+void HamdSimulationManager::UseLife() {
+  --Life;
+  AddFill(Lifebar, -kLifeBarStep);
+  SetText(LifeText, std::to_string(Life));
+}
+
+void HamdSimulationManager::Wait() {
+  Show(WrongIcon, false);
+  if (Life < 1) ShowResultPanel();
+}
+
+explore::Routine HamdSimulationManager::ReJoin() {
+  co_await explore::Seconds(kIconSeconds);
+  Show(CorrectIcon, false);
+  for (auto& c : CorrectAnswer)
+    if (auto* a = c ? c->Owner().Get<explore::Animator>() : nullptr) a->Play(kPlacedState);
+  co_await explore::Seconds(kNextQuestion);
+  if (RandomQuestion >= 0 && RandomQuestion < static_cast<int>(Question.size())) {
+    Show(Question[RandomQuestion], false);
+    Question.erase(Question.begin() + RandomQuestion);
+  }
+  QuestionEnableRandom();
+  co_await explore::Seconds(kCardsVisible);
+  for (auto& c : CorrectAnswer)
+    if (c) c->Owner().SetActive(false);
+  if (static_cast<int>(CorrectAnswer.size()) >= kRightToWin) ShowResultPanel();
+}
+
+void HamdSimulationManager::ShowResultPanel() {
+  Show(ResultPanel, true);
+  PlayEffect("Win");
+  SetText(ResultScoreText, Shortest(Score) + " / 10");
+  int grade = Grade(Score);
+  _Bahtreen = grade == 0;
+  _Shabash = grade == 1;
+  MazeedBahtar = grade == 2;
+  for (size_t i = 0; i < Status.size(); ++i) Show(Status[i], static_cast<int>(i) == grade);
+  for (size_t i = 0; i < Starts.size(); ++i) Show(Starts[i], static_cast<int>(i) < StarsFor(grade));
+  if (animationManager) animationManager->EnableAnimations();
+}
+
+// ---- buttons ----
+
+void HamdSimulationManager::ShowCorrectAnswers() { Show(CorrectAnswersPanel, true); }
+void HamdSimulationManager::CorrectAnswersPanelClose() { Show(CorrectAnswersPanel, false); }
+void HamdSimulationManager::Reset() { explore::navigation::Restart(); }
+void HamdSimulationManager::QuitGame() { explore::navigation::Leave(); }
+
+void HamdSimulationManager::SoundOnClick() {
+  Show(Soundmanager, false);
+  Show(SoundOn, false);
+  Show(SoundOff, true);
+}
+
+void HamdSimulationManager::SoundOffClick() {
+  Show(Soundmanager, true);
+  Show(SoundOn, true);
+  Show(SoundOff, false);
+}
+
+// ---- the cards ----
+
+void MoveQuestionManager::OnFrame() {
+  auto* game = HamdSimulationManager::Instance();
+  if (game && !game->SetDefualtPosition && Layout()) DefaultPosition = Layout()->anchoredPosition;
+}
+
+Vec2 MoveQuestionManager::ToParent(Vec2 screen) const {
+  Object* parent = Owner().Parent();
+  auto* area = parent ? parent->Get<explore::RectLayout>() : nullptr;
+  if (!area || area->Scale() <= 0) return {};
+  Vec2 centre = area->ScreenRect().Center();
+  float scale = area->Scale();
+  return {(screen.x - centre.x) / scale, (screen.y - centre.y) / scale};
+}
+
+void MoveQuestionManager::OnUiPress(const explore::PointerEvent& e) {
+  auto* game = HamdSimulationManager::Instance();
+  if (!game || !game->SetDefualtPosition || placed_ || !Layout()) return;
+  isDragging = true;
+  offset = Layout()->anchoredPosition - ToParent(e.screen);
+  Owner().SetSiblingIndex(Owner().Parent()->ChildCount() - 1);  // above the other cards while it moves
+}
+
+void MoveQuestionManager::OnUiDrag(const explore::PointerEvent& e) {
+  auto* game = HamdSimulationManager::Instance();
+  if (!game || !game->SetDefualtPosition || placed_ || !isDragging || !Layout()) return;
+  Layout()->anchoredPosition = ToParent(e.screen) + offset;
+  if (game->DragSound && !game->DragSound->IsPlaying()) game->DragSound->Play();
+}
+
+void MoveQuestionManager::OnUiRelease(const explore::PointerEvent& e) {
+  auto* game = HamdSimulationManager::Instance();
+  if (!game || !game->SetDefualtPosition || placed_ || !isDragging) return;
+  isDragging = false;
+  if (!Target || !IsOverTargetArea(e.screen, *Target)) {
+    ResetToDefaultPosition();
+    After(kAfterDrop, [game = Ref<HamdSimulationManager>(game)] {
+      if (game) game->Wait();
+    });
+    return;
+  }
+  game->Dropped(*this);
+}
+
+bool MoveQuestionManager::IsOverTargetArea(Vec2 screenPosition, const explore::RectLayout& targetAreaRect) const {
+  return targetAreaRect.ScreenRect().Contains(screenPosition);
+}
+
+void MoveQuestionManager::ResetToDefaultPosition() {
+  if (!Layout()) return;
+  explore::Tween::AnchoredPosition(Ref<explore::RectLayout>(Layout()), DefaultPosition, kHomeSeconds)
+      .SetEase(explore::Ease::OutQuad);
+}
+
+void MoveQuestionManager::Place() {
+  placed_ = true;
+  isDragging = false;
+}
+
+}  // namespace Hamd_Urdu
