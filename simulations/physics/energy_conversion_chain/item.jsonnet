@@ -1,0 +1,9 @@
+{
+  key: 'EnergyConversionChain',
+  title: 'Energy conversion chain',
+  subject: 'physics',
+  grade: 11,
+  orientation: 'landscape',
+  listed: true,
+  scenes: ['scene.jsonnet'],
+}
