@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <climits>
 #include <cmath>
+#include <string>
+#include <string_view>
 
 #include "engine/core/log.h"
 #include "engine/render/camera.h"
@@ -85,6 +87,8 @@ SceneRenderer* SceneRenderer::Current() { return current; }
 void SceneRenderer::SetGpu(Gpu* gpu, bool drawEveryFrame) {
   if (gpu != gpu_) {
     textures_.clear();
+    contentOf_.clear();
+    left_.clear();
     meshes_.clear();
     pictures_.clear();
     cubes_.clear();
@@ -105,10 +109,28 @@ void SceneRenderer::RemoveOverlay(int id) {
   std::erase_if(overlays_, [id](auto& o) { return o.first == id; });
 }
 
+namespace {
+
+// A picture file's name, length and a hash of its bytes: a restart's copy of the same file has the same key.
+std::string ContentKey(const Sprite& sprite) {
+  std::string_view bytes(reinterpret_cast<const char*>(sprite.png.data()), sprite.png.size());
+  return sprite.name + '\0' + std::to_string(bytes.size()) + ':' + std::to_string(std::hash<std::string_view>{}(bytes));
+}
+
+}  // namespace
+
 int SceneRenderer::TextureFor(const Sprite& sprite) {
   if (!gpu_ || sprite.decodeFailed) return kWhiteTexture;
   if (!sprite.frame.empty()) return FrameTexture(sprite);
   if (auto it = textures_.find(&sprite); it != textures_.end()) return it->second;
+  std::string content = ContentKey(sprite);
+  if (auto left = left_.find(content); left != left_.end()) {
+    int id = left->second;
+    left_.erase(left);
+    textures_[&sprite] = id;
+    contentOf_[&sprite] = std::move(content);
+    return id;
+  }
   std::string error;
   auto image = DecodeImage(sprite.png, &error);
   if (!image) {
@@ -118,6 +140,7 @@ int SceneRenderer::TextureFor(const Sprite& sprite) {
   }
   int id = gpu_->CreateTexture(*image);
   textures_[&sprite] = id;
+  contentOf_[&sprite] = std::move(content);
   return id;
 }
 
@@ -237,6 +260,7 @@ int SceneRenderer::FrameTexture(const Sprite& sprite) {
 }
 
 void SceneRenderer::ForgetPicture(const Sprite& sprite) {
+  contentOf_.erase(&sprite);
   if (auto it = textures_.find(&sprite); it != textures_.end()) {
     if (gpu_) gpu_->DestroyTexture(it->second);
     textures_.erase(it);
@@ -313,10 +337,18 @@ void SceneRenderer::Draw() {
 }
 
 void SceneRenderer::SceneUnloaded() {
-  // Pictures of the old scene go with it.
+  // What the scene before this one left and this one did not take goes now; this scene's pictures made from files
+  // stay for the next one (a restart finds them all), the rest go with it.
   if (gpu_)
-    for (auto& [sprite, id] : textures_) gpu_->DestroyTexture(id);
+    for (auto& [content, id] : left_) gpu_->DestroyTexture(id);
+  left_.clear();
+  for (auto& [sprite, id] : textures_) {
+    auto content = contentOf_.find(sprite);
+    if (gpu_ && content != contentOf_.end() && left_.emplace(content->second, id).second) continue;
+    if (gpu_) gpu_->DestroyTexture(id);
+  }
   textures_.clear();
+  contentOf_.clear();
   FreeUnheld(true);
   frameVersions_.clear();
 }

@@ -55,6 +55,10 @@ class SceneRenderer : public System {
   std::vector<std::pair<int, Overlay>> overlays_;
   int nextOverlay_ = 1;
   std::unordered_map<const Sprite*, int> textures_;
+  // Pictures by their content: those of the scene on screen (for the sprites of `textures_` made from files), and
+  // those the scene before left, kept until the next scene is unloaded so that a restart uploads nothing again.
+  std::unordered_map<const Sprite*, std::string> contentOf_;
+  std::unordered_map<std::string, int> left_;
   struct Upload {
     std::weak_ptr<const void> source;
     int id = 0;

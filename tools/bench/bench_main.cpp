@@ -87,6 +87,7 @@ int MemoryRounds(Player& player, const std::vector<std::string>& keys, int round
       player.Open(key);
       player.Wait(kSettleSeconds);
       player.Leave();
+      player.ForgetLog();
     }
     resident.push_back(explore::bench::ResidentMib().value_or(0));
     std::cout << round << "\t" << explore::FormatFixed(resident.back(), 1) << "\n" << std::flush;
@@ -114,7 +115,7 @@ int main(int argc, char** argv) {
   explore::Log::SetEcho(false);
   explore::PlayerOptions options;
   options.seed = seed;
-  options.drawEveryFrame = rounds == 0;
+  options.drawEveryFrame = true;
   try {
     Player player(options);
     if (!player.WaitForStartup()) {

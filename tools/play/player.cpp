@@ -548,6 +548,12 @@ std::vector<std::string> Player::LogLines() const {
   return out;
 }
 
+void Player::ForgetLog() {
+  impl_->CheckNoException();
+  impl_->log.clear();
+  impl_->exceptionsSeen = 0;
+}
+
 World& Player::GetWorld() { return *impl_->world; }
 
 void Player::ObserveFrames(std::function<void(const FrameSample&)> observer) {

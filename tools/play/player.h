@@ -105,6 +105,9 @@ class Player {
   int Width() const;
   int Height() const;
   std::vector<std::string> LogLines() const;
+  // Lets go of the log kept so far, after checking it for exceptions; long runs call it so that the kept log does
+  // not count as the program's memory.
+  void ForgetLog();
   // Stored preference keys, "key = value".
   std::vector<std::string> Prefs() const;
   World& GetWorld();
