@@ -23,16 +23,26 @@ endif()
 
 # The fuzz preset builds with clang for libFuzzer; only the fuzz targets are built there.
 if(EXPLORE_FUZZ)
-  add_compile_options(-fsanitize=fuzzer-no-link,address,undefined -fno-omit-frame-pointer)
+  add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer)
   add_link_options(-fsanitize=address,undefined)
   add_custom_target(fuzzers)
 endif()
+
+# The fuzzer's coverage is gathered in the platform that reads outside input, not in the lessons it loads (clang 14
+# also fails to compile some lessons' routines with coverage on).
+function(_explore_fuzz_coverage name)
+  file(RELATIVE_PATH relative "${PROJECT_SOURCE_DIR}" "${CMAKE_CURRENT_SOURCE_DIR}")
+  if(EXPLORE_FUZZ AND NOT relative MATCHES "^simulations/")
+    target_compile_options(${name} PRIVATE -fsanitize=fuzzer-no-link)
+  endif()
+endfunction()
 
 # explore_library(NAME SOURCES ... [DEPS ...] [PRIVATE_DEPS ...])
 # One folder, one target. Public headers are included as "engine/core/log.h" from the repository root.
 function(explore_library name)
   cmake_parse_arguments(ARG "" "" "SOURCES;DEPS;PRIVATE_DEPS" ${ARGN})
   add_library(${name} STATIC ${ARG_SOURCES})
+  _explore_fuzz_coverage(${name})
   target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
   target_link_libraries(${name} PUBLIC ${ARG_DEPS} PRIVATE ${ARG_PRIVATE_DEPS})
 endfunction()
@@ -81,6 +91,7 @@ endfunction()
 function(explore_fuzz name)
   cmake_parse_arguments(ARG "" "" "SOURCES;DEPS;SEEDS" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
+  _explore_fuzz_coverage(${name})
   target_link_libraries(${name} PRIVATE ${ARG_DEPS})
   if(EXPLORE_FUZZ)
     target_link_options(${name} PRIVATE -fsanitize=fuzzer)
