@@ -77,6 +77,8 @@ class DownloadCache {
 
   // Where the file for `address` is kept: a digest of the address without its query.
   std::filesystem::path PathFor(const std::string& address) const;
+  // The pool the cache's work runs on.
+  WorkerPool& Pool() const { return pool; }
   // The folders the cache writes to.
   std::vector<std::filesystem::path> Folders() const { return {settings.folder}; }
   double SizeMegabytes() const;

@@ -7,6 +7,7 @@
 #include "engine/core/log.h"
 #include "engine/net/digest.h"
 #include "engine/net/redact.h"
+#include "engine/net/worker_pool.h"
 
 namespace explore {
 
@@ -84,6 +85,26 @@ void ContentRoad::LoadCatalog(const std::string& catalogAddress, CatalogDone don
   });
 }
 
+namespace {
+
+// Unpacking and parsing a bundle take tens of milliseconds: they run on a worker so that the loading panel keeps
+// moving, and `done` runs on the next Poll().
+void ReadLessonOnWorker(WorkerPool& pool, const std::filesystem::path& file, const ContentRoad::LessonDone& done) {
+  struct Read {
+    std::optional<LessonBundle> lesson;
+    std::string error;
+  };
+  auto read = std::make_shared<Read>();
+  pool.Run(
+      [read, file] {
+        auto bundle = Bundle::FromFile(file, {}, &read->error);
+        if (bundle) read->lesson = ReadLessonBundle(*bundle, &read->error);
+      },
+      [read, done] { done(std::move(read->lesson), read->error); });
+}
+
+}  // namespace
+
 std::shared_ptr<CacheFetch> ContentRoad::LoadLesson(const std::string& key, DownloadCache::Progress progress,
                                                     LessonDone done) {
   auto it = catalog_.find(key);
@@ -91,20 +112,15 @@ std::shared_ptr<CacheFetch> ContentRoad::LoadLesson(const std::string& key, Down
     done(std::nullopt, "no item " + key + " in the catalogue");
     return nullptr;
   }
-  return cache_.Fetch(it->second.address, it->second.sha256, std::move(progress), [done, key](FetchResult result) {
-    if (result.outcome != FetchOutcome::Ok) {
-      done(std::nullopt, result.error.empty() ? "Failed to load " + key : result.error);
-      return;
-    }
-    std::string error;
-    auto bundle = Bundle::FromFile(result.file, {}, &error);
-    if (!bundle) {
-      done(std::nullopt, error);
-      return;
-    }
-    auto lesson = ReadLessonBundle(*bundle, &error);
-    done(std::move(lesson), error);
-  });
+  WorkerPool& pool = cache_.Pool();
+  return cache_.Fetch(it->second.address, it->second.sha256, std::move(progress),
+                      [done, key, &pool](FetchResult result) {
+                        if (result.outcome != FetchOutcome::Ok) {
+                          done(std::nullopt, result.error.empty() ? "Failed to load " + key : result.error);
+                          return;
+                        }
+                        ReadLessonOnWorker(pool, result.file, done);
+                      });
 }
 
 void ContentRoad::LoadAsset(const std::string& key, AssetDone done) {
