@@ -146,7 +146,7 @@ void DragAndDropOption::OnUiPress(const explore::PointerEvent& e) {
     ShowChild(*blank, 1, false);
   dragging_ = true;
   game->isDraging = true;
-  offset_ = rect->anchoredPosition - e.screen * (1 / rect->Scale());
+  offset_ = rect->anchoredPosition - rect->AnchoredAt(e.screen);
 }
 
 void DragAndDropOption::OnUiDrag(const explore::PointerEvent& e) {
@@ -156,7 +156,7 @@ void DragAndDropOption::OnUiDrag(const explore::PointerEvent& e) {
   if (auto* bank = explore::AudioManager::instance.Get(); bank && !bank->IsAlreadyPlaying("drag")) bank->Play("drag");
   // Drawn over the other chips while it moves.
   Owner().SetSiblingIndex(Owner().Parent() ? Owner().Parent()->ChildCount() - 1 : 0);
-  rect->anchoredPosition = e.screen * (1 / rect->Scale()) + offset_;
+  rect->anchoredPosition = rect->AnchoredAt(e.screen) + offset_;
 }
 
 void DragAndDropOption::OnUiRelease(const explore::PointerEvent& e) {

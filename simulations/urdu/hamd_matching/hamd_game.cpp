@@ -117,7 +117,7 @@ void HamdSimulationManager::Dropped(MoveQuestionManager& card) {
     PlayEffect("Correct");
     card.Place();
     if (auto* target = card.Target.Get(); target && card.Layout())
-      card.Layout()->anchoredPosition = card.ToParent(target->ScreenRect().Center());
+      card.Layout()->anchoredPosition = card.Layout()->AnchoredAt(target->ScreenRect().Center());
     CorrectAnswer.push_back(Ref<MoveQuestionManager>(&card));
     questionShown = false;  // until the next question shows, drops only go home
     StartRoutine(ReJoin());
@@ -209,27 +209,18 @@ void MoveQuestionManager::OnFrame() {
   if (game && !game->SetDefualtPosition && Layout()) DefaultPosition = Layout()->anchoredPosition;
 }
 
-Vec2 MoveQuestionManager::ToParent(Vec2 screen) const {
-  Object* parent = Owner().Parent();
-  auto* area = parent ? parent->Get<explore::RectLayout>() : nullptr;
-  if (!area || area->Scale() <= 0) return {};
-  Vec2 centre = area->ScreenRect().Center();
-  float scale = area->Scale();
-  return {(screen.x - centre.x) / scale, (screen.y - centre.y) / scale};
-}
-
 void MoveQuestionManager::OnUiPress(const explore::PointerEvent& e) {
   auto* game = HamdSimulationManager::Instance();
   if (!game || !game->SetDefualtPosition || placed_ || !Layout()) return;
   isDragging = true;
-  offset = Layout()->anchoredPosition - ToParent(e.screen);
+  offset = Layout()->anchoredPosition - Layout()->AnchoredAt(e.screen);
   Owner().SetSiblingIndex(Owner().Parent()->ChildCount() - 1);  // above the other cards while it moves
 }
 
 void MoveQuestionManager::OnUiDrag(const explore::PointerEvent& e) {
   auto* game = HamdSimulationManager::Instance();
   if (!game || !game->SetDefualtPosition || placed_ || !isDragging || !Layout()) return;
-  Layout()->anchoredPosition = ToParent(e.screen) + offset;
+  Layout()->anchoredPosition = Layout()->AnchoredAt(e.screen) + offset;
   if (game->DragSound && !game->DragSound->IsPlaying()) game->DragSound->Play();
 }
 

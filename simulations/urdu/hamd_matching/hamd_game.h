@@ -104,8 +104,6 @@ class MoveQuestionManager : public explore::Control {
   // Dropped right: it stays on the drop area and ignores the pointer from now on.
   void Place();
   bool Placed() const { return placed_; }
-  // Where the pointer is, in the parent's design pixels from its centre.
-  explore::Vec2 ToParent(explore::Vec2 screen) const;
 
  private:
   bool placed_ = false;
