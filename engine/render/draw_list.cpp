@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 namespace explore {
 namespace {
@@ -187,12 +188,26 @@ void DrawList::Clear() {
 
 namespace {
 
-// FNV-1a over raw bytes; every hashed type is plain data with no padding of its own.
+// A multiply-and-fold hash over raw bytes, eight at a time: a still screen hashes its whole list every frame, and a
+// byte at a time was a tenth of such a frame. Every hashed type is plain data with no padding of its own.
 struct Hasher {
   uint64_t value = 1469598103934665603ull;
+  void Word(uint64_t w) {
+    value = (value ^ w) * 0x9E3779B97F4A7C15ull;
+    value ^= value >> 32;
+  }
   void Bytes(const void* data, size_t size) {
     const auto* p = static_cast<const uint8_t*>(data);
-    for (size_t i = 0; i < size; ++i) value = (value ^ p[i]) * 1099511628211ull;
+    size_t i = 0;
+    for (; i + 8 <= size; i += 8) {
+      uint64_t w;
+      std::memcpy(&w, p + i, 8);
+      Word(w);
+    }
+    if (i == size) return;
+    uint64_t tail = 0;
+    std::memcpy(&tail, p + i, size - i);
+    Word(tail ^ (static_cast<uint64_t>(size - i) << 56));
   }
   template <typename T>
   void Value(const T& v) {
