@@ -1,5 +1,6 @@
 // explore: the desktop program. It opens a window (or says in one line why it cannot), serves the built store to
 // itself on loopback unless the settings name a content store, starts the shell and runs the frame loop.
+#include <malloc.h>
 #include <unistd.h>
 
 #include <CLI/CLI.hpp>
@@ -45,6 +46,10 @@
 namespace {
 
 constexpr const char* kConfigPath = "explore-by-zuf/config.json";
+// Blocks of this size or more are mapped on their own and given back to the system when freed. Left to itself the
+// allocator raises this bound after each large block it frees, so that a decoded picture's megabytes stay in the
+// heap once it is on the GPU, and a lesson with large pictures holds them twice over.
+constexpr int kOwnMappingBytes = 1 << 20;
 // The longest the window waits for the shell's first answer.
 constexpr std::chrono::milliseconds kConfigurationBeforeWindow{100};
 
@@ -57,6 +62,7 @@ std::filesystem::path StoreBesideProgram() {
 }  // namespace
 
 int main(int argc, char** argv) {
+  mallopt(M_MMAP_THRESHOLD, kOwnMappingBytes);
   CLI::App app{"Explore: lessons for school pupils."};
   std::string settingsFile, dataDir, item, size = "1280x720";
   bool hostStdio = false;
