@@ -119,6 +119,21 @@ std::string ContentKey(const Sprite& sprite) {
 
 }  // namespace
 
+int SceneRenderer::BandedTexture(std::span<const uint8_t> png) {
+  auto size = PeekImageSize(png);
+  if (!size || static_cast<size_t>(size->first) * static_cast<size_t>(size->second) * 4 < kBandedPictureBytes) return 0;
+  int id = 0;
+  bool read = DecodePngInBands(
+      png, kBandRows, [&](int width, int height) { id = gpu_->CreateTexture(width, height); },
+      [&](int row, Bitmap& band) {
+        PremultiplyAlpha(band);
+        gpu_->UpdateTexture(id, 0, row, band, true);
+      });
+  if (read) return id;
+  if (id) gpu_->DestroyTexture(id);
+  return 0;
+}
+
 int SceneRenderer::TextureFor(const Sprite& sprite) {
   if (!gpu_ || sprite.decodeFailed) return kWhiteTexture;
   if (!sprite.frame.empty()) return FrameTexture(sprite);
@@ -127,6 +142,11 @@ int SceneRenderer::TextureFor(const Sprite& sprite) {
   if (auto left = left_.find(content); left != left_.end()) {
     int id = left->second;
     left_.erase(left);
+    textures_[&sprite] = id;
+    contentOf_[&sprite] = std::move(content);
+    return id;
+  }
+  if (int id = BandedTexture(sprite.png)) {
     textures_[&sprite] = id;
     contentOf_[&sprite] = std::move(content);
     return id;
