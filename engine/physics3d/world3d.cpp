@@ -106,7 +106,9 @@ void World3D::Step() {
     }
   });
 
-  w.world->stepSimulation(h, 0);
+  // A scene without 3D bodies (most of them) leaves the empty world alone: stepping it costs a still screen more
+  // than all of its mixing.
+  if (w.world->getNumCollisionObjects() > 0) w.world->stepSimulation(h, 0);
 
   // Drag as velocity / (1 + drag × step); Bullet's own damping follows another formula and is left at zero.
   w.bodies.ForEach([&](BodyId3D, BodyRecord3D& rec) {
