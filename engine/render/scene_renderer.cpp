@@ -138,7 +138,7 @@ int SceneRenderer::TextureFor(const Sprite& sprite) {
     Log::Error("Picture " + sprite.name + " does not decode: " + error);
     return kWhiteTexture;
   }
-  int id = gpu_->CreateTexture(*image);
+  int id = gpu_->CreateTexture(std::move(*image));
   textures_[&sprite] = id;
   contentOf_[&sprite] = std::move(content);
   return id;
