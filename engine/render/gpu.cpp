@@ -383,7 +383,10 @@ struct Gpu::State {
     t.width = image.width;
     t.height = image.height;
     t.filter = filter;
-    std::vector<uint8_t> pixels = PreparePixels(image, premultiplied);
+    // Premultiplied pixels go up as they are, without a copy of a picture that may be tens of megabytes.
+    std::vector<uint8_t> prepared;
+    if (!premultiplied) prepared = PreparePixels(image, false);
+    const uint8_t* pixels = premultiplied ? image.rgba.data() : prepared.data();
     glGenTextures(1, &t.name);
     glBindTexture(GL_TEXTURE_2D, t.name);
     GLint mode = filter == TextureFilter::Nearest ? GL_NEAREST : GL_LINEAR;
@@ -393,7 +396,7 @@ struct Gpu::State {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, image.width, image.height, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, image.width, image.height, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
     return t;
   }
 
