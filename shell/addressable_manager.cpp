@@ -427,23 +427,50 @@ void AddressableManager::SetOrientation(Orientation orientation) {
   if (services_.turnScreen) services_.turnScreen(orientation);
 }
 
+const AddressableManager::KeptLesson* AddressableManager::KeptFor(const std::string& key) const {
+  if (!kept_ || kept_->key != key || !services_.road) return nullptr;
+  auto entry = services_.road->Catalog().find(key);
+  if (entry == services_.road->Catalog().end() || entry->second.sha256 != kept_->sha256) return nullptr;
+  return &*kept_;
+}
+
 Routine AddressableManager::ShowLoadingProgress(std::string key, uint64_t launch) {
   panels_.ShowProgress(true);
   panels_.SetProgress("Loading...", nullptr, 0);
   struct Outcome {
     bool done = false;
+    bool requested = false;  // the scene was asked for as the lesson arrived
     std::optional<LessonBundle> lesson;
     std::string error;
     HttpProgress progress;
   };
   auto outcome = std::make_shared<Outcome>();
-  services_.road->LoadLesson(
-      key, [outcome](HttpProgress p) { outcome->progress = p; },
-      [outcome](std::optional<LessonBundle> lesson, const std::string& error) {
-        outcome->lesson = std::move(lesson);
-        outcome->error = error;
-        outcome->done = true;
-      });
+  Ref<AddressableManager> self(this);
+  auto arrived = [outcome, self, launch](std::optional<LessonBundle> lesson, const std::string& error) {
+    outcome->lesson = std::move(lesson);
+    outcome->error = error;
+    outcome->done = true;
+    // Asked for at once (this runs on the pool's Poll, before the frame), the scene replaces the loading panel in
+    // this frame instead of the next one.
+    AddressableManager* manager = self.Get();
+    if (!manager || launch != manager->launch_ || !outcome->lesson) return;
+    manager->panels_.ShowProgress(false);
+    World::Current().RequestLoad(outcome->lesson->FirstScene());
+    outcome->requested = true;
+  };
+  if (const KeptLesson* kept = KeptFor(key)) {
+    // A restart: the lesson as it was read. Copying its parsed scenes is left to a worker.
+    auto copy = std::make_shared<std::optional<LessonBundle>>();
+    auto from = kept->lesson;
+    if (services_.pool) {
+      services_.pool->Run([copy, from] { *copy = *from; }, [copy, arrived] { arrived(std::move(*copy), {}); });
+    } else {
+      arrived(*from, {});
+    }
+  } else {
+    services_.road->LoadLesson(
+        key, [outcome](HttpProgress p) { outcome->progress = p; }, arrived);
+  }
   Log::Info("Loading " + key);
   while (!outcome->done) {
     if (launch == launch_) {
@@ -464,9 +491,15 @@ Routine AddressableManager::ShowLoadingProgress(std::string key, uint64_t launch
   }
   panels_.ShowProgress(false);
   if (outcome->lesson) {
-    World::Current().RequestLoad(outcome->lesson->FirstScene());
-    co_await NextFrame();
+    if (!outcome->requested) {
+      World::Current().RequestLoad(outcome->lesson->FirstScene());
+      co_await NextFrame();
+    }
+    // The scene is in place and has started when the host hears of it.
+    while (World::Current().LoadPending()) co_await NextFrame();
     if (launch != launch_) co_return;
+    if (auto entry = services_.road->Catalog().find(key); entry != services_.road->Catalog().end())
+      kept_ = KeptLesson{key, entry->second.sha256, std::make_shared<const LessonBundle>(std::move(*outcome->lesson))};
     Log::Info(key + " Loaded!");
     Log::Info("Total Size: " + std::to_string(outcome->progress.total));
     CallNative("simulationLoaded");
@@ -511,6 +544,7 @@ void AddressableManager::Reset() {
 void AddressableManager::Exit() {
   Log::Info("Exit!");
   ++launch_;  // a load still running opens nothing after this
+  kept_.reset();
   panels_.ShowProgress(false);
   if (IsStoreBuild(settings_.buildFor)) {
     SetOrientation(Orientation::Portrait);

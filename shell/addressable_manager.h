@@ -26,6 +26,8 @@
 
 namespace explore {
 
+struct LessonBundle;
+
 class ContentRoad;
 class HttpClient;
 class HostBridge;
@@ -158,6 +160,15 @@ class AddressableManager : public Component {
   std::string launchedKey_;     // the key of the latest LoadScene
   bool launchedByKey_ = false;  // the latest launch came with a key alone, not with the current item
   uint64_t launch_ = 0;         // grows with every launch and leave; an older load neither activates nor reports
+  // The lesson on screen as it was read, so that a restart builds it again without reading, parsing and decoding
+  // its bundle; let go on leaving, and not used once the catalogue names another bundle for the key.
+  struct KeptLesson {
+    std::string key;
+    std::string sha256;
+    std::shared_ptr<const LessonBundle> lesson;
+  };
+  std::optional<KeptLesson> kept_;
+  const KeptLesson* KeptFor(const std::string& key) const;
   uint64_t slide_ = 0;
   std::map<std::string, std::function<void(const std::string&)>> sceneEntries_;
 };

@@ -188,26 +188,20 @@ void DrawList::Clear() {
 
 namespace {
 
-// A multiply-and-fold hash over raw bytes, eight at a time: a still screen hashes its whole list every frame, and a
-// byte at a time was a tenth of such a frame. Every hashed type is plain data with no padding of its own.
+// FNV-1a over raw bytes, eight at a time, as a frame's vertices are hashed every frame. Each step is one to one in
+// its word, so a single changed word always changes the result. Every hashed type is plain data with no padding.
 struct Hasher {
   uint64_t value = 1469598103934665603ull;
-  void Word(uint64_t w) {
-    value = (value ^ w) * 0x9E3779B97F4A7C15ull;
-    value ^= value >> 32;
-  }
   void Bytes(const void* data, size_t size) {
     const auto* p = static_cast<const uint8_t*>(data);
     size_t i = 0;
-    for (; i + 8 <= size; i += 8) {
-      uint64_t w;
-      std::memcpy(&w, p + i, 8);
-      Word(w);
+    for (; i + sizeof(uint64_t) <= size; i += sizeof(uint64_t)) {
+      uint64_t word;
+      std::memcpy(&word, p + i, sizeof word);
+      value = (value ^ word) * 1099511628211ull;
+      value ^= value >> 32;  // a product carries only upwards: fold the high half back down
     }
-    if (i == size) return;
-    uint64_t tail = 0;
-    std::memcpy(&tail, p + i, size - i);
-    Word(tail ^ (static_cast<uint64_t>(size - i) << 56));
+    for (; i < size; ++i) value = (value ^ p[i]) * 1099511628211ull;
   }
   template <typename T>
   void Value(const T& v) {

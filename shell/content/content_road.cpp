@@ -3,6 +3,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "engine/content/picture_decoding.h"
 #include "engine/core/json.h"
 #include "engine/core/log.h"
 #include "engine/net/digest.h"
@@ -87,8 +88,8 @@ void ContentRoad::LoadCatalog(const std::string& catalogAddress, CatalogDone don
 
 namespace {
 
-// Unpacking and parsing a bundle take tens of milliseconds: they run on a worker so that the loading panel keeps
-// moving, and `done` runs on the next Poll().
+// Unpacking and parsing a bundle take tens of milliseconds, and decoding its pictures up to a few hundred: they run
+// on workers so that the loading panel keeps moving and the first frame only uploads. `done` runs on a later Poll().
 void ReadLessonOnWorker(WorkerPool& pool, const std::filesystem::path& file, const ContentRoad::LessonDone& done) {
   struct Read {
     std::optional<LessonBundle> lesson;
@@ -100,7 +101,14 @@ void ReadLessonOnWorker(WorkerPool& pool, const std::filesystem::path& file, con
         auto bundle = Bundle::FromFile(file, {}, &read->error);
         if (bundle) read->lesson = ReadLessonBundle(*bundle, &read->error);
       },
-      [read, done] { done(std::move(read->lesson), read->error); });
+      [read, done, &pool] {
+        if (!read->lesson) {
+          done(std::nullopt, read->error);
+          return;
+        }
+        DecodeAheadOnPool(pool, read->lesson->assets->Sprites(), kDecodeAheadBytes,
+                          [read, done] { done(std::move(read->lesson), read->error); });
+      });
 }
 
 }  // namespace

@@ -219,6 +219,30 @@ TEST_F(ShellRoad, BadItemsKeepTheCurrentItem) {
   EXPECT_EQ(player.GetWorld().SceneName(), "LabOne");
 }
 
+TEST_F(ShellRoad, ARestartBuildsTheLessonAgainFromWhatWasReadUntilItIsLeft) {
+  Player player(store.Options(AppMode::Production));
+  ASSERT_TRUE(player.WaitForStartup());
+  player.Open("LabOne");
+  World& world = player.GetWorld();
+  std::weak_ptr<AssetStore> read = world.CurrentDocument().assets;
+  Ref<Object> stage(world.Find("LabOne stage"));
+  ASSERT_TRUE(stage);
+
+  size_t from = player.Messages().size();
+  player.Host("Reset");
+  ASSERT_TRUE(player.RunUntil([&] { return player.Messages().size() == from + 2; }));
+  EXPECT_THAT(Since(player, from), ElementsAre("setLandscape", "simulationLoaded"));
+  EXPECT_FALSE(stage) << "the scene is built anew";
+  EXPECT_TRUE(world.Find("LabOne stage"));
+  EXPECT_EQ(world.CurrentDocument().assets, read.lock()) << "from the lesson already read, not from its bundle";
+
+  player.Leave();
+  EXPECT_TRUE(read.expired()) << "leaving lets the lesson go";
+  player.Open("LabOne");
+  EXPECT_TRUE(world.Find("LabOne stage"));
+  EXPECT_EQ(store.Requests(kBundle), 1) << "opened again from the download cache";
+}
+
 TEST_F(ShellRoad, RestartAfterALaunchByKeyOpensThatKey) {
   Player player(store.Options(AppMode::Production));
   ASSERT_TRUE(player.WaitForStartup());
