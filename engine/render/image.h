@@ -1,6 +1,7 @@
 #pragma once
 // A bitmap in memory: 8-bit RGBA, rows top first, straight (not premultiplied) alpha unless a caller says so. (The UI
 // component that shows a sprite on a canvas is `Image`; this is the pixel buffer.)
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -28,6 +29,10 @@ std::optional<Bitmap> DecodeImage(std::span<const uint8_t> bytes, std::string* e
 // too large for its purpose before memory is spent on it. Absent when the header is not there.
 std::optional<std::pair<int, int>> PeekImageSize(std::span<const uint8_t> bytes);
 std::optional<Bitmap> LoadImageFile(const std::string& path, std::string* error = nullptr);
+
+// A picture whose decoded pixels take this much or more is decoded in bands as it is uploaded, and never held whole:
+// a lesson's backdrops would otherwise be held twice over, decoded and as textures.
+constexpr std::size_t kLargePictureBytes = 4u << 20;
 
 // Decodes a PNG a band of rows at a time, for a picture too large to hold decoded beside its texture: `start` gets
 // the size first, then `band` each band (its first row from the top, and its pixels, `bandRows` rows or the rest).

@@ -121,7 +121,7 @@ std::string ContentKey(const Sprite& sprite) {
 
 int SceneRenderer::BandedTexture(std::span<const uint8_t> png) {
   auto size = PeekImageSize(png);
-  if (!size || static_cast<size_t>(size->first) * static_cast<size_t>(size->second) * 4 < kBandedPictureBytes) return 0;
+  if (!size || static_cast<size_t>(size->first) * static_cast<size_t>(size->second) * 4 < kLargePictureBytes) return 0;
   int id = 0;
   bool read = DecodePngInBands(
       png, kBandRows, [&](int width, int height) { id = gpu_->CreateTexture(width, height); },

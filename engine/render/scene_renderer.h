@@ -51,8 +51,7 @@ class SceneRenderer : public System {
  private:
   int FrameTexture(const Sprite& sprite);
   // A large picture's texture, decoded and uploaded a band of rows at a time so that its pixels are not held twice
-  // over; 0 for a small picture or one that must be decoded whole.
-  static constexpr size_t kBandedPictureBytes = 4u << 20;
+  // over (see kLargePictureBytes); 0 for a small picture or one that must be decoded whole.
   static constexpr int kBandRows = 64;
   int BandedTexture(std::span<const uint8_t> png);
   Gpu* gpu_ = nullptr;
