@@ -49,10 +49,11 @@ ShrunkPng ShrinkPng(const std::string& png, const std::string& name, const PngTo
   std::optional<std::string> quantised = Quantise(input, quantisedFile, name, tools);
   if (quantised && quantised->size() < png.size() && KeepsItsLook(png, *quantised, name)) shrunk.palette = true;
 
-  // Only the compressed data is made smaller, with the strongest deflate there is: the quantiser's filters suit a
-  // palette best. The recompressor rewrites the file in place, and only when it gains.
+  // Only the compressed data is made smaller: the quantiser's filters suit a palette best. The recompressor rewrites
+  // the file in place, and only when it gains. Its normal level gains nine tenths of what its strongest does, in a
+  // tenth of the time that every clean build of the content pays.
   WriteFileBytes(output, shrunk.palette ? *quantised : png);
-  RunOrThrow({tools.advpng, "--recompress", "--shrink-insane", "--quiet", output.string()}, name);
+  RunOrThrow({tools.advpng, "--recompress", "--shrink-normal", "--quiet", output.string()}, name);
   shrunk.png = ReadFileBytes(output);
   for (const fs::path& file : {input, quantisedFile, output}) fs::remove(file);
   return shrunk;
