@@ -537,6 +537,23 @@ std::unique_ptr<Gpu> Gpu::OpenWindow(void* sdlWindow, std::string* error) {
   return std::unique_ptr<Gpu>(new Gpu(std::move(state)));
 }
 
+bool Gpu::Resize(int width, int height, std::string* error) {
+  State& s = *state_;
+  if (s.window) {
+    SetError(error, "a window's size follows the window");
+    return false;
+  }
+  if (width <= 0 || height <= 0) {
+    SetError(error, "a target needs a size above 0");
+    return false;
+  }
+  if (width == s.width && height == s.height) return true;
+  int oldWidth = s.width, oldHeight = s.height;
+  if (s.MakeTargets(width, height, error)) return true;
+  s.MakeTargets(oldWidth, oldHeight, nullptr);
+  return false;
+}
+
 int Gpu::Width() const { return state_->width; }
 int Gpu::Height() const { return state_->height; }
 
