@@ -117,6 +117,8 @@ void AddressableManager::ShareWithScreens() {
   s.cacheFolders = services_.cacheFolders;
 }
 
+void AddressableManager::PrepareLaunch(const std::string& sceneKey) { preparedKey_ = CleanSceneKey(sceneKey); }
+
 void AddressableManager::ShowPopup(const std::string& why) {
   Log::Warning("Popup: " + RedactAddressesIn(why));
   ShowFailurePanel(kPopupMessage, false, [this] { OpenModelViewer(); }, {});
@@ -212,9 +214,9 @@ Routine AddressableManager::StartupChain() {
     if (services_.openAddress) services_.openAddress(storeAddress);
   });
   if (settings_.androidVersion != config_->androidVersion) panels_.ShowUpdate(true);
-  co_await RealSeconds(kVersionPause);
 
-  // The catalogue; from now on the store's requests carry the access query.
+  // The catalogue; from now on the store's requests carry the access query. It loads during the pause, and so do
+  // the orientation table and a lesson named ahead once it has; their outcomes are read after the pause.
   catalogAddress_ =
       explore::CatalogAddress(settings_.contentEndpoint, settings_.addressableFrom, config_->catalogVersion);
   services_.client->SetAddressRewriter([this](const std::string& a) { return EditWebRequestURL(a); });
@@ -224,10 +226,22 @@ Routine AddressableManager::StartupChain() {
     std::string error;
   };
   auto catalog = std::make_shared<Outcome>();
+  auto table = std::make_shared<Outcome>();
+  auto text = std::make_shared<std::string>();
   std::string signedCatalog = catalogAddress_ + (config_->sasKey.empty() ? "" : "?" + config_->sasKey);
-  services_.road->LoadCatalog(signedCatalog, [catalog](bool ok, const std::string& error) {
+  ContentRoad* road = services_.road;
+  services_.road->LoadCatalog(signedCatalog, [catalog, table, text, road](bool ok, const std::string& error) {
     *catalog = {true, ok, error};
+    if (!ok) return;
+    road->LoadAsset(kOrientationsKey, [table, text](std::optional<std::string> body, const std::string& error) {
+      if (body) *text = std::move(*body);
+      *table = {true, body.has_value(), error};
+    });
+    AddressableManager* m = Instance();
+    if (m && !m->preparedKey_.empty()) road->Prepare(m->preparedKey_);
   });
+  co_await RealSeconds(kVersionPause);
+
   Outcome* catalogPending = catalog.get();
   WaitAwaiter catalogLoaded = Until([catalogPending] { return catalogPending->done; });
   co_await catalogLoaded;
@@ -245,13 +259,6 @@ Routine AddressableManager::StartupChain() {
     StartRoutine(UpdateCatalogs());
 
     // The orientation table.
-    auto table = std::make_shared<Outcome>();
-    auto text = std::make_shared<std::string>();
-    services_.road->LoadAsset(kOrientationsKey,
-                              [table, text](std::optional<std::string> body, const std::string& error) {
-                                if (body) *text = std::move(*body);
-                                *table = {true, body.has_value(), error};
-                              });
     Outcome* tablePending = table.get();
     WaitAwaiter tableLoaded = Until([tablePending] { return tablePending->done; });
     co_await tableLoaded;

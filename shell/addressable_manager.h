@@ -82,6 +82,10 @@ class AddressableManager : public Component {
   // Runs an entry call by name, as the host bridge delivers them.
   void HandleHostCall(const std::string& method, const std::string& text);
 
+  // A lesson that will be launched once start-up ends (a host that names its item at start): it is downloaded and
+  // read while start-up waits after the version check, so that the launch finds it ready.
+  void PrepareLaunch(const std::string& sceneKey);
+
   // For the catalogue browser: makes the item current and launches it as LoadData does.
   void LaunchItem(const Simulation& item);
   void Load3DModel(const Simulation& item);
@@ -152,6 +156,7 @@ class AddressableManager : public Component {
   std::string catalogAddress_;
   Simulation json_;
   Simulation modelData_;
+  std::string preparedKey_;     // see PrepareLaunch
   std::string launchedKey_;     // the key of the latest LoadScene
   bool launchedByKey_ = false;  // the latest launch came with a key alone, not with the current item
   uint64_t launch_ = 0;         // grows with every launch and leave; an older load neither activates nor reports

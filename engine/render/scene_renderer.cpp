@@ -139,7 +139,7 @@ int SceneRenderer::TextureFor(const Sprite& sprite) {
     image.height = sprite.decodedHeight;
     image.rgba = std::move(sprite.decoded);
     sprite.decoded = {};
-    id = gpu_->CreateTexture(image, TextureFilter::Smooth, true);
+    id = gpu_->CreateTexture(std::move(image), TextureFilter::Smooth, true);
   } else {
     std::string error;
     auto image = DecodeImage(sprite.png, &error);
@@ -148,7 +148,7 @@ int SceneRenderer::TextureFor(const Sprite& sprite) {
       Log::Error("Picture " + sprite.name + " does not decode: " + error);
       return kWhiteTexture;
     }
-    id = gpu_->CreateTexture(*image);
+    id = gpu_->CreateTexture(std::move(*image));
   }
   textures_[&sprite] = id;
   contentOf_[&sprite] = std::move(content);

@@ -120,6 +120,24 @@ std::shared_ptr<CacheFetch> ContentRoad::LoadLesson(const std::string& key, Down
     done(std::nullopt, "no item " + key + " in the catalogue");
     return nullptr;
   }
+  // A preparation that failed is not trusted for the launch: the launch loads afresh.
+  if (prepared_ && prepared_->done && !prepared_->lesson) prepared_.reset();
+  if (prepared_ && prepared_->key == key && prepared_->sha256 == it->second.sha256) {
+    std::shared_ptr<Prepared> ready = std::move(prepared_);
+    if (!ready->done) {
+      if (progress) progress(ready->progress);
+      ready->waitingProgress = std::move(progress);
+      ready->waiting = std::move(done);
+      return nullptr;
+    }
+    // Handed over on the next Poll, as a load from the cache would be.
+    cache_.Pool().Run([] {},
+                      [ready, progress, done] {
+                        if (progress) progress(ready->progress);
+                        done(std::move(ready->lesson), ready->error);
+                      });
+    return nullptr;
+  }
   WorkerPool& pool = cache_.Pool();
   return cache_.Fetch(it->second.address, it->second.sha256, std::move(progress),
                       [done, key, &pool](FetchResult result) {
@@ -129,6 +147,34 @@ std::shared_ptr<CacheFetch> ContentRoad::LoadLesson(const std::string& key, Down
                         }
                         ReadLessonOnWorker(pool, result.file, done);
                       });
+}
+
+void ContentRoad::Prepare(const std::string& key) {
+  auto it = catalog_.find(key);
+  if (it == catalog_.end()) return;
+  auto prepared = std::make_shared<Prepared>();
+  prepared->key = key;
+  prepared->sha256 = it->second.sha256;
+  prepared_.reset();  // so that the load below is a load, not a wait for itself
+  std::weak_ptr<Prepared> weak = prepared;
+  auto progress = [weak](HttpProgress p) {
+    if (auto ready = weak.lock()) {
+      ready->progress = p;
+      if (ready->waitingProgress) ready->waitingProgress(p);
+    }
+  };
+  // Held by the load until it ends, whether or not it is still the latest preparation.
+  LoadLesson(key, progress, [prepared](std::optional<LessonBundle> lesson, const std::string& error) {
+    prepared->done = true;
+    if (prepared->waiting) {
+      LessonDone waiting = std::move(prepared->waiting);
+      waiting(std::move(lesson), error);
+      return;
+    }
+    prepared->lesson = std::move(lesson);
+    prepared->error = error;
+  });
+  prepared_ = std::move(prepared);
 }
 
 void ContentRoad::LoadAsset(const std::string& key, AssetDone done) {

@@ -296,6 +296,30 @@ TEST_F(ShellRoad, AnOvertakenLoadNeitherOpensNorReports) {
   EXPECT_EQ(player.GetWorld().SceneName(), "Main");
 }
 
+TEST_F(ShellRoad, ALessonNamedAheadIsReadDuringStartUpAndOpenedOnce) {
+  for (bool slow : {false, true}) {
+    SCOPED_TRACE(slow ? "a slow bundle, still on its way at the launch" : "a bundle read before the launch");
+    FaultyStore fresh;
+    if (slow) fresh.Spoil(kBundle, Fault::Slow);
+    Player player(fresh.Options(AppMode::Production));
+    player.Shell().PrepareLaunch("Lab_One");  // cleaned to LabOne, as a launch is
+    ASSERT_TRUE(player.WaitForStartup());
+    ASSERT_TRUE(player.RunUntil([&] { return fresh.Requests(kBundle) == 1; }, 2)) << "asked for before any launch";
+    if (!slow) player.Wait(0.5f);  // read and waiting
+    size_t from = player.Messages().size();
+    player.Host("LoadData", ItemJson("LabOne"));
+    ASSERT_TRUE(player.RunUntil([&] { return player.Messages().size() == from + 2; }, 5));
+    EXPECT_THAT(Since(player, from), ElementsAre("setLandscape", "simulationLoaded"));
+    EXPECT_EQ(player.GetWorld().SceneName(), "LabOne");
+    EXPECT_EQ(fresh.Requests(kBundle), 1) << "the launch took what start-up asked for";
+    // Taken once: a restart reads the cached bundle again, as it would have without the preparation.
+    player.Host("Reset");
+    ASSERT_TRUE(player.RunUntil([&] { return player.Messages().size() == from + 4; }, 5));
+    EXPECT_EQ(player.GetWorld().SceneName(), "LabOne");
+    EXPECT_EQ(fresh.Requests(kBundle), 1);
+  }
+}
+
 TEST_F(ShellRoad, ADamagedCacheFileIsFetchedAgain) {
   std::string data = testing::FreshFolder("data");
   Player player(store.Options(AppMode::Dev, data));
