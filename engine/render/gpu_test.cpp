@@ -197,6 +197,18 @@ TEST_F(GpuTest, AResizedTargetKeepsItsPictures) {
   EXPECT_EQ(shot.Pixel(kH - 1, kW - 1)[0], 255) << "the whole new target is drawn, with the old upload";
   EXPECT_EQ(shot.Pixel(0, 0)[2], 0);
 
+  ASSERT_TRUE(gpu->Resize(kW, kH)) << "turned back, onto the buffers it had";
+  DrawList half;
+  half.BeginLayer(PixelView());
+  half.AddRect({0, 0, kW / 2.0f, kH}, Color::White(), texture);
+  gpu->Render(half, {0, 0, 1, 1});
+  shot = gpu->ReadPixels();
+  ASSERT_EQ(shot.width, kW);
+  EXPECT_EQ(shot.Pixel(1, 1)[0], 255);
+  EXPECT_EQ(shot.Pixel(kW - 2, 1)[2], 255) << "the other half is cleared, not left from before";
+  EXPECT_TRUE(gpu->Resize(kH, kW));
+  EXPECT_EQ(gpu->ReadPixels().width, kH);
+
   std::string error;
   EXPECT_FALSE(gpu->Resize(0, 5, &error));
   EXPECT_FALSE(error.empty());
