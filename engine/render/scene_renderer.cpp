@@ -119,6 +119,21 @@ std::string ContentKey(const Sprite& sprite) {
 
 }  // namespace
 
+int SceneRenderer::BandedTexture(std::span<const uint8_t> png) {
+  auto size = PeekImageSize(png);
+  if (!size || static_cast<size_t>(size->first) * static_cast<size_t>(size->second) * 4 < kLargePictureBytes) return 0;
+  int id = 0;
+  bool read = DecodePngInBands(
+      png, kBandRows, [&](int width, int height) { id = gpu_->CreateTexture(width, height); },
+      [&](int row, Bitmap& band) {
+        PremultiplyAlpha(band);
+        gpu_->UpdateTexture(id, 0, row, band, true);
+      });
+  if (read) return id;
+  if (id) gpu_->DestroyTexture(id);
+  return 0;
+}
+
 int SceneRenderer::TextureFor(const Sprite& sprite) {
   if (!gpu_ || sprite.decodeFailed) return kWhiteTexture;
   if (!sprite.frame.empty()) return FrameTexture(sprite);
@@ -140,7 +155,7 @@ int SceneRenderer::TextureFor(const Sprite& sprite) {
     image.rgba = std::move(sprite.decoded);
     sprite.decoded = {};
     id = gpu_->CreateTexture(std::move(image), TextureFilter::Smooth, true);
-  } else {
+  } else if (!(id = BandedTexture(sprite.png))) {
     std::string error;
     auto image = DecodeImage(sprite.png, &error);
     if (!image) {
