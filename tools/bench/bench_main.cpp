@@ -44,9 +44,11 @@ ItemFigures Measure(Player& player, const std::string& key, int frames, const st
                     double slowMs) {
   ItemFigures figures;
   figures.key = key;
-  // The first open fills the download cache; the measured one opens from it.
+  // The first open fills the download cache; the measured one opens from it, as a lesson's first open in a session
+  // does: without the pictures the first open left uploaded.
   player.Open(key);
   player.Leave();
+  player.ForgetLeftPictures();
 
   std::vector<double> logic, whole;
   int drawCalls = 0;

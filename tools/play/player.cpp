@@ -562,6 +562,8 @@ void Player::ForgetLog() {
 
 World& Player::GetWorld() { return *impl_->world; }
 
+void Player::ForgetLeftPictures() { impl_->renderer->ForgetLeftPictures(); }
+
 void Player::ObserveFrames(std::function<void(const FrameSample&)> observer) {
   impl_->frameObserver = std::move(observer);
 }
