@@ -232,6 +232,11 @@ struct Gpu::State {
 
   int width = 0, height = 0, samples = 0;
   GLuint msaaFramebuffer = 0, msaaColor = 0, msaaDepth = 0;
+  // A headless target's buffers of the size before the last resize: turning the screen back costs nothing.
+  struct Targets {
+    int width = 0, height = 0, samples = 0;
+    GLuint msaaFramebuffer = 0, msaaColor = 0, msaaDepth = 0, resolveFramebuffer = 0, resolveColor = 0;
+  } spare;
   GLuint resolveFramebuffer = 0, resolveColor = 0;
   bool resolved = false;
 
@@ -274,6 +279,8 @@ struct Gpu::State {
     textures.clear();
     meshes.clear();
     ReleaseTargets();
+    SwapWithSpare();
+    ReleaseTargets();
     glDeleteBuffers(1, &spriteVertexBuffer);
     glDeleteBuffers(1, &spriteIndexBuffer);
     glDeleteVertexArrays(1, &spriteVao);
@@ -285,6 +292,18 @@ struct Gpu::State {
     glDeleteBuffers(1, &m.vertexBuffer);
     glDeleteBuffers(1, &m.indexBuffer);
     glDeleteVertexArrays(1, &m.vao);
+  }
+
+  void SwapWithSpare() {
+    std::swap(width, spare.width);
+    std::swap(height, spare.height);
+    std::swap(samples, spare.samples);
+    std::swap(msaaFramebuffer, spare.msaaFramebuffer);
+    std::swap(msaaColor, spare.msaaColor);
+    std::swap(msaaDepth, spare.msaaDepth);
+    std::swap(resolveFramebuffer, spare.resolveFramebuffer);
+    std::swap(resolveColor, spare.resolveColor);
+    resolved = false;
   }
 
   void ReleaseTargets() {
@@ -538,6 +557,31 @@ std::unique_ptr<Gpu> Gpu::OpenWindow(void* sdlWindow, std::string* error) {
   SDL_GL_GetDrawableSize(window, &w, &h);
   if (!state->Init(std::max(w, 1), std::max(h, 1), error)) return nullptr;
   return std::unique_ptr<Gpu>(new Gpu(std::move(state)));
+}
+
+bool Gpu::Resize(int width, int height, std::string* error) {
+  State& s = *state_;
+  if (s.window) {
+    SetError(error, "a window's size follows the window");
+    return false;
+  }
+  if (width <= 0 || height <= 0) {
+    SetError(error, "a target needs a size above 0");
+    return false;
+  }
+  if (width == s.width && height == s.height) return true;
+  if (width == s.spare.width && height == s.spare.height) {
+    s.SwapWithSpare();
+    return true;
+  }
+  // The buffers in use become the spare ones, and the spare ones of another size go.
+  s.SwapWithSpare();
+  s.ReleaseTargets();
+  if (s.MakeTargets(width, height, error)) return true;
+  s.ReleaseTargets();
+  s.SwapWithSpare();
+  s.spare = {};
+  return false;
 }
 
 int Gpu::Width() const { return state_->width; }

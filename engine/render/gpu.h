@@ -26,6 +26,10 @@ class Gpu {
   Gpu(const Gpu&) = delete;
   Gpu& operator=(const Gpu&) = delete;
 
+  // Gives a headless target another size (a turned screen), keeping the context, its programs and every upload.
+  // False, with the old size kept, when that size cannot be made, and always for a window, whose size follows its
+  // drawable.
+  bool Resize(int width, int height, std::string* error = nullptr);
   // Target size in pixels; a window's follows its drawable size.
   int Width() const;
   int Height() const;

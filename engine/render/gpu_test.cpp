@@ -206,6 +206,42 @@ TEST_F(GpuTest, TheSkyShowsTheFaceAheadWithItsFirstColumnsOnTheLeft) {
   EXPECT_EQ(gpu->CreateCubeMap({&faces[0], &faces[1], &faces[2], &faces[3], &faces[4], &faces[5]}), 0);
 }
 
+TEST_F(GpuTest, AResizedTargetKeepsItsPictures) {
+  Bitmap red(1, 1, 0xFF0000FF);
+  int texture = gpu->CreateTexture(red);
+  ASSERT_TRUE(gpu->Resize(kH, kW)) << "a turned screen";
+  EXPECT_EQ(gpu->Width(), kH);
+  EXPECT_EQ(gpu->Height(), kW);
+  DrawList list;
+  list.BeginLayer(Mat4::Ortho(0, kH, 0, kW, -1, 1));
+  list.AddRect({0, 0, kH, kW}, Color::White(), texture);
+  gpu->Render(list, {0, 0, 1, 1});
+  Bitmap shot = gpu->ReadPixels();
+  ASSERT_EQ(shot.width, kH);
+  ASSERT_EQ(shot.height, kW);
+  EXPECT_EQ(shot.Pixel(kH - 1, kW - 1)[0], 255) << "the whole new target is drawn, with the old upload";
+  EXPECT_EQ(shot.Pixel(0, 0)[2], 0);
+
+  ASSERT_TRUE(gpu->Resize(kW, kH)) << "turned back, onto the buffers it had";
+  DrawList half;
+  half.BeginLayer(PixelView());
+  half.AddRect({0, 0, kW / 2.0f, kH}, Color::White(), texture);
+  gpu->Render(half, {0, 0, 1, 1});
+  shot = gpu->ReadPixels();
+  ASSERT_EQ(shot.width, kW);
+  EXPECT_EQ(shot.Pixel(1, 1)[0], 255);
+  EXPECT_EQ(shot.Pixel(kW - 2, 1)[2], 255) << "the other half is cleared, not left from before";
+  EXPECT_TRUE(gpu->Resize(kH, kW));
+  EXPECT_EQ(gpu->ReadPixels().width, kH);
+
+  std::string error;
+  EXPECT_FALSE(gpu->Resize(0, 5, &error));
+  EXPECT_FALSE(error.empty());
+  EXPECT_EQ(gpu->Width(), kH) << "a refused size keeps the old one";
+  gpu->Render(list, {0, 0, 1, 1});
+  EXPECT_EQ(gpu->ReadPixels().Pixel(1, 1)[0], 255);
+}
+
 TEST(GpuOpen, RefusesASizeItCannotMake) {
   std::string error;
   EXPECT_EQ(Gpu::OpenHeadless(0, 10, &error), nullptr);

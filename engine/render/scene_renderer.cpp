@@ -140,12 +140,15 @@ int SceneRenderer::TextureFor(const Sprite& sprite) {
   if (auto it = textures_.find(&sprite); it != textures_.end()) return it->second;
   std::string content = ContentKey(sprite);
   if (auto left = left_.find(content); left != left_.end()) {
-    int id = left->second;
+    int id = left->second.id;
     left_.erase(left);
     textures_[&sprite] = id;
     contentOf_[&sprite] = std::move(content);
     return id;
   }
+  // A picture of this scene's own: what the scene before the last one left goes first, so that another lesson's
+  // pictures never add to this one's.
+  ForgetOlderLeft();
   int id = 0;
   if (!sprite.decoded.empty()) {
     // Decoded and premultiplied on the loading worker: uploaded as it is, and let go.
@@ -362,15 +365,38 @@ void SceneRenderer::Draw() {
   gpu_->Present();
 }
 
-void SceneRenderer::SceneUnloaded() {
-  // What the scene before this one left and this one did not take goes now; this scene's pictures made from files
-  // stay for the next one (a restart finds them all), the rest go with it.
+void SceneRenderer::ForgetLeftPictures() {
   if (gpu_)
-    for (auto& [content, id] : left_) gpu_->DestroyTexture(id);
+    for (auto& [content, left] : left_) gpu_->DestroyTexture(left.id);
   left_.clear();
+}
+
+void SceneRenderer::ForgetOlderLeft() {
+  for (auto it = left_.begin(); it != left_.end();) {
+    if (it->second.age < 2) {
+      ++it;
+      continue;
+    }
+    if (gpu_) gpu_->DestroyTexture(it->second.id);
+    it = left_.erase(it);
+  }
+}
+
+void SceneRenderer::SceneUnloaded() {
+  // This scene's pictures made from files stay for the next two scenes (a restart finds them all, and so does a
+  // lesson opened again from the browser); what is older goes now, and the rest go with the scene.
+  for (auto& [content, left] : left_) ++left.age;
+  for (auto it = left_.begin(); it != left_.end();) {
+    if (it->second.age <= 2) {
+      ++it;
+      continue;
+    }
+    if (gpu_) gpu_->DestroyTexture(it->second.id);
+    it = left_.erase(it);
+  }
   for (auto& [sprite, id] : textures_) {
     auto content = contentOf_.find(sprite);
-    if (gpu_ && content != contentOf_.end() && left_.emplace(content->second, id).second) continue;
+    if (gpu_ && content != contentOf_.end() && left_.emplace(content->second, Left{id, 1}).second) continue;
     if (gpu_) gpu_->DestroyTexture(id);
   }
   textures_.clear();

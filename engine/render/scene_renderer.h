@@ -35,6 +35,9 @@ class SceneRenderer : public System {
   int TextureFor(const Sprite& sprite);
   // Lets go of a run-time picture's texture before the picture itself goes (a video player's frame).
   void ForgetPicture(const Sprite& sprite);
+  // Lets go of the pictures that earlier scenes left for a restart or a return; a benchmark's open then costs what
+  // a lesson's first open in a session does.
+  void ForgetLeftPictures();
   void Build(DrawList& list);
   // Draws the scene now and reads it back; empty without a GPU.
   std::optional<Bitmap> Capture();
@@ -60,9 +63,15 @@ class SceneRenderer : public System {
   int nextOverlay_ = 1;
   std::unordered_map<const Sprite*, int> textures_;
   // Pictures by their content: those of the scene on screen (for the sprites of `textures_` made from files), and
-  // those the scene before left, kept until the next scene is unloaded so that a restart uploads nothing again.
+  // those the two scenes before left (age 1 and 2), so that a restart, and a lesson left for the browser and opened
+  // again, upload nothing again. The older ones go before a scene uploads a picture of its own.
   std::unordered_map<const Sprite*, std::string> contentOf_;
-  std::unordered_map<std::string, int> left_;
+  struct Left {
+    int id = 0;
+    int age = 1;
+  };
+  std::unordered_map<std::string, Left> left_;
+  void ForgetOlderLeft();
   struct Upload {
     std::weak_ptr<const void> source;
     int id = 0;

@@ -39,9 +39,38 @@ TEST(SceneRenderer, ARestartFindsItsPicturesUploadedAndLaterScenesLetThemGo) {
   EXPECT_EQ(gpu->TextureCount(), uploaded + 1);
 
   renderer.SceneUnloaded();  // to a scene that shows neither
-  EXPECT_EQ(gpu->TextureCount(), uploaded + 1) << "kept for one more scene";
+  EXPECT_EQ(gpu->TextureCount(), uploaded + 1) << "kept past one more scene";
+  renderer.SceneUnloaded();
+  EXPECT_EQ(gpu->TextureCount(), uploaded + 1) << "and past a second";
   renderer.SceneUnloaded();
   EXPECT_EQ(gpu->TextureCount(), uploaded - 1);
+}
+
+TEST(SceneRenderer, ALessonOpenedAgainFromTheBrowserFindsItsPicturesAndAnotherLessonDoesNotAddToThem) {
+  std::string error;
+  auto gpu = Gpu::OpenHeadless(32, 32, &error);
+  if (!gpu) GTEST_SKIP() << "no headless GPU: " << error;
+  SceneRenderer renderer;
+  renderer.SetGpu(gpu.get(), false);
+  auto png = [](uint32_t colour) { return EncodePng(Bitmap(4, 4, colour)); };
+  int before = gpu->TextureCount();
+
+  int backdrop = renderer.TextureFor(*PictureFile("art/backdrop.svg", png(0xFF0000FF)));  // the lesson
+  renderer.SceneUnloaded();
+  renderer.TextureFor(*PictureFile("art/menu.svg", png(0x00FF00FF)));  // the browser
+  renderer.SceneUnloaded();
+  EXPECT_EQ(renderer.TextureFor(*PictureFile("art/backdrop.svg", png(0xFF0000FF))), backdrop)
+      << "the lesson opened again uploads nothing";
+  EXPECT_EQ(gpu->TextureCount(), before + 2);
+
+  renderer.SceneUnloaded();  // the browser again
+  renderer.TextureFor(*PictureFile("art/menu.svg", png(0x00FF00FF)));
+  renderer.SceneUnloaded();  // another lesson
+  EXPECT_EQ(gpu->TextureCount(), before + 2) << "both kept until the new lesson uploads";
+  renderer.TextureFor(*PictureFile("art/other.svg", png(0x0000FFFF)));
+  EXPECT_EQ(gpu->TextureCount(), before + 2) << "the older lesson's picture went before the new one came";
+  renderer.ForgetLeftPictures();
+  EXPECT_EQ(gpu->TextureCount(), before + 1) << "the browser's picture goes; the one on screen stays";
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <chrono>
 #include <filesystem>
 #include <iostream>
+#include <optional>
 
 #include "engine/content/bundle.h"
 #include "engine/core/format.h"
@@ -43,15 +44,22 @@ ItemFigures Measure(Player& player, const std::string& key, int frames, const st
                     double slowMs) {
   ItemFigures figures;
   figures.key = key;
-  // The first open fills the download cache; the measured one opens from it.
+  // The first open fills the download cache; the measured one opens from it, as a lesson's first open in a session
+  // does: without the pictures the first open left uploaded.
   player.Open(key);
   player.Leave();
+  player.ForgetLeftPictures();
 
   std::vector<double> logic, whole;
   int drawCalls = 0;
+  // The open ends with the first picture of the item's scene finished on the GPU; Open() itself runs a frame more.
+  std::optional<double> firstPicture;
   auto start = std::chrono::steady_clock::now();
+  player.ObserveFrames([&](const explore::FrameSample&) {
+    if (!firstPicture && player.GetWorld().SceneName() == key) firstPicture = MillisecondsSince(start);
+  });
   player.Open(key);
-  figures.openMs = MillisecondsSince(start);
+  figures.openMs = firstPicture.value_or(MillisecondsSince(start));
 
   player.ObserveFrames([&](const explore::FrameSample& sample) {
     // A slow frame is told with what it did that others did not: the sounds it started and the scene it showed.

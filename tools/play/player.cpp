@@ -114,11 +114,12 @@ struct Player::Impl {
   std::optional<std::pair<std::string, bool>> launchOutcome;
   std::function<void(const FrameSample&)> frameObserver;
 
-  // The headless GPU at the screen's size, opened on first use and again when the screen turns.
+  // The headless GPU at the screen's size, opened on first use. A turned screen resizes its target, as a window's
+  // drawable follows the window, so the pictures already uploaded stay.
   Gpu& OpenGpu() {
     Vec2 size = Screen().size;
     int width = static_cast<int>(size.x), height = static_cast<int>(size.y);
-    if (gpu && (gpu->Width() != width || gpu->Height() != height)) {
+    if (gpu && (gpu->Width() != width || gpu->Height() != height) && !gpu->Resize(width, height)) {
       renderer->SetGpu(nullptr, false);
       gpu.reset();
     }
@@ -560,6 +561,8 @@ void Player::ForgetLog() {
 }
 
 World& Player::GetWorld() { return *impl_->world; }
+
+void Player::ForgetLeftPictures() { impl_->renderer->ForgetLeftPictures(); }
 
 void Player::ObserveFrames(std::function<void(const FrameSample&)> observer) {
   impl_->frameObserver = std::move(observer);

@@ -117,6 +117,8 @@ class Player {
   void ObserveFrames(std::function<void(const FrameSample&)> observer);
   // Leaves the open item as the top bar's leave does.
   void Leave();
+  // Lets go of the pictures that scenes left uploaded for a return, so that the next open uploads its own.
+  void ForgetLeftPictures();
 
  private:
   struct Impl;
