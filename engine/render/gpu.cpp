@@ -314,6 +314,17 @@ struct Gpu::State {
     msaaFramebuffer = resolveFramebuffer = msaaColor = msaaDepth = resolveColor = 0;
   }
 
+  // A depth buffer as large as the multisampled target, made the first time a layer draws meshes or a sky: a flat
+  // scene never needs one, and at 1280x720 it would hold 14 MiB.
+  void EnsureDepth() {
+    if (msaaDepth) return;
+    glGenRenderbuffers(1, &msaaDepth);
+    glBindRenderbuffer(GL_RENDERBUFFER, msaaDepth);
+    glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, GL_DEPTH24_STENCIL8, width, height);
+    glBindFramebuffer(GL_FRAMEBUFFER, msaaFramebuffer);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, msaaDepth);
+  }
+
   // Every frame draws into a multisampled framebuffer, resolved for reading and for the window.
   bool MakeTargets(int w, int h, std::string* error) {
     ReleaseTargets();
@@ -325,13 +336,9 @@ struct Gpu::State {
     glGenRenderbuffers(1, &msaaColor);
     glBindRenderbuffer(GL_RENDERBUFFER, msaaColor);
     glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, GL_RGBA8, w, h);
-    glGenRenderbuffers(1, &msaaDepth);
-    glBindRenderbuffer(GL_RENDERBUFFER, msaaDepth);
-    glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, GL_DEPTH24_STENCIL8, w, h);
     glGenFramebuffers(1, &msaaFramebuffer);
     glBindFramebuffer(GL_FRAMEBUFFER, msaaFramebuffer);
     glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, msaaColor);
-    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, msaaDepth);
     bool ok = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
     glGenRenderbuffers(1, &resolveColor);
     glBindRenderbuffer(GL_RENDERBUFFER, resolveColor);
@@ -715,13 +722,14 @@ void Gpu::Render(const DrawList& list, Color clear) {
   s.SyncWindowSize();
   s.drawCalls = 0;
   s.resolved = false;
+  for (const DrawList::Layer& layer : list.Layers())
+    if (layer.HasMeshes() || layer.sky) s.EnsureDepth();
   glBindFramebuffer(GL_FRAMEBUFFER, s.msaaFramebuffer);
   glViewport(0, 0, s.width, s.height);
   glDisable(GL_SCISSOR_TEST);
-  glDepthMask(GL_TRUE);
   glClearColor(clear.r * clear.a, clear.g * clear.a, clear.b * clear.a, clear.a);
   glClearDepthf(1.0f);
-  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  glClear(GL_COLOR_BUFFER_BIT);  // each layer with meshes clears the depth it uses
   glEnable(GL_BLEND);
   glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
   glDisable(GL_CULL_FACE);

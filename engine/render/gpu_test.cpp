@@ -163,6 +163,34 @@ TEST_F(GpuTest, LitMeshIsShadedAndDepthTested) {
   EXPECT_EQ(gpu->LastDrawCalls(), 1);
 }
 
+// Flat frames draw without a depth buffer; the first frame with meshes gets one, and depth still hides what is behind.
+TEST_F(GpuTest, MeshesAfterFlatFramesStillHideWhatIsBehind) {
+  DrawList flat;
+  flat.AddRect({-1, -1, 2, 2}, {0, 1, 0, 1});
+  gpu->Render(flat, {0, 0, 0, 1});
+  EXPECT_EQ(gpu->ReadPixels().Pixel(kW / 2, kH / 2)[1], 255);
+
+  int sphere = gpu->CreateMesh(MakeSphere(1));
+  DrawList list;
+  list.BeginLayer(Mat4::Perspective(40, float(kW) / kH, 0.1f, 20) *
+                  Mat4::Trs({0, 0, 5}, Quat::Identity(), Vec3::One()));
+  MeshDraw near;
+  near.mesh = sphere;
+  near.color = {1, 0, 0, 1};
+  near.lit = false;
+  near.model = Mat4::Trs({0, 0, -1}, Quat::Identity(), Vec3::One() * 0.5f);
+  MeshDraw far = near;
+  far.color = {0, 0, 1, 1};
+  far.model = Mat4::Trs({0, 0, 1}, Quat::Identity(), Vec3::One() * 1.5f);
+  list.AddMesh(near);
+  list.AddMesh(far);  // drawn later, but behind
+  gpu->Render(list, {0, 0, 0, 1});
+  Bitmap shot = gpu->ReadPixels();
+  const uint8_t* centre = shot.Pixel(kW / 2, kH / 2);
+  EXPECT_GT(centre[0], 200);
+  EXPECT_LT(centre[2], 50);
+}
+
 // Faces in the order +x, -x, +y, -y, +z, -z, each filled with its own colour; the +z face red on its first
 // columns and blue on the rest.
 std::array<Bitmap, 6> CubeFacesForTest() {

@@ -13,7 +13,7 @@
 namespace explore {
 namespace {
 
-constexpr int kMaxDimension = 16384;  // refuses absurd sizes from damaged or hostile files
+constexpr int kMaxDimension = 16384;               // refuses absurd sizes from damaged or hostile files
 constexpr png_fixed_point kSrgbFileGamma = 45455;  // a file's gAMA of 1 / 2.2, as sRGB has
 
 void SetError(std::string* error, std::string text) {
