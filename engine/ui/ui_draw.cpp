@@ -106,6 +106,11 @@ void AddRoundedRect(DrawList& list, Rect r, float radius, Color color, float z) 
 struct CanvasDrawer::State {
   Gpu* gpu = nullptr;
   AtlasTextures atlas;
+  // The last call's layers, and what they were laid out for.
+  std::vector<UiLayer> layers;
+  const World* laidOutWorld = nullptr;
+  uint64_t laidOutFrame = 0, laidOutStructure = 0, laidOutPass = 0;
+  int laidOutUpTo = INT_MAX;
 
   TextureSource textures;
 
@@ -237,9 +242,23 @@ CanvasDrawer::~CanvasDrawer() = default;
 
 void CanvasDrawer::Append(DrawList& list, const World& world, const Mat4& worldViewProjection, int minOrder,
                           int maxOrder) {
-  LayoutCanvases(world);
+  // The scene renderer draws the backdrops, then the world, then the other canvases: the second call of a frame, for
+  // orders above the first's, finds the canvases as the first left them, and nothing between moves an element.
+  State& kept = *state_;
+  bool same = kept.laidOutWorld == &world && kept.laidOutFrame == Time::Frame() &&
+              kept.laidOutStructure == StructureVersion() && kept.laidOutPass == LayoutPass() &&
+              kept.laidOutUpTo < minOrder;
+  if (!same) {
+    LayoutCanvases(world);
+    kept.layers = CollectLayers(world);
+  }
+  kept.laidOutWorld = &world;
+  kept.laidOutFrame = Time::Frame();
+  kept.laidOutStructure = StructureVersion();
+  kept.laidOutPass = LayoutPass();
+  kept.laidOutUpTo = maxOrder;
   Mat4 screen = Mat4::Ortho(0, Screen().size.x, 0, Screen().size.y, -1000, 1000);
-  for (const UiLayer& layer : CollectLayers(world)) {
+  for (const UiLayer& layer : kept.layers) {
     int order = layer.canvas->sortOrder;
     if (order < minOrder || order > maxOrder) continue;
     const Mat4& vp = layer.canvas->mode == CanvasMode::World ? worldViewProjection : screen;
