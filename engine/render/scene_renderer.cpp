@@ -131,14 +131,25 @@ int SceneRenderer::TextureFor(const Sprite& sprite) {
     contentOf_[&sprite] = std::move(content);
     return id;
   }
-  std::string error;
-  auto image = DecodeImage(sprite.png, &error);
-  if (!image) {
-    sprite.decodeFailed = true;
-    Log::Error("Picture " + sprite.name + " does not decode: " + error);
-    return kWhiteTexture;
+  int id = 0;
+  if (!sprite.decoded.empty()) {
+    // Decoded and premultiplied on the loading worker: uploaded as it is, and let go.
+    Bitmap image;
+    image.width = sprite.decodedWidth;
+    image.height = sprite.decodedHeight;
+    image.rgba = std::move(sprite.decoded);
+    sprite.decoded = {};
+    id = gpu_->CreateTexture(std::move(image), TextureFilter::Smooth, true);
+  } else {
+    std::string error;
+    auto image = DecodeImage(sprite.png, &error);
+    if (!image) {
+      sprite.decodeFailed = true;
+      Log::Error("Picture " + sprite.name + " does not decode: " + error);
+      return kWhiteTexture;
+    }
+    id = gpu_->CreateTexture(std::move(*image));
   }
-  int id = gpu_->CreateTexture(*image);
   textures_[&sprite] = id;
   contentOf_[&sprite] = std::move(content);
   return id;
