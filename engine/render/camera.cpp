@@ -10,14 +10,32 @@ namespace explore {
 
 COMPONENT(Camera, FIELDS(orthographic, size, fieldOfView, nearClip, farClip, stage, background, depth));
 
-Camera* Camera::Main() {
+namespace {
+Camera* FindMain(const World& world) {
   Camera* first = nullptr;
-  for (Camera* c : World::Current().FindAll<Camera>()) {
+  for (Camera* c : world.FindAll<Camera>()) {
     if (!c->ActiveAndEnabled()) continue;
     if (c->Owner().Tag() == "MainCamera") return c;
     if (!first) first = c;
   }
   return first;
+}
+}  // namespace
+
+Camera* Camera::Main() {
+  // Asked many times a frame (every pinned label, every drag); the answer changes only with the scene's structure.
+  static const World* world = nullptr;
+  static uint64_t version = 0;
+  static Ref<Camera> found;
+  static bool none = false;
+  const World& current = World::Current();
+  if (world == &current && version == StructureVersion() && (none || found)) return found.Get();
+  Camera* main = FindMain(current);
+  world = &current;
+  version = StructureVersion();
+  found = main ? Ref<Camera>(main) : Ref<Camera>();
+  none = main == nullptr;
+  return main;
 }
 
 Rect Camera::ViewportPixels() const {

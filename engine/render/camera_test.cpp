@@ -8,6 +8,45 @@
 namespace explore {
 namespace {
 
+// The main camera is kept between look-ups; every change it depends on must be seen at the next one.
+TEST(MainCamera, FollowsShowingEnablingTaggingOrderAndDestruction) {
+  World world;
+  Object& rig = world.CreateObject("Rig");
+  Object& a = world.CreateObject("A", &rig);
+  Object& b = world.CreateObject("B", &rig);
+  Camera& first = a.Add<Camera>();
+  Camera& second = b.Add<Camera>();
+  EXPECT_EQ(Camera::Main(), &first);  // none tagged: the first in scene order
+  a.SetActive(false);
+  EXPECT_EQ(Camera::Main(), &second);
+  a.SetActive(true);
+  EXPECT_EQ(Camera::Main(), &first);
+  first.SetEnabled(false);
+  EXPECT_EQ(Camera::Main(), &second);
+  first.SetEnabled(true);
+  b.SetSiblingIndex(0);
+  EXPECT_EQ(Camera::Main(), &second);
+  a.SetTag("MainCamera");
+  EXPECT_EQ(Camera::Main(), &first);
+  a.SetTag("");
+  rig.SetActive(false);
+  EXPECT_EQ(Camera::Main(), nullptr);
+  rig.SetActive(true);
+  Object& c = world.CreateObject("C");
+  Camera& tagged = c.Add<Camera>();
+  c.SetTag("MainCamera");
+  EXPECT_EQ(Camera::Main(), &tagged);
+  world.DestroyNow(c);
+  EXPECT_EQ(Camera::Main(), &second);
+  b.SetParent(nullptr);  // now after the rig among the roots
+  EXPECT_EQ(Camera::Main(), &first);
+  {
+    World other;  // the current world's own cameras
+    EXPECT_EQ(Camera::Main(), nullptr);
+  }
+  EXPECT_EQ(Camera::Main(), &first);
+}
+
 TEST(StageCamera, KeepsTheWholeStageInViewAtEveryScreenShape) {
   World world;
   Object& o = world.CreateObject("Camera");

@@ -6,11 +6,12 @@
 
 namespace explore {
 
-Component::~Component() = default;
+Component::~Component() { NoteStructureChange(); }
 
 const ComponentType* Component::Type() const {
   if (!typeLooked_) {
     type_ = schema::FindByType(typeid(*this));
+    typeIndex_ = type_ ? type_->index : -1;
     typeLooked_ = true;
   }
   return type_;
@@ -25,6 +26,7 @@ const std::string& Component::TypeName() const {
 void Component::SetEnabled(bool enabled) {
   if (enabled_ == enabled) return;
   enabled_ = enabled;
+  NoteStructureChange();
   if (owner_ && owner_->inScene_ && owner_->world_) owner_->world_->EnabledChanged(*this);
 }
 

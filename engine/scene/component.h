@@ -7,6 +7,7 @@
 #include <string>
 #include <type_traits>
 #include <unordered_map>
+#include <vector>
 
 #include "engine/core/handle.h"
 #include "engine/core/math.h"
@@ -27,6 +28,11 @@ class Component : public Entity {
   // The schema name, e.g. "FaradaysLaw.NeedleController".
   const std::string& TypeName() const;
   const ComponentType* Type() const;
+  // The schema type's place in registration order; -1 outside the schema.
+  int TypeIndex() const {
+    if (!typeLooked_) Type();
+    return typeIndex_;
+  }
 
   bool Enabled() const { return enabled_; }
   void SetEnabled(bool enabled);
@@ -68,6 +74,7 @@ class Component : public Entity {
   friend class World;
   Object* owner_ = nullptr;
   mutable const ComponentType* type_ = nullptr;
+  mutable int typeIndex_ = -1;
   mutable bool typeLooked_ = false;  // a type outside the schema is looked for once
   bool enabled_ = true;
   bool created_ = false;
@@ -101,12 +108,13 @@ inline float FrameTime() { return Time::Delta(); }
 template <class T>
 T* ComponentAs(Component* c) {
   if (!c) return nullptr;
-  const ComponentType* type = c->Type();
-  if (!type) return dynamic_cast<T*>(c);
-  static std::unordered_map<const ComponentType*, bool> isT;
-  auto [answer, added] = isT.try_emplace(type, false);
-  if (added) answer->second = dynamic_cast<T*>(c) != nullptr;
-  if (!answer->second) return nullptr;
+  int index = c->TypeIndex();
+  if (index < 0) return dynamic_cast<T*>(c);
+  static std::vector<signed char> isT;  // by type index: 0 not asked yet, 1 a T, -1 not
+  if (static_cast<size_t>(index) >= isT.size()) isT.resize(static_cast<size_t>(index) + 1, 0);
+  signed char& answer = isT[static_cast<size_t>(index)];
+  if (answer == 0) answer = dynamic_cast<T*>(c) != nullptr ? 1 : -1;
+  if (answer < 0) return nullptr;
   if constexpr (std::is_base_of_v<Component, std::remove_const_t<T>>)
     return static_cast<T*>(c);
   else

@@ -9,12 +9,17 @@ namespace explore {
 
 namespace {
 uint64_t transformCounter = 0;
-}
+uint64_t structureCounter = 0;
+}  // namespace
+
+uint64_t StructureVersion() { return structureCounter; }
+void NoteStructureChange() { ++structureCounter; }
 
 Object::~Object() {
   // Children first, then components, so handles to anything inside read as absent together.
   children_.clear();
   components_.clear();
+  NoteStructureChange();
 }
 
 bool Object::Active() const {
@@ -27,6 +32,7 @@ void Object::SetActive(bool active) {
   if (activeSelf_ == active) return;
   bool was = Active();
   activeSelf_ = active;
+  NoteStructureChange();
   bool now = Active();
   if (was != now && inScene_ && world_) world_->ActivationChanged(*this, now);
 }
@@ -130,6 +136,7 @@ void Object::SetParent(Object* parent, bool keepWorld) {
     take(const_cast<std::vector<std::unique_ptr<Object>>&>(world_->Roots()));
   }
   if (!self) return;
+  NoteStructureChange();
   parent_ = parent;
   if (parent) {
     parent->children_.push_back(std::move(self));
@@ -170,6 +177,7 @@ void Object::SetSiblingIndex(size_t index) {
   auto self = std::move((*list)[from]);
   list->erase(list->begin() + static_cast<long>(from));
   list->insert(list->begin() + static_cast<long>(index), std::move(self));
+  NoteStructureChange();
 }
 
 Object* Object::Find(std::string_view path) const {
@@ -200,6 +208,7 @@ Component& Object::AddComponent(std::unique_ptr<Component> component) {
   Component& c = *component;
   c.owner_ = this;
   components_.push_back(std::move(component));
+  NoteStructureChange();
   if (world_ && inScene_) world_->ComponentAdded(c);
   return c;
 }

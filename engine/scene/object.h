@@ -14,6 +14,11 @@ namespace explore {
 class Component;
 class World;
 
+// Bumped whenever any object or component is made or destroyed, shown or hidden, enabled or disabled, moved in the
+// hierarchy or retagged: a look-up over the scene may keep its answer while this stays the same.
+uint64_t StructureVersion();
+void NoteStructureChange();
+
 class Object final : public Entity {
  public:
   ~Object() override;
@@ -21,7 +26,10 @@ class Object final : public Entity {
   const std::string& Name() const { return name_; }
   void SetName(std::string name) { name_ = std::move(name); }
   const std::string& Tag() const { return tag_; }
-  void SetTag(std::string tag) { tag_ = std::move(tag); }
+  void SetTag(std::string tag) {
+    tag_ = std::move(tag);
+    NoteStructureChange();
+  }
   int Layer() const { return layer_; }
   void SetLayer(int layer) { layer_ = layer; }
 
@@ -106,8 +114,13 @@ class Object final : public Entity {
  private:
   friend class World;
   friend class Component;
-  Object() = default;
+  Object() { NoteStructureChange(); }
   void MarkTransformChanged();
+  // The searches below this object, which is shown or for which hidden objects count.
+  template <class T>
+  T* FirstBelow(bool includeHidden) const;
+  template <class T>
+  void AllBelow(std::vector<T*>& out, bool includeHidden) const;
 
   std::string name_;
   std::string tag_;
@@ -127,26 +140,36 @@ class Object final : public Entity {
   std::vector<std::unique_ptr<Component>> components_;
 };
 
+// Below a shown object, a child is shown when it is shown itself: the searches ask each object's parents once.
 template <class T>
 T* Object::GetInChildren(bool includeHidden) const {
   if (!includeHidden && !Active()) return nullptr;
-  if (auto* t = Get<T>()) return t;
-  for (auto& c : children_)
-    if (auto* t = c->GetInChildren<T>(includeHidden)) return t;
-  return nullptr;
+  return FirstBelow<T>(includeHidden);
 }
 
 template <class T>
 std::vector<T*> Object::GetAllInChildren(bool includeHidden) const {
   std::vector<T*> out;
   if (!includeHidden && !Active()) return out;
+  AllBelow(out, includeHidden);
+  return out;
+}
+
+template <class T>
+T* Object::FirstBelow(bool includeHidden) const {
+  if (auto* t = Get<T>()) return t;
+  for (auto& c : children_)
+    if (includeHidden || c->activeSelf_)
+      if (auto* t = c->FirstBelow<T>(includeHidden)) return t;
+  return nullptr;
+}
+
+template <class T>
+void Object::AllBelow(std::vector<T*>& out, bool includeHidden) const {
   for (auto& c : components_)
     if (auto* t = ComponentAs<T>(c.get())) out.push_back(t);
-  for (auto& child : children_) {
-    auto more = child->GetAllInChildren<T>(includeHidden);
-    out.insert(out.end(), more.begin(), more.end());
-  }
-  return out;
+  for (auto& child : children_)
+    if (includeHidden || child->activeSelf_) child->AllBelow(out, includeHidden);
 }
 
 }  // namespace explore

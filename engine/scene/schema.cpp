@@ -238,6 +238,7 @@ void Register(std::unique_ptr<ComponentType> type) {
     std::abort();
   }
   std::string name = type->name;
+  type->index = static_cast<int>(reg.size());
   if (type->type) ByType().emplace(*type->type, type.get());
   reg.emplace(std::move(name), std::move(type));
 }

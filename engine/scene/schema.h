@@ -385,6 +385,7 @@ struct ComponentType {
   std::vector<InjectPoint> injects;
   // Components of a lower order get each lifecycle call before those of a higher one; 0 by default.
   int order = 0;
+  int index = -1;  // registration order, set by Register
   const FieldInfo* FindField(std::string_view name) const;
   const HandlerInfo* FindHandler(std::string_view name) const;
 };

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <exception>
+#include <functional>
 #include <unordered_map>
 
 #include "engine/core/log.h"
@@ -31,9 +32,15 @@ int OrderOf(const Component* c) {
   const ComponentType* t = c->Type();
   return t ? t->order : 0;
 }
+// Most scenes give no class an order of its own, and their lists are in order already: that is checked first.
 void SortByOrder(std::vector<Component*>& components) {
-  std::stable_sort(components.begin(), components.end(),
-                   [](const Component* a, const Component* b) { return OrderOf(a) < OrderOf(b); });
+  auto inOrder = [](const Component* a, const Component* b) { return OrderOf(a) <= OrderOf(b); };
+  if (std::adjacent_find(components.begin(), components.end(), std::not_fn(inOrder)) == components.end()) return;
+  std::vector<std::pair<int, Component*>> keyed;
+  keyed.reserve(components.size());
+  for (Component* c : components) keyed.push_back({OrderOf(c), c});
+  std::stable_sort(keyed.begin(), keyed.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+  for (size_t i = 0; i < keyed.size(); ++i) components[i] = keyed[i].second;
 }
 }  // namespace
 
@@ -287,6 +294,7 @@ void World::Enable(const std::vector<Object*>& objects) {
     Component* c = r.Get();
     if (!c || !c->enabled_ || c->enableCalled_ || !c->owner_->Active()) continue;
     c->enableCalled_ = true;
+    NoteStructureChange();
     Guard(c, "OnEnable", [&] { c->OnEnable(); });
     if (!c->started_ && !c->startPending_) {
       c->startPending_ = true;
@@ -305,6 +313,7 @@ void World::Disable(Object& o) {
     StopRoutines(*c);  // hiding ends routines for good
     if (!c->enableCalled_) continue;
     c->enableCalled_ = false;
+    NoteStructureChange();
     for (System* s : systems_) s->Disabling(*c);
     Guard(c, "OnDisable", [&] { c->OnDisable(); });
   }
@@ -317,6 +326,7 @@ void World::ComponentAdded(Component& c) {
   Guard(&c, "OnCreate", [&] { c.OnCreate(); });
   if (!r || !c.enabled_ || !c.owner_->Active() || c.enableCalled_) return;
   c.enableCalled_ = true;
+  NoteStructureChange();
   Guard(&c, "OnEnable", [&] { c.OnEnable(); });
   if (!c.started_ && !c.startPending_) {
     c.startPending_ = true;
@@ -333,6 +343,7 @@ void World::EnabledChanged(Component& c) {
     }
     if (c.enableCalled_ || !c.enabled_) return;
     c.enableCalled_ = true;
+    NoteStructureChange();
     Guard(&c, "OnEnable", [&] { c.OnEnable(); });
     if (!c.started_ && !c.startPending_) {
       c.startPending_ = true;
@@ -340,6 +351,7 @@ void World::EnabledChanged(Component& c) {
     }
   } else if (c.enableCalled_) {
     c.enableCalled_ = false;
+    NoteStructureChange();
     for (System* s : systems_) s->Disabling(c);
     Guard(&c, "OnDisable", [&] { c.OnDisable(); });
   }
@@ -504,6 +516,7 @@ void World::RunDestruction() {
     if (!c) continue;
     if (c->enableCalled_) {
       c->enableCalled_ = false;
+      NoteStructureChange();
       for (System* s : systems_) s->Disabling(*c);
       Guard(c, "OnDisable", [&] { c->OnDisable(); });
     }

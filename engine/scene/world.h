@@ -71,10 +71,8 @@ class World {
   template <class T>
   std::vector<T*> FindAll(bool includeHidden = false) const {
     std::vector<T*> out;
-    for (auto& r : roots_) {
-      auto more = r->GetAllInChildren<T>(includeHidden);
-      out.insert(out.end(), more.begin(), more.end());
-    }
+    for (auto& r : roots_)
+      if (includeHidden || r->ActiveSelf()) r->AllBelow(out, includeHidden);
     return out;
   }
   // Every object in scene order (depth first), shown or not.

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/ui/canvas.h"
 #include "engine/ui/ui_fixture.h"
 #include "engine/ui/ui_tree.h"
 
@@ -121,6 +122,60 @@ TEST_F(AnchoredLayout, AnchoredAtPutsTheElementsPivotOnAScreenPoint) {
         EXPECT_NEAR(now.y + now.height / 2, point.y, 1e-3f) << boardScale.x << " " << cardScale.x;
       }
     }
+}
+
+// The layout pass places every element from the top down and records it for the drawer: what it records must be
+// exactly what each element works out from its parents, through scales, a safe area, a nested canvas, a mask and a
+// row, and again after any of them changes.
+TEST_F(AnchoredLayout, ThePassRecordsWhatEveryElementWorksOutFromItsParents) {
+  SetScreen({2400, 1080}, {120, 0, 2160, 1040});
+  Object& safe = world.CreateObject("Safe", &canvas->Owner());
+  safe.Add<RectLayout>().Stretch();
+  safe.Add<SafeArea>();
+  Object& card = Element("Card", {100, 0}, {600, 400}, &safe);
+  card.SetLocalScale({0.5f, 0.75f, 1});
+  Object& view = Element("View", {-50, 20}, {300, 200}, &card);
+  view.Add<Mask>();
+  Object& inside = Element("Inside", {30, 10}, {80, 40}, &view);
+  Object& row = Element("Row", {0, -100}, {500, 80}, &card);
+  row.Add<LayoutGroup>().spacing = 1;
+  for (const char* name : {"A", "B", "C"}) Element(name, {}, {60, 40}, &row);
+  Object& nested = Element("Nested", {200, 150}, {200, 100}, &safe);
+  nested.Add<Canvas>();
+  Object& badge = Element("Badge", {10, 10}, {30, 30}, &nested);
+  Object& hidden = Element("Hidden", {}, {10, 10}, &card);
+  hidden.SetActive(false);
+
+  auto check = [&](const char* when) {
+    LayoutCanvases(world);
+    world.Visit([&](Object& o) {
+      auto* r = o.Get<RectLayout>();
+      if (!r || !o.Active()) return;
+      const RectLayout::Placed& placed = r->LastPlaced();
+      EXPECT_EQ(placed.pass, LayoutPass()) << when << ": " << o.Name();
+      EXPECT_EQ(placed.rect, r->ScreenRect()) << when << ": " << o.Name();
+      EXPECT_EQ(placed.scale, r->Scale()) << when << ": " << o.Name();
+      EXPECT_EQ(placed.masked, ClipOf(o).clipped) << when << ": " << o.Name();
+      Rect rect = r->ScreenRect();
+      Vec3 at = o.Position();
+      EXPECT_NEAR(at.x, rect.x + rect.width * r->pivot.x, 1e-3f) << when << ": " << o.Name();
+      EXPECT_NEAR(at.y, rect.y + rect.height * r->pivot.y, 1e-3f) << when << ": " << o.Name();
+    });
+    if (!hidden.Active()) {
+      EXPECT_NE(hidden.Get<RectLayout>()->LastPlaced().pass, LayoutPass()) << when;
+    }
+  };
+  check("first");
+  card.SetLocalScale({1.25f, 1.25f, 1});
+  inside.Get<RectLayout>()->anchoredPosition = {-40, 5};
+  view.Get<Mask>()->SetEnabled(false);
+  row.Get<LayoutGroup>()->kind = LayoutKind::Column;
+  badge.SetLocalScale({2, 2, 1});
+  check("changed");
+  SetScreen({1024, 768});
+  hidden.SetActive(true);
+  view.Get<Mask>()->SetEnabled(true);
+  check("turned");
 }
 
 TEST(Arrange, RowPlacesChildrenLeftToRightWithGapsAndAlignsTheBlock) {

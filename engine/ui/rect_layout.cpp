@@ -37,6 +37,53 @@ Vec2 ChainScale(const Object* o) {
 
 Rect PlaceRect(Rect parent, const Placement& p, float scale) { return Place(parent, p, {scale, scale}); }
 
+namespace {
+Rect ScreenBox() { return {0, 0, Screen().size.x, Screen().size.y}; }
+
+// The rectangle a canvas's children are placed in, or the screen: where an element without a rectangle puts its own.
+Rect BoxOf(const Object& o, const Rect* rect) {
+  if (rect) return *rect;
+  if (auto* c = o.Get<Canvas>()) return c->RootRect();
+  return ScreenBox();
+}
+
+// The context of an element's parent, worked out from the root.
+PlacementContext ContextAbove(const Object* parent) {
+  PlacementContext context;
+  if (!parent) {
+    context.parentRect = ScreenBox();
+    return context;
+  }
+  auto* p = parent->Get<RectLayout>();
+  Rect rect = p ? p->ScreenRect() : Rect{};
+  context.parentRect = BoxOf(*parent, p ? &rect : nullptr);
+  for (const Object* o = parent; o; o = o->Parent())
+    if (auto* c = o->Get<Canvas>()) {
+      context.canvas = c;
+      break;
+    }
+  context.canvasScale = context.canvas ? context.canvas->Scale() : 1.0f;
+  context.chainScale = ChainScale(parent);
+  return context;
+}
+}  // namespace
+
+PlacementContext ChildContext(const Object& o, const PlacementContext& own, const Rect* rect) {
+  PlacementContext child;
+  child.parentRect = BoxOf(o, rect);
+  if (auto* c = o.Get<Canvas>()) {
+    child.canvas = c;
+    child.canvasScale = c->Scale();
+    child.chainScale = {1, 1};
+  } else {
+    child.canvas = own.canvas;
+    child.canvasScale = own.canvasScale;
+    Vec3 l = o.LocalScale();
+    child.chainScale = {own.chainScale.x * std::abs(l.x), own.chainScale.y * std::abs(l.y)};
+  }
+  return child;
+}
+
 Canvas* RectLayout::OwningCanvas() const {
   for (Object* o = &Owner(); o; o = o->Parent())
     if (auto* c = o->Get<Canvas>()) return c;
@@ -48,31 +95,31 @@ float RectLayout::Scale() const {
   return (c ? c->Scale() : 1.0f) * ChainScale(&Owner()).x;
 }
 
+float RectLayout::ScaleIn(const PlacementContext& context) const {
+  if (auto* own = Owner().Get<Canvas>()) return own->Scale();
+  return context.canvasScale * context.chainScale.x * std::abs(Owner().LocalScale().x);
+}
+
 Rect RectLayout::ScreenRect() const {
   // A canvas's own rectangle is the canvas's.
   if (auto* canvas = Owner().Get<Canvas>(); canvas && canvas->IsLayerRoot() && !canvas->ParentCanvas())
     return canvas->RootRect();
-  Object* parent = Owner().Parent();
-  Rect parentRect;
-  if (parent) {
-    if (auto* p = parent->Get<RectLayout>())
-      parentRect = p->ScreenRect();
-    else if (auto* c = parent->Get<Canvas>())
-      parentRect = c->RootRect();
-    else
-      parentRect = {0, 0, Screen().size.x, Screen().size.y};
-  } else {
-    parentRect = {0, 0, Screen().size.x, Screen().size.y};
-  }
+  return ScreenRectIn(ContextAbove(Owner().Parent()));
+}
+
+Rect RectLayout::ScreenRectIn(const PlacementContext& context) const {
+  if (auto* canvas = Owner().Get<Canvas>(); canvas && canvas->IsLayerRoot() && !canvas->ParentCanvas())
+    return canvas->RootRect();
+  const Rect& parentRect = context.parentRect;
   if (Owner().Get<SafeArea>()) return Intersect(parentRect, Screen().safeArea);
-  Canvas* canvas = OwningCanvas();
-  float canvasScale = canvas ? canvas->Scale() : 1.0f;
-  Vec2 inherited = ChainScale(parent) * canvasScale;
+  Canvas* own = Owner().Get<Canvas>();
+  float canvasScale = own ? own->Scale() : context.canvasScale;
+  Vec2 inherited = context.chainScale * canvasScale;
   Rect r = Place(parentRect, GetPlacement(), inherited);
   // The object's own scale works about its pivot.
-  Vec3 own = Owner().LocalScale();
-  if (own.x == 1 && own.y == 1) return r;
-  float sx = std::abs(own.x), sy = std::abs(own.y);
+  Vec3 scale = Owner().LocalScale();
+  if (scale.x == 1 && scale.y == 1) return r;
+  float sx = std::abs(scale.x), sy = std::abs(scale.y);
   float px = r.x + r.width * pivot.x, py = r.y + r.height * pivot.y;
   return {px - r.width * sx * pivot.x, py - r.height * sy * pivot.y, r.width * sx, r.height * sy};
 }

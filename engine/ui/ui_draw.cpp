@@ -57,6 +57,30 @@ std::optional<PixelRect> ToPixels(const MaskClip& clip) {
 
 }  // namespace
 
+namespace {
+constexpr int kRoundedRing = 4 * (kArcSegments + 1);
+
+// The corners' directions and the fan's triangles are the same for every rounded rectangle: worked out once.
+struct RoundedFan {
+  float cos[kRoundedRing], sin[kRoundedRing];
+  uint32_t indices[3 * kRoundedRing];
+  RoundedFan() {
+    int k = 0;
+    for (int corner = 0; corner < 4; ++corner)
+      for (int i = 0; i <= kArcSegments; ++i, ++k) {
+        float a = (corner * 90.0f + i * 90.0f / kArcSegments) * kDegToRad;
+        cos[k] = std::cos(a);
+        sin[k] = std::sin(a);
+      }
+    for (uint32_t i = 0; i < kRoundedRing; ++i) {
+      indices[3 * i] = 0;
+      indices[3 * i + 1] = 1 + i;
+      indices[3 * i + 2] = 1 + (i + 1) % kRoundedRing;
+    }
+  }
+};
+}  // namespace
+
 void AddRoundedRect(DrawList& list, Rect r, float radius, Color color, float z) {
   if (r.width <= 0 || r.height <= 0 || color.a <= 0) return;
   radius = std::clamp(radius, 0.0f, std::min(r.width, r.height) / 2);
@@ -64,27 +88,29 @@ void AddRoundedRect(DrawList& list, Rect r, float radius, Color color, float z) 
     list.AddRect(r, color, kWhiteTexture, {0, 0, 1, 1}, z);
     return;
   }
-  std::vector<Vertex> v;
-  v.push_back({{r.Center().x, r.Center().y, z}, {0.5f, 0.5f}, color});
+  static const RoundedFan fan;
+  Vertex v[1 + kRoundedRing];
+  v[0] = {{r.Center().x, r.Center().y, z}, {0.5f, 0.5f}, color};
   const Vec2 centres[4] = {{r.x + r.width - radius, r.y + r.height - radius},
                            {r.x + radius, r.y + r.height - radius},
                            {r.x + radius, r.y + radius},
                            {r.x + r.width - radius, r.y + radius}};
-  for (int corner = 0; corner < 4; ++corner)
-    for (int i = 0; i <= kArcSegments; ++i) {
-      float a = (corner * 90.0f + i * 90.0f / kArcSegments) * kDegToRad;
-      Vec2 p{centres[corner].x + std::cos(a) * radius, centres[corner].y + std::sin(a) * radius};
-      v.push_back({{p.x, p.y, z}, UvAt(r, p), color});
-    }
-  std::vector<uint32_t> idx;
-  uint32_t ring = static_cast<uint32_t>(v.size() - 1);
-  for (uint32_t i = 0; i < ring; ++i) idx.insert(idx.end(), {0, 1 + i, 1 + (i + 1) % ring});
-  list.AddTriangles(v, idx);
+  for (int k = 0; k < kRoundedRing; ++k) {
+    const Vec2& centre = centres[k / (kArcSegments + 1)];
+    Vec2 p{centre.x + fan.cos[k] * radius, centre.y + fan.sin[k] * radius};
+    v[1 + k] = {{p.x, p.y, z}, UvAt(r, p), color};
+  }
+  list.AddTriangles(v, fan.indices);
 }
 
 struct CanvasDrawer::State {
   Gpu* gpu = nullptr;
   AtlasTextures atlas;
+  // The last call's layers, and what they were laid out for.
+  std::vector<UiLayer> layers;
+  const World* laidOutWorld = nullptr;
+  uint64_t laidOutFrame = 0, laidOutStructure = 0, laidOutPass = 0;
+  int laidOutUpTo = INT_MAX;
 
   TextureSource textures;
 
@@ -216,9 +242,23 @@ CanvasDrawer::~CanvasDrawer() = default;
 
 void CanvasDrawer::Append(DrawList& list, const World& world, const Mat4& worldViewProjection, int minOrder,
                           int maxOrder) {
-  LayoutCanvases(world);
+  // The scene renderer draws the backdrops, then the world, then the other canvases: the second call of a frame, for
+  // orders above the first's, finds the canvases as the first left them, and nothing between moves an element.
+  State& kept = *state_;
+  bool same = kept.laidOutWorld == &world && kept.laidOutFrame == Time::Frame() &&
+              kept.laidOutStructure == StructureVersion() && kept.laidOutPass == LayoutPass() &&
+              kept.laidOutUpTo < minOrder;
+  if (!same) {
+    LayoutCanvases(world);
+    kept.layers = CollectLayers(world);
+  }
+  kept.laidOutWorld = &world;
+  kept.laidOutFrame = Time::Frame();
+  kept.laidOutStructure = StructureVersion();
+  kept.laidOutPass = LayoutPass();
+  kept.laidOutUpTo = maxOrder;
   Mat4 screen = Mat4::Ortho(0, Screen().size.x, 0, Screen().size.y, -1000, 1000);
-  for (const UiLayer& layer : CollectLayers(world)) {
+  for (const UiLayer& layer : kept.layers) {
     int order = layer.canvas->sortOrder;
     if (order < minOrder || order > maxOrder) continue;
     const Mat4& vp = layer.canvas->mode == CanvasMode::World ? worldViewProjection : screen;
@@ -227,13 +267,16 @@ void CanvasDrawer::Append(DrawList& list, const World& world, const Mat4& worldV
     for (Object* o : layer.elements) {
       auto* rect = o->Get<RectLayout>();
       if (!rect) continue;
-      std::optional<PixelRect> clip = ToPixels(ClipOf(*o));
+      // What the pass above placed is still true here; a world canvas's elements are placed now.
+      const RectLayout::Placed& placed = rect->LastPlaced();
+      bool fresh = placed.pass == LayoutPass();
+      std::optional<PixelRect> clip = fresh && !placed.masked ? std::nullopt : ToPixels(ClipOf(*o));
       if (clip != scissor) {
         scissor = clip;
         list.BeginLayer(vp, scissor);
       }
-      Rect r = rect->ScreenRect();
-      float s = rect->Scale();
+      Rect r = fresh ? placed.rect : rect->ScreenRect();
+      float s = fresh ? placed.scale : rect->Scale();
       for (auto& component : o->Components()) {
         if (!component->Enabled()) continue;
         if (auto* image = ComponentAs<Image>(component.get())) state_->DrawImage(list, *image, r, s);

@@ -29,7 +29,8 @@ class CanvasDrawer {
   CanvasDrawer& operator=(const CanvasDrawer&) = delete;
 
   // Canvases whose sort order lies in [minOrder, maxOrder]: a scene draws its backdrops (negative orders) before the
-  // world and the rest after it.
+  // world and the rest after it. A call for orders above the last call's, in the same frame and with no object made,
+  // shown or hidden since, draws the layout that call made: nothing may move an element between the two.
   void Append(DrawList& list, const World& world, const Mat4& worldViewProjection = Mat4::Identity(),
               int minOrder = INT_MIN, int maxOrder = INT_MAX);
 

@@ -4,8 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <climits>
 #include <set>
 #include <tuple>
+#include <vector>
 
 #include "engine/render/gpu.h"
 #include "engine/ui/label.h"
@@ -59,6 +62,36 @@ TEST_F(LabelDrawing, EveryFrameTakesTheLabelsColourOfThatFrameAndTagsKeepTheirs)
     std::set<Rgba> drawn = DrawnColours();
     EXPECT_EQ(drawn, (std::set<Rgba>{c.drawn, red})) << c.color.g;
   }
+}
+
+// The scene renderer draws the backdrop canvases and the others in two calls a frame; the second reuses the first's
+// layout only in the same frame and while nothing has been made, shown or hidden since.
+TEST_F(UiFixture, TheSecondDrawOfAFrameSeesWhatWasShownHiddenOrMovedSinceTheFirst) {
+  Object& card = Element("Card", {0, 0}, {100, 100});
+  card.Get<Image>()->color = {1, 0, 0, 1};
+  CanvasDrawer drawer;  // the null back end: pictures draw as their colour
+  auto redCorners = [&](int from, int to) {
+    DrawList list;
+    drawer.Append(list, world, Mat4::Identity(), from, to);
+    std::vector<Vec2> out;
+    for (const PackedVertex& v : list.Vertices())
+      if (v.r == 255 && v.g == 0) out.push_back({v.x, v.y});
+    return out;
+  };
+  Frame();
+  EXPECT_TRUE(redCorners(INT_MIN, -1).empty());  // the backdrops: none
+  EXPECT_EQ(redCorners(0, INT_MAX).size(), 4u);
+  Frame();
+  EXPECT_TRUE(redCorners(INT_MIN, -1).empty());
+  card.SetActive(false);
+  EXPECT_TRUE(redCorners(0, INT_MAX).empty());
+  card.SetActive(true);
+  card.Get<RectLayout>()->anchoredPosition = {200, 0};  // moved by a lesson's per-frame call
+  Frame();
+  EXPECT_TRUE(redCorners(INT_MIN, -1).empty());
+  std::vector<Vec2> moved = redCorners(0, INT_MAX);
+  ASSERT_EQ(moved.size(), 4u);
+  EXPECT_FLOAT_EQ(std::min({moved[0].x, moved[1].x, moved[2].x, moved[3].x}), 640 + 200 - 50);
 }
 
 }  // namespace
