@@ -37,10 +37,11 @@ DrawList::Layer& DrawList::CurrentLayer() {
   return layers_.back();
 }
 
-uint32_t DrawList::PushVertex(Vec3 p, Vec2 uv, Color c, float edge, int layer) {
+uint32_t DrawList::PushVertex(Vec3 p, Vec2 uv, Color c, float edge, const TexturePlace& place) {
   float a = Clamp01(c.a);
+  const Rect& l = place.limit;
   vertices_.push_back({p.x, p.y, p.z, uv.x, uv.y, ToByte(c.r * a), ToByte(c.g * a), ToByte(c.b * a), ToByte(a), edge,
-                       static_cast<float>(layer)});
+                       static_cast<float>(place.layer), l.x, l.y, l.x + l.width, l.y + l.height});
   return static_cast<uint32_t>(vertices_.size() - 1);
 }
 
@@ -76,7 +77,7 @@ void DrawList::AppendSprites(int texture, uint32_t base, std::span<const uint32_
 void DrawList::AddQuad(const Quad& q) {
   if (q.color.a <= 0 && !q.cornerColors) return;
   // The quad's uv is already in its texture; only the white texel's stand-in moves it.
-  TexturePlace place = Resolve(TexturePlace(q.texture, q.layer, {0, 0, 1, 1}));
+  TexturePlace place = Resolve(TexturePlace(q.texture, q.layer, {0, 0, 1, 1}, q.limit));
   const Vec2 uvs[4] = {{q.uv.x, q.uv.y + q.uv.height},
                        {q.uv.x + q.uv.width, q.uv.y + q.uv.height},
                        {q.uv.x + q.uv.width, q.uv.y},
@@ -84,7 +85,7 @@ void DrawList::AddQuad(const Quad& q) {
   CurrentLayer();
   uint32_t base = static_cast<uint32_t>(vertices_.size());
   for (int i = 0; i < 4; ++i)
-    PushVertex(q.corners[i], place.Map(uvs[i]), q.cornerColors ? (*q.cornerColors)[i] : q.color, 0, place.layer);
+    PushVertex(q.corners[i], place.Map(uvs[i]), q.cornerColors ? (*q.cornerColors)[i] : q.color, 0, place);
   static constexpr uint32_t kQuadIndices[6] = {0, 1, 2, 0, 2, 3};
   AppendSprites(place.texture, base, kQuadIndices);
 }
@@ -99,6 +100,7 @@ void DrawList::AddRect(Rect r, Color color, const TexturePlace& place, Rect uv, 
   q.color = color;
   q.texture = place.texture;
   q.layer = place.layer;
+  q.limit = place.limit;
   AddQuad(q);
 }
 
@@ -131,7 +133,7 @@ void DrawList::AddPolyline(std::span<const Vec2> input, float width, Color color
   const Vec2 uv = place.Map(Vec2{0.5f, 0.5f});
   uint32_t base = static_cast<uint32_t>(vertices_.size());
   std::vector<uint32_t> local;
-  auto push = [&](Vec2 p, float edge) { return PushVertex({p.x, p.y, z}, uv, color, edge, place.layer) - base; };
+  auto push = [&](Vec2 p, float edge) { return PushVertex({p.x, p.y, z}, uv, color, edge, place) - base; };
   for (size_t i = 0; i < n; ++i) {
     bool hasIn = closed || i > 0;
     bool hasOut = closed || i + 1 < n;
@@ -183,7 +185,7 @@ void DrawList::AddTriangles(std::span<const Vertex> vertices, std::span<const ui
   }
   if (local.empty()) return;
   const TexturePlace place = Resolve(picture);
-  for (const Vertex& v : vertices) PushVertex(v.position, place.Map(v.uv), v.color, 0, place.layer);
+  for (const Vertex& v : vertices) PushVertex(v.position, place.Map(v.uv), v.color, 0, place);
   AppendSprites(place.texture, base, local);
 }
 

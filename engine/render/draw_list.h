@@ -25,10 +25,15 @@ struct TexturePlace {
   int texture = kWhiteTexture;
   int layer = 0;
   Rect uv = {0, 0, 1, 1};
+  // Where sampling stays on a layered texture: between the centres of the picture's outermost texels, as a texture
+  // of its own clamps at its edges. A quad's edge pixels, and all of a quad smaller than a pixel, sample outside
+  // it; a packed picture would otherwise show its neighbours there.
+  Rect limit = {0, 0, 1, 1};
 
   TexturePlace() = default;
   TexturePlace(int texture) : texture(texture) {}  // NOLINT(google-explicit-constructor): ids read as places
-  TexturePlace(int texture, int layer, Rect uv) : texture(texture), layer(layer), uv(uv) {}
+  TexturePlace(int texture, int layer, Rect uv, Rect limit = {0, 0, 1, 1})
+      : texture(texture), layer(layer), uv(uv), limit(limit) {}
   Vec2 Map(Vec2 pictureUv) const { return {uv.x + pictureUv.x * uv.width, uv.y + pictureUv.y * uv.height}; }
   Rect Map(Rect pictureUv) const {
     Vec2 origin = Map(Vec2{pictureUv.x, pictureUv.y});
@@ -49,14 +54,15 @@ struct Vertex {
   Color color = Color::White();
 };
 
-// Packed form the GPU reads: premultiplied 8-bit colour, a line-edge distance for smooth line borders and the layer
-// of a layered texture.
+// Packed form the GPU reads: premultiplied 8-bit colour, a line-edge distance for smooth line borders, and the
+// layer of a layered texture with the rectangle its sampling stays in (TexturePlace::limit).
 struct PackedVertex {
   float x, y, z;
   float u, v;
   uint8_t r, g, b, a;
   float edge;   // -1..1 across a line, 0 elsewhere
   float layer;  // 0 for a plain texture
+  float minU, minV, maxU, maxV;
 };
 
 struct Quad {
@@ -65,6 +71,7 @@ struct Quad {
   Color color = Color::White();
   int texture = kWhiteTexture;
   int layer = 0;                                     // of a layered texture
+  Rect limit = {0, 0, 1, 1};                         // see TexturePlace::limit
   std::optional<std::array<Color, 4>> cornerColors;  // in corner order; replaces color when set
 };
 
@@ -159,7 +166,7 @@ class DrawList {
   Layer& CurrentLayer();
   // Appends indices (relative to base) to the current layer, merging with the last batch when the texture matches.
   void AppendSprites(int texture, uint32_t base, std::span<const uint32_t> localIndices);
-  uint32_t PushVertex(Vec3 p, Vec2 uv, Color c, float edge = 0, int layer = 0);
+  uint32_t PushVertex(Vec3 p, Vec2 uv, Color c, float edge = 0, const TexturePlace& place = {});
   // The place an item is drawn from: the white texel's stand-in for untextured items.
   TexturePlace Resolve(const TexturePlace& place) const;
 

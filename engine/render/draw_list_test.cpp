@@ -77,7 +77,7 @@ TEST(DrawListBatching, BreaksOnTextureMeshAndLayerChanges) {
 TEST(DrawListBatching, UntexturedItemsDrawFromTheWhiteTexelOfTheAtlasBesideThem) {
   constexpr int kAtlas = 7;
   const TexturePlace white(kAtlas, 0, {0.25f, 0.5f, 0, 0});
-  const TexturePlace picture(kAtlas, 2, {0.5f, 0, 0.25f, 0.5f});
+  const TexturePlace picture(kAtlas, 2, {0.5f, 0, 0.25f, 0.5f}, {0.51f, 0.01f, 0.23f, 0.48f});
   DrawList list;
   list.DrawWhiteFrom(white);
   Vec2 pts[] = {{0, 0}, {5, 5}};
@@ -109,6 +109,10 @@ TEST(DrawListBatching, UntexturedItemsDrawFromTheWhiteTexelOfTheAtlasBesideThem)
   EXPECT_EQ(v[6].u, 0.75f);  // top right
   EXPECT_EQ(v[6].v, 0.0f);
   EXPECT_EQ(v[4].layer, 2.0f);
+  // Its sampling stays inside its own rectangle; the card's is not held in.
+  EXPECT_EQ(v[4].minU, 0.51f);
+  EXPECT_FLOAT_EQ(v[4].maxV, 0.49f);
+  EXPECT_EQ(v[0].maxU, 1.0f);
 
   list.Clear();  // forgets the stand-in: untextured items use texture 0 again
   list.AddRect({0, 0, 1, 1}, Color::White());

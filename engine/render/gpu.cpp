@@ -52,7 +52,31 @@ void main() {
 }
 )";
 
-// The same for a layered texture (the shared atlas): each vertex names its layer.
+// The same for a layered texture (the shared atlas): each vertex names its layer and the rectangle its sampling
+// stays in, so a packed picture clamps at its own edges as a texture of its own does.
+constexpr const char* kLayeredSpriteVertex = R"(#version 300 es
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec2 aUv;
+layout(location = 2) in vec4 aColor;
+layout(location = 3) in float aEdge;
+layout(location = 4) in float aLayer;
+layout(location = 5) in vec4 aLimit;
+uniform mat4 uViewProjection;
+out vec2 vUv;
+out vec4 vColor;
+out float vEdge;
+flat out float vLayer;
+flat out vec4 vLimit;
+void main() {
+  vUv = aUv;
+  vColor = aColor;
+  vEdge = aEdge;
+  vLayer = aLayer;
+  vLimit = aLimit;
+  gl_Position = uViewProjection * vec4(aPosition, 1.0);
+}
+)";
+
 constexpr const char* kLayeredSpriteFragment = R"(#version 300 es
 precision highp float;
 precision highp sampler2DArray;
@@ -61,11 +85,13 @@ in vec2 vUv;
 in vec4 vColor;
 in float vEdge;
 flat in float vLayer;
+flat in vec4 vLimit;
 out vec4 outColor;
 void main() {
   float w = fwidth(vEdge);
   float cover = w > 0.0 ? clamp((1.0 - abs(vEdge)) / w, 0.0, 1.0) : 1.0;
-  outColor = texture(uTexture, vec3(vUv, vLayer)) * vColor * cover;
+  vec2 uv = clamp(vUv, vLimit.xy, vLimit.zw);
+  outColor = texture(uTexture, vec3(uv, vLayer)) * vColor * cover;
 }
 )";
 
@@ -358,7 +384,7 @@ struct Gpu::State {
     spriteProgram = LinkProgram(kSpriteVertex, kSpriteFragment, &log);
     if (spriteProgram) meshProgram = LinkProgram(kMeshVertex, kMeshFragment, &log);
     if (meshProgram) skyProgram = LinkProgram(kSkyVertex, kSkyFragment, &log);
-    if (skyProgram) layeredProgram = LinkProgram(kSpriteVertex, kLayeredSpriteFragment, &log);
+    if (skyProgram) layeredProgram = LinkProgram(kLayeredSpriteVertex, kLayeredSpriteFragment, &log);
     if (!spriteProgram || !meshProgram || !skyProgram || !layeredProgram) {
       SetError(error, "shader build failed: " + log);
       return false;
@@ -400,6 +426,8 @@ struct Gpu::State {
     glVertexAttribPointer(3, 1, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(PackedVertex, edge)));
     glEnableVertexAttribArray(4);
     glVertexAttribPointer(4, 1, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(PackedVertex, layer)));
+    glEnableVertexAttribArray(5);
+    glVertexAttribPointer(5, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(PackedVertex, minU)));
     glBindVertexArray(0);
 
     Bitmap white(1, 1, 0xFFFFFFFF);

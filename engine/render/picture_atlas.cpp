@@ -103,8 +103,10 @@ std::optional<PictureAtlas::Picture> PictureAtlas::Add(Gpu& gpu, AtlasTextures& 
   const int layer = layers_[spot->page];
   gpu.UpdateTexture(atlas.Texture(), spot->x, spot->y, cell, true, layer);
   constexpr float kPage = kPageSize;
-  Rect uv{(spot->x + kGutter) / kPage, (spot->y + kGutter) / kPage, straight.width / kPage, straight.height / kPage};
-  return Picture{{atlas.Texture(), layer, uv}, *spot};
+  const float x = spot->x + kGutter, y = spot->y + kGutter;
+  Rect uv{x / kPage, y / kPage, straight.width / kPage, straight.height / kPage};
+  Rect limit{(x + 0.5f) / kPage, (y + 0.5f) / kPage, (straight.width - 1) / kPage, (straight.height - 1) / kPage};
+  return Picture{{atlas.Texture(), layer, uv, limit}, *spot};
 }
 
 void PictureAtlas::Remove(const Picture& picture) { packer_.Release(picture.spot); }

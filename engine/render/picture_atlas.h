@@ -4,8 +4,9 @@
 //
 // What goes in: pictures from files no larger than kMaxSide on either side. Large pictures keep textures of their
 // own, and so do pictures made at run time (video frames, canvases that change) and model textures, which repeat.
-// Each picture is surrounded by a gutter of its own edge pixels, so that smooth sampling at its border (a quad's
-// edge pixels sample just outside it) reads what a clamped texture of its own would, never a neighbour.
+// Sampling stays between the centres of a picture's outermost texels (TexturePlace::limit), which is what a texture
+// of its own clamped at its edges reads, however far outside a quad's edge pixels sample; a gutter of the picture's
+// own edge pixels keeps rounding at that limit from ever reaching a neighbour.
 #include <optional>
 #include <vector>
 
@@ -54,7 +55,7 @@ Bitmap WithGutter(const Bitmap& straight, int gutter);
 class PictureAtlas {
  public:
   static constexpr int kMaxSide = 512;  // in pixels, as packed; a quarter of a page
-  static constexpr int kGutter = 4;     // enough for a picture drawn at a quarter of its pixel size
+  static constexpr int kGutter = 1;
   static bool Fits(int width, int height) { return width > 0 && height > 0 && width <= kMaxSide && height <= kMaxSide; }
 
   struct Picture {

@@ -85,8 +85,8 @@ TEST(PictureAtlas, TakesOnlySmallPicturesAndRepeatsTheirEdgesAroundThem) {
   uint8_t* left = picture.Pixel(0, 0);
   left[0] = 200, left[3] = 128;  // half-transparent red
   uint8_t* right = picture.Pixel(1, 0);
-  right[2] = right[3] = 255;  // blue
-  Bitmap cell = WithGutter(picture, 3);
+  right[2] = right[3] = 255;             // blue
+  Bitmap cell = WithGutter(picture, 3);  // a gutter wider than the atlas's, to see it repeat
   ASSERT_EQ(cell.width, 8);
   ASSERT_EQ(cell.height, 7);
   for (int y = 0; y < cell.height; ++y) {
@@ -99,7 +99,7 @@ TEST(PictureAtlas, TakesOnlySmallPicturesAndRepeatsTheirEdgesAroundThem) {
 }
 
 // A picture drawn from the atlas looks as it does from a texture of its own: same smooth filtering, and no colour
-// from its neighbours at its edges, at its own size, shrunk, enlarged and turned.
+// from its neighbours at its edges, at its own size, shrunk, enlarged, turned and shrunk to a speck.
 TEST(PictureAtlas, APackedPictureDrawsAsItsOwnTextureWouldWithoutBleeding) {
   constexpr int kW = 160, kH = 60;
   std::string error;
@@ -135,8 +135,15 @@ TEST(PictureAtlas, APackedPictureDrawsAsItsOwnTextureWouldWithoutBleeding) {
     Vec2 at;
     float scale, degrees;
   };
-  const Placing placings[] = {{{4, 4}, 1, 0},          {{20.3f, 6.6f}, 0.5f, 0},   {{30.5f, 2.25f}, 3.3f, 0},
-                              {{80.2f, 10.7f}, 2, 17}, {{120.6f, 30.1f}, 0.3f, 0}, {{130.1f, 8.4f}, 1.5f, -40}};
+  // The last ones are specks, as a particle is when it shrinks away: their pixels all sample far outside them.
+  const Placing placings[] = {{{4, 4}, 1, 0},
+                              {{20.3f, 6.6f}, 0.5f, 0},
+                              {{30.5f, 2.25f}, 3.3f, 0},
+                              {{80.2f, 10.7f}, 2, 17},
+                              {{120.6f, 30.1f}, 0.3f, 0},
+                              {{130.1f, 8.4f}, 1.5f, -40},
+                              {{150.3f, 50.6f}, 0.08f, 0},
+                              {{140.7f, 52.2f}, 0.03f, 30}};
   auto draw = [&](const TexturePlace& place) {
     DrawList list;
     list.BeginLayer(Mat4::Ortho(0, kW, 0, kH, -1, 1));
@@ -150,6 +157,7 @@ TEST(PictureAtlas, APackedPictureDrawsAsItsOwnTextureWouldWithoutBleeding) {
       q.uv = place.Map(Rect{0, 0, 1, 1});
       q.texture = place.texture;
       q.layer = place.layer;
+      q.limit = place.limit;
       list.AddQuad(q);
     }
     gpu->Render(list, {0.2f, 0.2f, 0.2f, 1});

@@ -43,6 +43,7 @@ void AddSprite(DrawList& list, SpriteRenderer& s, const TexturePlace& texture) {
   q.color = s.color;
   q.texture = texture.texture;
   q.layer = texture.layer;
+  q.limit = texture.limit;
   list.AddQuad(q);
 }
 
@@ -75,6 +76,7 @@ void AddParticles(DrawList& list, const ParticleSystem& system, const TexturePla
     q.uv = texture.uv;
     q.texture = texture.texture;
     q.layer = texture.layer;
+    q.limit = texture.limit;
     list.AddQuad(q);
   }
 }
