@@ -117,6 +117,8 @@ void AddressableManager::ShareWithScreens() {
   s.cacheFolders = services_.cacheFolders;
 }
 
+void AddressableManager::PrepareLaunch(const std::string& sceneKey) { preparedKey_ = CleanSceneKey(sceneKey); }
+
 void AddressableManager::ShowPopup(const std::string& why) {
   Log::Warning("Popup: " + RedactAddressesIn(why));
   ShowFailurePanel(kPopupMessage, false, [this] { OpenModelViewer(); }, {});
@@ -212,9 +214,9 @@ Routine AddressableManager::StartupChain() {
     if (services_.openAddress) services_.openAddress(storeAddress);
   });
   if (settings_.androidVersion != config_->androidVersion) panels_.ShowUpdate(true);
-  co_await RealSeconds(kVersionPause);
 
-  // The catalogue; from now on the store's requests carry the access query.
+  // The catalogue; from now on the store's requests carry the access query. It loads during the pause, and so do
+  // the orientation table and a lesson named ahead once it has; their outcomes are read after the pause.
   catalogAddress_ =
       explore::CatalogAddress(settings_.contentEndpoint, settings_.addressableFrom, config_->catalogVersion);
   services_.client->SetAddressRewriter([this](const std::string& a) { return EditWebRequestURL(a); });
@@ -224,10 +226,22 @@ Routine AddressableManager::StartupChain() {
     std::string error;
   };
   auto catalog = std::make_shared<Outcome>();
+  auto table = std::make_shared<Outcome>();
+  auto text = std::make_shared<std::string>();
   std::string signedCatalog = catalogAddress_ + (config_->sasKey.empty() ? "" : "?" + config_->sasKey);
-  services_.road->LoadCatalog(signedCatalog, [catalog](bool ok, const std::string& error) {
+  ContentRoad* road = services_.road;
+  services_.road->LoadCatalog(signedCatalog, [catalog, table, text, road](bool ok, const std::string& error) {
     *catalog = {true, ok, error};
+    if (!ok) return;
+    road->LoadAsset(kOrientationsKey, [table, text](std::optional<std::string> body, const std::string& error) {
+      if (body) *text = std::move(*body);
+      *table = {true, body.has_value(), error};
+    });
+    AddressableManager* m = Instance();
+    if (m && !m->preparedKey_.empty()) road->Prepare(m->preparedKey_);
   });
+  co_await RealSeconds(kVersionPause);
+
   Outcome* catalogPending = catalog.get();
   WaitAwaiter catalogLoaded = Until([catalogPending] { return catalogPending->done; });
   co_await catalogLoaded;
@@ -245,13 +259,6 @@ Routine AddressableManager::StartupChain() {
     StartRoutine(UpdateCatalogs());
 
     // The orientation table.
-    auto table = std::make_shared<Outcome>();
-    auto text = std::make_shared<std::string>();
-    services_.road->LoadAsset(kOrientationsKey,
-                              [table, text](std::optional<std::string> body, const std::string& error) {
-                                if (body) *text = std::move(*body);
-                                *table = {true, body.has_value(), error};
-                              });
     Outcome* tablePending = table.get();
     WaitAwaiter tableLoaded = Until([tablePending] { return tablePending->done; });
     co_await tableLoaded;
@@ -420,23 +427,50 @@ void AddressableManager::SetOrientation(Orientation orientation) {
   if (services_.turnScreen) services_.turnScreen(orientation);
 }
 
+const AddressableManager::KeptLesson* AddressableManager::KeptFor(const std::string& key) const {
+  if (!kept_ || kept_->key != key || !services_.road) return nullptr;
+  auto entry = services_.road->Catalog().find(key);
+  if (entry == services_.road->Catalog().end() || entry->second.sha256 != kept_->sha256) return nullptr;
+  return &*kept_;
+}
+
 Routine AddressableManager::ShowLoadingProgress(std::string key, uint64_t launch) {
   panels_.ShowProgress(true);
   panels_.SetProgress("Loading...", nullptr, 0);
   struct Outcome {
     bool done = false;
+    bool requested = false;  // the scene was asked for as the lesson arrived
     std::optional<LessonBundle> lesson;
     std::string error;
     HttpProgress progress;
   };
   auto outcome = std::make_shared<Outcome>();
-  services_.road->LoadLesson(
-      key, [outcome](HttpProgress p) { outcome->progress = p; },
-      [outcome](std::optional<LessonBundle> lesson, const std::string& error) {
-        outcome->lesson = std::move(lesson);
-        outcome->error = error;
-        outcome->done = true;
-      });
+  Ref<AddressableManager> self(this);
+  auto arrived = [outcome, self, launch](std::optional<LessonBundle> lesson, const std::string& error) {
+    outcome->lesson = std::move(lesson);
+    outcome->error = error;
+    outcome->done = true;
+    // Asked for at once (this runs on the pool's Poll, before the frame), the scene replaces the loading panel in
+    // this frame instead of the next one.
+    AddressableManager* manager = self.Get();
+    if (!manager || launch != manager->launch_ || !outcome->lesson) return;
+    manager->panels_.ShowProgress(false);
+    World::Current().RequestLoad(outcome->lesson->FirstScene());
+    outcome->requested = true;
+  };
+  if (const KeptLesson* kept = KeptFor(key)) {
+    // A restart: the lesson as it was read. Copying its parsed scenes is left to a worker.
+    auto copy = std::make_shared<std::optional<LessonBundle>>();
+    auto from = kept->lesson;
+    if (services_.pool) {
+      services_.pool->Run([copy, from] { *copy = *from; }, [copy, arrived] { arrived(std::move(*copy), {}); });
+    } else {
+      arrived(*from, {});
+    }
+  } else {
+    services_.road->LoadLesson(
+        key, [outcome](HttpProgress p) { outcome->progress = p; }, arrived);
+  }
   Log::Info("Loading " + key);
   while (!outcome->done) {
     if (launch == launch_) {
@@ -457,9 +491,15 @@ Routine AddressableManager::ShowLoadingProgress(std::string key, uint64_t launch
   }
   panels_.ShowProgress(false);
   if (outcome->lesson) {
-    World::Current().RequestLoad(outcome->lesson->FirstScene());
-    co_await NextFrame();
+    if (!outcome->requested) {
+      World::Current().RequestLoad(outcome->lesson->FirstScene());
+      co_await NextFrame();
+    }
+    // The scene is in place and has started when the host hears of it.
+    while (World::Current().LoadPending()) co_await NextFrame();
     if (launch != launch_) co_return;
+    if (auto entry = services_.road->Catalog().find(key); entry != services_.road->Catalog().end())
+      kept_ = KeptLesson{key, entry->second.sha256, std::make_shared<const LessonBundle>(std::move(*outcome->lesson))};
     Log::Info(key + " Loaded!");
     Log::Info("Total Size: " + std::to_string(outcome->progress.total));
     CallNative("simulationLoaded");
@@ -504,6 +544,7 @@ void AddressableManager::Reset() {
 void AddressableManager::Exit() {
   Log::Info("Exit!");
   ++launch_;  // a load still running opens nothing after this
+  kept_.reset();
   panels_.ShowProgress(false);
   if (IsStoreBuild(settings_.buildFor)) {
     SetOrientation(Orientation::Portrait);

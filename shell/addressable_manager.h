@@ -26,6 +26,8 @@
 
 namespace explore {
 
+struct LessonBundle;
+
 class ContentRoad;
 class HttpClient;
 class HostBridge;
@@ -79,6 +81,10 @@ class AddressableManager : public Component {
   void DisplayNotification(const std::string& message);
   // Runs an entry call by name, as the host bridge delivers them.
   void HandleHostCall(const std::string& method, const std::string& text);
+
+  // A lesson that will be launched once start-up ends (a host that names its item at start): it is downloaded and
+  // read while start-up waits after the version check, so that the launch finds it ready.
+  void PrepareLaunch(const std::string& sceneKey);
 
   // For the catalogue browser: makes the item current and launches it as LoadData does.
   void LaunchItem(const Simulation& item);
@@ -150,9 +156,19 @@ class AddressableManager : public Component {
   std::string catalogAddress_;
   Simulation json_;
   Simulation modelData_;
+  std::string preparedKey_;     // see PrepareLaunch
   std::string launchedKey_;     // the key of the latest LoadScene
   bool launchedByKey_ = false;  // the latest launch came with a key alone, not with the current item
   uint64_t launch_ = 0;         // grows with every launch and leave; an older load neither activates nor reports
+  // The lesson on screen as it was read, so that a restart builds it again without reading, parsing and decoding
+  // its bundle; let go on leaving, and not used once the catalogue names another bundle for the key.
+  struct KeptLesson {
+    std::string key;
+    std::string sha256;
+    std::shared_ptr<const LessonBundle> lesson;
+  };
+  std::optional<KeptLesson> kept_;
+  const KeptLesson* KeptFor(const std::string& key) const;
   uint64_t slide_ = 0;
   std::map<std::string, std::function<void(const std::string&)>> sceneEntries_;
 };

@@ -5,6 +5,7 @@
 #include <CLI/CLI.hpp>
 #include <iostream>
 #include <memory>
+#include <optional>
 #include <thread>
 
 #include "app/desktop/settings.h"
@@ -163,6 +164,7 @@ int main(int argc, char** argv) {
   if (auto first = builtIn.Find("Main")) world.LoadNow(*first);
   auto& manager = explore::AddressableManager::Create(world, shell, services);
   if (!item.empty()) {
+    manager.PrepareLaunch(item);
     manager.startupEnded.Add([&manager, item, launched = false](bool) mutable {
       if (launched) return;
       launched = true;
@@ -175,6 +177,13 @@ int main(int argc, char** argv) {
   bool running = true;
   auto loopStart = Clock::now();
   int frame = 0;
+  // The pace once the first lesson shows, without the start-up's frames nor the one that opened it (which
+  // decodes and uploads its pictures).
+  int openingFrame = -1;
+  std::optional<std::pair<int, Clock::time_point>> lessonOpened;
+  manager.launchEnded.Add([&](const std::string&, bool loaded) {
+    if (loaded && openingFrame < 0) openingFrame = frame;
+  });
   for (; running && (frames == 0 || frame < frames); ++frame) {
     explore::InputEvent event;
     explore::InputState& input = runtime.Ui().input;
@@ -185,11 +194,19 @@ int main(int argc, char** argv) {
     }
     pool.Poll();
     world.Frame(static_cast<float>(pacer.StartFrame(Clock::now())));  // only a changed picture is drawn
+    if (frame == openingFrame) lessonOpened.emplace(frame + 1, Clock::now());
     std::this_thread::sleep_for(pacer.WaitBefore(Clock::now(), explore::Time::TargetFrameRate()));
   }
   double seconds = std::chrono::duration<double>(Clock::now() - loopStart).count();
   explore::Log::Info("Ran " + std::to_string(frame) + " frames in " + explore::FormatFixed(seconds, 2) + " s, " +
                      explore::FormatFixed(frame / seconds, 1) + " a second");
+  if (lessonOpened) {
+    int lessonFrames = frame - lessonOpened->first;
+    double lessonSeconds = std::chrono::duration<double>(Clock::now() - lessonOpened->second).count();
+    explore::Log::Info("Ran " + std::to_string(lessonFrames) + " frames since the lesson showed in " +
+                       explore::FormatFixed(lessonSeconds, 2) + " s, " +
+                       explore::FormatFixed(lessonFrames / lessonSeconds, 1) + " a second");
+  }
   preferences.Save();
   explore::KeyValueStore::SetCurrent(nullptr);
   return 0;

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <functional>
 #include <mutex>
+#include <thread>
 
 #include "engine/audio/sample_ring.h"
 #include "engine/audio/sound_device.h"
@@ -49,7 +50,10 @@ struct Mixer::State {
   SampleRing master{kAnalysisFrames};
   std::vector<std::string> played;
   std::vector<float> scratch, mono;
-  std::unique_ptr<SoundDevice> device;
+  std::unique_ptr<SoundDevice> device;  // set under the lock by the opening thread
+  bool opening = false;
+  std::string noDeviceReason;  // logged on the main thread, once the attempt has failed
+  std::thread opener;
 
   // Null for an absent id.
   Source* Find(AudioSourceId id) {
@@ -83,19 +87,24 @@ struct Mixer::State {
   void MixLocked(std::span<float> out) {
     std::fill(out.begin(), out.end(), 0.0f);
     const std::size_t frames = out.size() / kChannels;
-    mono.assign(frames, 0.0f);
     for (Source& s : sources) {
       if (!s.alive) continue;
-      std::fill(mono.begin(), mono.end(), 0.0f);
-      if (!paused && s.run == Run::Playing) MixSource(s, out);
-      for (float v : mono) s.tap.Push(v);
+      if (paused || s.run != Run::Playing) {
+        s.tap.PushSilence(frames);
+        continue;
+      }
+      mono.assign(frames, 0.0f);
+      MixSource(s, out);
+      s.tap.Push(mono);
     }
     if (silenced) std::fill(out.begin(), out.end(), 0.0f);
+    mono.resize(frames);
     for (std::size_t f = 0; f < frames; ++f) {
       out[2 * f] = Clamp(out[2 * f], -1.0f, 1.0f);
       out[2 * f + 1] = Clamp(out[2 * f + 1], -1.0f, 1.0f);
-      master.Push(0.5f * (out[2 * f] + out[2 * f + 1]));
+      mono[f] = 0.5f * (out[2 * f] + out[2 * f + 1]);
     }
+    master.Push(mono);
   }
 
   // Adds one playing source to `out` and its mono contribution to `mono`.
@@ -116,15 +125,44 @@ struct Mixer::State {
 Mixer::Mixer(MixerOptions options) : state(std::make_unique<State>()) {
   state->options = options;
   if (!options.openDevice) return;
-  std::string reason;
-  state->device = SoundDevice::Open(
-      options.outputRate, options.deviceFrames, [this](std::span<float> out) { Mix(out); }, reason);
-  if (!state->device) Log::Info("No sound device, so the program runs silently: " + reason);
+  state->opening = true;
+  state->opener = std::thread([this, options] {
+    std::string reason;
+    auto device = SoundDevice::Open(
+        options.outputRate, options.deviceFrames, [this](std::span<float> out) { Mix(out); }, reason);
+    SoundDevice::EndThread();
+    std::lock_guard lock(state->mutex);
+    state->device = std::move(device);
+    if (!state->device) state->noDeviceReason = reason.empty() ? "no reason given" : reason;
+    state->opening = false;
+  });
 }
 
-Mixer::~Mixer() { state->device.reset(); }
+Mixer::~Mixer() {
+  FinishOpening();
+  state->device.reset();
+}
 
-bool Mixer::HasDevice() const { return state->device != nullptr; }
+void Mixer::FinishOpening() {
+  if (!state->opener.joinable()) return;
+  state->opener.join();
+  std::string reason;
+  {
+    std::lock_guard lock(state->mutex);
+    reason = std::move(state->noDeviceReason);
+  }
+  if (!reason.empty()) Log::Info("No sound device, so the program runs silently: " + reason);
+}
+
+bool Mixer::HasDevice() const {
+  std::lock_guard lock(state->mutex);
+  return state->device != nullptr;
+}
+
+bool Mixer::OpeningDevice() const {
+  std::lock_guard lock(state->mutex);
+  return state->opening;
+}
 int Mixer::OutputRate() const { return state->options.outputRate; }
 
 AudioSourceId Mixer::CreateSource() {
@@ -249,8 +287,13 @@ bool Mixer::Paused() const {
 }
 
 void Mixer::Advance(double seconds) {
-  if (HasDevice() || !(seconds > 0)) return;
+  if (!(seconds > 0)) return;
+  if (state->opener.joinable()) {
+    if (OpeningDevice()) return;
+    FinishOpening();  // quick now: the thread has ended, or is just returning
+  }
   std::lock_guard lock(state->mutex);
+  if (state->device) return;
   state->pendingFrames += seconds * state->options.outputRate;
   auto frames = static_cast<std::int64_t>(std::floor(state->pendingFrames + kFrameEpsilon));
   state->pendingFrames = std::max(0.0, state->pendingFrames - static_cast<double>(frames));

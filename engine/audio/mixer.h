@@ -6,6 +6,10 @@
 // of played sounds behave the same in the headless player as on a desktop. Every call is safe from the main
 // thread while the device is running.
 //
+// The device opens on a thread of its own, because finding that there is none can take a tenth of a second at
+// start-up. Until that attempt ends the mixer holds still: sounds played meanwhile wait at their start and are
+// heard from their beginning once a device plays, or advance from then on without one.
+//
 // Sound keeps real time: nothing here reads the engine's time scale.
 #include <cstdint>
 #include <memory>
@@ -43,7 +47,12 @@ class Mixer {
   Mixer(const Mixer&) = delete;
   Mixer& operator=(const Mixer&) = delete;
 
+  // True once a device is open and pulling the stream.
   bool HasDevice() const;
+  // True while the device is still being opened.
+  bool OpeningDevice() const;
+  // Waits until the attempt to open the device has ended, either way. Main thread only.
+  void FinishOpening();
   int OutputRate() const;
 
   // Sources. A new source has no clip, volume 1, pitch 1, no loop, not muted, and is stopped.
@@ -87,7 +96,8 @@ class Mixer {
   bool Silenced() const;
 
   // Without a device: mixes the frames due after this much real time and discards them (analysis keeps the
-  // latest). Fractions of a frame carry over to the next call. With a device it does nothing.
+  // latest). Fractions of a frame carry over to the next call. With a device, or while one is opening, it does
+  // nothing.
   void Advance(double seconds);
   // Mixes the next frames into interleaved stereo `out`, replacing its contents. The device calls this; a
   // caller without a device may too.

@@ -4,8 +4,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <thread>
 
 #include "engine/core/log.h"
 #include "engine/core/math.h"
@@ -285,18 +289,46 @@ TEST(Mixer, OutputSamplesAreTheLatestAfterVolume) {
   EXPECT_THAT(whole, testing::Pointwise(testing::FloatEq(), {0.3985f, 0.399f, 0.3995f}));
 }
 
+TEST(Mixer, AnalysisOfASourceThatStoppedFadesToSilenceAndWakesWithIt) {
+  Fixture f;
+  AudioSourceId id = f.Playing(Constant("a", 0.5f, 100));
+  f.Mix(60);
+  std::vector<float> latest(4);
+  f.mixer.OutputSamples(id, latest);
+  EXPECT_THAT(latest, testing::Each(0.5f));
+  f.Mix(60);  // it ends after 40 more frames
+  f.mixer.OutputSamples(id, latest);
+  EXPECT_THAT(latest, testing::Each(0.0f));
+  std::vector<float> window(Mixer::kAnalysisFrames);
+  f.Mix(Mixer::kAnalysisFrames * 2);  // long silent: the ring holds only zeros
+  f.mixer.OutputSamples(id, window);
+  EXPECT_THAT(window, testing::Each(0.0f));
+  f.mixer.Play(id);
+  f.Mix(3);
+  f.mixer.OutputSamples(id, latest);
+  EXPECT_THAT(latest, testing::ElementsAre(0.0f, 0.5f, 0.5f, 0.5f));
+  f.mixer.OutputSamples(window);
+  EXPECT_THAT(std::vector<float>(window.end() - 4, window.end()), testing::ElementsAre(0.0f, 0.5f, 0.5f, 0.5f));
+}
+
 TEST(Mixer, RunsSilentlyWhenNoDeviceOpens) {
   setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
   std::vector<LogLine> lines;
   int sink = Log::AddSink([&](const LogLine& line) { lines.push_back(line); });
   {
     Mixer mixer;
-    EXPECT_FALSE(mixer.HasDevice());
+    // Played while the device is still being opened: the sound waits at its start, and is not lost once the
+    // attempt fails.
     AudioSourceId id = mixer.CreateSource();
     mixer.SetClip(id, Constant("a", 0.5f, kRate));
     mixer.Play(id);
+    mixer.FinishOpening();
+    EXPECT_FALSE(mixer.OpeningDevice());
+    EXPECT_FALSE(mixer.HasDevice());
+    EXPECT_DOUBLE_EQ(mixer.Time(id), 0.0) << "nothing of it went by while the device was opening";
     mixer.Advance(0.5);
     EXPECT_DOUBLE_EQ(mixer.Time(id), 0.5);
+    EXPECT_THAT(mixer.PlayedSounds(), testing::ElementsAre("a"));
   }
   Log::RemoveSink(sink);
   ASSERT_EQ(lines.size(), 1u);
@@ -307,6 +339,7 @@ TEST(Mixer, RunsSilentlyWhenNoDeviceOpens) {
 TEST(Mixer, DrivesAnOpenDeviceFromItsOwnThread) {
   setenv("SDL_AUDIODRIVER", "dummy", 1);
   Mixer mixer;
+  mixer.FinishOpening();
   if (!mixer.HasDevice()) GTEST_SKIP() << "this platform build has no dummy sound driver";
   AudioSourceId id = mixer.CreateSource();
   mixer.SetClip(id, Constant("a", 0.5f, kRate));
@@ -321,6 +354,32 @@ TEST(Mixer, DrivesAnOpenDeviceFromItsOwnThread) {
   }
   EXPECT_TRUE(mixer.IsPlaying(id));
   unsetenv("SDL_AUDIODRIVER");
+}
+
+TEST(Mixer, ASoundPlayedWhileTheDeviceOpensIsHeardFromItsStart) {
+  // The disk driver writes what the device plays to a file.
+  auto file = std::filesystem::path(testing::TempDir()) / "mixer_disk_audio.raw";
+  std::filesystem::remove(file);
+  setenv("SDL_AUDIODRIVER", "disk", 1);
+  setenv("SDL_DISKAUDIOFILE", file.c_str(), 1);
+  {
+    Mixer mixer;
+    AudioSourceId id = mixer.CreateSource();
+    mixer.SetClip(id, Ramp(2048));
+    mixer.Play(id);  // most likely before the device has opened
+    mixer.FinishOpening();
+    if (!mixer.HasDevice()) GTEST_SKIP() << "this platform build has no disk sound driver";
+    while (mixer.IsPlaying(id)) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  }
+  unsetenv("SDL_AUDIODRIVER");
+  unsetenv("SDL_DISKAUDIOFILE");
+  std::ifstream in(file, std::ios::binary);
+  std::vector<float> played;
+  for (float v; in.read(reinterpret_cast<char*>(&v), sizeof v);) played.push_back(v);
+  // Left and right of the first frames: the ramp from its very first sample.
+  ASSERT_GE(played.size(), 8u);
+  EXPECT_THAT(std::vector<float>(played.begin(), played.begin() + 6),
+              testing::Pointwise(testing::FloatEq(), {0.0f, 0.0f, 0.001f, 0.001f, 0.002f, 0.002f}));
 }
 
 }  // namespace

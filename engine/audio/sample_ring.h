@@ -13,6 +13,30 @@ class SampleRing {
   void Push(float sample) {
     data[head] = sample;
     if (++head == data.size()) head = 0;
+    silent = sample == 0.0f ? silent + 1 : 0;
+  }
+
+  void Push(std::span<const float> samples) {
+    for (std::size_t done = 0; done < samples.size();) {
+      std::size_t n = std::min(samples.size() - done, data.size() - head);
+      std::copy_n(samples.begin() + static_cast<std::ptrdiff_t>(done), n,
+                  data.begin() + static_cast<std::ptrdiff_t>(head));
+      head = (head + n) % data.size();
+      done += n;
+    }
+    silent = 0;
+  }
+
+  // Zeros, as a silent source gives every mix; nothing to do once the ring holds nothing else.
+  void PushSilence(std::size_t count) {
+    if (silent >= data.size()) return;
+    for (std::size_t done = 0; done < count;) {
+      std::size_t n = std::min(count - done, data.size() - head);
+      std::fill_n(data.begin() + static_cast<std::ptrdiff_t>(head), n, 0.0f);
+      head = (head + n) % data.size();
+      done += n;
+    }
+    silent += count;
   }
 
   // Fills `out` with the latest samples, oldest first; at most the capacity is read, the rest is zero.
@@ -26,6 +50,7 @@ class SampleRing {
  private:
   std::vector<float> data;
   std::size_t head = 0;
+  std::size_t silent = 0;  // zeros pushed last, in a row
 };
 
 }  // namespace explore

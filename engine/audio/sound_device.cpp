@@ -31,6 +31,8 @@ std::unique_ptr<SoundDevice> SoundDevice::Open(int rate, int frames, Fill fill, 
   return device;
 }
 
+void SoundDevice::EndThread() { SDL_TLSCleanup(); }
+
 SoundDevice::~SoundDevice() {
   SDL_CloseAudioDevice(id);
   SDL_QuitSubSystem(SDL_INIT_AUDIO);

@@ -13,6 +13,9 @@ class SoundDevice {
   using Fill = std::function<void(std::span<float>)>;
   // Opens and starts the default output, or returns null and says why in `reason`.
   static std::unique_ptr<SoundDevice> Open(int rate, int frames, Fill fill, std::string& reason);
+  // Lets go of what the platform keeps for the calling thread (its last error); for a thread that opened a device
+  // and ends.
+  static void EndThread();
   // Stops the device; no callback runs after this returns.
   ~SoundDevice();
 

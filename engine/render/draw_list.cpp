@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 namespace explore {
 namespace {
@@ -209,12 +210,20 @@ void DrawList::Clear() {
 
 namespace {
 
-// FNV-1a over raw bytes; every hashed type is plain data with no padding of its own.
+// FNV-1a over raw bytes, eight at a time, as a frame's vertices are hashed every frame. Each step is one to one in
+// its word, so a single changed word always changes the result. Every hashed type is plain data with no padding.
 struct Hasher {
   uint64_t value = 1469598103934665603ull;
   void Bytes(const void* data, size_t size) {
     const auto* p = static_cast<const uint8_t*>(data);
-    for (size_t i = 0; i < size; ++i) value = (value ^ p[i]) * 1099511628211ull;
+    size_t i = 0;
+    for (; i + sizeof(uint64_t) <= size; i += sizeof(uint64_t)) {
+      uint64_t word;
+      std::memcpy(&word, p + i, sizeof word);
+      value = (value ^ word) * 1099511628211ull;
+      value ^= value >> 32;  // a product carries only upwards: fold the high half back down
+    }
+    for (; i < size; ++i) value = (value ^ p[i]) * 1099511628211ull;
   }
   template <typename T>
   void Value(const T& v) {

@@ -201,6 +201,21 @@ TEST(DrawListFingerprint, ChangesWithThePictureOnly) {
   EXPECT_NE(build({1, 0, 0, 1}, 2, true), base);
   EXPECT_NE(build(Color::White(), 3, true), base);
   EXPECT_NE(build(Color::White(), 2, false), base);
+
+  // Vertices are hashed eight bytes at a time: two changes in the top bits of their words (here the signs of the
+  // first and third corners' heights) must not cancel out.
+  auto quad = [](float first, float third) {
+    DrawList list;
+    Quad q;
+    q.corners[0] = {0, first, 0};
+    q.corners[1] = {1, 0, 0};
+    q.corners[2] = {1, third, 0};
+    q.corners[3] = {0, 1, 0};
+    list.AddQuad(q);
+    return list.Fingerprint();
+  };
+  EXPECT_NE(quad(2, 3), quad(-2, -3));
+  EXPECT_NE(quad(2, 3), quad(3, 2));
 }
 
 TEST(DrawListTriangles, DropsTrianglesThatIndexPastTheVertices) {

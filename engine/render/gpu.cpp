@@ -245,11 +245,13 @@ Mat4 Transpose(const Mat4& a) {
   return t;
 }
 
-std::vector<uint8_t> PreparePixels(const Bitmap& image, bool premultiplied) {
-  if (premultiplied) return image.rgba;
-  Bitmap copy = image;
+// The picture's pixels premultiplied for upload: the picture itself when it already is, else a premultiplied copy
+// made in `copy`. A large picture is not copied needlessly: its pixels are held three times over while uploading.
+const Bitmap& PreparePixels(const Bitmap& image, bool premultiplied, Bitmap& copy) {
+  if (premultiplied) return image;
+  copy = image;
   PremultiplyAlpha(copy);
-  return std::move(copy.rgba);
+  return copy;
 }
 
 // Adds the time of one GPU call to a running total.
@@ -431,16 +433,16 @@ struct Gpu::State {
     glBindVertexArray(0);
 
     Bitmap white(1, 1, 0xFFFFFFFF);
-    textures[kWhiteTexture] = MakeTexture(white, TextureFilter::Nearest, true);
+    textures[kWhiteTexture] = MakeTexture(white, TextureFilter::Nearest);
     return MakeTargets(w, h, error);
   }
 
-  TextureEntry MakeTexture(const Bitmap& image, TextureFilter filter, bool premultiplied) {
+  // `image` is premultiplied.
+  TextureEntry MakeTexture(const Bitmap& image, TextureFilter filter) {
     TextureEntry t;
     t.width = image.width;
     t.height = image.height;
     t.filter = filter;
-    std::vector<uint8_t> pixels = PreparePixels(image, premultiplied);
     glGenTextures(1, &t.name);
     glBindTexture(GL_TEXTURE_2D, t.name);
     GLint mode = filter == TextureFilter::Nearest ? GL_NEAREST : GL_LINEAR;
@@ -450,7 +452,8 @@ struct Gpu::State {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, image.width, image.height, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, image.width, image.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                 image.rgba.data());
     return t;
   }
 
@@ -645,8 +648,14 @@ int Gpu::CreateTexture(const Bitmap& image, TextureFilter filter, bool premultip
   BusyTimer busy(state_->busySeconds);
   if (image.Empty() || image.rgba.size() != static_cast<size_t>(image.width) * image.height * 4) return kWhiteTexture;
   int id = state_->nextTexture++;
-  state_->textures[id] = state_->MakeTexture(image, filter, premultiplied);
+  Bitmap copy;
+  state_->textures[id] = state_->MakeTexture(PreparePixels(image, premultiplied, copy), filter);
   return id;
+}
+
+int Gpu::CreateTexture(Bitmap&& image, TextureFilter filter, bool premultiplied) {
+  if (!premultiplied) PremultiplyAlpha(image);
+  return CreateTexture(image, filter, true);
 }
 
 int Gpu::CreateLayeredTexture(int width, int height, int layers) {
@@ -681,16 +690,17 @@ bool Gpu::UpdateTexture(int texture, int x, int y, const Bitmap& pixels, bool pr
   const TextureEntry& t = it->second;
   if (pixels.Empty() || x < 0 || y < 0 || x + pixels.width > t.width || y + pixels.height > t.height) return false;
   if (layer < 0 || layer >= std::max(t.layers, 1)) return false;
-  std::vector<uint8_t> data = PreparePixels(pixels, premultiplied);
+  Bitmap copy;
+  const Bitmap& data = PreparePixels(pixels, premultiplied, copy);
   glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
   if (t.layers > 0) {
     glBindTexture(GL_TEXTURE_2D_ARRAY, t.name);
     glTexSubImage3D(GL_TEXTURE_2D_ARRAY, 0, x, y, layer, pixels.width, pixels.height, 1, GL_RGBA, GL_UNSIGNED_BYTE,
-                    data.data());
+                    data.rgba.data());
     return true;
   }
   glBindTexture(GL_TEXTURE_2D, t.name);
-  glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, pixels.width, pixels.height, GL_RGBA, GL_UNSIGNED_BYTE, data.data());
+  glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, pixels.width, pixels.height, GL_RGBA, GL_UNSIGNED_BYTE, data.rgba.data());
   return true;
 }
 

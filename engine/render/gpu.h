@@ -33,6 +33,8 @@ class Gpu {
   // Textures take straight-alpha pictures and premultiply them, unless told they already are. Ids start at 1;
   // 0 is the built-in white texel. An unknown id draws as white.
   int CreateTexture(const Bitmap& image, TextureFilter filter = TextureFilter::Smooth, bool premultiplied = false);
+  // The same, premultiplying the picture in place instead of in a copy; it is left premultiplied.
+  int CreateTexture(Bitmap&& image, TextureFilter filter = TextureFilter::Smooth, bool premultiplied = false);
   // Replaces a sub-rectangle (x, y from the top left) of a texture, or of one layer of a layered texture, with the
   // picture's pixels.
   bool UpdateTexture(int texture, int x, int y, const Bitmap& pixels, bool premultiplied = false, int layer = 0);

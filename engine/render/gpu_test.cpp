@@ -59,6 +59,28 @@ TEST_F(GpuTest, TexturesShowUprightAndUpdateInPlace) {
   gpu->DestroyTexture(texture);
 }
 
+TEST_F(GpuTest, APictureHandedOverDrawsAsACopiedOneAndIsLeftPremultiplied) {
+  // Straight alpha: half-transparent red over black, and an opaque white texel.
+  Bitmap picture(2, 1, 0xFFFFFFFF);
+  auto* half = picture.Pixel(0, 0);
+  half[0] = 255, half[1] = 0, half[2] = 0, half[3] = 128;
+  Bitmap handed = picture;
+  int copied = gpu->CreateTexture(picture, TextureFilter::Nearest);
+  int moved = gpu->CreateTexture(std::move(handed), TextureFilter::Nearest);
+  EXPECT_EQ(handed.Pixel(0, 0)[0], 128) << "premultiplied in place, not copied";
+  EXPECT_EQ(picture.Pixel(0, 0)[0], 255) << "a picture lent is left as it was";
+  auto draw = [&](int texture) {
+    DrawList list;
+    list.BeginLayer(PixelView());
+    list.AddRect({0, 0, kW, kH}, Color::White(), texture);
+    gpu->Render(list, {0, 0, 0, 1});
+    return gpu->ReadPixels();
+  };
+  Bitmap a = draw(copied), b = draw(moved);
+  EXPECT_NEAR(a.Pixel(2, 2)[0], 128, 2);
+  EXPECT_EQ(a.rgba, b.rgba);
+}
+
 TEST_F(GpuTest, AThousandSpritesTakeOneDrawCall) {
   int texture = gpu->CreateTexture(Bitmap(4, 4, 0xFFFFFFFF));
   DrawList list;

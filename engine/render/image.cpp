@@ -96,6 +96,7 @@ bool DecodeJpegInto(std::span<const uint8_t> bytes, Bitmap* image, char* message
 
 Bitmap::Bitmap(int w, int h, uint32_t fill) : width(w), height(h) {
   rgba.resize(static_cast<size_t>(w > 0 ? w : 0) * (h > 0 ? h : 0) * 4);
+  if (fill == 0) return;  // resize has cleared it already; a large picture about to be decoded into skips a pass
   const uint8_t c[4] = {uint8_t(fill >> 24), uint8_t(fill >> 16), uint8_t(fill >> 8), uint8_t(fill)};
   for (size_t i = 0; i < rgba.size(); i += 4) std::memcpy(&rgba[i], c, 4);
 }
@@ -159,6 +160,11 @@ bool SavePng(const Bitmap& image, const std::string& path, std::string* error) {
 void PremultiplyAlpha(Bitmap& image) {
   for (size_t i = 0; i + 3 < image.rgba.size(); i += 4) {
     unsigned a = image.rgba[i + 3];
+    if (a == 255) continue;  // most of a picture is opaque or clear: those pixels need no arithmetic
+    if (a == 0) {
+      image.rgba[i] = image.rgba[i + 1] = image.rgba[i + 2] = 0;
+      continue;
+    }
     for (int c = 0; c < 3; ++c) image.rgba[i + c] = static_cast<uint8_t>((image.rgba[i + c] * a + 127) / 255);
   }
 }

@@ -98,6 +98,23 @@ TEST(Bitmap, PremultiplyScalesColourByAlpha) {
   Bitmap image(1, 1, 0xFF804080);
   PremultiplyAlpha(image);
   EXPECT_EQ(image.rgba, (std::vector<uint8_t>{128, 64, 32, 128}));
+  // Clear and opaque pixels take a short way; every alpha must still round as the formula does.
+  Bitmap all(256, 3);
+  for (int a = 0; a < 256; ++a)
+    for (int row = 0; row < 3; ++row) {
+      uint8_t* p = all.Pixel(a, row);
+      p[0] = static_cast<uint8_t>(255 - row * 100);
+      p[1] = static_cast<uint8_t>(row * 77 + 1);
+      p[2] = static_cast<uint8_t>(a);
+      p[3] = static_cast<uint8_t>(a);
+    }
+  Bitmap straight = all;
+  PremultiplyAlpha(all);
+  for (size_t i = 0; i < all.rgba.size(); ++i) {
+    unsigned a = straight.rgba[i | 3];
+    unsigned want = (i & 3) == 3 ? a : (straight.rgba[i] * a + 127) / 255;
+    ASSERT_EQ(all.rgba[i], want) << "byte " << i;
+  }
 }
 
 }  // namespace

@@ -72,9 +72,7 @@ void ShelfPacker::Release(const Spot& spot) {
   }
 }
 
-Bitmap WithGutter(const Bitmap& straight, int gutter) {
-  Bitmap picture = straight;
-  PremultiplyAlpha(picture);
+Bitmap WithGutter(const Bitmap& picture, int gutter) {
   Bitmap out(picture.width + 2 * gutter, picture.height + 2 * gutter);
   for (int y = 0; y < out.height; ++y) {
     int from = std::clamp(y - gutter, 0, picture.height - 1);
@@ -86,10 +84,10 @@ Bitmap WithGutter(const Bitmap& straight, int gutter) {
   return out;
 }
 
-std::optional<PictureAtlas::Picture> PictureAtlas::Add(Gpu& gpu, AtlasTextures& atlas, const Bitmap& straight) {
+std::optional<PictureAtlas::Picture> PictureAtlas::Add(Gpu& gpu, AtlasTextures& atlas, const Bitmap& picture) {
   static_assert(kPageSize == GlyphAtlas::kPageSize, "pictures share the glyph pages' layers");
-  if (!Fits(straight.width, straight.height)) return std::nullopt;
-  Bitmap cell = WithGutter(straight, kGutter);
+  if (!Fits(picture.width, picture.height)) return std::nullopt;
+  Bitmap cell = WithGutter(picture, kGutter);
   std::optional<ShelfPacker::Spot> spot = packer_.Place(cell.width, cell.height);
   if (!spot) return std::nullopt;
   while (static_cast<int>(layers_.size()) <= spot->page) {
@@ -104,8 +102,8 @@ std::optional<PictureAtlas::Picture> PictureAtlas::Add(Gpu& gpu, AtlasTextures& 
   gpu.UpdateTexture(atlas.Texture(), spot->x, spot->y, cell, true, layer);
   constexpr float kPage = kPageSize;
   const float x = spot->x + kGutter, y = spot->y + kGutter;
-  Rect uv{x / kPage, y / kPage, straight.width / kPage, straight.height / kPage};
-  Rect limit{(x + 0.5f) / kPage, (y + 0.5f) / kPage, (straight.width - 1) / kPage, (straight.height - 1) / kPage};
+  Rect uv{x / kPage, y / kPage, picture.width / kPage, picture.height / kPage};
+  Rect limit{(x + 0.5f) / kPage, (y + 0.5f) / kPage, (picture.width - 1) / kPage, (picture.height - 1) / kPage};
   return Picture{{atlas.Texture(), layer, uv, limit}, *spot};
 }
 

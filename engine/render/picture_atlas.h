@@ -49,8 +49,8 @@ class ShelfPacker {
   std::vector<Page> pages_;
 };
 
-// A picture with its gutter: `gutter` copies of the edge pixels on every side, premultiplied as the atlas holds it.
-Bitmap WithGutter(const Bitmap& straight, int gutter);
+// A picture with its gutter: `gutter` copies of the edge pixels on every side.
+Bitmap WithGutter(const Bitmap& picture, int gutter);
 
 class PictureAtlas {
  public:
@@ -62,8 +62,8 @@ class PictureAtlas {
     TexturePlace place;
     ShelfPacker::Spot spot;
   };
-  // Packs and uploads a straight-alpha picture; absent when it does not fit or the atlas has no texture.
-  std::optional<Picture> Add(Gpu& gpu, AtlasTextures& atlas, const Bitmap& straight);
+  // Packs and uploads a premultiplied picture; absent when it does not fit or the atlas has no texture.
+  std::optional<Picture> Add(Gpu& gpu, AtlasTextures& atlas, const Bitmap& premultiplied);
   // Gives the picture's room back (its pixels stay until something new is packed there).
   void Remove(const Picture& picture);
   int Count() const { return packer_.LiveCount(); }

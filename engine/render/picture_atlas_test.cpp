@@ -90,9 +90,9 @@ TEST(PictureAtlas, TakesOnlySmallPicturesAndRepeatsTheirEdgesAroundThem) {
   ASSERT_EQ(cell.width, 8);
   ASSERT_EQ(cell.height, 7);
   for (int y = 0; y < cell.height; ++y) {
-    EXPECT_EQ(cell.Pixel(0, y)[0], 100) << "premultiplied, as the atlas holds it";
+    EXPECT_EQ(cell.Pixel(0, y)[0], 200);
     EXPECT_EQ(cell.Pixel(0, y)[3], 128);
-    EXPECT_EQ(cell.Pixel(3, y)[0], 100);
+    EXPECT_EQ(cell.Pixel(3, y)[0], 200);
     EXPECT_EQ(cell.Pixel(4, y)[2], 255);
     EXPECT_EQ(cell.Pixel(7, y)[2], 255);
   }
@@ -122,8 +122,10 @@ TEST(PictureAtlas, APackedPictureDrawsAsItsOwnTextureWouldWithoutBleeding) {
   atlas.Sync(*gpu, glyphs);
   PictureAtlas pictures;
   std::vector<PictureAtlas::Picture> packed;
+  Bitmap premultiplied = picture;  // as the loading workers hand pictures over
+  PremultiplyAlpha(premultiplied);
   for (int i = 0; i < 9; ++i) {
-    auto p = pictures.Add(*gpu, atlas, i == 4 ? picture : neighbour);
+    auto p = pictures.Add(*gpu, atlas, i == 4 ? premultiplied : neighbour);
     ASSERT_TRUE(p);
     packed.push_back(*p);
   }

@@ -127,10 +127,10 @@ std::string ContentKey(const Sprite& sprite) {
 
 }  // namespace
 
-SceneRenderer::Uploaded SceneRenderer::UploadPicture(const Bitmap& picture) {
-  if (PictureAtlas::Fits(picture.width, picture.height))
-    if (auto packed = atlas_.Add(*gpu_, canvases_->Atlas(), picture)) return {packed->place, packed};
-  return {gpu_->CreateTexture(picture), std::nullopt};
+SceneRenderer::Uploaded SceneRenderer::UploadPicture(Bitmap&& premultiplied) {
+  if (PictureAtlas::Fits(premultiplied.width, premultiplied.height))
+    if (auto packed = atlas_.Add(*gpu_, canvases_->Atlas(), premultiplied)) return {packed->place, packed};
+  return {gpu_->CreateTexture(std::move(premultiplied), TextureFilter::Smooth, true), std::nullopt};
 }
 
 void SceneRenderer::Release(const Uploaded& uploaded) {
@@ -152,14 +152,25 @@ TexturePlace SceneRenderer::TextureFor(const Sprite& sprite) {
     contentOf_[&sprite] = std::move(content);
     return kept.place;
   }
-  std::string error;
-  auto image = DecodeImage(sprite.png, &error);
-  if (!image) {
-    sprite.decodeFailed = true;
-    Log::Error("Picture " + sprite.name + " does not decode: " + error);
-    return kWhiteTexture;
+  Bitmap image;
+  if (!sprite.decoded.empty()) {
+    // Decoded and premultiplied on the loading worker: uploaded as it is, and let go.
+    image.width = sprite.decodedWidth;
+    image.height = sprite.decodedHeight;
+    image.rgba = std::move(sprite.decoded);
+    sprite.decoded = {};
+  } else {
+    std::string error;
+    auto decoded = DecodeImage(sprite.png, &error);
+    if (!decoded) {
+      sprite.decodeFailed = true;
+      Log::Error("Picture " + sprite.name + " does not decode: " + error);
+      return kWhiteTexture;
+    }
+    image = std::move(*decoded);
+    PremultiplyAlpha(image);
   }
-  Uploaded uploaded = UploadPicture(*image);
+  Uploaded uploaded = UploadPicture(std::move(image));
   textures_[&sprite] = uploaded;
   contentOf_[&sprite] = std::move(content);
   return uploaded.place;

@@ -58,7 +58,7 @@ class SceneRenderer : public System {
     TexturePlace place;
     std::optional<PictureAtlas::Picture> packed;
   };
-  Uploaded UploadPicture(const Bitmap& picture);
+  Uploaded UploadPicture(Bitmap&& premultiplied);
   void Release(const Uploaded& uploaded);
   Gpu* gpu_ = nullptr;
   bool everyFrame_ = false;

@@ -1,6 +1,7 @@
 #pragma once
-// Paces the window's frame loop to the target frame rate without relying on vertical sync: each frame starts one
-// frame time after the last one was due, and a frame that ran late starts the count afresh instead of hurrying.
+// Paces the window's frame loop to the target frame rate without relying on vertical sync. Frames are due on a
+// fixed cadence: a sleep that overshoots, or a frame a little late, shortens the next wait so that the rate holds;
+// a frame more than a whole frame late starts the cadence afresh from its own start instead of hurrying.
 #include <chrono>
 
 namespace explore {
@@ -17,14 +18,16 @@ class FramePacer {
 
   explicit FramePacer(Clock::time_point start);
 
-  // How long to sleep now, for a frame loop at `framesPerSecond`; zero when the next frame is already due.
+  // How long to sleep now before the next frame of a loop at `framesPerSecond`; zero when it is already due.
   Clock::duration WaitBefore(Clock::time_point now, int framesPerSecond);
-  // Marks the start of a frame and returns the seconds since the last one began, within
-  // the bounds above.
+  // Marks the start of a frame and returns the seconds since the last one began, within the bounds above.
   double StartFrame(Clock::time_point now);
 
  private:
   Clock::time_point lastStart_;
+  Clock::time_point due_;      // when the frame that started last was due
+  Clock::time_point nextDue_;  // when the next one is, as the last WaitBefore reckoned
+  bool reckoned_ = false;      // WaitBefore ran since the last StartFrame
 };
 
 }  // namespace explore

@@ -25,6 +25,19 @@ TEST(FramePacer, SleepsOutTheRestOfEachFrame) {
   EXPECT_NEAR(Ms(pacer.WaitBefore(t, 30)), 1000.0 / 30 - 1, 0.01);
 }
 
+TEST(FramePacer, KeepsTheCadenceThroughOversleptWaits) {
+  // Every sleep overshoots by 0.5 ms, as a timer does: the frames still come 60 a second, not 58.
+  Clock::time_point t{};
+  FramePacer pacer(t);
+  pacer.StartFrame(t);
+  for (int frame = 0; frame < 600; ++frame) {
+    t += milliseconds(3);
+    t += pacer.WaitBefore(t, 60) + std::chrono::microseconds(500);
+    pacer.StartFrame(t);
+  }
+  EXPECT_NEAR(Ms(t - Clock::time_point{}), 10000.0, 1.0);
+}
+
 TEST(FramePacer, ALateFrameStartsAtOnceWithoutCatchingUp) {
   Clock::time_point t{};
   FramePacer pacer(t);
@@ -33,10 +46,12 @@ TEST(FramePacer, ALateFrameStartsAtOnceWithoutCatchingUp) {
   EXPECT_EQ(pacer.WaitBefore(t, 60), Clock::duration::zero());
   EXPECT_NEAR(pacer.StartFrame(t), 0.020, 1e-6);
   t += milliseconds(2);
-  EXPECT_GT(pacer.WaitBefore(t, 60), milliseconds(14)) << "the count goes on from the late frame's start";
+  EXPECT_NEAR(Ms(pacer.WaitBefore(t, 60)), 2000.0 / 60 - 22, 0.01) << "less than a frame late keeps the cadence";
   t += milliseconds(500);  // a stall
   EXPECT_EQ(pacer.WaitBefore(t, 60), Clock::duration::zero());
   EXPECT_EQ(pacer.StartFrame(t), FramePacer::kMaxStepSeconds) << "a stall hands the scene one bounded step";
+  t += milliseconds(2);
+  EXPECT_NEAR(Ms(pacer.WaitBefore(t, 60)), 1000.0 / 60 - 2, 0.01) << "after a stall the count starts afresh";
 }
 
 }  // namespace

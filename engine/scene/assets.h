@@ -11,7 +11,7 @@ namespace explore {
 
 struct Sprite {
   std::string name;
-  std::vector<uint8_t> png;  // encoded pixels, decoded by the renderer when first drawn
+  std::vector<uint8_t> png;  // encoded pixels, decoded ahead (see `decoded`) or by the renderer when first drawn
   int pixelWidth = 0;        // as packed (twice the design size)
   int pixelHeight = 0;
   float designScale = 2;                                    // pixels per design pixel
@@ -19,6 +19,11 @@ struct Sprite {
   float Height() const { return pixelHeight / designScale; }
   mutable int texture = -1;  // the renderer's texture, once uploaded
   mutable bool decodeFailed = false;
+  // `png` decoded ahead of the first draw, on the loading worker: premultiplied RGBA, decodedWidth × decodedHeight,
+  // rows top first. The renderer uploads these pixels as they are and lets them go; empty otherwise.
+  mutable std::vector<uint8_t> decoded;
+  mutable int decodedWidth = 0;
+  mutable int decodedHeight = 0;
   // Pixels made at run time, such as a video's frames: straight RGBA, pixelWidth × pixelHeight, rows top first. When
   // set they stand in for `png`, and `frameVersion` grows with each new picture so that renderers upload it again.
   std::vector<uint8_t> frame;
@@ -55,6 +60,8 @@ class AssetStore {
   void AddData(std::shared_ptr<DataFile> data) { data_[data->name] = std::move(data); }
   void AddVideo(std::shared_ptr<VideoClip> video) { videos_[video->name] = std::move(video); }
   SpriteRef FindSprite(const std::string& name) const;
+  // The store's own sprites (not its fallback's), by name.
+  std::vector<SpriteRef> Sprites() const;
   SoundRef FindSound(const std::string& name) const;
   DataRef FindData(const std::string& name) const;
   VideoRef FindVideo(const std::string& name) const;

@@ -780,6 +780,12 @@ SpriteRef AssetStore::FindSprite(const std::string& name) const {
   if (auto it = sprites_.find(name); it != sprites_.end()) return it->second;
   return fallback_ ? fallback_->FindSprite(name) : nullptr;
 }
+std::vector<SpriteRef> AssetStore::Sprites() const {
+  std::vector<SpriteRef> out;
+  out.reserve(sprites_.size());
+  for (auto& [name, sprite] : sprites_) out.push_back(sprite);
+  return out;
+}
 SoundRef AssetStore::FindSound(const std::string& name) const {
   if (auto it = sounds_.find(name); it != sounds_.end()) return it->second;
   return fallback_ ? fallback_->FindSound(name) : nullptr;

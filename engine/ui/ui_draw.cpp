@@ -27,6 +27,8 @@ constexpr int kRadialSegments = 96;  // for a whole turn
 constexpr int kShadowRings = 4;
 constexpr float kShadowAlpha = 0.035f;
 constexpr float kShadowDrop = 3;  // design pixels down
+// No colour tag gives a negative channel, so glyphs in this colour are the ones that take the label's own.
+constexpr Color kLabelInk{-1, -1, -1, -1};
 
 Color Premultiplied(Color c, float alpha) { return {c.r, c.g, c.b, c.a * alpha}; }
 
@@ -196,7 +198,11 @@ struct CanvasDrawer::State {
     if (!gpu || label.text.empty()) return;
     Color c = label.DrawnColor();
     if (c.a <= 0 || s <= 0) return;
-    TextLayout layout = LayoutText(label.text, ToTextStyle(label.Format(), c), r.width / s, r.height / s, s);
+    // Laid out in a stand-in colour, so a label that fades or is tinted finds its kept layout instead of being
+    // shaped again every frame; its glyphs then take the drawn colour, and those a colour tag set keep theirs.
+    TextLayout layout = LayoutText(label.text, ToTextStyle(label.Format(), kLabelInk), r.width / s, r.height / s, s);
+    for (GlyphQuad& glyph : layout.glyphs)
+      if (glyph.color == kLabelInk) glyph.color = c;
     atlas.Sync(*gpu, DefaultTextEngine().Atlas());
     AppendText(list, layout, Mat4::Trs({r.x, r.y, 0}, Quat::Identity(), {s, s, 1}), atlas);
   }

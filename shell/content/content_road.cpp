@@ -3,6 +3,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "engine/content/picture_decoding.h"
 #include "engine/core/json.h"
 #include "engine/core/log.h"
 #include "engine/net/digest.h"
@@ -87,8 +88,8 @@ void ContentRoad::LoadCatalog(const std::string& catalogAddress, CatalogDone don
 
 namespace {
 
-// Unpacking and parsing a bundle take tens of milliseconds: they run on a worker so that the loading panel keeps
-// moving, and `done` runs on the next Poll().
+// Unpacking and parsing a bundle take tens of milliseconds, and decoding its pictures up to a few hundred: they run
+// on workers so that the loading panel keeps moving and the first frame only uploads. `done` runs on a later Poll().
 void ReadLessonOnWorker(WorkerPool& pool, const std::filesystem::path& file, const ContentRoad::LessonDone& done) {
   struct Read {
     std::optional<LessonBundle> lesson;
@@ -100,7 +101,14 @@ void ReadLessonOnWorker(WorkerPool& pool, const std::filesystem::path& file, con
         auto bundle = Bundle::FromFile(file, {}, &read->error);
         if (bundle) read->lesson = ReadLessonBundle(*bundle, &read->error);
       },
-      [read, done] { done(std::move(read->lesson), read->error); });
+      [read, done, &pool] {
+        if (!read->lesson) {
+          done(std::nullopt, read->error);
+          return;
+        }
+        DecodeAheadOnPool(pool, read->lesson->assets->Sprites(), kDecodeAheadBytes,
+                          [read, done] { done(std::move(read->lesson), read->error); });
+      });
 }
 
 }  // namespace
@@ -112,6 +120,24 @@ std::shared_ptr<CacheFetch> ContentRoad::LoadLesson(const std::string& key, Down
     done(std::nullopt, "no item " + key + " in the catalogue");
     return nullptr;
   }
+  // A preparation that failed is not trusted for the launch: the launch loads afresh.
+  if (prepared_ && prepared_->done && !prepared_->lesson) prepared_.reset();
+  if (prepared_ && prepared_->key == key && prepared_->sha256 == it->second.sha256) {
+    std::shared_ptr<Prepared> ready = std::move(prepared_);
+    if (!ready->done) {
+      if (progress) progress(ready->progress);
+      ready->waitingProgress = std::move(progress);
+      ready->waiting = std::move(done);
+      return nullptr;
+    }
+    // Handed over on the next Poll, as a load from the cache would be.
+    cache_.Pool().Run([] {},
+                      [ready, progress, done] {
+                        if (progress) progress(ready->progress);
+                        done(std::move(ready->lesson), ready->error);
+                      });
+    return nullptr;
+  }
   WorkerPool& pool = cache_.Pool();
   return cache_.Fetch(it->second.address, it->second.sha256, std::move(progress),
                       [done, key, &pool](FetchResult result) {
@@ -121,6 +147,34 @@ std::shared_ptr<CacheFetch> ContentRoad::LoadLesson(const std::string& key, Down
                         }
                         ReadLessonOnWorker(pool, result.file, done);
                       });
+}
+
+void ContentRoad::Prepare(const std::string& key) {
+  auto it = catalog_.find(key);
+  if (it == catalog_.end()) return;
+  auto prepared = std::make_shared<Prepared>();
+  prepared->key = key;
+  prepared->sha256 = it->second.sha256;
+  prepared_.reset();  // so that the load below is a load, not a wait for itself
+  std::weak_ptr<Prepared> weak = prepared;
+  auto progress = [weak](HttpProgress p) {
+    if (auto ready = weak.lock()) {
+      ready->progress = p;
+      if (ready->waitingProgress) ready->waitingProgress(p);
+    }
+  };
+  // Held by the load until it ends, whether or not it is still the latest preparation.
+  LoadLesson(key, progress, [prepared](std::optional<LessonBundle> lesson, const std::string& error) {
+    prepared->done = true;
+    if (prepared->waiting) {
+      LessonDone waiting = std::move(prepared->waiting);
+      waiting(std::move(lesson), error);
+      return;
+    }
+    prepared->lesson = std::move(lesson);
+    prepared->error = error;
+  });
+  prepared_ = std::move(prepared);
 }
 
 void ContentRoad::LoadAsset(const std::string& key, AssetDone done) {

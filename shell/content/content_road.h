@@ -53,6 +53,10 @@ class ContentRoad {
   using LessonDone = std::function<void(std::optional<LessonBundle> lesson, const std::string& error)>;
   // Progress reads bytes so far and the total (0 while unknown).
   std::shared_ptr<CacheFetch> LoadLesson(const std::string& key, DownloadCache::Progress progress, LessonDone done);
+  // Starts downloading and reading a lesson before it is launched (one named at start-up, while the shell waits).
+  // The next LoadLesson of that key takes what was read, or waits for it; a catalogue that has since changed the
+  // lesson's digest makes it load anew. Only the latest preparation is kept.
+  void Prepare(const std::string& key);
 
  private:
   HttpClient& client_;
@@ -61,6 +65,16 @@ class ContentRoad {
   std::map<std::string, CatalogEntry> assets_;
   std::string catalogSha256_;
   int stallTimeoutSeconds_ = 30;
+  struct Prepared {
+    std::string key, sha256;
+    bool done = false;
+    HttpProgress progress;
+    std::optional<LessonBundle> lesson;
+    std::string error;
+    DownloadCache::Progress waitingProgress;  // a LoadLesson that came before the preparation ended
+    LessonDone waiting;
+  };
+  std::shared_ptr<Prepared> prepared_;
 };
 
 }  // namespace explore

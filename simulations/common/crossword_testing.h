@@ -19,16 +19,10 @@ inline GridLayoutManager& Grid(explore::Player& pupil) {
   return *pupil.GetWorld().FindAll<GridLayoutManager>().front();
 }
 
-inline bool Shown(explore::Player& pupil, const std::string& path) {
-  for (const std::string& line : pupil.Objects())
-    if (line.rfind(path, 0) == 0 && (line.size() == path.size() || line[path.size()] == ' ')) return true;
-  return false;
-}
-
 // The clue the bar shows now, by its index; -1 when none.
 inline int ShownClue(explore::Player& pupil) {
   for (int h = 0; h < 10; ++h)
-    if (Shown(pupil, "Lesson/Crossword/Clue bar/Clues/Clue " + std::to_string(h + 1))) return h;
+    if (pupil.Shows("Lesson/Crossword/Clue bar/Clues/Clue " + std::to_string(h + 1))) return h;
   return -1;
 }
 
@@ -40,7 +34,7 @@ inline void TypeOnKeys(explore::Player& pupil, const Keyboard& keyboard, const s
     int index = static_cast<int>(it - keyboard.keys.begin());
     int page = index < keyboard.perPage ? 1 : 2;
     std::string pagePath = "Lesson/Keyboard/Page " + std::to_string(page);
-    if (!Shown(pupil, pagePath)) pupil.Tap("Lesson/Keyboard/Page " + std::to_string(3 - page) + "/Shift");
+    if (!pupil.Shows(pagePath)) pupil.Tap("Lesson/Keyboard/Page " + std::to_string(3 - page) + "/Shift");
     pupil.Tap(pagePath + "/Key " + std::to_string(index + 1));
     pupil.Wait(0.05f);
   }

@@ -1,6 +1,6 @@
 #pragma once
-// What the drag-to-slot activities' play-through tests share: what is shown, the victory dialog's lit stars, and a
-// stand-in for the shell's leave and restart.
+// What the drag-to-slot activities' play-through tests share: the victory dialog's lit stars and its exit
+// confirmation.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -8,37 +8,21 @@
 
 #include "shell/navigation/navigation.h"
 #include "tools/play/player.h"
+#include "tools/play/shell_stand_in.h"
 
 namespace explore::drag_to_slot_testing {
-
-// Whether the object at `path` is shown (every object the player lists is).
-inline bool Shown(Player& pupil, const std::string& path) {
-  for (const std::string& line : pupil.Objects())
-    if (line.rfind(path, 0) == 0 && (line.size() == path.size() || line[path.size()] == ' ')) return true;
-  return false;
-}
 
 // Stars lit on the victory dialog: a star is lit by showing its "Lit" child.
 inline int LitStars(Player& pupil) {
   int lit = 0;
-  for (int i = 1; i <= 3; ++i)
-    lit += Shown(pupil, "Lesson/Victory/Slide/Card/Stars/Star " + std::to_string(i) + "/Lit");
+  for (int i = 1; i <= 3; ++i) lit += pupil.Shows("Lesson/Victory/Slide/Card/Stars/Star " + std::to_string(i) + "/Lit");
   return lit;
 }
-
-// Counts the shell's leaves and restarts while a test runs. Make it after the player, whose shell registers its own.
-struct Shell {
-  int leaves = 0, restarts = 0;
-  Shell() {
-    navigation::SetOperations([this] { ++leaves; }, [this] { ++restarts; });
-  }
-  ~Shell() { navigation::ClearOperations(); }
-};
 
 // The victory form's exit confirmation, as a pupil meets it from the top bar: it asks first, Stay closes it and
 // leaves nothing, and Yes leaves through the shell.
 inline void ExpectLeavingAsksFirstAndYesLeaves(Player& pupil) {
-  Shell shell;  // after the player, so it stands in for the shell's leave and restart
+  explore::ShellStandIn shell;  // after the player, so it stands in for the shell's leave and restart
   auto asking = [&] {
     auto texts = pupil.Texts();
     return std::find(texts.begin(), texts.end(), "Leave the activity?") != texts.end();

@@ -453,6 +453,11 @@ std::vector<std::string> Player::Texts() const {
   return out;
 }
 
+bool Player::Shows(const std::string& nameOrPath) const {
+  const Object* o = impl_->world->Find(nameOrPath, true);
+  return o && o->Active();
+}
+
 std::vector<std::string> Player::Sounds() {
   auto played = impl_->mixer->PlayedSounds();
   impl_->mixer->ClearPlayedSounds();

@@ -89,6 +89,8 @@ class Player {
 
   // Every object path in scene order, shown ones only, with its screen box when it has one.
   std::vector<std::string> Objects() const;
+  // Whether the object of that name, or at that "A/B/C" path, exists and is shown.
+  bool Shows(const std::string& nameOrPath) const;
   // The texts of every shown label, in scene order.
   std::vector<std::string> Texts() const;
   // Sounds played since the last call.

@@ -219,6 +219,30 @@ TEST_F(ShellRoad, BadItemsKeepTheCurrentItem) {
   EXPECT_EQ(player.GetWorld().SceneName(), "LabOne");
 }
 
+TEST_F(ShellRoad, ARestartBuildsTheLessonAgainFromWhatWasReadUntilItIsLeft) {
+  Player player(store.Options(AppMode::Production));
+  ASSERT_TRUE(player.WaitForStartup());
+  player.Open("LabOne");
+  World& world = player.GetWorld();
+  std::weak_ptr<AssetStore> read = world.CurrentDocument().assets;
+  Ref<Object> stage(world.Find("LabOne stage"));
+  ASSERT_TRUE(stage);
+
+  size_t from = player.Messages().size();
+  player.Host("Reset");
+  ASSERT_TRUE(player.RunUntil([&] { return player.Messages().size() == from + 2; }));
+  EXPECT_THAT(Since(player, from), ElementsAre("setLandscape", "simulationLoaded"));
+  EXPECT_FALSE(stage) << "the scene is built anew";
+  EXPECT_TRUE(world.Find("LabOne stage"));
+  EXPECT_EQ(world.CurrentDocument().assets, read.lock()) << "from the lesson already read, not from its bundle";
+
+  player.Leave();
+  EXPECT_TRUE(read.expired()) << "leaving lets the lesson go";
+  player.Open("LabOne");
+  EXPECT_TRUE(world.Find("LabOne stage"));
+  EXPECT_EQ(store.Requests(kBundle), 1) << "opened again from the download cache";
+}
+
 TEST_F(ShellRoad, RestartAfterALaunchByKeyOpensThatKey) {
   Player player(store.Options(AppMode::Production));
   ASSERT_TRUE(player.WaitForStartup());
@@ -270,6 +294,30 @@ TEST_F(ShellRoad, AnOvertakenLoadNeitherOpensNorReports) {
   player.Wait(1.5f);
   EXPECT_THAT(Since(player, from), ElementsAre("setLandscape", "setPortrait", "veskoExit"));
   EXPECT_EQ(player.GetWorld().SceneName(), "Main");
+}
+
+TEST_F(ShellRoad, ALessonNamedAheadIsReadDuringStartUpAndOpenedOnce) {
+  for (bool slow : {false, true}) {
+    SCOPED_TRACE(slow ? "a slow bundle, still on its way at the launch" : "a bundle read before the launch");
+    FaultyStore fresh;
+    if (slow) fresh.Spoil(kBundle, Fault::Slow);
+    Player player(fresh.Options(AppMode::Production));
+    player.Shell().PrepareLaunch("Lab_One");  // cleaned to LabOne, as a launch is
+    ASSERT_TRUE(player.WaitForStartup());
+    ASSERT_TRUE(player.RunUntil([&] { return fresh.Requests(kBundle) == 1; }, 2)) << "asked for before any launch";
+    if (!slow) player.Wait(0.5f);  // read and waiting
+    size_t from = player.Messages().size();
+    player.Host("LoadData", ItemJson("LabOne"));
+    ASSERT_TRUE(player.RunUntil([&] { return player.Messages().size() == from + 2; }, 5));
+    EXPECT_THAT(Since(player, from), ElementsAre("setLandscape", "simulationLoaded"));
+    EXPECT_EQ(player.GetWorld().SceneName(), "LabOne");
+    EXPECT_EQ(fresh.Requests(kBundle), 1) << "the launch took what start-up asked for";
+    // Taken once: a restart reads the cached bundle again, as it would have without the preparation.
+    player.Host("Reset");
+    ASSERT_TRUE(player.RunUntil([&] { return player.Messages().size() == from + 4; }, 5));
+    EXPECT_EQ(player.GetWorld().SceneName(), "LabOne");
+    EXPECT_EQ(fresh.Requests(kBundle), 1);
+  }
 }
 
 TEST_F(ShellRoad, ADamagedCacheFileIsFetchedAgain) {

@@ -35,14 +35,9 @@ struct Shell {
 
 GameController& Game(Player& p) { return *p.GetWorld().Find("Game")->Get<GameController>(); }
 
-bool Shown(Player& p, const std::string& path) {
-  auto* o = p.GetWorld().Find(path);
-  return o && o->Active();
-}
-
 int LitStars(Player& p) {
   int lit = 0;
-  for (int i = 1; i <= 3; ++i) lit += Shown(p, "Scoreboard/Card/Stars/Star " + std::to_string(i) + "/Lit");
+  for (int i = 1; i <= 3; ++i) lit += p.Shows("Scoreboard/Card/Stars/Star " + std::to_string(i) + "/Lit");
   return lit;
 }
 
@@ -61,7 +56,7 @@ int MatchRight(Player& p) {
   GameController& game = Game(p);
   int asked = game.currentLevelIndex;
   p.Drag(game.GetAnswer(), "Target");
-  EXPECT_TRUE(Shown(p, "World/Cards/" + game.GetAnswer() + "/Tick"));
+  EXPECT_TRUE(p.Shows("World/Cards/" + game.GetAnswer() + "/Tick"));
   p.Wait(1.2f);
   return asked;
 }
@@ -77,13 +72,13 @@ TEST(CommunicationModes, SixRightCardsQuicklyWinThreeStarsAndEveryPairIsAskedOnc
 
   std::set<int> asked;
   for (int i = 0; i < 6; ++i) {
-    EXPECT_FALSE(Shown(pupil, "Scoreboard")) << "the scoreboard came after only " << i << " pairs";
+    EXPECT_FALSE(pupil.Shows("Scoreboard")) << "the scoreboard came after only " << i << " pairs";
     asked.insert(MatchRight(pupil));
     EXPECT_EQ(shell.prefs.GetString(kLastPlayedLevelKey), std::to_string(game.currentLevelIndex));
   }
   EXPECT_EQ(asked.size(), 6u) << "each of the six pairs was asked once";
   pupil.Wait(0.5f);
-  EXPECT_TRUE(Shown(pupil, "Scoreboard"));
+  EXPECT_TRUE(pupil.Shows("Scoreboard"));
   EXPECT_THAT(pupil.Texts(), Contains("All pairs matched!"));
   EXPECT_EQ(LitStars(pupil), 3);
   EXPECT_LE(game.minutes_Timer * 60 + game.seconds_Timer, 30);
@@ -111,17 +106,17 @@ TEST(CommunicationModes, WrongCardsReturnAndASlowFinishGetsOneStar) {
   explore::Vec3 home = pupil.GetWorld().Find("World/Cards/" + wrong)->Position();
   pupil.Drag(wrong, "Object 1");
   EXPECT_EQ(pupil.GetWorld().Find("World/Cards/" + wrong)->Position(), home);
-  EXPECT_FALSE(Shown(pupil, "World/Cards/" + wrong + "/Cross"));
+  EXPECT_FALSE(pupil.Shows("World/Cards/" + wrong + "/Cross"));
 
   // A wrong card shows a cross; no other card can be picked until it has gone home.
   pupil.Drag(wrong, "Target");
-  EXPECT_TRUE(Shown(pupil, "World/Cards/" + wrong + "/Cross"));
+  EXPECT_TRUE(pupil.Shows("World/Cards/" + wrong + "/Cross"));
   pupil.Checkpoint("wrong");
   explore::Vec3 rightHome = pupil.GetWorld().Find("World/Cards/" + right)->Position();
   pupil.Drag(right, "Target");
   EXPECT_EQ(pupil.GetWorld().Find("World/Cards/" + right)->Position(), rightHome);
   pupil.Wait(1.2f);
-  EXPECT_FALSE(Shown(pupil, "World/Cards/" + wrong + "/Cross"));
+  EXPECT_FALSE(pupil.Shows("World/Cards/" + wrong + "/Cross"));
   EXPECT_EQ(pupil.GetWorld().Find("World/Cards/" + wrong)->Position(), home);
   EXPECT_EQ(game.TotalLevelCleared(), 0);
 
@@ -148,7 +143,7 @@ TEST(CommunicationModes, WrongCardsReturnAndASlowFinishGetsOneStar) {
   EXPECT_THAT(pupil.Texts(), Contains("Leave the game?"));
   pupil.Tap("No");
   pupil.Wait(0.5f);
-  EXPECT_FALSE(Shown(pupil, "Confirm exit"));
+  EXPECT_FALSE(pupil.Shows("Confirm exit"));
   pupil.Tap("Exit");
   pupil.Wait(0.5f);
   pupil.Tap("Yes");

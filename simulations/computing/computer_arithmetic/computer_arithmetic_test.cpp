@@ -7,6 +7,7 @@
 #include "simulations/common/drag_to_slot_testing.h"
 #include "simulations/computing/computer_arithmetic/units.h"
 #include "tools/play/player.h"
+#include "tools/play/shell_stand_in.h"
 
 namespace {
 
@@ -16,16 +17,9 @@ using ::testing::Not;
 // In the order of the places.
 const char* const kUnits[] = {"Input unit", "Control unit", "Arithmetic and logic unit", "Memory", "Output unit"};
 
-bool Shown(explore::Player& pupil, const std::string& path) {
-  for (const std::string& line : pupil.Objects())
-    if (line.rfind(path, 0) == 0 && (line.size() == path.size() || line[path.size()] == ' ')) return true;
-  return false;
-}
-
 int LitStars(explore::Player& pupil) {
   int lit = 0;
-  for (int i = 1; i <= 3; ++i)
-    lit += Shown(pupil, "Lesson/Victory/Slide/Card/Stars/Star " + std::to_string(i) + "/Lit");
+  for (int i = 1; i <= 3; ++i) lit += pupil.Shows("Lesson/Victory/Slide/Card/Stars/Star " + std::to_string(i) + "/Lit");
   return lit;
 }
 
@@ -40,14 +34,6 @@ float Scale(explore::Player& pupil, const std::string& name) { return Item(pupil
 void PlaceAll(explore::Player& pupil) {
   for (int i = 0; i < 5; ++i) pupil.Drag(kUnits[i], "Place " + std::to_string(i + 1));
 }
-
-struct Shell {
-  int leaves = 0, restarts = 0;
-  Shell() {
-    explore::navigation::SetOperations([this] { ++leaves; }, [this] { ++restarts; });
-  }
-  ~Shell() { explore::navigation::ClearOperations(); }
-};
 
 TEST(ComputerArithmetic, AQuickDiagramWinsThreeStarsWithEveryUnitPictured) {
   explore::Player pupil("ComputerArithmetic");
@@ -66,7 +52,7 @@ TEST(ComputerArithmetic, AQuickDiagramWinsThreeStarsWithEveryUnitPictured) {
   pupil.Release();
   EXPECT_TRUE(Item(pupil, "Memory").ShowsPicture());
   EXPECT_FLOAT_EQ(Scale(pupil, "Memory"), 0.4f);
-  EXPECT_TRUE(Shown(pupil, "Lesson/Cards/Memory card/Tick/Mark"));
+  EXPECT_TRUE(pupil.Shows("Lesson/Cards/Memory card/Tick/Mark"));
   explore::Vec3 tick = Item(pupil, "Memory").tick->LocalPosition();
   EXPECT_FLOAT_EQ(tick.x, 1.25f);
   EXPECT_FLOAT_EQ(Item(pupil, "Memory").tick->LocalScale().x, 2);
@@ -89,13 +75,13 @@ TEST(ComputerArithmetic, AWrongDropBuzzesAndTurnsBackAndASlowDiagramEarnsOneStar
   pupil.Sounds();
   pupil.Drag("Memory", "Place 3");  // the arithmetic and logic unit's place
   EXPECT_THAT(pupil.Sounds(), Contains("sound:wrong"));
-  EXPECT_TRUE(Shown(pupil, "Lesson/Cards/Memory card/Cross/Mark"));
+  EXPECT_TRUE(pupil.Shows("Lesson/Cards/Memory card/Cross/Mark"));
   EXPECT_FALSE(Item(pupil, "Memory").ShowsPicture());
   EXPECT_FLOAT_EQ(Scale(pupil, "Memory"), 1);
   EXPECT_THAT(pupil.Texts(), Contains("Memory"));
   pupil.Checkpoint("wrong");
   pupil.Wait(1.1f);
-  EXPECT_FALSE(Shown(pupil, "Lesson/Cards/Memory card/Cross/Mark"));
+  EXPECT_FALSE(pupil.Shows("Lesson/Cards/Memory card/Cross/Mark"));
   pupil.Wait(62);
   PlaceAll(pupil);
   pupil.Wait(1.6f);
@@ -111,7 +97,7 @@ TEST(ComputerArithmetic, LeavingAsksFirstAndYesLeavesThroughTheShell) {
 
 TEST(ComputerArithmetic, TheVictoryButtonsPlayAgainAndLeaveThroughTheShell) {
   explore::Player pupil("ComputerArithmetic");
-  Shell shell;
+  explore::ShellStandIn shell;
   PlaceAll(pupil);
   pupil.Wait(1.6f);
   pupil.Tap("Play again");

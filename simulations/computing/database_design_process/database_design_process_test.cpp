@@ -6,6 +6,7 @@
 
 #include "shell/navigation/navigation.h"
 #include "tools/play/player.h"
+#include "tools/play/shell_stand_in.h"
 
 namespace {
 
@@ -17,21 +18,6 @@ const char* const kSteps[] = {"Feasibility study", "Requirements analysis", "Con
                               "Logical design",    "Physical design",       "Implementation"};
 
 std::string Slot(int i) { return "Step " + std::to_string(i + 1); }
-
-// Counts the shell's leaves and restarts while a test runs.
-struct Shell {
-  int leaves = 0, restarts = 0;
-  Shell() {
-    explore::navigation::SetOperations([this] { ++leaves; }, [this] { ++restarts; });
-  }
-  ~Shell() { explore::navigation::ClearOperations(); }
-};
-
-bool Shown(explore::Player& pupil, const std::string& path) {
-  for (const std::string& line : pupil.Objects())
-    if (line.rfind(path, 0) == 0 && (line.size() == path.size() || line[path.size()] == ' ')) return true;
-  return false;
-}
 
 TEST(DatabaseDesignProcess, TheClockStartsAtOneSecondAndTheStepsWaitInTheTray) {
   explore::Player pupil("DatabaseDesignProcess");
@@ -70,14 +56,14 @@ TEST(DatabaseDesignProcess, TwoStepsSwappedScoreFourAndTheAnswerListMarksEachSte
   const std::string list = "Lesson/Answers/Answer list/";
   for (int i = 0; i < 6; ++i) {
     bool right = place[i] == i;
-    EXPECT_EQ(Shown(pupil, list + kSteps[i] + "/Right"), right) << kSteps[i];
-    EXPECT_EQ(Shown(pupil, list + kSteps[i] + "/Wrong"), !right) << kSteps[i];
+    EXPECT_EQ(pupil.Shows(list + kSteps[i] + "/Right"), right) << kSteps[i];
+    EXPECT_EQ(pupil.Shows(list + kSteps[i] + "/Wrong"), !right) << kSteps[i];
   }
 }
 
 TEST(DatabaseDesignProcess, TheAnswerListPlaysAgainAndLeavesThroughTheShell) {
   explore::Player pupil("DatabaseDesignProcess");
-  Shell shell;  // after the player, so it stands in for the shell's leave and restart
+  explore::ShellStandIn shell;  // after the player, so it stands in for the shell's leave and restart
   pupil.Wait(0.6f);
   pupil.Drag("Feasibility study", "Step 1");
   pupil.Tap("Submit");

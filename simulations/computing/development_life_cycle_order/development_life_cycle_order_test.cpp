@@ -7,6 +7,7 @@
 #include "shell/navigation/navigation.h"
 #include "simulations/common/drag_to_slot_testing.h"
 #include "tools/play/player.h"
+#include "tools/play/shell_stand_in.h"
 
 namespace {
 
@@ -29,7 +30,7 @@ TEST(DevelopmentLifeCycleOrder, AQuickFullCycleWinsThreeStars) {
   EXPECT_THAT(pupil.Texts(), Contains("Software development life cycle"));
   pupil.Checkpoint("start");
   for (int i = 0; i < 6; ++i) pupil.Drag(kPhases[i], "Phase " + std::to_string(i + 1));
-  EXPECT_TRUE(Shown(pupil, "Lesson/Cards/Preliminary investigation card/Tick/Mark"));
+  EXPECT_TRUE(pupil.Shows("Lesson/Cards/Preliminary investigation card/Tick/Mark"));
   EXPECT_THAT(pupil.Texts(), Not(Contains("Well done!")));
   pupil.Checkpoint("middle");
   pupil.Drag("Maintenance", "Phase 7");
@@ -43,11 +44,11 @@ TEST(DevelopmentLifeCycleOrder, AQuickFullCycleWinsThreeStars) {
 TEST(DevelopmentLifeCycleOrder, AWrongDropGoesBackWithACrossAndASlowCycleEarnsOneStar) {
   explore::Player pupil("DevelopmentLifeCycleOrder");
   pupil.Drag("Coding", "Phase 3");  // design comes before coding
-  EXPECT_TRUE(Shown(pupil, "Lesson/Cards/Coding card/Cross/Mark"));
-  EXPECT_FALSE(Shown(pupil, "Lesson/Cards/Coding card/Tick/Mark"));
+  EXPECT_TRUE(pupil.Shows("Lesson/Cards/Coding card/Cross/Mark"));
+  EXPECT_FALSE(pupil.Shows("Lesson/Cards/Coding card/Tick/Mark"));
   pupil.Checkpoint("wrong");
   pupil.Wait(1.1f);
-  EXPECT_FALSE(Shown(pupil, "Lesson/Cards/Coding card/Cross/Mark"));
+  EXPECT_FALSE(pupil.Shows("Lesson/Cards/Coding card/Cross/Mark"));
   pupil.Drag("Coding", "Phase 3");  // it is back in the tray and can be tried again at once
   pupil.Wait(62);
   CompleteTheCycle(pupil);
@@ -64,7 +65,7 @@ TEST(DevelopmentLifeCycleOrder, LeavingAsksFirstAndYesLeavesThroughTheShell) {
 
 TEST(DevelopmentLifeCycleOrder, TheVictoryDialogsButtonLeavesForTheShell) {
   explore::Player pupil("DevelopmentLifeCycleOrder");
-  Shell shell;  // after the player, so it stands in for the shell's leave and restart
+  explore::ShellStandIn shell;  // after the player, so it stands in for the shell's leave and restart
   CompleteTheCycle(pupil);
   pupil.Wait(1.6f);
   pupil.Tap("Leave activity");

@@ -7,6 +7,7 @@
 #include "engine/scene/world.h"
 #include "simulations/common/drag_to_slot_testing.h"
 #include "tools/play/player.h"
+#include "tools/play/shell_stand_in.h"
 
 namespace {
 
@@ -32,7 +33,7 @@ TEST(DevelopmentLifeCycleSubmit, TheCardsCanBeLaidAtOnceAndARightOrderScoresSeve
   pupil.Tap("Submit");
   EXPECT_THAT(pupil.Texts(), Contains("7/7"));
   pupil.Tap("Show answers");
-  for (const char* phase : kPhases) EXPECT_TRUE(Shown(pupil, kList + phase + "/Right")) << phase;
+  for (const char* phase : kPhases) EXPECT_TRUE(pupil.Shows(kList + phase + "/Right")) << phase;
   pupil.Checkpoint("answers");
 }
 
@@ -41,12 +42,12 @@ TEST(DevelopmentLifeCycleSubmit, NothingIsJudgedUntilSubmitAndEveryRowHasOneMark
   pupil.Drag("Coding", Step(2));  // coding on the design step
   pupil.Drag("Design", Step(3));
   pupil.Drag("Analysis", Step(1));
-  EXPECT_FALSE(Shown(pupil, "Lesson/Controls/Score panel")) << "no score before Submit";
+  EXPECT_FALSE(pupil.Shows("Lesson/Controls/Score panel")) << "no score before Submit";
   pupil.Tap("Submit");
   EXPECT_THAT(pupil.Texts(), Contains("1/7"));
   pupil.Tap("Show answers");
-  EXPECT_TRUE(Shown(pupil, kList + std::string("Coding/Wrong")));
-  EXPECT_TRUE(Shown(pupil, kList + std::string("Analysis/Right")));
+  EXPECT_TRUE(pupil.Shows(kList + std::string("Coding/Wrong")));
+  EXPECT_TRUE(pupil.Shows(kList + std::string("Analysis/Right")));
 
   // Put right and asked again: each row shows one mark.
   pupil.GetWorld().Find("Lesson/Answers")->SetActive(false);
@@ -55,16 +56,16 @@ TEST(DevelopmentLifeCycleSubmit, NothingIsJudgedUntilSubmitAndEveryRowHasOneMark
   pupil.Drag("Coding", Step(3));
   pupil.Tap("Show answers");
   for (const char* phase : {"Analysis", "Design", "Coding"}) {
-    EXPECT_TRUE(Shown(pupil, kList + phase + "/Right")) << phase;
-    EXPECT_FALSE(Shown(pupil, kList + phase + "/Wrong")) << phase;
+    EXPECT_TRUE(pupil.Shows(kList + phase + "/Right")) << phase;
+    EXPECT_FALSE(pupil.Shows(kList + phase + "/Wrong")) << phase;
   }
-  EXPECT_TRUE(Shown(pupil, kList + std::string("Testing/Wrong")));
-  EXPECT_FALSE(Shown(pupil, kList + std::string("Testing/Right")));
+  EXPECT_TRUE(pupil.Shows(kList + std::string("Testing/Wrong")));
+  EXPECT_FALSE(pupil.Shows(kList + std::string("Testing/Right")));
 }
 
 TEST(DevelopmentLifeCycleSubmit, TheAnswerListPlaysAgainThroughTheShellAndLeaves) {
   explore::Player pupil("DevelopmentLifeCycleSubmit");
-  Shell shell;
+  explore::ShellStandIn shell;
   pupil.Tap("Submit");
   EXPECT_THAT(pupil.Texts(), Contains("0/7"));
   pupil.Tap("Show answers");

@@ -5,6 +5,7 @@
 
 #include "shell/navigation/navigation.h"
 #include "tools/play/player.h"
+#include "tools/play/shell_stand_in.h"
 
 namespace {
 
@@ -12,23 +13,9 @@ using ::testing::Contains;
 using ::testing::IsEmpty;
 using ::testing::Not;
 
-bool Shown(explore::Player& pupil, const std::string& path) {
-  for (const std::string& line : pupil.Objects())
-    if (line.rfind(path, 0) == 0 && (line.size() == path.size() || line[path.size()] == ' ')) return true;
-  return false;
-}
-
-struct Shell {
-  int leaves = 0, restarts = 0;
-  Shell() {
-    explore::navigation::SetOperations([this] { ++leaves; }, [this] { ++restarts; });
-  }
-  ~Shell() { explore::navigation::ClearOperations(); }
-};
-
 TEST(DragToSlotSample, TheComputerButtonOpensTheActivityWhichIsWonByPlacingAll) {
   explore::Player pupil("DragToSlotSample");
-  Shell shell;
+  explore::ShellStandIn shell;
   EXPECT_THAT(pupil.Texts(), Contains("Choose a subject"));
   pupil.Checkpoint("menu");
   pupil.Tap("Computer");
@@ -38,7 +25,7 @@ TEST(DragToSlotSample, TheComputerButtonOpensTheActivityWhichIsWonByPlacingAll) 
   pupil.Sounds();
   pupil.Drag("Input", "Slot 1");
   pupil.Drag("Process", "Slot 2");
-  EXPECT_TRUE(Shown(pupil, "Lesson/Cards/Process card/Tick/Mark"));
+  EXPECT_TRUE(pupil.Shows("Lesson/Cards/Process card/Tick/Mark"));
   EXPECT_THAT(pupil.Texts(), Not(Contains("All placed!")));
   pupil.Drag("Output", "Slot 3");
   EXPECT_THAT(pupil.Texts(), Contains("All placed!"));
@@ -53,22 +40,22 @@ TEST(DragToSlotSample, AWrongDropGoesBackWithACrossForTwoSeconds) {
   explore::Player pupil("DragToSlotSample");
   pupil.Tap("Computer");
   pupil.Drag("Output", "Slot 1");
-  EXPECT_TRUE(Shown(pupil, "Lesson/Cards/Output card/Cross/Mark"));
-  EXPECT_FALSE(Shown(pupil, "Lesson/Cards/Output card/Tick/Mark"));
+  EXPECT_TRUE(pupil.Shows("Lesson/Cards/Output card/Cross/Mark"));
+  EXPECT_FALSE(pupil.Shows("Lesson/Cards/Output card/Tick/Mark"));
   pupil.Checkpoint("wrong");
   pupil.Wait(1.5f);
-  EXPECT_TRUE(Shown(pupil, "Lesson/Cards/Output card/Cross/Mark"));
+  EXPECT_TRUE(pupil.Shows("Lesson/Cards/Output card/Cross/Mark"));
   pupil.Wait(0.6f);
-  EXPECT_FALSE(Shown(pupil, "Lesson/Cards/Output card/Cross/Mark"));
+  EXPECT_FALSE(pupil.Shows("Lesson/Cards/Output card/Cross/Mark"));
   pupil.Drag("Output", "Slot 3");  // back in the tray, and right this time
-  EXPECT_TRUE(Shown(pupil, "Lesson/Cards/Output card/Tick/Mark"));
+  EXPECT_TRUE(pupil.Shows("Lesson/Cards/Output card/Tick/Mark"));
 }
 
 TEST(DragToSlotSample, TheMenuCoversTheActivityAndBiologyGoesBackToTheShell) {
   explore::Player pupil("DragToSlotSample");
-  Shell shell;
+  explore::ShellStandIn shell;
   pupil.Drag("Input", "Slot 1");  // under the menu nothing moves
-  EXPECT_FALSE(Shown(pupil, "Lesson/Cards/Input card/Tick/Mark"));
+  EXPECT_FALSE(pupil.Shows("Lesson/Cards/Input card/Tick/Mark"));
   pupil.Tap("Biology");
   EXPECT_EQ(shell.leaves, 1);
 }

@@ -6,6 +6,7 @@
 
 #include "shell/navigation/navigation.h"
 #include "tools/play/player.h"
+#include "tools/play/shell_stand_in.h"
 
 namespace {
 
@@ -24,21 +25,6 @@ std::vector<Sort> RightSort() {
       {"Chain", "Impact 4"},       {"Laser", "Non-impact 1"},         {"Inkjet", "Non-impact 2"},
       {"Thermal", "Non-impact 3"}, {"Electrostatic", "Non-impact 4"},
   };
-}
-
-// Counts the shell's leaves and restarts while a test runs.
-struct Shell {
-  int leaves = 0, restarts = 0;
-  Shell() {
-    explore::navigation::SetOperations([this] { ++leaves; }, [this] { ++restarts; });
-  }
-  ~Shell() { explore::navigation::ClearOperations(); }
-};
-
-bool Shown(explore::Player& pupil, const std::string& path) {
-  for (const std::string& line : pupil.Objects())
-    if (line.rfind(path, 0) == 0 && (line.size() == path.size() || line[path.size()] == ' ')) return true;
-  return false;
 }
 
 TEST(ImpactAndNonImpactPrinters, TheClockStartsAtOneSecondAndThePrintersWaitInTheTray) {
@@ -78,18 +64,18 @@ TEST(ImpactAndNonImpactPrinters, APartlyWrongSortScoresTheRightOnesAndTheAnswerL
 
   const std::string list = "Lesson/Answers/Answer list/";
   for (const char* printer : {"Dot matrix", "Drum", "Inkjet"}) {
-    EXPECT_TRUE(Shown(pupil, list + printer + "/Right")) << printer;
-    EXPECT_FALSE(Shown(pupil, list + printer + "/Wrong")) << printer;
+    EXPECT_TRUE(pupil.Shows(list + printer + "/Right")) << printer;
+    EXPECT_FALSE(pupil.Shows(list + printer + "/Wrong")) << printer;
   }
   for (const char* printer : {"Daisy wheel", "Chain", "Laser", "Thermal", "Electrostatic"}) {
-    EXPECT_TRUE(Shown(pupil, list + printer + "/Wrong")) << printer;
-    EXPECT_FALSE(Shown(pupil, list + printer + "/Right")) << printer;
+    EXPECT_TRUE(pupil.Shows(list + printer + "/Wrong")) << printer;
+    EXPECT_FALSE(pupil.Shows(list + printer + "/Right")) << printer;
   }
 }
 
 TEST(ImpactAndNonImpactPrinters, TheAnswerListPlaysAgainAndLeavesThroughTheShell) {
   explore::Player pupil("ImpactAndNonImpactPrinters");
-  Shell shell;  // after the player, so it stands in for the shell's leave and restart
+  explore::ShellStandIn shell;  // after the player, so it stands in for the shell's leave and restart
   pupil.Wait(0.6f);
   pupil.Drag("Laser", "Non-impact 1");
   pupil.Tap("Submit");

@@ -10,6 +10,7 @@
 #include "shell/navigation/navigation.h"
 #include "simulations/common/drag_to_slot_testing.h"
 #include "tools/play/player.h"
+#include "tools/play/shell_stand_in.h"
 
 namespace {
 
@@ -28,7 +29,7 @@ std::string Place(int slot) { return "Slot " + std::to_string(slot); }
 
 TEST(MemoryHierarchy, OpensInSpeedModeAndAFastestFirstOrderWins) {
   explore::Player pupil("MemoryHierarchy");
-  Shell shell;  // after the player, so it stands in for the shell's leave and restart
+  explore::ShellStandIn shell;  // after the player, so it stands in for the shell's leave and restart
   EXPECT_THAT(pupil.Texts(), Contains("Fastest"));
   EXPECT_THAT(pupil.Texts(), Not(Contains("Largest")));
   pupil.Checkpoint("start");
@@ -41,9 +42,9 @@ TEST(MemoryHierarchy, OpensInSpeedModeAndAFastestFirstOrderWins) {
 
 TEST(MemoryHierarchy, AWrongPlaceGoesBackWithACrossAndASlowOrderEarnsOneStar) {
   explore::Player pupil("MemoryHierarchy");
-  Shell shell;                        // after the player, so it stands in for the shell's leave and restart
+  explore::ShellStandIn shell;        // after the player, so it stands in for the shell's leave and restart
   pupil.Drag("Hard disk", Place(1));  // the fastest place
-  EXPECT_TRUE(Shown(pupil, "Lesson/Cards/Hard disk card/Cross/Mark"));
+  EXPECT_TRUE(pupil.Shows("Lesson/Cards/Hard disk card/Cross/Mark"));
   pupil.Checkpoint("wrong");
   pupil.Wait(61);
   for (int i = 0; i < 5; ++i) pupil.Drag(kMemories[i], Place(i + 1));

@@ -7,6 +7,7 @@
 #include "shell/navigation/navigation.h"
 #include "simulations/common/drag_to_slot_testing.h"
 #include "tools/play/player.h"
+#include "tools/play/shell_stand_in.h"
 
 namespace {
 
@@ -29,7 +30,7 @@ TEST(NetworkLayersOrder, AQuickFullStackWinsThreeStars) {
   EXPECT_THAT(pupil.Texts(), Contains("Routes packets between networks by IP address"));
   pupil.Checkpoint("start");
   for (int i = 0; i < 6; ++i) pupil.Drag(kLayers[i], "Layer " + std::to_string(i + 1));
-  EXPECT_TRUE(Shown(pupil, "Lesson/Cards/Physical card/Tick/Mark"));
+  EXPECT_TRUE(pupil.Shows("Lesson/Cards/Physical card/Tick/Mark"));
   EXPECT_THAT(pupil.Texts(), Not(Contains("Well done!")));
   pupil.Checkpoint("middle");
   pupil.Drag("Application", "Layer 7");
@@ -43,11 +44,11 @@ TEST(NetworkLayersOrder, AQuickFullStackWinsThreeStars) {
 TEST(NetworkLayersOrder, AWrongDropGoesBackWithACrossAndASlowStackEarnsOneStar) {
   explore::Player pupil("NetworkLayersOrder");
   pupil.Drag("Transport", "Layer 3");  // the network layer's place
-  EXPECT_TRUE(Shown(pupil, "Lesson/Cards/Transport card/Cross/Mark"));
-  EXPECT_FALSE(Shown(pupil, "Lesson/Cards/Transport card/Tick/Mark"));
+  EXPECT_TRUE(pupil.Shows("Lesson/Cards/Transport card/Cross/Mark"));
+  EXPECT_FALSE(pupil.Shows("Lesson/Cards/Transport card/Tick/Mark"));
   pupil.Checkpoint("wrong");
   pupil.Wait(1.1f);
-  EXPECT_FALSE(Shown(pupil, "Lesson/Cards/Transport card/Cross/Mark"));
+  EXPECT_FALSE(pupil.Shows("Lesson/Cards/Transport card/Cross/Mark"));
   pupil.Drag("Transport", "Layer 3");  // it is back in the tray and can be tried again at once
   pupil.Wait(62);
   BuildStack(pupil);
@@ -64,7 +65,7 @@ TEST(NetworkLayersOrder, LeavingAsksFirstAndYesLeavesThroughTheShell) {
 
 TEST(NetworkLayersOrder, TheVictoryButtonsPlayAgainAndLeaveThroughTheShell) {
   explore::Player pupil("NetworkLayersOrder");
-  Shell shell;  // after the player, so it stands in for the shell's leave and restart
+  explore::ShellStandIn shell;  // after the player, so it stands in for the shell's leave and restart
   BuildStack(pupil);
   pupil.Wait(1.6f);
   pupil.Tap("Play again");

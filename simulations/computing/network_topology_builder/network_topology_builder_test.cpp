@@ -39,11 +39,6 @@ struct Restarts {
 
 TopologyHandler& Checker(Player& p) { return *p.GetWorld().Find("Checker")->Get<TopologyHandler>(); }
 
-bool Shown(Player& p, const std::string& path) {
-  Object* o = p.GetWorld().Find(path);
-  return o && o->Active();
-}
-
 // Where a world point is on the screen, as a pointer target.
 std::string At(Player& p, explore::Vec3 world) {
   explore::Vec3 s = explore::Camera::Main()->WorldToScreen(world);
@@ -159,12 +154,12 @@ TEST(NetworkTopologyBuilder, ARightStarWinsAndAStarWithALooseDeviceLoses) {
   EXPECT_GT(SignalsOnScreen(pupil), 0) << "a signal crosses each cable";
   pupil.Checkpoint("running");
   pupil.Wait(kRunSeconds);
-  EXPECT_TRUE(Shown(pupil, "Congratulations"));
+  EXPECT_TRUE(pupil.Shows("Congratulations"));
   EXPECT_THAT(pupil.Sounds(), Contains(Clip(pupil, "Win")));
   pupil.Wait(0.3f);  // the panel has eased in
   pupil.Checkpoint("win");
   pupil.Wait(3.8f);
-  EXPECT_FALSE(Shown(pupil, "Congratulations"));
+  EXPECT_FALSE(pupil.Shows("Congratulations"));
   EXPECT_FALSE(pupil.GetWorld().Find("Controls/Run")->Get<explore::Toggle>()->IsOn()) << "the run toggle resets";
   EXPECT_EQ(SignalsOnScreen(pupil), 0);
 
@@ -172,8 +167,8 @@ TEST(NetworkTopologyBuilder, ARightStarWinsAndAStarWithALooseDeviceLoses) {
   Place(pupil, "Printer", "420,560");
   RunNetwork(pupil);
   pupil.Wait(kRunSeconds);
-  EXPECT_TRUE(Shown(pupil, "Lose"));
-  EXPECT_FALSE(Shown(pupil, "Congratulations"));
+  EXPECT_TRUE(pupil.Shows("Lose"));
+  EXPECT_FALSE(pupil.Shows("Congratulations"));
   EXPECT_THAT(pupil.Sounds(), Contains(Clip(pupil, "Lose")));
   EXPECT_THAT(pupil.Texts(), Contains(::testing::HasSubstr("A star needs every device cabled to a switch")));
   pupil.Wait(0.3f);
@@ -189,9 +184,9 @@ TEST(NetworkTopologyBuilder, ABusBetweenTwoTerminalsWithComputersOnItWins) {
   EXPECT_EQ(std::count(heard.begin(), heard.end(), Clip(pupil, "Click")), 4);
   pupil.Tap("Menu/Panel/Next");
   EXPECT_THAT(pupil.Sounds(), Not(Contains(Clip(pupil, "Click")))) << "Next on the last topology does nothing";
-  EXPECT_TRUE(Shown(pupil, "Menu/Panel/Container/Bus"));
-  EXPECT_TRUE(Shown(pupil, "Menu/Panel/Container/Tree")) << "its neighbour stands at the side";
-  EXPECT_FALSE(Shown(pupil, "Menu/Panel/Container/Mesh"));
+  EXPECT_TRUE(pupil.Shows("Menu/Panel/Container/Bus"));
+  EXPECT_TRUE(pupil.Shows("Menu/Panel/Container/Tree")) << "its neighbour stands at the side";
+  EXPECT_FALSE(pupil.Shows("Menu/Panel/Container/Mesh"));
   pupil.Checkpoint("carousel");
   Play(pupil);
   EXPECT_THAT(pupil.Texts(), Contains("Bus"));
@@ -221,7 +216,7 @@ TEST(NetworkTopologyBuilder, ABusBetweenTwoTerminalsWithComputersOnItWins) {
 
   RunNetwork(pupil);
   pupil.Wait(kRunSeconds);
-  EXPECT_TRUE(Shown(pupil, "Congratulations"));
+  EXPECT_TRUE(pupil.Shows("Congratulations"));
   pupil.Wait(4.1f);
 
   // The same network judged as a star fails: the drop-down changes the topology, not the carousel.
@@ -230,7 +225,7 @@ TEST(NetworkTopologyBuilder, ABusBetweenTwoTerminalsWithComputersOnItWins) {
   EXPECT_THAT(pupil.Sounds(), Contains(Clip(pupil, "DropdownChange")));
   RunNetwork(pupil);
   pupil.Wait(kRunSeconds);
-  EXPECT_TRUE(Shown(pupil, "Lose"));
+  EXPECT_TRUE(pupil.Shows("Lose"));
   pupil.Wait(4.1f);
 
   pupil.Tap("Top bar/Buttons/Restart");
@@ -268,7 +263,7 @@ TEST(NetworkTopologyBuilder, ASignalGoesWithItsCableWhenTheCableOrItsDeviceIsDel
   EXPECT_EQ(SignalsOnScreen(pupil), 0) << "no signal is left stranded";
   pupil.Checkpoint("deleted");
   pupil.Wait(kRunSeconds);
-  EXPECT_TRUE(Shown(pupil, "Lose"));
+  EXPECT_TRUE(pupil.Shows("Lose"));
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "shell/navigation/navigation.h"
 #include "simulations/common/drag_to_slot_testing.h"
 #include "tools/play/player.h"
+#include "tools/play/shell_stand_in.h"
 
 namespace {
 
@@ -30,7 +31,7 @@ TEST(OperatorPrecedence, AQuickFullLadderWinsThreeStars) {
   EXPECT_THAT(pupil.Texts(), Contains("&&"));
   pupil.Checkpoint("start");
   for (int i = 0; i < 7; ++i) pupil.Drag(kGroups[i], "Rung " + std::to_string(i + 1));
-  EXPECT_TRUE(Shown(pupil, "Lesson/Cards/Not card/Tick/Mark"));
+  EXPECT_TRUE(pupil.Shows("Lesson/Cards/Not card/Tick/Mark"));
   EXPECT_THAT(pupil.Texts(), Not(Contains("Well done!")));
   pupil.Checkpoint("middle");
   pupil.Drag("Assignment", "Rung 8");
@@ -46,11 +47,11 @@ TEST(OperatorPrecedence, AWrongDropBuzzesAndGoesBackWithACrossAndASlowLadderEarn
   pupil.Sounds();
   pupil.Drag("Additive", "Rung 2");  // * / % rank above + -
   EXPECT_THAT(pupil.Sounds(), Contains("sound:wrong"));
-  EXPECT_TRUE(Shown(pupil, "Lesson/Cards/Additive card/Cross/Mark"));
-  EXPECT_FALSE(Shown(pupil, "Lesson/Cards/Additive card/Tick/Mark"));
+  EXPECT_TRUE(pupil.Shows("Lesson/Cards/Additive card/Cross/Mark"));
+  EXPECT_FALSE(pupil.Shows("Lesson/Cards/Additive card/Tick/Mark"));
   pupil.Checkpoint("wrong");
   pupil.Wait(1.1f);
-  EXPECT_FALSE(Shown(pupil, "Lesson/Cards/Additive card/Cross/Mark"));
+  EXPECT_FALSE(pupil.Shows("Lesson/Cards/Additive card/Cross/Mark"));
   pupil.Drag("Additive", "Rung 2");  // it is back in the tray and can be tried again at once
   pupil.Wait(62);
   FillTheLadder(pupil);
@@ -67,7 +68,7 @@ TEST(OperatorPrecedence, LeavingAsksFirstAndYesLeavesThroughTheShell) {
 
 TEST(OperatorPrecedence, TheVictoryButtonsPlayAgainAndLeaveThroughTheShell) {
   explore::Player pupil("OperatorPrecedence");
-  Shell shell;  // after the player, so it stands in for the shell's leave and restart
+  explore::ShellStandIn shell;  // after the player, so it stands in for the shell's leave and restart
   FillTheLadder(pupil);
   pupil.Wait(1.6f);
   pupil.Tap("Play again");

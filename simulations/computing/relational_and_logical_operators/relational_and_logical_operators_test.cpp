@@ -7,6 +7,7 @@
 #include "engine/scene/world.h"
 #include "simulations/common/drag_to_slot_testing.h"
 #include "tools/play/player.h"
+#include "tools/play/shell_stand_in.h"
 
 namespace {
 
@@ -70,10 +71,10 @@ TEST(RelationalAndLogicalOperators, ASwappedPairScoresTheRestAndEveryRowHasOneMa
   EXPECT_THAT(pupil.Texts(), Contains("6/9"));
   pupil.Tap("Show answers");
   for (const char* wrong : {"Equal to", "Logical NOT", "Logical OR"}) {
-    EXPECT_TRUE(Shown(pupil, kList + wrong + "/Wrong")) << wrong;
-    EXPECT_FALSE(Shown(pupil, kList + wrong + "/Right")) << wrong;
+    EXPECT_TRUE(pupil.Shows(kList + wrong + "/Wrong")) << wrong;
+    EXPECT_FALSE(pupil.Shows(kList + wrong + "/Right")) << wrong;
   }
-  EXPECT_TRUE(Shown(pupil, kList + "Less than/Right"));
+  EXPECT_TRUE(pupil.Shows(kList + "Less than/Right"));
 
   // The answer list put away, the cards moved to their own groups, and the answers asked for again: every row
   // shows its right mark alone.
@@ -84,8 +85,8 @@ TEST(RelationalAndLogicalOperators, ASwappedPairScoresTheRestAndEveryRowHasOneMa
   pupil.Drag("Logical OR", "Logical 2");
   pupil.Tap("Show answers");
   for (const Sort& s : RightSort()) {
-    EXPECT_TRUE(Shown(pupil, kList + s.card + "/Right")) << s.card;
-    EXPECT_FALSE(Shown(pupil, kList + s.card + "/Wrong")) << s.card;
+    EXPECT_TRUE(pupil.Shows(kList + s.card + "/Right")) << s.card;
+    EXPECT_FALSE(pupil.Shows(kList + s.card + "/Wrong")) << s.card;
   }
 }
 
@@ -101,7 +102,7 @@ TEST(RelationalAndLogicalOperators, TheMuteButtonsSilenceTheMusicAndTheEffects) 
 
 TEST(RelationalAndLogicalOperators, TheAnswerListPlaysAgainAndLeavesThroughTheShell) {
   explore::Player pupil("RelationalAndLogicalOperators");
-  Shell shell;
+  explore::ShellStandIn shell;
   pupil.Wait(0.6f);
   pupil.Tap("Submit");
   EXPECT_THAT(pupil.Texts(), Contains("0/9"));

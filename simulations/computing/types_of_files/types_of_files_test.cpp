@@ -6,6 +6,7 @@
 
 #include "shell/navigation/navigation.h"
 #include "tools/play/player.h"
+#include "tools/play/shell_stand_in.h"
 
 namespace {
 
@@ -25,21 +26,6 @@ std::vector<Sort> RightSort() {
       {"Data file", "By function 2"},       {"Sequential file", "By organisation 1"},
       {"Direct file", "By organisation 2"}, {"Indexed sequential file", "By organisation 3"},
   };
-}
-
-// Counts the shell's leaves and restarts while a test runs.
-struct Shell {
-  int leaves = 0, restarts = 0;
-  Shell() {
-    explore::navigation::SetOperations([this] { ++leaves; }, [this] { ++restarts; });
-  }
-  ~Shell() { explore::navigation::ClearOperations(); }
-};
-
-bool Shown(explore::Player& pupil, const std::string& path) {
-  for (const std::string& line : pupil.Objects())
-    if (line.rfind(path, 0) == 0 && (line.size() == path.size() || line[path.size()] == ' ')) return true;
-  return false;
 }
 
 TEST(TypesOfFiles, TheClockStartsAtOneSecondAndTheCardsWaitInTheTray) {
@@ -77,12 +63,12 @@ TEST(TypesOfFiles, APartlyWrongSortScoresTheRightOnesAndTheAnswerListMarksEachCa
   const std::string list = "Lesson/Answers/Answer list/";
   for (const char* file :
        {"Transaction file", "Backup file", "Program file", "Direct file", "Indexed sequential file"}) {
-    EXPECT_TRUE(Shown(pupil, list + file + "/Right")) << file;
-    EXPECT_FALSE(Shown(pupil, list + file + "/Wrong")) << file;
+    EXPECT_TRUE(pupil.Shows(list + file + "/Right")) << file;
+    EXPECT_FALSE(pupil.Shows(list + file + "/Wrong")) << file;
   }
   for (const char* file : {"Master file", "Sequential file", "Data file"}) {
-    EXPECT_TRUE(Shown(pupil, list + file + "/Wrong")) << file;
-    EXPECT_FALSE(Shown(pupil, list + file + "/Right")) << file;
+    EXPECT_TRUE(pupil.Shows(list + file + "/Wrong")) << file;
+    EXPECT_FALSE(pupil.Shows(list + file + "/Right")) << file;
   }
 }
 
@@ -97,7 +83,7 @@ TEST(TypesOfFiles, TheMuteButtonsSilenceTheMusicAndTheEffects) {
 
 TEST(TypesOfFiles, TheAnswerListPlaysAgainAndLeavesThroughTheShell) {
   explore::Player pupil("TypesOfFiles");
-  Shell shell;  // after the player, so it stands in for the shell's leave and restart
+  explore::ShellStandIn shell;  // after the player, so it stands in for the shell's leave and restart
   pupil.Wait(0.6f);
   pupil.Drag("Master file", "By use 1");
   pupil.Tap("Submit");

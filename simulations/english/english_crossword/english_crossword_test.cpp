@@ -73,20 +73,20 @@ TEST(EnglishCrossword, APupilSolvesEveryWordOnTheKeyboardAndGetsThreeStars) {
   EXPECT_EQ(grid.CellColor(grid.childIndex).g, 1);
 
   pupil.Tap("Lesson/Actions/Row/Submit");
-  EXPECT_FALSE(Shown(pupil, "Lesson/Actions/Row/Submit"));
+  EXPECT_FALSE(pupil.Shows("Lesson/Actions/Row/Submit"));
   pupil.Wait(1.6f);  // the graded grid shows first
   EXPECT_THAT(pupil.Texts(), Contains("10/10"));
   pupil.Wait(4);  // the panel, its buttons, then the stars
-  for (int s = 1; s <= 3; ++s) EXPECT_TRUE(Shown(pupil, "Lesson/Result panel/Card/Stars/Star " + std::to_string(s)));
+  for (int s = 1; s <= 3; ++s) EXPECT_TRUE(pupil.Shows("Lesson/Result panel/Card/Stars/Star " + std::to_string(s)));
   EXPECT_TRUE(CrossWord::GridLayoutManager::_Bahtreen);
   pupil.Checkpoint("result");
 
   pupil.Tap("Show answers");
   EXPECT_THAT(pupil.Texts(), Contains("GRATEFUL").Times(0));
-  EXPECT_TRUE(Shown(pupil, "Lesson/Actions/Row/Back"));
+  EXPECT_TRUE(pupil.Shows("Lesson/Actions/Row/Back"));
   pupil.Checkpoint("answers");
   pupil.Tap("Lesson/Actions/Row/Back");
-  EXPECT_TRUE(Shown(pupil, "Lesson/Result panel"));
+  EXPECT_TRUE(pupil.Shows("Lesson/Result panel"));
   EXPECT_THAT(pupil.Texts(), Contains("10/10"));
 }
 
@@ -124,7 +124,7 @@ TEST(EnglishCrossword, MistakesCostTheirWordsAndAnEmptyGridEarnsNoStar) {
     // CURIOUS is wrong, and so is CAUTIOUS, which shares no wrong letter but is empty.
     EXPECT_THAT(pupil.Texts(), Contains("0/10"));
     EXPECT_TRUE(CrossWord::GridLayoutManager::PehlyReadyKaran);
-    EXPECT_FALSE(Shown(pupil, "Lesson/Result panel/Card/Stars/Star 1"));
+    EXPECT_FALSE(pupil.Shows("Lesson/Result panel/Card/Stars/Star 1"));
     pupil.Checkpoint("no star");
   }
   {
@@ -134,8 +134,8 @@ TEST(EnglishCrossword, MistakesCostTheirWordsAndAnEmptyGridEarnsNoStar) {
     pupil.Tap("Lesson/Actions/Row/Submit");
     pupil.Wait(6);
     EXPECT_THAT(pupil.Texts(), Contains("4/10"));
-    EXPECT_TRUE(Shown(pupil, "Lesson/Result panel/Card/Stars/Star 1"));
-    EXPECT_FALSE(Shown(pupil, "Lesson/Result panel/Card/Stars/Star 2"));
+    EXPECT_TRUE(pupil.Shows("Lesson/Result panel/Card/Stars/Star 1"));
+    EXPECT_FALSE(pupil.Shows("Lesson/Result panel/Card/Stars/Star 2"));
   }
 }
 

@@ -27,11 +27,6 @@ bool Logged(Player& p, const std::string& line) {
 }
 
 // Whether the object at a path is on show (a path's later parts are found hidden or not).
-bool Shown(Player& p, const std::string& path) {
-  explore::Object* o = p.GetWorld().Find(path, true);
-  return o && o->Active();
-}
-
 Level_2Manage& Manager(Player& p) { return *p.GetWorld().Find("Manager")->Get<Level_2Manage>(); }
 GamPlay& Level1(Player& p) { return *p.GetWorld().Find("Play area/Level 1", true)->Get<GamPlay>(); }
 PairDealer& Level2Dealer(Player& p) { return *p.GetWorld().Find("Play area/Level 2", true)->Get<PairDealer>(); }
@@ -71,9 +66,9 @@ std::string WrongWord(Player& p) {
 // From level 1's third right answer through the eight-second video to the first pair of level 2.
 void OnToLevel2(Player& p) {
   TapRight(p);
-  EXPECT_FALSE(Shown(p, "Play area/Level 1")) << "level 1 is put away for the second video";
+  EXPECT_FALSE(p.Shows("Play area/Level 1")) << "level 1 is put away for the second video";
   p.Wait(8);
-  ASSERT_TRUE(Shown(p, "Play area/Level 2"));
+  ASSERT_TRUE(p.Shows("Play area/Level 2"));
   p.Wait(0.8f);
 }
 
@@ -109,7 +104,7 @@ TEST(FamilyWords, ThreeRightTapsAndThreeRightDropsEarnAllThreeStars) {
   std::vector<int> answered = level.clickedButtons;
   OnToLevel2(pupil);
   EXPECT_EQ(level.score, 30);
-  for (int i : answered) EXPECT_FALSE(Shown(pupil, WordButton(level.familyTags[i]))) << "never comes back";
+  for (int i : answered) EXPECT_FALSE(pupil.Shows(WordButton(level.familyTags[i]))) << "never comes back";
 
   PairDealer& dealer = Level2Dealer(pupil);
   ASSERT_TRUE(dealer.shownCard1 && dealer.shownCard2);
@@ -129,7 +124,7 @@ TEST(FamilyWords, ThreeRightTapsAndThreeRightDropsEarnAllThreeStars) {
   EXPECT_TRUE(Has(texts, "60"));
   for (const char* label : {"Good job!", "Well done!", "Excellent!"}) EXPECT_TRUE(Has(texts, label)) << label;
   for (int i = 1; i <= 3; ++i)
-    EXPECT_TRUE(Shown(pupil, "Level complete/Card/Stars/Star " + std::to_string(i) + "/Lit")) << i;
+    EXPECT_TRUE(pupil.Shows("Level complete/Card/Stars/Star " + std::to_string(i) + "/Lit")) << i;
   EXPECT_FALSE(Has(texts, "Out of hearts"));
   EXPECT_EQ(Lives(pupil).currentHealth, 3);
   pupil.Checkpoint("win");
@@ -138,18 +133,18 @@ TEST(FamilyWords, ThreeRightTapsAndThreeRightDropsEarnAllThreeStars) {
   auto* music = pupil.GetWorld().Find("Music")->Get<explore::AudioSource>();
   pupil.Tap("Music button");
   EXPECT_FALSE(music->Enabled());
-  EXPECT_TRUE(Shown(pupil, "Music button/Off"));
+  EXPECT_TRUE(pupil.Shows("Music button/Off"));
   pupil.Tap("Music button");
   EXPECT_TRUE(music->Enabled());
-  EXPECT_TRUE(Shown(pupil, "Music button/On"));
+  EXPECT_TRUE(pupil.Shows("Music button/On"));
 
   // The countdown stops with the level: no life is lost under the panel.
   pupil.Wait(12);
   EXPECT_EQ(Lives(pupil).currentHealth, 3);
   pupil.Tap("Level complete/Card/Play again");
   pupil.Wait(1);
-  EXPECT_TRUE(Shown(pupil, "Menu/Card/Play")) << "the scene starts again at its menu";
-  EXPECT_FALSE(Shown(pupil, "Level complete"));
+  EXPECT_TRUE(pupil.Shows("Menu/Card/Play")) << "the scene starts again at its menu";
+  EXPECT_FALSE(pupil.Shows("Level complete"));
 }
 
 TEST(FamilyWords, AWrongTapARunOutCountdownAndAWrongDropLoseTheLastHeart) {
@@ -161,7 +156,7 @@ TEST(FamilyWords, AWrongTapARunOutCountdownAndAWrongDropLoseTheLastHeart) {
   pupil.Wait(0.3f);
   EXPECT_EQ(ScoreChip(pupil), "-05");
   EXPECT_EQ(Lives(pupil).currentHealth, 2);
-  EXPECT_FALSE(Shown(pupil, "Top bar/Buttons/Hearts/Row/Heart 3/Full")) << "hearts go from the last";
+  EXPECT_FALSE(pupil.Shows("Top bar/Buttons/Hearts/Row/Heart 3/Full")) << "hearts go from the last";
   EXPECT_EQ(level.currentTag, picture) << "a wrong tap keeps the picture";
   pupil.Checkpoint("wrong");
   pupil.Wait(1);
@@ -191,7 +186,7 @@ TEST(FamilyWords, AWrongTapARunOutCountdownAndAWrongDropLoseTheLastHeart) {
   pupil.Checkpoint("lose");
   pupil.Tap("Level fail/Card/Menu");
   pupil.Wait(1);
-  EXPECT_TRUE(Shown(pupil, "Menu/Card/Play"));
+  EXPECT_TRUE(pupil.Shows("Menu/Card/Play"));
 }
 
 TEST(FamilyWords, ARightWordTappedAgainDuringItsFlightCountsOnce) {
@@ -258,7 +253,7 @@ TEST(FamilyWords, EachDealerKeepsItsOwnPairForTheLogAndTheShake) {
   EXPECT_TRUE(moved.x != 0 || moved.y != 0) << "the first card of the pair shakes";
   EXPECT_LE(std::abs(moved.x), 30.0f);
   pupil.Wait(3);
-  EXPECT_FALSE(Shown(pupil, "Demo panel")) << "the demonstration closes after three seconds";
+  EXPECT_FALSE(pupil.Shows("Demo panel")) << "the demonstration closes after three seconds";
 
   // Level 2's dealer has a pair of its own, which its log names.
   Begin(pupil);

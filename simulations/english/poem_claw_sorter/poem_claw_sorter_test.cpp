@@ -14,6 +14,7 @@
 #include "simulations/common/drag_to_slot_testing.h"
 #include "simulations/english/poem_claw_sorter/poetry_saga.h"
 #include "tools/play/player.h"
+#include "tools/play/shell_stand_in.h"
 
 namespace Poetry_Saga_Poem_1_5 {
 namespace {
@@ -26,13 +27,9 @@ PoetrySaga& Game(Player& p) { return *p.GetWorld().Find("Game")->Get<PoetrySaga>
 std::string ClawPath(int i) { return "World/Machine/Anchor " + std::to_string(i + 1) + "/Claw"; }
 ClawPoetry& Claw(Player& p, int i) { return *p.GetWorld().Find(ClawPath(i))->Get<ClawPoetry>(); }
 
-bool Shown(Player& p, const std::string& name) {
-  auto* o = p.GetWorld().Find(name);
-  return o && o->Active();
-}
 int CardsShown(Player& p) {
   int n = 0;
-  for (int i = 1; i <= 5; ++i) n += Shown(p, "World/Machine/Cards/Card " + std::to_string(i));
+  for (int i = 1; i <= 5; ++i) n += p.Shows("World/Machine/Cards/Card " + std::to_string(i));
   return n;
 }
 ElementPoetry& Current(Player& p) { return *Game(p).currentActiveElement->Get<ElementPoetry>(); }
@@ -97,8 +94,8 @@ TEST(PoemClawSorter, FiveRightPicksWinWithEveryStarAndTheQuestionsOnTheClaws) {
     if (card == 2) pupil.Checkpoint("middle");
   }
   pupil.Wait(2.5f);
-  EXPECT_TRUE(Shown(pupil, "Lesson/You win"));
-  EXPECT_FALSE(Shown(pupil, "Lesson/You lose"));
+  EXPECT_TRUE(pupil.Shows("Lesson/You win"));
+  EXPECT_FALSE(pupil.Shows("Lesson/You lose"));
   EXPECT_THAT(pupil.Texts(), Contains("5/5"));
   const char* pictures[] = {"art/star_small.svg", "art/star_medium.svg", "art/star_big.svg", "art/star_small.svg",
                             "art/star_medium.svg"};
@@ -121,7 +118,7 @@ TEST(PoemClawSorter, TwoRightPicksLoseWithTwoStarsFilled) {
   PickWrong(pupil);
   PickWrong(pupil);
   pupil.Wait(2.5f);
-  EXPECT_TRUE(Shown(pupil, "Lesson/You lose"));
+  EXPECT_TRUE(pupil.Shows("Lesson/You lose"));
   EXPECT_THAT(pupil.Texts(), Contains("2/5"));
   EXPECT_EQ(StarPicture(pupil, "You lose", 1), "art/star_small.svg");
   EXPECT_EQ(StarPicture(pupil, "You lose", 2), "art/star_medium.svg");
@@ -193,15 +190,14 @@ TEST(PoemClawSorter, ALockedClawIgnoresTapsAndTheOthersStillWork) {
 }
 
 // Counts the shell's leaves and restarts; made after the player, whose shell registers its own.
-using Shell = explore::drag_to_slot_testing::Shell;
 
 TEST(PoemClawSorter, TheCloseButtonFreezesTheGameUntilItIsLeft) {
   Player pupil("PoemClawSorter");
-  Shell shell;
+  explore::ShellStandIn shell;
   Begin(pupil);
   pupil.Tap("Top bar/Buttons/Close");
   EXPECT_EQ(explore::Time::Scale(), 0);
-  EXPECT_FALSE(Shown(pupil, "World/Machine"));
+  EXPECT_FALSE(pupil.Shows("World/Machine"));
   EXPECT_THAT(pupil.Texts(), Contains("Stop the game?"));
   pupil.Wait(0.5f);
   pupil.Checkpoint("paused");
@@ -216,7 +212,7 @@ TEST(PoemClawSorter, TheCloseButtonFreezesTheGameUntilItIsLeft) {
 
 TEST(PoemClawSorter, StartingAgainFromTheCloseButtonUnfreezesAndRestarts) {
   Player pupil("PoemClawSorter");
-  Shell shell;
+  explore::ShellStandIn shell;
   Begin(pupil);
   pupil.Tap("Top bar/Buttons/Close");
   pupil.Tap("Start again");

@@ -30,10 +30,6 @@ const std::map<std::string, std::string> kMarkNames = {
     {";", "semicolon"}, {":", "colon"}, {"\"", "quotation mark"},
 };
 
-bool Shown(Player& p, const std::string& path) {
-  auto* o = p.GetWorld().Find(path);
-  return o && o->Active();
-}
 GameplayHandler& Game(Player& p) { return *p.GetWorld().Find("Gameplay")->Get<GameplayHandler>(); }
 PunctuationController& Words(Player& p) { return *p.GetWorld().Find("Words")->Get<PunctuationController>(); }
 int Score(Player& p) { return Game(p).correctCounter; }
@@ -49,7 +45,7 @@ std::vector<std::string> Line(Player& p) {
 
 int LitStars(Player& p) {
   int lit = 0;
-  for (int i = 1; i <= 3; ++i) lit += Shown(p, "Complete panel/Card/Stars/Star " + std::to_string(i) + "/Lit");
+  for (int i = 1; i <= 3; ++i) lit += p.Shows("Complete panel/Card/Stars/Star " + std::to_string(i) + "/Lit");
   return lit;
 }
 
@@ -95,7 +91,7 @@ void Capital(Player& p, int word) {
 void OpenLevel(Player& p, int level) {
   p.Tap("Level " + std::to_string(level + 1));
   p.Wait(0.3f);
-  ASSERT_TRUE(Shown(p, "Gameplay panel"));
+  ASSERT_TRUE(p.Shows("Gameplay panel"));
   ASSERT_EQ(Game(p).levelCounter, level);
 }
 
@@ -126,7 +122,7 @@ std::vector<std::string> ReadingOrder(const LevelData& level) {
 
 void Begin(Player& p) {
   p.Wait(1.2f);  // the loading animation leads to the level menu
-  ASSERT_TRUE(Shown(p, "Level panel"));
+  ASSERT_TRUE(p.Shows("Level panel"));
 }
 
 TEST(PunctuationLevels, EveryLevelIsSoundAndIsWonWithThreeStarsOneAfterAnother) {
@@ -165,18 +161,18 @@ TEST(PunctuationLevels, EveryLevelIsSoundAndIsWonWithThreeStarsOneAfterAnother) 
     EXPECT_THAT(pupil.Texts(), Contains(std::to_string(goal) + " / " + std::to_string(goal)));
     EXPECT_THAT(pupil.Sounds(), Contains("sound:win"));
     if (level < 9) {
-      EXPECT_FALSE(Shown(pupil, "Complete panel/Card/Menu"));
+      EXPECT_FALSE(pupil.Shows("Complete panel/Card/Menu"));
       pupil.Tap("Complete panel/Card/Next");
       pupil.Wait(0.3f);
     }
   }
   pupil.Checkpoint("end");
-  EXPECT_FALSE(Shown(pupil, "Complete panel/Card/Next")) << "no level after the last";
-  EXPECT_TRUE(Shown(pupil, "Complete panel/Card/Menu"));
+  EXPECT_FALSE(pupil.Shows("Complete panel/Card/Next")) << "no level after the last";
+  EXPECT_TRUE(pupil.Shows("Complete panel/Card/Menu"));
   EXPECT_EQ(data.Unlocked(), 9);
   pupil.Tap("Complete panel/Card/Menu");
   pupil.Wait(1.2f);
-  EXPECT_TRUE(Shown(pupil, "Level panel")) << "the loading animation runs again and leads to the menu";
+  EXPECT_TRUE(pupil.Shows("Level panel")) << "the loading animation runs again and leads to the menu";
 }
 
 // Each sentence reads as punctuated once its marks are in: the tiles hold the words, the marks stand beside them.
@@ -257,7 +253,7 @@ TEST(PunctuationLevels, ALowScoreShowsOnlyBackAndTheBoardIsKept) {
   Begin(pupil);
   pupil.Tap("Level 2");  // locked on a first run
   pupil.Wait(0.3f);
-  EXPECT_TRUE(Shown(pupil, "Level panel"));
+  EXPECT_TRUE(pupil.Shows("Level panel"));
   OpenLevel(pupil, 0);
   DropMark(pupil, ".", 6);
   pupil.Sounds();
@@ -267,8 +263,8 @@ TEST(PunctuationLevels, ALowScoreShowsOnlyBackAndTheBoardIsKept) {
   EXPECT_EQ(LitStars(pupil), 0);
   EXPECT_THAT(pupil.Texts(), Contains("1 / 4"));
   EXPECT_THAT(pupil.Sounds(), Contains("sound:wrong"));
-  EXPECT_FALSE(Shown(pupil, "Complete panel/Card/Next"));
-  EXPECT_FALSE(Shown(pupil, "Complete panel/Card/Menu"));
+  EXPECT_FALSE(pupil.Shows("Complete panel/Card/Next"));
+  EXPECT_FALSE(pupil.Shows("Complete panel/Card/Menu"));
   EXPECT_THAT(pupil.Texts(), Contains("Score 2 for a star. Go back and try again."));
   pupil.Tap("Complete panel/Card/Back");
   EXPECT_EQ(Score(pupil), 1);
@@ -332,19 +328,19 @@ TEST(PunctuationLevels, TheExitConfirmationStopsTheClockAndLeadsBackOrOut) {
   explore::navigation::SetOperations([&] { ++leaves; }, [] {});
   // Three loading steps of 0.3 s each, then the level menu.
   pupil.Wait(0.8f);
-  EXPECT_TRUE(Shown(pupil, "Menu panel/Card/Loading/Step 3"));
-  EXPECT_FALSE(Shown(pupil, "Level panel"));
+  EXPECT_TRUE(pupil.Shows("Menu panel/Card/Loading/Step 3"));
+  EXPECT_FALSE(pupil.Shows("Level panel"));
   Begin(pupil);
   OpenLevel(pupil, 0);
   pupil.Tap("Levels");
-  EXPECT_TRUE(Shown(pupil, "Exit panel"));
+  EXPECT_TRUE(pupil.Shows("Exit panel"));
   EXPECT_EQ(explore::Time::Scale(), 0);
   pupil.Tap("Exit panel/Card/No");
   EXPECT_EQ(explore::Time::Scale(), 1);
-  EXPECT_TRUE(Shown(pupil, "Gameplay panel"));
+  EXPECT_TRUE(pupil.Shows("Gameplay panel"));
   pupil.Tap("Levels");
   pupil.Tap("Exit panel/Card/Yes");
-  EXPECT_TRUE(Shown(pupil, "Level panel"));
+  EXPECT_TRUE(pupil.Shows("Level panel"));
   EXPECT_EQ(explore::Time::Scale(), 1);
   pupil.Tap("Level panel/Card/Exit game");
   pupil.Tap("Exit panel/Card/Yes");

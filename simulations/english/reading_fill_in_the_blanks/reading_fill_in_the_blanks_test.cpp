@@ -12,6 +12,7 @@
 #include "simulations/english/reading_fill_in_the_blanks/game.h"
 #include "simulations/english/reading_fill_in_the_blanks/screens.h"
 #include "tools/play/player.h"
+#include "tools/play/shell_stand_in.h"
 
 namespace TheDyingSun {
 namespace {
@@ -82,7 +83,7 @@ TEST(ReadingFillInTheBlanks, TheAuthoredSentencesAreEightWithOneRightWordEach) {
 
 TEST(ReadingFillInTheBlanks, EveryBlankRightAtTheFirstTryWinsThreeStars) {
   Player pupil("ReadingFillInTheBlanks");
-  explore::drag_to_slot_testing::Shell shell;
+  explore::ShellStandIn shell;
   Start(pupil);
   EXPECT_TRUE(Shows(pupil, "Sentence 1 of 8"));
   pupil.Sounds();

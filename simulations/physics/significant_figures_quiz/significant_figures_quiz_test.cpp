@@ -25,12 +25,6 @@ std::string AnswerLook(explore::Player& pupil, int k) {
   return image && image->sprite ? image->sprite->name : "";
 }
 
-bool Shown(explore::Player& pupil, const std::string& path) {
-  for (const std::string& line : pupil.Objects())
-    if (line.rfind(path, 0) == 0 && (line.size() == path.size() || line[path.size()] == ' ')) return true;
-  return false;
-}
-
 SIGFIG_QUIZ::GameController& Quiz(explore::Player& pupil) {
   return *pupil.GetWorld().FindAll<SIGFIG_QUIZ::GameController>().front();
 }
@@ -66,7 +60,7 @@ TEST(SignificantFiguresQuiz, EveryRightAnswerEarnsTenStarsAndTheLeaderboardShows
     }
   }
   EXPECT_EQ(Quiz(pupil).Stars, 150);
-  EXPECT_FALSE(Shown(pupil, kPanel + "Next") && Quiz(pupil).QuestionNumber < 15);
+  EXPECT_FALSE(pupil.Shows(kPanel + "Next") && Quiz(pupil).QuestionNumber < 15);
   pupil.Wait(2);
   EXPECT_THAT(pupil.Texts(), Contains("150"));
   EXPECT_THAT(pupil.Texts(), Contains("stars out of 150"));

@@ -23,10 +23,6 @@ std::string CardPath(int id) { return "Play/Card " + std::to_string(id); }
 MoveQuestionManager& Card(Player& p, int id) {
   return *p.GetWorld().Find(CardPath(id), true)->Get<MoveQuestionManager>();
 }
-bool Shown(Player& p, const std::string& path) {
-  auto* o = p.GetWorld().Find(path, true);
-  return o && o->Active();
-}
 int Count(const std::vector<std::string>& all, const std::string& one) {
   return static_cast<int>(std::count(all.begin(), all.end(), one));
 }
@@ -95,10 +91,10 @@ TEST(HamdMatching, TenRightAnswersGiveTheBestGradeWithEveryStar) {
   EXPECT_EQ(Game(pupil).Score, 10);
   EXPECT_EQ(Game(pupil).Life, 5);
   pupil.Wait(3);
-  EXPECT_TRUE(Shown(pupil, "Result"));
-  EXPECT_TRUE(Shown(pupil, "Result card/Grades/Bahtreen"));
-  EXPECT_FALSE(Shown(pupil, "Result card/Grades/Shabash"));
-  for (int s = 1; s <= 3; ++s) EXPECT_TRUE(Shown(pupil, "Result card/Star row/Star " + std::to_string(s)));
+  EXPECT_TRUE(pupil.Shows("Result"));
+  EXPECT_TRUE(pupil.Shows("Result card/Grades/Bahtreen"));
+  EXPECT_FALSE(pupil.Shows("Result card/Grades/Shabash"));
+  for (int s = 1; s <= 3; ++s) EXPECT_TRUE(pupil.Shows("Result card/Star row/Star " + std::to_string(s)));
   EXPECT_THAT(pupil.Texts(), Contains("10.0 / 10"));
   EXPECT_THAT(pupil.Texts(), Contains("10 / 10"));
   EXPECT_THAT(pupil.Sounds(), Contains("sound:win"));
@@ -109,7 +105,7 @@ TEST(HamdMatching, TenRightAnswersGiveTheBestGradeWithEveryStar) {
   EXPECT_THAT(pupil.Texts(), Contains("تاروں سے آسمان سجایا"));
   pupil.Checkpoint("answers");
   pupil.Tap("Answers page/Card/Back");
-  EXPECT_FALSE(Shown(pupil, "Answers page"));
+  EXPECT_FALSE(pupil.Shows("Answers page"));
 }
 
 TEST(HamdMatching, NineRightAndSixWrongUseEveryLifeForTheSecondGrade) {
@@ -124,10 +120,10 @@ TEST(HamdMatching, NineRightAndSixWrongUseEveryLifeForTheSecondGrade) {
   pupil.Wait(0.6f);
   EXPECT_EQ(Game(pupil).Life, 0);
   EXPECT_EQ(Game(pupil).Score, 6);
-  EXPECT_TRUE(Shown(pupil, "Result"));
-  EXPECT_TRUE(Shown(pupil, "Result card/Grades/Shabash"));
-  EXPECT_TRUE(Shown(pupil, "Result card/Star row/Star 2"));
-  EXPECT_FALSE(Shown(pupil, "Result card/Star row/Star 3"));
+  EXPECT_TRUE(pupil.Shows("Result"));
+  EXPECT_TRUE(pupil.Shows("Result card/Grades/Shabash"));
+  EXPECT_TRUE(pupil.Shows("Result card/Star row/Star 2"));
+  EXPECT_FALSE(pupil.Shows("Result card/Star row/Star 3"));
   // The last drop was right: one decimal over the bar's shortest form (a wrong one swaps them).
   EXPECT_THAT(pupil.Texts(), Contains("6.0 / 10"));
   EXPECT_THAT(pupil.Texts(), Contains("6"));
@@ -145,7 +141,7 @@ TEST(HamdMatching, FiveWrongThenTenRightUseTheLastLifeAndTheResultComesAgainWith
   EXPECT_EQ(Game(pupil).Life, 0);
   EXPECT_EQ(Game(pupil).Score, 10) << "the last life still judges its drop";
   pupil.Wait(0.6f);
-  EXPECT_TRUE(Shown(pupil, "Result card/Grades/Bahtreen")) << "out of lives";
+  EXPECT_TRUE(pupil.Shows("Result card/Grades/Bahtreen")) << "out of lives";
   pupil.Wait(2.5f);
   EXPECT_EQ(Count(pupil.Sounds(), "sound:win"), 2) << "and again once the tenth answer has gone";
 }
@@ -175,8 +171,8 @@ TEST(HamdMatching, LosingEveryLifeOnWrongAnswersGivesTheLowestGradeAndTheWinSoun
   EXPECT_EQ(Game(pupil).Score, 0) << "not judged";
   EXPECT_FALSE(Card(pupil, Game(pupil).ShownQuestionID()).Placed());
   pupil.Wait(0.6f);
-  EXPECT_TRUE(Shown(pupil, "Result card/Grades/Dubara Koshish"));
-  for (int s = 1; s <= 3; ++s) EXPECT_FALSE(Shown(pupil, "Result card/Star row/Star " + std::to_string(s)));
+  EXPECT_TRUE(pupil.Shows("Result card/Grades/Dubara Koshish"));
+  for (int s = 1; s <= 3; ++s) EXPECT_FALSE(pupil.Shows("Result card/Star row/Star " + std::to_string(s)));
   EXPECT_EQ(Count(pupil.Sounds(), "sound:win"), 1) << "Win plays whatever the grade";
   pupil.Wait(2);
   pupil.Checkpoint("lost");
@@ -221,7 +217,7 @@ TEST(HamdMatching, CardsCannotBeDraggedBeforeTheyAreDealtAndALetGoOutsideCostsNo
   pupil.Tap("Start panel/Play");
   pupil.Wait(2);
   pupil.Tap("Hymn popup/Begin");
-  ASSERT_TRUE(pupil.RunUntil([&] { return Shown(pupil, CardPath(1)); }, 4));
+  ASSERT_TRUE(pupil.RunUntil([&] { return pupil.Shows(CardPath(1)); }, 4));
   EXPECT_FALSE(Game(pupil).SetDefualtPosition);
   explore::Vec2 at = Card(pupil, 1).Layout()->anchoredPosition;
   pupil.Drag(CardPath(1), DropArea(pupil));
@@ -253,12 +249,12 @@ TEST(HamdMatching, TheSoundButtonHidesThePlayerAndBringsItBack) {
   Player pupil("HamdMatching");
   Begin(pupil);
   pupil.Tap("Top bar/Buttons/Sound on");
-  EXPECT_FALSE(Shown(pupil, "Sound player"));
+  EXPECT_FALSE(pupil.Shows("Sound player"));
   pupil.Sounds();
   DropRight(pupil);
   EXPECT_THAT(pupil.Sounds(), Not(Contains("sound:correct")));
   pupil.Tap("Top bar/Buttons/Sound off");
-  EXPECT_TRUE(Shown(pupil, "Sound player"));
+  EXPECT_TRUE(pupil.Shows("Sound player"));
   DropRight(pupil);
   EXPECT_THAT(pupil.Sounds(), Contains("sound:correct"));
 }

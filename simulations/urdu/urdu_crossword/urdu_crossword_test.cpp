@@ -55,11 +55,11 @@ TEST(UrduCrossword, APupilSolvesItOnTheUrduKeyboardAndTheResultShowsAtOnce) {
   pupil.Tap("Lesson/Actions/Row/Submit");
   // No pause: the verdict and the score are there in the same frame.
   EXPECT_THAT(pupil.Texts(), Contains("10/10"));
-  EXPECT_TRUE(Shown(pupil, "Lesson/Result panel/Card/Verdicts/Bahtreen"));
+  EXPECT_TRUE(pupil.Shows("Lesson/Result panel/Card/Verdicts/Bahtreen"));
   pupil.Wait(3);
-  for (int s = 1; s <= 3; ++s) EXPECT_TRUE(Shown(pupil, "Lesson/Result panel/Card/Stars/Star " + std::to_string(s)));
-  EXPECT_FALSE(Shown(pupil, "Lesson/Result panel/Card/Stars/Star 6"));
-  EXPECT_TRUE(Shown(pupil, "Lesson/Result panel/Card/Decorations/Star 10"));
+  for (int s = 1; s <= 3; ++s) EXPECT_TRUE(pupil.Shows("Lesson/Result panel/Card/Stars/Star " + std::to_string(s)));
+  EXPECT_FALSE(pupil.Shows("Lesson/Result panel/Card/Stars/Star 6"));
+  EXPECT_TRUE(pupil.Shows("Lesson/Result panel/Card/Decorations/Star 10"));
   pupil.Checkpoint("result");
   pupil.Tap("Lesson/Result panel/Card/Show answers");
   pupil.Checkpoint("answers");
@@ -74,20 +74,20 @@ TEST(UrduCrossword, HalfTheWordsGiveTwoStarsAndNoneAsksToTryAgain) {
     auto& grid = Grid(pupil);
     EXPECT_GE(grid.correctCount, 5);
     EXPECT_LE(grid.correctCount, 7);
-    EXPECT_TRUE(Shown(pupil, "Lesson/Result panel/Card/Verdicts/Shabash"));
+    EXPECT_TRUE(pupil.Shows("Lesson/Result panel/Card/Verdicts/Shabash"));
     pupil.Wait(3);
-    EXPECT_TRUE(Shown(pupil, "Lesson/Result panel/Card/Stars/Star 4"));
-    EXPECT_FALSE(Shown(pupil, "Lesson/Result panel/Card/Stars/Star 1"));
+    EXPECT_TRUE(pupil.Shows("Lesson/Result panel/Card/Stars/Star 4"));
+    EXPECT_FALSE(pupil.Shows("Lesson/Result panel/Card/Stars/Star 1"));
   }
   {
     explore::Player pupil("UrduCrossword");
     pupil.Wait(1.5f);
     pupil.Tap("Lesson/Actions/Row/Submit");
     EXPECT_THAT(pupil.Texts(), Contains("0/10"));
-    EXPECT_TRUE(Shown(pupil, "Lesson/Result panel/Card/Verdicts/DubaraKoshishKaran"));
+    EXPECT_TRUE(pupil.Shows("Lesson/Result panel/Card/Verdicts/DubaraKoshishKaran"));
     pupil.Wait(3);
-    EXPECT_FALSE(Shown(pupil, "Lesson/Result panel/Card/Stars/Star 6"));
-    EXPECT_TRUE(Shown(pupil, "Lesson/Result panel/Card/Decorations/Star 8"));
+    EXPECT_FALSE(pupil.Shows("Lesson/Result panel/Card/Stars/Star 6"));
+    EXPECT_TRUE(pupil.Shows("Lesson/Result panel/Card/Decorations/Star 8"));
     pupil.Checkpoint("try again");
     // Leaving from the result goes through the shell.
     pupil.Tap("Lesson/Result panel/Card/Leave");

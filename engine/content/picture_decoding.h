@@ -1,0 +1,27 @@
+#pragma once
+// Pictures decoded ahead of their first draw. A lesson's backdrops are megapixel PNGs: decoding them in the frame
+// that first draws them stopped an open or a restart for a hundred milliseconds. The loading worker decodes them
+// instead, beside the bundle's unpacking, and the renderer only uploads what it finds in `Sprite::decoded`.
+#include <cstddef>
+#include <functional>
+#include <vector>
+
+#include "engine/net/worker_pool.h"
+#include "engine/scene/assets.h"
+
+namespace explore {
+
+// Decoded pixels held ahead of drawing, at most, for one lesson; pictures past it are decoded when first drawn.
+constexpr std::size_t kDecodeAheadBytes = 64u << 20;
+
+// Decodes the sprite's PNG or JPEG into `decoded`, premultiplied. False, leaving the sprite as it was, when the
+// bytes do not decode (the renderer then reports it when the picture is first drawn) or when it holds pixels already.
+bool DecodeAhead(const Sprite& sprite);
+
+// Decodes the sprites that fit within `budgetBytes` (in the order given), one job each on the pool's workers, the
+// largest first so that the workers finish together; `done` runs on the pool's Poll() once every job has ended.
+// A sprite must not be drawn until then.
+void DecodeAheadOnPool(WorkerPool& pool, std::vector<SpriteRef> sprites, std::size_t budgetBytes,
+                       std::function<void()> done);
+
+}  // namespace explore
