@@ -51,9 +51,22 @@ void DrawList::DrawWhiteFrom(const TexturePlace& white) {
   white_->uv.width = white_->uv.height = 0;  // every uv maps onto the one point
 }
 
-TexturePlace DrawList::Resolve(const TexturePlace& place) const {
-  if (place.texture == kWhiteTexture && white_) return *white_;
+TexturePlace DrawList::Resolve(const TexturePlace& place, float share) const {
+  if (place.texture == kWhiteTexture && white_ && share <= kLargeFillShare) return *white_;
   return place;
+}
+
+float DrawList::Share(std::span<const Vec3> polygon) const {
+  if (layers_.empty() || polygon.size() < 3) return 0;
+  const Mat4& vp = layers_.back().viewProjection;
+  float twiceArea = 0;
+  Vec3 previous = vp.TransformPoint(polygon.back());
+  for (Vec3 p : polygon) {
+    Vec3 now = vp.TransformPoint(p);
+    twiceArea += previous.x * now.y - now.x * previous.y;
+    previous = now;
+  }
+  return std::fabs(twiceArea) / 2 / 4;  // clip space spans 2 × 2
 }
 
 void DrawList::AppendSprites(int texture, uint32_t base, std::span<const uint32_t> localIndices) {
@@ -78,12 +91,13 @@ void DrawList::AppendSprites(int texture, uint32_t base, std::span<const uint32_
 void DrawList::AddQuad(const Quad& q) {
   if (q.color.a <= 0 && !q.cornerColors) return;
   // The quad's uv is already in its texture; only the white texel's stand-in moves it.
-  TexturePlace place = Resolve(TexturePlace(q.texture, q.layer, {0, 0, 1, 1}, q.limit));
+  CurrentLayer();
+  const float share = q.texture == kWhiteTexture && white_ ? Share(q.corners) : 0;
+  TexturePlace place = Resolve(TexturePlace(q.texture, q.layer, {0, 0, 1, 1}, q.limit), share);
   const Vec2 uvs[4] = {{q.uv.x, q.uv.y + q.uv.height},
                        {q.uv.x + q.uv.width, q.uv.y + q.uv.height},
                        {q.uv.x + q.uv.width, q.uv.y},
                        {q.uv.x, q.uv.y}};
-  CurrentLayer();
   uint32_t base = static_cast<uint32_t>(vertices_.size());
   for (int i = 0; i < 4; ++i)
     PushVertex(q.corners[i], place.Map(uvs[i]), q.cornerColors ? (*q.cornerColors)[i] : q.color, 0, place);
@@ -185,7 +199,14 @@ void DrawList::AddTriangles(std::span<const Vertex> vertices, std::span<const ui
     local.insert(local.end(), {indices[i], indices[i + 1], indices[i + 2]});
   }
   if (local.empty()) return;
-  const TexturePlace place = Resolve(picture);
+  float share = 0;
+  if (picture.texture == kWhiteTexture && white_)
+    for (size_t i = 0; i + 2 < local.size(); i += 3) {
+      const Vec3 triangle[3] = {vertices[local[i]].position, vertices[local[i + 1]].position,
+                                vertices[local[i + 2]].position};
+      share += Share(triangle);
+    }
+  const TexturePlace place = Resolve(picture, share);
   for (const Vertex& v : vertices) PushVertex(v.position, place.Map(v.uv), v.color, 0, place);
   AppendSprites(place.texture, base, local);
 }

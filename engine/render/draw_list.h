@@ -137,8 +137,13 @@ class DrawList {
 
   // Untextured items (lines, and everything drawn with kWhiteTexture) draw instead with this white texel: a point
   // of opaque white in another texture, such as the shared atlas, so that they batch with the glyphs and pictures
-  // beside them. The place's rectangle is the point (its size is ignored).
+  // beside them. The place's rectangle is the point (its size is ignored). Items covering more than
+  // kLargeFillShare of the target keep the plain white texel (see there).
   void DrawWhiteFrom(const TexturePlace& white);
+  // Software GL fills from the one-texel white texture about a quarter faster than from the atlas, whose sampling
+  // is smooth; a draw call costs as much as that difference over about 1.5% of a 1280×720 target. A card, a cell
+  // or a button folds in with its picture and label; a backdrop or a large panel is worth its own call.
+  static constexpr float kLargeFillShare = 0.04f;
 
   void AddQuad(const Quad& quad);
   // An axis-aligned rectangle at depth z; uv is over the picture, mapped through its place.
@@ -167,8 +172,11 @@ class DrawList {
   // Appends indices (relative to base) to the current layer, merging with the last batch when the texture matches.
   void AppendSprites(int texture, uint32_t base, std::span<const uint32_t> localIndices);
   uint32_t PushVertex(Vec3 p, Vec2 uv, Color c, float edge = 0, const TexturePlace& place = {});
-  // The place an item is drawn from: the white texel's stand-in for untextured items.
-  TexturePlace Resolve(const TexturePlace& place) const;
+  // The place an item is drawn from: the white texel's stand-in for untextured items no larger than
+  // kLargeFillShare of the target (share: of the clip square, as Share gives it).
+  TexturePlace Resolve(const TexturePlace& place, float share = 0) const;
+  // The part of the target a polygon covers under the current layer's view-projection.
+  float Share(std::span<const Vec3> polygon) const;
 
   std::optional<TexturePlace> white_;
   std::vector<Layer> layers_;

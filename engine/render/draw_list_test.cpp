@@ -79,6 +79,7 @@ TEST(DrawListBatching, UntexturedItemsDrawFromTheWhiteTexelOfTheAtlasBesideThem)
   const TexturePlace white(kAtlas, 0, {0.25f, 0.5f, 0, 0});
   const TexturePlace picture(kAtlas, 2, {0.5f, 0, 0.25f, 0.5f}, {0.51f, 0.01f, 0.23f, 0.48f});
   DrawList list;
+  list.BeginLayer(Mat4::Ortho(0, 100, 0, 100, -1, 1));
   list.DrawWhiteFrom(white);
   Vec2 pts[] = {{0, 0}, {5, 5}};
   Vertex fan[3] = {
@@ -113,6 +114,15 @@ TEST(DrawListBatching, UntexturedItemsDrawFromTheWhiteTexelOfTheAtlasBesideThem)
   EXPECT_EQ(v[4].minU, 0.51f);
   EXPECT_FLOAT_EQ(v[4].maxV, 0.49f);
   EXPECT_EQ(v[0].maxU, 1.0f);
+
+  // A backdrop over most of the target keeps the plain white texel, which fills faster.
+  list.BeginLayer(Mat4::Ortho(0, 100, 0, 100, -1, 1));
+  list.AddRect({0, 0, 100, 60}, Color::White());
+  list.AddRect({0, 0, 10, 10}, Color::White(), picture);
+  list.AddRect({0, 0, 10, 10}, Color::White());  // 1% of the target: folds in
+  ASSERT_EQ(list.Layers()[1].batches.size(), 2u);
+  EXPECT_EQ(list.Layers()[1].batches[0].texture, kWhiteTexture);
+  EXPECT_EQ(list.Layers()[1].batches[1].texture, kAtlas);
 
   list.Clear();  // forgets the stand-in: untextured items use texture 0 again
   list.AddRect({0, 0, 1, 1}, Color::White());
