@@ -20,8 +20,8 @@ function(_explore_pack_item item_file out_var)
   add_custom_command(
     OUTPUT "${bundle}"
     COMMAND explore-pack item --root "${PROJECT_SOURCE_DIR}" --item "${item_dir}" --out "${bundle}"
-            --depfile "${depfile}" --art-sets "${EXPLORE_ART_SETS}" --rsvg-convert "${RSVG_CONVERT}" --sox "${SOX}"
-            --ffmpeg "${FFMPEG}"
+            --depfile "${depfile}" --art-sets "${EXPLORE_ART_SETS}" --rsvg-convert "${RSVG_CONVERT}"
+            --pngquant "${PNGQUANT}" --advpng "${ADVPNG}" --sox "${SOX}" --ffmpeg "${FFMPEG}"
     DEPENDS explore-pack "${item_file}"
     DEPFILE "${depfile}"
     COMMENT "Packing ${relative}"

@@ -1,12 +1,16 @@
 // explore: the desktop program. It opens a window (or says in one line why it cannot), serves the built store to
 // itself on loopback unless the settings name a content store, starts the shell and runs the frame loop.
+#include <malloc.h>
 #include <unistd.h>
 
 #include <CLI/CLI.hpp>
+#include <cstdio>
 #include <iostream>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <thread>
+#include <vector>
 
 #include "app/desktop/settings.h"
 #include "app/local_store/local_store.h"
@@ -42,6 +46,12 @@
 namespace {
 
 constexpr const char* kConfigPath = "explore-by-zuf/config.json";
+// Blocks of this size or more are mapped on their own and given back to the system when freed. Left to itself the
+// allocator raises this bound after each large block it frees, so that a decoded picture's megabytes stay in the
+// heap once it is on the GPU, and a lesson with large pictures holds them twice over.
+constexpr int kOwnMappingBytes = 1 << 20;
+// The longest the window waits for the shell's first answer.
+constexpr std::chrono::milliseconds kConfigurationBeforeWindow{100};
 
 std::filesystem::path StoreBesideProgram() {
   std::error_code ec;
@@ -52,6 +62,7 @@ std::filesystem::path StoreBesideProgram() {
 }  // namespace
 
 int main(int argc, char** argv) {
+  mallopt(M_MMAP_THRESHOLD, kOwnMappingBytes);
   CLI::App app{"Explore: lessons for school pupils."};
   std::string settingsFile, dataDir, item, size = "1280x720";
   bool hostStdio = false;
@@ -87,20 +98,19 @@ int main(int argc, char** argv) {
   explore::KeyValueStore::SetCurrent(&preferenceStore);
   explore::SetPersistentDataFolder(data);
 
-  // Opening says why it failed in our one line, not twice.
+  // The shell starts before the window opens, so that its first request is answered meanwhile. Until the window is
+  // open the log is held back: if it cannot open, our one line says why, and nothing else does.
+  std::mutex heldMutex;
+  std::vector<explore::LogLine> held;
   explore::Log::SetEcho(false);
-  auto window = explore::Window::Open({"Explore", width, height, true, true}, &error);
-  if (!window) {
-    std::cerr << "explore: cannot open a window: " << error << "\n";
-    return 1;
-  }
-  auto gpu = explore::Gpu::OpenWindow(window->Handle(), &error);
-  if (!gpu) {
-    std::cerr << "explore: no OpenGL ES 3.0: " << error << "\n";
-    return 1;
-  }
-  // With a host on standard output, the log goes to standard error only.
-  explore::Log::SetEcho(!hostStdio);
+  int holding = explore::Log::AddSink([&](const explore::LogLine& line) {
+    std::lock_guard lock(heldMutex);
+    held.push_back(line);
+  });
+  // Declared before everything that draws or plays, so that those go first.
+  std::unique_ptr<explore::Window> window;
+  std::unique_ptr<explore::Gpu> gpu;
+  bool portrait = false;  // as the shell last asked, before the window was there to turn
 
   std::unique_ptr<explore::LocalStore> store;
   if (shell.contentEndpoint.empty()) {
@@ -115,7 +125,8 @@ int main(int argc, char** argv) {
     shell.configAddress = shell.contentEndpoint + kConfigPath + "?" + query;
   }
 
-  explore::SetScreen({static_cast<float>(window->PixelWidth()), static_cast<float>(window->PixelHeight())});
+  // The window's size until it opens and says how many pixels it has.
+  explore::SetScreen({static_cast<float>(width), static_cast<float>(height)});
   explore::WorkerPool pool(2);
   explore::HttpClient client(pool);
   explore::DownloadCacheSettings cacheSettings;
@@ -130,10 +141,10 @@ int main(int argc, char** argv) {
     bridgeSystem = std::make_unique<explore::HostBridgeSystem>(*bridge);
   }
 
-  // Made last, so the world and its shell go before the services they use.
-  explore::Runtime runtime;
+  // Made last, so the world and its shell go before the services they use. The sound device opens once the
+  // window has: the two must not start the platform's layers at once.
+  explore::Runtime runtime({.soundDevice = false});
   explore::World& world = runtime.GetWorld();
-  runtime.Renderer().SetGpu(gpu.get(), true);
   if (bridgeSystem) world.AddSystem(bridgeSystem.get());
 
   explore::ShellPlatform services;
@@ -144,15 +155,20 @@ int main(int argc, char** argv) {
   services.builtInScene = [&](const std::string& name) { return builtIn.Find(name); };
   services.turnScreen = [&](explore::Orientation o) {
     explore::Log::Info(o == explore::Orientation::Portrait ? "Screen: portrait" : "Screen: landscape");
-    window->SetPortrait(o == explore::Orientation::Portrait);
+    portrait = o == explore::Orientation::Portrait;
+    if (window) window->SetPortrait(portrait);
   };
   services.openAddress = [&](const std::string& address) {
     explore::Log::Info("Opening the store page");
-    window->OpenInBrowser(address);
+    if (window) window->OpenInBrowser(address);
   };
   services.hasNetwork = [] { return explore::device::NetworkReachable(); };
   services.prepareCache = [&](std::string* why) { return explore::PrepareCacheFolder(cacheSettings.folder, why); };
-  services.keepAwake = [&](bool awake) { window->KeepAwake(awake); };
+  bool awake = false;
+  services.keepAwake = [&](bool keep) {
+    awake = keep;
+    if (window) window->KeepAwake(keep);
+  };
   services.cacheFolders = [&] { return cache.Folders(); };
   services.showMainCanvas = [] {
     if (auto* handler = explore::ExploreByZUF::UIHandler::Instance.Get()) handler->ShowMainCanvas();
@@ -172,8 +188,43 @@ int main(int argc, char** argv) {
     });
   }
 
+  // The configuration comes from a local store within milliseconds: frames run without a window until it has (for
+  // a short while at most), so that the shell's pause after the version check goes on while the window opens.
   using Clock = explore::FramePacer::Clock;
   explore::FramePacer pacer(Clock::now());
+  for (auto until = Clock::now() + kConfigurationBeforeWindow;
+       !manager.GetConfig() && manager.StartingUp() && Clock::now() < until;) {
+    pool.Poll();
+    world.Frame(static_cast<float>(pacer.StartFrame(Clock::now())));
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+
+  window = explore::Window::Open({"Explore", width, height, true, true}, &error);
+  if (!window) {
+    std::cerr << "explore: cannot open a window: " << error << "\n";
+    return 1;
+  }
+  gpu = explore::Gpu::OpenWindow(window->Handle(), &error);
+  if (!gpu) {
+    std::cerr << "explore: no OpenGL ES 3.0: " << error << "\n";
+    return 1;
+  }
+  // Turned as the shell asked meanwhile, the way a turn of an open window goes.
+  if (portrait) window->SetPortrait(true);
+  if (awake) window->KeepAwake(true);
+  explore::Log::RemoveSink(holding);
+  // With a host on standard output, the log goes to standard error only.
+  explore::Log::SetEcho(!hostStdio);
+  if (!hostStdio) {
+    std::lock_guard lock(heldMutex);
+    for (const explore::LogLine& line : held)
+      std::fprintf(stderr, "[%s] %s\n", explore::LogLevelName(line.level), line.text.c_str());
+    held.clear();
+  }
+  explore::SetScreen({static_cast<float>(window->PixelWidth()), static_cast<float>(window->PixelHeight())});
+  runtime.Renderer().SetGpu(gpu.get(), true);
+  runtime.GetMixer().OpenDevice();
+
   bool running = true;
   auto loopStart = Clock::now();
   int frame = 0;

@@ -51,6 +51,7 @@ struct Mixer::State {
   std::vector<std::string> played;
   std::vector<float> scratch, mono;
   std::unique_ptr<SoundDevice> device;  // set under the lock by the opening thread
+  bool askedForDevice = false;
   bool opening = false;
   std::string noDeviceReason;  // logged on the main thread, once the attempt has failed
   std::thread opener;
@@ -124,8 +125,17 @@ struct Mixer::State {
 
 Mixer::Mixer(MixerOptions options) : state(std::make_unique<State>()) {
   state->options = options;
-  if (!options.openDevice) return;
-  state->opening = true;
+  if (options.openDevice) OpenDevice();
+}
+
+void Mixer::OpenDevice() {
+  {
+    std::lock_guard lock(state->mutex);
+    if (state->askedForDevice) return;
+    state->askedForDevice = true;
+    state->opening = true;
+  }
+  MixerOptions options = state->options;
   state->opener = std::thread([this, options] {
     std::string reason;
     auto device = SoundDevice::Open(

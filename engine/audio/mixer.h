@@ -47,6 +47,9 @@ class Mixer {
   Mixer(const Mixer&) = delete;
   Mixer& operator=(const Mixer&) = delete;
 
+  // Starts opening the sound device on its own thread, for a mixer made without one (a program that opens its
+  // window first, so that the two do not start the platform's layers at once). Does nothing once asked.
+  void OpenDevice();
   // True once a device is open and pulling the stream.
   bool HasDevice() const;
   // True while the device is still being opened.

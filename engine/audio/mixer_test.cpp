@@ -336,6 +336,24 @@ TEST(Mixer, RunsSilentlyWhenNoDeviceOpens) {
   unsetenv("SDL_AUDIODRIVER");
 }
 
+TEST(Mixer, ADeviceAskedForLaterOpensOnceAndMixingWaitsForIt) {
+  setenv("SDL_AUDIODRIVER", "dummy", 1);
+  Mixer mixer{{.openDevice = false}};
+  AudioSourceId id = mixer.CreateSource();
+  mixer.SetClip(id, Constant("a", 0.5f, kRate));
+  mixer.Play(id);
+  mixer.Advance(0.25);
+  EXPECT_DOUBLE_EQ(mixer.Time(id), 0.25) << "without a device the caller keeps time";
+  mixer.OpenDevice();
+  mixer.OpenDevice();  // asked twice, opened once
+  mixer.FinishOpening();
+  unsetenv("SDL_AUDIODRIVER");
+  if (!mixer.HasDevice()) GTEST_SKIP() << "this platform build has no dummy sound driver";
+  double before = mixer.Time(id);
+  mixer.Advance(10);  // ignored: the device keeps time now
+  EXPECT_LT(mixer.Time(id), before + 1);
+}
+
 TEST(Mixer, DrivesAnOpenDeviceFromItsOwnThread) {
   setenv("SDL_AUDIODRIVER", "dummy", 1);
   Mixer mixer;

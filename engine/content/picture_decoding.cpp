@@ -28,7 +28,8 @@ void DecodeAheadOnPool(WorkerPool& pool, std::vector<SpriteRef> sprites, std::si
     auto size = PeekImageSize(sprite->png);
     if (!size || size->first <= 0 || size->second <= 0) continue;
     std::size_t bytes = static_cast<std::size_t>(size->first) * static_cast<std::size_t>(size->second) * 4;
-    if (total + bytes > budgetBytes) continue;
+    // A large picture is decoded in bands as it is uploaded, so that it is never held whole beside its texture.
+    if (bytes >= kLargePictureBytes || total + bytes > budgetBytes) continue;
     total += bytes;
     chosen.emplace_back(bytes, std::move(sprite));
   }

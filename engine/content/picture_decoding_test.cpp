@@ -93,6 +93,13 @@ TEST(PictureDecoding, ThePoolDecodesWhatFitsTheBudgetThenCallsOnce) {
   EXPECT_TRUE(broken->decoded.empty());
   EXPECT_TRUE(tooMuch->decoded.empty()) << "past the budget a picture waits for its first draw";
 
+  // A backdrop large enough to be uploaded in bands is left for its first draw, whatever the budget.
+  auto backdrop = PictureFile("art/backdrop.svg", EncodePng(Bitmap(1100, 1000, 0x336699FF)));
+  int once = 0;
+  DecodeAheadOnPool(pool, {backdrop}, kDecodeAheadBytes, [&] { ++once; });
+  EXPECT_TRUE(testing::PollUntil(pool, [&] { return once > 0; }));
+  EXPECT_TRUE(backdrop->decoded.empty());
+
   int none = 0;
   DecodeAheadOnPool(pool, {}, budget, [&] { ++none; });
   EXPECT_EQ(none, 1) << "with nothing to decode the call comes at once";

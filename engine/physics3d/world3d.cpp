@@ -8,6 +8,9 @@
 namespace explore {
 namespace {
 
+// Contact manifolds (and collision algorithms) pooled up front; a lab with many touching bodies goes past them.
+constexpr int kPooledManifolds = 256;
+
 btVector3 LinearFactor(const Constraints3D& c) {
   return {c.positionX ? 0.0f : 1.0f, c.positionY ? 0.0f : 1.0f, c.positionZ ? 0.0f : 1.0f};
 }
@@ -28,7 +31,12 @@ bool Finite(Vec3 v) {
 }
 
 World3D::Impl::Impl() {
-  config = std::make_unique<btDefaultCollisionConfiguration>();
+  // Pools for this many contact manifolds and collision algorithms are made up front (the defaults take 4 MB in
+  // every scene, 3D or not); past them the dispatcher allocates as it goes.
+  btDefaultCollisionConstructionInfo pools;
+  pools.m_defaultMaxPersistentManifoldPoolSize = kPooledManifolds;
+  pools.m_defaultMaxCollisionAlgorithmPoolSize = kPooledManifolds;
+  config = std::make_unique<btDefaultCollisionConfiguration>(pools);
   dispatcher = std::make_unique<btCollisionDispatcher>(config.get());
   broadphase = std::make_unique<btDbvtBroadphase>();
   solver = std::make_unique<btSequentialImpulseConstraintSolver>();
@@ -98,7 +106,9 @@ void World3D::Step() {
     }
   });
 
-  w.world->stepSimulation(h, 0);
+  // A scene without 3D bodies (most of them) leaves the empty world alone: stepping it costs a still screen more
+  // than all of its mixing.
+  if (w.world->getNumCollisionObjects() > 0) w.world->stepSimulation(h, 0);
 
   // Drag as velocity / (1 + drag × step); Bullet's own damping follows another formula and is left at zero.
   w.bodies.ForEach([&](BodyId3D, BodyRecord3D& rec) {

@@ -439,9 +439,13 @@ struct Gpu::State {
 
   // `image` is premultiplied.
   TextureEntry MakeTexture(const Bitmap& image, TextureFilter filter) {
+    return MakeTexture(image.width, image.height, filter, image.rgba.data());
+  }
+  // Null `pixels`: the texture is made without contents.
+  TextureEntry MakeTexture(int width, int height, TextureFilter filter, const uint8_t* pixels) {
     TextureEntry t;
-    t.width = image.width;
-    t.height = image.height;
+    t.width = width;
+    t.height = height;
     t.filter = filter;
     glGenTextures(1, &t.name);
     glBindTexture(GL_TEXTURE_2D, t.name);
@@ -452,8 +456,7 @@ struct Gpu::State {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, image.width, image.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                 image.rgba.data());
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
     return t;
   }
 
@@ -650,6 +653,14 @@ int Gpu::CreateTexture(const Bitmap& image, TextureFilter filter, bool premultip
   int id = state_->nextTexture++;
   Bitmap copy;
   state_->textures[id] = state_->MakeTexture(PreparePixels(image, premultiplied, copy), filter);
+  return id;
+}
+
+int Gpu::CreateTexture(int width, int height, TextureFilter filter) {
+  BusyTimer busy(state_->busySeconds);
+  if (width <= 0 || height <= 0) return kWhiteTexture;
+  int id = state_->nextTexture++;
+  state_->textures[id] = state_->MakeTexture(width, height, filter, nullptr);
   return id;
 }
 

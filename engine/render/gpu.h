@@ -35,6 +35,8 @@ class Gpu {
   int CreateTexture(const Bitmap& image, TextureFilter filter = TextureFilter::Smooth, bool premultiplied = false);
   // The same, premultiplying the picture in place instead of in a copy; it is left premultiplied.
   int CreateTexture(Bitmap&& image, TextureFilter filter = TextureFilter::Smooth, bool premultiplied = false);
+  // A texture of this size with nothing in it yet, for a picture uploaded a band at a time with UpdateTexture.
+  int CreateTexture(int width, int height, TextureFilter filter = TextureFilter::Smooth);
   // Replaces a sub-rectangle (x, y from the top left) of a texture, or of one layer of a layered texture, with the
   // picture's pixels.
   bool UpdateTexture(int texture, int x, int y, const Bitmap& pixels, bool premultiplied = false, int layer = 0);

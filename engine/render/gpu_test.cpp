@@ -81,6 +81,31 @@ TEST_F(GpuTest, APictureHandedOverDrawsAsACopiedOneAndIsLeftPremultiplied) {
   EXPECT_EQ(a.rgba, b.rgba);
 }
 
+TEST_F(GpuTest, ATextureFilledInBandsDrawsAsOneMadeWhole) {
+  Bitmap picture(kW, kH);
+  for (int y = 0; y < kH; ++y)
+    for (int x = 0; x < kW; ++x) {
+      uint8_t* p = picture.Pixel(x, y);
+      p[0] = static_cast<uint8_t>(x * 4), p[1] = static_cast<uint8_t>(y * 8), p[2] = 90, p[3] = 255;
+    }
+  int whole = gpu->CreateTexture(picture, TextureFilter::Nearest);
+  int banded = gpu->CreateTexture(kW, kH, TextureFilter::Nearest);
+  for (int row = 0; row < kH; row += 10) {
+    Bitmap band(kW, std::min(10, kH - row));
+    std::copy_n(picture.Pixel(0, row), band.rgba.size(), band.rgba.begin());
+    EXPECT_TRUE(gpu->UpdateTexture(banded, 0, row, band));
+  }
+  auto draw = [&](int texture) {
+    DrawList list;
+    list.BeginLayer(PixelView());
+    list.AddRect({0, 0, kW, kH}, Color::White(), texture);
+    gpu->Render(list, Color::Clear());
+    return gpu->ReadPixels();
+  };
+  EXPECT_EQ(draw(whole).rgba, draw(banded).rgba);
+  EXPECT_EQ(gpu->CreateTexture(0, 4), kWhiteTexture);
+}
+
 TEST_F(GpuTest, AThousandSpritesTakeOneDrawCall) {
   int texture = gpu->CreateTexture(Bitmap(4, 4, 0xFFFFFFFF));
   DrawList list;

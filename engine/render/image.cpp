@@ -13,7 +13,8 @@
 namespace explore {
 namespace {
 
-constexpr int kMaxDimension = 16384;  // refuses absurd sizes from damaged or hostile files
+constexpr int kMaxDimension = 16384;               // refuses absurd sizes from damaged or hostile files
+constexpr png_fixed_point kSrgbFileGamma = 45455;  // a file's gAMA of 1 / 2.2, as sRGB has
 
 void SetError(std::string* error, std::string text) {
   if (error) *error = std::move(text);
@@ -43,6 +44,51 @@ std::optional<Bitmap> DecodePng(std::span<const uint8_t> bytes, std::string* err
     return std::nullopt;
   }
   return image;
+}
+
+struct PngReader {
+  std::span<const uint8_t> bytes;
+  size_t at = 0;
+};
+
+void ReadPngBytes(png_structp png, png_bytep out, png_size_t size) {
+  auto* reader = static_cast<PngReader*>(png_get_io_ptr(png));
+  if (size > reader->bytes.size() - reader->at) png_error(png, "cut short");
+  std::memcpy(out, reader->bytes.data() + reader->at, size);
+  reader->at += size;
+}
+
+void QuietPngWarning(png_structp, png_const_charp) {}
+
+// Reads the rows of `bands.rgba` (whole bands, `rows` tall) one band at a time. Kept apart from C++ objects with
+// destructors, since a decoding error jumps out of libpng; false for a PNG it does not read.
+enum class Banded { Ok, NotBanded, Failed };
+Banded ReadPngBands(png_structp png, png_infop info, int bandRows, const std::function<void(int, int)>& start,
+                    const std::function<void(int, Bitmap&)>& band, Bitmap& rows, std::vector<png_bytep>& pointers) {
+  if (setjmp(png_jmpbuf(png))) return Banded::Failed;
+  png_read_info(png, info);
+  png_uint_32 width = png_get_image_width(png, info), height = png_get_image_height(png, info);
+  int depth = png_get_bit_depth(png, info), type = png_get_color_type(png, info);
+  bool plain = depth == 8 && (type == PNG_COLOR_TYPE_RGBA || type == PNG_COLOR_TYPE_RGB) &&
+               png_get_interlace_type(png, info) == PNG_INTERLACE_NONE &&
+               !png_get_valid(png, info, PNG_INFO_iCCP | PNG_INFO_tRNS);
+  // A gamma other than the usual one is converted by the whole decoder; so it goes there.
+  png_fixed_point gamma = 0;
+  if (png_get_gAMA_fixed(png, info, &gamma) && gamma != kSrgbFileGamma) plain = false;
+  if (!plain) return Banded::NotBanded;
+  if (width == 0 || height == 0 || width > kMaxDimension || height > kMaxDimension) return Banded::Failed;
+  if (type == PNG_COLOR_TYPE_RGB) png_set_filler(png, 0xFF, PNG_FILLER_AFTER);
+  png_read_update_info(png, info);
+  start(static_cast<int>(width), static_cast<int>(height));
+  for (png_uint_32 row = 0; row < height; row += static_cast<png_uint_32>(bandRows)) {
+    int count = static_cast<int>(std::min<png_uint_32>(static_cast<png_uint_32>(bandRows), height - row));
+    if (rows.height != count) rows = Bitmap(static_cast<int>(width), count);
+    pointers.resize(static_cast<size_t>(count));
+    for (int r = 0; r < count; ++r) pointers[static_cast<size_t>(r)] = rows.Pixel(0, r);
+    png_read_rows(png, pointers.data(), nullptr, static_cast<png_uint_32>(count));
+    band(static_cast<int>(row), rows);
+  }
+  return Banded::Ok;
 }
 
 struct JpegErrorManager {
@@ -114,6 +160,25 @@ std::optional<Bitmap> DecodeImage(std::span<const uint8_t> bytes, std::string* e
   }
   SetError(error, "not a PNG or JPEG picture");
   return std::nullopt;
+}
+
+bool DecodePngInBands(std::span<const uint8_t> bytes, int bandRows, const std::function<void(int, int)>& start,
+                      const std::function<void(int, Bitmap&)>& band) {
+  if (!IsPng(bytes) || bandRows <= 0) return false;
+  png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, QuietPngWarning);
+  if (!png) return false;
+  png_infop info = png_create_info_struct(png);
+  if (!info) {
+    png_destroy_read_struct(&png, nullptr, nullptr);
+    return false;
+  }
+  PngReader reader{bytes};
+  png_set_read_fn(png, &reader, ReadPngBytes);
+  Bitmap rows;
+  std::vector<png_bytep> pointers;
+  Banded read = ReadPngBands(png, info, bandRows, start, band, rows, pointers);
+  png_destroy_read_struct(&png, &info, nullptr);
+  return read == Banded::Ok;
 }
 
 std::optional<Bitmap> LoadImageFile(const std::string& path, std::string* error) {

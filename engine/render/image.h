@@ -1,7 +1,9 @@
 #pragma once
 // A bitmap in memory: 8-bit RGBA, rows top first, straight (not premultiplied) alpha unless a caller says so. (The UI
 // component that shows a sprite on a canvas is `Image`; this is the pixel buffer.)
+#include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <span>
 #include <string>
@@ -27,6 +29,19 @@ std::optional<Bitmap> DecodeImage(std::span<const uint8_t> bytes, std::string* e
 // too large for its purpose before memory is spent on it. Absent when the header is not there.
 std::optional<std::pair<int, int>> PeekImageSize(std::span<const uint8_t> bytes);
 std::optional<Bitmap> LoadImageFile(const std::string& path, std::string* error = nullptr);
+
+// A picture whose decoded pixels take this much or more is decoded in bands as it is uploaded, and never held whole:
+// a lesson's backdrops would otherwise be held twice over, decoded and as textures.
+constexpr std::size_t kLargePictureBytes = 4u << 20;
+
+// Decodes a PNG a band of rows at a time, for a picture too large to hold decoded beside its texture: `start` gets
+// the size first, then `band` each band (its first row from the top, and its pixels, `bandRows` rows or the rest).
+// The pixels are those DecodeImage gives. False, having called nothing or only `start`, for a PNG this cannot read
+// in bands (interlaced, not 8-bit RGB or RGBA, or with a colour space of its own) or one that does not decode:
+// decode it whole then.
+bool DecodePngInBands(std::span<const uint8_t> bytes, int bandRows,
+                      const std::function<void(int width, int height)>& start,
+                      const std::function<void(int row, Bitmap& band)>& band);
 
 // An 8-bit RGBA PNG. Empty on failure.
 std::vector<uint8_t> EncodePng(const Bitmap& image);

@@ -67,6 +67,33 @@ TEST(Bitmap, PngRoundTripKeepsEveryPixelAndRowOrder) {
   EXPECT_EQ(loaded->rgba, original.rgba);
 }
 
+TEST(Bitmap, APngReadInBandsGivesTheWholeDecodersPixels) {
+  std::vector<uint8_t> png = EncodePng(Checker(7, 5));
+  Bitmap whole = *DecodeImage(png);
+  Bitmap joined;
+  std::vector<std::pair<int, int>> bands;  // first row, rows
+  bool read = DecodePngInBands(
+      png, 2, [&](int w, int h) { joined = Bitmap(w, h); },
+      [&](int row, Bitmap& band) {
+        bands.emplace_back(row, band.height);
+        ASSERT_EQ(band.width, joined.width);
+        std::copy(band.rgba.begin(), band.rgba.end(), joined.Pixel(0, row));
+      });
+  ASSERT_TRUE(read);
+  EXPECT_EQ(bands, (std::vector<std::pair<int, int>>{{0, 2}, {2, 2}, {4, 1}}));
+  EXPECT_EQ(joined.rgba, whole.rgba);
+
+  // What it cannot read it leaves to the whole decoder, having started nothing, or at most the size.
+  bool started = false;
+  auto never = [](int, Bitmap&) { ADD_FAILURE() << "no band from a picture it cannot read"; };
+  EXPECT_FALSE(DecodePngInBands(
+      EncodeGreyJpeg(4, 4, 128), 2, [&](int, int) { started = true; }, never));
+  EXPECT_FALSE(started);
+  std::vector<uint8_t> cut(png.begin(), png.begin() + static_cast<long>(png.size() / 2));
+  EXPECT_FALSE(DecodePngInBands(
+      cut, 64, [](int, int) {}, [](int, Bitmap&) {}));
+}
+
 TEST(Bitmap, DecodesJpegAsOpaqueRgba) {
   std::vector<uint8_t> jpeg = EncodeGreyJpeg(16, 8, 128);
   std::optional<Bitmap> image = DecodeImage(jpeg);

@@ -140,6 +140,21 @@ void SceneRenderer::Release(const Uploaded& uploaded) {
     gpu_->DestroyTexture(uploaded.place.texture);
 }
 
+int SceneRenderer::BandedTexture(std::span<const uint8_t> png) {
+  auto size = PeekImageSize(png);
+  if (!size || static_cast<size_t>(size->first) * static_cast<size_t>(size->second) * 4 < kLargePictureBytes) return 0;
+  int id = 0;
+  bool read = DecodePngInBands(
+      png, kBandRows, [&](int width, int height) { id = gpu_->CreateTexture(width, height); },
+      [&](int row, Bitmap& band) {
+        PremultiplyAlpha(band);
+        gpu_->UpdateTexture(id, 0, row, band, true);
+      });
+  if (read) return id;
+  if (id) gpu_->DestroyTexture(id);
+  return 0;
+}
+
 TexturePlace SceneRenderer::TextureFor(const Sprite& sprite) {
   if (!gpu_ || sprite.decodeFailed) return kWhiteTexture;
   if (!sprite.frame.empty()) return FrameTexture(sprite);
@@ -159,6 +174,11 @@ TexturePlace SceneRenderer::TextureFor(const Sprite& sprite) {
     image.height = sprite.decodedHeight;
     image.rgba = std::move(sprite.decoded);
     sprite.decoded = {};
+  } else if (int banded = BandedTexture(sprite.png)) {
+    // Large: a texture of its own, never in the atlas.
+    textures_[&sprite] = {banded, std::nullopt};
+    contentOf_[&sprite] = std::move(content);
+    return banded;
   } else {
     std::string error;
     auto decoded = DecodeImage(sprite.png, &error);

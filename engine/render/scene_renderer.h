@@ -60,6 +60,10 @@ class SceneRenderer : public System {
   };
   Uploaded UploadPicture(Bitmap&& premultiplied);
   void Release(const Uploaded& uploaded);
+  // A large picture's texture, decoded and uploaded a band of rows at a time so that its pixels are not held twice
+  // over (see kLargePictureBytes); 0 for a small picture or one that must be decoded whole.
+  static constexpr int kBandRows = 64;
+  int BandedTexture(std::span<const uint8_t> png);
   Gpu* gpu_ = nullptr;
   bool everyFrame_ = false;
   std::vector<std::pair<int, Overlay>> overlays_;

@@ -18,6 +18,10 @@ constexpr float kDisplayMargin = 0.9f;
 
 struct Window::State {
   SDL_Window* window = nullptr;
+  // The landscape size the window stands for before fitting the display, and the size it was last given: a turn
+  // starts from the former, so turning back and forth on a small display does not shrink the window each time.
+  int longSide = 0, shortSide = 0;
+  int givenWidth = 0, givenHeight = 0;
   // SDL's video system stays up for the life of the process once started: stopping it unloads the display
   // libraries, and reopening a window (a screen turn, a test) would start them all again.
   ~State() {
@@ -51,6 +55,9 @@ std::unique_ptr<Window> Window::Open(const WindowOptions& options, std::string* 
   state->window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width,
                                    options.height, flags);
   if (!state->window) return fail(std::string("cannot open a window: ") + SDL_GetError());
+  state->longSide = std::max(options.width, options.height);
+  state->shortSide = std::min(options.width, options.height);
+  SDL_GetWindowSize(state->window, &state->givenWidth, &state->givenHeight);
   SDL_StartTextInput();
   return std::unique_ptr<Window>(new Window(std::move(state)));
 }
@@ -143,18 +150,26 @@ bool Window::Translate(const void* raw, InputEvent& out) {
 
 void Window::SetPortrait(bool portrait) {
   if (Portrait() == portrait) return;
+  State& st = *state_;
   int w = 0, h = 0;
-  SDL_GetWindowSize(state_->window, &w, &h);
-  std::swap(w, h);
+  SDL_GetWindowSize(st.window, &w, &h);
+  if (w != st.givenWidth || h != st.givenHeight) {
+    // Resized by hand since: that size is the one to keep.
+    st.longSide = std::max(w, h);
+    st.shortSide = std::min(w, h);
+  }
+  w = portrait ? st.shortSide : st.longSide;
+  h = portrait ? st.longSide : st.shortSide;
   SDL_Rect bounds;
-  int display = SDL_GetWindowDisplayIndex(state_->window);
+  int display = SDL_GetWindowDisplayIndex(st.window);
   if (display >= 0 && SDL_GetDisplayUsableBounds(display, &bounds) == 0) {
     float fit = std::min({1.0f, kDisplayMargin * bounds.w / w, kDisplayMargin * bounds.h / h});
     w = static_cast<int>(w * fit);
     h = static_cast<int>(h * fit);
   }
-  SDL_SetWindowSize(state_->window, w, h);
-  SDL_SetWindowPosition(state_->window, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
+  SDL_SetWindowSize(st.window, w, h);
+  SDL_SetWindowPosition(st.window, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
+  SDL_GetWindowSize(st.window, &st.givenWidth, &st.givenHeight);
 }
 
 void Window::KeepAwake(bool awake) {

@@ -40,5 +40,29 @@ TEST(Window, DrawsReadsBackAndTurnsBetweenPortraitAndLandscape) {
   EXPECT_GT(gpu->Height(), gpu->Width());  // the target follows the window
 }
 
+// A turn fits the display from the size asked for: a portrait window squeezed by the display's height grows back to
+// the wider landscape size, and turning again gives the same sizes.
+TEST(Window, TurningBackAndForthKeepsItsSize) {
+  std::string error;
+  WindowOptions options;
+  options.width = 1600;
+  options.height = 800;
+  std::unique_ptr<Window> window = Window::Open(options, &error);
+  if (!window) GTEST_SKIP() << error;
+  auto turn = [&](bool portrait) {
+    window->SetPortrait(portrait);
+    InputEvent event;
+    for (int i = 0; i < 20 && window->Wait(event, 20);) ++i;
+    return std::pair(window->PixelWidth(), window->PixelHeight());
+  };
+  auto portrait = turn(true);
+  auto landscape = turn(false);
+  EXPECT_EQ(turn(true), portrait);
+  EXPECT_EQ(turn(false), landscape);
+  if (portrait.second < options.width) {
+    EXPECT_GT(landscape.first, portrait.second);
+  }
+}
+
 }  // namespace
 }  // namespace explore

@@ -81,7 +81,7 @@ TEST(TextDraw, GlyphsOnEveryPageAndTheWhiteBlockShareOneDrawCall) {
   DrawList list;
   list.BeginLayer(Mat4::Ortho(0, 80, 0, 20, -1, 1));
   list.DrawWhiteFrom(textures.White());
-  list.AddRect({0, 0, 80, 3}, Color::White());  // a rule under the text, untextured
+  list.AddRect({30, 0, 20, 1.5f}, Color::White());  // a short rule under the text, untextured
   AppendText(list, layout, Mat4::Identity(), textures);
   EXPECT_EQ(list.BatchCount(), 1);
   gpu->Render(list, Color::Clear());
@@ -92,7 +92,7 @@ TEST(TextDraw, GlyphsOnEveryPageAndTheWhiteBlockShareOneDrawCall) {
     EXPECT_EQ(p[i % 2 ? 2 : 0], 255) << "glyph " << i;
     EXPECT_EQ(p[i % 2 ? 0 : 2], 0) << "glyph " << i;
   }
-  const uint8_t* rule = shot.Pixel(40, 18);
+  const uint8_t* rule = shot.Pixel(40, 19);
   EXPECT_EQ(rule[0] + rule[1] + rule[2] + rule[3], 4 * 255) << "the white block draws pure white";
 }
 

@@ -122,7 +122,7 @@ class ItemPacker {
         fs::path entryPath = fs::path(kit ? "kit" : "item") / name.path;
         if (file.extension() == ".svg") {
           try {
-            asset.bytes = RasteriseSvg(bytes, Display(file), options_.rsvgConvert, WorkDir());
+            asset.bytes = Picture(bytes, Display(file));
           } catch (const PackError& problem) {
             fail(problem.what());
           }
@@ -141,7 +141,7 @@ class ItemPacker {
         const IconSet& set = Set(emoji ? kEmojiSet : kIconSet);
         std::optional<std::string> svg = set.Svg(name.path, name.designSize, kIconColor);
         if (!svg) fail("\"" + use.name + "\": the " + (emoji ? "emoji" : "icon") + " set has no \"" + name.path + "\"");
-        asset.bytes = RasteriseSvg(*svg, use.name, options_.rsvgConvert, WorkDir());
+        asset.bytes = Picture(*svg, use.name);
         asset.kind = "image";
         asset.entry = std::string("images/") + (emoji ? "emoji/" : "icon/") + name.path + "@" +
                       std::to_string(name.designSize) + ".png";
@@ -172,6 +172,11 @@ class ItemPacker {
     }
     if (asset.kind == "image") asset.size = PngSize(asset.bytes);
     assets_[use.name] = std::move(asset);
+  }
+
+  // Pictures are rasterised at twice their size, then made as small as they can be while looking the same.
+  std::string Picture(const std::string& svg, const std::string& name) {
+    return ShrinkPng(RasteriseSvg(svg, name, options_.rsvgConvert, WorkDir()), name, options_.pngTools, WorkDir()).png;
   }
 
   const IconSet& Set(const std::string& name) {

@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+#include "tools/pack/png_shrink.h"
+
 namespace explore::pack {
 
 // The engine's schema check: a list of "file: object path: field: message" lines, empty when the scene is valid.
@@ -25,6 +27,7 @@ struct PackOptions {
   std::filesystem::path depfile;     // optional: every file read, for the build
   std::filesystem::path artSetsDir;  // holds fluent-emoji-flat/ and material-symbols/
   std::string rsvgConvert = "rsvg-convert";
+  PngTools pngTools;
   std::string sox = "sox";
   std::string ffmpeg = "ffmpeg";
   SceneValidator validator;  // optional

@@ -1,8 +1,8 @@
 // explore-pack: builds lesson bundles and the content store from the lessons' sources.
 //
 //   explore-pack item  --root R --item DIR --out FILE.bundle [--depfile FILE] [--art-sets DIR] [--rsvg-convert P]
-//   [--sox P] [--ffmpeg P] explore-pack store --out DIR [--mode Dev] [--catalog-version 1] [--bundle FILE]...
-//   [--built-in FILE]...
+//                      [--pngquant P] [--advpng P] [--sox P] [--ffmpeg P]
+//   explore-pack store --out DIR [--mode Dev] [--catalog-version 1] [--bundle FILE]... [--built-in FILE]...
 #include <CLI/CLI.hpp>
 
 #include "engine/core/log.h"
@@ -23,6 +23,8 @@ int main(int argc, char** argv) {
   itemCommand->add_option("--depfile", item.depfile, "Dependency file listing every file read");
   itemCommand->add_option("--art-sets", item.artSetsDir, "Folder holding the emoji and icon sets");
   itemCommand->add_option("--rsvg-convert", item.rsvgConvert, "SVG rasteriser");
+  itemCommand->add_option("--pngquant", item.pngTools.pngquant, "Palette quantiser for pictures");
+  itemCommand->add_option("--advpng", item.pngTools.advpng, "Lossless PNG recompressor");
   itemCommand->add_option("--sox", item.sox, "Sound synthesiser");
   itemCommand->add_option("--ffmpeg", item.ffmpeg, "Video encoder, for clips made from storyboards");
 

@@ -29,6 +29,7 @@ inline PackOptions FixtureOptions(const std::string& item, const std::filesystem
   options.output = output;
   options.artSetsDir = TestData() / "art-sets";
   options.rsvgConvert = EXPLORE_RSVG_CONVERT;
+  options.pngTools = {EXPLORE_PNGQUANT, EXPLORE_ADVPNG};
   options.sox = EXPLORE_SOX;
   options.ffmpeg = EXPLORE_FFMPEG;
   return options;

@@ -13,6 +13,9 @@ namespace explore::pack {
 namespace {
 
 constexpr int kSampleRate = 44100;
+// A sound low-passed at or below this keeps nothing near the top of half the rate, so it is stored at half the rate:
+// a third smaller, and the same to the ear.
+constexpr double kHalfRateLowpassHz = 5000;
 constexpr double kMaxEffectSeconds = 3;
 constexpr double kMaxMusicSeconds = 120;
 constexpr int kMaxRepeat = 64;
@@ -142,6 +145,8 @@ std::vector<std::vector<std::string>> SoxCommands(const SoundRecipe& recipe, con
   std::vector<std::string> finish = {sox, "-R", rawWav, "-C", "3", outOgg};
   if (recipe.highpass > 0) finish.insert(finish.end(), {"highpass", Seconds(recipe.highpass)});
   if (recipe.lowpass > 0) finish.insert(finish.end(), {"lowpass", Seconds(recipe.lowpass)});
+  if (recipe.lowpass > 0 && recipe.lowpass <= kHalfRateLowpassHz)
+    finish.insert(finish.end(), {"rate", std::to_string(kSampleRate / 2)});
   if (recipe.fadeIn > 0 || recipe.fadeOut > 0) {
     // "-0" is the end of the audio, so the fade-out needs no length of its own.
     finish.insert(finish.end(), {"fade", "q", Seconds(recipe.fadeIn), "-0", Seconds(recipe.fadeOut)});

@@ -40,6 +40,32 @@ TEST(SoundRecipe, BuildsRepeatableSoxCommandsWithEveryNoteInOrder) {
   EXPECT_EQ(commands[1].back(), "-24.0000");
 }
 
+// The rate in an Ogg Vorbis file's identification header: after "\x01vorbis", a version and a channel count.
+int OggSampleRate(const std::string& ogg) {
+  size_t header = ogg.find("\x01vorbis");
+  if (header == std::string::npos || header + 16 > ogg.size()) return 0;
+  int rate = 0;
+  for (int i = 3; i >= 0; --i) rate = (rate << 8) | static_cast<unsigned char>(ogg[header + 12 + i]);
+  return rate;
+}
+
+TEST(SoundRecipe, ASoundLowPassedWellBelowHalfTheRateIsStoredAtHalfTheRate) {
+  auto dir = FreshDir("work");
+  struct Case {
+    const char* json;
+    int rate;
+  };
+  for (const Case& c :
+       {Case{R"({ "kind": "effect", "length": 0.1, "synth": ["triangle", "440"], "lowpass": 2000 })", 22050},
+        Case{R"({ "kind": "effect", "length": 0.1, "synth": ["triangle", "440"], "lowpass": 9000 })", 44100},
+        Case{R"({ "kind": "effect", "length": 0.1, "synth": ["square", "440"] })", 44100}}) {
+    SCOPED_TRACE(c.json);
+    SoundRecipe recipe = ParseSoundRecipe(c.json, "sound.json");
+    std::string ogg = RenderSoundRecipe(recipe, "sound.json", EXPLORE_SOX, dir);
+    EXPECT_EQ(OggSampleRate(ogg), c.rate);
+  }
+}
+
 TEST(SoundRecipe, RefusesWordsThatAreNotASoundAndValuesOutOfRange) {
   struct Case {
     const char* json;
