@@ -38,10 +38,35 @@ DrawList::Layer& DrawList::CurrentLayer() {
   return layers_.back();
 }
 
-uint32_t DrawList::PushVertex(Vec3 p, Vec2 uv, Color c, float edge) {
+uint32_t DrawList::PushVertex(Vec3 p, Vec2 uv, Color c, float edge, const TexturePlace& place) {
   float a = Clamp01(c.a);
-  vertices_.push_back({p.x, p.y, p.z, uv.x, uv.y, ToByte(c.r * a), ToByte(c.g * a), ToByte(c.b * a), ToByte(a), edge});
+  const Rect& l = place.limit;
+  vertices_.push_back({p.x, p.y, p.z, uv.x, uv.y, ToByte(c.r * a), ToByte(c.g * a), ToByte(c.b * a), ToByte(a), edge,
+                       static_cast<float>(place.layer), l.x, l.y, l.x + l.width, l.y + l.height});
   return static_cast<uint32_t>(vertices_.size() - 1);
+}
+
+void DrawList::DrawWhiteFrom(const TexturePlace& white) {
+  white_ = white;
+  white_->uv.width = white_->uv.height = 0;  // every uv maps onto the one point
+}
+
+TexturePlace DrawList::Resolve(const TexturePlace& place, float share) const {
+  if (place.texture == kWhiteTexture && white_ && share <= kLargeFillShare) return *white_;
+  return place;
+}
+
+float DrawList::Share(std::span<const Vec3> polygon) const {
+  if (layers_.empty() || polygon.size() < 3) return 0;
+  const Mat4& vp = layers_.back().viewProjection;
+  float twiceArea = 0;
+  Vec3 previous = vp.TransformPoint(polygon.back());
+  for (Vec3 p : polygon) {
+    Vec3 now = vp.TransformPoint(p);
+    twiceArea += previous.x * now.y - now.x * previous.y;
+    previous = now;
+  }
+  return std::fabs(twiceArea) / 2 / 4;  // clip space spans 2 × 2
 }
 
 void DrawList::AppendSprites(int texture, uint32_t base, std::span<const uint32_t> localIndices) {
@@ -65,26 +90,32 @@ void DrawList::AppendSprites(int texture, uint32_t base, std::span<const uint32_
 
 void DrawList::AddQuad(const Quad& q) {
   if (q.color.a <= 0 && !q.cornerColors) return;
+  // The quad's uv is already in its texture; only the white texel's stand-in moves it.
+  CurrentLayer();
+  const float share = q.texture == kWhiteTexture && white_ ? Share(q.corners) : 0;
+  TexturePlace place = Resolve(TexturePlace(q.texture, q.layer, {0, 0, 1, 1}, q.limit), share);
   const Vec2 uvs[4] = {{q.uv.x, q.uv.y + q.uv.height},
                        {q.uv.x + q.uv.width, q.uv.y + q.uv.height},
                        {q.uv.x + q.uv.width, q.uv.y},
                        {q.uv.x, q.uv.y}};
-  CurrentLayer();
   uint32_t base = static_cast<uint32_t>(vertices_.size());
-  for (int i = 0; i < 4; ++i) PushVertex(q.corners[i], uvs[i], q.cornerColors ? (*q.cornerColors)[i] : q.color);
+  for (int i = 0; i < 4; ++i)
+    PushVertex(q.corners[i], place.Map(uvs[i]), q.cornerColors ? (*q.cornerColors)[i] : q.color, 0, place);
   static constexpr uint32_t kQuadIndices[6] = {0, 1, 2, 0, 2, 3};
-  AppendSprites(q.texture, base, kQuadIndices);
+  AppendSprites(place.texture, base, kQuadIndices);
 }
 
-void DrawList::AddRect(Rect r, Color color, int texture, Rect uv, float z) {
+void DrawList::AddRect(Rect r, Color color, const TexturePlace& place, Rect uv, float z) {
   Quad q;
   q.corners[0] = {r.x, r.y, z};
   q.corners[1] = {r.x + r.width, r.y, z};
   q.corners[2] = {r.x + r.width, r.y + r.height, z};
   q.corners[3] = {r.x, r.y + r.height, z};
-  q.uv = uv;
+  q.uv = place.Map(uv);
   q.color = color;
-  q.texture = texture;
+  q.texture = place.texture;
+  q.layer = place.layer;
+  q.limit = place.limit;
   AddQuad(q);
 }
 
@@ -113,9 +144,11 @@ void DrawList::AddPolyline(std::span<const Vec2> input, float width, Color color
   };
   std::vector<Pair> in(n), out(n);
   CurrentLayer();
+  const TexturePlace place = Resolve({});
+  const Vec2 uv = place.Map(Vec2{0.5f, 0.5f});
   uint32_t base = static_cast<uint32_t>(vertices_.size());
   std::vector<uint32_t> local;
-  auto push = [&](Vec2 p, float edge) { return PushVertex({p.x, p.y, z}, {0.5f, 0.5f}, color, edge) - base; };
+  auto push = [&](Vec2 p, float edge) { return PushVertex({p.x, p.y, z}, uv, color, edge, place) - base; };
   for (size_t i = 0; i < n; ++i) {
     bool hasIn = closed || i > 0;
     bool hasOut = closed || i + 1 < n;
@@ -150,10 +183,11 @@ void DrawList::AddPolyline(std::span<const Vec2> input, float width, Color color
     uint32_t c = push(in[e].right, -1), d = push(in[e].left, 1);
     local.insert(local.end(), {a, b, c, a, c, d});
   }
-  AppendSprites(kWhiteTexture, base, local);
+  AppendSprites(place.texture, base, local);
 }
 
-void DrawList::AddTriangles(std::span<const Vertex> vertices, std::span<const uint32_t> indices, int texture) {
+void DrawList::AddTriangles(std::span<const Vertex> vertices, std::span<const uint32_t> indices,
+                            const TexturePlace& picture) {
   CurrentLayer();
   uint32_t base = static_cast<uint32_t>(vertices_.size());
   std::vector<uint32_t> local;
@@ -165,8 +199,16 @@ void DrawList::AddTriangles(std::span<const Vertex> vertices, std::span<const ui
     local.insert(local.end(), {indices[i], indices[i + 1], indices[i + 2]});
   }
   if (local.empty()) return;
-  for (const Vertex& v : vertices) PushVertex(v.position, v.uv, v.color);
-  AppendSprites(texture, base, local);
+  float share = 0;
+  if (picture.texture == kWhiteTexture && white_)
+    for (size_t i = 0; i + 2 < local.size(); i += 3) {
+      const Vec3 triangle[3] = {vertices[local[i]].position, vertices[local[i + 1]].position,
+                                vertices[local[i + 2]].position};
+      share += Share(triangle);
+    }
+  const TexturePlace place = Resolve(picture, share);
+  for (const Vertex& v : vertices) PushVertex(v.position, place.Map(v.uv), v.color, 0, place);
+  AppendSprites(place.texture, base, local);
 }
 
 void DrawList::SetCameraPosition(Vec3 position) { CurrentLayer().cameraPosition = position; }
@@ -181,6 +223,7 @@ void DrawList::AddMesh(const MeshDraw& mesh) {
 }
 
 void DrawList::Clear() {
+  white_.reset();
   layers_.clear();
   vertices_.clear();
   indices_.clear();

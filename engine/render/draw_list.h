@@ -18,6 +18,30 @@ namespace explore {
 // Texture 0 is always a single white texel: untextured items draw with it and batch with each other.
 constexpr int kWhiteTexture = 0;
 
+// Where a picture lies in a texture: a layer (of a layered texture, such as the shared atlas) and a rectangle of
+// it. Texture coordinates over the picture (0..1, from its top left) map into that rectangle, so a picture packed
+// into an atlas draws as it would from a texture of its own. A plain texture id converts to the whole of it.
+struct TexturePlace {
+  int texture = kWhiteTexture;
+  int layer = 0;
+  Rect uv = {0, 0, 1, 1};
+  // Where sampling stays on a layered texture: between the centres of the picture's outermost texels, as a texture
+  // of its own clamps at its edges. A quad's edge pixels, and all of a quad smaller than a pixel, sample outside
+  // it; a packed picture would otherwise show its neighbours there.
+  Rect limit = {0, 0, 1, 1};
+
+  TexturePlace() = default;
+  TexturePlace(int texture) : texture(texture) {}  // NOLINT(google-explicit-constructor): ids read as places
+  TexturePlace(int texture, int layer, Rect uv, Rect limit = {0, 0, 1, 1})
+      : texture(texture), layer(layer), uv(uv), limit(limit) {}
+  Vec2 Map(Vec2 pictureUv) const { return {uv.x + pictureUv.x * uv.width, uv.y + pictureUv.y * uv.height}; }
+  Rect Map(Rect pictureUv) const {
+    Vec2 origin = Map(Vec2{pictureUv.x, pictureUv.y});
+    return {origin.x, origin.y, pictureUv.width * uv.width, pictureUv.height * uv.height};
+  }
+  bool operator==(const TexturePlace&) const = default;
+};
+
 // In target pixels, origin at the bottom left.
 struct PixelRect {
   int x = 0, y = 0, width = 0, height = 0;
@@ -30,12 +54,15 @@ struct Vertex {
   Color color = Color::White();
 };
 
-// Packed form the GPU reads: premultiplied 8-bit colour and a line-edge distance for smooth line borders.
+// Packed form the GPU reads: premultiplied 8-bit colour, a line-edge distance for smooth line borders, and the
+// layer of a layered texture with the rectangle its sampling stays in (TexturePlace::limit).
 struct PackedVertex {
   float x, y, z;
   float u, v;
   uint8_t r, g, b, a;
-  float edge;  // -1..1 across a line, 0 elsewhere
+  float edge;   // -1..1 across a line, 0 elsewhere
+  float layer;  // 0 for a plain texture
+  float minU, minV, maxU, maxV;
 };
 
 struct Quad {
@@ -43,6 +70,8 @@ struct Quad {
   Rect uv = {0, 0, 1, 1};  // x, y: the top-left texture coordinate
   Color color = Color::White();
   int texture = kWhiteTexture;
+  int layer = 0;                                     // of a layered texture
+  Rect limit = {0, 0, 1, 1};                         // see TexturePlace::limit
   std::optional<std::array<Color, 4>> cornerColors;  // in corner order; replaces color when set
 };
 
@@ -106,15 +135,27 @@ class DrawList {
   void SetCameraPosition(Vec3 position);
   void SetSky(const SkyDraw& sky);
 
+  // Untextured items (lines, and everything drawn with kWhiteTexture) draw instead with this white texel: a point
+  // of opaque white in another texture, such as the shared atlas, so that they batch with the glyphs and pictures
+  // beside them. The place's rectangle is the point (its size is ignored). Items covering more than
+  // kLargeFillShare of the target keep the plain white texel (see there).
+  void DrawWhiteFrom(const TexturePlace& white);
+  // Software GL fills from the one-texel white texture about a quarter faster than from the atlas, whose sampling
+  // is smooth; a draw call costs as much as that difference over about 1.5% of a 1280×720 target. A card, a cell
+  // or a button folds in with its picture and label; a backdrop or a large panel is worth its own call.
+  static constexpr float kLargeFillShare = 0.04f;
+
   void AddQuad(const Quad& quad);
-  // An axis-aligned rectangle at depth z.
-  void AddRect(Rect rect, Color color, int texture = kWhiteTexture, Rect uv = {0, 0, 1, 1}, float z = 0);
+  // An axis-aligned rectangle at depth z; uv is over the picture, mapped through its place.
+  void AddRect(Rect rect, Color color, const TexturePlace& place = {}, Rect uv = {0, 0, 1, 1}, float z = 0);
   // A line through points, width in world units, with smooth borders. Repeated and non-finite points are skipped.
   void AddPolyline(std::span<const Vec2> points, float width, Color color, bool closed = false, float z = 0);
-  // Indices refer to the given vertices; out-of-range triangles are dropped.
-  void AddTriangles(std::span<const Vertex> vertices, std::span<const uint32_t> indices, int texture = kWhiteTexture);
+  // Indices refer to the given vertices, whose uvs are over the picture; out-of-range triangles are dropped.
+  void AddTriangles(std::span<const Vertex> vertices, std::span<const uint32_t> indices,
+                    const TexturePlace& place = {});
   void AddMesh(const MeshDraw& mesh);
 
+  // Empties the list, the white texel's stand-in included.
   void Clear();
 
   const std::vector<Layer>& Layers() const { return layers_; }
@@ -130,8 +171,14 @@ class DrawList {
   Layer& CurrentLayer();
   // Appends indices (relative to base) to the current layer, merging with the last batch when the texture matches.
   void AppendSprites(int texture, uint32_t base, std::span<const uint32_t> localIndices);
-  uint32_t PushVertex(Vec3 p, Vec2 uv, Color c, float edge = 0);
+  uint32_t PushVertex(Vec3 p, Vec2 uv, Color c, float edge = 0, const TexturePlace& place = {});
+  // The place an item is drawn from: the white texel's stand-in for untextured items no larger than
+  // kLargeFillShare of the target (share: of the clip square, as Share gives it).
+  TexturePlace Resolve(const TexturePlace& place, float share = 0) const;
+  // The part of the target a polygon covers under the current layer's view-projection.
+  float Share(std::span<const Vec3> polygon) const;
 
+  std::optional<TexturePlace> white_;
   std::vector<Layer> layers_;
   std::vector<PackedVertex> vertices_;
   std::vector<uint32_t> indices_;

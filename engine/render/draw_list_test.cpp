@@ -74,6 +74,76 @@ TEST(DrawListBatching, BreaksOnTextureMeshAndLayerChanges) {
   }
 }
 
+TEST(DrawListBatching, UntexturedItemsDrawFromTheWhiteTexelOfTheAtlasBesideThem) {
+  constexpr int kAtlas = 7;
+  const TexturePlace white(kAtlas, 0, {0.25f, 0.5f, 0, 0});
+  const TexturePlace picture(kAtlas, 2, {0.5f, 0, 0.25f, 0.5f}, {0.51f, 0.01f, 0.23f, 0.48f});
+  DrawList list;
+  list.BeginLayer(Mat4::Ortho(0, 100, 0, 100, -1, 1));
+  list.DrawWhiteFrom(white);
+  Vec2 pts[] = {{0, 0}, {5, 5}};
+  Vertex fan[3] = {
+      {{0, 0, 0}, {0, 0}, Color::White()}, {{1, 0, 0}, {1, 0}, Color::White()}, {{0, 1, 0}, {0, 1}, Color::White()}};
+  uint32_t idx[] = {0, 1, 2};
+  for (int card = 0; card < 10; ++card) {
+    list.AddRect({0, 0, 10, 10}, Color::White());  // the card
+    list.AddRect({1, 1, 8, 8}, Color::White(), picture);
+    list.AddPolyline(pts, 1, Color::White());
+    list.AddTriangles(fan, idx);
+    Quad glyph;
+    glyph.texture = kAtlas;
+    glyph.layer = 1;
+    glyph.uv = {0.1f, 0.1f, 0.05f, 0.05f};
+    list.AddQuad(glyph);
+  }
+  EXPECT_EQ(list.BatchCount(), 1);
+  ASSERT_EQ(list.Layers()[0].batches[0].texture, kAtlas);
+  const auto& v = list.Vertices();
+  // The card's corners all sample the white point; the picture's its own rectangle on its layer.
+  for (int i = 0; i < 4; ++i) {
+    EXPECT_EQ(v[i].u, 0.25f);
+    EXPECT_EQ(v[i].v, 0.5f);
+    EXPECT_EQ(v[i].layer, 0);
+  }
+  EXPECT_EQ(v[4].u, 0.5f);   // bottom left: the picture's left edge
+  EXPECT_EQ(v[4].v, 0.5f);   // and its bottom row
+  EXPECT_EQ(v[6].u, 0.75f);  // top right
+  EXPECT_EQ(v[6].v, 0.0f);
+  EXPECT_EQ(v[4].layer, 2.0f);
+  // Its sampling stays inside its own rectangle; the card's is not held in.
+  EXPECT_EQ(v[4].minU, 0.51f);
+  EXPECT_FLOAT_EQ(v[4].maxV, 0.49f);
+  EXPECT_EQ(v[0].maxU, 1.0f);
+
+  // A backdrop over most of the target keeps the plain white texel, which fills faster.
+  list.BeginLayer(Mat4::Ortho(0, 100, 0, 100, -1, 1));
+  list.AddRect({0, 0, 100, 60}, Color::White());
+  list.AddRect({0, 0, 10, 10}, Color::White(), picture);
+  list.AddRect({0, 0, 10, 10}, Color::White());  // 1% of the target: folds in
+  ASSERT_EQ(list.Layers()[1].batches.size(), 2u);
+  EXPECT_EQ(list.Layers()[1].batches[0].texture, kWhiteTexture);
+  EXPECT_EQ(list.Layers()[1].batches[1].texture, kAtlas);
+
+  list.Clear();  // forgets the stand-in: untextured items use texture 0 again
+  list.AddRect({0, 0, 1, 1}, Color::White());
+  EXPECT_EQ(list.Layers()[0].batches[0].texture, kWhiteTexture);
+}
+
+TEST(DrawListQuads, PlacesMapPictureCoordinatesIntoTheirRectangle) {
+  const TexturePlace place(3, 1, {0.5f, 0.25f, 0.25f, 0.5f});
+  struct Case {
+    Rect pictureUv, expected;
+  };
+  const Case cases[] = {
+      {{0, 0, 1, 1}, {0.5f, 0.25f, 0.25f, 0.5f}},        // the whole picture
+      {{1, 0, -1, 1}, {0.75f, 0.25f, -0.25f, 0.5f}},     // flipped across
+      {{0, 0.5f, 1, 0.5f}, {0.5f, 0.5f, 0.25f, 0.25f}},  // the lower half, as a vertical fill draws
+  };
+  for (const Case& c : cases) EXPECT_EQ(place.Map(c.pictureUv), c.expected);
+  EXPECT_EQ(TexturePlace(4).Map(Rect{0.2f, 0.3f, 0.4f, 0.5f}), (Rect{0.2f, 0.3f, 0.4f, 0.5f}))
+      << "a texture of its own";
+}
+
 TEST(DrawListQuads, PremultipliesColourAndMapsTheTopOfTheTextureToTheTop) {
   DrawList list;
   list.AddRect({0, 0, 2, 2}, {1, 0.5f, 0, 0.5f}, 1);

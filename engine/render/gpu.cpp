@@ -22,14 +22,17 @@ layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec2 aUv;
 layout(location = 2) in vec4 aColor;
 layout(location = 3) in float aEdge;
+layout(location = 4) in float aLayer;
 uniform mat4 uViewProjection;
 out vec2 vUv;
 out vec4 vColor;
 out float vEdge;
+flat out float vLayer;
 void main() {
   vUv = aUv;
   vColor = aColor;
   vEdge = aEdge;
+  vLayer = aLayer;
   gl_Position = uViewProjection * vec4(aPosition, 1.0);
 }
 )";
@@ -46,6 +49,49 @@ void main() {
   float w = fwidth(vEdge);
   float cover = w > 0.0 ? clamp((1.0 - abs(vEdge)) / w, 0.0, 1.0) : 1.0;
   outColor = texture(uTexture, vUv) * vColor * cover;
+}
+)";
+
+// The same for a layered texture (the shared atlas): each vertex names its layer and the rectangle its sampling
+// stays in, so a packed picture clamps at its own edges as a texture of its own does.
+constexpr const char* kLayeredSpriteVertex = R"(#version 300 es
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec2 aUv;
+layout(location = 2) in vec4 aColor;
+layout(location = 3) in float aEdge;
+layout(location = 4) in float aLayer;
+layout(location = 5) in vec4 aLimit;
+uniform mat4 uViewProjection;
+out vec2 vUv;
+out vec4 vColor;
+out float vEdge;
+flat out float vLayer;
+flat out vec4 vLimit;
+void main() {
+  vUv = aUv;
+  vColor = aColor;
+  vEdge = aEdge;
+  vLayer = aLayer;
+  vLimit = aLimit;
+  gl_Position = uViewProjection * vec4(aPosition, 1.0);
+}
+)";
+
+constexpr const char* kLayeredSpriteFragment = R"(#version 300 es
+precision highp float;
+precision highp sampler2DArray;
+uniform sampler2DArray uTexture;
+in vec2 vUv;
+in vec4 vColor;
+in float vEdge;
+flat in float vLayer;
+flat in vec4 vLimit;
+out vec4 outColor;
+void main() {
+  float w = fwidth(vEdge);
+  float cover = w > 0.0 ? clamp((1.0 - abs(vEdge)) / w, 0.0, 1.0) : 1.0;
+  vec2 uv = clamp(vUv, vLimit.xy, vLimit.zw);
+  outColor = texture(uTexture, vec3(uv, vLayer)) * vColor * cover;
 }
 )";
 
@@ -130,6 +176,7 @@ struct TextureEntry {
   GLuint name = 0;
   int width = 0, height = 0;
   TextureFilter filter = TextureFilter::Smooth;
+  int layers = 0;  // a layered texture's; 0 for a plain one
 };
 
 struct MeshEntry {
@@ -240,8 +287,9 @@ struct Gpu::State {
   GLuint resolveFramebuffer = 0, resolveColor = 0;
   bool resolved = false;
 
-  GLuint spriteProgram = 0, meshProgram = 0;
-  GLint spriteViewProjection = -1, spriteTexture = -1;
+  GLuint spriteProgram = 0, meshProgram = 0, layeredProgram = 0;
+  GLint spriteViewProjection = -1, spriteTexture = -1, layeredViewProjection = -1, layeredTexture = -1;
+  GLuint copyFramebuffer = 0;  // reads a layer while a layered texture grows
   GLuint skyProgram = 0, skyVao = 0;
   GLint skyInverse = -1, skySampler = -1, skyExposure = -1, meshModel = -1, meshCamera = -1, meshHasCamera = -1;
   std::unordered_map<int, GLuint> cubeMaps;
@@ -285,7 +333,9 @@ struct Gpu::State {
     glDeleteBuffers(1, &spriteIndexBuffer);
     glDeleteVertexArrays(1, &spriteVao);
     glDeleteProgram(spriteProgram);
+    glDeleteProgram(layeredProgram);
     glDeleteProgram(meshProgram);
+    glDeleteFramebuffers(1, &copyFramebuffer);
   }
 
   static void ReleaseMesh(MeshEntry& m) {
@@ -362,12 +412,15 @@ struct Gpu::State {
     spriteProgram = LinkProgram(kSpriteVertex, kSpriteFragment, &log);
     if (spriteProgram) meshProgram = LinkProgram(kMeshVertex, kMeshFragment, &log);
     if (meshProgram) skyProgram = LinkProgram(kSkyVertex, kSkyFragment, &log);
-    if (!spriteProgram || !meshProgram || !skyProgram) {
+    if (skyProgram) layeredProgram = LinkProgram(kLayeredSpriteVertex, kLayeredSpriteFragment, &log);
+    if (!spriteProgram || !meshProgram || !skyProgram || !layeredProgram) {
       SetError(error, "shader build failed: " + log);
       return false;
     }
     spriteViewProjection = glGetUniformLocation(spriteProgram, "uViewProjection");
     spriteTexture = glGetUniformLocation(spriteProgram, "uTexture");
+    layeredViewProjection = glGetUniformLocation(layeredProgram, "uViewProjection");
+    layeredTexture = glGetUniformLocation(layeredProgram, "uTexture");
     meshMvp = glGetUniformLocation(meshProgram, "uModelViewProjection");
     meshNormalMatrix = glGetUniformLocation(meshProgram, "uNormalMatrix");
     meshTexture = glGetUniformLocation(meshProgram, "uTexture");
@@ -399,6 +452,10 @@ struct Gpu::State {
     glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride, reinterpret_cast<void*>(offsetof(PackedVertex, r)));
     glEnableVertexAttribArray(3);
     glVertexAttribPointer(3, 1, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(PackedVertex, edge)));
+    glEnableVertexAttribArray(4);
+    glVertexAttribPointer(4, 1, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(PackedVertex, layer)));
+    glEnableVertexAttribArray(5);
+    glVertexAttribPointer(5, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(PackedVertex, minU)));
     glBindVertexArray(0);
 
     Bitmap white(1, 1, 0xFFFFFFFF);
@@ -429,11 +486,58 @@ struct Gpu::State {
     return t;
   }
 
-  void BindTexture(int id) {
+  // A layered texture makes empty layers: smooth, clamped at the edges, transparent.
+  TextureEntry MakeLayeredTexture(int w, int h, int layers) {
+    TextureEntry t;
+    t.width = w;
+    t.height = h;
+    t.layers = layers;
+    glGenTextures(1, &t.name);
+    glBindTexture(GL_TEXTURE_2D_ARRAY, t.name);
+    glTexParameteri(GL_TEXTURE_2D_ARRAY, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D_ARRAY, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D_ARRAY, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D_ARRAY, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    glTexImage3D(GL_TEXTURE_2D_ARRAY, 0, GL_RGBA8, w, h, layers, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+    ClearLayers(t, 0, layers);
+    return t;
+  }
+
+  void ClearLayers(const TextureEntry& t, int from, int to) {
+    if (!copyFramebuffer) glGenFramebuffers(1, &copyFramebuffer);
+    glBindFramebuffer(GL_FRAMEBUFFER, copyFramebuffer);
+    glDisable(GL_SCISSOR_TEST);
+    const GLfloat clear[4] = {0, 0, 0, 0};
+    for (int layer = from; layer < to; ++layer) {
+      glFramebufferTextureLayer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, t.name, 0, layer);
+      glClearBufferfv(GL_COLOR, 0, clear);
+    }
+    glBindFramebuffer(GL_FRAMEBUFFER, msaaFramebuffer);
+  }
+
+  // Copies the layers of `from` into the same layers of `to`, on the GPU.
+  void CopyLayers(const TextureEntry& from, const TextureEntry& to) {
+    if (!copyFramebuffer) glGenFramebuffers(1, &copyFramebuffer);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, copyFramebuffer);
+    glBindTexture(GL_TEXTURE_2D_ARRAY, to.name);
+    for (int layer = 0; layer < std::min(from.layers, to.layers); ++layer) {
+      glFramebufferTextureLayer(GL_READ_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, from.name, 0, layer);
+      glCopyTexSubImage3D(GL_TEXTURE_2D_ARRAY, 0, 0, 0, layer, 0, 0, from.width, from.height);
+    }
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, msaaFramebuffer);
+  }
+
+  // Binds the texture for a program that samples a plain or a layered one; anything else draws as white.
+  void BindTexture(int id, bool layered = false) {
     auto it = textures.find(id);
-    if (it == textures.end()) it = textures.find(kWhiteTexture);
+    if (it == textures.end() || (it->second.layers > 0) != layered) it = textures.find(kWhiteTexture);
     glActiveTexture(GL_TEXTURE0);
-    glBindTexture(GL_TEXTURE_2D, it->second.name);
+    glBindTexture(it->second.layers > 0 ? GL_TEXTURE_2D_ARRAY : GL_TEXTURE_2D, it->second.name);
+  }
+
+  bool IsLayered(int id) const {
+    auto it = textures.find(id);
+    return it != textures.end() && it->second.layers > 0;
   }
 
   void SyncWindowSize() {
@@ -616,14 +720,47 @@ int Gpu::CreateTexture(Bitmap&& image, TextureFilter filter, bool premultiplied)
   return CreateTexture(image, filter, true);
 }
 
-bool Gpu::UpdateTexture(int texture, int x, int y, const Bitmap& pixels, bool premultiplied) {
+int Gpu::CreateLayeredTexture(int width, int height, int layers) {
+  BusyTimer busy(state_->busySeconds);
+  if (width <= 0 || height <= 0 || layers <= 0) return kWhiteTexture;
+  int id = state_->nextTexture++;
+  state_->textures[id] = state_->MakeLayeredTexture(width, height, layers);
+  return id;
+}
+
+int Gpu::LayerCount(int texture) const {
+  auto it = state_->textures.find(texture);
+  return it == state_->textures.end() ? 0 : it->second.layers;
+}
+
+bool Gpu::AddLayers(int texture, int layers) {
+  BusyTimer busy(state_->busySeconds);
+  auto it = state_->textures.find(texture);
+  if (it == state_->textures.end() || it->second.layers == 0 || layers <= 0) return false;
+  TextureEntry& old = it->second;
+  TextureEntry grown = state_->MakeLayeredTexture(old.width, old.height, old.layers + layers);
+  state_->CopyLayers(old, grown);
+  glDeleteTextures(1, &old.name);
+  old = grown;
+  return true;
+}
+
+bool Gpu::UpdateTexture(int texture, int x, int y, const Bitmap& pixels, bool premultiplied, int layer) {
   BusyTimer busy(state_->busySeconds);
   auto it = state_->textures.find(texture);
   if (texture == kWhiteTexture || it == state_->textures.end()) return false;
   const TextureEntry& t = it->second;
   if (pixels.Empty() || x < 0 || y < 0 || x + pixels.width > t.width || y + pixels.height > t.height) return false;
+  if (layer < 0 || layer >= std::max(t.layers, 1)) return false;
   Bitmap copy;
   const Bitmap& data = PreparePixels(pixels, premultiplied, copy);
+  glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
+  if (t.layers > 0) {
+    glBindTexture(GL_TEXTURE_2D_ARRAY, t.name);
+    glTexSubImage3D(GL_TEXTURE_2D_ARRAY, 0, x, y, layer, pixels.width, pixels.height, 1, GL_RGBA, GL_UNSIGNED_BYTE,
+                    data.rgba.data());
+    return true;
+  }
   glBindTexture(GL_TEXTURE_2D, t.name);
   glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, pixels.width, pixels.height, GL_RGBA, GL_UNSIGNED_BYTE, data.rgba.data());
   return true;
@@ -762,10 +899,12 @@ void Gpu::Render(const DrawList& list, Color clear) {
         continue;
       }
       glDisable(GL_DEPTH_TEST);
-      glUseProgram(s.spriteProgram);
-      glUniformMatrix4fv(s.spriteViewProjection, 1, GL_FALSE, layer.viewProjection.m);
-      glUniform1i(s.spriteTexture, 0);
-      s.BindTexture(batch.texture);
+      bool layered = s.IsLayered(batch.texture);
+      glUseProgram(layered ? s.layeredProgram : s.spriteProgram);
+      glUniformMatrix4fv(layered ? s.layeredViewProjection : s.spriteViewProjection, 1, GL_FALSE,
+                         layer.viewProjection.m);
+      glUniform1i(layered ? s.layeredTexture : s.spriteTexture, 0);
+      s.BindTexture(batch.texture, layered);
       glBindVertexArray(s.spriteVao);
       glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(batch.indexCount), GL_UNSIGNED_INT,
                      reinterpret_cast<void*>(static_cast<uintptr_t>(batch.firstIndex) * sizeof(uint32_t)));

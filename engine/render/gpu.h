@@ -41,8 +41,16 @@ class Gpu {
   int CreateTexture(Bitmap&& image, TextureFilter filter = TextureFilter::Smooth, bool premultiplied = false);
   // A texture of this size with nothing in it yet, for a picture uploaded a band at a time with UpdateTexture.
   int CreateTexture(int width, int height, TextureFilter filter = TextureFilter::Smooth);
-  // Replaces a sub-rectangle (x, y from the top left) with the picture's pixels.
-  bool UpdateTexture(int texture, int x, int y, const Bitmap& pixels, bool premultiplied = false);
+  // Replaces a sub-rectangle (x, y from the top left) of a texture, or of one layer of a layered texture, with the
+  // picture's pixels.
+  bool UpdateTexture(int texture, int x, int y, const Bitmap& pixels, bool premultiplied = false, int layer = 0);
+  // A texture of equal layers (the pages of an atlas), smooth and clamped, every layer transparent at first. Quads
+  // name their layer (Quad::layer, TexturePlace::layer), so pictures on different layers still draw in one call.
+  int CreateLayeredTexture(int width, int height, int layers);
+  // Appends transparent layers, keeping the id and what the existing layers hold.
+  bool AddLayers(int texture, int layers);
+  // A layered texture's layers; 0 for a plain texture or an unknown id.
+  int LayerCount(int texture) const;
   void DestroyTexture(int texture);
 
   // Pictures alive on this GPU, the white texel not counted.

@@ -116,6 +116,43 @@ TEST_F(GpuTest, AThousandSpritesTakeOneDrawCall) {
   EXPECT_EQ(gpu->LastDrawCalls(), list.BatchCount());
 }
 
+TEST_F(GpuTest, LayersOfOneTextureDrawInOneCallAndSurviveGrowing) {
+  int atlas = gpu->CreateLayeredTexture(4, 4, 1);
+  ASSERT_NE(atlas, kWhiteTexture);
+  EXPECT_EQ(gpu->LayerCount(atlas), 1);
+  EXPECT_TRUE(gpu->UpdateTexture(atlas, 0, 0, Bitmap(4, 4, 0xFF0000FF)));
+  EXPECT_FALSE(gpu->UpdateTexture(atlas, 0, 0, Bitmap(4, 4, 0x0000FFFF), false, 1)) << "no such layer yet";
+  ASSERT_TRUE(gpu->AddLayers(atlas, 1));
+  EXPECT_EQ(gpu->LayerCount(atlas), 2);
+  EXPECT_TRUE(gpu->UpdateTexture(atlas, 0, 0, Bitmap(4, 4, 0x0000FFFF), false, 1));
+  EXPECT_FALSE(gpu->AddLayers(gpu->CreateTexture(Bitmap(2, 2)), 1)) << "a plain texture has no layers";
+
+  DrawList list;
+  list.BeginLayer(PixelView());
+  Quad left, right;
+  for (Quad* q : {&left, &right}) {
+    float x = q == &left ? 0 : kW / 2.0f;
+    q->corners[0] = {x, 0, 0};
+    q->corners[1] = {x + kW / 2.0f, 0, 0};
+    q->corners[2] = {x + kW / 2.0f, kH, 0};
+    q->corners[3] = {x, kH, 0};
+    q->texture = atlas;
+  }
+  right.layer = 1;
+  list.AddQuad(left);
+  list.AddQuad(right);
+  gpu->Render(list, Color::Clear());
+  EXPECT_EQ(gpu->LastDrawCalls(), 1);
+  Bitmap shot = gpu->ReadPixels();
+  const uint8_t* red = shot.Pixel(kW / 4, kH / 2);  // layer 0, kept through the growth
+  const uint8_t* blue = shot.Pixel(3 * kW / 4, kH / 2);
+  EXPECT_EQ(red[0], 255);
+  EXPECT_EQ(red[2], 0);
+  EXPECT_EQ(blue[0], 0);
+  EXPECT_EQ(blue[2], 255);
+  gpu->DestroyTexture(atlas);
+}
+
 TEST_F(GpuTest, ScissorClipsALayer) {
   DrawList list;
   list.BeginLayer(PixelView(), PixelRect{0, 0, kW / 2, kH});

@@ -12,6 +12,7 @@
 #include "engine/render/particle_system.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/object.h"
+#include "engine/text/text_draw.h"
 #include "engine/ui/screen.h"
 
 namespace explore {
@@ -27,7 +28,7 @@ struct Drawable {
   ParticleSystem* particles;
 };
 
-void AddSprite(DrawList& list, SpriteRenderer& s, int texture) {
+void AddSprite(DrawList& list, SpriteRenderer& s, const TexturePlace& texture) {
   Vec2 size = s.LocalSize();
   if (size.x == 0 || size.y == 0) return;
   Mat4 m = s.Owner().LocalToWorld();
@@ -37,9 +38,12 @@ void AddSprite(DrawList& list, SpriteRenderer& s, int texture) {
   q.corners[1] = m.TransformPoint({x0 + size.x, y0, 0});
   q.corners[2] = m.TransformPoint({x0 + size.x, y0 + size.y, 0});
   q.corners[3] = m.TransformPoint({x0, y0 + size.y, 0});
-  q.uv = {s.flipX ? 1.0f : 0.0f, s.flipY ? 1.0f : 0.0f, s.flipX ? -1.0f : 1.0f, s.flipY ? -1.0f : 1.0f};
+  q.uv =
+      texture.Map(Rect{s.flipX ? 1.0f : 0.0f, s.flipY ? 1.0f : 0.0f, s.flipX ? -1.0f : 1.0f, s.flipY ? -1.0f : 1.0f});
   q.color = s.color;
-  q.texture = texture;
+  q.texture = texture.texture;
+  q.layer = texture.layer;
+  q.limit = texture.limit;
   list.AddQuad(q);
 }
 
@@ -57,7 +61,7 @@ void AddLine(DrawList& list, LineRenderer& l) {
   list.AddPolyline(points, l.width, l.color, l.loop, z);
 }
 
-void AddParticles(DrawList& list, const ParticleSystem& system, int texture) {
+void AddParticles(DrawList& list, const ParticleSystem& system, const TexturePlace& texture) {
   for (const Particle& p : system.Particles()) {
     float half = system.SizeAt(p) / 2;
     if (half <= 0) continue;
@@ -69,7 +73,10 @@ void AddParticles(DrawList& list, const ParticleSystem& system, int texture) {
     q.corners[2] = {c.x + cs - sn, c.y + sn + cs, c.z};
     q.corners[3] = {c.x - cs - sn, c.y - sn + cs, c.z};
     q.color = system.ColorAt(p);
-    q.texture = texture;
+    q.uv = texture.uv;
+    q.texture = texture.texture;
+    q.layer = texture.layer;
+    q.limit = texture.limit;
     list.AddQuad(q);
   }
 }
@@ -85,18 +92,19 @@ SceneRenderer::~SceneRenderer() {
 SceneRenderer* SceneRenderer::Current() { return current; }
 
 void SceneRenderer::SetGpu(Gpu* gpu, bool drawEveryFrame) {
-  if (gpu != gpu_) {
-    textures_.clear();
-    contentOf_.clear();
-    left_.clear();
-    meshes_.clear();
-    pictures_.clear();
-    cubes_.clear();
-    frameVersions_.clear();
-  }
-  gpu_ = gpu;
   everyFrame_ = drawEveryFrame;
-  // Canvas pictures share this renderer's textures; glyph pages live on the same GPU.
+  if (gpu == gpu_ && canvases_) return;
+  textures_.clear();
+  contentOf_.clear();
+  left_.clear();
+  meshes_.clear();
+  pictures_.clear();
+  cubes_.clear();
+  frameVersions_.clear();
+  atlas_ = PictureAtlas();
+  gpu_ = gpu;
+  // Canvas pictures share this renderer's textures; the shared atlas (glyphs, white, small pictures) lives in the
+  // canvas drawer, on the same GPU.
   canvases_ = std::make_unique<CanvasDrawer>(gpu, [this](const Sprite& sprite) { return TextureFor(sprite); });
 }
 
@@ -119,6 +127,19 @@ std::string ContentKey(const Sprite& sprite) {
 
 }  // namespace
 
+SceneRenderer::Uploaded SceneRenderer::UploadPicture(Bitmap&& premultiplied) {
+  if (PictureAtlas::Fits(premultiplied.width, premultiplied.height))
+    if (auto packed = atlas_.Add(*gpu_, canvases_->Atlas(), premultiplied)) return {packed->place, packed};
+  return {gpu_->CreateTexture(std::move(premultiplied), TextureFilter::Smooth, true), std::nullopt};
+}
+
+void SceneRenderer::Release(const Uploaded& uploaded) {
+  if (uploaded.packed)
+    atlas_.Remove(*uploaded.packed);
+  else if (gpu_)
+    gpu_->DestroyTexture(uploaded.place.texture);
+}
+
 int SceneRenderer::BandedTexture(std::span<const uint8_t> png) {
   auto size = PeekImageSize(png);
   if (!size || static_cast<size_t>(size->first) * static_cast<size_t>(size->second) * 4 < kLargePictureBytes) return 0;
@@ -134,43 +155,48 @@ int SceneRenderer::BandedTexture(std::span<const uint8_t> png) {
   return 0;
 }
 
-int SceneRenderer::TextureFor(const Sprite& sprite) {
+TexturePlace SceneRenderer::TextureFor(const Sprite& sprite) {
   if (!gpu_ || sprite.decodeFailed) return kWhiteTexture;
   if (!sprite.frame.empty()) return FrameTexture(sprite);
-  if (auto it = textures_.find(&sprite); it != textures_.end()) return it->second;
+  if (auto it = textures_.find(&sprite); it != textures_.end()) return it->second.place;
   std::string content = ContentKey(sprite);
   if (auto left = left_.find(content); left != left_.end()) {
-    int id = left->second.id;
+    Uploaded kept = left->second.uploaded;
     left_.erase(left);
-    textures_[&sprite] = id;
+    textures_[&sprite] = kept;
     contentOf_[&sprite] = std::move(content);
-    return id;
+    return kept.place;
   }
   // A picture of this scene's own: what the scene before the last one left goes first, so that another lesson's
   // pictures never add to this one's.
   ForgetOlderLeft();
-  int id = 0;
+  Bitmap image;
   if (!sprite.decoded.empty()) {
     // Decoded and premultiplied on the loading worker: uploaded as it is, and let go.
-    Bitmap image;
     image.width = sprite.decodedWidth;
     image.height = sprite.decodedHeight;
     image.rgba = std::move(sprite.decoded);
     sprite.decoded = {};
-    id = gpu_->CreateTexture(std::move(image), TextureFilter::Smooth, true);
-  } else if (!(id = BandedTexture(sprite.png))) {
+  } else if (int banded = BandedTexture(sprite.png)) {
+    // Large: a texture of its own, never in the atlas.
+    textures_[&sprite] = {banded, std::nullopt};
+    contentOf_[&sprite] = std::move(content);
+    return banded;
+  } else {
     std::string error;
-    auto image = DecodeImage(sprite.png, &error);
-    if (!image) {
+    auto decoded = DecodeImage(sprite.png, &error);
+    if (!decoded) {
       sprite.decodeFailed = true;
       Log::Error("Picture " + sprite.name + " does not decode: " + error);
       return kWhiteTexture;
     }
-    id = gpu_->CreateTexture(std::move(*image));
+    image = std::move(*decoded);
+    PremultiplyAlpha(image);
   }
-  textures_[&sprite] = id;
+  Uploaded uploaded = UploadPicture(std::move(image));
+  textures_[&sprite] = uploaded;
   contentOf_[&sprite] = std::move(content);
-  return id;
+  return uploaded.place;
 }
 
 int SceneRenderer::MeshFor(const std::shared_ptr<const MeshData>& mesh) {
@@ -221,7 +247,8 @@ void SceneRenderer::FreeUnheld(bool all) {
 }
 
 SceneRenderer::Uploads SceneRenderer::LiveUploads() const {
-  return {static_cast<int>(meshes_.size()), static_cast<int>(pictures_.size()), static_cast<int>(cubes_.size())};
+  return {static_cast<int>(meshes_.size()), static_cast<int>(pictures_.size()), static_cast<int>(cubes_.size()),
+          atlas_.Count()};
 }
 
 void SceneRenderer::AddMeshes(DrawList& list, const Camera& camera) {
@@ -273,7 +300,7 @@ void SceneRenderer::AddMeshes(DrawList& list, const Camera& camera) {
 int SceneRenderer::FrameTexture(const Sprite& sprite) {
   auto it = textures_.find(&sprite);
   uint64_t& version = frameVersions_[&sprite];
-  if (it != textures_.end() && version == sprite.frameVersion) return it->second;
+  if (it != textures_.end() && version == sprite.frameVersion) return it->second.place.texture;
   Bitmap pixels;
   pixels.width = sprite.pixelWidth;
   pixels.height = sprite.pixelHeight;
@@ -281,17 +308,19 @@ int SceneRenderer::FrameTexture(const Sprite& sprite) {
   if (pixels.rgba.size() != static_cast<size_t>(pixels.width) * pixels.height * 4) return kWhiteTexture;
   framesChanged_ = true;
   version = sprite.frameVersion;
-  if (it != textures_.end() && gpu_->UpdateTexture(it->second, 0, 0, pixels)) return it->second;
-  if (it != textures_.end()) gpu_->DestroyTexture(it->second);
+  // Run-time pictures change: never in the atlas.
+  if (it != textures_.end() && !it->second.packed && gpu_->UpdateTexture(it->second.place.texture, 0, 0, pixels))
+    return it->second.place.texture;
+  if (it != textures_.end()) Release(it->second);
   int id = gpu_->CreateTexture(pixels);
-  textures_[&sprite] = id;
+  textures_[&sprite] = {id, std::nullopt};
   return id;
 }
 
 void SceneRenderer::ForgetPicture(const Sprite& sprite) {
   contentOf_.erase(&sprite);
   if (auto it = textures_.find(&sprite); it != textures_.end()) {
-    if (gpu_) gpu_->DestroyTexture(it->second);
+    Release(it->second);
     textures_.erase(it);
   }
   frameVersions_.erase(&sprite);
@@ -299,6 +328,8 @@ void SceneRenderer::ForgetPicture(const Sprite& sprite) {
 
 void SceneRenderer::Build(DrawList& list) {
   FreeUnheld(false);
+  // Lines and untextured shapes draw from the atlas's white block, so they batch with the text and pictures there.
+  if (gpu_) list.DrawWhiteFrom(canvases_->Atlas().White());
   World& world = World::Current();
   std::vector<Camera*> cameras;
   for (Camera* c : world.FindAll<Camera>())
@@ -332,10 +363,10 @@ void SceneRenderer::Build(DrawList& list) {
     list.BeginLayer(cam->ScreenViewProjection(), clip);
     AddMeshes(list, *cam);
     for (auto& d : items) {
-      if (d.sprite) AddSprite(list, *d.sprite, d.sprite->sprite ? TextureFor(*d.sprite->sprite) : kWhiteTexture);
+      if (d.sprite) AddSprite(list, *d.sprite, d.sprite->sprite ? TextureFor(*d.sprite->sprite) : TexturePlace());
       if (d.line) AddLine(list, *d.line);
       if (d.particles)
-        AddParticles(list, *d.particles, d.particles->sprite ? TextureFor(*d.particles->sprite) : kWhiteTexture);
+        AddParticles(list, *d.particles, d.particles->sprite ? TextureFor(*d.particles->sprite) : TexturePlace());
     }
   }
   canvases_->Append(list, world, worldCanvas, 0, INT_MAX);
@@ -366,8 +397,7 @@ void SceneRenderer::Draw() {
 }
 
 void SceneRenderer::ForgetLeftPictures() {
-  if (gpu_)
-    for (auto& [content, left] : left_) gpu_->DestroyTexture(left.id);
+  for (auto& [content, left] : left_) Release(left.uploaded);
   left_.clear();
 }
 
@@ -377,7 +407,7 @@ void SceneRenderer::ForgetOlderLeft() {
       ++it;
       continue;
     }
-    if (gpu_) gpu_->DestroyTexture(it->second.id);
+    Release(it->second.uploaded);
     it = left_.erase(it);
   }
 }
@@ -391,13 +421,13 @@ void SceneRenderer::SceneUnloaded() {
       ++it;
       continue;
     }
-    if (gpu_) gpu_->DestroyTexture(it->second.id);
+    Release(it->second.uploaded);
     it = left_.erase(it);
   }
-  for (auto& [sprite, id] : textures_) {
+  for (auto& [sprite, uploaded] : textures_) {
     auto content = contentOf_.find(sprite);
-    if (gpu_ && content != contentOf_.end() && left_.emplace(content->second, Left{id, 1}).second) continue;
-    if (gpu_) gpu_->DestroyTexture(id);
+    if (gpu_ && content != contentOf_.end() && left_.emplace(content->second, Left{uploaded, 1}).second) continue;
+    Release(uploaded);
   }
   textures_.clear();
   contentOf_.clear();

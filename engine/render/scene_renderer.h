@@ -11,6 +11,7 @@
 #include "engine/render/gpu.h"
 #include "engine/render/image.h"
 #include "engine/render/mesh_renderer.h"
+#include "engine/render/picture_atlas.h"
 #include "engine/scene/assets.h"
 #include "engine/scene/world.h"
 #include "engine/ui/ui_draw.h"
@@ -31,8 +32,9 @@ class SceneRenderer : public System {
   int AddOverlay(Overlay overlay);
   void RemoveOverlay(int id);
 
-  // The texture of a picture on the current GPU, made on first use; the white texture without a GPU.
-  int TextureFor(const Sprite& sprite);
+  // Where a picture lies on the current GPU, uploaded on first use: a small picture from a file in the shared atlas
+  // (with the glyphs and the white block), any other in a texture of its own; the white texture without a GPU.
+  TexturePlace TextureFor(const Sprite& sprite);
   // Lets go of a run-time picture's texture before the picture itself goes (a video player's frame).
   void ForgetPicture(const Sprite& sprite);
   // Lets go of the pictures that earlier scenes left for a restart or a return; a benchmark's open then costs what
@@ -45,6 +47,7 @@ class SceneRenderer : public System {
   // What is uploaded for meshes, model pictures and skies; each goes once nothing holds its source.
   struct Uploads {
     int meshes = 0, pictures = 0, cubeMaps = 0;
+    int atlasPictures = 0;  // sprites' pictures packed in the shared atlas, those kept for a restart included
   };
   Uploads LiveUploads() const;
 
@@ -53,6 +56,13 @@ class SceneRenderer : public System {
 
  private:
   int FrameTexture(const Sprite& sprite);
+  // A sprite's picture on the GPU: a texture of its own, or a place in the atlas.
+  struct Uploaded {
+    TexturePlace place;
+    std::optional<PictureAtlas::Picture> packed;
+  };
+  Uploaded UploadPicture(Bitmap&& premultiplied);
+  void Release(const Uploaded& uploaded);
   // A large picture's texture, decoded and uploaded a band of rows at a time so that its pixels are not held twice
   // over (see kLargePictureBytes); 0 for a small picture or one that must be decoded whole.
   static constexpr int kBandRows = 64;
@@ -61,17 +71,18 @@ class SceneRenderer : public System {
   bool everyFrame_ = false;
   std::vector<std::pair<int, Overlay>> overlays_;
   int nextOverlay_ = 1;
-  std::unordered_map<const Sprite*, int> textures_;
+  std::unordered_map<const Sprite*, Uploaded> textures_;
   // Pictures by their content: those of the scene on screen (for the sprites of `textures_` made from files), and
   // those the two scenes before left (age 1 and 2), so that a restart, and a lesson left for the browser and opened
   // again, upload nothing again. The older ones go before a scene uploads a picture of its own.
   std::unordered_map<const Sprite*, std::string> contentOf_;
   struct Left {
-    int id = 0;
+    Uploaded uploaded;
     int age = 1;
   };
   std::unordered_map<std::string, Left> left_;
   void ForgetOlderLeft();
+  PictureAtlas atlas_;
   struct Upload {
     std::weak_ptr<const void> source;
     int id = 0;

@@ -6,44 +6,107 @@
 
 #include "engine/render/gpu.h"
 #include "engine/render/image.h"
+#include "engine/ui/label.h"
+#include "engine/ui/ui_fixture.h"
 
 namespace explore {
 namespace {
 
-std::shared_ptr<Sprite> PictureFile(const std::string& name, const std::vector<uint8_t>& png) {
+std::shared_ptr<Sprite> PictureFile(const std::string& name, const std::vector<uint8_t>& png, int side) {
   auto sprite = std::make_shared<Sprite>();
   sprite->name = name;
   sprite->png = png;
-  sprite->pixelWidth = sprite->pixelHeight = 4;
+  sprite->pixelWidth = sprite->pixelHeight = side;
   return sprite;
 }
 
+std::vector<uint8_t> RedSquare(int side) {
+  Bitmap red(side, side);
+  for (size_t i = 0; i < red.rgba.size(); i += 4) red.rgba[i] = red.rgba[i + 3] = 255;
+  return EncodePng(red);
+}
+
+// Small pictures live in the shared atlas and large ones in textures of their own; either way a restart finds them
+// uploaded, and the scenes after let them go.
 TEST(SceneRenderer, ARestartFindsItsPicturesUploadedAndLaterScenesLetThemGo) {
   std::string error;
   auto gpu = Gpu::OpenHeadless(32, 32, &error);
   if (!gpu) GTEST_SKIP() << "no headless GPU: " << error;
+  struct Case {
+    const char* name;
+    int side;
+    bool packed;
+  };
+  for (const Case& c : {Case{"small, in the atlas", 4, true}, Case{"large, its own texture", 600, false}}) {
+    SCOPED_TRACE(c.name);
+    SceneRenderer renderer;
+    renderer.SetGpu(gpu.get(), false);
+    auto alive = [&] { return c.packed ? renderer.LiveUploads().atlasPictures : gpu->TextureCount(); };
+    auto png = RedSquare(c.side);
+
+    auto ball = PictureFile("art/ball.svg", png, c.side);
+    const int textures = gpu->TextureCount();
+    TexturePlace place = renderer.TextureFor(*ball);
+    EXPECT_EQ(renderer.LiveUploads().atlasPictures, c.packed ? 1 : 0);
+    renderer.SceneUnloaded();
+    int uploaded = alive();
+    // The restarted scene reads its bundle again: new sprites with the same files.
+    auto again = PictureFile("art/ball.svg", png, c.side);
+    EXPECT_EQ(renderer.TextureFor(*again), place);
+    TexturePlace other = renderer.TextureFor(*PictureFile("art/other.svg", png, c.side));
+    EXPECT_NE(other, place) << "another file is its own picture";
+    EXPECT_EQ(other.texture == place.texture, c.packed);
+    EXPECT_EQ(gpu->TextureCount() - textures, c.packed ? 1 : 2) << "small pictures share the atlas's one texture";
+    EXPECT_EQ(alive(), uploaded + 1);
+
+    renderer.SceneUnloaded();  // to a scene that shows neither
+    EXPECT_EQ(alive(), uploaded + 1) << "kept past one more scene";
+    renderer.SceneUnloaded();
+    EXPECT_EQ(alive(), uploaded + 1) << "and past a second";
+    renderer.SceneUnloaded();
+    EXPECT_EQ(alive(), uploaded - 1);
+  }
+}
+
+class SceneRendererBatches : public testing::UiFixture {
+ protected:
+  // A card as the games draw it: a rounded background, its picture and its label.
+  void Card(const std::string& name, Vec2 at, SpriteRef picture) {
+    Object& card = Element(name, at, {150, 180});
+    card.Get<Image>()->cornerRadius = 12;
+    Element(name + " picture", {0, 20}, {96, 96}, &card).Get<Image>()->sprite = std::move(picture);
+    Object& caption = Element(name + " caption", {0, -60}, {140, 40}, &card);
+    caption.Add<Label>().text = name;
+  }
+  int Batches(SceneRenderer& renderer) {
+    DrawList list;
+    renderer.Build(list);
+    return list.BatchCount();
+  }
+};
+
+TEST_F(SceneRendererBatches, CardsWithSmallPicturesAndLabelsFoldIntoOneDrawCall) {
+  std::string error;
+  auto gpu = Gpu::OpenHeadless(1280, 720, &error);
+  if (!gpu) GTEST_SKIP() << "no headless GPU: " << error;
   SceneRenderer renderer;
   renderer.SetGpu(gpu.get(), false);
-  Bitmap red(4, 4);
-  for (size_t i = 0; i < red.rgba.size(); i += 4) red.rgba[i] = red.rgba[i + 3] = 255;
-  auto png = EncodePng(red);
+  auto small = RedSquare(96);
+  for (int i = 0; i < 6; ++i)
+    Card("Card " + std::to_string(i), {-500.0f + i * 200, 0}, PictureFile("art/p" + std::to_string(i), small, 96));
+  Frame();
+  EXPECT_EQ(Batches(renderer), 1);
 
-  auto ball = PictureFile("art/ball.svg", png);
-  int id = renderer.TextureFor(*ball);
-  int uploaded = gpu->TextureCount();
-  renderer.SceneUnloaded();
-  // The restarted scene reads its bundle again: new sprites with the same files.
-  auto again = PictureFile("art/ball.svg", png);
-  EXPECT_EQ(renderer.TextureFor(*again), id);
-  EXPECT_NE(renderer.TextureFor(*PictureFile("art/other.svg", png)), id) << "another file is its own picture";
-  EXPECT_EQ(gpu->TextureCount(), uploaded + 1);
-
-  renderer.SceneUnloaded();  // to a scene that shows neither
-  EXPECT_EQ(gpu->TextureCount(), uploaded + 1) << "kept past one more scene";
-  renderer.SceneUnloaded();
-  EXPECT_EQ(gpu->TextureCount(), uploaded + 1) << "and past a second";
-  renderer.SceneUnloaded();
-  EXPECT_EQ(gpu->TextureCount(), uploaded - 1);
+  // A large picture keeps its own texture: the cards before and after it are a batch each.
+  Card("Poster", {0, 250}, PictureFile("art/poster.svg", RedSquare(600), 600));
+  // A picture made at run time (a video's frame) stays out of the atlas too.
+  auto frame = std::make_shared<Sprite>();
+  frame->name = "video";
+  frame->pixelWidth = frame->pixelHeight = 8;
+  frame->frame.assign(8 * 8 * 4, 255);
+  Card("Video", {300, 250}, frame);
+  Frame();
+  EXPECT_EQ(Batches(renderer), 5);
 }
 
 TEST(SceneRenderer, ALessonOpenedAgainFromTheBrowserFindsItsPicturesAndAnotherLessonDoesNotAddToThem) {
@@ -53,24 +116,24 @@ TEST(SceneRenderer, ALessonOpenedAgainFromTheBrowserFindsItsPicturesAndAnotherLe
   SceneRenderer renderer;
   renderer.SetGpu(gpu.get(), false);
   auto png = [](uint32_t colour) { return EncodePng(Bitmap(4, 4, colour)); };
-  int before = gpu->TextureCount();
+  auto alive = [&] { return renderer.LiveUploads().atlasPictures; };
 
-  int backdrop = renderer.TextureFor(*PictureFile("art/backdrop.svg", png(0xFF0000FF)));  // the lesson
+  TexturePlace backdrop = renderer.TextureFor(*PictureFile("art/backdrop.svg", png(0xFF0000FF), 4));  // the lesson
   renderer.SceneUnloaded();
-  renderer.TextureFor(*PictureFile("art/menu.svg", png(0x00FF00FF)));  // the browser
+  renderer.TextureFor(*PictureFile("art/menu.svg", png(0x00FF00FF), 4));  // the browser
   renderer.SceneUnloaded();
-  EXPECT_EQ(renderer.TextureFor(*PictureFile("art/backdrop.svg", png(0xFF0000FF))), backdrop)
+  EXPECT_EQ(renderer.TextureFor(*PictureFile("art/backdrop.svg", png(0xFF0000FF), 4)), backdrop)
       << "the lesson opened again uploads nothing";
-  EXPECT_EQ(gpu->TextureCount(), before + 2);
+  EXPECT_EQ(alive(), 2);
 
   renderer.SceneUnloaded();  // the browser again
-  renderer.TextureFor(*PictureFile("art/menu.svg", png(0x00FF00FF)));
+  renderer.TextureFor(*PictureFile("art/menu.svg", png(0x00FF00FF), 4));
   renderer.SceneUnloaded();  // another lesson
-  EXPECT_EQ(gpu->TextureCount(), before + 2) << "both kept until the new lesson uploads";
-  renderer.TextureFor(*PictureFile("art/other.svg", png(0x0000FFFF)));
-  EXPECT_EQ(gpu->TextureCount(), before + 2) << "the older lesson's picture went before the new one came";
+  EXPECT_EQ(alive(), 2) << "both kept until the new lesson uploads";
+  renderer.TextureFor(*PictureFile("art/other.svg", png(0x0000FFFF), 4));
+  EXPECT_EQ(alive(), 2) << "the older lesson's picture went before the new one came";
   renderer.ForgetLeftPictures();
-  EXPECT_EQ(gpu->TextureCount(), before + 1) << "the browser's picture goes; the one on screen stays";
+  EXPECT_EQ(alive(), 1) << "the browser's picture goes; the one on screen stays";
 }
 
 }  // namespace

@@ -7,8 +7,23 @@ namespace {
 
 // Empty pixels around each glyph so smooth sampling never picks up a neighbour.
 constexpr int kPadding = 1;
+// The white block: its middle texels are white and so are all their neighbours, whatever point inside is sampled.
+constexpr int kWhiteSize = 4;
+constexpr uint64_t kWhiteKey = ~0ull;  // no glyph key: those carry a face index in their upper bits
 
 }  // namespace
+
+void GlyphAtlas::AddPage() {
+  pages_.push_back({Bitmap(kPageSize, kPageSize), 0, 0, 0, std::nullopt});
+  if (pages_.size() > 1) return;
+  std::vector<uint8_t> white(kWhiteSize * kWhiteSize, 255);
+  Insert(kWhiteKey, kWhiteSize, kWhiteSize, white.data(), kWhiteSize);
+}
+
+AtlasGlyph GlyphAtlas::White() {
+  if (pages_.empty()) AddPage();
+  return *Find(kWhiteKey);
+}
 
 const AtlasGlyph* GlyphAtlas::Find(uint64_t key) const {
   auto it = glyphs_.find(key);
@@ -34,8 +49,9 @@ std::optional<AtlasGlyph> GlyphAtlas::Insert(uint64_t key, int width, int height
   const int w = width + 2 * kPadding, h = height + 2 * kPadding;
   if (width < 0 || height < 0 || w > kPageSize || h > kPageSize) return std::nullopt;
   int x = 0, y = 0;
-  if (pages_.empty() || !Place(pages_.back(), w, h, &x, &y)) {
-    pages_.push_back({Bitmap(kPageSize, kPageSize), 0, 0, 0, std::nullopt});
+  if (pages_.empty()) AddPage();
+  if (!Place(pages_.back(), w, h, &x, &y)) {
+    AddPage();
     Place(pages_.back(), w, h, &x, &y);
   }
   Page& page = pages_.back();

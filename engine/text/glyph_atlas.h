@@ -1,6 +1,7 @@
 #pragma once
 // Rasterised glyphs packed into square pages. Pages are CPU pictures (premultiplied white, coverage in every
-// channel); each remembers the rectangle changed since the caller last uploaded it.
+// channel); each remembers the rectangle changed since the caller last uploaded it. The first page also holds a
+// block of opaque white, so that untextured shapes can draw from the same texture as the text over them.
 #include <cstdint>
 #include <optional>
 #include <unordered_map>
@@ -25,6 +26,10 @@ class GlyphAtlas {
   // Packs a coverage bitmap (one byte a pixel, rows top first). A bitmap larger than a page is refused (absent).
   std::optional<AtlasGlyph> Insert(uint64_t key, int width, int height, const uint8_t* coverage, int pitch);
 
+  // The white block on the first page (made now if there is none yet): sampled anywhere inside, with smooth
+  // filtering, it gives pure white.
+  AtlasGlyph White();
+
   int PageCount() const { return static_cast<int>(pages_.size()); }
   const Bitmap& PagePixels(int page) const { return pages_[page].pixels; }
   // The region changed since the last call (x, y from the top left), and forgets it.
@@ -37,6 +42,7 @@ class GlyphAtlas {
     std::optional<PixelRect> dirty;
   };
   bool Place(Page& page, int w, int h, int* x, int* y);
+  void AddPage();
 
   std::vector<Page> pages_;
   std::unordered_map<uint64_t, AtlasGlyph> glyphs_;

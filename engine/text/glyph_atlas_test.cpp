@@ -35,5 +35,25 @@ TEST(GlyphAtlas, PacksWithoutOverlapAndTracksDirtyRegions) {
   EXPECT_FALSE(atlas.Insert(9999, GlyphAtlas::kPageSize, 4, bitmap.data(), 4));
 }
 
+TEST(GlyphAtlas, TheFirstPageKeepsABlockOfWhiteThatNoGlyphCovers) {
+  GlyphAtlas atlas;
+  std::vector<uint8_t> ink(10 * 10, 90);
+  std::optional<AtlasGlyph> glyph = atlas.Insert(1, 10, 10, ink.data(), 10);
+  ASSERT_TRUE(glyph);
+  AtlasGlyph white = atlas.White();
+  EXPECT_EQ(white.page, 0);
+  EXPECT_EQ(atlas.PageCount(), 1) << "made with the first page, not a page of its own";
+  ASSERT_GE(white.width, 2);
+  ASSERT_GE(white.height, 2);
+  // Every texel of the block is opaque white (premultiplied), so smooth sampling anywhere inside gives white.
+  for (int y = white.y; y < white.y + white.height; ++y)
+    for (int x = white.x; x < white.x + white.width; ++x)
+      for (int c = 0; c < 4; ++c) ASSERT_EQ(atlas.PagePixels(0).Pixel(x, y)[c], 255);
+  bool apart = glyph->x >= white.x + white.width + 1 || white.x >= glyph->x + glyph->width + 1 ||
+               glyph->y >= white.y + white.height + 1 || white.y >= glyph->y + glyph->height + 1;
+  EXPECT_TRUE(apart) << "at least one empty texel between them";
+  EXPECT_EQ(atlas.White().x, white.x) << "one block, made once";
+}
+
 }  // namespace
 }  // namespace explore

@@ -4,11 +4,32 @@
 
 namespace explore {
 
+int AtlasTextures::Grow(Gpu& gpu) {
+  constexpr int kPage = GlyphAtlas::kPageSize;
+  if (texture_ == kWhiteTexture) {
+    texture_ = gpu.CreateLayeredTexture(kPage, kPage, 1);
+    if (texture_ == kWhiteTexture) return -1;
+  } else if (!gpu.AddLayers(texture_, 1)) {
+    return -1;
+  }
+  return layers_++;
+}
+
+int AtlasTextures::AddLayer(Gpu& gpu) { return Grow(gpu); }
+
+int AtlasTextures::LayerOfPage(int page) const {
+  return page >= 0 && page < static_cast<int>(pageLayers_.size()) ? pageLayers_[page] : -1;
+}
+
 void AtlasTextures::Sync(Gpu& gpu, GlyphAtlas& atlas) {
+  const AtlasGlyph white = atlas.White();
   for (int page = 0; page < atlas.PageCount(); ++page) {
     std::optional<PixelRect> dirty = atlas.TakeDirty(page);
-    if (page >= static_cast<int>(pages_.size())) {
-      pages_.push_back(gpu.CreateTexture(atlas.PagePixels(page), TextureFilter::Smooth, true));
+    if (page >= static_cast<int>(pageLayers_.size())) {
+      int layer = Grow(gpu);
+      if (layer < 0) return;
+      pageLayers_.push_back(layer);
+      gpu.UpdateTexture(texture_, 0, 0, atlas.PagePixels(page), true, layer);
       continue;
     }
     if (!dirty) continue;
@@ -17,14 +38,19 @@ void AtlasTextures::Sync(Gpu& gpu, GlyphAtlas& atlas) {
     for (int row = 0; row < dirty->height; ++row) {
       std::memcpy(part.Pixel(0, row), pixels.Pixel(dirty->x, dirty->y + row), static_cast<size_t>(dirty->width) * 4);
     }
-    gpu.UpdateTexture(pages_[page], dirty->x, dirty->y, part, true);
+    gpu.UpdateTexture(texture_, dirty->x, dirty->y, part, true, pageLayers_[page]);
   }
+  constexpr float kPage = GlyphAtlas::kPageSize;
+  white_ = {texture_,
+            LayerOfPage(white.page),
+            {(white.x + white.width / 2.0f) / kPage, (white.y + white.height / 2.0f) / kPage, 0, 0}};
 }
 
-void AppendText(DrawList& list, const TextLayout& layout, const Mat4& transform, const std::vector<int>& pageTextures,
+void AppendText(DrawList& list, const TextLayout& layout, const Mat4& transform, const AtlasTextures& atlas,
                 float alpha) {
   for (const GlyphQuad& g : layout.glyphs) {
-    if (g.page < 0 || g.page >= static_cast<int>(pageTextures.size())) continue;
+    int layer = atlas.LayerOfPage(g.page);
+    if (layer < 0) continue;
     Quad q;
     const Rect& r = g.rect;
     q.corners[0] = transform.TransformPoint({r.x, r.y, 0});
@@ -33,7 +59,8 @@ void AppendText(DrawList& list, const TextLayout& layout, const Mat4& transform,
     q.corners[3] = transform.TransformPoint({r.x, r.y + r.height, 0});
     q.uv = g.uv;
     q.color = g.color.WithAlpha(g.color.a * alpha);
-    q.texture = pageTextures[g.page];
+    q.texture = atlas.Texture();
+    q.layer = layer;
     list.AddQuad(q);
   }
 }

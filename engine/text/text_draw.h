@@ -1,5 +1,5 @@
 #pragma once
-// Putting laid-out text into a frame: atlas pages become textures, glyphs become quads.
+// Putting laid-out text into a frame: the atlas becomes one layered texture, glyphs become quads.
 #include <vector>
 
 #include "engine/core/math.h"
@@ -10,20 +10,37 @@
 
 namespace explore {
 
-// Keeps one texture per atlas page, uploading only what changed. Call Sync before rendering a frame with text.
+// The shared atlas on one GPU: a single layered texture whose layers are the glyph pages and the pages of pictures
+// that others pack (a scene's small pictures). Everything drawn from it, text, pictures and the white block under
+// untextured shapes, batches into one draw call. Layers are handed out in order and never move, so a quad recorded
+// earlier stays true when the texture grows. Call Sync before rendering a frame with text.
 class AtlasTextures {
  public:
+  // Uploads what changed on the glyph pages, giving new pages their layers. The first page (with the white block)
+  // is made if there is none yet.
   void Sync(Gpu& gpu, GlyphAtlas& atlas);
-  // Texture ids by page, for AppendText.
-  const std::vector<int>& Pages() const { return pages_; }
+  // A new, transparent layer for someone else's page; -1 without a texture.
+  int AddLayer(Gpu& gpu);
+
+  // The layered texture; kWhiteTexture before the first Sync.
+  int Texture() const { return texture_; }
+  // The layer of a glyph page, or -1 for a page not synced yet.
+  int LayerOfPage(int page) const;
+  // The white block's place, for DrawList::DrawWhiteFrom; the white texture before the first Sync.
+  TexturePlace White() const { return white_; }
 
  private:
-  std::vector<int> pages_;
+  int Grow(Gpu& gpu);
+
+  int texture_ = kWhiteTexture;
+  int layers_ = 0;
+  std::vector<int> pageLayers_;
+  TexturePlace white_;
 };
 
 // Adds the layout's glyphs to the list's current layer, the box's coordinates mapped through transform. Glyphs on a
-// page without a texture draw nothing.
-void AppendText(DrawList& list, const TextLayout& layout, const Mat4& transform, const std::vector<int>& pageTextures,
+// page without a layer draw nothing.
+void AppendText(DrawList& list, const TextLayout& layout, const Mat4& transform, const AtlasTextures& atlas,
                 float alpha = 1);
 
 }  // namespace explore

@@ -18,11 +18,11 @@ TEST(TextDraw, GlyphsReachThePictureInsideTheirInkBounds) {
 
   AtlasTextures textures;
   textures.Sync(*gpu, DefaultTextEngine().Atlas());
-  ASSERT_GE(textures.Pages().size(), 1u);
+  ASSERT_GE(textures.LayerOfPage(0), 0);
   DrawList list;
   list.BeginLayer(Mat4::Ortho(0, 200, 0, 60, -1, 1));
-  AppendText(list, layout, Mat4::Identity(), textures.Pages());
-  EXPECT_EQ(list.BatchCount(), 1);  // glyphs of one page batch together
+  AppendText(list, layout, Mat4::Identity(), textures);
+  EXPECT_EQ(list.BatchCount(), 1);  // glyphs of every page batch together
   gpu->Render(list, Color::White());
   Bitmap shot = gpu->ReadPixels();
 
@@ -44,12 +44,56 @@ TEST(TextDraw, GlyphsReachThePictureInsideTheirInkBounds) {
   textures.Sync(*gpu, DefaultTextEngine().Atlas());
   list.Clear();
   list.BeginLayer(Mat4::Ortho(0, 200, 0, 60, -1, 1));
-  AppendText(list, more, Mat4::Identity(), textures.Pages());
+  AppendText(list, more, Mat4::Identity(), textures);
   gpu->Render(list, Color::White());
   shot = gpu->ReadPixels();
   int dark = 0;
   for (size_t i = 0; i < shot.rgba.size(); i += 4) dark += shot.rgba[i] < 128;
   EXPECT_GT(dark, 80);
+}
+
+TEST(TextDraw, GlyphsOnEveryPageAndTheWhiteBlockShareOneDrawCall) {
+  std::string error;
+  std::unique_ptr<Gpu> gpu = Gpu::OpenHeadless(80, 20, &error);
+  if (!gpu) GTEST_SKIP() << "no headless GPU: " << error;
+  GlyphAtlas atlas;
+  std::vector<uint8_t> ink(1020 * 1020, 255);
+  std::optional<AtlasGlyph> first = atlas.Insert(1, 10, 10, ink.data(), 10);
+  ASSERT_TRUE(atlas.Insert(2, 1020, 1010, ink.data(), 1020));  // too tall for the rest: on a page of its own
+  std::optional<AtlasGlyph> second = atlas.Insert(3, 10, 10, ink.data(), 10);
+  ASSERT_TRUE(first && second);
+  ASSERT_EQ(second->page, 1);
+
+  AtlasTextures textures;
+  textures.Sync(*gpu, atlas);
+  EXPECT_NE(textures.LayerOfPage(0), textures.LayerOfPage(1));
+  TextLayout layout;
+  constexpr float kPage = GlyphAtlas::kPageSize;
+  for (int i = 0; i < 4; ++i) {
+    const AtlasGlyph& g = i % 2 ? *second : *first;
+    GlyphQuad q;
+    q.rect = {5.0f + i * 20, 5, 10, 10};
+    q.uv = {(g.x + 1) / kPage, (g.y + 1) / kPage, (g.width - 2) / kPage, (g.height - 2) / kPage};
+    q.page = g.page;
+    q.color = i % 2 ? Color{0, 0, 1, 1} : Color{1, 0, 0, 1};
+    layout.glyphs.push_back(q);
+  }
+  DrawList list;
+  list.BeginLayer(Mat4::Ortho(0, 80, 0, 20, -1, 1));
+  list.DrawWhiteFrom(textures.White());
+  list.AddRect({30, 0, 20, 1.5f}, Color::White());  // a short rule under the text, untextured
+  AppendText(list, layout, Mat4::Identity(), textures);
+  EXPECT_EQ(list.BatchCount(), 1);
+  gpu->Render(list, Color::Clear());
+  EXPECT_EQ(gpu->LastDrawCalls(), 1);
+  Bitmap shot = gpu->ReadPixels();
+  for (int i = 0; i < 4; ++i) {
+    const uint8_t* p = shot.Pixel(10 + i * 20, 10);
+    EXPECT_EQ(p[i % 2 ? 2 : 0], 255) << "glyph " << i;
+    EXPECT_EQ(p[i % 2 ? 0 : 2], 0) << "glyph " << i;
+  }
+  const uint8_t* rule = shot.Pixel(40, 19);
+  EXPECT_EQ(rule[0] + rule[1] + rule[2] + rule[3], 4 * 255) << "the white block draws pure white";
 }
 
 }  // namespace

@@ -114,7 +114,7 @@ struct CanvasDrawer::State {
 
   TextureSource textures;
 
-  int TextureOf(const Sprite& sprite) {
+  TexturePlace TextureOf(const Sprite& sprite) {
     if (textures) return textures(sprite);
     if (!gpu || sprite.decodeFailed) return kWhiteTexture;
     if (!sprite.frame.empty()) return FrameTexture(sprite);
@@ -161,7 +161,7 @@ struct CanvasDrawer::State {
       r = Inset(r, w);
       radius = std::max(0.0f, radius - w);
     }
-    int texture = image.sprite ? TextureOf(*image.sprite) : kWhiteTexture;
+    TexturePlace texture = image.sprite ? TextureOf(*image.sprite) : TexturePlace();
     if (image.kind == ImageKind::Filled) {
       DrawFilled(list, image, r, radius, c, texture);
     } else if (image.kind == ImageKind::Sliced && image.sprite && image.border > 0) {
@@ -173,7 +173,7 @@ struct CanvasDrawer::State {
     }
   }
 
-  void DrawFilled(DrawList& list, const Image& image, Rect r, float radius, Color c, int texture) {
+  void DrawFilled(DrawList& list, const Image& image, Rect r, float radius, Color c, const TexturePlace& texture) {
     float t = image.FillAmount();
     if (t <= 0) return;
     if (image.fillMethod != FillMethod::Radial) {
@@ -205,7 +205,7 @@ struct CanvasDrawer::State {
     list.AddTriangles(v, idx, texture);
   }
 
-  void DrawSliced(DrawList& list, const Image& image, Rect r, float s, Color c, int texture) {
+  void DrawSliced(DrawList& list, const Image& image, Rect r, float s, Color c, const TexturePlace& texture) {
     const Sprite& sp = *image.sprite;
     float b = std::min({image.border * s, r.width / 2, r.height / 2});
     float bu = sp.pixelWidth > 0 ? image.border * sp.designScale / sp.pixelWidth : 0;
@@ -230,7 +230,7 @@ struct CanvasDrawer::State {
     for (GlyphQuad& glyph : layout.glyphs)
       if (glyph.color == kLabelInk) glyph.color = c;
     atlas.Sync(*gpu, DefaultTextEngine().Atlas());
-    AppendText(list, layout, Mat4::Trs({r.x, r.y, 0}, Quat::Identity(), {s, s, 1}), atlas.Pages());
+    AppendText(list, layout, Mat4::Trs({r.x, r.y, 0}, Quat::Identity(), {s, s, 1}), atlas);
   }
 };
 
@@ -239,6 +239,11 @@ CanvasDrawer::CanvasDrawer(Gpu* gpu, TextureSource textures) : state_(std::make_
   state_->textures = std::move(textures);
 }
 CanvasDrawer::~CanvasDrawer() = default;
+
+AtlasTextures& CanvasDrawer::Atlas() {
+  if (state_->gpu) state_->atlas.Sync(*state_->gpu, DefaultTextEngine().Atlas());
+  return state_->atlas;
+}
 
 void CanvasDrawer::Append(DrawList& list, const World& world, const Mat4& worldViewProjection, int minOrder,
                           int maxOrder) {
@@ -257,6 +262,7 @@ void CanvasDrawer::Append(DrawList& list, const World& world, const Mat4& worldV
   kept.laidOutStructure = StructureVersion();
   kept.laidOutPass = LayoutPass();
   kept.laidOutUpTo = maxOrder;
+  if (state_->gpu) list.DrawWhiteFrom(Atlas().White());
   Mat4 screen = Mat4::Ortho(0, Screen().size.x, 0, Screen().size.y, -1000, 1000);
   for (const UiLayer& layer : kept.layers) {
     int order = layer.canvas->sortOrder;

@@ -14,15 +14,17 @@
 
 namespace explore {
 
+class AtlasTextures;
 class Gpu;
 class World;
 struct Sprite;
 
 class CanvasDrawer {
  public:
-  using TextureSource = std::function<int(const Sprite&)>;
-  // The GPU holds the glyph pages; `textures` gives a sprite's texture (by default made on this GPU and kept in the
-  // sprite). Without a GPU (the null back end) sprites draw as their colour and text draws nothing.
+  using TextureSource = std::function<TexturePlace(const Sprite&)>;
+  // The GPU holds the shared atlas (glyph pages and the white block); `textures` gives a sprite's place (by default
+  // a texture of its own, made on this GPU and kept in the sprite). Without a GPU (the null back end) sprites draw
+  // as their colour and text draws nothing.
   explicit CanvasDrawer(Gpu* gpu = nullptr, TextureSource textures = nullptr);
   ~CanvasDrawer();
   CanvasDrawer(const CanvasDrawer&) = delete;
@@ -31,8 +33,12 @@ class CanvasDrawer {
   // Canvases whose sort order lies in [minOrder, maxOrder]: a scene draws its backdrops (negative orders) before the
   // world and the rest after it. A call for orders above the last call's, in the same frame and with no object made,
   // shown or hidden since, draws the layout that call made: nothing may move an element between the two.
+  // With a GPU, untextured shapes in the list draw from the atlas's white block from here on.
   void Append(DrawList& list, const World& world, const Mat4& worldViewProjection = Mat4::Identity(),
               int minOrder = INT_MIN, int maxOrder = INT_MAX);
+
+  // The shared atlas on this drawer's GPU, synced with the text engine's glyphs; others pack pictures into it.
+  AtlasTextures& Atlas();
 
  private:
   struct State;

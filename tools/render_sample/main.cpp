@@ -46,7 +46,7 @@ struct Sample {
   // Glyphs are appended last, after rasterising has filled the atlas.
   void FlushText() {
     atlas.Sync(gpu, DefaultTextEngine().Atlas());
-    for (auto& [layout, at] : pending) AppendText(list, layout, at, atlas.Pages());
+    for (auto& [layout, at] : pending) AppendText(list, layout, at, atlas);
     pending.clear();
   }
   bool Save(const std::filesystem::path& folder, const char* name, Color clear) {
