@@ -11,6 +11,7 @@
 #include <utility>
 
 #include "engine/core/log.h"
+#include "engine/core/thread_clock.h"
 
 namespace explore {
 namespace {
@@ -254,17 +255,17 @@ const Bitmap& PreparePixels(const Bitmap& image, bool premultiplied, Bitmap& cop
   return copy;
 }
 
-// Adds the time of one GPU call to a running total.
+// Adds the processor time of one GPU call, on the calling thread, to a running total.
 class BusyTimer {
  public:
-  explicit BusyTimer(double& total) : total_(total), start_(std::chrono::steady_clock::now()) {}
-  ~BusyTimer() { total_ += std::chrono::duration<double>(std::chrono::steady_clock::now() - start_).count(); }
+  explicit BusyTimer(double& total) : total_(total), start_(ThreadCpuSeconds()) {}
+  ~BusyTimer() { total_ += ThreadCpuSeconds() - start_; }
   BusyTimer(const BusyTimer&) = delete;
   BusyTimer& operator=(const BusyTimer&) = delete;
 
  private:
   double& total_;
-  std::chrono::steady_clock::time_point start_;
+  double start_;
 };
 
 }  // namespace
@@ -671,6 +672,7 @@ std::unique_ptr<Gpu> Gpu::OpenWindow(void* sdlWindow, std::string* error) {
 }
 
 bool Gpu::Resize(int width, int height, std::string* error) {
+  BusyTimer busy(state_->busySeconds);
   State& s = *state_;
   if (s.window) {
     SetError(error, "a window's size follows the window");
@@ -767,6 +769,7 @@ bool Gpu::UpdateTexture(int texture, int x, int y, const Bitmap& pixels, bool pr
 }
 
 void Gpu::DestroyTexture(int texture) {
+  BusyTimer busy(state_->busySeconds);
   auto it = state_->textures.find(texture);
   if (texture == kWhiteTexture || it == state_->textures.end()) return;
   glDeleteTextures(1, &it->second.name);
@@ -799,6 +802,7 @@ int Gpu::CreateCubeMap(const std::array<const Bitmap*, 6>& faces) {
 }
 
 void Gpu::DestroyCubeMap(int cubeMap) {
+  BusyTimer busy(state_->busySeconds);
   auto it = state_->cubeMaps.find(cubeMap);
   if (it == state_->cubeMaps.end()) return;
   glDeleteTextures(1, &it->second);
@@ -847,6 +851,7 @@ int Gpu::CreateMesh(const MeshData& data) {
 }
 
 void Gpu::DestroyMesh(int mesh) {
+  BusyTimer busy(state_->busySeconds);
   auto it = state_->meshes.find(mesh);
   if (it == state_->meshes.end()) return;
   State::ReleaseMesh(it->second);

@@ -71,8 +71,8 @@ class Gpu {
   int LastDrawCalls() const;
   // Waits until every command issued so far has been carried out.
   void Finish();
-  // Wall-clock seconds spent inside this GPU's calls since it opened: the drawing work that a frame's logic does not
-  // own. A benchmark subtracts it from a frame's time.
+  // Processor seconds the calling thread spent inside this GPU's calls since it opened: the drawing work that a
+  // frame's logic does not own. A benchmark subtracts it from the thread's processor time for a frame.
   double BusySeconds() const;
 
   // The last frame, top row first, straight alpha.

@@ -14,6 +14,7 @@
 #include "engine/core/format.h"
 #include "engine/core/json.h"
 #include "engine/core/random.h"
+#include "engine/core/thread_clock.h"
 #include "engine/device/host_bridge_system.h"
 #include "engine/net/http_client.h"
 #include "engine/net/worker_pool.h"
@@ -147,14 +148,18 @@ struct Player::Impl {
     }
     Gpu& drawing = OpenGpu();
     auto start = std::chrono::steady_clock::now();
+    double cpuBefore = ThreadCpuSeconds();
     double busyBefore = drawing.BusySeconds();
     world->Frame(kFrameTime);
     // The GPU may have been replaced during the frame, when the item turned the screen.
     if (gpu.get() != &drawing) return;
     drawing.Finish();
     double frameMs = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+    // Logic is this thread's own processor time less what it spent inside the GPU's calls: neither the software
+    // renderer's threads nor other programs taking the core in between count as the scene's work.
+    double cpuMs = (ThreadCpuSeconds() - cpuBefore) * 1000;
     double gpuMs = (drawing.BusySeconds() - busyBefore) * 1000;
-    if (frameObserver) frameObserver({frameMs - gpuMs, frameMs, drawing.LastDrawCalls()});
+    if (frameObserver) frameObserver({cpuMs - gpuMs, frameMs, drawing.LastDrawCalls()});
   }
 
   // One frame with the pointer at `at`; press and release as asked.

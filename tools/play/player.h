@@ -37,7 +37,7 @@ struct PlayerOptions {
 
 // What one frame cost, measured when drawing every frame.
 struct FrameSample {
-  double logicMs = 0;  // everything but the GPU's own work
+  double logicMs = 0;  // the main thread's processor time, less its time inside the GPU's calls
   double frameMs = 0;  // the whole frame, drawing finished
   int drawCalls = 0;   // of the last picture drawn
 };
