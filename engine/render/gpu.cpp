@@ -18,44 +18,9 @@ namespace {
 
 constexpr int kWantedSamples = 4;
 
+// Sprites of both programs: each vertex also names its atlas layer and the rectangle its sampling stays in, which
+// only the layered program reads.
 constexpr const char* kSpriteVertex = R"(#version 300 es
-layout(location = 0) in vec3 aPosition;
-layout(location = 1) in vec2 aUv;
-layout(location = 2) in vec4 aColor;
-layout(location = 3) in float aEdge;
-layout(location = 4) in float aLayer;
-uniform mat4 uViewProjection;
-out vec2 vUv;
-out vec4 vColor;
-out float vEdge;
-flat out float vLayer;
-void main() {
-  vUv = aUv;
-  vColor = aColor;
-  vEdge = aEdge;
-  vLayer = aLayer;
-  gl_Position = uViewProjection * vec4(aPosition, 1.0);
-}
-)";
-
-// Lines carry a distance across them (-1..1); coverage fades over the last pixel on each side.
-constexpr const char* kSpriteFragment = R"(#version 300 es
-precision highp float;
-uniform sampler2D uTexture;
-in vec2 vUv;
-in vec4 vColor;
-in float vEdge;
-out vec4 outColor;
-void main() {
-  float w = fwidth(vEdge);
-  float cover = w > 0.0 ? clamp((1.0 - abs(vEdge)) / w, 0.0, 1.0) : 1.0;
-  outColor = texture(uTexture, vUv) * vColor * cover;
-}
-)";
-
-// The same for a layered texture (the shared atlas): each vertex names its layer and the rectangle its sampling
-// stays in, so a packed picture clamps at its own edges as a texture of its own does.
-constexpr const char* kLayeredSpriteVertex = R"(#version 300 es
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec2 aUv;
 layout(location = 2) in vec4 aColor;
@@ -78,6 +43,23 @@ void main() {
 }
 )";
 
+// Lines carry a distance across them (-1..1); coverage fades over the last pixel on each side.
+constexpr const char* kSpriteFragment = R"(#version 300 es
+precision highp float;
+uniform sampler2D uTexture;
+in vec2 vUv;
+in vec4 vColor;
+in float vEdge;
+out vec4 outColor;
+void main() {
+  float w = fwidth(vEdge);
+  float cover = w > 0.0 ? clamp((1.0 - abs(vEdge)) / w, 0.0, 1.0) : 1.0;
+  outColor = texture(uTexture, vUv) * vColor * cover;
+}
+)";
+
+// The same for a layered texture (the shared atlas): a packed picture clamps at its own edges as a texture of its
+// own does.
 constexpr const char* kLayeredSpriteFragment = R"(#version 300 es
 precision highp float;
 precision highp sampler2DArray;
@@ -413,7 +395,7 @@ struct Gpu::State {
     spriteProgram = LinkProgram(kSpriteVertex, kSpriteFragment, &log);
     if (spriteProgram) meshProgram = LinkProgram(kMeshVertex, kMeshFragment, &log);
     if (meshProgram) skyProgram = LinkProgram(kSkyVertex, kSkyFragment, &log);
-    if (skyProgram) layeredProgram = LinkProgram(kLayeredSpriteVertex, kLayeredSpriteFragment, &log);
+    if (skyProgram) layeredProgram = LinkProgram(kSpriteVertex, kLayeredSpriteFragment, &log);
     if (!spriteProgram || !meshProgram || !skyProgram || !layeredProgram) {
       SetError(error, "shader build failed: " + log);
       return false;
