@@ -69,16 +69,21 @@ Banded ReadPngBands(png_structp png, png_infop info, int bandRows, const std::fu
   png_read_info(png, info);
   png_uint_32 width = png_get_image_width(png, info), height = png_get_image_height(png, info);
   int depth = png_get_bit_depth(png, info), type = png_get_color_type(png, info);
-  bool plain = depth == 8 && (type == PNG_COLOR_TYPE_RGBA || type == PNG_COLOR_TYPE_RGB) &&
-               png_get_interlace_type(png, info) == PNG_INTERLACE_NONE &&
-               !png_get_valid(png, info, PNG_INFO_iCCP | PNG_INFO_tRNS);
-  // A gamma other than the usual one is converted by the whole decoder; so it goes there.
+  // Up to 8 bits a sample, any colour type: the packer's pictures are palettes with transparency, which expand
+  // to straight RGBA exactly as the whole decoder gives them. Sixteen-bit samples and colour profiles are
+  // converted by the whole decoder; so they go there, and so does a gamma other than the usual one.
+  bool plain =
+      depth <= 8 && png_get_interlace_type(png, info) == PNG_INTERLACE_NONE && !png_get_valid(png, info, PNG_INFO_iCCP);
   png_fixed_point gamma = 0;
   if (png_get_gAMA_fixed(png, info, &gamma) && gamma != kSrgbFileGamma) plain = false;
   if (!plain) return Banded::NotBanded;
   if (width == 0 || height == 0 || width > kMaxDimension || height > kMaxDimension) return Banded::Failed;
-  if (type == PNG_COLOR_TYPE_RGB) png_set_filler(png, 0xFF, PNG_FILLER_AFTER);
+  png_set_expand(png);  // palette to RGB, transparency to alpha, grey below 8 bits to 8
+  if (type == PNG_COLOR_TYPE_GRAY || type == PNG_COLOR_TYPE_GRAY_ALPHA) png_set_gray_to_rgb(png);
+  if (!(type & PNG_COLOR_MASK_ALPHA) && !png_get_valid(png, info, PNG_INFO_tRNS))
+    png_set_filler(png, 0xFF, PNG_FILLER_AFTER);
   png_read_update_info(png, info);
+  if (png_get_rowbytes(png, info) != static_cast<size_t>(width) * 4) return Banded::NotBanded;
   start(static_cast<int>(width), static_cast<int>(height));
   for (png_uint_32 row = 0; row < height; row += static_cast<png_uint_32>(bandRows)) {
     int count = static_cast<int>(std::min<png_uint_32>(static_cast<png_uint_32>(bandRows), height - row));
