@@ -159,7 +159,8 @@ struct TextureEntry {
   GLuint name = 0;
   int width = 0, height = 0;
   TextureFilter filter = TextureFilter::Smooth;
-  int layers = 0;  // a layered texture's; 0 for a plain one
+  int layers = 0;         // a layered texture's; 0 for a plain one
+  bool coverage = false;  // one channel, read as premultiplied white
 };
 
 struct MeshEntry {
@@ -469,6 +470,17 @@ struct Gpu::State {
     return t;
   }
 
+  TextureEntry MakeCoverageTexture(int width, int height, TextureFilter filter) {
+    TextureEntry t = MakeTexture(1, 1, filter, nullptr);
+    t.width = width;
+    t.height = height;
+    t.coverage = true;
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, width, height, 0, GL_RED, GL_UNSIGNED_BYTE, nullptr);
+    for (GLenum channel : {GL_TEXTURE_SWIZZLE_G, GL_TEXTURE_SWIZZLE_B, GL_TEXTURE_SWIZZLE_A})
+      glTexParameteri(GL_TEXTURE_2D, channel, GL_RED);
+    return t;
+  }
+
   // A layered texture makes empty layers: smooth, clamped at the edges, transparent.
   TextureEntry MakeLayeredTexture(int w, int h, int layers) {
     TextureEntry t;
@@ -699,6 +711,14 @@ int Gpu::CreateTexture(int width, int height, TextureFilter filter) {
   return id;
 }
 
+int Gpu::CreateCoverageTexture(int width, int height, TextureFilter filter) {
+  BusyTimer busy(state_->busySeconds);
+  if (width <= 0 || height <= 0) return kWhiteTexture;
+  int id = state_->nextTexture++;
+  state_->textures[id] = state_->MakeCoverageTexture(width, height, filter);
+  return id;
+}
+
 int Gpu::CreateTexture(Bitmap&& image, TextureFilter filter, bool premultiplied) {
   if (!premultiplied) PremultiplyAlpha(image);
   return CreateTexture(image, filter, true);
@@ -736,6 +756,15 @@ bool Gpu::UpdateTexture(int texture, int x, int y, const Bitmap& pixels, bool pr
   const TextureEntry& t = it->second;
   if (pixels.Empty() || x < 0 || y < 0 || x + pixels.width > t.width || y + pixels.height > t.height) return false;
   if (layer < 0 || layer >= std::max(t.layers, 1)) return false;
+  if (t.coverage) {
+    std::vector<uint8_t> alpha(pixels.rgba.size() / 4);
+    for (size_t i = 0; i < alpha.size(); ++i) alpha[i] = pixels.rgba[i * 4 + 3];
+    glBindTexture(GL_TEXTURE_2D, t.name);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, pixels.width, pixels.height, GL_RED, GL_UNSIGNED_BYTE, alpha.data());
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
+    return true;
+  }
   Bitmap copy;
   const Bitmap& data = PreparePixels(pixels, premultiplied, copy);
   glPixelStorei(GL_UNPACK_ALIGNMENT, 4);

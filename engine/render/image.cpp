@@ -239,6 +239,32 @@ void PremultiplyAlpha(Bitmap& image) {
   }
 }
 
+bool IsWhiteInkPng(std::span<const uint8_t> bytes) {
+  if (!IsPng(bytes) || bytes.size() < 33) return false;
+  auto be32 = [&](size_t at) {
+    return (static_cast<uint32_t>(bytes[at]) << 24) | (bytes[at + 1] << 16) | (bytes[at + 2] << 8) | bytes[at + 3];
+  };
+  constexpr uint8_t kPaletteType = 3;
+  if (std::memcmp(&bytes[12], "IHDR", 4) != 0 || bytes[25] != kPaletteType) return false;
+  std::span<const uint8_t> palette, alpha;
+  // The palette and its transparency come before the first image data.
+  for (size_t at = 8; at + 8 <= bytes.size();) {
+    const size_t length = be32(at);
+    if (length > bytes.size() - at - 8) return false;
+    std::span<const uint8_t> data = bytes.subspan(at + 8, length);
+    if (std::memcmp(&bytes[at + 4], "PLTE", 4) == 0) palette = data;
+    if (std::memcmp(&bytes[at + 4], "tRNS", 4) == 0) alpha = data;
+    if (std::memcmp(&bytes[at + 4], "IDAT", 4) == 0) break;
+    at += 12 + length;
+  }
+  if (palette.empty() || palette.size() % 3 != 0) return false;
+  for (size_t i = 0; i < palette.size() / 3; ++i) {
+    const bool clear = i < alpha.size() && alpha[i] == 0;
+    if (!clear && (palette[3 * i] != 255 || palette[3 * i + 1] != 255 || palette[3 * i + 2] != 255)) return false;
+  }
+  return true;
+}
+
 std::optional<std::pair<int, int>> PeekImageSize(std::span<const uint8_t> bytes) {
   auto be16 = [&](size_t at) { return (bytes[at] << 8) | bytes[at + 1]; };
   auto be32 = [&](size_t at) {

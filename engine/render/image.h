@@ -43,6 +43,10 @@ bool DecodePngInBands(std::span<const uint8_t> bytes, int bandRows,
                       const std::function<void(int width, int height)>& start,
                       const std::function<void(int row, Bitmap& band)>& band);
 
+// True for a palette PNG whose every colour that is not wholly transparent is white: its pixels are white ink, with
+// the coverage in alpha (a star field, a glow), so a coverage texture holds it whole. Read from the palette alone.
+bool IsWhiteInkPng(std::span<const uint8_t> bytes);
+
 // An 8-bit RGBA PNG. Empty on failure.
 std::vector<uint8_t> EncodePng(const Bitmap& image);
 bool SavePng(const Bitmap& image, const std::string& path, std::string* error = nullptr);

@@ -165,6 +165,30 @@ TEST(Bitmap, PalettesAndGreyPngsReadInBandsAsTheWholeDecoderReadsThem) {
   }
 }
 
+TEST(Bitmap, WhiteInkIsToldFromThePaletteAlone) {
+  Bitmap stars(6, 4);  // transparent black around white dots of several strengths
+  for (int x = 0; x < 6; ++x) std::memcpy(stars.Pixel(x, x % 4), x % 2 ? "\xFF\xFF\xFF\x40" : "\xFF\xFF\xFF\xFF", 4);
+  Bitmap tinted = stars;
+  std::memcpy(tinted.Pixel(5, 3), "\xFF\xFE\xFF\x10", 4);  // one faint pixel off white
+  const struct {
+    const char* name;
+    std::vector<uint8_t> bytes;
+    bool ink;
+  } cases[] = {
+      {"white dots on clear", EncodeAs(stars, PNG_FORMAT_RGBA_COLORMAP), true},
+      {"one entry off white", EncodeAs(tinted, PNG_FORMAT_RGBA_COLORMAP), false},
+      {"a coloured palette", EncodeAs(Checker(7, 5), PNG_FORMAT_RGBA_COLORMAP), false},
+      {"white dots in full colour", EncodePng(stars), false},
+      {"a JPEG", EncodeGreyJpeg(4, 4, 255), false},
+      {"nothing", {}, false},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(IsWhiteInkPng(c.bytes), c.ink) << c.name;
+    // Cut anywhere, it reads no further than the bytes there are.
+    for (size_t cut = 0; cut < c.bytes.size(); cut += 7) IsWhiteInkPng(std::span<const uint8_t>(c.bytes.data(), cut));
+  }
+}
+
 TEST(Bitmap, DecodesJpegAsOpaqueRgba) {
   std::vector<uint8_t> jpeg = EncodeGreyJpeg(16, 8, 128);
   std::optional<Bitmap> image = DecodeImage(jpeg);
