@@ -270,6 +270,10 @@ struct Gpu::State {
   } spare;
   GLuint resolveFramebuffer = 0, resolveColor = 0;
   bool resolved = false;
+  // The colour buffers' format: a window without alpha draws into one without alpha too, so that the multisampled
+  // target resolves straight into the window's buffer, with no buffer of a frame's size between them.
+  GLenum colorFormat = GL_RGBA8;
+  bool presentDirect = true, presentChecked = false;
 
   GLuint spriteProgram = 0, meshProgram = 0, layeredProgram = 0;
   GLint spriteViewProjection = -1, spriteTexture = -1, layeredViewProjection = -1, layeredTexture = -1;
@@ -369,20 +373,29 @@ struct Gpu::State {
     samples = std::min(kWantedSamples, static_cast<int>(maxSamples));
     glGenRenderbuffers(1, &msaaColor);
     glBindRenderbuffer(GL_RENDERBUFFER, msaaColor);
-    glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, GL_RGBA8, w, h);
+    glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, colorFormat, w, h);
     glGenFramebuffers(1, &msaaFramebuffer);
     glBindFramebuffer(GL_FRAMEBUFFER, msaaFramebuffer);
     glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, msaaColor);
     bool ok = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+    // A window's resolve target is made when a frame is first read back, or when it cannot resolve straight into
+    // the window (see Present).
+    if (!window) ok = ok && MakeResolveTarget();
+    if (!ok) SetError(error, "cannot make a " + std::to_string(w) + "x" + std::to_string(h) + " framebuffer");
+    resolved = false;
+    return ok;
+  }
+
+  bool MakeResolveTarget() {
+    if (resolveFramebuffer) return true;
     glGenRenderbuffers(1, &resolveColor);
     glBindRenderbuffer(GL_RENDERBUFFER, resolveColor);
-    glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, w, h);
+    glRenderbufferStorage(GL_RENDERBUFFER, colorFormat, width, height);
     glGenFramebuffers(1, &resolveFramebuffer);
     glBindFramebuffer(GL_FRAMEBUFFER, resolveFramebuffer);
     glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, resolveColor);
-    ok = ok && glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
-    if (!ok) SetError(error, "cannot make a " + std::to_string(w) + "x" + std::to_string(h) + " framebuffer");
-    resolved = false;
+    bool ok = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+    glBindFramebuffer(GL_FRAMEBUFFER, msaaFramebuffer);
     return ok;
   }
 
@@ -444,6 +457,12 @@ struct Gpu::State {
 
     Bitmap white(1, 1, 0xFFFFFFFF);
     textures[kWhiteTexture] = MakeTexture(white, TextureFilter::Nearest);
+    if (window) {
+      GLint alpha = 0;
+      glBindFramebuffer(GL_FRAMEBUFFER, 0);
+      glGetFramebufferAttachmentParameteriv(GL_FRAMEBUFFER, GL_BACK, GL_FRAMEBUFFER_ATTACHMENT_ALPHA_SIZE, &alpha);
+      if (alpha == 0) colorFormat = GL_RGB8;
+    }
     return MakeTargets(w, h, error);
   }
 
@@ -544,6 +563,7 @@ struct Gpu::State {
 
   void Resolve() {
     if (resolved) return;
+    MakeResolveTarget();
     glBindFramebuffer(GL_READ_FRAMEBUFFER, msaaFramebuffer);
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, resolveFramebuffer);
     glBlitFramebuffer(0, 0, width, height, 0, 0, width, height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
@@ -966,9 +986,24 @@ void Gpu::Present() {
   BusyTimer busy(state_->busySeconds);
   State& s = *state_;
   if (!s.window) return;
-  s.Resolve();
   int w = 0, h = 0;
   SDL_GL_GetDrawableSize(s.window, &w, &h);
+  if (s.presentDirect && w == s.width && h == s.height) {
+    // Resolved straight into the window. A window whose buffer's format differs refuses that once, and is then
+    // resolved first, as a frame read back is.
+    // Earlier errors are not this blit's (a bounded wait: a lost context repeats its error forever).
+    for (int i = 0; !s.presentChecked && i < 16 && glGetError() != GL_NO_ERROR; ++i) continue;
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, s.msaaFramebuffer);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+    glBlitFramebuffer(0, 0, w, h, 0, 0, w, h, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    if (s.presentChecked || glGetError() == GL_NO_ERROR) {
+      s.presentChecked = true;
+      SDL_GL_SwapWindow(s.window);
+      return;
+    }
+    s.presentDirect = false;
+  }
+  s.Resolve();
   glBindFramebuffer(GL_READ_FRAMEBUFFER, s.resolveFramebuffer);
   glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
   glBlitFramebuffer(0, 0, s.width, s.height, 0, 0, w, h, GL_COLOR_BUFFER_BIT, GL_LINEAR);
