@@ -526,6 +526,7 @@ struct Gpu::State {
       glFramebufferTextureLayer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, t.name, 0, layer);
       glClearBufferfv(GL_COLOR, 0, clear);
     }
+    glFramebufferTextureLayer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, 0, 0, 0);
     glBindFramebuffer(GL_FRAMEBUFFER, msaaFramebuffer);
   }
 
@@ -538,6 +539,9 @@ struct Gpu::State {
       glFramebufferTextureLayer(GL_READ_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, from.name, 0, layer);
       glCopyTexSubImage3D(GL_TEXTURE_2D_ARRAY, 0, 0, 0, layer, 0, 0, from.width, from.height);
     }
+    // An attachment keeps its texture alive after the texture is deleted: the grown atlas would hold the one it
+    // replaced until it next grew.
+    glFramebufferTextureLayer(GL_READ_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, 0, 0, 0);
     glBindFramebuffer(GL_READ_FRAMEBUFFER, msaaFramebuffer);
   }
 
