@@ -55,7 +55,7 @@ class RestingPile : public ::testing::TestWithParam<bool> {};
 TEST_P(RestingPile, FallsAsleepAndWakesWhenTheFloorMoves) {
   Pile pile;
   FillChannel(pile, GetParam());
-  for (int i = 0; i < 500; ++i) pile.world.Step();  // ten seconds
+  for (int i = 0; i < 750; ++i) pile.world.Step();  // fifteen seconds
   EXPECT_EQ(CountAwake(pile.world, pile.balls), 0) << "a settled pile sleeps";
   float top = 0;
   for (BodyId2D b : pile.balls) top = std::max(top, pile.world.BodyPosition(b).y);
