@@ -10,9 +10,9 @@
 namespace explore {
 namespace {
 
-// The bidi algorithm leaves every character at the paragraph's level, so the text is one run of one direction:
-// nothing strong of the other direction, no digits (which sit a level up in right-to-left text, and Arabic ones in
-// any), no explicit embedding, override or isolate.
+// Nothing in it can leave the paragraph's level: nothing strong of the other direction, no digits (a level up in
+// right-to-left text, and Arabic ones in any), no explicit embedding, override or isolate. Nearly every label is so,
+// and is one run without asking FriBidi.
 bool OneDirection(std::u32string_view text, bool rtl) {
   for (char32_t c : text) {
     FriBidiCharType type = fribidi_get_bidi_type(c);
@@ -22,6 +22,50 @@ bool OneDirection(std::u32string_view text, bool rtl) {
     if (otherWay) return false;
   }
   return true;
+}
+
+struct BidiRun {
+  size_t start = 0, end = 0;
+  int level = 0;  // odd for right to left
+};
+
+// The paragraph's runs of one embedding level, in visual order, as Raqm finds them: FriBidi's levels, then white
+// space, boundary neutrals and explicit marks at the end take the paragraph's level, then from the highest level
+// down to 1 each sequence of runs at that level or above is reversed. Empty if FriBidi fails.
+std::vector<BidiRun> VisualRuns(std::u32string_view text, bool rtl) {
+  if (OneDirection(text, rtl)) return {{0, text.size(), rtl ? 1 : 0}};
+  const auto length = static_cast<FriBidiStrIndex>(text.size());
+  const auto* chars = reinterpret_cast<const FriBidiChar*>(text.data());
+  std::vector<FriBidiCharType> types(text.size());
+  std::vector<FriBidiBracketType> brackets(text.size());
+  std::vector<FriBidiLevel> levels(text.size());
+  fribidi_get_bidi_types(chars, length, types.data());
+  fribidi_get_bracket_types(chars, length, types.data(), brackets.data());
+  FriBidiParType direction = rtl ? FRIBIDI_PAR_RTL : FRIBIDI_PAR_LTR;
+  if (fribidi_get_par_embedding_levels_ex(types.data(), brackets.data(), length, &direction, levels.data()) == 0)
+    return {};
+  for (size_t i = text.size(); i-- > 0 && FRIBIDI_IS_EXPLICIT_OR_BN_OR_WS(types[i]);)
+    levels[i] = FRIBIDI_DIR_TO_LEVEL(direction);
+
+  std::vector<BidiRun> runs;
+  int highest = 0;
+  for (size_t start = 0; start < text.size();) {
+    size_t end = start + 1;
+    while (end < text.size() && levels[end] == levels[start]) ++end;
+    runs.push_back({start, end, levels[start]});
+    highest = std::max(highest, static_cast<int>(levels[start]));
+    start = end;
+  }
+  for (int level = highest; level > 0; --level) {
+    for (int i = static_cast<int>(runs.size()) - 1; i >= 0; --i) {
+      if (runs[i].level < level) continue;
+      const int last = i;
+      while (i - 1 >= 0 && runs[i - 1].level >= level) --i;
+      std::reverse(runs.begin() + i, runs.begin() + last + 1);
+      --i;  // the run below the level, which the loop steps over
+    }
+  }
+  return runs;
 }
 
 // Paired punctuation, each opening mark before its closing one, sorted: a closing mark takes the script its
@@ -78,23 +122,28 @@ std::vector<hb_script_t> ResolveScripts(std::u32string_view text) {
   return scripts;
 }
 
-// Text of one direction, split wherever the face or the script changes, each piece shaped on its face's kept
-// font, as Raqm shapes it: each piece sees only itself, flagged as the text's beginning and end, and right-to-left
-// pieces come last first, each already in visual order.
-std::vector<ShapedGlyph> ShapeOneDirection(std::u32string_view text, std::span<const int> charFace,
-                                           std::span<const ShapingFace> faces, bool rtl) {
+// Each run of one level, in visual order, split wherever the face or the script changes, each piece shaped on its
+// face's kept font, as Raqm shapes it: each piece sees the whole text as context but is flagged as its beginning and
+// end, and the pieces of a right-to-left run come last first, each already in visual order.
+std::vector<ShapedGlyph> ShapeDirectly(std::u32string_view text, std::span<const int> charFace,
+                                       std::span<const ShapingFace> faces, bool rtl) {
+  const std::vector<BidiRun> runs = VisualRuns(text, rtl);
   const std::vector<hb_script_t> scripts = ResolveScripts(text);
   struct Piece {
     size_t start, end;
+    bool rtl;
   };
   std::vector<Piece> pieces;
-  for (size_t start = 0; start < text.size();) {
-    size_t end = start + 1;
-    while (end < text.size() && charFace[end] == charFace[start] && scripts[end] == scripts[start]) ++end;
-    pieces.push_back({start, end});
-    start = end;
+  for (const BidiRun& run : runs) {
+    const size_t first = pieces.size();
+    for (size_t start = run.start; start < run.end;) {
+      size_t end = start + 1;
+      while (end < run.end && charFace[end] == charFace[start] && scripts[end] == scripts[start]) ++end;
+      pieces.push_back({start, end, run.level % 2 == 1});
+      start = end;
+    }
+    if (run.level % 2 == 1) std::reverse(pieces.begin() + static_cast<std::ptrdiff_t>(first), pieces.end());
   }
-  if (rtl) std::reverse(pieces.begin(), pieces.end());
 
   std::vector<ShapedGlyph> out;
   hb_buffer_t* buffer = hb_buffer_create();
@@ -108,7 +157,7 @@ std::vector<ShapedGlyph> ShapeOneDirection(std::u32string_view text, std::span<c
                         static_cast<int>(piece.end - piece.start));
     hb_buffer_set_script(buffer, scripts[piece.start]);
     hb_buffer_set_language(buffer, faces[face].urdu ? urdu : language);
-    hb_buffer_set_direction(buffer, rtl ? HB_DIRECTION_RTL : HB_DIRECTION_LTR);
+    hb_buffer_set_direction(buffer, piece.rtl ? HB_DIRECTION_RTL : HB_DIRECTION_LTR);
     hb_buffer_set_flags(buffer, static_cast<hb_buffer_flags_t>(HB_BUFFER_FLAG_BOT | HB_BUFFER_FLAG_EOT));
     hb_shape(faces[face].font, buffer, nullptr, 0);
     unsigned count = 0;
@@ -164,15 +213,13 @@ hb_font_t* MakeShapingFont(FT_Face face, int loadFlags) {
   return font;
 }
 
-bool ShapesDirectly(std::u32string_view text, bool rtl) { return OneDirection(text, rtl); }
-
 std::vector<ShapedGlyph> ShapeText(std::u32string_view text, std::span<const int> charFace,
                                    std::span<const ShapingFace> faces, bool rtl, int loadFlags, ShapingRoute route) {
   if (text.empty() || charFace.size() < text.size()) return {};
   for (size_t i = 0; i < text.size(); ++i)
     if (!faces[charFace[i]].face || !faces[charFace[i]].font) return {};
-  if (route == ShapingRoute::Fastest && ShapesDirectly(text, rtl)) return ShapeOneDirection(text, charFace, faces, rtl);
-  return ShapeWithRaqm(text, charFace, faces, rtl, loadFlags);
+  if (route == ShapingRoute::RaqmOnly) return ShapeWithRaqm(text, charFace, faces, rtl, loadFlags);
+  return ShapeDirectly(text, charFace, faces, rtl);
 }
 
 }  // namespace explore

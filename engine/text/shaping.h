@@ -1,9 +1,9 @@
 #pragma once
 // Shaping: a stretch of text, with a sized font for each character, becomes positioned glyphs.
-// Text that runs one way only (nearly every label) is shaped with HarfBuzz on a font made once for each sized face:
-// Raqm makes a new font for every call, and building its shaping tables again was most of the cost of a new label.
-// Text that mixes directions goes through Raqm, which orders the bidirectional runs. The direct route splits and
-// resolves runs exactly as Raqm does, so both give the same glyphs. Private to engine/text.
+// Text is shaped with HarfBuzz on a font made once for each sized face. Raqm, which laid text out before, makes a
+// new font for every call, and building its shaping tables again was most of the cost of a new label. Runs are
+// found, ordered and split exactly as Raqm finds them (FriBidi's levels, then scripts and faces), so both give the
+// same glyphs; the Raqm route stays for tests that compare the two. Private to engine/text.
 #include <ft2build.h>
 #include FT_FREETYPE_H
 #include <hb.h>
@@ -34,16 +34,13 @@ struct ShapedGlyph {
   int advance26 = 0;
 };
 
-// Whether ShapeText takes the direct route: the text is one run of the paragraph's direction.
-bool ShapesDirectly(std::u32string_view text, bool rtl);
-
-enum class ShapingRoute { Fastest, RaqmOnly };
+enum class ShapingRoute { Direct, RaqmOnly };
 
 // Shapes text (a paragraph or a line of one) in which text[i] is drawn with faces[charFace[i]]; rtl gives the
 // paragraph's direction. Glyphs come in visual order. Nothing is shaped when a character's face did not load.
 std::vector<ShapedGlyph> ShapeText(std::u32string_view text, std::span<const int> charFace,
                                    std::span<const ShapingFace> faces, bool rtl, int loadFlags,
-                                   ShapingRoute route = ShapingRoute::Fastest);
+                                   ShapingRoute route = ShapingRoute::Direct);
 
 class TextEngine;
 // Makes an engine shape all its text through Raqm, the way every label was shaped before fonts were kept; for

@@ -91,14 +91,13 @@ class ShapingTest : public ::testing::Test {
     }
   }
 
-  // Shapes random strings of the alphabet, which must each take the direct route, both ways.
+  // Shapes random strings of the alphabet both ways.
   void ExpectRandomTextsSameBothWays(const std::u32string& alphabet, bool rtl, unsigned seed) {
     std::mt19937 random(seed);
     std::uniform_int_distribution<size_t> pick(0, alphabet.size() - 1), length(1, 14);
-    for (int trial = 0; trial < 400; ++trial) {
+    for (int trial = 0; trial < 500; ++trial) {
       std::u32string text;
       for (size_t i = length(random); i > 0; --i) text.push_back(alphabet[pick(random)]);
-      ASSERT_TRUE(ShapesDirectly(text, rtl)) << EncodeUtf8(text);
       std::vector<int> charFace = FacesFor(text, trial % 2);
       std::vector<ShapedGlyph> direct = ShapeText(text, charFace, faces_, rtl, kLoadFlags);
       std::vector<ShapedGlyph> wrapped = ShapeText(text, charFace, faces_, rtl, kLoadFlags, ShapingRoute::RaqmOnly);
@@ -112,34 +111,31 @@ class ShapingTest : public ::testing::Test {
 };
 
 TEST_F(ShapingTest, KeptFontsGiveTheGlyphsOfTheWrapper) {
-  struct Case {
-    const char* text;
-    bool rtl;     // the paragraph's direction
-    bool direct;  // shaped without the wrapper in that direction
+  const char* texts[] = {
+      "office AV Wave To Tea ffi fl",
+      "Energy is never made or lost, only changed from one form into another.",
+      "\u222B\u2080\u00B9 x\u00B2 dx = \u2153, \u2211 \u2200x \u2208 \u211D, \u221A2 \u2248 1.414",
+      "a \u2264 b \u21D2 a + c \u2264 b + c; \u03B1-particle and \u03B2-decay",
+      "\u2B50 \u2600 \u267B \u2713 \u2717 \u279C stars \u2B50\u2B50",
+      "\u041C\u043E\u0441\u043A\u0432\u0430 Moscow \u0391\u03B8\u03AE\u03BD\u03B1",
+      "1(A) (x)) ]y[ \u00ABz\u00BB \u2018q\u2019 \u201Cw\u201D {\u03C0} <\u0434>",
+      "\u0301abc e\u0301te\u0301 \u00E9t\u00E9 A\u0E01b\u0E01 \uE000",
+      "123 + 456 = 579 !!! ? page \u06F1\u06F2",
+      "\u067E\u0627\u06A9\u0633\u062A\u0627\u0646 \u0632\u0646\u062F\u06C1 \u0628\u0627\u062F\u06D4",
+      "\u06A9\u062A\u0627\u0628 (\u0645\u06CC\u06BA) \u0628\u06C1\u062A\u060C \u06A9\u0686\u06BE\u061F",
+      "\u0645\u062D\u0645\u062F\u064E \u0646\u0650\u06C1\u200C\u06CC\u06BA",
+      "\u0627\u0631\u062F\u0648 English \u0627\u0631\u062F\u0648 1947",
+      "Urdu: \u067E\u0627\u06A9\u0633\u062A\u0627\u0646 (Pakistan)",
+      "\u0633\u0627\u0644 \u06F1\u06F9\u06F4\u06F7",
+      "\u0663\u0664\u0665 digits",
+      "\u202Aembedded\u202C text",
+      "abc \u202Bdef \u202C",
+      "\u0627\u0628 \u202Aab \u2067\u062C\u062F \u2069 \u202C",
+      "9 \u0627\u0641\u0642\u06CC: \u0627\u0633 \u067E\u0631 \u067E\u062A\u06D2\u060C \u067E\u06BE\u0644",
+      "office",
   };
-  const Case cases[] = {
-      {"office AV Wave To Tea ffi fl", false, true},
-      {"Energy is never made or lost, only changed from one form into another.", false, true},
-      {"\u222B\u2080\u00B9 x\u00B2 dx = \u2153, \u2211 \u2200x \u2208 \u211D, \u221A2 \u2248 1.414", false, true},
-      {"a \u2264 b \u21D2 a + c \u2264 b + c; \u03B1-particle and \u03B2-decay", false, true},
-      {"\u2B50 \u2600 \u267B \u2713 \u2717 \u279C stars \u2B50\u2B50", false, true},
-      {"\u041C\u043E\u0441\u043A\u0432\u0430 Moscow \u0391\u03B8\u03AE\u03BD\u03B1", false, true},
-      {"1(A) (x)) ]y[ \u00ABz\u00BB \u2018q\u2019 \u201Cw\u201D {\u03C0} <\u0434>", false, true},
-      {"\u0301abc e\u0301te\u0301 \u00E9t\u00E9 A\u0E01b\u0E01 \uE000", false, true},
-      {"123 + 456 = 579 !!! ? page \u06F1\u06F2", false, true},
-      {"\u067E\u0627\u06A9\u0633\u062A\u0627\u0646 \u0632\u0646\u062F\u06C1 \u0628\u0627\u062F\u06D4", true, true},
-      {"\u06A9\u062A\u0627\u0628 (\u0645\u06CC\u06BA) \u0628\u06C1\u062A\u060C \u06A9\u0686\u06BE\u061F", true, true},
-      {"\u0645\u062D\u0645\u062F\u064E \u0646\u0650\u06C1\u200C\u06CC\u06BA", true, true},
-      {"\u0627\u0631\u062F\u0648 English \u0627\u0631\u062F\u0648 1947", true, false},
-      {"Urdu: \u067E\u0627\u06A9\u0633\u062A\u0627\u0646 (Pakistan)", false, false},
-      {"\u0633\u0627\u0644 \u06F1\u06F9\u06F4\u06F7", true, false},
-      {"\u0663\u0664\u0665 digits", false, false},
-      {"\u202Aembedded\u202C text", false, false},
-      {"office", true, false},
-  };
-  for (const Case& c : cases) {
-    std::u32string text = DecodeUtf8(c.text);
-    EXPECT_EQ(ShapesDirectly(text, c.rtl), c.direct) << c.text;
+  for (const char* utf8 : texts) {
+    std::u32string text = DecodeUtf8(utf8);
     ExpectSameBothWays(text, false);
     ExpectSameBothWays(text, true);
   }
@@ -158,6 +154,13 @@ TEST_F(ShapingTest, RunsAndScriptsResolveAsTheWrapperResolvesThem) {
       U"\u06BA\u0648\u06C1\u06BE\u06CC\u06D2 \u064E\u0650\u0651\u0670\u200C\u200D\u060C\u061F\u06D4()[]."
       U"\u2B50\u222B\u00AB\u00BB",
       true, 11);
+  // Both directions in one paragraph: Latin and Urdu words, Western and Urdu digits (a level up in right-to-left
+  // text), Arabic digits, brackets that pair across directions, explicit embeddings, isolates and marks.
+  const std::u32string mixed =
+      U"aV fi1 2\u0627\u0628\u06A9\u0644\u0645\u06C1 \u06F1\u06F2\u0663 ()[].,:-+%\u060C\u064E\u0301\u200C\u03B1\u222B"
+      U"\u2B50\u202A\u202B\u202C\u2066\u2067\u2069\u200F\u200E";
+  ExpectRandomTextsSameBothWays(mixed, false, 13);
+  ExpectRandomTextsSameBothWays(mixed, true, 17);
 }
 
 }  // namespace

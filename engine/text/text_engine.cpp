@@ -121,7 +121,7 @@ struct TextEngine::State {
   std::map<std::pair<int, int>, int> sizedIndex;  // (font, 26.6 pixel size) → sized
   std::vector<ShapingFace> sized;                 // each with its shaping font, kept for the face's life
   std::vector<int> fontOfSized;
-  ShapingRoute route = ShapingRoute::Fastest;
+  ShapingRoute route = ShapingRoute::Direct;
   std::unordered_map<uint64_t, RasterGlyph> raster;
   GlyphAtlas atlas;
   std::unordered_map<std::string, TextLayout>
