@@ -1,6 +1,6 @@
 #pragma once
 // Shaping: a stretch of text, with a sized font for each character, becomes positioned glyphs.
-// Text is shaped with HarfBuzz on a font made once for each sized face. Raqm, which laid text out before, makes a
+// Text is shaped with HarfBuzz on fonts kept for each sized face in use. Raqm, which laid text out before, makes a
 // new font for every call, and building its shaping tables again was most of the cost of a new label. Runs are
 // found, ordered and split exactly as Raqm finds them (FriBidi's levels, then scripts and faces), so both give the
 // same glyphs; the Raqm route stays for tests that compare the two. Private to engine/text.
@@ -15,7 +15,7 @@
 
 namespace explore {
 
-// A font file at one pixel size: its FreeType face and the HarfBuzz font shaped through it, both kept together.
+// A font file at one pixel size: its FreeType face and the HarfBuzz font shaped through it.
 struct ShapingFace {
   FT_Face face = nullptr;
   hb_font_t* font = nullptr;

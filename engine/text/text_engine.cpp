@@ -33,6 +33,9 @@ constexpr float kMaxPixelSize = 512.0f;  // a glyph must fit an atlas page
 // Pixel sizes are kept to a quarter pixel, so a size tween makes a few faces, not one a frame.
 constexpr int kSizeStep26 = 16;
 constexpr FT_Int32 kLoadFlags = FT_LOAD_NO_HINTING | FT_LOAD_NO_BITMAP;
+// Shaping fonts kept at once. Each holds its font's layout tables and their accelerators (tens of KiB, more for
+// Nastaliq), and a tweened size makes a face a frame, so the least recently used go; a busy screen uses far fewer.
+constexpr int kKeptShapingFonts = 24;
 
 struct FontFile {
   std::string path;
@@ -119,8 +122,11 @@ struct TextEngine::State {
   std::vector<int> fallbacks;
   std::vector<std::string> missingFonts;
   std::map<std::pair<int, int>, int> sizedIndex;  // (font, 26.6 pixel size) → sized
-  std::vector<ShapingFace> sized;                 // each with its shaping font, kept for the face's life
+  std::vector<ShapingFace> sized;  // the shaping font is made when first shaped with and kept while in use
   std::vector<int> fontOfSized;
+  std::vector<uint64_t> lastShaped;  // by sized face, on the shaping clock
+  uint64_t shapingClock = 0;
+  int shapingFonts = 0;
   ShapingRoute route = ShapingRoute::Direct;
   std::unordered_map<uint64_t, RasterGlyph> raster;
   GlyphAtlas atlas;
@@ -166,8 +172,9 @@ struct TextEngine::State {
       if (face) FT_Done_Face(face);
       face = nullptr;
     }
-    sized.push_back({face, MakeShapingFont(face, kLoadFlags), f.urdu});
+    sized.push_back({face, nullptr, f.urdu});
     fontOfSized.push_back(font);
+    lastShaped.push_back(0);
     int id = static_cast<int>(sized.size()) - 1;
     sizedIndex[key] = id;
     return id;
@@ -218,9 +225,33 @@ struct TextEngine::State {
     return &(raster[key] = glyph);
   }
 
+  // Makes the shaping fonts of the faces in [start, end) that have none, letting the least recently used others go.
+  void KeepShapingFonts(const std::vector<int>& charSized, size_t start, size_t end) {
+    ++shapingClock;
+    for (size_t i = start; i < end; ++i) {
+      ShapingFace& face = sized[charSized[i]];
+      lastShaped[charSized[i]] = shapingClock;
+      if (face.face && !face.font) {
+        face.font = MakeShapingFont(face.face, kLoadFlags);
+        ++shapingFonts;
+      }
+    }
+    while (shapingFonts > kKeptShapingFonts) {
+      int oldest = -1;
+      for (size_t id = 0; id < sized.size(); ++id)
+        if (sized[id].font && lastShaped[id] < shapingClock && (oldest < 0 || lastShaped[id] < lastShaped[oldest]))
+          oldest = static_cast<int>(id);
+      if (oldest < 0) break;
+      hb_font_destroy(sized[oldest].font);
+      sized[oldest].font = nullptr;
+      --shapingFonts;
+    }
+  }
+
   std::vector<ShapedGlyph> Shape(const std::u32string& text, const std::vector<int>& charSized, size_t start,
-                                 size_t end, bool rtl) const {
+                                 size_t end, bool rtl) {
     if (end <= start) return {};
+    KeepShapingFonts(charSized, start, end);
     return ShapeText(std::u32string_view(text).substr(start, end - start),
                      std::span<const int>(charSized).subspan(start, end - start), sized, rtl, kLoadFlags, route);
   }

@@ -209,6 +209,18 @@ TEST_F(TextLayoutTest, KeptShapingFontsLayOutExactlyAsTheWrapper) {
   }
   // Wrapping happened, so the line breaks were compared too.
   EXPECT_GE(fast.Layout(kSentence, TextStyle{}, 120, 0).lineCount, 4);
+
+  // A tweened size makes a face a frame; shaping fonts let go and made again still give the same glyphs.
+  auto sameAtSize = [&](const std::string& text, float size) {
+    TextStyle style;
+    style.size = size;
+    TextLayout a = fast.Layout(text, style, 0, 0), b = wrapped.Layout(text, style, 0, 0);
+    ASSERT_EQ(a.glyphs.size(), b.glyphs.size()) << size;
+    for (size_t i = 0; i < a.glyphs.size(); ++i) EXPECT_EQ(a.glyphs[i].rect, b.glyphs[i].rect) << size << " " << i;
+  };
+  const std::string urdu = "\u06A9\u062A\u0627\u0628 AV";
+  for (int step = 0; step < 40; ++step) sameAtSize("Wave " + urdu, 10 + step * 0.5f);
+  for (int step = 0; step < 40; ++step) sameAtSize("Tea " + urdu, 10 + step * 0.5f);
 }
 
 }  // namespace
