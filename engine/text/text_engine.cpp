@@ -1,13 +1,11 @@
 #include <fribidi.h>
 #include <ft2build.h>
-#include <raqm.h>
 #include FT_FREETYPE_H
 #include FT_OUTLINE_H
 
 #include <algorithm>
 #include <cmath>
 #include <fstream>
-#include <iterator>
 #include <map>
 #include <unordered_map>
 
@@ -15,6 +13,7 @@
 #include "engine/text/font_files.h"
 #include "engine/text/line_breaking.h"
 #include "engine/text/rich_text.h"
+#include "engine/text/shaping.h"
 #include "engine/text/text_layout.h"
 
 namespace explore {
@@ -33,6 +32,9 @@ constexpr float kMaxPixelSize = 512.0f;  // a glyph must fit an atlas page
 // Pixel sizes are kept to a quarter pixel, so a size tween makes a few faces, not one a frame.
 constexpr int kSizeStep26 = 16;
 constexpr FT_Int32 kLoadFlags = FT_LOAD_NO_HINTING | FT_LOAD_NO_BITMAP;
+// Shaping fonts kept at once. Each holds its font's layout tables and their accelerators (tens of KiB, more for
+// Nastaliq), and a tweened size makes a face a frame, so the least recently used go; a busy screen uses far fewer.
+constexpr int kKeptShapingFonts = 24;
 
 struct FontFile {
   std::string path;
@@ -41,22 +43,9 @@ struct FontFile {
   bool urdu = false;
 };
 
-struct SizedFace {
-  FT_Face face = nullptr;
-  int font = 0;
-};
-
 struct RasterGlyph {
   AtlasGlyph atlas;
   int left = 0, top = 0;  // bitmap offset from the pen, y up
-};
-
-struct ShapedGlyph {
-  int sized = 0;
-  unsigned index = 0;
-  int x26 = 0, y26 = 0;  // pen position plus offsets, 26.6 pixels from the line start
-  size_t cluster = 0;    // character, relative to the shaped range
-  int advance26 = 0;
 };
 
 struct LineOut {
@@ -132,28 +121,41 @@ struct TextEngine::State {
   std::vector<int> fallbacks;
   std::vector<std::string> missingFonts;
   std::map<std::pair<int, int>, int> sizedIndex;  // (font, 26.6 pixel size) → sized
-  std::vector<SizedFace> sized;
-  std::unordered_map<FT_Face, int> sizedOfFace;
+  std::vector<ShapingFace> sized;  // the shaping font is made when first shaped with and kept while in use
+  std::vector<int> fontOfSized;
+  std::vector<uint64_t> lastShaped;  // by sized face, on the shaping clock
+  uint64_t shapingClock = 0;
+  int shapingFonts = 0;
+  ShapingRoute route = ShapingRoute::Direct;
   std::unordered_map<uint64_t, RasterGlyph> raster;
   GlyphAtlas atlas;
   std::unordered_map<std::string, TextLayout>
       layouts;  // by LayoutKey; the atlas never moves a glyph, so they stay true
 
   ~State() {
-    for (SizedFace& s : sized) FT_Done_Face(s.face);
+    for (ShapingFace& s : sized) {
+      if (s.font) hb_font_destroy(s.font);
+      if (s.face) FT_Done_Face(s.face);
+    }
     for (auto& f : fonts) FT_Done_Face(f->probe);
     if (library) FT_Done_FreeType(library);
   }
 
   int LoadFont(const std::string& path, std::string* error) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
+    // Read whole in one call: a character at a time took 12 ms of the engine's start for the five fonts.
+    std::ifstream in(path, std::ios::binary | std::ios::ate);
+    const std::streamoff size = in ? static_cast<std::streamoff>(in.tellg()) : -1;
+    auto font = std::make_unique<FontFile>();
+    if (size >= 0) {
+      font->bytes.resize(static_cast<size_t>(size));
+      in.seekg(0);
+      in.read(reinterpret_cast<char*>(font->bytes.data()), size);
+    }
+    if (size < 0 || !in) {
       if (error) *error = "cannot open " + path;
       return -1;
     }
-    auto font = std::make_unique<FontFile>();
     font->path = path;
-    font->bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
     if (FT_New_Memory_Face(library, font->bytes.data(), static_cast<FT_Long>(font->bytes.size()), 0, &font->probe)) {
       if (error) *error = "not a font FreeType can read: " + path;
       return -1;
@@ -175,10 +177,11 @@ struct TextEngine::State {
       if (face) FT_Done_Face(face);
       face = nullptr;
     }
-    sized.push_back({face, font});
+    sized.push_back({face, nullptr, f.urdu});
+    fontOfSized.push_back(font);
+    lastShaped.push_back(0);
     int id = static_cast<int>(sized.size()) - 1;
     sizedIndex[key] = id;
-    if (face) sizedOfFace[face] = id;
     return id;
   }
 
@@ -227,35 +230,35 @@ struct TextEngine::State {
     return &(raster[key] = glyph);
   }
 
+  // Makes the shaping fonts of the faces in [start, end) that have none, letting the least recently used others go.
+  void KeepShapingFonts(const std::vector<int>& charSized, size_t start, size_t end) {
+    ++shapingClock;
+    for (size_t i = start; i < end; ++i) {
+      ShapingFace& face = sized[charSized[i]];
+      lastShaped[charSized[i]] = shapingClock;
+      if (face.face && !face.font) {
+        face.font = MakeShapingFont(face.face, kLoadFlags);
+        ++shapingFonts;
+      }
+    }
+    while (shapingFonts > kKeptShapingFonts) {
+      int oldest = -1;
+      for (size_t id = 0; id < sized.size(); ++id)
+        if (sized[id].font && lastShaped[id] < shapingClock && (oldest < 0 || lastShaped[id] < lastShaped[oldest]))
+          oldest = static_cast<int>(id);
+      if (oldest < 0) break;
+      hb_font_destroy(sized[oldest].font);
+      sized[oldest].font = nullptr;
+      --shapingFonts;
+    }
+  }
+
   std::vector<ShapedGlyph> Shape(const std::u32string& text, const std::vector<int>& charSized, size_t start,
                                  size_t end, bool rtl) {
-    std::vector<ShapedGlyph> out;
-    if (end <= start) return out;
-    raqm_t* rq = raqm_create();
-    if (!rq) return out;
-    bool ok = raqm_set_text(rq, reinterpret_cast<const uint32_t*>(text.data() + start), end - start) &&
-              raqm_set_par_direction(rq, rtl ? RAQM_DIRECTION_RTL : RAQM_DIRECTION_LTR) &&
-              raqm_set_freetype_load_flags(rq, kLoadFlags);
-    for (size_t run = start; ok && run < end;) {
-      size_t next = run + 1;
-      while (next < end && charSized[next] == charSized[run]) ++next;
-      const SizedFace& face = sized[charSized[run]];
-      ok = face.face && raqm_set_freetype_face_range(rq, face.face, run - start, next - run);
-      if (ok && fonts[face.font]->urdu) raqm_set_language(rq, "ur", run - start, next - run);
-      run = next;
-    }
-    size_t count = 0;
-    raqm_glyph_t* glyphs = ok && raqm_layout(rq) ? raqm_get_glyphs(rq, &count) : nullptr;
-    int pen = 0;
-    for (size_t i = 0; glyphs && i < count; ++i) {
-      const raqm_glyph_t& g = glyphs[i];
-      auto found = sizedOfFace.find(g.ftface);
-      if (found == sizedOfFace.end()) continue;
-      out.push_back({found->second, g.index, pen + g.x_offset, g.y_offset, g.cluster, g.x_advance});
-      pen += g.x_advance;
-    }
-    raqm_destroy(rq);
-    return out;
+    if (end <= start) return {};
+    KeepShapingFonts(charSized, start, end);
+    return ShapeText(std::u32string_view(text).substr(start, end - start),
+                     std::span<const int>(charSized).subspan(start, end - start), sized, rtl, kLoadFlags, route);
   }
 };
 
@@ -295,6 +298,11 @@ bool TextEngine::AddFallbackFont(const std::string& path, std::string* error) {
   state_->fallbacks.push_back(font);
   state_->layouts.clear();  // a new font may draw what was missing
   return true;
+}
+
+void ShapeEverythingWithRaqm(TextEngine& engine) {
+  engine.state_->route = ShapingRoute::RaqmOnly;
+  engine.state_->layouts.clear();
 }
 
 const std::vector<std::string>& TextEngine::MissingFonts() const { return state_->missingFonts; }
@@ -389,7 +397,8 @@ TextLayout TextEngine::Shape(std::string_view source, const TextStyle& style, fl
     bool rtl = FirstStrongIsRtl(paragraph);
 
     std::vector<float> advances(paragraph.size(), 0);
-    for (const ShapedGlyph& g : s.Shape(text, charSized, paragraphStart, contentEnd, rtl))
+    const std::vector<ShapedGlyph> shapedParagraph = s.Shape(text, charSized, paragraphStart, contentEnd, rtl);
+    for (const ShapedGlyph& g : shapedParagraph)
       if (g.cluster < advances.size()) advances[g.cluster] += g.advance26 / 64.0f;
 
     const size_t firstLine = lines.size();
@@ -397,17 +406,21 @@ TextLayout TextEngine::Shape(std::string_view source, const TextStyle& style, fl
       LineOut line;
       size_t start = paragraphStart + range.start, end = paragraphStart + range.end;
       nominal(style.size, &line.ascent, &line.descent);
-      for (const ShapedGlyph& g : s.Shape(text, charSized, start, end, rtl)) {
+      // A line that is the whole paragraph (most labels) is shaped already; a shorter one is shaped on its own.
+      const bool wholeParagraph = start == paragraphStart && end == contentEnd;
+      std::vector<ShapedGlyph> shapedLine;
+      if (!wholeParagraph) shapedLine = s.Shape(text, charSized, start, end, rtl);
+      for (const ShapedGlyph& g : wholeParagraph ? shapedParagraph : shapedLine) {
         size_t ci = start + g.cluster;
         const CharStyle& cs = styled.styles[std::min(ci, n - 1)];
-        if (s.sized[g.sized].font == baseFont || s.sized[g.sized].font == s.PrimaryFor(cs)) {
+        if (s.fontOfSized[g.face] == baseFont || s.fontOfSized[g.face] == s.PrimaryFor(cs)) {
           nominal(cs.script == Script::Normal ? cs.size : cs.size * kScriptScale, &line.ascent, &line.descent);
         }
         line.width += g.advance26 / 64.0f;
         int y26 = g.y26 + static_cast<int>(std::lround(shift[std::min(ci, n - 1)] * 64));
         int ix = FloorDiv64(g.x26), iy = FloorDiv64(y26);
         int fx = (g.x26 - ix * 64) * kSubpixelSteps / 64, fy = (y26 - iy * 64) * kSubpixelSteps / 64;
-        const RasterGlyph* r = s.Rasterise(g.sized, g.index, fx, fy);
+        const RasterGlyph* r = s.Rasterise(g.face, g.index, fx, fy);
         if (r->atlas.page < 0 || r->atlas.width == 0 || r->atlas.height == 0) continue;
         GlyphQuad q;
         float x0 = static_cast<float>(ix + r->left), top = static_cast<float>(iy + r->top);

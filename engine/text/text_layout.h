@@ -64,6 +64,8 @@ class TextEngine {
   GlyphAtlas& Atlas();
 
  private:
+  // Tests lay texts out both ways: through the kept shaping fonts, and with everything through the bidi wrapper.
+  friend void ShapeEverythingWithRaqm(TextEngine& engine);
   TextLayout Shape(std::string_view text, const TextStyle& style, float boxWidth, float boxHeight, float pixelScale);
   struct State;
   std::unique_ptr<State> state_;

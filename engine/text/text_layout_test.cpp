@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/text/shaping.h"
 #include "engine/text/utf8.h"
 
 namespace explore {
@@ -158,6 +159,68 @@ TEST_F(TextLayoutTest, RasterisesAtTheDevicePixelSize) {
   EXPECT_NEAR(one.glyphs[0].uv.width * kPage, one.glyphs[0].rect.width, 1e-3f);
   EXPECT_NEAR(two.glyphs[0].uv.width * kPage, two.glyphs[0].rect.width * 2, 1e-3f);
   EXPECT_NEAR(two.glyphs[0].rect.width, one.glyphs[0].rect.width, 1.5f);
+}
+
+// Shaping on kept fonts must not move a glyph: every text, at several sizes, boxes and scales, lays out exactly as it
+// does with everything shaped through the wrapper, line breaks included.
+TEST_F(TextLayoutTest, KeptShapingFontsLayOutExactlyAsTheWrapper) {
+  TextEngine fast, wrapped;
+  ShapeEverythingWithRaqm(wrapped);
+  const char* texts[] = {
+      "",
+      "office AV",
+      "Wave To Tea: the office staff fly to Vienna",
+      kSentence,
+      "\u222B\u2080\u00B9 x\u00B2 dx = \u2153 and \u2211 \u2200x \u2208 \u211D, \u221A2 \u2248 1.414",
+      "\u2B50 \u2600 \u267B \u2713 \u2717 Well done! \u2B50\u2B50\u2B50",
+      "H<sub>2</sub>O and x<sup>2</sup> + <b>bold</b> <i>italic</i> <color=#FF0000>(red)</color>",
+      "one\ntwo\n\nfour\ttab",
+      "\u067E\u0627\u06A9\u0633\u062A\u0627\u0646 \u0632\u0646\u062F\u06C1 \u0628\u0627\u062F",
+      "\u0627\u0631\u062F\u0648 English \u0627\u0631\u062F\u0648 1947",
+      "Urdu: \u06A9\u062A\u0627\u0628 \u0645\u06CC\u06BA (book)\nEnglish line",
+      "A\u0E01b \uE000 e\u0301te\u0301",
+  };
+  struct Box {
+    float size, width, height, scale;
+    bool wrap;
+  };
+  const Box boxes[] = {{24, 0, 0, 1, true}, {18, 120, 300, 1, true}, {31, 260, 90, 2, true}, {24, 150, 0, 1.5f, false}};
+  for (const char* text : texts) {
+    for (const Box& box : boxes) {
+      TextStyle style;
+      style.size = box.size;
+      style.wrap = box.wrap;
+      style.hAlign = HAlign::Center;
+      TextLayout a = fast.Layout(text, style, box.width, box.height, box.scale);
+      TextLayout b = wrapped.Layout(text, style, box.width, box.height, box.scale);
+      SCOPED_TRACE(std::string(text) + " at " + std::to_string(box.size));
+      EXPECT_EQ(a.lineCount, b.lineCount);
+      EXPECT_EQ(a.overflows, b.overflows);
+      EXPECT_EQ(a.missingGlyphs, b.missingGlyphs);
+      EXPECT_EQ(a.inkBounds, b.inkBounds);
+      ASSERT_EQ(a.glyphs.size(), b.glyphs.size());
+      for (size_t i = 0; i < a.glyphs.size(); ++i) {
+        EXPECT_EQ(a.glyphs[i].rect, b.glyphs[i].rect) << i;
+        EXPECT_EQ(a.glyphs[i].uv, b.glyphs[i].uv) << i;
+        EXPECT_EQ(a.glyphs[i].page, b.glyphs[i].page) << i;
+        EXPECT_EQ(a.glyphs[i].color, b.glyphs[i].color) << i;
+      }
+    }
+  }
+  // Wrapping happened, so the line breaks were compared too.
+  EXPECT_GE(fast.Layout(kSentence, TextStyle{}, 120, 0).lineCount, 4);
+
+  // A tweened size makes a face a frame; shaping fonts let go and made again still give the same glyphs.
+  auto sameAtSize = [&](const std::string& text, float size) {
+    TextStyle style;
+    style.size = size;
+    TextLayout a = fast.Layout(text, style, 0, 0), b = wrapped.Layout(text, style, 0, 0);
+    ASSERT_EQ(a.glyphs.size(), b.glyphs.size()) << size;
+    for (size_t i = 0; i < a.glyphs.size(); ++i) EXPECT_EQ(a.glyphs[i].rect, b.glyphs[i].rect) << size << " " << i;
+  };
+  const std::string urdu = "\u06A9\u062A\u0627\u0628 AV";
+  for (int step = 0; step < 40; ++step) sameAtSize("Wave " + urdu, 10 + step * 0.5f);
+  for (int step = 0; step < 40; ++step) sameAtSize("Tea " + urdu, 10 + step * 0.5f);
 }
 
 }  // namespace
