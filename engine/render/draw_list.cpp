@@ -18,6 +18,18 @@ Vec2 Perpendicular(Vec2 d) { return {-d.y, d.x}; }
 
 float Dot2(Vec2 a, Vec2 b) { return a.x * b.x + a.y * b.y; }
 
+// The part of the target a polygon of this doubled signed area in clip space covers (clip space spans 2 × 2).
+float ClipShare(float twiceArea) { return std::fabs(twiceArea) / 2 / 4; }
+
+// A triangle's share from its corners already in clip space, summed in the order Share sums a polygon's edges.
+float TriangleShare(const Vec3& a, const Vec3& b, const Vec3& c) {
+  float twiceArea = 0;
+  twiceArea += c.x * a.y - a.x * c.y;
+  twiceArea += a.x * b.y - b.x * a.y;
+  twiceArea += b.x * c.y - c.x * b.y;
+  return ClipShare(twiceArea);
+}
+
 }  // namespace
 
 bool DrawList::Layer::HasMeshes() const {
@@ -38,11 +50,19 @@ DrawList::Layer& DrawList::CurrentLayer() {
   return layers_.back();
 }
 
-uint32_t DrawList::PushVertex(Vec3 p, Vec2 uv, Color c, float edge, const TexturePlace& place) {
+DrawList::PackedColor DrawList::Pack(Color c) {
   float a = Clamp01(c.a);
+  return {ToByte(c.r * a), ToByte(c.g * a), ToByte(c.b * a), ToByte(a)};
+}
+
+uint32_t DrawList::PushVertex(Vec3 p, Vec2 uv, Color c, float edge, const TexturePlace& place) {
+  return PushPacked(p, uv, Pack(c), edge, place);
+}
+
+uint32_t DrawList::PushPacked(Vec3 p, Vec2 uv, PackedColor c, float edge, const TexturePlace& place) {
   const Rect& l = place.limit;
-  vertices_.push_back({p.x, p.y, p.z, uv.x, uv.y, ToByte(c.r * a), ToByte(c.g * a), ToByte(c.b * a), ToByte(a), edge,
-                       static_cast<float>(place.layer), l.x, l.y, l.x + l.width, l.y + l.height});
+  vertices_.push_back({p.x, p.y, p.z, uv.x, uv.y, c.r, c.g, c.b, c.a, edge, static_cast<float>(place.layer), l.x, l.y,
+                       l.x + l.width, l.y + l.height});
   return static_cast<uint32_t>(vertices_.size() - 1);
 }
 
@@ -66,7 +86,7 @@ float DrawList::Share(std::span<const Vec3> polygon) const {
     twiceArea += previous.x * now.y - now.x * previous.y;
     previous = now;
   }
-  return std::fabs(twiceArea) / 2 / 4;  // clip space spans 2 × 2
+  return ClipShare(twiceArea);
 }
 
 void DrawList::AppendSprites(int texture, uint32_t base, std::span<const uint32_t> localIndices) {
@@ -99,8 +119,9 @@ void DrawList::AddQuad(const Quad& q) {
                        {q.uv.x + q.uv.width, q.uv.y},
                        {q.uv.x, q.uv.y}};
   uint32_t base = static_cast<uint32_t>(vertices_.size());
+  const PackedColor one = Pack(q.color);
   for (int i = 0; i < 4; ++i)
-    PushVertex(q.corners[i], place.Map(uvs[i]), q.cornerColors ? (*q.cornerColors)[i] : q.color, 0, place);
+    PushPacked(q.corners[i], place.Map(uvs[i]), q.cornerColors ? Pack((*q.cornerColors)[i]) : one, 0, place);
   static constexpr uint32_t kQuadIndices[6] = {0, 1, 2, 0, 2, 3};
   AppendSprites(place.texture, base, kQuadIndices);
 }
@@ -190,24 +211,39 @@ void DrawList::AddTriangles(std::span<const Vertex> vertices, std::span<const ui
                             const TexturePlace& picture) {
   CurrentLayer();
   uint32_t base = static_cast<uint32_t>(vertices_.size());
-  std::vector<uint32_t> local;
-  local.reserve(indices.size());
-  for (size_t i = 0; i + 2 < indices.size(); i += 3) {
-    if (indices[i] >= vertices.size() || indices[i + 1] >= vertices.size() || indices[i + 2] >= vertices.size()) {
-      continue;
+  // A shape's triangles are nearly always all in range: then they are taken as given, without a copy.
+  std::span<const uint32_t> whole = indices.first(indices.size() / 3 * 3);
+  bool inRange = std::all_of(whole.begin(), whole.end(), [&](uint32_t i) { return i < vertices.size(); });
+  std::vector<uint32_t> kept;
+  if (!inRange) {
+    kept.reserve(whole.size());
+    for (size_t i = 0; i < whole.size(); i += 3) {
+      if (whole[i] >= vertices.size() || whole[i + 1] >= vertices.size() || whole[i + 2] >= vertices.size()) continue;
+      kept.insert(kept.end(), {whole[i], whole[i + 1], whole[i + 2]});
     }
-    local.insert(local.end(), {indices[i], indices[i + 1], indices[i + 2]});
   }
+  std::span<const uint32_t> local = inRange ? whole : std::span<const uint32_t>(kept);
   if (local.empty()) return;
   float share = 0;
-  if (picture.texture == kWhiteTexture && white_)
-    for (size_t i = 0; i + 2 < local.size(); i += 3) {
-      const Vec3 triangle[3] = {vertices[local[i]].position, vertices[local[i + 1]].position,
-                                vertices[local[i + 2]].position};
-      share += Share(triangle);
-    }
+  if (picture.texture == kWhiteTexture && white_) {
+    // Each corner into clip space once, however many triangles share it (a fan's centre is in all of them).
+    const Mat4& vp = layers_.back().viewProjection;
+    clipScratch_.resize(vertices.size());
+    for (size_t i = 0; i < vertices.size(); ++i) clipScratch_[i] = vp.TransformPoint(vertices[i].position);
+    for (size_t i = 0; i < local.size(); i += 3)
+      share += TriangleShare(clipScratch_[local[i]], clipScratch_[local[i + 1]], clipScratch_[local[i + 2]]);
+  }
   const TexturePlace place = Resolve(picture, share);
-  for (const Vertex& v : vertices) PushVertex(v.position, place.Map(v.uv), v.color, 0, place);
+  // A shape is mostly one colour: each colour is packed once for the run of vertices that share it.
+  Color packedFrom = vertices.front().color;
+  PackedColor packed = Pack(packedFrom);
+  for (const Vertex& v : vertices) {
+    if (!(v.color == packedFrom)) {
+      packedFrom = v.color;
+      packed = Pack(packedFrom);
+    }
+    PushPacked(v.position, place.Map(v.uv), packed, 0, place);
+  }
   AppendSprites(place.texture, base, local);
 }
 

@@ -171,7 +171,13 @@ class DrawList {
   Layer& CurrentLayer();
   // Appends indices (relative to base) to the current layer, merging with the last batch when the texture matches.
   void AppendSprites(int texture, uint32_t base, std::span<const uint32_t> localIndices);
+  struct PackedColor {
+    uint8_t r, g, b, a;
+  };
+  // Premultiplied, in bytes.
+  static PackedColor Pack(Color c);
   uint32_t PushVertex(Vec3 p, Vec2 uv, Color c, float edge = 0, const TexturePlace& place = {});
+  uint32_t PushPacked(Vec3 p, Vec2 uv, PackedColor c, float edge, const TexturePlace& place);
   // The place an item is drawn from: the white texel's stand-in for untextured items no larger than
   // kLargeFillShare of the target (share: of the clip square, as Share gives it).
   TexturePlace Resolve(const TexturePlace& place, float share = 0) const;
@@ -182,6 +188,7 @@ class DrawList {
   std::vector<Layer> layers_;
   std::vector<PackedVertex> vertices_;
   std::vector<uint32_t> indices_;
+  std::vector<Vec3> clipScratch_;  // AddTriangles' corners in clip space, kept to save an allocation a shape
 };
 
 }  // namespace explore

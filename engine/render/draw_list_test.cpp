@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
+#include <vector>
 
 namespace explore {
 namespace {
@@ -234,6 +236,66 @@ TEST(DrawListTriangles, DropsTrianglesThatIndexPastTheVertices) {
   uint32_t idx[] = {0, 1, 2, 0, 1, 7};
   list.AddTriangles(v, idx);
   EXPECT_EQ(list.Indices().size(), 3u);
+}
+
+// A fan of many thin triangles, as a rounded rectangle or a disc is drawn: what it covers is the sum of its
+// triangles, so a large one keeps the plain white texel although each triangle alone is small.
+TEST(DrawListTriangles, AFansShareOfTheTargetIsItsWholeArea) {
+  const TexturePlace white(7, 0, {0.25f, 0.5f, 0, 0});
+  auto drawnFrom = [&](float radius) {
+    constexpr int kRim = 64;
+    std::vector<Vertex> v{{{50, 50, 0}, {0.5f, 0.5f}, Color::White()}};
+    std::vector<uint32_t> idx;
+    for (int i = 0; i < kRim; ++i) {
+      float a = 2 * kPi * i / kRim;
+      v.push_back({{50 + radius * std::cos(a), 50 + radius * std::sin(a), 0}, {0.5f, 0.5f}, Color::White()});
+      idx.insert(idx.end(), {0u, 1u + i, 1u + (i + 1) % kRim});
+    }
+    DrawList list;
+    list.BeginLayer(Mat4::Ortho(0, 100, 0, 100, -1, 1));
+    list.DrawWhiteFrom(white);
+    list.AddTriangles(v, idx);
+    return list.Layers()[0].batches.at(0).texture;
+  };
+  EXPECT_EQ(drawnFrom(30), kWhiteTexture);  // about 28% of the target; each triangle under 0.5%
+  EXPECT_EQ(drawnFrom(8), 7);               // about 2%: folds in with the atlas
+}
+
+TEST(DrawListTriangles, EachVertexKeepsItsOwnColour) {
+  DrawList list;
+  const Color red{1, 0, 0, 1}, halfBlue{0, 0, 1, 0.5f};
+  Vertex v[4] = {{{0, 0, 0}, {}, red}, {{1, 0, 0}, {}, red}, {{0, 1, 0}, {}, halfBlue}, {{1, 1, 0}, {}, red}};
+  uint32_t idx[] = {0, 1, 2, 1, 3, 2};
+  list.AddTriangles(v, idx);
+  ASSERT_EQ(list.Vertices().size(), 4u);
+  const int expected[4][4] = {{255, 0, 0, 255}, {255, 0, 0, 255}, {0, 0, 128, 128}, {255, 0, 0, 255}};
+  for (int i = 0; i < 4; ++i) {
+    const PackedVertex& p = list.Vertices()[i];
+    EXPECT_EQ((std::array<int, 4>{p.r, p.g, p.b, p.a}),
+              (std::array<int, 4>{expected[i][0], expected[i][1], expected[i][2], expected[i][3]}))
+        << i;
+  }
+}
+
+// The scene renderer empties one list and builds each frame into it again: that must draw what a new list would.
+TEST(DrawListClear, AListBuiltAgainAfterClearingEqualsANewOne) {
+  auto build = [](DrawList& list, float x) {
+    list.BeginLayer(Mat4::Ortho(0, 100, 0, 100, -1, 1), PixelRect{0, 0, 50, 50});
+    list.DrawWhiteFrom(TexturePlace(7, 0, {0.25f, 0.5f, 0, 0}));
+    list.AddRect({x, 0, 10, 10}, {0, 1, 0, 1});
+    Vec2 pts[] = {{0, 0}, {x, 5}};
+    list.AddPolyline(pts, 1, Color::White());
+  };
+  DrawList reused;
+  build(reused, 40);
+  reused.AddRect({0, 0, 90, 90}, Color::White(), TexturePlace(3));
+  reused.Clear();
+  build(reused, 20);
+  DrawList fresh;
+  build(fresh, 20);
+  EXPECT_EQ(reused.Fingerprint(), fresh.Fingerprint());
+  EXPECT_EQ(reused.Vertices().size(), fresh.Vertices().size());
+  EXPECT_EQ(reused.BatchCount(), fresh.BatchCount());
 }
 
 }  // namespace

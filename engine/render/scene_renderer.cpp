@@ -389,7 +389,8 @@ std::optional<Bitmap> SceneRenderer::Capture() {
 
 void SceneRenderer::Draw() {
   if (!gpu_ || !everyFrame_) return;
-  DrawList list;
+  DrawList& list = frame_;
+  list.Clear();
   framesChanged_ = false;
   Build(list);
   // A frame whose picture has not changed is not drawn again; a new video frame changes it without moving anything.

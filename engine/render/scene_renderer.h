@@ -97,6 +97,8 @@ class SceneRenderer : public System {
   bool framesChanged_ = false;  // a run-time picture was uploaded anew while building this frame
   std::unique_ptr<CanvasDrawer> canvases_;
   uint64_t lastFingerprint_ = 0;
+  // Each frame's list, emptied and built again: its arrays keep their room instead of growing anew every frame.
+  DrawList frame_;
   SceneRenderer* previous_ = nullptr;
 };
 
