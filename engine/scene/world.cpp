@@ -54,6 +54,11 @@ struct World::Scheduled {
   bool cancelled = false;
 };
 
+SceneJson::SceneJson() {
+  static const auto empty = std::make_shared<const Json>();
+  json_ = empty;
+}
+
 World::World() : assets_(std::make_shared<AssetStore>()), kitAssets_(std::make_shared<AssetStore>()) {
   previous_ = current;
   current = this;
@@ -649,6 +654,12 @@ void World::UnloadScene() {
 }
 
 namespace {
+// Depth first, as scene order: the first object of a name is kept.
+void IndexByName(Object& o, std::unordered_map<std::string_view, Object*>& byName) {
+  byName.emplace(o.Name(), &o);
+  for (size_t i = 0; i < o.ChildCount(); ++i) IndexByName(o.Child(i), byName);
+}
+
 class SceneContext : public LoadContext {
  public:
   SceneContext(World& w, std::vector<Object*>& built) : world(w), built(built) {}
@@ -657,20 +668,24 @@ class SceneContext : public LoadContext {
       const Json& h = v["$handle"];
       return handles::Lookup(static_cast<uint32_t>(h[0].AsNumber()), static_cast<uint32_t>(h[1].AsNumber()));
     }
-    std::string path = v.IsString() ? v.StringRef() : v["$ref"].AsString();
+    const std::string& path = v.IsString() ? v.StringRef() : v["$ref"].StringRef();
     if (path.empty()) return nullptr;
     size_t slash = path.find('/');
-    std::string first = path.substr(0, slash);
-    Object* found = nullptr;
-    for (Object* root : built) {
-      if (found) break;
-      VisitObject(*root, [&](Object& o) {
-        if (!found && o.Name() == first) found = &o;
-      });
-    }
+    std::string_view first = std::string_view(path).substr(0, slash);
+    Object* found = FirstBuilt(first);
     if (!found) found = world.Find(first, true);
-    if (found && slash != std::string::npos) found = found->Find(path.substr(slash + 1));
+    if (found && slash != std::string::npos) found = found->Find(std::string_view(path).substr(slash + 1));
     return found;
+  }
+  // The first built object of that name in scene order. Every object is built before any field is read, so the
+  // index is made once, at the first reference, instead of walking the scene for each one.
+  Object* FirstBuilt(std::string_view name) {
+    if (!indexed) {
+      indexed = true;
+      for (Object* root : built) IndexByName(*root, byName);
+    }
+    auto it = byName.find(name);
+    return it == byName.end() ? nullptr : it->second;
   }
   SpriteRef FindSprite(const std::string& name) override { return world.Assets().FindSprite(name); }
   SoundRef FindSound(const std::string& name) override { return world.Assets().FindSound(name); }
@@ -680,6 +695,8 @@ class SceneContext : public LoadContext {
   World& world;
   std::vector<Object*>& built;
   std::vector<std::string> problems;
+  std::unordered_map<std::string_view, Object*> byName;
+  bool indexed = false;
 };
 
 struct PendingFields {
@@ -772,7 +789,7 @@ std::vector<Object*> World::Build(const Json& objects, const std::string& ns, Ob
 bool World::LoadNow(SceneDocument doc, std::string* error) {
   UnloadScene();
   ResetSettings();
-  document_ = doc;
+  document_ = doc;  // shares the description: nothing is copied
   sceneName_ = doc.name;
   assets_ = doc.assets ? doc.assets : std::make_shared<AssetStore>();
   assets_->SetFallback(kitAssets_.get());
