@@ -1,6 +1,7 @@
 #include "engine/scene/world.h"
 
 #include <algorithm>
+#include <deque>
 #include <exception>
 #include <functional>
 #include <unordered_map>
@@ -703,13 +704,28 @@ struct PendingFields {
   Component* component;
   const ComponentType* type;
   const Json* json;
-  std::string where;
+  const std::string* where;  // the object's path, kept in BuildState::paths
 };
 
-Object& BuildObject(World& w, const Json& spec, Object* parent, const std::string& ns, const std::string& path,
-                    std::vector<PendingFields>& fields, std::vector<std::string>& problems) {
+// What building one scene description gathers: the fields to read once every object exists, and what it has found.
+struct BuildState {
+  const std::string& ns;
+  std::vector<std::string>& problems;
+  std::vector<PendingFields> fields;
+  std::deque<std::string> paths;  // stable, for PendingFields::where
+  // Component types by the names the description uses; a scene names few types many times.
+  std::unordered_map<std::string_view, const ComponentType*> types;
+
+  const ComponentType* Type(const std::string& name) {
+    auto [it, added] = types.try_emplace(name, nullptr);
+    if (added) it->second = schema::Find(name, ns);
+    return it->second;
+  }
+};
+
+Object& BuildObject(World& w, const Json& spec, Object* parent, const std::string& path, BuildState& state) {
   Object& o = w.CreateObject(spec["name"].AsString("Object"), parent);
-  std::string here = path.empty() ? o.Name() : path + "/" + o.Name();
+  const std::string& here = state.paths.emplace_back(path.empty() ? o.Name() : path + "/" + o.Name());
   o.SetTag(spec["tag"].AsString());
   o.SetLayer(static_cast<int>(spec["layer"].AsNumber(0)));
   auto vec = [](const Json& v, Vec3 fallback) {
@@ -722,19 +738,19 @@ Object& BuildObject(World& w, const Json& spec, Object* parent, const std::strin
   o.SetLocalScale(vec(spec["scale"], Vec3::One()));
   if (spec.Has("active")) o.SetActive(spec["active"].AsBool(true));  // under the hidden holder: no lifecycle yet
   for (auto& cspec : spec["components"].ElementsRef()) {
-    std::string typeName = cspec["type"].AsString();
-    const ComponentType* t = schema::Find(typeName, ns);
+    const std::string& typeName = cspec["type"].StringRef();
+    const ComponentType* t = state.Type(typeName);
     if (!t || !t->create) {
-      problems.push_back(here + ": unknown component " + typeName);
+      state.problems.push_back(here + ": unknown component " + typeName);
       continue;
     }
     auto c = t->create();
     Component* raw = c.get();
     if (cspec.Has("enabled")) raw->SetEnabled(cspec["enabled"].AsBool(true));
     o.AddComponent(std::move(c));
-    fields.push_back({raw, t, &cspec, here});
+    state.fields.push_back({raw, t, &cspec, &here});
   }
-  for (auto& child : spec["children"].ElementsRef()) BuildObject(w, child, &o, ns, here, fields, problems);
+  for (auto& child : spec["children"].ElementsRef()) BuildObject(w, child, &o, here, state);
   return o;
 }
 }  // namespace
@@ -744,10 +760,10 @@ std::vector<Object*> World::Build(const Json& objects, const std::string& ns, Ob
   Object& holder = CreateObject("(loading)", nullptr);
   holder.activeSelf_ = false;
   std::vector<Object*> built;
-  std::vector<PendingFields> fields;
   SceneContext ctx(*this, built);
+  BuildState state{ns, ctx.problems};
   for (auto& spec : objects.ElementsRef()) {
-    Object& o = BuildObject(*this, spec, &holder, ns, "", fields, ctx.problems);
+    Object& o = BuildObject(*this, spec, &holder, "", state);
     // Hidden children as well as hidden roots: a closed dialog inside a canvas, a mark inside a row.
     std::function<void(const Json&, Object&)> applyActive = [&](const Json& at, Object& obj) {
       if (at.Has("active")) obj.activeSelf_ = at["active"].AsBool(true);
@@ -757,15 +773,16 @@ std::vector<Object*> World::Build(const Json& objects, const std::string& ns, Ob
     applyActive(spec, o);
     built.push_back(&o);
   }
-  for (auto& pf : fields) {
+  for (auto& pf : state.fields) {
     for (auto& [key, value] : pf.json->MembersRef()) {
       if (key == "type" || key == "enabled") continue;
       const FieldInfo* f = pf.type->FindField(key);
       if (!f) {
-        ctx.problems.push_back(pf.where + ": " + pf.type->name + " has no field " + key);
+        ctx.problems.push_back(*pf.where + ": " + pf.type->name + " has no field " + key);
         continue;
       }
-      ctx.where = pf.where + ": " + pf.type->name + "." + key;
+      // Written into the one buffer, which keeps its room from field to field.
+      ctx.where.assign(*pf.where).append(": ").append(pf.type->name).append(".").append(key);
       f->read(*pf.component, value, ctx);
     }
   }
