@@ -109,7 +109,7 @@ struct Player::Impl {
   std::string accessQuery;
   std::vector<LogLine> log;
   int sink = 0;
-  size_t exceptionsSeen = 0;
+  size_t logChecked = 0;  // lines of `log` already looked at for exceptions
   bool startupOk = false;
   std::vector<std::string> opened;
   std::optional<std::pair<std::string, bool>> launchOutcome;
@@ -193,18 +193,13 @@ struct Player::Impl {
     return *centre;
   }
 
+  // Called after every command, so only the lines logged since the last call are read.
   void CheckNoException() {
-    size_t count = 0;
-    std::string last;
-    for (auto& l : log)
-      if (l.exception) {
-        ++count;
-        last = l.text;
-      }
-    if (count > exceptionsSeen) {
-      exceptionsSeen = count;
-      throw PlayerError("an exception was logged: " + last);
-    }
+    const LogLine* last = nullptr;
+    for (size_t i = logChecked; i < log.size(); ++i)
+      if (log[i].exception) last = &log[i];
+    logChecked = log.size();
+    if (last) throw PlayerError("an exception was logged: " + last->text);
   }
 };
 
@@ -563,7 +558,7 @@ std::vector<std::string> Player::LogLines() const {
 void Player::ForgetLog() {
   impl_->CheckNoException();
   impl_->log.clear();
-  impl_->exceptionsSeen = 0;
+  impl_->logChecked = 0;
 }
 
 World& Player::GetWorld() { return *impl_->world; }

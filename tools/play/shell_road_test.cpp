@@ -94,6 +94,21 @@ TEST_F(ShellRoad, DeveloperBuildSendsNothing) {
   EXPECT_EQ(player.GetWorld().SceneName(), "Main");
 }
 
+// The checks behind every command: an exception logged fails the next command once, and a forgotten log is still
+// checked first.
+TEST_F(ShellRoad, ALoggedExceptionFailsTheNextCommandOnce) {
+  Player player(store.Options(AppMode::Dev));
+  ASSERT_TRUE(player.WaitForStartup());
+  player.Open("LabOne");
+  Log::Exception("Test.Update", "first");
+  Log::Exception("Test.Update", "second");
+  EXPECT_THAT([&] { player.Wait(0.1f); }, ::testing::ThrowsMessage<PlayerError>(::testing::HasSubstr("second")));
+  EXPECT_NO_THROW(player.Wait(0.1f));
+  Log::Exception("Test.Update", "third");
+  EXPECT_THROW(player.ForgetLog(), PlayerError);
+  EXPECT_NO_THROW(player.Wait(0.1f));
+}
+
 struct FaultCase {
   const char* name;
   Fault fault;
