@@ -5,8 +5,10 @@
 #include <exception>
 #include <functional>
 #include <unordered_map>
+#include <utility>
 
 #include "engine/core/log.h"
+#include "engine/net/worker_pool.h"
 #include "engine/scene/schema.h"
 
 namespace explore {
@@ -806,7 +808,11 @@ std::vector<Object*> World::Build(const Json& objects, const std::string& ns, Ob
 bool World::LoadNow(SceneDocument doc, std::string* error) {
   UnloadScene();
   ResetSettings();
-  document_ = doc;  // shares the description: nothing is copied
+  SceneJson left = std::exchange(document_.json, doc.json);  // shares the description: nothing is copied
+  document_ = doc;
+  // The left scene's description, when nothing else holds it, is thousands of small blocks: they are freed on a
+  // worker, not in this frame.
+  if (WorkerPool* pool = WorkerPool::Shared()) pool->Run([left = std::move(left)]() mutable { left = SceneJson(); });
   sceneName_ = doc.name;
   assets_ = doc.assets ? doc.assets : std::make_shared<AssetStore>();
   assets_->SetFallback(kitAssets_.get());
