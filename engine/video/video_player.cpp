@@ -35,11 +35,11 @@ struct VideoPlayer::Preparation {
 };
 
 namespace {
-constexpr uint8_t kOggCapture[] = {'O', 'g', 'g', 'S'};  // the first bytes of every Ogg page
+constexpr uint8_t kOggPageStart[] = {'O', 'g', 'g', 'S'};  // the first bytes of every Ogg page
 
 bool StartsLikeOgg(const std::vector<uint8_t>& bytes) {
-  return bytes.size() >= sizeof kOggCapture &&
-         std::equal(std::begin(kOggCapture), std::end(kOggCapture), bytes.begin());
+  return bytes.size() >= sizeof kOggPageStart &&
+         std::equal(std::begin(kOggPageStart), std::end(kOggPageStart), bytes.begin());
 }
 }  // namespace
 
