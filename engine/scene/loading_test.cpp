@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/net/worker_pool.h"
 #include "engine/scene/test_components.h"
 #include "engine/scene/validate.h"
 
@@ -158,6 +159,20 @@ TEST(SceneReplacement, HappensInALaterFrameAndRestoresEngineWideSettings) {
   EXPECT_EQ(Time::Scale(), 1);
   EXPECT_EQ(Time::StepLength(), 0.02f);
   EXPECT_EQ(Time::TargetFrameRate(), 60);
+}
+
+TEST(SceneReplacement, TheLeftDescriptionIsLetGoOnTheSharedPoolAndTheNewOneStays) {
+  WorkerPool pool{1};
+  pool.Share();
+  World world;
+  const char* scenes[] = {R"({"objects":[{"name":"First","children":[{"name":"Inner"}]}]})",
+                          R"({"objects":[{"name":"Second","children":[{"name":"Inner"}]}]})"};
+  for (int i = 0; i < 4; ++i) ASSERT_TRUE(world.LoadNow({"scene", *Json::Parse(scenes[i % 2]), nullptr}));
+  while (!pool.Idle()) pool.Poll();
+  world.RequestReload();
+  world.Frame(1 / 60.0f);
+  EXPECT_TRUE(world.Find("Second/Inner")) << "the scene on show is built again from its own description";
+  EXPECT_FALSE(world.Find("First"));
 }
 
 TEST(SceneReplacement, KeptObjectsSurviveAndEverythingElseIsGone) {
