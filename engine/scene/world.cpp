@@ -725,21 +725,51 @@ struct BuildState {
   }
 };
 
+// The members of one object's description, found in one pass over them instead of one search a member. As with a
+// search, the first of a repeated key counts.
+struct ObjectSpec {
+  const Json *name = nullptr, *tag = nullptr, *layer = nullptr, *position = nullptr, *rotation = nullptr,
+             *scale = nullptr, *active = nullptr, *components = nullptr, *children = nullptr;
+
+  explicit ObjectSpec(const Json& spec) {
+    for (auto& [key, value] : spec.MembersRef())
+      if (const Json** slot = Slot(key); slot && !*slot) *slot = &value;
+  }
+  static const Json& Or(const Json* member) {
+    static const Json absent;
+    return member ? *member : absent;
+  }
+
+ private:
+  const Json** Slot(std::string_view key) {
+    static constexpr std::pair<std::string_view, const Json * ObjectSpec::*> kSlots[] = {
+        {"name", &ObjectSpec::name},         {"tag", &ObjectSpec::tag},
+        {"layer", &ObjectSpec::layer},       {"position", &ObjectSpec::position},
+        {"rotation", &ObjectSpec::rotation}, {"scale", &ObjectSpec::scale},
+        {"active", &ObjectSpec::active},     {"components", &ObjectSpec::components},
+        {"children", &ObjectSpec::children}};
+    for (auto& [name, member] : kSlots)
+      if (key == name) return &(this->*member);
+    return nullptr;
+  }
+};
+
 Object& BuildObject(World& w, const Json& spec, Object* parent, const std::string& path, BuildState& state) {
-  Object& o = w.CreateObject(spec["name"].AsString("Object"), parent);
+  ObjectSpec m(spec);
+  Object& o = w.CreateObject(ObjectSpec::Or(m.name).AsString("Object"), parent);
   const std::string& here = state.paths.emplace_back(path.empty() ? o.Name() : path + "/" + o.Name());
-  o.SetTag(spec["tag"].AsString());
-  o.SetLayer(static_cast<int>(spec["layer"].AsNumber(0)));
+  o.SetTag(ObjectSpec::Or(m.tag).AsString());
+  o.SetLayer(static_cast<int>(ObjectSpec::Or(m.layer).AsNumber(0)));
   auto vec = [](const Json& v, Vec3 fallback) {
     if (!v.IsArray()) return fallback;
     return Vec3{static_cast<float>(v[0].AsNumber(fallback.x)), static_cast<float>(v[1].AsNumber(fallback.y)),
                 static_cast<float>(v[2].AsNumber(fallback.z))};
   };
-  o.SetLocalPosition(vec(spec["position"], {}));
-  if (spec["rotation"].IsArray()) o.SetLocalEuler(vec(spec["rotation"], {}));
-  o.SetLocalScale(vec(spec["scale"], Vec3::One()));
-  if (spec.Has("active")) o.SetActive(spec["active"].AsBool(true));  // under the hidden holder: no lifecycle yet
-  for (auto& cspec : spec["components"].ElementsRef()) {
+  o.SetLocalPosition(vec(ObjectSpec::Or(m.position), {}));
+  if (ObjectSpec::Or(m.rotation).IsArray()) o.SetLocalEuler(vec(*m.rotation, {}));
+  o.SetLocalScale(vec(ObjectSpec::Or(m.scale), Vec3::One()));
+  if (m.active) o.SetActive(m.active->AsBool(true));  // under the hidden holder: no lifecycle yet
+  for (auto& cspec : ObjectSpec::Or(m.components).ElementsRef()) {
     const std::string& typeName = cspec["type"].StringRef();
     const ComponentType* t = state.Type(typeName);
     if (!t || !t->create) {
@@ -752,7 +782,7 @@ Object& BuildObject(World& w, const Json& spec, Object* parent, const std::strin
     o.AddComponent(std::move(c));
     state.fields.push_back({raw, t, &cspec, &here});
   }
-  for (auto& child : spec["children"].ElementsRef()) BuildObject(w, child, &o, here, state);
+  for (auto& child : ObjectSpec::Or(m.children).ElementsRef()) BuildObject(w, child, &o, here, state);
   return o;
 }
 }  // namespace
