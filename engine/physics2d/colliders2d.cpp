@@ -124,6 +124,28 @@ void World2D::Impl::ApplyMass(BodyRecord2D& rec) {
   b->SetMassData(&md);
 }
 
+float World2D::Impl::HalfThinnest(const b2Body& body) {
+  float thinnest = b2_maxFloat;
+  for (const b2Fixture* f = body.GetFixtureList(); f; f = f->GetNext()) {
+    const b2Shape* shape = f->GetShape();
+    float width = 2 * shape->m_radius;  // a circle's, and the skin of polygons and edges
+    if (shape->GetType() == b2Shape::e_polygon) {
+      // A convex polygon's narrowest width is across one of its edges.
+      const auto& polygon = *static_cast<const b2PolygonShape*>(shape);
+      float across = b2_maxFloat;
+      for (int32 i = 0; i < polygon.m_count; ++i) {
+        float deepest = 0;
+        for (int32 j = 0; j < polygon.m_count; ++j)
+          deepest = std::max(deepest, -b2Dot(polygon.m_normals[i], polygon.m_vertices[j] - polygon.m_vertices[i]));
+        across = std::min(across, deepest);
+      }
+      width += across;
+    }
+    thinnest = std::min(thinnest, width);
+  }
+  return thinnest == b2_maxFloat ? 0 : thinnest / 2;
+}
+
 void World2D::Impl::Forget(ColliderId2D id) {
   for (const auto& change : tracker.Forget(id.Key())) {
     events.push_back({ContactPhase::End, change.data.trigger, ColliderId2D::FromKey(change.a),

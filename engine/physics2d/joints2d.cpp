@@ -18,6 +18,9 @@ JointId2D World2D::CreateHinge(const HingeDef2D& def) {
   jd.maxMotorTorque = def.maxMotorTorque;
   jd.collideConnected = def.collideConnected;
   JointRecord2D rec{w.world->CreateJoint(&jd), def.a, def.b, true, {}};
+  // A new joint changes what holds its bodies.
+  first->SetAwake(true);
+  second->SetAwake(true);
   if (def.useSpring && def.springFrequency > 0)
     rec.spring = HingeSpring2D{def.springAngle * kDegToRad, def.springFrequency, def.springDampingRatio};
   return w.joints.Add(std::move(rec));
@@ -49,8 +52,10 @@ void World2D::Impl::ApplyHingeSprings(float h) {
     stiffness = std::min(stiffness, inertia / (h * h));
     damping = std::min(damping, inertia / h);
     float torque = -stiffness * (hinge.GetJointAngle() - rec.spring->angle) - damping * hinge.GetJointSpeed();
-    b.ApplyTorque(torque, true);
-    a.ApplyTorque(-torque, true);
+    // A sleeping body is at rest against its limits or contacts: a spring's last small torque would never let it
+    // sleep, and whatever follows its turn would tremble with it.
+    b.ApplyTorque(torque, false);
+    a.ApplyTorque(-torque, false);
   });
 }
 
@@ -68,6 +73,8 @@ JointId2D World2D::CreateSpring(const SpringDef2D& def) {
     b2LinearStiffness(jd.stiffness, jd.damping, def.frequency, def.dampingRatio, first, second);
   }
   jd.collideConnected = def.collideConnected;
+  first->SetAwake(true);
+  second->SetAwake(true);
   return w.joints.Add({w.world->CreateJoint(&jd), def.a, def.b, false});
 }
 

@@ -160,14 +160,38 @@ void World2D::Step() {
     moving.push_back({&rec, goal, target.angle});
   });
 
-  float fastest = 0;
+  // Sub-steps: no body goes further than kMaxSubstepTravel or turns more than kMaxSubstepTurn in one, and, up to
+  // kMaxWidthSubsteps, no dynamic body goes further than half its own narrowest width (with this step's push and
+  // pull). Two bodies that each keep to that cannot pass through each other; one that still goes further is swept
+  // against moving bodies as well as against walls, which walls and kinematic bodies always are. Sweeping every
+  // body would be costly: the solver handles each time of impact between moving bodies on its own, a stream or a
+  // pile of small bodies has hundreds, and a swept pile keeps trembling, so it never sleeps.
+  struct Reach {
+    b2Body* body;
+    float travel, halfWidth;
+  };
+  std::vector<Reach> reaches;
+  const b2Vec2 pull = w.world->GetGravity();
+  float fastest = 0, thinnest = 0;
   w.bodies.ForEach([&](BodyId2D, BodyRecord2D& rec) {
-    if (rec.body->GetType() == b2_staticBody) return;
-    fastest = std::max(fastest, rec.body->GetLinearVelocity().Length() * h / kMaxSubstepTravel);
-    fastest = std::max(fastest, std::fabs(rec.body->GetAngularVelocity()) * h / kMaxSubstepTurn);
+    b2Body* b = rec.body;
+    if (b->GetType() == b2_staticBody) return;
+    b2Vec2 v = b->GetLinearVelocity();
+    fastest = std::max(fastest, v.Length() * h / kMaxSubstepTravel);
+    fastest = std::max(fastest, std::fabs(b->GetAngularVelocity()) * h / kMaxSubstepTurn);
+    if (b->GetType() != b2_dynamicBody) return b->SetBullet(false);
+    float inverseMass = b->GetMass() > 0 ? 1 / b->GetMass() : 0;
+    b2Vec2 pushed = v + h * (b->GetGravityScale() * pull + inverseMass * ToB2(rec.force));
+    float travel = std::max(v.Length(), pushed.Length()) * h;
+    if (travel <= b2_linearSlop) return b->SetBullet(false);
+    float halfWidth = Impl::HalfThinnest(*b);
+    if (halfWidth > 0) thinnest = std::max(thinnest, travel / halfWidth);
+    reaches.push_back({b, travel, halfWidth});
   });
-  const int substeps = std::clamp(int(std::ceil(fastest)), 1, kMaxSubsteps);
+  const float wanted = std::max(fastest, std::min(thinnest, float(kMaxWidthSubsteps)));
+  const int substeps = std::clamp(int(std::ceil(wanted)), 1, kMaxSubsteps);
   const float subH = h / float(substeps);
+  for (const Reach& r : reaches) r.body->SetBullet(r.travel / float(substeps) > r.halfWidth);
 
   w.bodies.ForEach([&](BodyId2D, BodyRecord2D& rec) {
     if (rec.body->GetType() != b2_dynamicBody || rec.moving) return;  // moving bodies keep zero damping
@@ -267,7 +291,6 @@ void World2D::SetBodySettings(BodyId2D id, const BodySettings2D& in) {
   const Freeze2D before = rec.settings.freeze;
   rec.settings = s;
   if (b->GetType() != ToB2(s.type)) b->SetType(ToB2(s.type));
-  b->SetBullet(s.type == BodyType2D::Dynamic);
   b->SetLinearDamping(s.drag);
   b->SetAngularDamping(s.angularDrag);
   b->SetGravityScale(s.gravityScale);
@@ -290,6 +313,8 @@ void World2D::SetBodySettings(BodyId2D id, const BodySettings2D& in) {
 }
 
 BodySettings2D World2D::BodySettings(BodyId2D id) const { return impl_->Body(id).settings; }
+
+bool World2D::Awake(BodyId2D id) const { return impl_->Body(id).body->IsAwake(); }
 
 void World2D::SetBodyPose(BodyId2D id, Vec2 position, float angle) {
   BodyRecord2D& rec = impl_->Body(id);

@@ -39,6 +39,9 @@ class World2D {
   bool Exists(BodyId2D body) const;
   void SetBodySettings(BodyId2D body, const BodySettings2D& settings);
   BodySettings2D BodySettings(BodyId2D body) const;
+  // A body that has stayed at rest for half a second sleeps: it is not moved, and its contacts with other sleeping
+  // or fixed colliders are not worked out again, until something touching it moves or goes, or it is written to.
+  bool Awake(BodyId2D body) const;
   // Writing a pose teleports; velocity stays.
   void SetBodyPose(BodyId2D body, Vec2 position, float angle);
   Vec2 BodyPosition(BodyId2D body) const;

@@ -18,6 +18,8 @@ namespace explore {
 constexpr float kMaxSubstepTravel = 1.0f;
 constexpr float kMaxSubstepTurn = 0.25f * kPi;
 constexpr int kMaxSubsteps = 64;
+// Steps are also cut so that small bodies keep within half their width, up to this many sub-steps.
+constexpr int kMaxWidthSubsteps = 4;
 constexpr float kMinStepLength = 1.0f / 3000.0f;
 constexpr float kMinMass = 0.001f;
 constexpr int kVelocityIterations = 8;
@@ -84,6 +86,8 @@ struct World2D::Impl : b2ContactFilter {
   // Bodies asleep on something that moves or goes must notice.
   static void WakeTouching(b2Body* body);
   void ApplyMass(BodyRecord2D& body);
+  // Half the narrowest width of the body's thinnest collider; 0 without one.
+  static float HalfThinnest(const b2Body& body);
   bool Active(const ColliderRecord2D& rec) const { return !rec.fixtures.empty() && rec.host->IsEnabled(); }
   // Ends every pair of the collider, raising the end on its partners.
   void Forget(ColliderId2D id);

@@ -159,7 +159,8 @@ struct TextureEntry {
   GLuint name = 0;
   int width = 0, height = 0;
   TextureFilter filter = TextureFilter::Smooth;
-  int layers = 0;  // a layered texture's; 0 for a plain one
+  int layers = 0;         // a layered texture's; 0 for a plain one
+  bool coverage = false;  // one channel, read as premultiplied white
 };
 
 struct MeshEntry {
@@ -269,6 +270,10 @@ struct Gpu::State {
   } spare;
   GLuint resolveFramebuffer = 0, resolveColor = 0;
   bool resolved = false;
+  // The colour buffers' format: a window without alpha draws into one without alpha too, so that the multisampled
+  // target resolves straight into the window's buffer, with no buffer of a frame's size between them.
+  GLenum colorFormat = GL_RGBA8;
+  bool presentDirect = true, presentChecked = false;
 
   GLuint spriteProgram = 0, meshProgram = 0, layeredProgram = 0;
   GLint spriteViewProjection = -1, spriteTexture = -1, layeredViewProjection = -1, layeredTexture = -1;
@@ -368,20 +373,29 @@ struct Gpu::State {
     samples = std::min(kWantedSamples, static_cast<int>(maxSamples));
     glGenRenderbuffers(1, &msaaColor);
     glBindRenderbuffer(GL_RENDERBUFFER, msaaColor);
-    glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, GL_RGBA8, w, h);
+    glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, colorFormat, w, h);
     glGenFramebuffers(1, &msaaFramebuffer);
     glBindFramebuffer(GL_FRAMEBUFFER, msaaFramebuffer);
     glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, msaaColor);
     bool ok = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+    // A window's resolve target is made when a frame is first read back, or when it cannot resolve straight into
+    // the window (see Present).
+    if (!window) ok = ok && MakeResolveTarget();
+    if (!ok) SetError(error, "cannot make a " + std::to_string(w) + "x" + std::to_string(h) + " framebuffer");
+    resolved = false;
+    return ok;
+  }
+
+  bool MakeResolveTarget() {
+    if (resolveFramebuffer) return true;
     glGenRenderbuffers(1, &resolveColor);
     glBindRenderbuffer(GL_RENDERBUFFER, resolveColor);
-    glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, w, h);
+    glRenderbufferStorage(GL_RENDERBUFFER, colorFormat, width, height);
     glGenFramebuffers(1, &resolveFramebuffer);
     glBindFramebuffer(GL_FRAMEBUFFER, resolveFramebuffer);
     glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, resolveColor);
-    ok = ok && glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
-    if (!ok) SetError(error, "cannot make a " + std::to_string(w) + "x" + std::to_string(h) + " framebuffer");
-    resolved = false;
+    bool ok = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+    glBindFramebuffer(GL_FRAMEBUFFER, msaaFramebuffer);
     return ok;
   }
 
@@ -443,6 +457,12 @@ struct Gpu::State {
 
     Bitmap white(1, 1, 0xFFFFFFFF);
     textures[kWhiteTexture] = MakeTexture(white, TextureFilter::Nearest);
+    if (window) {
+      GLint alpha = 0;
+      glBindFramebuffer(GL_FRAMEBUFFER, 0);
+      glGetFramebufferAttachmentParameteriv(GL_FRAMEBUFFER, GL_BACK, GL_FRAMEBUFFER_ATTACHMENT_ALPHA_SIZE, &alpha);
+      if (alpha == 0) colorFormat = GL_RGB8;
+    }
     return MakeTargets(w, h, error);
   }
 
@@ -466,6 +486,17 @@ struct Gpu::State {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
+    return t;
+  }
+
+  TextureEntry MakeCoverageTexture(int width, int height, TextureFilter filter) {
+    TextureEntry t = MakeTexture(1, 1, filter, nullptr);
+    t.width = width;
+    t.height = height;
+    t.coverage = true;
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, width, height, 0, GL_RED, GL_UNSIGNED_BYTE, nullptr);
+    for (GLenum channel : {GL_TEXTURE_SWIZZLE_G, GL_TEXTURE_SWIZZLE_B, GL_TEXTURE_SWIZZLE_A})
+      glTexParameteri(GL_TEXTURE_2D, channel, GL_RED);
     return t;
   }
 
@@ -495,6 +526,7 @@ struct Gpu::State {
       glFramebufferTextureLayer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, t.name, 0, layer);
       glClearBufferfv(GL_COLOR, 0, clear);
     }
+    glFramebufferTextureLayer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, 0, 0, 0);
     glBindFramebuffer(GL_FRAMEBUFFER, msaaFramebuffer);
   }
 
@@ -507,6 +539,9 @@ struct Gpu::State {
       glFramebufferTextureLayer(GL_READ_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, from.name, 0, layer);
       glCopyTexSubImage3D(GL_TEXTURE_2D_ARRAY, 0, 0, 0, layer, 0, 0, from.width, from.height);
     }
+    // An attachment keeps its texture alive after the texture is deleted: the grown atlas would hold the one it
+    // replaced until it next grew.
+    glFramebufferTextureLayer(GL_READ_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, 0, 0, 0);
     glBindFramebuffer(GL_READ_FRAMEBUFFER, msaaFramebuffer);
   }
 
@@ -532,6 +567,7 @@ struct Gpu::State {
 
   void Resolve() {
     if (resolved) return;
+    MakeResolveTarget();
     glBindFramebuffer(GL_READ_FRAMEBUFFER, msaaFramebuffer);
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, resolveFramebuffer);
     glBlitFramebuffer(0, 0, width, height, 0, 0, width, height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
@@ -699,6 +735,14 @@ int Gpu::CreateTexture(int width, int height, TextureFilter filter) {
   return id;
 }
 
+int Gpu::CreateCoverageTexture(int width, int height, TextureFilter filter) {
+  BusyTimer busy(state_->busySeconds);
+  if (width <= 0 || height <= 0) return kWhiteTexture;
+  int id = state_->nextTexture++;
+  state_->textures[id] = state_->MakeCoverageTexture(width, height, filter);
+  return id;
+}
+
 int Gpu::CreateTexture(Bitmap&& image, TextureFilter filter, bool premultiplied) {
   if (!premultiplied) PremultiplyAlpha(image);
   return CreateTexture(image, filter, true);
@@ -736,6 +780,15 @@ bool Gpu::UpdateTexture(int texture, int x, int y, const Bitmap& pixels, bool pr
   const TextureEntry& t = it->second;
   if (pixels.Empty() || x < 0 || y < 0 || x + pixels.width > t.width || y + pixels.height > t.height) return false;
   if (layer < 0 || layer >= std::max(t.layers, 1)) return false;
+  if (t.coverage) {
+    std::vector<uint8_t> alpha(pixels.rgba.size() / 4);
+    for (size_t i = 0; i < alpha.size(); ++i) alpha[i] = pixels.rgba[i * 4 + 3];
+    glBindTexture(GL_TEXTURE_2D, t.name);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, pixels.width, pixels.height, GL_RED, GL_UNSIGNED_BYTE, alpha.data());
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
+    return true;
+  }
   Bitmap copy;
   const Bitmap& data = PreparePixels(pixels, premultiplied, copy);
   glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
@@ -937,9 +990,24 @@ void Gpu::Present() {
   BusyTimer busy(state_->busySeconds);
   State& s = *state_;
   if (!s.window) return;
-  s.Resolve();
   int w = 0, h = 0;
   SDL_GL_GetDrawableSize(s.window, &w, &h);
+  if (s.presentDirect && w == s.width && h == s.height) {
+    // Resolved straight into the window. A window whose buffer's format differs refuses that once, and is then
+    // resolved first, as a frame read back is.
+    // Earlier errors are not this blit's (a bounded wait: a lost context repeats its error forever).
+    for (int i = 0; !s.presentChecked && i < 16 && glGetError() != GL_NO_ERROR; ++i) continue;
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, s.msaaFramebuffer);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+    glBlitFramebuffer(0, 0, w, h, 0, 0, w, h, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    if (s.presentChecked || glGetError() == GL_NO_ERROR) {
+      s.presentChecked = true;
+      SDL_GL_SwapWindow(s.window);
+      return;
+    }
+    s.presentDirect = false;
+  }
+  s.Resolve();
   glBindFramebuffer(GL_READ_FRAMEBUFFER, s.resolveFramebuffer);
   glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
   glBlitFramebuffer(0, 0, s.width, s.height, 0, 0, w, h, GL_COLOR_BUFFER_BIT, GL_LINEAR);

@@ -41,8 +41,12 @@ class Gpu {
   int CreateTexture(Bitmap&& image, TextureFilter filter = TextureFilter::Smooth, bool premultiplied = false);
   // A texture of this size with nothing in it yet, for a picture uploaded a band at a time with UpdateTexture.
   int CreateTexture(int width, int height, TextureFilter filter = TextureFilter::Smooth);
+  // A texture that keeps one byte a pixel, the alpha of what is uploaded to it, and draws as premultiplied white
+  // with that alpha: a picture of white ink (a star field) exactly as an RGBA texture would, at a quarter of the
+  // memory.
+  int CreateCoverageTexture(int width, int height, TextureFilter filter = TextureFilter::Smooth);
   // Replaces a sub-rectangle (x, y from the top left) of a texture, or of one layer of a layered texture, with the
-  // picture's pixels.
+  // picture's pixels (only their alpha, on a coverage texture).
   bool UpdateTexture(int texture, int x, int y, const Bitmap& pixels, bool premultiplied = false, int layer = 0);
   // A texture of equal layers (the pages of an atlas), smooth and clamped, every layer transparent at first. Quads
   // name their layer (Quad::layer, TexturePlace::layer), so pictures on different layers still draw in one call.

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
+#include <cstdlib>
 
 #include "engine/render/gradient.h"
 #include "engine/render/shapes.h"
@@ -114,6 +116,53 @@ TEST_F(GpuTest, AThousandSpritesTakeOneDrawCall) {
   gpu->Render(list, Color::Clear());
   EXPECT_EQ(gpu->LastDrawCalls(), 1);
   EXPECT_EQ(gpu->LastDrawCalls(), list.BatchCount());
+}
+
+// A picture of white ink on a coverage texture draws exactly as on an RGBA one: tinted, enlarged, shrunk, turned.
+TEST_F(GpuTest, ACoverageTextureDrawsWhiteInkAsAnRgbaTextureDoes) {
+  Bitmap ink(9, 7);
+  for (int y = 0; y < ink.height; ++y)
+    for (int x = 0; x < ink.width; ++x) {
+      uint8_t* p = ink.Pixel(x, y);
+      p[0] = p[1] = p[2] = 255;
+      p[3] = static_cast<uint8_t>((x * 37 + y * 91) % 256);
+    }
+  const int rgba = gpu->CreateTexture(ink);
+  const int coverage = gpu->CreateCoverageTexture(ink.width, ink.height);
+  ASSERT_NE(coverage, kWhiteTexture);
+  ASSERT_TRUE(gpu->UpdateTexture(coverage, 0, 0, ink));
+  EXPECT_FALSE(gpu->UpdateTexture(coverage, 1, 0, ink)) << "out of bounds";
+  auto draw = [&](int texture) {
+    DrawList list;
+    list.BeginLayer(PixelView());
+    const struct {
+      Vec2 at;
+      float scale, degrees;
+      Color tint;
+    } placings[] = {{{2, 3}, 2.7f, 0, Color::White()},
+                    {{30, 1}, 0.6f, 0, {1, 0.5f, 0.2f, 0.8f}},
+                    {{44, 6}, 2.2f, 33, {0.3f, 0.9f, 1, 1}}};
+    for (const auto& p : placings) {
+      Mat4 m = Mat4::Trs({p.at.x, p.at.y, 0}, Quat::AngleAxis(p.degrees, {0, 0, 1}), {p.scale, p.scale, 1});
+      Quad q;
+      q.corners[0] = m.TransformPoint({0, 0, 0});
+      q.corners[1] = m.TransformPoint({9, 0, 0});
+      q.corners[2] = m.TransformPoint({9, 7, 0});
+      q.corners[3] = m.TransformPoint({0, 7, 0});
+      q.texture = texture;
+      q.color = p.tint;
+      list.AddQuad(q);
+    }
+    gpu->Render(list, {0.1f, 0.2f, 0.3f, 1});
+    return gpu->ReadPixels();
+  };
+  Bitmap expected = draw(rgba);
+  Bitmap got = draw(coverage);
+  int worst = 0, inked = 0;
+  for (size_t i = 0; i < got.rgba.size(); ++i) worst = std::max(worst, std::abs(got.rgba[i] - expected.rgba[i]));
+  for (size_t i = 0; i < got.rgba.size(); i += 4) inked += expected.rgba[i] > 60;
+  EXPECT_EQ(worst, 0) << "largest difference in a channel";
+  EXPECT_GT(inked, 100) << "the ink is drawn at all";
 }
 
 TEST_F(GpuTest, LayersOfOneTextureDrawInOneCallAndSurviveGrowing) {

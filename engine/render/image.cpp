@@ -69,16 +69,21 @@ Banded ReadPngBands(png_structp png, png_infop info, int bandRows, const std::fu
   png_read_info(png, info);
   png_uint_32 width = png_get_image_width(png, info), height = png_get_image_height(png, info);
   int depth = png_get_bit_depth(png, info), type = png_get_color_type(png, info);
-  bool plain = depth == 8 && (type == PNG_COLOR_TYPE_RGBA || type == PNG_COLOR_TYPE_RGB) &&
-               png_get_interlace_type(png, info) == PNG_INTERLACE_NONE &&
-               !png_get_valid(png, info, PNG_INFO_iCCP | PNG_INFO_tRNS);
-  // A gamma other than the usual one is converted by the whole decoder; so it goes there.
+  // Up to 8 bits a sample, any colour type: the packer's pictures are palettes with transparency, which expand
+  // to straight RGBA exactly as the whole decoder gives them. Sixteen-bit samples and colour profiles are
+  // converted by the whole decoder; so they go there, and so does a gamma other than the usual one.
+  bool plain =
+      depth <= 8 && png_get_interlace_type(png, info) == PNG_INTERLACE_NONE && !png_get_valid(png, info, PNG_INFO_iCCP);
   png_fixed_point gamma = 0;
   if (png_get_gAMA_fixed(png, info, &gamma) && gamma != kSrgbFileGamma) plain = false;
   if (!plain) return Banded::NotBanded;
   if (width == 0 || height == 0 || width > kMaxDimension || height > kMaxDimension) return Banded::Failed;
-  if (type == PNG_COLOR_TYPE_RGB) png_set_filler(png, 0xFF, PNG_FILLER_AFTER);
+  png_set_expand(png);  // palette to RGB, transparency to alpha, grey below 8 bits to 8
+  if (type == PNG_COLOR_TYPE_GRAY || type == PNG_COLOR_TYPE_GRAY_ALPHA) png_set_gray_to_rgb(png);
+  if (!(type & PNG_COLOR_MASK_ALPHA) && !png_get_valid(png, info, PNG_INFO_tRNS))
+    png_set_filler(png, 0xFF, PNG_FILLER_AFTER);
   png_read_update_info(png, info);
+  if (png_get_rowbytes(png, info) != static_cast<size_t>(width) * 4) return Banded::NotBanded;
   start(static_cast<int>(width), static_cast<int>(height));
   for (png_uint_32 row = 0; row < height; row += static_cast<png_uint_32>(bandRows)) {
     int count = static_cast<int>(std::min<png_uint_32>(static_cast<png_uint_32>(bandRows), height - row));
@@ -232,6 +237,32 @@ void PremultiplyAlpha(Bitmap& image) {
     }
     for (int c = 0; c < 3; ++c) image.rgba[i + c] = static_cast<uint8_t>((image.rgba[i + c] * a + 127) / 255);
   }
+}
+
+bool IsWhiteInkPng(std::span<const uint8_t> bytes) {
+  if (!IsPng(bytes) || bytes.size() < 33) return false;
+  auto be32 = [&](size_t at) {
+    return (static_cast<uint32_t>(bytes[at]) << 24) | (bytes[at + 1] << 16) | (bytes[at + 2] << 8) | bytes[at + 3];
+  };
+  constexpr uint8_t kPaletteType = 3;
+  if (std::memcmp(&bytes[12], "IHDR", 4) != 0 || bytes[25] != kPaletteType) return false;
+  std::span<const uint8_t> palette, alpha;
+  // The palette and its transparency come before the first image data.
+  for (size_t at = 8; at + 8 <= bytes.size();) {
+    const size_t length = be32(at);
+    if (length > bytes.size() - at - 8) return false;
+    std::span<const uint8_t> data = bytes.subspan(at + 8, length);
+    if (std::memcmp(&bytes[at + 4], "PLTE", 4) == 0) palette = data;
+    if (std::memcmp(&bytes[at + 4], "tRNS", 4) == 0) alpha = data;
+    if (std::memcmp(&bytes[at + 4], "IDAT", 4) == 0) break;
+    at += 12 + length;
+  }
+  if (palette.empty() || palette.size() % 3 != 0) return false;
+  for (size_t i = 0; i < palette.size() / 3; ++i) {
+    const bool clear = i < alpha.size() && alpha[i] == 0;
+    if (!clear && (palette[3 * i] != 255 || palette[3 * i + 1] != 255 || palette[3 * i + 2] != 255)) return false;
+  }
+  return true;
 }
 
 std::optional<std::pair<int, int>> PeekImageSize(std::span<const uint8_t> bytes) {

@@ -37,11 +37,15 @@ constexpr std::size_t kLargePictureBytes = 4u << 20;
 // Decodes a PNG a band of rows at a time, for a picture too large to hold decoded beside its texture: `start` gets
 // the size first, then `band` each band (its first row from the top, and its pixels, `bandRows` rows or the rest).
 // The pixels are those DecodeImage gives. False, having called nothing or only `start`, for a PNG this cannot read
-// in bands (interlaced, not 8-bit RGB or RGBA, or with a colour space of its own) or one that does not decode:
+// in bands (interlaced, 16 bits a sample, or with a colour space of its own) or one that does not decode:
 // decode it whole then.
 bool DecodePngInBands(std::span<const uint8_t> bytes, int bandRows,
                       const std::function<void(int width, int height)>& start,
                       const std::function<void(int row, Bitmap& band)>& band);
+
+// True for a palette PNG whose every colour that is not wholly transparent is white: its pixels are white ink, with
+// the coverage in alpha (a star field, a glow), so a coverage texture holds it whole. Read from the palette alone.
+bool IsWhiteInkPng(std::span<const uint8_t> bytes);
 
 // An 8-bit RGBA PNG. Empty on failure.
 std::vector<uint8_t> EncodePng(const Bitmap& image);

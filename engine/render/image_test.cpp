@@ -2,9 +2,12 @@
 
 #include <gtest/gtest.h>
 #include <jpeglib.h>
+#include <png.h>
 
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
+#include <map>
 
 namespace explore {
 namespace {
@@ -92,6 +95,98 @@ TEST(Bitmap, APngReadInBandsGivesTheWholeDecodersPixels) {
   std::vector<uint8_t> cut(png.begin(), png.begin() + static_cast<long>(png.size() / 2));
   EXPECT_FALSE(DecodePngInBands(
       cut, 64, [](int, int) {}, [](int, Bitmap&) {}));
+}
+
+// The picture written as a PNG of another layout: a palette (with transparency) or grey, with or without alpha.
+std::vector<uint8_t> EncodeAs(const Bitmap& picture, png_uint_32 format) {
+  png_image png;
+  std::memset(&png, 0, sizeof png);
+  png.version = PNG_IMAGE_VERSION;
+  png.width = static_cast<png_uint_32>(picture.width);
+  png.height = static_cast<png_uint_32>(picture.height);
+  png.format = format;
+  std::vector<uint8_t> pixels, palette;
+  if (format & PNG_FORMAT_FLAG_COLORMAP) {
+    std::map<uint32_t, uint8_t> index;
+    for (size_t i = 0; i < picture.rgba.size(); i += 4) {
+      uint32_t c;
+      std::memcpy(&c, &picture.rgba[i], 4);
+      auto [it, added] = index.emplace(c, static_cast<uint8_t>(index.size()));
+      if (added) palette.insert(palette.end(), &picture.rgba[i], &picture.rgba[i] + 4);
+      pixels.push_back(it->second);
+    }
+    png.colormap_entries = static_cast<png_uint_32>(index.size());
+  } else {
+    // libpng converts the picture to the wanted layout as it reads the picture's RGBA encoding back.
+    std::vector<uint8_t> rgbaPng = EncodePng(picture);
+    png_image in;
+    std::memset(&in, 0, sizeof in);
+    in.version = PNG_IMAGE_VERSION;
+    if (!png_image_begin_read_from_memory(&in, rgbaPng.data(), rgbaPng.size())) return {};
+    in.format = format;
+    pixels.resize(PNG_IMAGE_SIZE(in));
+    if (!png_image_finish_read(&in, nullptr, pixels.data(), 0, nullptr)) return {};
+  }
+  png_alloc_size_t size = 0;
+  const void* colormap = palette.empty() ? nullptr : palette.data();
+  if (!png_image_write_to_memory(&png, nullptr, &size, 0, pixels.data(), 0, colormap)) return {};
+  std::vector<uint8_t> bytes(size);
+  if (!png_image_write_to_memory(&png, bytes.data(), &size, 0, pixels.data(), 0, colormap)) return {};
+  bytes.resize(size);
+  return bytes;
+}
+
+TEST(Bitmap, PalettesAndGreyPngsReadInBandsAsTheWholeDecoderReadsThem) {
+  // Three colours pack four pixels a byte; the checker has 35 colours, a byte a pixel; both have transparency.
+  Bitmap few(9, 5, 0x2040C0FF);
+  for (int x = 0; x < 9; ++x) std::memcpy(few.Pixel(x, x % 5), x % 2 ? "\xFF\x00\x00\x80" : "\x00\x00\x00\x00", 4);
+  const struct {
+    const char* name;
+    Bitmap picture;
+    png_uint_32 format;
+  } cases[] = {
+      {"palette of 35 with alpha", Checker(7, 5), PNG_FORMAT_RGBA_COLORMAP},
+      {"palette of 3 with alpha", few, PNG_FORMAT_RGBA_COLORMAP},
+      {"grey", Checker(7, 5), PNG_FORMAT_GRAY},
+      {"grey and alpha", Checker(7, 5), PNG_FORMAT_GA},
+      {"RGB", Checker(7, 5), PNG_FORMAT_RGB},
+  };
+  for (const auto& c : cases) {
+    std::vector<uint8_t> png = EncodeAs(c.picture, c.format);
+    ASSERT_FALSE(png.empty()) << c.name;
+    Bitmap whole = *DecodeImage(png);
+    Bitmap joined;
+    bool read = DecodePngInBands(
+        png, 2, [&](int w, int h) { joined = Bitmap(w, h); },
+        [&](int row, Bitmap& band) { std::copy(band.rgba.begin(), band.rgba.end(), joined.Pixel(0, row)); });
+    ASSERT_TRUE(read) << c.name;
+    EXPECT_EQ(joined.width, whole.width) << c.name;
+    EXPECT_EQ(joined.rgba, whole.rgba) << c.name;
+  }
+}
+
+TEST(Bitmap, WhiteInkIsToldFromThePaletteAlone) {
+  Bitmap stars(6, 4);  // transparent black around white dots of several strengths
+  for (int x = 0; x < 6; ++x) std::memcpy(stars.Pixel(x, x % 4), x % 2 ? "\xFF\xFF\xFF\x40" : "\xFF\xFF\xFF\xFF", 4);
+  Bitmap tinted = stars;
+  std::memcpy(tinted.Pixel(5, 3), "\xFF\xFE\xFF\x10", 4);  // one faint pixel off white
+  const struct {
+    const char* name;
+    std::vector<uint8_t> bytes;
+    bool ink;
+  } cases[] = {
+      {"white dots on clear", EncodeAs(stars, PNG_FORMAT_RGBA_COLORMAP), true},
+      {"one entry off white", EncodeAs(tinted, PNG_FORMAT_RGBA_COLORMAP), false},
+      {"a coloured palette", EncodeAs(Checker(7, 5), PNG_FORMAT_RGBA_COLORMAP), false},
+      {"white dots in full colour", EncodePng(stars), false},
+      {"a JPEG", EncodeGreyJpeg(4, 4, 255), false},
+      {"nothing", {}, false},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(IsWhiteInkPng(c.bytes), c.ink) << c.name;
+    // Cut anywhere, it reads no further than the bytes there are.
+    for (size_t cut = 0; cut < c.bytes.size(); cut += 7) IsWhiteInkPng(std::span<const uint8_t>(c.bytes.data(), cut));
+  }
 }
 
 TEST(Bitmap, DecodesJpegAsOpaqueRgba) {

@@ -144,10 +144,15 @@ int SceneRenderer::BandedTexture(std::span<const uint8_t> png) {
   auto size = PeekImageSize(png);
   if (!size || static_cast<size_t>(size->first) * static_cast<size_t>(size->second) * 4 < kLargePictureBytes) return 0;
   int id = 0;
+  // White ink keeps only its coverage: a quarter of the memory, drawn the same.
+  const bool ink = IsWhiteInkPng(png);
   bool read = DecodePngInBands(
-      png, kBandRows, [&](int width, int height) { id = gpu_->CreateTexture(width, height); },
+      png, kBandRows,
+      [&](int width, int height) {
+        id = ink ? gpu_->CreateCoverageTexture(width, height) : gpu_->CreateTexture(width, height);
+      },
       [&](int row, Bitmap& band) {
-        PremultiplyAlpha(band);
+        if (!ink) PremultiplyAlpha(band);
         gpu_->UpdateTexture(id, 0, row, band, true);
       });
   if (read) return id;

@@ -14,7 +14,7 @@ constexpr uint64_t kWhiteKey = ~0ull;  // no glyph key: those carry a face index
 }  // namespace
 
 void GlyphAtlas::AddPage() {
-  pages_.push_back({Bitmap(kPageSize, kPageSize), 0, 0, 0, std::nullopt});
+  pages_.push_back({std::vector<uint8_t>(static_cast<size_t>(kPageSize) * kPageSize), 0, 0, 0, std::nullopt});
   if (pages_.size() > 1) return;
   std::vector<uint8_t> white(kWhiteSize * kWhiteSize, 255);
   Insert(kWhiteKey, kWhiteSize, kWhiteSize, white.data(), kWhiteSize);
@@ -55,13 +55,9 @@ std::optional<AtlasGlyph> GlyphAtlas::Insert(uint64_t key, int width, int height
     Place(pages_.back(), w, h, &x, &y);
   }
   Page& page = pages_.back();
-  for (int row = 0; row < height; ++row) {
-    for (int col = 0; col < width; ++col) {
-      uint8_t c = coverage[row * pitch + col];
-      uint8_t* p = page.pixels.Pixel(x + kPadding + col, y + kPadding + row);
-      p[0] = p[1] = p[2] = p[3] = c;
-    }
-  }
+  for (int row = 0; row < height; ++row)
+    std::copy_n(coverage + static_cast<ptrdiff_t>(row) * pitch, width,
+                page.coverage.begin() + static_cast<ptrdiff_t>(y + kPadding + row) * kPageSize + x + kPadding);
   PixelRect changed{x, y, w, h};
   if (page.dirty) {
     int x0 = std::min(page.dirty->x, x), y0 = std::min(page.dirty->y, y);
@@ -73,6 +69,20 @@ std::optional<AtlasGlyph> GlyphAtlas::Insert(uint64_t key, int width, int height
   AtlasGlyph glyph{static_cast<int>(pages_.size()) - 1, x + kPadding, y + kPadding, width, height};
   glyphs_[key] = glyph;
   return glyph;
+}
+
+Bitmap GlyphAtlas::PagePixels(int page, const PixelRect& region) const {
+  if (page < 0 || page >= PageCount() || region.width <= 0 || region.height <= 0 || region.x < 0 || region.y < 0 ||
+      region.x + region.width > kPageSize || region.y + region.height > kPageSize)
+    return {};
+  const std::vector<uint8_t>& coverage = pages_[page].coverage;
+  Bitmap out(region.width, region.height);
+  for (int row = 0; row < region.height; ++row) {
+    const uint8_t* from = coverage.data() + static_cast<size_t>(region.y + row) * kPageSize + region.x;
+    uint8_t* to = out.Pixel(0, row);
+    for (int col = 0; col < region.width; ++col, to += 4) to[0] = to[1] = to[2] = to[3] = from[col];
+  }
+  return out;
 }
 
 std::optional<PixelRect> GlyphAtlas::TakeDirty(int page) {

@@ -1,7 +1,8 @@
 #pragma once
-// Rasterised glyphs packed into square pages. Pages are CPU pictures (premultiplied white, coverage in every
-// channel); each remembers the rectangle changed since the caller last uploaded it. The first page also holds a
-// block of opaque white, so that untextured shapes can draw from the same texture as the text over them.
+// Rasterised glyphs packed into square pages. A page keeps one byte of coverage a pixel (a quarter of the picture
+// it is drawn as: premultiplied white, coverage in every channel) and remembers the rectangle changed since the
+// caller last uploaded it. The first page also holds a block of opaque white, so that untextured shapes can draw
+// from the same texture as the text over them.
 #include <cstdint>
 #include <optional>
 #include <unordered_map>
@@ -31,13 +32,14 @@ class GlyphAtlas {
   AtlasGlyph White();
 
   int PageCount() const { return static_cast<int>(pages_.size()); }
-  const Bitmap& PagePixels(int page) const { return pages_[page].pixels; }
+  // A region of a page as it is drawn: premultiplied white, the coverage in every channel. Empty outside the page.
+  Bitmap PagePixels(int page, const PixelRect& region) const;
   // The region changed since the last call (x, y from the top left), and forgets it.
   std::optional<PixelRect> TakeDirty(int page);
 
  private:
   struct Page {
-    Bitmap pixels;
+    std::vector<uint8_t> coverage;  // kPageSize rows of kPageSize, top first
     int shelfX = 0, shelfY = 0, shelfHeight = 0;
     std::optional<PixelRect> dirty;
   };

@@ -24,7 +24,10 @@ TEST(GlyphAtlas, PacksWithoutOverlapAndTracksDirtyRegions) {
     }
   }
   const AtlasGlyph& first = placed.front();
-  EXPECT_EQ(atlas.PagePixels(0).Pixel(first.x, first.y)[3], 200);
+  Bitmap drawn = atlas.PagePixels(0, {first.x - 1, first.y - 1, 2, 2});
+  EXPECT_EQ(drawn.Pixel(1, 1)[3], 200) << "the glyph";
+  EXPECT_EQ(drawn.Pixel(0, 0)[3], 0) << "its padding";
+  EXPECT_TRUE(atlas.PagePixels(0, {GlyphAtlas::kPageSize - 1, 0, 2, 1}).Empty()) << "past the page's edge";
   EXPECT_EQ(atlas.Find(5)->x, placed[5].x);
 
   std::optional<PixelRect> dirty = atlas.TakeDirty(0);
@@ -48,7 +51,7 @@ TEST(GlyphAtlas, TheFirstPageKeepsABlockOfWhiteThatNoGlyphCovers) {
   // Every texel of the block is opaque white (premultiplied), so smooth sampling anywhere inside gives white.
   for (int y = white.y; y < white.y + white.height; ++y)
     for (int x = white.x; x < white.x + white.width; ++x)
-      for (int c = 0; c < 4; ++c) ASSERT_EQ(atlas.PagePixels(0).Pixel(x, y)[c], 255);
+      for (int c = 0; c < 4; ++c) ASSERT_EQ(atlas.PagePixels(0, {x, y, 1, 1}).Pixel(0, 0)[c], 255);
   bool apart = glyph->x >= white.x + white.width + 1 || white.x >= glyph->x + glyph->width + 1 ||
                glyph->y >= white.y + white.height + 1 || white.y >= glyph->y + glyph->height + 1;
   EXPECT_TRUE(apart) << "at least one empty texel between them";

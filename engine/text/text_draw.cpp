@@ -1,15 +1,15 @@
 #include "engine/text/text_draw.h"
 
-#include <cstring>
+#include <algorithm>
 
 namespace explore {
 
 int AtlasTextures::Grow(Gpu& gpu) {
   constexpr int kPage = GlyphAtlas::kPageSize;
   if (texture_ == kWhiteTexture) {
-    texture_ = gpu.CreateLayeredTexture(kPage, kPage, 1);
+    texture_ = gpu.CreateLayeredTexture(kPage, kPage, kFirstLayers);
     if (texture_ == kWhiteTexture) return -1;
-  } else if (!gpu.AddLayers(texture_, 1)) {
+  } else if (layers_ >= gpu.LayerCount(texture_) && !gpu.AddLayers(texture_, 1)) {
     return -1;
   }
   return layers_++;
@@ -22,6 +22,7 @@ int AtlasTextures::LayerOfPage(int page) const {
 }
 
 void AtlasTextures::Sync(Gpu& gpu, GlyphAtlas& atlas) {
+  constexpr int kPage = GlyphAtlas::kPageSize, kBandRows = 128;
   const AtlasGlyph white = atlas.White();
   for (int page = 0; page < atlas.PageCount(); ++page) {
     std::optional<PixelRect> dirty = atlas.TakeDirty(page);
@@ -29,21 +30,20 @@ void AtlasTextures::Sync(Gpu& gpu, GlyphAtlas& atlas) {
       int layer = Grow(gpu);
       if (layer < 0) return;
       pageLayers_.push_back(layer);
-      gpu.UpdateTexture(texture_, 0, 0, atlas.PagePixels(page), true, layer);
+      // The whole page (another GPU may have taken what changed), a band of rows at a time, so that the page is
+      // never held whole as a picture.
+      for (int row = 0; row < kPage; row += kBandRows)
+        gpu.UpdateTexture(texture_, 0, row, atlas.PagePixels(page, {0, row, kPage, std::min(kBandRows, kPage - row)}),
+                          true, layer);
       continue;
     }
     if (!dirty) continue;
-    const Bitmap& pixels = atlas.PagePixels(page);
-    Bitmap part(dirty->width, dirty->height);
-    for (int row = 0; row < dirty->height; ++row) {
-      std::memcpy(part.Pixel(0, row), pixels.Pixel(dirty->x, dirty->y + row), static_cast<size_t>(dirty->width) * 4);
-    }
-    gpu.UpdateTexture(texture_, dirty->x, dirty->y, part, true, pageLayers_[page]);
+    gpu.UpdateTexture(texture_, dirty->x, dirty->y, atlas.PagePixels(page, *dirty), true, pageLayers_[page]);
   }
-  constexpr float kPage = GlyphAtlas::kPageSize;
+  constexpr float kSide = kPage;
   white_ = {texture_,
             LayerOfPage(white.page),
-            {(white.x + white.width / 2.0f) / kPage, (white.y + white.height / 2.0f) / kPage, 0, 0}};
+            {(white.x + white.width / 2.0f) / kSide, (white.y + white.height / 2.0f) / kSide, 0, 0}};
 }
 
 void AppendText(DrawList& list, const TextLayout& layout, const Mat4& transform, const AtlasTextures& atlas,

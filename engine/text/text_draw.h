@@ -14,12 +14,17 @@ namespace explore {
 // that others pack (a scene's small pictures). Everything drawn from it, text, pictures and the white block under
 // untextured shapes, batches into one draw call. Layers are handed out in order and never move, so a quad recorded
 // earlier stays true when the texture grows. Call Sync before rendering a frame with text.
+//
+// Growing copies every layer into a larger texture, so for a moment both are held (and the driver may keep the old
+// one until the next draw). The texture is therefore made with room for the first glyph page and the first page
+// of pictures, which nearly every scene has (the shell's own buttons are pictures), and grows only past that.
 class AtlasTextures {
  public:
   // Uploads what changed on the glyph pages, giving new pages their layers. The first page (with the white block)
   // is made if there is none yet.
   void Sync(Gpu& gpu, GlyphAtlas& atlas);
-  // A new, transparent layer for someone else's page; -1 without a texture.
+  // A new, transparent layer for someone else's page (growing the texture when it has no spare one); -1 without
+  // a texture.
   int AddLayer(Gpu& gpu);
 
   // The layered texture; kWhiteTexture before the first Sync.
@@ -32,8 +37,9 @@ class AtlasTextures {
  private:
   int Grow(Gpu& gpu);
 
+  static constexpr int kFirstLayers = 2;
   int texture_ = kWhiteTexture;
-  int layers_ = 0;
+  int layers_ = 0;  // handed out; the texture may have more
   std::vector<int> pageLayers_;
   TexturePlace white_;
 };

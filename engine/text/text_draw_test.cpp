@@ -96,5 +96,52 @@ TEST(TextDraw, GlyphsOnEveryPageAndTheWhiteBlockShareOneDrawCall) {
   EXPECT_EQ(rule[0] + rule[1] + rule[2] + rule[3], 4 * 255) << "the white block draws pure white";
 }
 
+TEST(TextDraw, TheFirstPageOfPicturesNeedsNoGrowingAndGrowingKeepsEveryEarlierLayer) {
+  std::string error;
+  std::unique_ptr<Gpu> gpu = Gpu::OpenHeadless(30, 10, &error);
+  if (!gpu) GTEST_SKIP() << "no headless GPU: " << error;
+  GlyphAtlas glyphs;
+  AtlasTextures atlas;
+  atlas.Sync(*gpu, glyphs);
+  const int texture = atlas.Texture();
+  EXPECT_EQ(gpu->LayerCount(texture), 2) << "made with room for a page of pictures";
+  const int first = atlas.AddLayer(*gpu);
+  EXPECT_EQ(first, 1);
+  EXPECT_EQ(gpu->LayerCount(texture), 2) << "the spare layer, without growing";
+  ASSERT_TRUE(gpu->UpdateTexture(texture, 0, 0, Bitmap(4, 4, 0xFF0000FF), false, first));
+  const int second = atlas.AddLayer(*gpu);
+  EXPECT_EQ(second, 2);
+  EXPECT_EQ(gpu->LayerCount(texture), 3);
+  EXPECT_EQ(atlas.Texture(), texture) << "grown under the same id";
+  ASSERT_TRUE(gpu->UpdateTexture(texture, 0, 0, Bitmap(4, 4, 0x0000FFFF), false, second));
+
+  // The white block (the glyph page), the red picture and the blue one side by side, each still where it was put.
+  DrawList list;
+  list.BeginLayer(Mat4::Ortho(0, 30, 0, 10, -1, 1));
+  constexpr float kTexel = 1.0f / GlyphAtlas::kPageSize;
+  const TexturePlace places[3] = {atlas.White(),
+                                  {texture, first, {kTexel, kTexel, 2 * kTexel, 2 * kTexel}},
+                                  {texture, second, {kTexel, kTexel, 2 * kTexel, 2 * kTexel}}};
+  for (int i = 0; i < 3; ++i) {
+    Quad q;
+    q.corners[0] = {i * 10.0f, 0, 0};
+    q.corners[1] = {i * 10.0f + 10, 0, 0};
+    q.corners[2] = {i * 10.0f + 10, 10, 0};
+    q.corners[3] = {i * 10.0f, 10, 0};
+    q.uv = places[i].uv;
+    q.texture = places[i].texture;
+    q.layer = places[i].layer;
+    list.AddQuad(q);
+  }
+  gpu->Render(list, Color::Clear());
+  Bitmap shot = gpu->ReadPixels();
+  const uint32_t want[3] = {0xFFFFFFFF, 0xFF0000FF, 0x0000FFFF};
+  for (int i = 0; i < 3; ++i) {
+    const uint8_t* p = shot.Pixel(i * 10 + 5, 5);
+    const uint32_t got = (uint32_t(p[0]) << 24) | (p[1] << 16) | (p[2] << 8) | p[3];
+    EXPECT_EQ(got, want[i]) << "layer " << i;
+  }
+}
+
 }  // namespace
 }  // namespace explore

@@ -243,6 +243,17 @@ TEST_F(BrowserTest, ABadAnswerHidesTheIndicatorKeepsTheDataAndShowsThePopup) {
   }
 }
 
+// A lesson launched while the catalogue is on its way replaces the browser's scene: the indicator must not stay
+// over the lesson.
+TEST_F(BrowserTest, LeavingDuringAFetchTakesTheIndicatorAway) {
+  Load();
+  ASSERT_TRUE(loading);
+  std::string error;
+  ASSERT_TRUE(world.LoadNow({"Lesson", *Json::Parse(R"({"objects":[]})"), nullptr}, &error)) << error;
+  Frames(1);
+  EXPECT_FALSE(loading);
+}
+
 TEST_F(BrowserTest, AFailedRequestShowsThePopupAndTheLogHoldsNoQuery) {
   Load();
   ASSERT_TRUE(Fetched());

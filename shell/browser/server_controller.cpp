@@ -41,9 +41,14 @@ bool ServerController::TakeAnswer(const std::string& text) {
   return true;
 }
 
+void ServerController::OnDestroy() {
+  if (fetching_ > 0) CallIfSet(Services().hideLoading);
+}
+
 Routine ServerController::Fetch() {
   if (auto* ui = UIHandler::Instance.Get()) ui->ShowMainCanvas();
   CallIfSet(Services().showLoading);
+  ++fetching_;
   // Shared with the request, which may finish after this component has gone.
   auto result = std::make_shared<std::optional<HttpResult>>();
   HttpClient* client = Services().client;
@@ -56,6 +61,7 @@ Routine ServerController::Fetch() {
   // The frame keeps `result` alive while it waits.
   const std::optional<HttpResult>* arrived = result.get();
   co_await Until([arrived] { return arrived->has_value(); });
+  --fetching_;
 
   const HttpResult& r = **result;
   if (r.kind == HttpResultKind::Ok) {

@@ -26,9 +26,12 @@ class ServerController : public Singleton<ServerController> {
   void LoadServerController();
   // Applies an answer as the fetch does: true when it was taken.
   bool TakeAnswer(const std::string& text);
+  // Leaving the browser with a fetch on its way (a lesson launched meanwhile) takes its loading indicator away too.
+  void OnDestroy() override;
 
  private:
   Routine Fetch();
+  int fetching_ = 0;  // fetches started and not yet finished
 };
 
 }  // namespace explore::ExploreByZUF

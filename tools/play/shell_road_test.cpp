@@ -327,6 +327,8 @@ TEST_F(ShellRoad, ALessonNamedAheadIsReadDuringStartUpAndOpenedOnce) {
     EXPECT_THAT(Since(player, from), ElementsAre("setLandscape", "simulationLoaded"));
     EXPECT_EQ(player.GetWorld().SceneName(), "LabOne");
     EXPECT_EQ(fresh.Requests(kBundle), 1) << "the launch took what start-up asked for";
+    player.Wait(0.5f);
+    EXPECT_FALSE(player.Shell().Panels().LoadingShown()) << "the lesson shows, not the loading panel";
     // Taken once: a restart reads the cached bundle again, as it would have without the preparation.
     player.Host("Reset");
     ASSERT_TRUE(player.RunUntil([&] { return player.Messages().size() == from + 4; }, 5));

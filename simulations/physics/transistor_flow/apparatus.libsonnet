@@ -45,14 +45,16 @@ local collectorCount = 120;
     kit.obj(w[0], at=w[1]) + kit.with('BoxCollider2D', { size: w[2], friction: 0.05 })
     for w in walls
   ] + [
-    // Hangs from its pin across the base channel; base electrons push it open, and its spring shuts it.
+    // Hangs from its pin across the base channel; base electrons push it open, and its spring shuts it. Its top
+    // stays clear of the ceiling and it is slippery, so that neither the ceiling nor the base electrons left lying
+    // under it when the base current is held can keep it from shutting.
     kit.obj('Flap', at=$.flapPin) + kit.with('SpriteRenderer', {
       sprite: 'art/flap.svg',
       size: [0.16, 0.56],
       pivot: [0.5, 0.9],
       sortingOrder: 4,
     }) + kit.with('Rigidbody2D', { mass: 0.05, gravityScale: 0, angularDrag: 0.5 })
-    + kit.with('BoxCollider2D', { size: [0.06, 0.46], offset: [0, -0.24], friction: 0.05 })
+    + kit.with('BoxCollider2D', { size: [0.06, 0.41], offset: [0, -0.265], friction: 0 })
     + kit.with('HingeJoint2D', {
       useLimits: true,
       lowerAngle: 0,

@@ -56,6 +56,8 @@ TEST(TransistorFlow, CollectorCurrentFlowsOnlyWhileTheBaseCurrentDoes) {
   Player pupil("TransistorFlow");
   auto& streams = *pupil.GetWorld().Find("Streams")->Get<TransistorController>();
   EXPECT_FALSE(streams.Flow) << "the base stream runs at first";
+  const size_t collectors = pupil.GetWorld().Find("Collector waiting")->ChildCount() +
+                            pupil.GetWorld().Find("Collector active")->ChildCount();
   pupil.Wait(4);
   pupil.Checkpoint("flowing");
   Ammeter meter(pupil);
@@ -75,8 +77,14 @@ TEST(TransistorFlow, CollectorCurrentFlowsOnlyWhileTheBaseCurrentDoes) {
   EXPECT_NEAR(FlapAngle(pupil), 0, 3);
   EXPECT_GE(waiting.ChildCount(), waitingThen) << "no base electron is launched while held";
   EXPECT_EQ(meter.PerSecond(3), 0) << "no base current, no collector current";
-  EXPECT_GT(pupil.GetWorld().Find("Collector active")->ChildCount(), 100u)
-      << "the collector electrons wait at the gate";
+  Object& atGate = *pupil.GetWorld().Find("Collector active");
+  EXPECT_GT(atGate.ChildCount(), 100u) << "the collector electrons wait at the gate";
+  // The carriers are the same electrons going round: none is made while they wait, and every one in flight lies
+  // in the heap above the closed gate.
+  pupil.Wait(2);
+  EXPECT_EQ(atGate.ChildCount() + pupil.GetWorld().Find("Collector waiting")->ChildCount(), collectors);
+  float gateY = pupil.GetWorld().Find("Gate")->Position().y;
+  for (auto& e : atGate.Children()) EXPECT_GT(e->Position().y, gateY) << "an electron got past the closed gate";
   pupil.Checkpoint("held");
 
   pupil.Tap("Release");
