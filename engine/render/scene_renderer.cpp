@@ -336,9 +336,10 @@ void SceneRenderer::ForgetPicture(const Sprite& sprite) {
 
 void SceneRenderer::SizeAtlas() {
   atlasSized_ = true;
-  // The small pictures the scene's objects hold, shown or not, that are not uploaded yet (pictures a scene only
-  // swaps in later, such as an animation's frames, may still grow it); what earlier scenes left and this one does not
-  // reuse goes before this scene uploads (ForgetOlderLeft), and its room with it.
+  // The small pictures of what the first frame shows that are not uploaded yet. Hidden objects' pictures are not
+  // counted: a panel shown later (or never) would hold pages from the start, which cost more than a later growth; what
+  // earlier scenes left and this one does not reuse goes before this scene uploads (ForgetOlderLeft), and its room with
+  // it.
   std::unordered_set<const Sprite*> seen;
   std::unordered_set<std::string> reused;
   std::vector<std::pair<int, int>> sizes;
@@ -357,7 +358,9 @@ void SceneRenderer::SizeAtlas() {
     sizes.push_back(*size);
   };
   World::Current().Visit([&](Object& o) {
+    if (!o.Active()) return;
     for (auto& c : o.Components()) {
+      if (!c->ActiveAndEnabled()) continue;
       if (auto* s = ComponentAs<SpriteRenderer>(c.get())) add(s->sprite);
       if (auto* i = ComponentAs<Image>(c.get())) add(i->sprite);
       if (auto* p = ComponentAs<ParticleSystem>(c.get())) add(p->sprite);
