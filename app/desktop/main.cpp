@@ -128,6 +128,7 @@ int main(int argc, char** argv) {
   // The window's size until it opens and says how many pixels it has.
   explore::SetScreen({static_cast<float>(width), static_cast<float>(height)});
   explore::WorkerPool pool(2);
+  pool.Share();  // scenes hand it their own background work, such as preparing a video
   explore::HttpClient client(pool);
   explore::DownloadCacheSettings cacheSettings;
   cacheSettings.folder = data / "cache";

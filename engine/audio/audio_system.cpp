@@ -30,7 +30,7 @@ Event<const std::string&>& AudioSystem::UnknownSoundNamed() {
 ClipPtr ClipOf(const SoundRef& sound) {
   if (!sound) return nullptr;
   if (!sound->decoded) {
-    ClipPtr clip = ClipCache::Shared().Get(sound->name, sound->ogg);
+    ClipPtr clip = ClipCache::Shared().Get(sound->name, sound->ogg, sound->oggHash);
     if (!clip) return nullptr;
     sound->decoded = std::const_pointer_cast<Clip>(clip);
   }

@@ -1,14 +1,14 @@
 #include "engine/audio/clip_cache.h"
 
-#include <string_view>
+#include "engine/scene/assets.h"
 
 namespace explore {
 namespace {
 
 // The name, the length and a hash of every byte: two sounds that share all three are the same file.
-std::string KeyOf(const std::string& name, std::span<const std::uint8_t> ogg) {
-  std::string_view bytes(reinterpret_cast<const char*>(ogg.data()), ogg.size());
-  return name + '\0' + std::to_string(ogg.size()) + ':' + std::to_string(std::hash<std::string_view>{}(bytes));
+std::string KeyOf(const std::string& name, std::span<const std::uint8_t> ogg, std::size_t hash) {
+  if (hash == 0) hash = BytesHash(ogg);
+  return name + '\0' + std::to_string(ogg.size()) + ':' + std::to_string(hash);
 }
 
 size_t SampleBytes(const Clip& clip) { return clip.Samples().size() * sizeof(float); }
@@ -20,8 +20,8 @@ ClipCache& ClipCache::Shared() {
   return cache;
 }
 
-ClipPtr ClipCache::Get(const std::string& name, std::span<const std::uint8_t> ogg) {
-  std::string key = KeyOf(name, ogg);
+ClipPtr ClipCache::Get(const std::string& name, std::span<const std::uint8_t> ogg, std::size_t oggHash) {
+  std::string key = KeyOf(name, ogg, oggHash);
   if (auto it = entries_.find(key); it != entries_.end()) {
     it->second.lastUse = ++uses_;
     return it->second.clip;

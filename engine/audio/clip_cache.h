@@ -16,8 +16,9 @@ class ClipCache {
   static constexpr size_t kKeptBytes = 24u << 20;
 
   static ClipCache& Shared();
-  // The clip of these bytes, decoded now unless it is kept; null when they do not decode.
-  ClipPtr Get(const std::string& name, std::span<const std::uint8_t> ogg);
+  // The clip of these bytes, decoded now unless it is kept; null when they do not decode. `oggHash` is BytesHash of
+  // the bytes when the caller knows it already (0: worked out here).
+  ClipPtr Get(const std::string& name, std::span<const std::uint8_t> ogg, std::size_t oggHash = 0);
   size_t KeptBytes() const { return keptBytes_; }
   void Clear();
 

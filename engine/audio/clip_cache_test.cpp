@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/audio/ogg_testing.h"
+#include "engine/scene/assets.h"
 
 namespace explore {
 namespace {
@@ -20,6 +21,9 @@ TEST(ClipCache, TheSameBytesDecodeOnceAndOthersApart) {
   EXPECT_NE(cache.Get("tone", high), first);
   EXPECT_NE(cache.Get("other", low), first);
   EXPECT_EQ(cache.KeptBytes(), 3 * first->Samples().size() * sizeof(float));
+  // A hash worked out where the file was read is the one the cache would have worked out.
+  EXPECT_EQ(cache.Get("tone", copy, BytesHash(copy)), first);
+  EXPECT_NE(cache.Get("tone", copy, BytesHash(high)), first) << "a different hash is a different file";
 }
 
 TEST(ClipCache, UnreadableBytesAreNotKept) {

@@ -35,6 +35,7 @@ bool AddAsset(const Bundle& bundle, const std::string& name, const Json& row, As
     auto sound = std::make_shared<SoundClip>();
     sound->name = name;
     sound->ogg.assign(bytes->begin(), bytes->end());
+    sound->oggHash = BytesHash(sound->ogg);  // here on the loading worker, not when the scene first plays it
     store.AddSound(std::move(sound));
   } else if (kind == "video") {
     auto video = std::make_shared<VideoClip>();

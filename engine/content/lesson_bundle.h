@@ -13,8 +13,8 @@
 namespace explore {
 
 struct LessonBundle {
-  Json item;                           // key, title, subject, grade, orientation, listed, scenes
-  std::map<std::string, Json> scenes;  // by scene name ("scene" for scene.jsonnet)
+  Json item;                                // key, title, subject, grade, orientation, listed, scenes
+  std::map<std::string, SceneJson> scenes;  // by scene name ("scene" for scene.jsonnet), shared by every load
   std::shared_ptr<AssetStore> assets;
   // The first scene, ready to load.
   SceneDocument FirstScene() const;

@@ -12,7 +12,10 @@
 namespace explore {
 
 // Decoded pixels held ahead of drawing, at most, for one lesson; pictures past it are decoded when first drawn.
-constexpr std::size_t kDecodeAheadBytes = 64u << 20;
+// Pixels decoded ahead stay until their picture is first drawn, which for a lesson's hidden parts (another source,
+// an animation's frames) may be never: this bounds what they add to peak memory. A backdrop and a first screen's
+// pictures fit well within it.
+constexpr std::size_t kDecodeAheadBytes = 16u << 20;
 
 // Decodes the sprite's PNG or JPEG into `decoded`, premultiplied. False, leaving the sprite as it was, when the
 // bytes do not decode (the renderer then reports it when the picture is first drawn) or when it holds pixels already.

@@ -1,5 +1,6 @@
 #include "engine/net/worker_pool.h"
 
+#include <atomic>
 #include <exception>
 #include <string>
 
@@ -7,12 +8,22 @@
 
 namespace explore {
 
+namespace {
+std::atomic<WorkerPool*> shared{nullptr};
+}  // namespace
+
+WorkerPool* WorkerPool::Shared() { return shared.load(); }
+
+void WorkerPool::Share() { shared.store(this); }
+
 WorkerPool::WorkerPool(int threads) {
   if (threads < 1) threads = 1;
   for (int i = 0; i < threads; ++i) workers.emplace_back([this] { WorkerLoop(); });
 }
 
 WorkerPool::~WorkerPool() {
+  WorkerPool* self = this;
+  shared.compare_exchange_strong(self, nullptr);
   {
     std::lock_guard lock(mutex);
     stopping = true;

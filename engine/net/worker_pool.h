@@ -28,6 +28,12 @@ class WorkerPool {
   // finished. The headless player waits for this so that runs do not depend on the machine's speed.
   bool Idle();
 
+  // The pool whose Poll() the frame loop calls, for engine components to hand their own background work to (a
+  // video's preparation). Null when there is none: such work then runs at once, on the caller's thread.
+  static WorkerPool* Shared();
+  // Makes this pool the shared one, until it is destroyed or another pool is shared.
+  void Share();
+
  private:
   void WorkerLoop();
 

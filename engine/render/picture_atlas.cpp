@@ -107,6 +107,19 @@ std::optional<PictureAtlas::Picture> PictureAtlas::Add(Gpu& gpu, AtlasTextures& 
   return Picture{{atlas.Texture(), layer, uv, limit}, *spot};
 }
 
+void PictureAtlas::Reserve(Gpu& gpu, AtlasTextures& atlas, std::vector<std::pair<int, int>> sizes,
+                           const std::vector<Picture>& going) const {
+  // Tallest first, as a shelf packer packs tightest; the pictures may later come in another order, which rarely
+  // needs a page more.
+  std::stable_sort(sizes.begin(), sizes.end(), [](auto& a, auto& b) { return a.second > b.second; });
+  ShelfPacker trial = packer_;
+  for (const Picture& picture : going) trial.Release(picture.spot);
+  for (auto [width, height] : sizes)
+    if (Fits(width, height)) trial.Place(width + 2 * kGutter, height + 2 * kGutter);
+  const int newPages = trial.PageCount() - static_cast<int>(layers_.size());
+  if (newPages > 0) atlas.Reserve(gpu, newPages);
+}
+
 void PictureAtlas::Remove(const Picture& picture) { packer_.Release(picture.spot); }
 
 }  // namespace explore

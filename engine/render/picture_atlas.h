@@ -8,6 +8,7 @@
 // of its own clamped at its edges reads, however far outside a quad's edge pixels sample; a gutter of the picture's
 // own edge pixels keeps rounding at that limit from ever reaching a neighbour.
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "engine/render/draw_list.h"
@@ -64,6 +65,11 @@ class PictureAtlas {
   };
   // Packs and uploads a premultiplied picture; absent when it does not fit or the atlas has no texture.
   std::optional<Picture> Add(Gpu& gpu, AtlasTextures& atlas, const Bitmap& premultiplied);
+  // Makes the atlas texture room, in one step, for the pages that packing pictures of these sizes (without their
+  // gutters) would open once the `going` pictures are removed, so that adding them one by one never grows it again;
+  // sizes that do not fit are skipped.
+  void Reserve(Gpu& gpu, AtlasTextures& atlas, std::vector<std::pair<int, int>> sizes,
+               const std::vector<Picture>& going) const;
   // Gives the picture's room back (its pixels stay until something new is packed there).
   void Remove(const Picture& picture);
   int Count() const { return packer_.LiveCount(); }

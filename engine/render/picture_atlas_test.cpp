@@ -176,5 +176,34 @@ TEST(PictureAtlas, APackedPictureDrawsAsItsOwnTextureWouldWithoutBleeding) {
   EXPECT_FALSE(pictures.Add(*gpu, atlas, Bitmap(600, 20))) << "large pictures keep textures of their own";
 }
 
+// A scene's pictures reserved up front are then added without growing the atlas texture (growing holds the old and
+// the new texture at once); pictures that another scene leaves free their room for the reservation.
+TEST(PictureAtlas, ReservedPagesTakeTheScenesPicturesWithoutGrowing) {
+  std::string error;
+  auto gpu = Gpu::OpenHeadless(16, 16, &error);
+  if (!gpu) GTEST_SKIP() << "no headless GPU: " << error;
+  GlyphAtlas glyphs;
+  AtlasTextures atlas;
+  atlas.Sync(*gpu, glyphs);
+  PictureAtlas pictures;
+  auto old = pictures.Add(*gpu, atlas, Bitmap(500, 500));  // fills its page's first shelf
+  ASSERT_TRUE(old);
+  const int before = gpu->LayerCount(atlas.Texture());
+
+  // Four 400-pixel pictures fill a page: eight take the old one's page and one more once it goes (two beside it).
+  std::vector<std::pair<int, int>> sizes(8, {400, 400});
+  sizes.push_back({600, 20});  // too large for the atlas: not counted
+  pictures.Reserve(*gpu, atlas, sizes, {*old});
+  EXPECT_EQ(gpu->LayerCount(atlas.Texture()), before + 1);
+  pictures.Reserve(*gpu, atlas, sizes, {*old});
+  EXPECT_EQ(gpu->LayerCount(atlas.Texture()), before + 1) << "reserving again adds nothing";
+
+  pictures.Remove(*old);
+  for (int i = 0; i < 8; ++i) ASSERT_TRUE(pictures.Add(*gpu, atlas, Bitmap(400, 400)));
+  EXPECT_EQ(gpu->LayerCount(atlas.Texture()), before + 1) << "the pictures fit the reserved layers";
+  pictures.Reserve(*gpu, atlas, sizes, {});
+  EXPECT_EQ(gpu->LayerCount(atlas.Texture()), before + 3) << "eight more take two more pages";
+}
+
 }  // namespace
 }  // namespace explore

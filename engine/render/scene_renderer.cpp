@@ -5,6 +5,7 @@
 #include <cmath>
 #include <string>
 #include <string_view>
+#include <unordered_set>
 
 #include "engine/core/log.h"
 #include "engine/render/camera.h"
@@ -13,6 +14,7 @@
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/object.h"
 #include "engine/text/text_draw.h"
+#include "engine/ui/image.h"
 #include "engine/ui/screen.h"
 
 namespace explore {
@@ -102,6 +104,7 @@ void SceneRenderer::SetGpu(Gpu* gpu, bool drawEveryFrame) {
   cubes_.clear();
   frameVersions_.clear();
   atlas_ = PictureAtlas();
+  atlasSized_ = false;
   gpu_ = gpu;
   // Canvas pictures share this renderer's textures; the shared atlas (glyphs, white, small pictures) lives in the
   // canvas drawer, on the same GPU.
@@ -331,8 +334,48 @@ void SceneRenderer::ForgetPicture(const Sprite& sprite) {
   frameVersions_.erase(&sprite);
 }
 
+void SceneRenderer::SizeAtlas() {
+  atlasSized_ = true;
+  // The small pictures of what the first frame shows that are not uploaded yet. Hidden objects' pictures are not
+  // counted: a panel shown later (or never) would hold pages from the start, which cost more than a later growth; what
+  // earlier scenes left and this one does not reuse goes before this scene uploads (ForgetOlderLeft), and its room with
+  // it.
+  std::unordered_set<const Sprite*> seen;
+  std::unordered_set<std::string> reused;
+  std::vector<std::pair<int, int>> sizes;
+  auto add = [&](const SpriteRef& sprite) {
+    if (!sprite || !seen.insert(sprite.get()).second) return;
+    if (sprite->decodeFailed || !sprite->frame.empty() || textures_.count(sprite.get())) return;
+    auto size = PeekImageSize(sprite->png);
+    if (!size || !PictureAtlas::Fits(size->first, size->second)) return;
+    if (!left_.empty()) {
+      std::string content = ContentKey(*sprite);
+      if (left_.count(content)) {
+        reused.insert(std::move(content));
+        return;
+      }
+    }
+    sizes.push_back(*size);
+  };
+  World::Current().Visit([&](Object& o) {
+    if (!o.Active()) return;
+    for (auto& c : o.Components()) {
+      if (!c->ActiveAndEnabled()) continue;
+      if (auto* s = ComponentAs<SpriteRenderer>(c.get())) add(s->sprite);
+      if (auto* i = ComponentAs<Image>(c.get())) add(i->sprite);
+      if (auto* p = ComponentAs<ParticleSystem>(c.get())) add(p->sprite);
+    }
+  });
+  if (sizes.empty()) return;
+  std::vector<PictureAtlas::Picture> going;
+  for (auto& [content, left] : left_)
+    if (left.age >= 2 && left.uploaded.packed && !reused.count(content)) going.push_back(*left.uploaded.packed);
+  atlas_.Reserve(*gpu_, canvases_->Atlas(), std::move(sizes), going);
+}
+
 void SceneRenderer::Build(DrawList& list) {
   FreeUnheld(false);
+  if (gpu_ && !atlasSized_) SizeAtlas();
   // Lines and untextured shapes draw from the atlas's white block, so they batch with the text and pictures there.
   if (gpu_) list.DrawWhiteFrom(canvases_->Atlas().White());
   World& world = World::Current();
@@ -439,6 +482,7 @@ void SceneRenderer::SceneUnloaded() {
   contentOf_.clear();
   FreeUnheld(true);
   frameVersions_.clear();
+  atlasSized_ = false;
 }
 
 }  // namespace explore

@@ -82,6 +82,10 @@ class SceneRenderer : public System {
   };
   std::unordered_map<std::string, Left> left_;
   void ForgetOlderLeft();
+  // Before a scene's first frame: room in the shared atlas for all of its small pictures at once (see
+  // AtlasTextures::Reserve).
+  void SizeAtlas();
+  bool atlasSized_ = false;
   PictureAtlas atlas_;
   struct Upload {
     std::weak_ptr<const void> source;

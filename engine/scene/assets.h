@@ -1,10 +1,14 @@
 #pragma once
 // Shared, named assets of a scene's bundle: pictures, sounds and data files. A sprite has identity: two fields that
 // name the same picture hold the same sprite.
+#include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
+#include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace explore {
@@ -32,10 +36,17 @@ struct Sprite {
 };
 using SpriteRef = std::shared_ptr<const Sprite>;
 
+// A hash of every byte of a file, by which decoded sounds are kept across loads.
+inline std::size_t BytesHash(std::span<const uint8_t> bytes) {
+  return std::hash<std::string_view>{}(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
+}
+
 struct SoundClip {
   std::string name;
   std::vector<uint8_t> ogg;
   mutable std::shared_ptr<void> decoded;  // the mixer's clip, once decoded
+  // BytesHash(ogg), worked out where the sound was read (a loading worker); 0 when not known yet.
+  std::size_t oggHash = 0;
 };
 using SoundRef = std::shared_ptr<const SoundClip>;
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/net/worker_pool.h"
 #include "engine/scene/test_components.h"
 #include "engine/scene/validate.h"
 
@@ -37,6 +38,39 @@ TEST(SceneLoading, FieldsReferencesAndWiredListenersComeFromTheScene) {
   a->changed.RemoveAll();
   a->changed.Invoke(8);
   EXPECT_EQ(b->value, 8) << "removing listeners removes only those that code added";
+}
+
+TEST(SceneLoading, AReferenceByNameFindsTheFirstInSceneOrderThenWhatIsOutsideTheScene) {
+  World world;
+  Object& shell = world.CreateObject("Shell");
+  world.KeepAcrossScenes(shell);
+  world.CreateObject("Panel", &shell);
+  // "Twin" is both a child of the second object and the third object: depth first, the child comes first.
+  auto doc = Json::Parse(R"({"namespace":"testing","objects":[
+    {"name":"A","components":[{"type":"Recorder","label":"a","target":{"$ref":"Twin"},
+      "items":[{"$ref":"Twin/Leaf"},{"$ref":"Shell/Panel"},{"$ref":"Holder/Twin"},{"$ref":"Last"}]}]},
+    {"name":"Holder","children":[{"name":"Twin","children":[{"name":"Leaf"}]}]},
+    {"name":"Twin","active":false,"children":[{"name":"Last"}]}]})");
+  std::string error;
+  ASSERT_TRUE(world.LoadNow({"test", *doc, nullptr}, &error)) << error;
+  auto* a = world.Find("A")->Get<Recorder>();
+  Object* inner = world.Find("Holder/Twin");
+  ASSERT_NE(inner, nullptr);
+  EXPECT_EQ(a->target.Get(), inner);
+  ASSERT_EQ(a->items.size(), 4u);
+  EXPECT_EQ(a->items[0].Get(), world.Find("Holder/Twin/Leaf"));
+  EXPECT_EQ(a->items[1].Get(), world.Find("Shell/Panel")) << "a kept object outside the scene";
+  EXPECT_EQ(a->items[2].Get(), inner);
+  EXPECT_EQ(a->items[3].Get(), &world.Roots().back()->Child(0)) << "a hidden object is found too";
+
+  // A reload builds again from the same description, shared and not copied.
+  const Json* described = &*world.CurrentDocument().json;
+  Ref<Recorder> first(a);
+  world.RequestReload();
+  world.Frame(1 / 60.0f);
+  EXPECT_EQ(&*world.CurrentDocument().json, described);
+  EXPECT_FALSE(first) << "built anew";
+  EXPECT_TRUE(world.Find("A"));
 }
 
 TEST(SceneLoading, AHandlerMayDestroyTheObjectWhoseEventCalledIt) {
@@ -125,6 +159,20 @@ TEST(SceneReplacement, HappensInALaterFrameAndRestoresEngineWideSettings) {
   EXPECT_EQ(Time::Scale(), 1);
   EXPECT_EQ(Time::StepLength(), 0.02f);
   EXPECT_EQ(Time::TargetFrameRate(), 60);
+}
+
+TEST(SceneReplacement, TheLeftDescriptionIsLetGoOnTheSharedPoolAndTheNewOneStays) {
+  WorkerPool pool{1};
+  pool.Share();
+  World world;
+  const char* scenes[] = {R"({"objects":[{"name":"First","children":[{"name":"Inner"}]}]})",
+                          R"({"objects":[{"name":"Second","children":[{"name":"Inner"}]}]})"};
+  for (int i = 0; i < 4; ++i) ASSERT_TRUE(world.LoadNow({"scene", *Json::Parse(scenes[i % 2]), nullptr}));
+  while (!pool.Idle()) pool.Poll();
+  world.RequestReload();
+  world.Frame(1 / 60.0f);
+  EXPECT_TRUE(world.Find("Second/Inner")) << "the scene on show is built again from its own description";
+  EXPECT_FALSE(world.Find("First"));
 }
 
 TEST(SceneReplacement, KeptObjectsSurviveAndEverythingElseIsGone) {

@@ -20,6 +20,16 @@ std::map<std::string, std::unique_ptr<ComponentType>, std::less<>>& Registry() {
   return registry;
 }
 
+// The same types by name in a hash table: a scene's build looks up every component it makes.
+struct NameHash {
+  using is_transparent = void;
+  size_t operator()(std::string_view name) const { return std::hash<std::string_view>{}(name); }
+};
+std::unordered_map<std::string_view, const ComponentType*, NameHash, std::equal_to<>>& ByName() {
+  static std::unordered_map<std::string_view, const ComponentType*, NameHash, std::equal_to<>> byName;
+  return byName;
+}
+
 // The same types by their C++ type, for components asking for their own description.
 std::unordered_map<std::type_index, const ComponentType*>& ByType() {
   static std::unordered_map<std::type_index, const ComponentType*> byType;
@@ -240,16 +250,17 @@ void Register(std::unique_ptr<ComponentType> type) {
   std::string name = type->name;
   type->index = static_cast<int>(reg.size());
   if (type->type) ByType().emplace(*type->type, type.get());
+  ByName().emplace(type->name, type.get());  // the type owns its name, so the key lives as long as the entry
   reg.emplace(std::move(name), std::move(type));
 }
 
 const ComponentType* Find(std::string_view name, std::string_view inNamespace) {
-  auto& reg = Registry();
+  auto& byName = ByName();
   if (!inNamespace.empty()) {
     std::string qualified = std::string(inNamespace) + "." + std::string(name);
-    if (auto it = reg.find(qualified); it != reg.end()) return it->second.get();
+    if (auto it = byName.find(std::string_view(qualified)); it != byName.end()) return it->second;
   }
-  if (auto it = reg.find(name); it != reg.end()) return it->second.get();
+  if (auto it = byName.find(name); it != byName.end()) return it->second;
   return nullptr;
 }
 

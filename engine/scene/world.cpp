@@ -1,11 +1,14 @@
 #include "engine/scene/world.h"
 
 #include <algorithm>
+#include <deque>
 #include <exception>
 #include <functional>
 #include <unordered_map>
+#include <utility>
 
 #include "engine/core/log.h"
+#include "engine/net/worker_pool.h"
 #include "engine/scene/schema.h"
 
 namespace explore {
@@ -53,6 +56,11 @@ struct World::Scheduled {
   std::function<void()> call;
   bool cancelled = false;
 };
+
+SceneJson::SceneJson() {
+  static const auto empty = std::make_shared<const Json>();
+  json_ = empty;
+}
 
 World::World() : assets_(std::make_shared<AssetStore>()), kitAssets_(std::make_shared<AssetStore>()) {
   previous_ = current;
@@ -649,6 +657,12 @@ void World::UnloadScene() {
 }
 
 namespace {
+// Depth first, as scene order: the first object of a name is kept.
+void IndexByName(Object& o, std::unordered_map<std::string_view, Object*>& byName) {
+  byName.emplace(o.Name(), &o);
+  for (size_t i = 0; i < o.ChildCount(); ++i) IndexByName(o.Child(i), byName);
+}
+
 class SceneContext : public LoadContext {
  public:
   SceneContext(World& w, std::vector<Object*>& built) : world(w), built(built) {}
@@ -657,20 +671,24 @@ class SceneContext : public LoadContext {
       const Json& h = v["$handle"];
       return handles::Lookup(static_cast<uint32_t>(h[0].AsNumber()), static_cast<uint32_t>(h[1].AsNumber()));
     }
-    std::string path = v.IsString() ? v.StringRef() : v["$ref"].AsString();
+    const std::string& path = v.IsString() ? v.StringRef() : v["$ref"].StringRef();
     if (path.empty()) return nullptr;
     size_t slash = path.find('/');
-    std::string first = path.substr(0, slash);
-    Object* found = nullptr;
-    for (Object* root : built) {
-      if (found) break;
-      VisitObject(*root, [&](Object& o) {
-        if (!found && o.Name() == first) found = &o;
-      });
-    }
+    std::string_view first = std::string_view(path).substr(0, slash);
+    Object* found = FirstBuilt(first);
     if (!found) found = world.Find(first, true);
-    if (found && slash != std::string::npos) found = found->Find(path.substr(slash + 1));
+    if (found && slash != std::string::npos) found = found->Find(std::string_view(path).substr(slash + 1));
     return found;
+  }
+  // The first built object of that name in scene order. Every object is built before any field is read, so the
+  // index is made once, at the first reference, instead of walking the scene for each one.
+  Object* FirstBuilt(std::string_view name) {
+    if (!indexed) {
+      indexed = true;
+      for (Object* root : built) IndexByName(*root, byName);
+    }
+    auto it = byName.find(name);
+    return it == byName.end() ? nullptr : it->second;
   }
   SpriteRef FindSprite(const std::string& name) override { return world.Assets().FindSprite(name); }
   SoundRef FindSound(const std::string& name) override { return world.Assets().FindSound(name); }
@@ -680,44 +698,91 @@ class SceneContext : public LoadContext {
   World& world;
   std::vector<Object*>& built;
   std::vector<std::string> problems;
+  std::unordered_map<std::string_view, Object*> byName;
+  bool indexed = false;
 };
 
 struct PendingFields {
   Component* component;
   const ComponentType* type;
   const Json* json;
-  std::string where;
+  const std::string* where;  // the object's path, kept in BuildState::paths
 };
 
-Object& BuildObject(World& w, const Json& spec, Object* parent, const std::string& ns, const std::string& path,
-                    std::vector<PendingFields>& fields, std::vector<std::string>& problems) {
-  Object& o = w.CreateObject(spec["name"].AsString("Object"), parent);
-  std::string here = path.empty() ? o.Name() : path + "/" + o.Name();
-  o.SetTag(spec["tag"].AsString());
-  o.SetLayer(static_cast<int>(spec["layer"].AsNumber(0)));
+// What building one scene description gathers: the fields to read once every object exists, and what it has found.
+struct BuildState {
+  const std::string& ns;
+  std::vector<std::string>& problems;
+  std::vector<PendingFields> fields;
+  std::deque<std::string> paths;  // stable, for PendingFields::where
+  // Component types by the names the description uses; a scene names few types many times.
+  std::unordered_map<std::string_view, const ComponentType*> types;
+
+  const ComponentType* Type(const std::string& name) {
+    auto [it, added] = types.try_emplace(name, nullptr);
+    if (added) it->second = schema::Find(name, ns);
+    return it->second;
+  }
+};
+
+// The members of one object's description, found in one pass over them instead of one search a member. As with a
+// search, the first of a repeated key counts.
+struct ObjectSpec {
+  const Json *name = nullptr, *tag = nullptr, *layer = nullptr, *position = nullptr, *rotation = nullptr,
+             *scale = nullptr, *active = nullptr, *components = nullptr, *children = nullptr;
+
+  explicit ObjectSpec(const Json& spec) {
+    for (auto& [key, value] : spec.MembersRef())
+      if (const Json** slot = Slot(key); slot && !*slot) *slot = &value;
+  }
+  static const Json& Or(const Json* member) {
+    static const Json absent;
+    return member ? *member : absent;
+  }
+
+ private:
+  const Json** Slot(std::string_view key) {
+    static constexpr std::pair<std::string_view, const Json * ObjectSpec::*> kSlots[] = {
+        {"name", &ObjectSpec::name},         {"tag", &ObjectSpec::tag},
+        {"layer", &ObjectSpec::layer},       {"position", &ObjectSpec::position},
+        {"rotation", &ObjectSpec::rotation}, {"scale", &ObjectSpec::scale},
+        {"active", &ObjectSpec::active},     {"components", &ObjectSpec::components},
+        {"children", &ObjectSpec::children}};
+    for (auto& [name, member] : kSlots)
+      if (key == name) return &(this->*member);
+    return nullptr;
+  }
+};
+
+Object& BuildObject(World& w, const Json& spec, Object* parent, const std::string& path, BuildState& state) {
+  ObjectSpec m(spec);
+  Object& o = w.CreateObject(ObjectSpec::Or(m.name).AsString("Object"), parent);
+  const std::string& here = state.paths.emplace_back(path.empty() ? o.Name() : path + "/" + o.Name());
+  o.SetTag(ObjectSpec::Or(m.tag).AsString());
+  o.SetLayer(static_cast<int>(ObjectSpec::Or(m.layer).AsNumber(0)));
   auto vec = [](const Json& v, Vec3 fallback) {
     if (!v.IsArray()) return fallback;
     return Vec3{static_cast<float>(v[0].AsNumber(fallback.x)), static_cast<float>(v[1].AsNumber(fallback.y)),
                 static_cast<float>(v[2].AsNumber(fallback.z))};
   };
-  o.SetLocalPosition(vec(spec["position"], {}));
-  if (spec["rotation"].IsArray()) o.SetLocalEuler(vec(spec["rotation"], {}));
-  o.SetLocalScale(vec(spec["scale"], Vec3::One()));
-  if (spec.Has("active")) o.SetActive(spec["active"].AsBool(true));  // under the hidden holder: no lifecycle yet
-  for (auto& cspec : spec["components"].ElementsRef()) {
-    std::string typeName = cspec["type"].AsString();
-    const ComponentType* t = schema::Find(typeName, ns);
+  o.SetLocalPosition(vec(ObjectSpec::Or(m.position), {}));
+  if (ObjectSpec::Or(m.rotation).IsArray()) o.SetLocalEuler(vec(*m.rotation, {}));
+  o.SetLocalScale(vec(ObjectSpec::Or(m.scale), Vec3::One()));
+  if (m.active) o.SetActive(m.active->AsBool(true));  // under the hidden holder: no lifecycle yet
+  for (auto& cspec : ObjectSpec::Or(m.components).ElementsRef()) {
+    const std::string& typeName = cspec["type"].StringRef();
+    const ComponentType* t = state.Type(typeName);
     if (!t || !t->create) {
-      problems.push_back(here + ": unknown component " + typeName);
+      state.problems.push_back(here + ": unknown component " + typeName);
       continue;
     }
     auto c = t->create();
     Component* raw = c.get();
     if (cspec.Has("enabled")) raw->SetEnabled(cspec["enabled"].AsBool(true));
     o.AddComponent(std::move(c));
-    fields.push_back({raw, t, &cspec, here});
+    state.fields.push_back({raw, t, &cspec, &here});
   }
-  for (auto& child : spec["children"].ElementsRef()) BuildObject(w, child, &o, ns, here, fields, problems);
+  for (auto& child : ObjectSpec::Or(m.children).ElementsRef()) BuildObject(w, child, &o, here, state);
   return o;
 }
 }  // namespace
@@ -727,10 +792,10 @@ std::vector<Object*> World::Build(const Json& objects, const std::string& ns, Ob
   Object& holder = CreateObject("(loading)", nullptr);
   holder.activeSelf_ = false;
   std::vector<Object*> built;
-  std::vector<PendingFields> fields;
   SceneContext ctx(*this, built);
+  BuildState state{ns, ctx.problems};
   for (auto& spec : objects.ElementsRef()) {
-    Object& o = BuildObject(*this, spec, &holder, ns, "", fields, ctx.problems);
+    Object& o = BuildObject(*this, spec, &holder, "", state);
     // Hidden children as well as hidden roots: a closed dialog inside a canvas, a mark inside a row.
     std::function<void(const Json&, Object&)> applyActive = [&](const Json& at, Object& obj) {
       if (at.Has("active")) obj.activeSelf_ = at["active"].AsBool(true);
@@ -740,15 +805,16 @@ std::vector<Object*> World::Build(const Json& objects, const std::string& ns, Ob
     applyActive(spec, o);
     built.push_back(&o);
   }
-  for (auto& pf : fields) {
+  for (auto& pf : state.fields) {
     for (auto& [key, value] : pf.json->MembersRef()) {
       if (key == "type" || key == "enabled") continue;
       const FieldInfo* f = pf.type->FindField(key);
       if (!f) {
-        ctx.problems.push_back(pf.where + ": " + pf.type->name + " has no field " + key);
+        ctx.problems.push_back(*pf.where + ": " + pf.type->name + " has no field " + key);
         continue;
       }
-      ctx.where = pf.where + ": " + pf.type->name + "." + key;
+      // Written into the one buffer, which keeps its room from field to field.
+      ctx.where.assign(*pf.where).append(": ").append(pf.type->name).append(".").append(key);
       f->read(*pf.component, value, ctx);
     }
   }
@@ -772,7 +838,11 @@ std::vector<Object*> World::Build(const Json& objects, const std::string& ns, Ob
 bool World::LoadNow(SceneDocument doc, std::string* error) {
   UnloadScene();
   ResetSettings();
+  SceneJson left = std::exchange(document_.json, doc.json);  // shares the description: nothing is copied
   document_ = doc;
+  // The left scene's description, when nothing else holds it, is thousands of small blocks: they are freed on a
+  // worker, not in this frame.
+  if (WorkerPool* pool = WorkerPool::Shared()) pool->Run([left = std::move(left)]() mutable { left = SceneJson(); });
   sceneName_ = doc.name;
   assets_ = doc.assets ? doc.assets : std::make_shared<AssetStore>();
   assets_->SetFallback(kitAssets_.get());

@@ -32,9 +32,23 @@ class System {
   virtual void Disabling(Component& c) {}
 };
 
+// A packed scene's description, read once and then shared, never copied: a restart, a reload and every open of a
+// lesson that was read build from the same one. It cannot change once made.
+class SceneJson {
+ public:
+  SceneJson();
+  SceneJson(Json json) : json_(std::make_shared<const Json>(std::move(json))) {}
+  const Json& operator*() const { return *json_; }
+  const Json* operator->() const { return json_.get(); }
+  const Json& operator[](std::string_view key) const { return (*json_)[key]; }
+
+ private:
+  std::shared_ptr<const Json> json_;
+};
+
 struct SceneDocument {
   std::string name;
-  Json json;  // the packed scene: {objects: [...]} (and an optional namespace)
+  SceneJson json;  // the packed scene: {objects: [...]} (and an optional namespace)
   std::shared_ptr<AssetStore> assets;
 };
 

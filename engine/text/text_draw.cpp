@@ -17,6 +17,18 @@ int AtlasTextures::Grow(Gpu& gpu) {
 
 int AtlasTextures::AddLayer(Gpu& gpu) { return Grow(gpu); }
 
+bool AtlasTextures::Reserve(Gpu& gpu, int layers) {
+  constexpr int kPage = GlyphAtlas::kPageSize;
+  const int wanted = layers_ + std::max(layers, 0);
+  if (texture_ == kWhiteTexture) {
+    // The first glyph page will take a layer too.
+    texture_ = gpu.CreateLayeredTexture(kPage, kPage, std::max(wanted + 1, kFirstLayers));
+    return texture_ != kWhiteTexture;
+  }
+  const int have = gpu.LayerCount(texture_);
+  return wanted <= have || gpu.AddLayers(texture_, wanted - have);
+}
+
 int AtlasTextures::LayerOfPage(int page) const {
   return page >= 0 && page < static_cast<int>(pageLayers_.size()) ? pageLayers_[page] : -1;
 }

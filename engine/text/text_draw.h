@@ -17,7 +17,8 @@ namespace explore {
 //
 // Growing copies every layer into a larger texture, so for a moment both are held (and the driver may keep the old
 // one until the next draw). The texture is therefore made with room for the first glyph page and the first page
-// of pictures, which nearly every scene has (the shell's own buttons are pictures), and grows only past that.
+// of pictures, which nearly every scene has (the shell's own buttons are pictures), and a scene that knows it needs
+// more pages reserves them all at once (Reserve) rather than growing a layer at a time.
 class AtlasTextures {
  public:
   // Uploads what changed on the glyph pages, giving new pages their layers. The first page (with the white block)
@@ -26,6 +27,8 @@ class AtlasTextures {
   // A new, transparent layer for someone else's page (growing the texture when it has no spare one); -1 without
   // a texture.
   int AddLayer(Gpu& gpu);
+  // Makes room for this many more layers than are handed out, in one step; false without a texture.
+  bool Reserve(Gpu& gpu, int layers);
 
   // The layered texture; kWhiteTexture before the first Sync.
   int Texture() const { return texture_; }

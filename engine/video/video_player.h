@@ -7,8 +7,14 @@
 //   player->Play();      // from the start, or on from where it was
 //   player->Stop();      // back to the start; the picture keeps the frame it showed
 //
+// Preparing reads the whole clip and decodes its first frame on the shared worker pool, beside the frame loop; the
+// target keeps the picture it has until the first frame arrives, and onPrepared comes from the main thread's poll.
+// A Play before then starts the clip when it is ready. A player destroyed, or given another clip, before its clip is
+// ready lets that preparation go. Without a shared pool, preparing runs at once.
+//
 // A clip that does not read (not Ogg, no picture track, cut short, a damaged page or frame) raises onFailed once and
-// never plays; FailureReason() says why. Like other clips, a video stands still at time scale 0.
+// never plays; FailureReason() says why. A clip that is not Ogg at all fails at once. Like other clips, a video
+// stands still at time scale 0.
 #include <memory>
 #include <string>
 
@@ -36,15 +42,18 @@ class VideoPlayer : public Component {
   VideoPlayer();
   ~VideoPlayer() override;
 
-  // Another clip: stops the one playing; the next Prepare or Play reads the new one.
+  // Another clip: stops the one playing and lets it go; the next Prepare or Play reads the new one.
   void SetClip(VideoRef newClip);
-  // Reads the clip and shows its first frame on `target`. Does nothing when already prepared.
+  // Reads the clip and shows its first frame on `target`. Does nothing when prepared or preparing.
   void Prepare();
   void Play();
   void Stop();
 
   bool IsPrepared() const;
-  bool IsPlaying() const { return playing_; }
+  // Whether the clip is being read.
+  bool IsPreparing() const { return preparing_ != nullptr; }
+  // Playing, or asked to play once its clip is ready.
+  bool IsPlaying() const { return playing_ || playWhenReady_; }
   bool Failed() const { return !failure_.empty(); }
   const std::string& FailureReason() const { return failure_; }
   // Seconds since the start of the clip, and its length (0 until prepared).
@@ -58,8 +67,14 @@ class VideoPlayer : public Component {
   void OnDestroy() override;
 
  private:
+  struct Preparation;
+  void Finish(const std::shared_ptr<Preparation>& preparation);
+  void DropPreparation();
+  void StartPlaying();
   void Fail(const std::string& reason);
   void ShowFrame();
+  std::shared_ptr<Preparation> preparing_;  // the clip being read on a worker
+  bool playWhenReady_ = false;
   std::unique_ptr<video::OggVideo> video_;
   std::shared_ptr<Sprite> picture_;
   SoundRef sound_;

@@ -234,6 +234,7 @@ Player::Player(PlayerOptions options) : impl_(std::make_unique<Impl>()) {
     shell.configAddress = shell.contentEndpoint + kStoreFolder + "/config.json?" + s.accessQuery;
   }
   s.storeBase = shell.contentEndpoint;
+  s.pool.Share();  // scenes hand it their own background work, such as preparing a video
   s.client = std::make_unique<HttpClient>(s.pool);
   DownloadCacheSettings cacheSettings;
   cacheSettings.folder = s.options.dataDir / "cache";

@@ -75,6 +75,7 @@ TEST(TypesOfVirus, EveryClipLastsTwentyToThirtySecondsAndPlaysToItsEnd) {
   explore::Player pupil("TypesOfVirus");
   for (const char* virus : kViruses) {
     pupil.Tap(virus);
+    pupil.Frames(1);  // the clip is read beside the frame loop, and is ready by the next frame
     explore::VideoPlayer& video = Video(pupil);
     EXPECT_FALSE(video.Failed()) << virus << ": " << video.FailureReason();
     EXPECT_GE(video.Length(), 20) << virus;
