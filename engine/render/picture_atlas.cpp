@@ -109,8 +109,7 @@ std::optional<PictureAtlas::Picture> PictureAtlas::Add(Gpu& gpu, AtlasTextures& 
 
 void PictureAtlas::Reserve(Gpu& gpu, AtlasTextures& atlas, std::vector<std::pair<int, int>> sizes,
                            const std::vector<Picture>& going) const {
-  // Tallest first, as a shelf packer packs tightest; the pictures may later come in another order, which rarely
-  // needs a page more.
+  // Tallest first, as a shelf packer packs tightest; the renderer uploads a first frame's pictures in this order too.
   std::stable_sort(sizes.begin(), sizes.end(), [](auto& a, auto& b) { return a.second > b.second; });
   ShelfPacker trial = packer_;
   for (const Picture& picture : going) trial.Release(picture.spot);

@@ -343,6 +343,7 @@ void SceneRenderer::SizeAtlas() {
   std::unordered_set<const Sprite*> seen;
   std::unordered_set<std::string> reused;
   std::vector<std::pair<int, int>> sizes;
+  std::vector<std::pair<const Sprite*, int>> firsts;  // with their heights
   auto add = [&](const SpriteRef& sprite) {
     if (!sprite || !seen.insert(sprite.get()).second) return;
     if (sprite->decodeFailed || !sprite->frame.empty() || textures_.count(sprite.get())) return;
@@ -356,6 +357,7 @@ void SceneRenderer::SizeAtlas() {
       }
     }
     sizes.push_back(*size);
+    firsts.push_back({sprite.get(), size->second});
   };
   World::Current().Visit([&](Object& o) {
     if (!o.Active()) return;
@@ -371,6 +373,10 @@ void SceneRenderer::SizeAtlas() {
   for (auto& [content, left] : left_)
     if (left.age >= 2 && left.uploaded.packed && !reused.count(content)) going.push_back(*left.uploaded.packed);
   atlas_.Reserve(*gpu_, canvases_->Atlas(), std::move(sizes), going);
+  // Uploaded now in the order the reservation packed them, tallest first: in drawing order the same pictures can
+  // open a page more, and growing the texture then holds both its sizes at once.
+  std::stable_sort(firsts.begin(), firsts.end(), [](auto& a, auto& b) { return a.second > b.second; });
+  for (auto& first : firsts) TextureFor(*first.first);
 }
 
 void SceneRenderer::Build(DrawList& list) {

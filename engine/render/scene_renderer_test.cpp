@@ -109,6 +109,43 @@ TEST_F(SceneRendererBatches, CardsWithSmallPicturesAndLabelsFoldIntoOneDrawCall)
   EXPECT_EQ(Batches(renderer), 5);
 }
 
+// A lab's first-frame pictures (after one an earlier scene left), in drawing order, open a third page on the shelves
+// that tallest first packs into two: the first frame uploads them as they were reserved, so the atlas never grows (and
+// is never held twice).
+TEST_F(SceneRendererBatches, AFirstFramesPicturesFitTheLayersReservedForThem) {
+  std::string error;
+  auto gpu = Gpu::OpenHeadless(1280, 720, &error);
+  if (!gpu) GTEST_SKIP() << "no headless GPU: " << error;
+  SceneRenderer renderer;
+  renderer.SetGpu(gpu.get(), false);
+  const std::pair<int, int> sizes[] = {{480, 320}, {48, 56},   {320, 320}, {480, 160}, {240, 360}, {480, 160},
+                                       {80, 400},  {480, 480}, {64, 64},   {96, 96},   {96, 96},   {96, 96},
+                                       {96, 96},   {96, 96},   {96, 96},   {96, 96}};
+  // The picture a scene before left on the first page.
+  auto before = PictureFile("art/before.svg", RedSquare(128), 128);
+  renderer.TextureFor(*before);
+  std::vector<SpriteRef> pictures;
+  int i = 0;
+  for (auto [width, height] : sizes) {
+    Bitmap red(width, height);
+    for (size_t b = 0; b < red.rgba.size(); b += 4) red.rgba[b] = red.rgba[b + 3] = 255;
+    auto sprite = std::make_shared<Sprite>();
+    sprite->name = "art/p" + std::to_string(i);
+    sprite->png = EncodePng(red);
+    sprite->pixelWidth = width;
+    sprite->pixelHeight = height;
+    Element(sprite->name, {-600.0f + 70 * i, 0}, {80, 80}).Get<Image>()->sprite = sprite;
+    pictures.push_back(std::move(sprite));
+    ++i;
+  }
+  Frame();
+  DrawList list;
+  renderer.Build(list);
+  const TexturePlace first = renderer.TextureFor(*pictures.front());
+  for (const SpriteRef& picture : pictures) EXPECT_EQ(renderer.TextureFor(*picture).texture, first.texture);
+  EXPECT_EQ(gpu->LayerCount(first.texture), 3) << "the glyph page and two of pictures";
+}
+
 TEST(SceneRenderer, ALessonOpenedAgainFromTheBrowserFindsItsPicturesAndAnotherLessonDoesNotAddToThem) {
   std::string error;
   auto gpu = Gpu::OpenHeadless(32, 32, &error);
