@@ -246,7 +246,7 @@ local fanPaths = {
     line('Wire', generatorWireDrawn, '#F59E0B', 0.08, 2),
   ]),
 
-  solarPanel: sprite('Solar panel', 'art/solar_panel.svg', [T[0], T[1] - 0.3], [2.6, 2.4], 4, active=false,
+  solarPanel: sprite('Solar panel', 'art/solar_panel.svg', [T[0], T[1] - 0.3], [3.0, 2.88], 4, active=false,
                      children=[
                        line('Wire', solarWireDrawn, '#F59E0B', 0.08, 2),
                      ])
