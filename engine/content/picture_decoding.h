@@ -6,6 +6,7 @@
 #include <functional>
 #include <vector>
 
+#include "engine/core/math.h"
 #include "engine/net/worker_pool.h"
 #include "engine/scene/assets.h"
 
@@ -17,14 +18,16 @@ namespace explore {
 // pictures fit well within it.
 constexpr std::size_t kDecodeAheadBytes = 16u << 20;
 
-// Decodes the sprite's PNG or JPEG into `decoded`, premultiplied. False, leaving the sprite as it was, when the
-// bytes do not decode (the renderer then reports it when the picture is first drawn) or when it holds pixels already.
-bool DecodeAhead(const Sprite& sprite);
+// Decodes the sprite's PNG or JPEG into `decoded`, premultiplied and made smaller by `scale` on each side (see
+// PictureScaleFor). False, leaving the sprite as it was, when the bytes do not decode (the renderer then reports it
+// when the picture is first drawn) or when it holds pixels already.
+bool DecodeAhead(const Sprite& sprite, float scale = 1);
 
-// Decodes the sprites that fit within `budgetBytes` (in the order given), one job each on the pool's workers, the
-// largest first so that the workers finish together; `done` runs on the pool's Poll() once every job has ended.
-// A sprite must not be drawn until then.
-void DecodeAheadOnPool(WorkerPool& pool, std::vector<SpriteRef> sprites, std::size_t budgetBytes,
+// Decodes the sprites that fit within `budgetBytes` (in the order given, counted at the size they are held), one
+// job each on the pool's workers, the largest first so that the workers finish together, each at the size a screen
+// of `screen` pixels needs; `done` runs on the pool's Poll() once every job has ended. A sprite must not be drawn
+// until then.
+void DecodeAheadOnPool(WorkerPool& pool, std::vector<SpriteRef> sprites, std::size_t budgetBytes, Vec2 screen,
                        std::function<void()> done);
 
 }  // namespace explore

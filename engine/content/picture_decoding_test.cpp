@@ -80,7 +80,7 @@ TEST(PictureDecoding, ThePoolDecodesWhatFitsTheBudgetThenCallsOnce) {
   // The budget holds the big picture and the small one, not a second big one.
   size_t budget = 32 * 32 * 4 + kSide * kSide * 4;
   int calls = 0;
-  DecodeAheadOnPool(pool, {big, broken, small, tooMuch, nullptr}, budget, [&] {
+  DecodeAheadOnPool(pool, {big, broken, small, tooMuch, nullptr}, budget, {}, [&] {
     ++calls;
     EXPECT_FALSE(big->decoded.empty()) << "every job has ended before the call";
     EXPECT_FALSE(small->decoded.empty());
@@ -96,12 +96,12 @@ TEST(PictureDecoding, ThePoolDecodesWhatFitsTheBudgetThenCallsOnce) {
   // A backdrop large enough to be uploaded in bands is left for its first draw, whatever the budget.
   auto backdrop = PictureFile("art/backdrop.svg", EncodePng(Bitmap(1100, 1000, 0x336699FF)));
   int once = 0;
-  DecodeAheadOnPool(pool, {backdrop}, kDecodeAheadBytes, [&] { ++once; });
+  DecodeAheadOnPool(pool, {backdrop}, kDecodeAheadBytes, {}, [&] { ++once; });
   EXPECT_TRUE(testing::PollUntil(pool, [&] { return once > 0; }));
   EXPECT_TRUE(backdrop->decoded.empty());
 
   int none = 0;
-  DecodeAheadOnPool(pool, {}, budget, [&] { ++none; });
+  DecodeAheadOnPool(pool, {}, budget, {}, [&] { ++none; });
   EXPECT_EQ(none, 1) << "with nothing to decode the call comes at once";
 }
 

@@ -530,6 +530,25 @@ struct Gpu::State {
     glBindFramebuffer(GL_FRAMEBUFFER, msaaFramebuffer);
   }
 
+  // A deleted texture's storage lives on while the driver still has it bound for sampling, which it changes only at
+  // the next draw. An empty draw (a triangle with all its corners on one point, scissored away) that samples unit 0
+  // makes it let go now.
+  void LetGoOfDeleted() {
+    if (!msaaFramebuffer) return;  // nothing drawn yet, so nothing is bound
+    glBindFramebuffer(GL_FRAMEBUFFER, msaaFramebuffer);
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(0, 0, 0, 0);
+    glUseProgram(layeredProgram);
+    glUniform1i(layeredTexture, 0);
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D_ARRAY, 0);
+    glBindVertexArray(skyVao);
+    glDrawArrays(GL_TRIANGLES, 0, 3);
+    glBindVertexArray(0);
+    glDisable(GL_SCISSOR_TEST);
+    glFlush();
+  }
+
   // Copies the layers of `from` into the same layers of `to`, on the GPU.
   void CopyLayers(const TextureEntry& from, const TextureEntry& to) {
     if (!copyFramebuffer) glGenFramebuffers(1, &copyFramebuffer);
@@ -769,7 +788,19 @@ bool Gpu::AddLayers(int texture, int layers) {
   TextureEntry grown = state_->MakeLayeredTexture(old.width, old.height, old.layers + layers);
   state_->CopyLayers(old, grown);
   glDeleteTextures(1, &old.name);
+  state_->LetGoOfDeleted();
   old = grown;
+  return true;
+}
+
+bool Gpu::RemakeLayers(int texture, int layers) {
+  BusyTimer busy(state_->busySeconds);
+  auto it = state_->textures.find(texture);
+  if (it == state_->textures.end() || it->second.layers == 0 || layers <= 0) return false;
+  TextureEntry& old = it->second;
+  glDeleteTextures(1, &old.name);
+  state_->LetGoOfDeleted();
+  old = state_->MakeLayeredTexture(old.width, old.height, layers);
   return true;
 }
 

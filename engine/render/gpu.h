@@ -53,6 +53,9 @@ class Gpu {
   int CreateLayeredTexture(int width, int height, int layers);
   // Appends transparent layers, keeping the id and what the existing layers hold.
   bool AddLayers(int texture, int layers);
+  // Gives a layered texture this many transparent layers in place of what it held, keeping its id. The old layers
+  // are let go before the new ones are made, so that, unlike AddLayers, the two are never held at once.
+  bool RemakeLayers(int texture, int layers);
   // A layered texture's layers; 0 for a plain texture or an unknown id.
   int LayerCount(int texture) const;
   void DestroyTexture(int texture);

@@ -107,18 +107,29 @@ std::optional<PictureAtlas::Picture> PictureAtlas::Add(Gpu& gpu, AtlasTextures& 
   return Picture{{atlas.Texture(), layer, uv, limit}, *spot};
 }
 
-void PictureAtlas::Reserve(Gpu& gpu, AtlasTextures& atlas, std::vector<std::pair<int, int>> sizes,
-                           const std::vector<Picture>& going) const {
+int PictureAtlas::NewPagesFor(std::vector<std::pair<int, int>> sizes, const std::vector<Picture>& going) const {
   // Tallest first, as a shelf packer packs tightest; the renderer uploads a first frame's pictures in this order too.
   std::stable_sort(sizes.begin(), sizes.end(), [](auto& a, auto& b) { return a.second > b.second; });
   ShelfPacker trial = packer_;
   for (const Picture& picture : going) trial.Release(picture.spot);
   for (auto [width, height] : sizes)
     if (Fits(width, height)) trial.Place(width + 2 * kGutter, height + 2 * kGutter);
-  const int newPages = trial.PageCount() - static_cast<int>(layers_.size());
+  return std::max(trial.PageCount() - static_cast<int>(layers_.size()), 0);
+}
+
+void PictureAtlas::Reserve(Gpu& gpu, AtlasTextures& atlas, std::vector<std::pair<int, int>> sizes,
+                           const std::vector<Picture>& going) const {
+  const int newPages = NewPagesFor(std::move(sizes), going);
   if (newPages > 0) atlas.Reserve(gpu, newPages);
 }
 
 void PictureAtlas::Remove(const Picture& picture) { packer_.Release(picture.spot); }
+
+bool PictureAtlas::Clear() {
+  if (packer_.LiveCount() > 0) return false;
+  packer_ = ShelfPacker(kPageSize);
+  layers_.clear();
+  return true;
+}
 
 }  // namespace explore

@@ -70,8 +70,13 @@ class PictureAtlas {
   // sizes that do not fit are skipped.
   void Reserve(Gpu& gpu, AtlasTextures& atlas, std::vector<std::pair<int, int>> sizes,
                const std::vector<Picture>& going) const;
+  // The pages that Reserve would add for these sizes with the `going` pictures removed.
+  int NewPagesFor(std::vector<std::pair<int, int>> sizes, const std::vector<Picture>& going) const;
   // Gives the picture's room back (its pixels stay until something new is packed there).
   void Remove(const Picture& picture);
+  // Forgets the pages and their layers, for an atlas texture made again (AtlasTextures::Remake) once every picture
+  // is removed; false, and nothing changes, while a picture is still packed.
+  bool Clear();
   int Count() const { return packer_.LiveCount(); }
 
  private:

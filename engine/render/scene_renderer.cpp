@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <climits>
 #include <cmath>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_set>
@@ -11,6 +12,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/line_renderer.h"
 #include "engine/render/particle_system.h"
+#include "engine/render/picture_scaling.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/object.h"
 #include "engine/text/text_draw.h"
@@ -143,24 +145,35 @@ void SceneRenderer::Release(const Uploaded& uploaded) {
     gpu_->DestroyTexture(uploaded.place.texture);
 }
 
-int SceneRenderer::BandedTexture(std::span<const uint8_t> png) {
+int SceneRenderer::BandedTexture(std::span<const uint8_t> png, float scale) {
   auto size = PeekImageSize(png);
   if (!size || static_cast<size_t>(size->first) * static_cast<size_t>(size->second) * 4 < kLargePictureBytes) return 0;
   int id = 0;
   // White ink keeps only its coverage: a quarter of the memory, drawn the same.
   const bool ink = IsWhiteInkPng(png);
+  std::optional<AreaScaler> scaler;
+  auto upload = [&](int row, Bitmap& band) { gpu_->UpdateTexture(id, 0, row, band, true); };
   bool read = DecodePngInBands(
       png, kBandRows,
       [&](int width, int height) {
-        id = ink ? gpu_->CreateCoverageTexture(width, height) : gpu_->CreateTexture(width, height);
+        const int w = ScaledSide(width, scale), h = ScaledSide(height, scale);
+        id = ink ? gpu_->CreateCoverageTexture(w, h) : gpu_->CreateTexture(w, h);
+        if (w != width || h != height) scaler.emplace(width, height, w, h, upload);
       },
       [&](int row, Bitmap& band) {
         if (!ink) PremultiplyAlpha(band);
-        gpu_->UpdateTexture(id, 0, row, band, true);
+        if (scaler)
+          scaler->Push(band);
+        else
+          upload(row, band);
       });
   if (read) return id;
   if (id) gpu_->DestroyTexture(id);
   return 0;
+}
+
+float SceneRenderer::PictureScale(const Sprite& sprite) const {
+  return PictureScaleFor(pictureScreen_.x > 0 ? pictureScreen_ : Screen().size, sprite.designScale);
 }
 
 TexturePlace SceneRenderer::TextureFor(const Sprite& sprite) {
@@ -178,14 +191,17 @@ TexturePlace SceneRenderer::TextureFor(const Sprite& sprite) {
   // A picture of this scene's own: what the scene before the last one left goes first, so that another lesson's
   // pictures never add to this one's.
   ForgetOlderLeft();
+  const float scale = PictureScale(sprite);
   Bitmap image;
+  // Pixels decoded ahead for a less dense screen than this one are decoded again.
+  if (sprite.decodedWidth < ScaledSide(sprite.pixelWidth, scale)) sprite.decoded = {};
   if (!sprite.decoded.empty()) {
     // Decoded and premultiplied on the loading worker: uploaded as it is, and let go.
     image.width = sprite.decodedWidth;
     image.height = sprite.decodedHeight;
     image.rgba = std::move(sprite.decoded);
     sprite.decoded = {};
-  } else if (int banded = BandedTexture(sprite.png)) {
+  } else if (int banded = BandedTexture(sprite.png, scale)) {
     // Large: a texture of its own, never in the atlas.
     textures_[&sprite] = {banded, std::nullopt};
     contentOf_[&sprite] = std::move(content);
@@ -201,6 +217,8 @@ TexturePlace SceneRenderer::TextureFor(const Sprite& sprite) {
     image = std::move(*decoded);
     PremultiplyAlpha(image);
   }
+  const int width = ScaledSide(image.width, scale), height = ScaledSide(image.height, scale);
+  if (width < image.width || height < image.height) image = ScalePicture(image, width, height);
   Uploaded uploaded = UploadPicture(std::move(image));
   textures_[&sprite] = uploaded;
   contentOf_[&sprite] = std::move(content);
@@ -342,17 +360,22 @@ void SceneRenderer::SizeAtlas() {
   // it.
   std::unordered_set<const Sprite*> seen;
   std::unordered_set<std::string> reused;
-  std::vector<std::pair<int, int>> sizes;
-  std::vector<std::pair<const Sprite*, int>> firsts;  // with their heights
+  std::vector<std::pair<int, int>> sizes, reusedSizes;
+  std::vector<std::pair<const Sprite*, int>> firsts, reusedFirsts;  // with their heights
   auto add = [&](const SpriteRef& sprite) {
     if (!sprite || !seen.insert(sprite.get()).second) return;
     if (sprite->decodeFailed || !sprite->frame.empty() || textures_.count(sprite.get())) return;
     auto size = PeekImageSize(sprite->png);
-    if (!size || !PictureAtlas::Fits(size->first, size->second)) return;
+    if (!size) return;
+    const float scale = PictureScale(*sprite);
+    size = {ScaledSide(size->first, scale), ScaledSide(size->second, scale)};
+    if (!PictureAtlas::Fits(size->first, size->second)) return;
     if (!left_.empty()) {
       std::string content = ContentKey(*sprite);
-      if (left_.count(content)) {
+      if (auto left = left_.find(content); left != left_.end() && left->second.uploaded.packed) {
         reused.insert(std::move(content));
+        reusedSizes.push_back(*size);
+        reusedFirsts.push_back({sprite.get(), size->second});
         return;
       }
     }
@@ -372,15 +395,52 @@ void SceneRenderer::SizeAtlas() {
   std::vector<PictureAtlas::Picture> going;
   for (auto& [content, left] : left_)
     if (left.age >= 2 && left.uploaded.packed && !reused.count(content)) going.push_back(*left.uploaded.packed);
-  atlas_.Reserve(*gpu_, canvases_->Atlas(), std::move(sizes), going);
+  const bool ownPacked =
+      std::any_of(textures_.begin(), textures_.end(), [](auto& t) { return t.second.packed.has_value(); });
+  if (!ownPacked && atlas_.NewPagesFor(sizes, going) > 0) {
+    // Growing would hold the atlas's old and new sizes at once. The texture is made again at the size this scene
+    // needs instead: the pictures earlier scenes left go (a return to them decodes theirs again), the glyph pages
+    // come back from their own copy, and this scene's reused pictures are uploaded again with the rest.
+    ForgetLeftPictures();
+    atlas_.Clear();
+    sizes.insert(sizes.end(), reusedSizes.begin(), reusedSizes.end());
+    firsts.insert(firsts.end(), reusedFirsts.begin(), reusedFirsts.end());
+    canvases_->RemakeAtlas(atlas_.NewPagesFor(sizes, {}));
+  } else {
+    atlas_.Reserve(*gpu_, canvases_->Atlas(), std::move(sizes), going);
+  }
   // Uploaded now in the order the reservation packed them, tallest first: in drawing order the same pictures can
   // open a page more, and growing the texture then holds both its sizes at once.
   std::stable_sort(firsts.begin(), firsts.end(), [](auto& a, auto& b) { return a.second > b.second; });
   for (auto& first : firsts) TextureFor(*first.first);
 }
 
+void SceneRenderer::FollowScreenDensity() {
+  const Vec2 screen = Screen().size;
+  constexpr float kPacked = 2, kWorthRemaking = 1.05f;
+  if (pictureScreen_.x > 0 &&
+      PictureScaleFor(screen, kPacked) <= PictureScaleFor(pictureScreen_, kPacked) * kWorthRemaking)
+    return;
+  const bool first = pictureScreen_.x <= 0;
+  pictureScreen_ = screen;
+  if (first) return;
+  // Pictures made for a less dense screen would show magnified: they go, and are made again as they are drawn.
+  for (auto it = textures_.begin(); it != textures_.end();) {
+    if (!contentOf_.count(it->first)) {
+      ++it;
+      continue;
+    }
+    Release(it->second);
+    contentOf_.erase(it->first);
+    it = textures_.erase(it);
+  }
+  ForgetLeftPictures();
+  atlasSized_ = false;
+}
+
 void SceneRenderer::Build(DrawList& list) {
   FreeUnheld(false);
+  if (gpu_) FollowScreenDensity();
   if (gpu_ && !atlasSized_) SizeAtlas();
   // Lines and untextured shapes draw from the atlas's white block, so they batch with the text and pictures there.
   if (gpu_) list.DrawWhiteFrom(canvases_->Atlas().White());

@@ -32,8 +32,9 @@ class SceneRenderer : public System {
   int AddOverlay(Overlay overlay);
   void RemoveOverlay(int id);
 
-  // Where a picture lies on the current GPU, uploaded on first use: a small picture from a file in the shared atlas
-  // (with the glyphs and the white block), any other in a texture of its own; the white texture without a GPU.
+  // Where a picture lies on the current GPU, uploaded on first use at the size the screen needs (see
+  // PictureScaleFor): a small picture from a file in the shared atlas (with the glyphs and the white block), any other
+  // in a texture of its own; the white texture without a GPU.
   TexturePlace TextureFor(const Sprite& sprite);
   // Lets go of a run-time picture's texture before the picture itself goes (a video player's frame).
   void ForgetPicture(const Sprite& sprite);
@@ -66,7 +67,12 @@ class SceneRenderer : public System {
   // A large picture's texture, decoded and uploaded a band of rows at a time so that its pixels are not held twice
   // over (see kLargePictureBytes); 0 for a small picture or one that must be decoded whole.
   static constexpr int kBandRows = 64;
-  int BandedTexture(std::span<const uint8_t> png);
+  int BandedTexture(std::span<const uint8_t> png, float scale);
+  // How much smaller than packed a picture is uploaded (see PictureScaleFor), for the screen the pictures on the GPU
+  // were made for; a denser screen than that (a window made larger) has them all made again.
+  float PictureScale(const Sprite& sprite) const;
+  Vec2 pictureScreen_;
+  void FollowScreenDensity();
   Gpu* gpu_ = nullptr;
   bool everyFrame_ = false;
   std::vector<std::pair<int, Overlay>> overlays_;

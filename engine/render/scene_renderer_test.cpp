@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <memory>
 
 #include "engine/render/gpu.h"
@@ -17,6 +18,7 @@ std::shared_ptr<Sprite> PictureFile(const std::string& name, const std::vector<u
   sprite->name = name;
   sprite->png = png;
   sprite->pixelWidth = sprite->pixelHeight = side;
+  sprite->designScale = 1;  // drawn at its own size on any screen here, so never made smaller
   return sprite;
 }
 
@@ -134,6 +136,7 @@ TEST_F(SceneRendererBatches, AFirstFramesPicturesFitTheLayersReservedForThem) {
     sprite->png = EncodePng(red);
     sprite->pixelWidth = width;
     sprite->pixelHeight = height;
+    sprite->designScale = 1;
     Element(sprite->name, {-600.0f + 70 * i, 0}, {80, 80}).Get<Image>()->sprite = sprite;
     pictures.push_back(std::move(sprite));
     ++i;
@@ -144,6 +147,73 @@ TEST_F(SceneRendererBatches, AFirstFramesPicturesFitTheLayersReservedForThem) {
   const TexturePlace first = renderer.TextureFor(*pictures.front());
   for (const SpriteRef& picture : pictures) EXPECT_EQ(renderer.TextureFor(*picture).texture, first.texture);
   EXPECT_EQ(gpu->LayerCount(first.texture), 3) << "the glyph page and two of pictures";
+}
+
+// Pictures packed at twice their design size are uploaded at what the screen needs (with room to be drawn larger), and
+// made again when the screen grows denser.
+TEST_F(SceneRendererBatches, PicturesFollowTheScreensDensity) {
+  std::string error;
+  auto gpu = Gpu::OpenHeadless(1280, 720, &error);
+  if (!gpu) GTEST_SKIP() << "no headless GPU: " << error;
+  SceneRenderer renderer;
+  renderer.SetGpu(gpu.get(), false);
+  auto card = PictureFile("art/card.svg", RedSquare(400), 400);
+  card->designScale = 2;
+  Element("Card", {0, 0}, {200, 200}).Get<Image>()->sprite = card;
+  Frame();
+  Batches(renderer);
+  constexpr float kPage = 1024;
+  EXPECT_NEAR(renderer.TextureFor(*card).uv.width * kPage, 300, 0.01)
+      << "three quarters of its pixels at the design size";
+
+  SetScreen({2560, 1440});
+  Frame();
+  Batches(renderer);
+  EXPECT_NEAR(renderer.TextureFor(*card).uv.width * kPage, 400, 0.01) << "all of them on a screen twice as dense";
+  EXPECT_EQ(renderer.LiveUploads().atlasPictures, 1) << "the smaller one went";
+
+  Bitmap shown = *renderer.Capture();
+  const uint8_t* middle = shown.Pixel(shown.width / 2, shown.height / 2);
+  EXPECT_GT(middle[0], 200);
+  EXPECT_LT(middle[1], 40);
+}
+
+// A lesson whose first frame needs a page more than the atlas has, which holds only the glyphs and what the browser
+// left, makes the atlas again at its size rather than growing it (which holds both sizes at once). The browser's
+// pictures go, and the glyphs come back.
+TEST_F(SceneRendererBatches, AFirstFrameNeedingMorePagesRemakesTheAtlasWithItsGlyphs) {
+  std::string error;
+  auto gpu = Gpu::OpenHeadless(1280, 720, &error);
+  if (!gpu) GTEST_SKIP() << "no headless GPU: " << error;
+  SceneRenderer renderer;
+  renderer.SetGpu(gpu.get(), false);
+  Object& caption = Element("Caption", {0, 300}, {600, 80});
+  caption.Add<Label>().text = "Family";
+  Frame();
+  Batches(renderer);
+  const Bitmap before = *renderer.Capture();
+  const TexturePlace menu = renderer.TextureFor(*PictureFile("art/menu.svg", RedSquare(300), 300));  // the browser's
+  const int atlas = menu.texture;
+  const int layers = gpu->LayerCount(atlas);
+  renderer.SceneUnloaded();
+
+  std::vector<SpriteRef> pictures;
+  for (int i = 0; i < 5; ++i) {
+    pictures.push_back(PictureFile("art/p" + std::to_string(i), RedSquare(500), 500));
+    Element("Picture " + std::to_string(i), {-500.0f + 250 * i, -100}, {200, 200}).Get<Image>()->sprite =
+        pictures.back();
+  }
+  Frame();
+  Batches(renderer);
+  EXPECT_EQ(gpu->LayerCount(atlas), 3) << "the glyph page and two of pictures, from " << layers;
+  EXPECT_EQ(renderer.LiveUploads().atlasPictures, 5) << "the browser's picture went";
+  for (const SpriteRef& picture : pictures) EXPECT_EQ(renderer.TextureFor(*picture).texture, atlas);
+
+  const Bitmap after = *renderer.Capture();
+  int differ = 0;  // in the caption's rectangle
+  for (int y = 20; y < 100; ++y)
+    for (int x = 340; x < 940; ++x) differ += std::memcmp(before.Pixel(x, y), after.Pixel(x, y), 4) != 0;
+  EXPECT_EQ(differ, 0) << "the caption draws as before, from the glyph page uploaded again";
 }
 
 TEST(SceneRenderer, ALessonOpenedAgainFromTheBrowserFindsItsPicturesAndAnotherLessonDoesNotAddToThem) {

@@ -29,6 +29,16 @@ bool AtlasTextures::Reserve(Gpu& gpu, int layers) {
   return wanted <= have || gpu.AddLayers(texture_, wanted - have);
 }
 
+bool AtlasTextures::Remake(Gpu& gpu, GlyphAtlas& atlas, int layers) {
+  if (texture_ == kWhiteTexture) return Reserve(gpu, layers);
+  const int wanted = std::max(atlas.PageCount() + std::max(layers, 0), kFirstLayers);
+  if (!gpu.RemakeLayers(texture_, wanted)) return false;
+  layers_ = 0;
+  pageLayers_.clear();
+  Sync(gpu, atlas);
+  return true;
+}
+
 int AtlasTextures::LayerOfPage(int page) const {
   return page >= 0 && page < static_cast<int>(pageLayers_.size()) ? pageLayers_[page] : -1;
 }

@@ -29,6 +29,10 @@ class AtlasTextures {
   int AddLayer(Gpu& gpu);
   // Makes room for this many more layers than are handed out, in one step; false without a texture.
   bool Reserve(Gpu& gpu, int layers);
+  // Makes the texture again with the glyph pages and room for this many more layers, never holding the old one
+  // alongside (as growing does). Every layer handed out to others is lost with what it held; the glyph pages are
+  // uploaded again from the atlas's own copy. False without a texture.
+  bool Remake(Gpu& gpu, GlyphAtlas& atlas, int layers);
 
   // The layered texture; kWhiteTexture before the first Sync.
   int Texture() const { return texture_; }

@@ -245,6 +245,10 @@ AtlasTextures& CanvasDrawer::Atlas() {
   return state_->atlas;
 }
 
+void CanvasDrawer::RemakeAtlas(int picturePages) {
+  if (state_->gpu) state_->atlas.Remake(*state_->gpu, DefaultTextEngine().Atlas(), picturePages);
+}
+
 void CanvasDrawer::Append(DrawList& list, const World& world, const Mat4& worldViewProjection, int minOrder,
                           int maxOrder) {
   // The scene renderer draws the backdrops, then the world, then the other canvases: the second call of a frame, for

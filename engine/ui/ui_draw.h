@@ -39,6 +39,9 @@ class CanvasDrawer {
 
   // The shared atlas on this drawer's GPU, synced with the text engine's glyphs; others pack pictures into it.
   AtlasTextures& Atlas();
+  // Makes the shared atlas again with its glyph pages and room for this many pages of pictures (see
+  // AtlasTextures::Remake): the pictures packed in it before are lost.
+  void RemakeAtlas(int picturePages);
 
  private:
   struct State;

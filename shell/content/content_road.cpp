@@ -9,6 +9,7 @@
 #include "engine/net/digest.h"
 #include "engine/net/redact.h"
 #include "engine/net/worker_pool.h"
+#include "engine/ui/screen.h"
 
 namespace explore {
 
@@ -106,7 +107,7 @@ void ReadLessonOnWorker(WorkerPool& pool, const std::filesystem::path& file, con
           done(std::nullopt, read->error);
           return;
         }
-        DecodeAheadOnPool(pool, read->lesson->assets->Sprites(), kDecodeAheadBytes,
+        DecodeAheadOnPool(pool, read->lesson->assets->Sprites(), kDecodeAheadBytes, Screen().size,
                           [read, done] { done(std::move(read->lesson), read->error); });
       });
 }
