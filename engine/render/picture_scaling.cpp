@@ -29,13 +29,25 @@ int ScaledSide(int side, float scale) {
   return std::max(1, static_cast<int>(std::lround(side * scale)));
 }
 
+namespace {
+
+// Weights are fixed point. Down a column an output row's input rows weigh kRowOne between them, and across a row an
+// output pixel's input pixels weigh kColumnOne: a channel's sums stay within 32 bits.
+constexpr int kRowBits = 8, kColumnBits = 14;
+constexpr uint32_t kRowOne = 1u << kRowBits, kColumnOne = 1u << kColumnBits;
+
+// The share of a span `step` long that its first `d` make up, in `one` parts, rounded so that the shares of pieces
+// that tile the span always add up to `one`.
+uint32_t Share(double d, double step, uint32_t one) { return static_cast<uint32_t>(std::lround(d / step * one)); }
+
+}  // namespace
+
 AreaScaler::AreaScaler(int fromWidth, int fromHeight, int toWidth, int toHeight, Emit emit)
     : fromWidth_(fromWidth),
       fromHeight_(fromHeight),
       toWidth_(std::clamp(toWidth, 1, std::max(fromWidth, 1))),
       toHeight_(std::clamp(toHeight, 1, std::max(fromHeight, 1))),
-      emit_(std::move(emit)),
-      rowHeight_(static_cast<float>(fromHeight) / static_cast<float>(toHeight_)) {
+      emit_(std::move(emit)) {
   // Output column x covers input columns [x * step, (x + 1) * step).
   const double step = static_cast<double>(fromWidth_) / toWidth_;
   taps_.resize(toWidth_);
@@ -43,35 +55,19 @@ AreaScaler::AreaScaler(int fromWidth, int fromHeight, int toWidth, int toHeight,
     const double start = x * step, end = std::min((x + 1) * step, static_cast<double>(fromWidth_));
     Tap& tap = taps_[x];
     tap.from = static_cast<int>(std::floor(start));
-    const int last = std::max(tap.from, static_cast<int>(std::ceil(end)) - 1);
-    tap.count = last - tap.from + 1;
-    if (tap.count == 1) {
-      tap.firstWeight = tap.lastWeight = static_cast<float>(end - start);
-    } else {
-      tap.firstWeight = static_cast<float>(tap.from + 1 - start);
-      tap.lastWeight = static_cast<float>(end - last);
+    tap.first = static_cast<int>(weights_.size());
+    for (int i = tap.from; i < fromWidth_ && i < end; ++i) {
+      const double lo = std::max<double>(i, start), hi = std::min<double>(i + 1, end);
+      weights_.push_back(Share(hi - start, step, kColumnOne) - Share(lo - start, step, kColumnOne));
     }
+    tap.count = static_cast<int>(weights_.size()) - tap.first;
   }
-  sums_.assign(static_cast<size_t>(toWidth_) * 4, 0.0f);
-  rowMeans_.assign(sums_.size(), 0.0f);
+  sums_.assign(static_cast<size_t>(std::max(fromWidth_, 0)) * 4, 0);
 }
 
-void AreaScaler::AverageAcross(const uint8_t* row) {
-  const float across = static_cast<float>(fromWidth_) / static_cast<float>(toWidth_);
-  for (int x = 0; x < toWidth_; ++x) {
-    const Tap& tap = taps_[x];
-    float mean[4] = {0, 0, 0, 0};
-    for (int i = 0; i < tap.count; ++i) {
-      const float w = i == 0 ? tap.firstWeight : i == tap.count - 1 ? tap.lastWeight : 1.0f;
-      const uint8_t* p = row + static_cast<size_t>(tap.from + i) * 4;
-      for (int c = 0; c < 4; ++c) mean[c] += w * p[c];
-    }
-    for (int c = 0; c < 4; ++c) rowMeans_[static_cast<size_t>(x) * 4 + c] = mean[c] / across;
-  }
-}
-
-void AreaScaler::AddRow(float weight) {
-  for (size_t i = 0; i < sums_.size(); ++i) sums_[i] += weight * rowMeans_[i];
+void AreaScaler::AddRow(const uint8_t* row, uint32_t weight) {
+  // Whole rows at a time, which the compiler does many channels at once.
+  for (size_t i = 0; i < sums_.size(); ++i) sums_[i] += weight * row[i];
 }
 
 void AreaScaler::FinishRow() {
@@ -79,11 +75,19 @@ void AreaScaler::FinishRow() {
     bandStart_ = outputRow_;
     band_ = Bitmap(toWidth_, std::min(kBandRows, toHeight_ - outputRow_));
   }
+  constexpr int kDrop = kRowBits + kColumnBits;
+  constexpr uint32_t kHalf = 1u << (kDrop - 1);
   uint8_t* out = band_.Pixel(0, bandRows_);
-  for (size_t i = 0; i < sums_.size(); ++i) {
-    out[i] = static_cast<uint8_t>(std::clamp(sums_[i] / rowHeight_ + 0.5f, 0.0f, 255.0f));
-    sums_[i] = 0;
+  for (int x = 0; x < toWidth_; ++x, out += 4) {
+    const Tap& tap = taps_[x];
+    const uint32_t* p = &sums_[static_cast<size_t>(tap.from) * 4];
+    const uint32_t* w = &weights_[tap.first];
+    uint32_t sum[4] = {kHalf, kHalf, kHalf, kHalf};
+    for (int i = 0; i < tap.count; ++i, p += 4)
+      for (int c = 0; c < 4; ++c) sum[c] += p[c] * w[i];
+    for (int c = 0; c < 4; ++c) out[c] = static_cast<uint8_t>(std::min<uint32_t>(sum[c] >> kDrop, 255));
   }
+  std::fill(sums_.begin(), sums_.end(), 0);
   ++outputRow_;
   if (++bandRows_ == band_.height) {
     emit_(bandStart_, band_);
@@ -94,21 +98,19 @@ void AreaScaler::FinishRow() {
 void AreaScaler::Push(const Bitmap& band) {
   const double step = static_cast<double>(fromHeight_) / toHeight_;
   for (int y = 0; y < band.height && inputRow_ < fromHeight_; ++y, ++inputRow_) {
-    AverageAcross(band.Pixel(0, y));
+    const uint8_t* row = band.Pixel(0, y);
     double at = inputRow_;
     const double rowEnd = inputRow_ + 1.0;
     // The input row's height is shared among the output rows it lies in, at most two when making smaller.
     while (outputRow_ < toHeight_) {
-      const double outEnd = (outputRow_ + 1) * step;
-      if (outEnd < rowEnd - 1e-9) {
-        AddRow(static_cast<float>(outEnd - at));
-        at = outEnd;
-        FinishRow();
-        continue;
-      }
-      AddRow(static_cast<float>(rowEnd - at));
-      if (outEnd <= rowEnd + 1e-9) FinishRow();
-      break;
+      const double outStart = outputRow_ * step, outEnd = (outputRow_ + 1) * step;
+      const bool ends = outEnd <= rowEnd + 1e-9;
+      const double upTo = ends ? outEnd : rowEnd;
+      AddRow(row, Share(upTo - outStart, step, kRowOne) - Share(at - outStart, step, kRowOne));
+      if (!ends) break;
+      FinishRow();
+      at = outEnd;
+      if (outEnd >= rowEnd - 1e-9) break;
     }
   }
 }

@@ -3,6 +3,7 @@
 // densest screens; a screen near the design size draws them at about half that, and a texture four times larger
 // than what is seen costs memory and upload time for nothing (and, sampled at half its size, shimmers). Pictures are
 // therefore made smaller as they are decoded, averaging the pixels each new one covers.
+#include <cstdint>
 #include <functional>
 #include <vector>
 
@@ -30,19 +31,18 @@ class AreaScaler {
 
  private:
   struct Tap {
-    int from = 0, count = 0;  // input pixels [from, from + count)
-    float firstWeight = 0, lastWeight = 0;
+    int from = 0;   // the first input pixel
+    int first = 0;  // its weight in weights_
+    int count = 0;
   };
-  void AverageAcross(const uint8_t* row);  // into rowMeans_
-  void AddRow(float weight);               // rowMeans_, weighted, into sums_
-  void FinishRow();
+  void AddRow(const uint8_t* row, uint32_t weight);  // an input row, weighted, into sums_
+  void FinishRow();                                  // sums_ averaged across into the output row
 
   int fromWidth_, fromHeight_, toWidth_, toHeight_;
   Emit emit_;
-  std::vector<Tap> taps_;        // an output column's input pixels
-  std::vector<float> sums_;      // the output row being made, four channels a pixel
-  std::vector<float> rowMeans_;  // an input row, averaged across to the output's width
-  float rowHeight_;              // input rows per output row
+  std::vector<Tap> taps_;          // each output column's input pixels
+  std::vector<uint32_t> weights_;  // theirs, in fixed point
+  std::vector<uint32_t> sums_;     // the output row being made, at the input's width, four channels a pixel
   int inputRow_ = 0, outputRow_ = 0;
   Bitmap band_;
   int bandStart_ = 0, bandRows_ = 0;
