@@ -397,12 +397,16 @@ void SceneRenderer::SizeAtlas() {
     if (left.age >= 2 && left.uploaded.packed && !reused.count(content)) going.push_back(*left.uploaded.packed);
   const bool ownPacked =
       std::any_of(textures_.begin(), textures_.end(), [](auto& t) { return t.second.packed.has_value(); });
-  if (!ownPacked && atlas_.NewPagesFor(sizes, going) > 0) {
+  bool remake = !ownPacked && atlas_.NewPagesFor(sizes, going) > 0;
+  if (remake) {
     // Growing would hold the atlas's old and new sizes at once. The texture is made again at the size this scene
     // needs instead: the pictures earlier scenes left go (a return to them decodes theirs again), the glyph pages
     // come back from their own copy, and this scene's reused pictures are uploaded again with the rest.
     ForgetLeftPictures();
-    atlas_.Clear();
+    going.clear();
+    remake = atlas_.Clear();  // empty now, as none of this scene's own pictures is packed
+  }
+  if (remake) {
     sizes.insert(sizes.end(), reusedSizes.begin(), reusedSizes.end());
     firsts.insert(firsts.end(), reusedFirsts.begin(), reusedFirsts.end());
     canvases_->RemakeAtlas(atlas_.NewPagesFor(sizes, {}));

@@ -15,10 +15,10 @@ namespace explore {
 // untextured shapes, batches into one draw call. Layers are handed out in order and never move, so a quad recorded
 // earlier stays true when the texture grows. Call Sync before rendering a frame with text.
 //
-// Growing copies every layer into a larger texture, so for a moment both are held (and the driver may keep the old
-// one until the next draw). The texture is therefore made with room for the first glyph page and the first page
-// of pictures, which nearly every scene has (the shell's own buttons are pictures), and a scene that knows it needs
-// more pages reserves them all at once (Reserve) rather than growing a layer at a time.
+// Growing copies every layer into a larger texture, so for a moment both are held. The texture is therefore made
+// with room for the first glyph page and the first page of pictures, which nearly every scene has (the shell's own
+// buttons are pictures), a scene that knows it needs more pages reserves them all at once (Reserve) rather than
+// growing a layer at a time, and one whose pictures need none of the others' makes it again (Remake).
 class AtlasTextures {
  public:
   // Uploads what changed on the glyph pages, giving new pages their layers. The first page (with the white block)
@@ -31,7 +31,7 @@ class AtlasTextures {
   bool Reserve(Gpu& gpu, int layers);
   // Makes the texture again with the glyph pages and room for this many more layers, never holding the old one
   // alongside (as growing does). Every layer handed out to others is lost with what it held; the glyph pages are
-  // uploaded again from the atlas's own copy. False without a texture.
+  // uploaded again from the atlas's own copy. Without a texture yet, makes one as Reserve does.
   bool Remake(Gpu& gpu, GlyphAtlas& atlas, int layers);
 
   // The layered texture; kWhiteTexture before the first Sync.
