@@ -7,7 +7,9 @@
 #include "engine/net/test_http_server.h"
 #include "engine/render/gpu.h"
 #include "engine/render/image.h"
+#include "engine/render/picture_scaling.h"
 #include "engine/render/scene_renderer.h"
+#include "engine/ui/screen.h"
 
 namespace explore {
 namespace {
@@ -28,19 +30,19 @@ std::vector<uint8_t> MixedPng(int side = kSide) {
   return EncodePng(image);
 }
 
-std::shared_ptr<Sprite> PictureFile(const std::string& name, std::vector<uint8_t> png) {
+std::shared_ptr<Sprite> PictureFile(const std::string& name, std::vector<uint8_t> png, int side = kSide) {
   auto sprite = std::make_shared<Sprite>();
   sprite->name = name;
   sprite->png = std::move(png);
-  sprite->pixelWidth = sprite->pixelHeight = kSide;
+  sprite->pixelWidth = sprite->pixelHeight = side;
   return sprite;
 }
 
 // What a sprite looks like drawn over the whole screen.
-Bitmap Drawn(Gpu& gpu, SceneRenderer& renderer, const Sprite& sprite) {
+Bitmap Drawn(Gpu& gpu, SceneRenderer& renderer, const Sprite& sprite, float side = kSide) {
   DrawList list;
-  list.BeginLayer(Mat4::Ortho(0, kSide, 0, kSide, -1, 1));
-  list.AddRect({0, 0, kSide, kSide}, Color::White(), renderer.TextureFor(sprite));
+  list.BeginLayer(Mat4::Ortho(0, side, 0, side, -1, 1));
+  list.AddRect({0, 0, side, side}, Color::White(), renderer.TextureFor(sprite));
   gpu.Render(list, {0.2f, 0.4f, 0.6f, 1});
   return gpu.ReadPixels();
 }
@@ -62,6 +64,29 @@ TEST(PictureDecoding, APictureDecodedAheadDrawsAsOneDecodedAtItsFirstDraw) {
   EXPECT_EQ(Drawn(*gpu, renderer, *ahead).rgba, expected.rgba);
   EXPECT_TRUE(ahead->decoded.empty()) << "the pixels are let go once uploaded";
   EXPECT_EQ(Drawn(*gpu, renderer, *ahead).rgba, expected.rgba) << "and the texture stays";
+}
+
+// Pixels decoded ahead are made smaller for the screen on the worker; the renderer uploads them as they are rather
+// than making them smaller again.
+TEST(PictureDecoding, APictureDecodedAheadForTheScreenIsNotMadeSmallerTwice) {
+  constexpr int kPacked = 40;
+  std::string error;
+  auto gpu = Gpu::OpenHeadless(kPacked, kPacked, &error);
+  if (!gpu) GTEST_SKIP() << "no headless GPU: " << error;
+  const Vec2 screen = Screen().size;
+  SetScreen({1280, 720});
+  SceneRenderer renderer;
+  renderer.SetGpu(gpu.get(), false);
+  auto atDraw = PictureFile("art/a.svg", MixedPng(kPacked), kPacked);
+  auto ahead = PictureFile("art/b.svg", MixedPng(kPacked), kPacked);
+  ASSERT_TRUE(DecodeAhead(*ahead, PictureScaleFor(Screen().size, ahead->designScale)));
+  EXPECT_EQ(ahead->decodedWidth, 30) << "three quarters of each side at the design size";
+
+  Bitmap expected = Drawn(*gpu, renderer, *atDraw, kPacked);
+  EXPECT_EQ(Drawn(*gpu, renderer, *ahead, kPacked).rgba, expected.rgba);
+  constexpr float kPage = 1024;
+  EXPECT_NEAR(renderer.TextureFor(*ahead).uv.width * kPage, 30, 0.01);
+  SetScreen(screen);
 }
 
 TEST(PictureDecoding, DamagedBytesAreLeftForTheRendererToReport) {

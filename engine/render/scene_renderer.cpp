@@ -51,6 +51,16 @@ void AddSprite(DrawList& list, SpriteRenderer& s, const TexturePlace& texture) {
   list.AddQuad(q);
 }
 
+// The screen pixels a sprite's picture spans across it and up it, through the camera.
+Vec2 DrawnPixels(const SpriteRenderer& s, const Camera& camera) {
+  Vec2 size = s.LocalSize();
+  Mat4 m = s.Owner().LocalToWorld();
+  Vec3 origin = camera.WorldToScreen(m.TransformPoint({0, 0, 0}));
+  Vec3 across = camera.WorldToScreen(m.TransformPoint({size.x, 0, 0}));
+  Vec3 up = camera.WorldToScreen(m.TransformPoint({0, size.y, 0}));
+  return {(across.XY() - origin.XY()).Length(), (up.XY() - origin.XY()).Length()};
+}
+
 void AddLine(DrawList& list, LineRenderer& l) {
   if (l.points.size() < 2) return;
   Mat4 m = l.Owner().LocalToWorld();
@@ -110,7 +120,11 @@ void SceneRenderer::SetGpu(Gpu* gpu, bool drawEveryFrame) {
   gpu_ = gpu;
   // Canvas pictures share this renderer's textures; the shared atlas (glyphs, white, small pictures) lives in the
   // canvas drawer, on the same GPU.
-  canvases_ = std::make_unique<CanvasDrawer>(gpu, [this](const Sprite& sprite) { return TextureFor(sprite); });
+  canvases_ = std::make_unique<CanvasDrawer>(gpu, [this](const Sprite& sprite, Vec2 drawnPixels) {
+    TexturePlace place = TextureFor(sprite);
+    NoteDrawn(sprite, drawnPixels);
+    return place;
+  });
 }
 
 int SceneRenderer::AddOverlay(Overlay overlay) {
@@ -145,7 +159,7 @@ void SceneRenderer::Release(const Uploaded& uploaded) {
     gpu_->DestroyTexture(uploaded.place.texture);
 }
 
-int SceneRenderer::BandedTexture(std::span<const uint8_t> png, float scale) {
+int SceneRenderer::BandedTexture(std::span<const uint8_t> png, float scale, Uploaded& uploaded) {
   auto size = PeekImageSize(png);
   if (!size || static_cast<size_t>(size->first) * static_cast<size_t>(size->second) * 4 < kLargePictureBytes) return 0;
   int id = 0;
@@ -158,7 +172,10 @@ int SceneRenderer::BandedTexture(std::span<const uint8_t> png, float scale) {
       [&](int width, int height) {
         const int w = ScaledSide(width, scale), h = ScaledSide(height, scale);
         id = ink ? gpu_->CreateCoverageTexture(w, h) : gpu_->CreateTexture(w, h);
-        if (w != width || h != height) scaler.emplace(width, height, w, h, upload);
+        uploaded.width = w;
+        uploaded.height = h;
+        uploaded.scaled = w != width || h != height;
+        if (uploaded.scaled) scaler.emplace(width, height, w, h, upload);
       },
       [&](int row, Bitmap& band) {
         if (!ink) PremultiplyAlpha(band);
@@ -167,12 +184,16 @@ int SceneRenderer::BandedTexture(std::span<const uint8_t> png, float scale) {
         else
           upload(row, band);
       });
-  if (read) return id;
+  if (read) {
+    uploaded.place = id;
+    return id;
+  }
   if (id) gpu_->DestroyTexture(id);
   return 0;
 }
 
-float SceneRenderer::PictureScale(const Sprite& sprite) const {
+float SceneRenderer::PictureScale(const Sprite& sprite, const std::string* content) const {
+  if (!whole_.empty() && whole_.count(content ? *content : ContentKey(sprite))) return 1;
   return PictureScaleFor(pictureScreen_.x > 0 ? pictureScreen_ : Screen().size, sprite.designScale);
 }
 
@@ -191,7 +212,7 @@ TexturePlace SceneRenderer::TextureFor(const Sprite& sprite) {
   // A picture of this scene's own: what the scene before the last one left goes first, so that another lesson's
   // pictures never add to this one's.
   ForgetOlderLeft();
-  const float scale = PictureScale(sprite);
+  const float scale = PictureScale(sprite, &content);
   Bitmap image;
   // Pixels decoded ahead for a less dense screen than this one are decoded again.
   if (sprite.decodedWidth < ScaledSide(sprite.pixelWidth, scale)) sprite.decoded = {};
@@ -201,11 +222,11 @@ TexturePlace SceneRenderer::TextureFor(const Sprite& sprite) {
     image.height = sprite.decodedHeight;
     image.rgba = std::move(sprite.decoded);
     sprite.decoded = {};
-  } else if (int banded = BandedTexture(sprite.png, scale)) {
+  } else if (Uploaded banded; BandedTexture(sprite.png, scale, banded)) {
     // Large: a texture of its own, never in the atlas.
-    textures_[&sprite] = {banded, std::nullopt};
+    textures_[&sprite] = banded;
     contentOf_[&sprite] = std::move(content);
-    return banded;
+    return banded.place;
   } else {
     std::string error;
     auto decoded = DecodeImage(sprite.png, &error);
@@ -217,9 +238,17 @@ TexturePlace SceneRenderer::TextureFor(const Sprite& sprite) {
     image = std::move(*decoded);
     PremultiplyAlpha(image);
   }
-  const int width = ScaledSide(image.width, scale), height = ScaledSide(image.height, scale);
+  // Pixels decoded ahead may be made smaller already: the size wanted is worked out from the packed one.
+  const int packedWidth = sprite.pixelWidth > 0 ? sprite.pixelWidth : image.width;
+  const int packedHeight = sprite.pixelHeight > 0 ? sprite.pixelHeight : image.height;
+  const int width = std::min(image.width, ScaledSide(packedWidth, scale));
+  const int height = std::min(image.height, ScaledSide(packedHeight, scale));
+  const bool scaled = width < packedWidth || height < packedHeight;
   if (width < image.width || height < image.height) image = ScalePicture(image, width, height);
   Uploaded uploaded = UploadPicture(std::move(image));
+  uploaded.width = width;
+  uploaded.height = height;
+  uploaded.scaled = scaled;
   textures_[&sprite] = uploaded;
   contentOf_[&sprite] = std::move(content);
   return uploaded.place;
@@ -442,9 +471,34 @@ void SceneRenderer::FollowScreenDensity() {
   atlasSized_ = false;
 }
 
+void SceneRenderer::NoteDrawn(const Sprite& sprite, Vec2 pixels) {
+  auto it = textures_.find(&sprite);
+  if (it == textures_.end() || !it->second.scaled) return;
+  Vec2& most = drawn_[&sprite];
+  most = {std::max(most.x, std::abs(pixels.x)), std::max(most.y, std::abs(pixels.y))};
+}
+
+void SceneRenderer::MakeMagnifiedWhole() {
+  // Drawn this much larger than its pixels, a picture made smaller shows softer than its packed pixels would.
+  constexpr float kMagnifiedAbove = 1.1f;
+  for (auto& [sprite, pixels] : drawn_) {
+    auto it = textures_.find(sprite);
+    auto content = contentOf_.find(sprite);
+    if (it == textures_.end() || content == contentOf_.end()) continue;
+    const Uploaded& uploaded = it->second;
+    if (pixels.x <= uploaded.width * kMagnifiedAbove && pixels.y <= uploaded.height * kMagnifiedAbove) continue;
+    whole_.insert(content->second);
+    Release(uploaded);
+    textures_.erase(it);
+    contentOf_.erase(content);
+  }
+  drawn_.clear();
+}
+
 void SceneRenderer::Build(DrawList& list) {
   FreeUnheld(false);
   if (gpu_) FollowScreenDensity();
+  if (gpu_) MakeMagnifiedWhole();
   if (gpu_ && !atlasSized_) SizeAtlas();
   // Lines and untextured shapes draw from the atlas's white block, so they batch with the text and pictures there.
   if (gpu_) list.DrawWhiteFrom(canvases_->Atlas().White());
@@ -481,7 +535,12 @@ void SceneRenderer::Build(DrawList& list) {
     list.BeginLayer(cam->ScreenViewProjection(), clip);
     AddMeshes(list, *cam);
     for (auto& d : items) {
-      if (d.sprite) AddSprite(list, *d.sprite, d.sprite->sprite ? TextureFor(*d.sprite->sprite) : TexturePlace());
+      if (d.sprite && d.sprite->sprite) {
+        AddSprite(list, *d.sprite, TextureFor(*d.sprite->sprite));
+        NoteDrawn(*d.sprite->sprite, DrawnPixels(*d.sprite, *cam));
+      } else if (d.sprite) {
+        AddSprite(list, *d.sprite, TexturePlace());
+      }
       if (d.line) AddLine(list, *d.line);
       if (d.particles)
         AddParticles(list, *d.particles, d.particles->sprite ? TextureFor(*d.particles->sprite) : TexturePlace());
@@ -552,6 +611,7 @@ void SceneRenderer::SceneUnloaded() {
   contentOf_.clear();
   FreeUnheld(true);
   frameVersions_.clear();
+  drawn_.clear();
   atlasSized_ = false;
 }
 

@@ -4,7 +4,9 @@
 // back; without one (tests, the headless player between shots) it only builds lists, or nothing at all.
 #include <functional>
 #include <memory>
+#include <string>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "engine/render/draw_list.h"
@@ -61,18 +63,26 @@ class SceneRenderer : public System {
   struct Uploaded {
     TexturePlace place;
     std::optional<PictureAtlas::Picture> packed;
+    int width = 0, height = 0;  // the pixels uploaded, fewer than packed when made smaller for the screen
+    bool scaled = false;
   };
   Uploaded UploadPicture(Bitmap&& premultiplied);
   void Release(const Uploaded& uploaded);
   // A large picture's texture, decoded and uploaded a band of rows at a time so that its pixels are not held twice
   // over (see kLargePictureBytes); 0 for a small picture or one that must be decoded whole.
   static constexpr int kBandRows = 64;
-  int BandedTexture(std::span<const uint8_t> png, float scale);
+  int BandedTexture(std::span<const uint8_t> png, float scale, Uploaded& uploaded);
   // How much smaller than packed a picture is uploaded (see PictureScaleFor), for the screen the pictures on the GPU
   // were made for; a denser screen than that (a window made larger) has them all made again.
-  float PictureScale(const Sprite& sprite) const;
+  float PictureScale(const Sprite& sprite, const std::string* content = nullptr) const;
   Vec2 pictureScreen_;
   void FollowScreenDensity();
+  // A picture made smaller and then drawn larger than it was uploaded (a small picture stretched wide) is noted as a
+  // frame is built, and made again at its packed size before the next; its content stays whole from then on.
+  void NoteDrawn(const Sprite& sprite, Vec2 pixels);
+  void MakeMagnifiedWhole();
+  std::unordered_map<const Sprite*, Vec2> drawn_;
+  std::unordered_set<std::string> whole_;
   Gpu* gpu_ = nullptr;
   bool everyFrame_ = false;
   std::vector<std::pair<int, Overlay>> overlays_;

@@ -216,6 +216,31 @@ TEST_F(SceneRendererBatches, AFirstFrameNeedingMorePagesRemakesTheAtlasWithItsGl
   EXPECT_EQ(differ, 0) << "the caption draws as before, from the glyph page uploaded again";
 }
 
+// A picture made smaller for the screen but drawn larger than that (a small picture stretched) is made again at its
+// packed size before the next frame; one drawn no larger keeps its smaller pixels.
+TEST_F(SceneRendererBatches, APictureDrawnLargerThanItWasMadeIsMadeAgainWhole) {
+  std::string error;
+  auto gpu = Gpu::OpenHeadless(1280, 720, &error);
+  if (!gpu) GTEST_SKIP() << "no headless GPU: " << error;
+  SceneRenderer renderer;
+  renderer.SetGpu(gpu.get(), false);
+  auto stretched = PictureFile("emoji:cloud", RedSquare(128), 128);
+  auto small = PictureFile("emoji:sun", RedSquare(128), 128);
+  stretched->designScale = small->designScale = 2;
+  Element("Cloud", {-200, 0}, {125, 125}).Get<Image>()->sprite = stretched;
+  Element("Sun", {200, 0}, {60, 60}).Get<Image>()->sprite = small;
+  constexpr float kPage = 1024;
+  auto side = [&](const SpriteRef& sprite) { return renderer.TextureFor(*sprite).uv.width * kPage; };
+  Frame();
+  Batches(renderer);
+  EXPECT_NEAR(side(stretched), 96, 0.01);
+  EXPECT_NEAR(side(small), 96, 0.01);
+  Frame();
+  Batches(renderer);
+  EXPECT_NEAR(side(stretched), 128, 0.01) << "drawn 125 pixels wide, more than its 96";
+  EXPECT_NEAR(side(small), 96, 0.01);
+}
+
 TEST(SceneRenderer, ALessonOpenedAgainFromTheBrowserFindsItsPicturesAndAnotherLessonDoesNotAddToThem) {
   std::string error;
   auto gpu = Gpu::OpenHeadless(32, 32, &error);

@@ -114,8 +114,8 @@ struct CanvasDrawer::State {
 
   TextureSource textures;
 
-  TexturePlace TextureOf(const Sprite& sprite) {
-    if (textures) return textures(sprite);
+  TexturePlace TextureOf(const Sprite& sprite, Vec2 drawnPixels = {}) {
+    if (textures) return textures(sprite, drawnPixels);
     if (!gpu || sprite.decodeFailed) return kWhiteTexture;
     if (!sprite.frame.empty()) return FrameTexture(sprite);
     if (sprite.texture >= 0) return sprite.texture;
@@ -161,7 +161,9 @@ struct CanvasDrawer::State {
       r = Inset(r, w);
       radius = std::max(0.0f, radius - w);
     }
-    TexturePlace texture = image.sprite ? TextureOf(*image.sprite) : TexturePlace();
+    const bool whole = image.kind != ImageKind::Sliced || image.border <= 0;
+    TexturePlace texture =
+        image.sprite ? TextureOf(*image.sprite, whole ? Vec2{r.width, r.height} : Vec2{}) : TexturePlace();
     if (image.kind == ImageKind::Filled) {
       DrawFilled(list, image, r, radius, c, texture);
     } else if (image.kind == ImageKind::Sliced && image.sprite && image.border > 0) {

@@ -21,7 +21,9 @@ struct Sprite;
 
 class CanvasDrawer {
  public:
-  using TextureSource = std::function<TexturePlace(const Sprite&)>;
+  // A sprite's place, told the screen pixels it is drawn across and up (zero when it is not drawn whole, as a sliced
+  // panel's middle is stretched).
+  using TextureSource = std::function<TexturePlace(const Sprite&, Vec2 drawnPixels)>;
   // The GPU holds the shared atlas (glyph pages and the white block); `textures` gives a sprite's place (by default
   // a texture of its own, made on this GPU and kept in the sprite). Without a GPU (the null back end) sprites draw
   // as their colour and text draws nothing.
