@@ -372,13 +372,15 @@ int SceneRenderer::FrameTexture(const Sprite& sprite) {
   return id;
 }
 
-void SceneRenderer::ForgetPicture(const Sprite& sprite) {
-  contentOf_.erase(&sprite);
-  if (auto it = textures_.find(&sprite); it != textures_.end()) {
+void SceneRenderer::ForgetPicture(const Sprite& sprite) { ForgetUpload(&sprite); }
+
+void SceneRenderer::ForgetUpload(const Sprite* sprite) {
+  contentOf_.erase(sprite);
+  if (auto it = textures_.find(sprite); it != textures_.end()) {
     Release(it->second);
     textures_.erase(it);
   }
-  frameVersions_.erase(&sprite);
+  frameVersions_.erase(sprite);
 }
 
 void SceneRenderer::SizeAtlas() {
@@ -458,15 +460,9 @@ void SceneRenderer::FollowScreenDensity() {
   pictureScreen_ = screen;
   if (first) return;
   // Pictures made for a less dense screen would show magnified: they go, and are made again as they are drawn.
-  for (auto it = textures_.begin(); it != textures_.end();) {
-    if (!contentOf_.count(it->first)) {
-      ++it;
-      continue;
-    }
-    Release(it->second);
-    contentOf_.erase(it->first);
-    it = textures_.erase(it);
-  }
+  std::vector<const Sprite*> files;
+  for (auto& [sprite, content] : contentOf_) files.push_back(sprite);
+  for (const Sprite* sprite : files) ForgetUpload(sprite);
   ForgetLeftPictures();
   atlasSized_ = false;
 }
@@ -488,9 +484,7 @@ void SceneRenderer::MakeMagnifiedWhole() {
     const Uploaded& uploaded = it->second;
     if (pixels.x <= uploaded.width * kMagnifiedAbove && pixels.y <= uploaded.height * kMagnifiedAbove) continue;
     whole_.insert(content->second);
-    Release(uploaded);
-    textures_.erase(it);
-    contentOf_.erase(content);
+    ForgetUpload(sprite);
   }
   drawn_.clear();
 }

@@ -81,6 +81,8 @@ class SceneRenderer : public System {
   // frame is built, and made again at its packed size before the next; its content stays whole from then on.
   void NoteDrawn(const Sprite& sprite, Vec2 pixels);
   void MakeMagnifiedWhole();
+  // Lets go of a picture's upload by the sprite's address alone: the sprite may be gone.
+  void ForgetUpload(const Sprite* sprite);
   std::unordered_map<const Sprite*, Vec2> drawn_;
   std::unordered_set<std::string> whole_;
   Gpu* gpu_ = nullptr;
