@@ -32,19 +32,24 @@ std::string NoNegativeZero(std::string s) {
 }
 }  // namespace
 
-std::string FormatFixed(double value, int decimals) {
-  if (!std::isfinite(value)) return std::isnan(value) ? "NaN" : (value > 0 ? "Infinity" : "-Infinity");
-  // Round the shortest decimal text of the value, so 1.005 rounds up as a pupil expects.
-  char buf[64];
-  auto res = std::to_chars(buf, buf + sizeof buf, std::fabs(value), std::chars_format::fixed);
-  std::string digits(buf, res.ptr);
+namespace {
+std::string NonFinite(double value) { return std::isnan(value) ? "NaN" : (value > 0 ? "Infinity" : "-Infinity"); }
+
+// Rounds the decimal text of a magnitude ("73.65", "0.7999") to `decimals` places. A tie rounds up, or to the even
+// digit when `halfEven`; only a tie in the text is a tie, so 73.650 read as a float is one and 2.67499 is not.
+std::string RoundDecimalText(const std::string& digits, int decimals, bool halfEven) {
+  decimals = std::max(decimals, 0);
   size_t point = digits.find('.');
   std::string whole = point == std::string::npos ? digits : digits.substr(0, point);
   std::string frac = point == std::string::npos ? "" : digits.substr(point + 1);
-  frac.resize(static_cast<size_t>(std::max(decimals, 0)) + 1, '0');
-  bool roundUp = frac.back() >= '5';
-  frac.pop_back();
+  std::string rest = frac.size() > static_cast<size_t>(decimals) ? frac.substr(static_cast<size_t>(decimals)) : "";
+  frac.resize(static_cast<size_t>(decimals), '0');
   std::string all = whole + frac;
+  bool roundUp = !rest.empty() && rest[0] >= '5';
+  if (roundUp && halfEven && rest[0] == '5' && rest.find_first_not_of('0', 1) == std::string::npos) {
+    char last = all.empty() ? '0' : all.back();
+    roundUp = (last - '0') % 2 == 1;
+  }
   if (roundUp) {
     int i = static_cast<int>(all.size()) - 1;
     for (; i >= 0; --i) {
@@ -59,8 +64,38 @@ std::string FormatFixed(double value, int decimals) {
   }
   std::string out = all.substr(0, all.size() - frac.size());
   if (decimals > 0) out += "." + all.substr(all.size() - frac.size());
+  return out;
+}
+
+template <typename Number>
+std::string FormatRounded(Number value, int decimals, bool halfEven) {
+  if (!std::isfinite(value)) return NonFinite(static_cast<double>(value));
+  // The shortest text that reads back as the value, so 1.005 and 73.65f round as a pupil expects.
+  char buf[64];
+  auto res = std::to_chars(buf, buf + sizeof buf, std::fabs(value), std::chars_format::fixed);
+  std::string out = RoundDecimalText(std::string(buf, res.ptr), decimals, halfEven);
   if (value < 0) out.insert(out.begin(), '-');
   return NoNegativeZero(out);
+}
+}  // namespace
+
+std::string FormatFixed(double value, int decimals) { return FormatRounded(value, decimals, false); }
+
+namespace {
+// The degree of angle is written against its number ("26.6°"); every other unit symbol after a space.
+std::string WithUnit(std::string number, std::string_view unit) {
+  if (unit.empty()) return number;
+  if (unit != "°") number += ' ';
+  return number.append(unit);
+}
+}  // namespace
+
+std::string FormatReading(float value, int decimals, std::string_view unit) {
+  return WithUnit(FormatRounded(value, decimals, true), unit);
+}
+
+std::string FormatReading(double value, int decimals, std::string_view unit) {
+  return WithUnit(FormatRounded(value, decimals, true), unit);
 }
 
 std::string FormatGeneral(float value) {
