@@ -8,19 +8,20 @@ local margin = 20;
 // The width a top-bar item takes: chips say theirs, everything else is an icon button.
 local itemWidth(item) = std.get(item, 'kitWidth', 56) + 2;
 
-// In landscape the title keeps a fixed 500 pixels clear for the buttons and the chips sit among them. A portrait
+// In landscape the title keeps clear what the buttons and the chips beside them take. A portrait
 // bar is too narrow for chips: they stand in a row of their own just under it (`theme.chipsRow` tall). A right-to-left
 // bar is the mirror image: leave at the right, the title read from the right, the buttons at the left.
 local topBar(title, hint, extras, portrait=false, rtl=false) =
   local rowWidth = std.foldl(function(sum, e) sum + itemWidth(e), extras, 0);
   local buttonsWidth = 2 * itemWidth({});
-  local titleInset = if portrait then buttonsWidth + margin + 92 + 8 else 500;
+  local rowTotal = buttonsWidth + (if portrait then 0 else rowWidth);
+  local titleInset = if portrait then buttonsWidth + margin + 92 + 8 else rowTotal + 2 * margin + 8;
   local start = if rtl then 1 else 0, end = 1 - start;
   local inward(x) = if rtl then -x else x;
   local row(name, children, width, y) = ui.obj(name, children=children)
     + ui.rect([end, 1], [end, 1], [end, 1], [inward(-margin), y], [width, 56])
     + ui.with('LayoutGroup', { kind: 'row', spacing: 2, childAlignment: if rtl then 'left' else 'right' });
-  ui.canvas('Top bar', order=5, children=[
+  ui.canvas('Top bar', order=5, reference=theme.narrowest, children=[
     ui.iconButton('Leave', if rtl then 'icon:arrow-forward-rounded' else 'icon:arrow-back-rounded',
                   ui.rect([start, 1], [start, 1], [start, 1], [inward(margin), -16], [56, 56]),
                   onClick=[ui.call('Lesson', 'OnLeave')]),
@@ -41,13 +42,13 @@ local topBar(title, hint, extras, portrait=false, rtl=false) =
                     onClick=[ui.call('Lesson', 'OnHelp')]),
       ui.iconButton('Restart', 'icon:refresh-rounded', ui.rect(size=[56, 56]),
                     onClick=[ui.call('Lesson', 'OnRestart')]),
-    ], if portrait then buttonsWidth else 400, -16),
+    ], rowTotal, -16),
   ] + (if portrait && std.length(extras) > 0 then [row('Chips', extras, rowWidth, -theme.topBar)] else []));
 
-local helpDialog(help, portrait=false, rtl=false, heading='How it works', button='Got it') = ui.canvas('Help card', order=20, modal=true, active=false,
-                                                            children=[
+local helpDialog(help, portrait=false, rtl=false, heading='How it works', button='Got it') =
+  ui.canvas('Help card', order=20, modal=true, active=false, reference=theme.narrowest, children=[
   ui.panel('Dim', ui.fill(), color=theme.dim, radius=0),
-  ui.panel('Card', ui.rect(size=if portrait then [640, 560] else [640, 420]), children=[
+  ui.panel('Card', ui.rect(size=if portrait then [640, 640] else [720, 520]), children=[
     ui.text('Heading', heading, ui.rect([0, 1], [1, 1], [0.5, 1], [0, -32], [-64, 40]),
             size=theme.type.title, style='bold'),
     ui.text('Body', help, ui.rect([0, 0], [1, 1], [0.5, 0], [0, 120], [-64, -208]), size=theme.type.body,
@@ -81,7 +82,7 @@ local lesson(children) = ui.obj('Lesson', children=children)
       + ui.with('Camera', { stage: stageSize, background: theme.paper })
       + ui.with('kit.StageViewport', { camera: ui.ref('Main Camera'), area: ui.ref('Stage card') }),
       ui.obj('Stage', children=stage),
-      ui.canvas('Backdrop', order=-10, children=[
+      ui.canvas('Backdrop', order=-10, reference=theme.narrowest, children=[
         ui.panel('Paper', ui.fill(), color=theme.paper, radius=0, blocks=false),
         ui.obj('Stage card') + stageCard
         + { position: [0, 0, 0] }
@@ -95,7 +96,7 @@ local lesson(children) = ui.obj('Lesson', children=children)
       lesson([
         topBar(title, hint, extras, portrait),
         $.labels(labels),
-        ui.canvas('Controls', order=3, children=[
+        ui.canvas('Controls', order=3, reference=theme.narrowest, children=[
           ui.panel('Card', controlsCard, children=controls)
           + ui.with('LayoutGroup', { kind: 'column', padding: [24, 24], spacing: spacing }),
         ]),
@@ -123,7 +124,7 @@ local lesson(children) = ui.obj('Lesson', children=children)
 
   // Names of the apparatus, pinned to it and drawn over the stage. Each: { text, target, offset }, and optionally
   // name (the text and " label" by default), width (design pixels, 240 by default), color and style.
-  labels(items):: ui.canvas('Labels', order=1, children=[
+  labels(items):: ui.canvas('Labels', order=1, reference=theme.narrowest, children=[
     ui.text(std.get(l, 'name', l.text + ' label'), l.text, ui.rect(size=[std.get(l, 'width', 240), 32]),
             size=theme.type.small, style=std.get(l, 'style', 'regular'), color=std.get(l, 'color', '#C9D4EE'),
             align='center', wrap=false)
@@ -143,7 +144,7 @@ local lesson(children) = ui.obj('Lesson', children=children)
   // Dialogs sit over the stage and the controls but under the top bar, so leave and restart always work.
   // An Urdu heading (`nastaliq`) is set larger, in a taller line.
   dialog(name, heading, children=[], size=[560, 420], active=false, order=4, nastaliq=false)::
-    ui.canvas(name, order=order, modal=true, active=active, children=[
+    ui.canvas(name, order=order, modal=true, active=active, reference=theme.narrowest, children=[
       ui.panel('Dim', ui.fill(), color=theme.dim, radius=0),
       ui.panel('Card', ui.rect(size=size), children=[
         ui.text('Heading', heading, ui.rect([0, 1], [1, 1], [0.5, 1], [0, if nastaliq then -16 else -28],

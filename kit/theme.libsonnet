@@ -29,4 +29,5 @@
   topBar: 88,
   chipsRow: 64,  // under a portrait top bar, when a game has chips
   controlsWidth: 300,
+  narrowest: [960, 720],  // the 4:3 screen, in design pixels, that every frame must fit
 }

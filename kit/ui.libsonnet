@@ -31,8 +31,12 @@ local theme = import 'theme.libsonnet';
   // Fills the parent, inset on every side.
   fill(inset=0):: $.rect([0, 0], [1, 1], [0.5, 0.5], [0, 0], [-2 * inset, -2 * inset]),
 
-  canvas(name, children, order=0, modal=false, active=true):: $.obj(name, children=children, active=active)
-    + $.with('Canvas', { sortOrder: order, modal: modal }),
+  // `reference` is the design size the canvas scales from; the kit's frame gives `theme.narrowest`, so its bars,
+  // cards and dialogs keep their sizes on every screen from 4:3 to 20:9 and only their anchored places move.
+  canvas(name, children, order=0, modal=false, active=true, reference=theme.narrowest)::
+    $.obj(name, children=children, active=active)
+    + $.with('Canvas', { sortOrder: order, modal: modal }
+                       + (if reference == null then {} else { referenceResolution: reference })),
 
   panel(name, layout, color=theme.card, radius=theme.corner, children=[], blocks=true):: $.obj(name, children=children)
     + layout + $.with('Image', { color: color, cornerRadius: radius, blocksPointer: blocks }),

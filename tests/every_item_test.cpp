@@ -2,8 +2,11 @@
 // screen shapes pupils have, and a seeded monkey logs no exception.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "engine/scene/world.h"
 #include "tools/play/player.h"
+#include "tools/play/screens_falling_short.h"
 
 namespace explore {
 namespace {
@@ -12,37 +15,69 @@ struct Shape {
   const char* name;
   int width, height;
 };
-constexpr Shape kShapes[] = {{"4:3", 1024, 768}, {"16:9", 1280, 720}, {"20:9", 1600, 720}};
+constexpr Shape kShapes[] = {{"4:3", 960, 720}, {"16:9", 1280, 720}, {"20:9", 1600, 720}};
 constexpr int kMonkeySteps = 300;
 
-TEST(EveryItem, OpensAndPassesLintAtEveryScreenShape) {
+// Runs a check on every item of the store, each on its own: a failure names its item and the next items still run.
+void ForEachItem(const std::function<void(const std::string& key)>& check) {
   std::vector<std::string> keys = Player().Keys();
   ASSERT_FALSE(keys.empty()) << "the store lists no items";
   for (auto& key : keys) {
     SCOPED_TRACE(key);
-    Player pupil(key);
+    try {
+      check(key);
+    } catch (const std::exception& e) {
+      ADD_FAILURE() << key << ": " << e.what();
+    }
+  }
+}
+
+// What lint finds on the screen as it is, or nothing.
+std::string Problems(Player& pupil) {
+  std::string all;
+  for (auto& p : pupil.ScreenProblems()) all += "\n  " + p;
+  return all;
+}
+
+TEST(EveryItem, OpensAndPassesLintAtEveryScreenShape) {
+  ForEachItem([](const std::string& key) {
+    PlayerOptions options;
+    options.lintScreens = false;  // each shape is checked here, with its help card
+    Player pupil(key, options);
     // A portrait item has turned the screen on opening: check it at the same shapes stood on end.
     bool portrait = pupil.Height() > pupil.Width();
+    std::string found;
     for (auto& shape : kShapes) {
-      SCOPED_TRACE(shape.name);
       if (portrait)
         pupil.SetScreenSize(shape.height, shape.width);
       else
         pupil.SetScreenSize(shape.width, shape.height);
       pupil.Wait(0.5f);
-      EXPECT_NO_THROW(pupil.Lint());
+      std::string problems = Problems(pupil);
+      // The help card, as a pupil opens it at this shape.
+      pupil.Tap("Lesson/Top bar/Buttons/Help");
+      pupil.Wait(0.5f);
+      std::string help = Problems(pupil);
+      pupil.Tap("Lesson/Help card/Card/Got it");
+      pupil.Wait(0.5f);
+      if (!problems.empty()) found += std::string("\n") + shape.name + ": " + problems;
+      if (!help.empty()) found += std::string("\n") + shape.name + ", help card: " + help;
     }
-  }
+    if (ScreensFallShort(key))
+      EXPECT_FALSE(found.empty()) << key << " passes its checks now: take it off kScreensFallingShort";
+    else
+      EXPECT_TRUE(found.empty()) << found;
+  });
 }
 
 TEST(EveryItem, SurvivesASeededMonkey) {
-  for (auto& key : Player().Keys()) {
-    SCOPED_TRACE(key);
+  ForEachItem([](const std::string& key) {
     PlayerOptions options;
     options.seed = 7;
+    options.lintScreens = false;
     Player pupil(key, options);
-    EXPECT_NO_THROW(pupil.Monkey(kMonkeySteps));
-  }
+    pupil.Monkey(kMonkeySteps);
+  });
 }
 
 }  // namespace
@@ -53,18 +88,18 @@ namespace {
 
 // The same seed and the same input give the same screen, run after run.
 TEST(EveryItem, TheSameSeedGivesTheSameTexts) {
-  for (auto& key : Player().Keys()) {
-    SCOPED_TRACE(key);
+  ForEachItem([](const std::string& key) {
     auto run = [&] {
       PlayerOptions options;
       options.seed = 11;
+      options.lintScreens = false;
       Player pupil(key, options);
       pupil.Monkey(60);
       pupil.Wait(1);
       return pupil.Texts();
     };
     EXPECT_EQ(run(), run());
-  }
+  });
 }
 
 }  // namespace
@@ -88,9 +123,10 @@ Leftovers Count(World& world) {
 }
 
 TEST(EveryItem, RestartsAndLeavesFromTheTopBarLeavingNothingBehind) {
-  for (auto& key : Player().Keys()) {
-    SCOPED_TRACE(key);
-    Player pupil;
+  ForEachItem([](const std::string& key) {
+    PlayerOptions options;
+    options.lintScreens = false;  // the lint check above looks at the screens
+    Player pupil(options);
     pupil.WaitForStartup();
     Leftovers before = Count(pupil.GetWorld());
     pupil.Open(key);
@@ -123,7 +159,7 @@ TEST(EveryItem, RestartsAndLeavesFromTheTopBarLeavingNothingBehind) {
     EXPECT_LE(after.calls, before.calls);
     EXPECT_LE(after.tweens, before.tweens);
     EXPECT_LE(after.playing, before.playing);
-  }
+  });
 }
 
 }  // namespace

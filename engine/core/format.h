@@ -16,9 +16,9 @@ int RoundToInt(float value);
 // Fixed decimals, rounding half away from zero ("0.00" style formats).
 std::string FormatFixed(double value, int decimals);
 // A read-out shown to a pupil: the digits the lesson shows, rounded half to even as the textbook rounds (73.650 to
-// one place is 73.6; 79.99 to none is 80), then a space and the unit symbol when one is given ("6.0 mm", "397 N"; an angle's "°" is
-// written against the number).
-// A float is rounded from its own shortest text, so 9.4f reads "9.4", never "9.400001".
+// one place is 73.6; 79.99 to none is 80), then a space and the unit symbol when one is given ("6.0 mm", "397 N"; an
+// angle's "°" is written against the number). A float is rounded from its own shortest text, so 9.4f reads "9.4", never
+// "9.400001".
 std::string FormatReading(float value, int decimals, std::string_view unit = {});
 std::string FormatReading(double value, int decimals, std::string_view unit = {});
 // At most 7 significant digits for floats, 15 for doubles: 9 × 0.1f prints "0.9".

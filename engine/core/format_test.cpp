@@ -24,10 +24,10 @@ TEST(NumberFormats, ReadingsRoundHalfToEvenWithASpacedUnit) {
     int decimals;
     const char* unit;
     const char* text;
-  } cases[] = {{73.650f, 1, "", "73.6"},      {64.350f, 1, "", "64.4"},    {73.651f, 1, "", "73.7"},
-               {9.4f, 1, "km/s", "9.4 km/s"}, {8.900001f, 1, "", "8.9"},   {11.1803f, 1, "units", "11.2 units"},
-               {26.565f, 1, "°", "26.6°"},   {79.99f, 0, "%", "80 %"},     {2.5f, 0, "N", "2 N"},
-               {-0.04f, 1, "m", "0.0 m"},     {9.96f, 1, "", "10.0"},       {-3.25f, 1, "m/s", "-3.2 m/s"}};
+  } cases[] = {{73.650f, 1, "", "73.6"},      {64.350f, 1, "", "64.4"},  {73.651f, 1, "", "73.7"},
+               {9.4f, 1, "km/s", "9.4 km/s"}, {8.900001f, 1, "", "8.9"}, {11.1803f, 1, "units", "11.2 units"},
+               {26.565f, 1, "°", "26.6°"},    {79.99f, 0, "%", "80 %"},  {2.5f, 0, "N", "2 N"},
+               {-0.04f, 1, "m", "0.0 m"},     {9.96f, 1, "", "10.0"},    {-3.25f, 1, "m/s", "-3.2 m/s"}};
   for (auto& c : cases) EXPECT_EQ(FormatReading(c.value, c.decimals, c.unit), c.text) << c.value;
   EXPECT_EQ(FormatReading(0.125, 2, "pF"), "0.12 pF");
 }

@@ -1,5 +1,8 @@
 #include "engine/render/camera.h"
 
+#include "engine/render/line_renderer.h"
+#include "engine/render/stage_lint.h"
+
 #include <gtest/gtest.h>
 
 #include "engine/scene/world.h"
@@ -93,6 +96,29 @@ TEST(StageCamera, ScreenAndWorldConvertBothWaysAndRaysGoIntoTheScene) {
   Vec3 back = cam.WorldToScreen(cam.ScreenToWorld({100, 500, 10}));
   EXPECT_NEAR(back.x, 100, 1e-2f);
   EXPECT_NEAR(back.y, 500, 1e-2f);
+}
+
+// A lab's apparatus stays inside the stage card: a line cut by its edge is named, one parked wholly outside is not.
+TEST(StageLint, NamesWhatTheStageCardsEdgeCuts) {
+  SetScreen({1280, 720});
+  World world;
+  Object& o = world.CreateObject("Camera");
+  o.SetPosition({0, 0, -10});
+  auto& cam = o.Add<Camera>();
+  cam.stage = {16, 9};
+  cam.viewport = {20, 20, 924, 612};
+  auto& path = world.CreateObject("Path").Add<LineRenderer>();
+  path.points = {{-3, 0, 0}, {3, 2, 0}};
+  EXPECT_TRUE(LintStage(world).empty());
+  path.points.push_back({12, 2, 0});  // out past the right edge
+  auto problems = LintStage(world);
+  ASSERT_EQ(problems.size(), 1u);
+  EXPECT_EQ(problems[0].path + ": " + problems[0].message, "Path: line is cut by the stage's edge");
+  path.points = {{20, 0, 0}, {24, 0, 0}};  // parked off the stage
+  EXPECT_TRUE(LintStage(world).empty());
+  cam.viewport = {};  // a camera that fills the screen has no card to be cut by
+  path.points = {{-3, 0, 0}, {12, 2, 0}};
+  EXPECT_TRUE(LintStage(world).empty());
 }
 
 }  // namespace

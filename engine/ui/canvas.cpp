@@ -29,6 +29,8 @@ float CanvasScale(Vec2 screen, Vec2 reference, ScaleMatch match) {
   return std::min(byWidth, byHeight);
 }
 
+float DesignScale(Vec2 screen) { return CanvasScale(screen, kNarrowestLandscape, ScaleMatch::Fit); }
+
 Canvas* Canvas::ParentCanvas() const {
   for (Object* o = Owner().Parent(); o; o = o->Parent())
     if (auto* c = o->Get<Canvas>()) return c;

@@ -13,10 +13,16 @@ enum class CanvasMode { Overlay, Camera, World };
 enum class ScaleMatch { Width, Height, Fit };
 
 constexpr Vec2 kReferenceLandscape{1280, 720};
+// The narrowest screen a lesson is laid out for (4:3); a canvas with this reference keeps its design sizes on every
+// shape from 4:3 to 20:9 and gives the extra width to its anchored layout instead.
+constexpr Vec2 kNarrowestLandscape{960, 720};
 
 // Screen pixels per design pixel for a screen of `screen` pixels. A landscape reference turns to portrait on a
 // portrait screen.
 float CanvasScale(Vec2 screen, Vec2 reference, ScaleMatch match);
+// Screen pixels per design pixel on a screen laid out at its design sizes: 1 on any screen 720 pixels high (or wide,
+// in portrait) from 4:3 to 20:9. Sizes that lint checks are measured in these pixels.
+float DesignScale(Vec2 screen);
 
 class Canvas : public Component {
  public:

@@ -1,6 +1,8 @@
 #pragma once
-// Checks of the screen as a pupil would meet it: text that overflows its box or has a character no font draws, and
-// controls that lie off the screen or are smaller than a finger.
+// Checks of the screen as a pupil would meet it: text that overflows its box, has a character no font draws, is set
+// under 20 px, leaves the card it is written on or runs into another text; and controls that lie off the screen or
+// are smaller than a finger. Sizes are measured at the design size (see DesignScale), so a screen that shrinks the
+// interface shows up at 4:3.
 #include <string>
 #include <vector>
 
@@ -9,9 +11,15 @@ namespace explore {
 class Object;
 class World;
 
+// The smallest text a pupil is asked to read, in design pixels.
+constexpr float kMinTextSize = 20;
+
 struct LintProblem {
   std::string path;     // "Canvas/Controls/Speed"
   std::string message;  // what is wrong, in plain words
+  // One of the floors of the design (text size, a finger's size on the screen, texts that collide or leave their
+  // card, apparatus cut by the stage), rather than a text that cannot be drawn or a control that cannot be reached.
+  bool floor = false;
 };
 
 std::vector<LintProblem> LintScreen(const World& world);

@@ -68,5 +68,51 @@ TEST_F(Lint, FindsACharacterThatNoFontHas) {
   EXPECT_TRUE(Problems().empty());
 }
 
+// Texts and controls keep their floors at the design size: a canvas that shrinks the interface at 4:3 shows up there,
+// and one that keeps its sizes does not.
+TEST_F(Lint, MeasuresTextAndTouchAtTheDesignSizeOfEveryShape) {
+  auto& key = ControlAt<Button>("Key", {0, 0}, {56, 56});
+  key.dense = true;
+  Object& caption = Element("Caption", {0, -100}, {300, 40});
+  caption.Add<Label>().text = "Microphone";
+  caption.Get<Label>()->size = 20;
+  EXPECT_TRUE(Problems().empty()) << ::testing::PrintToString(Problems());
+  SetScreen({960, 720});  // the 1280×720 reference shrinks to 0.75
+  EXPECT_EQ(Problems(), (std::vector<std::string>{"Canvas/Key: touch area is 42 px on this screen, under 44",
+                                                  "Canvas/Caption: text is 15 px, under 20: \"Microphone\""}));
+  canvas->referenceResolution = kNarrowestLandscape;  // keeps its sizes from 4:3 to 20:9
+  EXPECT_TRUE(Problems().empty()) << ::testing::PrintToString(Problems());
+  SetScreen({1600, 720});
+  EXPECT_TRUE(Problems().empty()) << ::testing::PrintToString(Problems());
+  caption.Get<Label>()->size = 16;
+  EXPECT_EQ(Problems(), (std::vector<std::string>{"Canvas/Caption: text is 16 px, under 20: \"Microphone\""}));
+}
+
+TEST_F(Lint, FindsTextsThatRunIntoEachOtherOrOffTheirCard) {
+  Object& card = Element("Card", {0, 0}, {400, 200});
+  auto label = [&](const char* name, Vec2 at, const char* text) -> Label& {
+    Object& o = world.CreateObject(name, &card);
+    o.Add<RectLayout>().Pin({0.5f, 0.5f}, at, {200, 40});
+    auto& l = o.Add<Label>();
+    l.text = text;
+    l.alignment = TextAlign::Center;
+    return l;
+  };
+  label("Mass", {-100, 0}, "10 kg");
+  Label& weight = label("Weight", {100, 0}, "98 N");
+  EXPECT_TRUE(Problems().empty()) << ::testing::PrintToString(Problems());
+  weight.Owner().Get<RectLayout>()->anchoredPosition = {-90, 0};  // on top of the mass
+  EXPECT_EQ(Problems(), (std::vector<std::string>{"Canvas/Card/Weight: text runs into \"10 kg\" (Canvas/Card/Mass): \"98 N\""}));
+  // A plain picture between them hides the one below: a chip laid over a label.
+  Object& chip = world.CreateObject("Chip", &card);
+  chip.Add<RectLayout>().Pin({0.5f, 0.5f}, {-100, 0}, {240, 60});
+  chip.Add<Image>();
+  weight.Owner().SetSiblingIndex(2);
+  EXPECT_TRUE(Problems().empty()) << ::testing::PrintToString(Problems());
+  chip.SetActive(false);
+  weight.Owner().Get<RectLayout>()->anchoredPosition = {240, 0};  // past the card's right edge
+  EXPECT_EQ(Problems(), (std::vector<std::string>{"Canvas/Card/Weight: text leaves its card: \"98 N\""}));
+}
+
 }  // namespace
 }  // namespace explore::testing

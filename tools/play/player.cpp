@@ -8,6 +8,7 @@
 #include <functional>
 #include <optional>
 #include <sstream>
+#include <utility>
 
 #include "app/local_store/local_store.h"
 #include "engine/content/download_cache.h"
@@ -20,11 +21,13 @@
 #include "engine/net/worker_pool.h"
 #include "engine/render/gpu.h"
 #include "engine/render/scene_renderer.h"
+#include "engine/render/stage_lint.h"
 #include "engine/runtime/runtime.h"
 #include "engine/scene/world.h"
 #include "engine/storage/data_folder.h"
 #include "engine/storage/preferences.h"
 #include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/control.h"
 #include "engine/ui/label.h"
 #include "engine/ui/lint.h"
@@ -41,6 +44,7 @@
 #include "shell/navigation/navigation.h"
 #include "shell/preferences_store.h"
 #include "tools/play/pointer_targets.h"
+#include "tools/play/screens_falling_short.h"
 
 namespace explore {
 
@@ -54,6 +58,8 @@ constexpr const char* kContentMode = "Dev";
 constexpr const char* kPreferencesFile = "preferences.json";
 constexpr int kDragFrames = 12;  // a drag takes a fifth of a second, as a quick finger does
 constexpr int kMonkeyWaitFrames = 6;
+// A screen is linted after standing still this long: dialogs ease in within 0.3 s.
+constexpr int kScreenSettleFrames = 24;
 constexpr float kWheelStepsPerPinch = 10;
 
 std::string ReadText(const std::filesystem::path& file) {
@@ -110,6 +116,12 @@ struct Player::Impl {
   std::vector<LogLine> log;
   int sink = 0;
   size_t logChecked = 0;  // lines of `log` already looked at for exceptions
+  // Every screen a run reaches is linted once it has stood still long enough for its dialogs to ease in.
+  bool lintScreens = true;
+  size_t screenSignature = 0;
+  int screenStillFrames = 0;
+  bool screenLinted = false;
+  std::string screenProblems;  // found on a screen since the last command, reported by it
   bool startupOk = false;
   std::vector<std::string> opened;
   std::optional<std::pair<std::string, bool>> launchOutcome;
@@ -144,6 +156,7 @@ struct Player::Impl {
     pool.Poll();
     if (!options.drawEveryFrame) {
       world->Frame(kFrameTime);
+      WatchScreen();
       return;
     }
     Gpu& drawing = OpenGpu();
@@ -160,6 +173,39 @@ struct Player::Impl {
     double cpuMs = (ThreadCpuSeconds() - cpuBefore) * 1000;
     double gpuMs = (drawing.BusySeconds() - busyBefore) * 1000;
     if (frameObserver) frameObserver({cpuMs - gpuMs, frameMs, drawing.LastDrawCalls()});
+    WatchScreen();
+  }
+
+  // What makes one screen another: the scene and which canvases are shown (a dialog, a help card, a panel).
+  size_t ScreenSignature() const {
+    size_t h = std::hash<std::string>()(world->SceneName());
+    for (Canvas* c : world->FindAll<Canvas>())
+      if (c->Enabled() && c->IsLayerRoot()) h = h * 1000003u ^ std::hash<const void*>()(c);
+    return h;
+  }
+
+  void WatchScreen() {
+    // The shell's own screens have their look checked in its tests; a lesson's screens are checked here.
+    if (!lintScreens || ScreensFallShort(world->SceneName()) || !world->Find("Lesson")) return;
+    size_t signature = ScreenSignature();
+    if (signature != screenSignature) {
+      screenSignature = signature;
+      screenStillFrames = 0;
+      screenLinted = false;
+      return;
+    }
+    if (screenLinted || ++screenStillFrames < kScreenSettleFrames) return;
+    screenLinted = true;
+    for (auto& p : LintWhole()) screenProblems += "\n  " + p.path + ": " + p.message;
+  }
+
+  // An item still known to fall short of the design's floors is held to the rest of the checks.
+  std::vector<LintProblem> LintWhole(bool everyFloor = false) const {
+    auto problems = LintScreen(*world);
+    for (auto& p : LintStage(*world)) problems.push_back(std::move(p));
+    if (!everyFloor && ScreensFallShort(world->SceneName()))
+      std::erase_if(problems, [](const LintProblem& p) { return p.floor; });
+    return problems;
   }
 
   // One frame with the pointer at `at`; press and release as asked.
@@ -200,12 +246,15 @@ struct Player::Impl {
       if (log[i].exception) last = &log[i];
     logChecked = log.size();
     if (last) throw PlayerError("an exception was logged: " + last->text);
+    if (!screenProblems.empty())
+      throw PlayerError("a screen did not pass its checks:" + std::exchange(screenProblems, std::string()));
   }
 };
 
 Player::Player(PlayerOptions options) : impl_(std::make_unique<Impl>()) {
   auto& s = *impl_;
   s.options = options;
+  s.lintScreens = options.lintScreens;
   Random::Shared().Seed(options.seed);
   if (s.options.storeDir.empty()) s.options.storeDir = DefaultStoreFolder();
   if (s.options.packDir.empty()) s.options.packDir = DefaultBuiltInFolder();
@@ -467,11 +516,17 @@ std::vector<std::string> Player::Sounds() {
 }
 
 void Player::Lint() {
-  auto problems = LintScreen(*impl_->world);
+  auto problems = impl_->LintWhole();
   if (problems.empty()) return;
   std::string all;
   for (auto& p : problems) all += "\n  " + p.path + ": " + p.message;
   throw PlayerError("the screen does not pass its checks:" + all);
+}
+
+std::vector<std::string> Player::ScreenProblems() const {
+  std::vector<std::string> out;
+  for (auto& p : impl_->LintWhole(true)) out.push_back(p.path + ": " + p.message);
+  return out;
 }
 
 void Player::Shot(const std::filesystem::path& file) {
@@ -505,6 +560,13 @@ int Player::Height() const { return static_cast<int>(Screen().size.y); }
 void Player::Monkey(int steps) {
   auto& s = *impl_;
   std::string scene = s.world->SceneName();
+  // The monkey's screens are whatever random input makes of them: it looks for crashes, not for layout.
+  bool linting = std::exchange(s.lintScreens, false);
+  struct Restore {
+    bool& flag;
+    bool value;
+    ~Restore() { flag = value; }
+  } restore{s.lintScreens, linting};
   for (int step = 0; step < steps; ++step) {
     // Aim at something touchable most of the time, anywhere now and then.
     std::vector<Object*> touchable;

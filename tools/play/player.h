@@ -33,6 +33,9 @@ struct PlayerOptions {
   bool network = true;  // what the device reports about its network
   // Draws every frame on a headless GPU, as the window does, instead of only for pictures.
   bool drawEveryFrame = false;
+  // Lints every screen the run reaches once it has stood still for its dialogs to ease in (a shown dialog, help card
+  // or panel, a new scene), and fails the next command on a problem. The monkey never lints.
+  bool lintScreens = true;
 };
 
 // What one frame cost, measured when drawing every frame.
@@ -95,8 +98,12 @@ class Player {
   std::vector<std::string> Texts() const;
   // Sounds played since the last call.
   std::vector<std::string> Sounds();
-  // Fails on text that overflows its box or lacks a glyph, and on a control off screen or too small.
+  // Fails on text that overflows its box or lacks a glyph, and on a control off screen or too small; on text under
+  // 20 px, texts that collide or leave their card, and apparatus cut by the stage, unless the item is still listed
+  // as falling short of those (see screens_falling_short.h).
   void Lint();
+  // Everything lint finds on the screen as it is, every floor included.
+  std::vector<std::string> ScreenProblems() const;
   // Saves a picture of the screen (the headless GPU opens on first use).
   void Shot(const std::filesystem::path& file);
   // Lints, and saves a picture named after the checkpoint when EXPLORE_SHOTS names a folder.

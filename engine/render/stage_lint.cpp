@@ -1,0 +1,74 @@
+#include "engine/render/stage_lint.h"
+
+#include <algorithm>
+
+#include "engine/render/camera.h"
+#include "engine/render/line_renderer.h"
+#include "engine/render/sprite_renderer.h"
+#include "engine/scene/world.h"
+#include "engine/ui/screen.h"
+
+namespace explore {
+
+namespace {
+
+// Screen pixels an edge may pass the card by: anti-aliasing and a line's round end.
+constexpr float kSlack = 3;
+// A picture counts as cut when more than this share of its width or height lies past the card's edge: a field of
+// compasses may lose the tip of an edge needle's margin, an apparatus may not lose a quarter of itself.
+constexpr float kCutShare = 0.25f;
+// A picture this much of the card's size or more is the stage's backdrop, which fills the card by design.
+constexpr float kBackdropShare = 0.9f;
+
+struct Extent {
+  float minX = 1e30f, minY = 1e30f, maxX = -1e30f, maxY = -1e30f;
+  void Add(Vec3 p) {
+    minX = std::min(minX, p.x), maxX = std::max(maxX, p.x);
+    minY = std::min(minY, p.y), maxY = std::max(maxY, p.y);
+  }
+  bool Valid() const { return minX <= maxX; }
+};
+
+// Some of it inside the card and a real part of it outside.
+bool Cut(const Extent& e, Rect card, float share) {
+  bool touches = e.maxX > card.x && e.minX < card.x + card.width && e.maxY > card.y && e.minY < card.y + card.height;
+  if (!touches) return false;
+  float w = e.maxX - e.minX, h = e.maxY - e.minY;
+  float outX = std::max(card.x - e.minX, 0.0f) + std::max(e.maxX - (card.x + card.width), 0.0f);
+  float outY = std::max(card.y - e.minY, 0.0f) + std::max(e.maxY - (card.y + card.height), 0.0f);
+  return outX > std::max(kSlack, share * w) || outY > std::max(kSlack, share * h);
+}
+
+}  // namespace
+
+std::vector<LintProblem> LintStage(const World& world) {
+  std::vector<LintProblem> problems;
+  Camera* camera = Camera::Main();
+  if (!camera || camera->viewport.width <= 0 || camera->stage.x <= 0) return problems;  // no stage card
+  Rect card = camera->ViewportPixels();
+  for (SpriteRenderer* s : world.FindAll<SpriteRenderer>()) {
+    if (!s->Enabled() || !s->sprite || s->color.a <= 0) continue;
+    Rect b = s->WorldBounds();
+    Extent e;
+    e.Add(camera->WorldToScreen({b.x, b.y, s->Owner().Position().z}));
+    e.Add(camera->WorldToScreen({b.x + b.width, b.y + b.height, s->Owner().Position().z}));
+    if (e.maxX - e.minX >= kBackdropShare * card.width || e.maxY - e.minY >= kBackdropShare * card.height) continue;
+    if (Cut(e, card, kCutShare))
+      problems.push_back({ObjectPath(s->Owner()), "picture is cut by the stage's edge", true});
+  }
+  for (LineRenderer* l : world.FindAll<LineRenderer>()) {
+    if (!l->Enabled() || l->points.size() < 2 || l->color.a <= 0) continue;
+    Mat4 toWorld = l->worldSpace ? Mat4::Identity() : l->Owner().LocalToWorld();
+    Extent e;
+    for (Vec3 p : l->points) e.Add(camera->WorldToScreen(toWorld.TransformPoint(p)));
+    if (e.Valid() && Cut(e, card, 0))
+      problems.push_back({ObjectPath(l->Owner()), "line is cut by the stage's edge", true});
+  }
+  // Copies of one template share a path: name each once.
+  std::sort(problems.begin(), problems.end(), [](auto& a, auto& b) { return a.path < b.path; });
+  problems.erase(std::unique(problems.begin(), problems.end(), [](auto& a, auto& b) { return a.path == b.path; }),
+                 problems.end());
+  return problems;
+}
+
+}  // namespace explore
