@@ -1,10 +1,9 @@
 #include "engine/render/camera.h"
 
-#include "engine/render/line_renderer.h"
-#include "engine/render/stage_lint.h"
-
 #include <gtest/gtest.h>
 
+#include "engine/render/line_renderer.h"
+#include "engine/render/stage_lint.h"
 #include "engine/scene/world.h"
 #include "engine/ui/screen.h"
 

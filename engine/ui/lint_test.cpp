@@ -102,7 +102,8 @@ TEST_F(Lint, FindsTextsThatRunIntoEachOtherOrOffTheirCard) {
   Label& weight = label("Weight", {100, 0}, "98 N");
   EXPECT_TRUE(Problems().empty()) << ::testing::PrintToString(Problems());
   weight.Owner().Get<RectLayout>()->anchoredPosition = {-90, 0};  // on top of the mass
-  EXPECT_EQ(Problems(), (std::vector<std::string>{"Canvas/Card/Weight: text runs into \"10 kg\" (Canvas/Card/Mass): \"98 N\""}));
+  EXPECT_EQ(Problems(),
+            (std::vector<std::string>{"Canvas/Card/Weight: text runs into \"10 kg\" (Canvas/Card/Mass): \"98 N\""}));
   // A plain picture between them hides the one below: a chip laid over a label.
   Object& chip = world.CreateObject("Chip", &card);
   chip.Add<RectLayout>().Pin({0.5f, 0.5f}, {-100, 0}, {240, 60});
