@@ -2,6 +2,7 @@
 // screen shapes pupils have, and a seeded monkey logs no exception.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 
 #include "engine/scene/world.h"
@@ -63,7 +64,7 @@ TEST(EveryItem, OpensAndPassesLintAtEveryScreenShape) {
       if (!problems.empty()) found += std::string("\n") + shape.name + ": " + problems;
       if (!help.empty()) found += std::string("\n") + shape.name + ", help card: " + help;
     }
-    if (ScreensFallShort(key))
+    if (std::ranges::find(kScreensFallingShort, key) != std::end(kScreensFallingShort))
       EXPECT_FALSE(found.empty()) << key << " passes its checks now: take it off kScreensFallingShort";
     else
       EXPECT_TRUE(found.empty()) << found;
@@ -86,8 +87,9 @@ TEST(EveryItem, SurvivesASeededMonkey) {
 namespace explore {
 namespace {
 
-// The same seed and the same input give the same screen, run after run.
-TEST(EveryItem, TheSameSeedGivesTheSameTexts) {
+// The same seed and the same input give the same scene, run after run: the same texts, and every object's pose and
+// every component's fields the same.
+TEST(EveryItem, TheSameSeedGivesTheSameScene) {
   ForEachItem([](const std::string& key) {
     auto run = [&] {
       PlayerOptions options;
@@ -96,9 +98,11 @@ TEST(EveryItem, TheSameSeedGivesTheSameTexts) {
       Player pupil(key, options);
       pupil.Monkey(60);
       pupil.Wait(1);
-      return pupil.Texts();
+      return std::make_pair(pupil.Texts(), pupil.StateDigest());
     };
-    EXPECT_EQ(run(), run());
+    auto first = run(), second = run();
+    EXPECT_EQ(first.first, second.first);
+    EXPECT_EQ(first.second, second.second) << "the scene's objects or fields differ";
   });
 }
 

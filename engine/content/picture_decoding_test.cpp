@@ -4,6 +4,7 @@
 
 #include <memory>
 
+#include "engine/core/test_needs.h"
 #include "engine/net/test_http_server.h"
 #include "engine/render/gpu.h"
 #include "engine/render/image.h"
@@ -50,7 +51,7 @@ Bitmap Drawn(Gpu& gpu, SceneRenderer& renderer, const Sprite& sprite, float side
 TEST(PictureDecoding, APictureDecodedAheadDrawsAsOneDecodedAtItsFirstDraw) {
   std::string error;
   auto gpu = Gpu::OpenHeadless(kSide, kSide, &error);
-  if (!gpu) GTEST_SKIP() << "no headless GPU: " << error;
+  EXPLORE_NEEDS(gpu, "no headless GPU: " << error);
   SceneRenderer renderer;
   renderer.SetGpu(gpu.get(), false);
   auto atDraw = PictureFile("art/a.svg", MixedPng());
@@ -72,7 +73,7 @@ TEST(PictureDecoding, APictureDecodedAheadForTheScreenIsNotMadeSmallerTwice) {
   constexpr int kPacked = 40;
   std::string error;
   auto gpu = Gpu::OpenHeadless(kPacked, kPacked, &error);
-  if (!gpu) GTEST_SKIP() << "no headless GPU: " << error;
+  EXPLORE_NEEDS(gpu, "no headless GPU: " << error);
   const Vec2 screen = Screen().size;
   SetScreen({1280, 720});
   SceneRenderer renderer;

@@ -98,6 +98,20 @@ std::string FormatReading(double value, int decimals, std::string_view unit) {
   return WithUnit(FormatRounded(value, decimals, true), unit);
 }
 
+std::string FormatScientific(double value, int decimals) {
+  if (!std::isfinite(value)) return NonFinite(value);
+  decimals = std::max(decimals, 0);
+  int exponent = value == 0 ? 0 : static_cast<int>(std::floor(std::log10(std::fabs(value))));
+  std::string mantissa = FormatFixed(value / std::pow(10.0, exponent), decimals);
+  // Rounding can carry the mantissa to 10 (9.96 to one place): move the point one place on.
+  if (mantissa.find_first_of("123456789") != std::string::npos && std::fabs(*ParseNumber(mantissa)) >= 10) {
+    ++exponent;
+    mantissa = FormatFixed(value / std::pow(10.0, exponent), decimals);
+  }
+  if (value == 0) exponent = 0;
+  return mantissa + "e" + std::to_string(exponent);
+}
+
 std::string FormatGeneral(float value) {
   if (!std::isfinite(value)) return std::isnan(value) ? "NaN" : (value > 0 ? "Infinity" : "-Infinity");
   char buf[64];
@@ -135,6 +149,25 @@ std::optional<double> ParseNumber(std::string_view text) {
   if (ec != std::errc() || end != text.data() + text.size() || text.empty() || !std::isfinite(value))
     return std::nullopt;
   return value;
+}
+
+std::optional<double> ParseDecimal(std::string_view text) {
+  while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
+  while (!text.empty() && text.back() == ' ') text.remove_suffix(1);
+  std::string_view body = text;
+  if (!body.empty() && (body.front() == '-' || body.front() == '+')) body.remove_prefix(1);
+  int digits = 0, points = 0;
+  for (char c : body) {
+    if (c >= '0' && c <= '9') {
+      ++digits;
+    } else if (c == '.') {
+      ++points;
+    } else {
+      return std::nullopt;
+    }
+  }
+  if (digits == 0 || points > 1) return std::nullopt;
+  return ParseNumber(text);
 }
 
 std::optional<long long> ParseInteger(std::string_view text) {

@@ -21,6 +21,10 @@ std::string FormatFixed(double value, int decimals);
 // "9.400001".
 std::string FormatReading(float value, int decimals, std::string_view unit = {});
 std::string FormatReading(double value, int decimals, std::string_view unit = {});
+// Scientific text as "0.0e0": one digit before the point, `decimals` after, rounded half away from zero with the
+// carry into the exponent (9.96e-3 to one place is "1.0e-2"), then "e" and the exponent with no sign for positive
+// powers and no padding ("1.5e3", "-2.0e-4", "0.0e0").
+std::string FormatScientific(double value, int decimals);
 // At most 7 significant digits for floats, 15 for doubles: 9 × 0.1f prints "0.9".
 std::string FormatGeneral(float value);
 std::string FormatGeneral(double value);
@@ -34,6 +38,9 @@ std::string FormatClock(long long minutes, long long seconds);
 bool EqualsIgnoringCase(std::string_view a, std::string_view b);
 
 std::optional<double> ParseNumber(std::string_view text);
+// A plain decimal as a pupil types it: an optional sign, digits and at most one point, with spaces around it
+// allowed. Exponents ("1e3"), "nan", "inf", hexadecimal and a lone sign or point are refused.
+std::optional<double> ParseDecimal(std::string_view text);
 std::optional<long long> ParseInteger(std::string_view text);
 
 }  // namespace explore

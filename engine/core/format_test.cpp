@@ -32,6 +32,25 @@ TEST(NumberFormats, ReadingsRoundHalfToEvenWithASpacedUnit) {
   EXPECT_EQ(FormatReading(0.125, 2, "pF"), "0.12 pF");
 }
 
+TEST(NumberFormats, ScientificTextCarriesIntoTheExponent) {
+  struct Case {
+    double value;
+    int decimals;
+    const char* text;
+  } cases[] = {{9.96e-3, 1, "1.0e-2"},     {1500, 1, "1.5e3"}, {-0.0002, 1, "-2.0e-4"}, {0, 1, "0.0e0"},
+               {6.02214e23, 2, "6.02e23"}, {1, 0, "1e0"},      {999.96, 1, "1.0e3"},    {0.001, 1, "1.0e-3"}};
+  for (auto& c : cases) EXPECT_EQ(FormatScientific(c.value, c.decimals), c.text) << c.value;
+}
+
+TEST(NumberFormats, ADecimalIsDigitsAndOnePointOnly) {
+  EXPECT_EQ(ParseDecimal(" -12.5 "), -12.5);
+  EXPECT_EQ(ParseDecimal(".5"), 0.5);
+  EXPECT_EQ(ParseDecimal("+3"), 3);
+  for (const char* refused : {"1e3", "nan", "inf", "-inf", "0x10", "", ".", "-", "1.2.3", "1,5", "12a"})
+    EXPECT_FALSE(ParseDecimal(refused).has_value()) << refused;
+  EXPECT_TRUE(ParseNumber("1e3").has_value()) << "the general parse still reads exponents";
+}
+
 TEST(NumberFormats, GeneralTextHasSevenSignificantDigits) {
   EXPECT_EQ(FormatGeneral(9 * 0.1f), "0.9");
   EXPECT_EQ(FormatGeneral(-0.0f), "0");

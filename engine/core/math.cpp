@@ -1,6 +1,7 @@
 #include "engine/core/math.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstring>
 
@@ -147,8 +148,9 @@ float Angle(Quat a, Quat b) {
   return 2.0f * std::acos(std::min(d, 1.0f)) * kRadToDeg;
 }
 
-Quat Slerp(Quat a, Quat b, float t) {
-  t = Clamp01(t);
+Quat Slerp(Quat a, Quat b, float t) { return SlerpUnclamped(a, b, Clamp01(t)); }
+
+Quat SlerpUnclamped(Quat a, Quat b, float t) {
   float d = a.x * b.x + a.y * b.y + a.z * b.z + a.w * b.w;
   if (d < 0) {
     b = {-b.x, -b.y, -b.z, -b.w};
@@ -161,6 +163,48 @@ Quat Slerp(Quat a, Quat b, float t) {
   float theta = std::acos(d);
   float sa = std::sin((1 - t) * theta) / std::sin(theta), sb = std::sin(t * theta) / std::sin(theta);
   return Quat{a.x * sa + b.x * sb, a.y * sa + b.y * sb, a.z * sa + b.z * sb, a.w * sa + b.w * sb}.Normalized();
+}
+
+Quat Lerp(Quat a, Quat b, float t) {
+  t = Clamp01(t);
+  // The shorter way round: q and -q are one rotation.
+  if (a.x * b.x + a.y * b.y + a.z * b.z + a.w * b.w < 0) b = {-b.x, -b.y, -b.z, -b.w};
+  return Quat{a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t, a.z + (b.z - a.z) * t, a.w + (b.w - a.w) * t}.Normalized();
+}
+
+bool Approximately(Vec2 a, Vec2 b) { return (a - b).Length() < kApproximately; }
+bool Approximately(Vec3 a, Vec3 b) { return (a - b).Length() < kApproximately; }
+bool Approximately(Color a, Color b) {
+  float dr = a.r - b.r, dg = a.g - b.g, db = a.b - b.b, da = a.a - b.a;
+  return std::sqrt(dr * dr + dg * dg + db * db + da * da) < kApproximately;
+}
+
+Vec3 Reflect(Vec3 direction, Vec3 normal) { return direction - normal * (2 * Dot(direction, normal)); }
+
+float SmoothDamp(float current, float target, float& velocity, float smoothTime, float deltaTime, float maxSpeed) {
+  // A critically damped spring, in the usual rational approximation of its exponential decay.
+  smoothTime = std::max(kMinSmoothTime, smoothTime);
+  float omega = 2 / smoothTime;
+  float x = omega * deltaTime;
+  float decay = 1 / (1 + x + 0.48f * x * x + 0.235f * x * x * x);
+  float maxChange = maxSpeed * smoothTime;
+  float change = Clamp(current - target, -maxChange, maxChange);
+  float goal = current - change;
+  float temp = (velocity + omega * change) * deltaTime;
+  velocity = (velocity - omega * temp) * decay;
+  float out = goal + (change + temp) * decay;
+  // Never past the target; with no time gone there is no speed to work out from it.
+  if ((target - current > 0) == (out > target)) {
+    out = target;
+    velocity = deltaTime > 0 ? (out - target) / deltaTime : 0;
+  }
+  return out;
+}
+
+Vec3 SmoothDamp(Vec3 current, Vec3 target, Vec3& velocity, float smoothTime, float deltaTime, float maxSpeed) {
+  return {SmoothDamp(current.x, target.x, velocity.x, smoothTime, deltaTime, maxSpeed),
+          SmoothDamp(current.y, target.y, velocity.y, smoothTime, deltaTime, maxSpeed),
+          SmoothDamp(current.z, target.z, velocity.z, smoothTime, deltaTime, maxSpeed)};
 }
 
 bool Color::Parse(const char* hex, Color& out) {

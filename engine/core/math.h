@@ -89,6 +89,10 @@ struct Quat {
 float Angle(Quat a, Quat b);
 // Spherical blend, the short way round, t clamped to 0..1.
 Quat Slerp(Quat a, Quat b, float t);
+// The same great circle past its ends: t below 0 or above 1 turns on beyond a or b.
+Quat SlerpUnclamped(Quat a, Quat b, float t);
+// A straight blend of the two rotations, the shorter way round, made unit length again; t is clamped.
+Quat Lerp(Quat a, Quat b, float t);
 
 struct Color {
   float r = 1, g = 1, b = 1, a = 1;
@@ -103,6 +107,23 @@ struct Color {
   static constexpr Color Clear() { return {0, 0, 0, 0}; }
 };
 Color Lerp(Color a, Color b, float t);
+
+// Vectors and colours compare as equal when they lie within this distance of each other.
+constexpr float kApproximately = 1e-5f;
+bool Approximately(Vec2 a, Vec2 b);
+bool Approximately(Vec3 a, Vec3 b);
+bool Approximately(Color a, Color b);
+
+// A direction bounced off a surface with this unit normal.
+Vec3 Reflect(Vec3 direction, Vec3 normal);
+
+// Eases `current` toward `target` as a critically damped spring that takes about `smoothTime` seconds, never faster
+// than `maxSpeed` and never past the target; `velocity` is the spring's own state, kept by the caller between frames.
+// A frame of no time (a paused game) leaves everything as it was.
+constexpr float kMinSmoothTime = 0.0001f;
+float SmoothDamp(float current, float target, float& velocity, float smoothTime, float deltaTime,
+                 float maxSpeed = 1e30f);
+Vec3 SmoothDamp(Vec3 current, Vec3 target, Vec3& velocity, float smoothTime, float deltaTime, float maxSpeed = 1e30f);
 
 struct Rect {
   float x = 0, y = 0, width = 0, height = 0;  // x, y: the lower-left corner

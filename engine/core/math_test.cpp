@@ -2,6 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/random.h"
+
 namespace explore {
 namespace {
 
@@ -66,6 +71,63 @@ TEST(ColourText, ParsesHexAndRefusesJunk) {
   ASSERT_TRUE(Color::Parse("#FF000080", c));
   EXPECT_NEAR(c.a, 128 / 255.0f, 1e-6f);
   for (const char* bad : {"1B2540", "#12345", "#GG0000", ""}) EXPECT_FALSE(Color::Parse(bad, c)) << bad;
+}
+
+TEST(VectorMaths, ApproximateEqualityReflectionAndRotationBlends) {
+  EXPECT_TRUE(Approximately(Vec3{1, 2, 3}, Vec3{1, 2, 3.000009f}));
+  EXPECT_FALSE(Approximately(Vec3{1, 2, 3}, Vec3{1, 2, 3.00002f}));
+  EXPECT_TRUE(Approximately(Vec2{0.1f + 0.2f, 0}, Vec2{0.3f, 0}));
+  EXPECT_TRUE(Approximately(Color{0.5f, 0.5f, 0.5f, 1}, Color{0.500005f, 0.5f, 0.5f, 1}));
+  EXPECT_FALSE(Approximately(Color{0.5f, 0.5f, 0.5f, 1}, Color{0.5f, 0.5f, 0.5f, 0.99f}));
+  Vec3 r = Reflect({1, -1, 0}, {0, 1, 0});
+  EXPECT_TRUE(Approximately(r, {1, 1, 0}));
+  // Past its ends the spherical blend turns on: 90° and 1.5 of the way is 135°.
+  Quat a = Quat::Identity(), b = Quat::Euler(0, 0, 90);
+  EXPECT_NEAR(SlerpUnclamped(a, b, 1.5f).EulerAngles().z, 135, 1e-3f);
+  EXPECT_NEAR(SlerpUnclamped(a, b, -0.5f).EulerAngles().z, 315, 1e-3f);
+  EXPECT_NEAR(Slerp(a, b, 1.5f).EulerAngles().z, 90, 1e-3f);
+  Quat half = Lerp(a, b, 0.5f);
+  EXPECT_NEAR(half.EulerAngles().z, 45, 1e-3f);
+  EXPECT_NEAR(half.x * half.x + half.y * half.y + half.z * half.z + half.w * half.w, 1, 1e-5f);
+}
+
+TEST(VectorMaths, SmoothDampSettlesWithoutOvershootAndStandsStillWithNoTime) {
+  float v = 0, x = 0;
+  for (int frame = 0; frame < 120; ++frame) {
+    x = SmoothDamp(x, 10, v, 0.3f, 1 / 60.0f);
+    EXPECT_LE(x, 10);
+  }
+  EXPECT_NEAR(x, 10, 0.01f);
+  float before = 2, speed = 3;
+  float still = SmoothDamp(before, 10, speed, 0.3f, 0);
+  EXPECT_EQ(still, before);
+  EXPECT_EQ(speed, 3);
+  speed = 1;
+  EXPECT_EQ(SmoothDamp(10.0f, 10, speed, 0.3f, 0), 10);
+  EXPECT_TRUE(std::isfinite(speed));
+  Vec3 vel;
+  Vec3 p = SmoothDamp(Vec3{0, 0, 0}, Vec3{1, 2, 3}, vel, 0.1f, 1 / 60.0f, 1);
+  EXPECT_LE(p.Length(), 1 / 60.0f + 1e-4f) << "held to the top speed";
+}
+
+TEST(RandomNumbers, PointsInTheUnitCircleAndSphereAndGeneratorsOfTheirOwn) {
+  Random random(5);
+  float farthest = 0;
+  Vec3 sum;
+  for (int i = 0; i < 2000; ++i) {
+    Vec2 c = random.InsideUnitCircle();
+    Vec3 s = random.InsideUnitSphere();
+    EXPECT_LE(c.Length(), 1.0001f);
+    EXPECT_LE(s.Length(), 1.0001f);
+    farthest = std::max(farthest, s.Length());
+    sum = sum + s;
+  }
+  EXPECT_GT(farthest, 0.95f) << "the whole ball, not a smaller one";
+  EXPECT_LT((sum / 2000).Length(), 0.05f) << "centred";
+  Random::Shared().Seed(9);
+  float first = Random::FromPlatform().Value();
+  Random::Shared().Seed(9);
+  EXPECT_EQ(Random::FromPlatform().Value(), first) << "a seeded run repeats";
 }
 
 }  // namespace

@@ -38,6 +38,20 @@ float Random::Range(float lo, float hi) {
   return lo + (hi - lo) * t;
 }
 
+Vec2 Random::InsideUnitCircle() {
+  for (;;) {  // three tries in four land inside
+    Vec2 p{Range(-1.0f, 1.0f), Range(-1.0f, 1.0f)};
+    if (p.x * p.x + p.y * p.y <= 1) return p;
+  }
+}
+
+Vec3 Random::InsideUnitSphere() {
+  for (;;) {  // about one try in two lands inside
+    Vec3 p{Range(-1.0f, 1.0f), Range(-1.0f, 1.0f), Range(-1.0f, 1.0f)};
+    if (p.SquaredLength() <= 1) return p;
+  }
+}
+
 Random& Random::Shared() {
   static Random shared(1);
   return shared;

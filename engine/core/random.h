@@ -5,6 +5,8 @@
 #include <utility>
 #include <vector>
 
+#include "engine/core/math.h"
+
 namespace explore {
 
 class Random {
@@ -15,6 +17,9 @@ class Random {
   float Range(float lo, float hi);
   float Value() { return Range(0.0f, 1.0f); }
   uint64_t Next();
+  // Uniform over the disc and the ball of radius 1, edges included.
+  Vec2 InsideUnitCircle();
+  Vec3 InsideUnitSphere();
   template <class T>
   void Shuffle(std::vector<T>& items) {
     for (size_t i = items.size(); i > 1; --i) std::swap(items[i - 1], items[Range(0, static_cast<int>(i))]);
@@ -22,6 +27,8 @@ class Random {
 
   // The engine's shared generator, seeded by the program (the headless player seeds it per run).
   static Random& Shared();
+  // A generator of a lesson's own, seeded from the shared one: a run seeded by the player repeats exactly.
+  static Random FromPlatform() { return Random(Shared().Next()); }
 
  private:
   uint64_t state_[2];

@@ -6,6 +6,7 @@
 #include <array>
 #include <cstdlib>
 
+#include "engine/core/test_needs.h"
 #include "engine/render/gradient.h"
 #include "engine/render/shapes.h"
 
@@ -19,7 +20,7 @@ class GpuTest : public ::testing::Test {
   void SetUp() override {
     std::string error;
     gpu = Gpu::OpenHeadless(kW, kH, &error);
-    if (!gpu) GTEST_SKIP() << "no headless GPU: " << error;
+    EXPLORE_NEEDS(gpu, "no headless GPU: " << error);
   }
   // World units are pixels, origin at the bottom left.
   static Mat4 PixelView() { return Mat4::Ortho(0, kW, 0, kH, -1, 1); }

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "engine/core/test_needs.h"
 #include "engine/render/gpu.h"
 #include "engine/text/glyph_atlas.h"
 #include "engine/text/text_draw.h"
@@ -104,7 +105,7 @@ TEST(PictureAtlas, APackedPictureDrawsAsItsOwnTextureWouldWithoutBleeding) {
   constexpr int kW = 160, kH = 60;
   std::string error;
   auto gpu = Gpu::OpenHeadless(kW, kH, &error);
-  if (!gpu) GTEST_SKIP() << "no headless GPU: " << error;
+  EXPLORE_NEEDS(gpu, "no headless GPU: " << error);
   Bitmap picture(12, 10);
   for (int y = 0; y < picture.height; ++y)
     for (int x = 0; x < picture.width; ++x) {
@@ -181,7 +182,7 @@ TEST(PictureAtlas, APackedPictureDrawsAsItsOwnTextureWouldWithoutBleeding) {
 TEST(PictureAtlas, ReservedPagesTakeTheScenesPicturesWithoutGrowing) {
   std::string error;
   auto gpu = Gpu::OpenHeadless(16, 16, &error);
-  if (!gpu) GTEST_SKIP() << "no headless GPU: " << error;
+  EXPLORE_NEEDS(gpu, "no headless GPU: " << error);
   GlyphAtlas glyphs;
   AtlasTextures atlas;
   atlas.Sync(*gpu, glyphs);

@@ -5,6 +5,7 @@
 #include <cstring>
 #include <memory>
 
+#include "engine/core/test_needs.h"
 #include "engine/render/gpu.h"
 #include "engine/render/image.h"
 #include "engine/ui/label.h"
@@ -33,7 +34,7 @@ std::vector<uint8_t> RedSquare(int side) {
 TEST(SceneRenderer, ARestartFindsItsPicturesUploadedAndLaterScenesLetThemGo) {
   std::string error;
   auto gpu = Gpu::OpenHeadless(32, 32, &error);
-  if (!gpu) GTEST_SKIP() << "no headless GPU: " << error;
+  EXPLORE_NEEDS(gpu, "no headless GPU: " << error);
   struct Case {
     const char* name;
     int side;
@@ -90,7 +91,7 @@ class SceneRendererBatches : public testing::UiFixture {
 TEST_F(SceneRendererBatches, CardsWithSmallPicturesAndLabelsFoldIntoOneDrawCall) {
   std::string error;
   auto gpu = Gpu::OpenHeadless(1280, 720, &error);
-  if (!gpu) GTEST_SKIP() << "no headless GPU: " << error;
+  EXPLORE_NEEDS(gpu, "no headless GPU: " << error);
   SceneRenderer renderer;
   renderer.SetGpu(gpu.get(), false);
   auto small = RedSquare(96);
@@ -117,7 +118,7 @@ TEST_F(SceneRendererBatches, CardsWithSmallPicturesAndLabelsFoldIntoOneDrawCall)
 TEST_F(SceneRendererBatches, AFirstFramesPicturesFitTheLayersReservedForThem) {
   std::string error;
   auto gpu = Gpu::OpenHeadless(1280, 720, &error);
-  if (!gpu) GTEST_SKIP() << "no headless GPU: " << error;
+  EXPLORE_NEEDS(gpu, "no headless GPU: " << error);
   SceneRenderer renderer;
   renderer.SetGpu(gpu.get(), false);
   const std::pair<int, int> sizes[] = {{480, 320}, {48, 56},   {320, 320}, {480, 160}, {240, 360}, {480, 160},
@@ -154,7 +155,7 @@ TEST_F(SceneRendererBatches, AFirstFramesPicturesFitTheLayersReservedForThem) {
 TEST_F(SceneRendererBatches, PicturesFollowTheScreensDensity) {
   std::string error;
   auto gpu = Gpu::OpenHeadless(1280, 720, &error);
-  if (!gpu) GTEST_SKIP() << "no headless GPU: " << error;
+  EXPLORE_NEEDS(gpu, "no headless GPU: " << error);
   SceneRenderer renderer;
   renderer.SetGpu(gpu.get(), false);
   auto card = PictureFile("art/card.svg", RedSquare(400), 400);
@@ -184,7 +185,7 @@ TEST_F(SceneRendererBatches, PicturesFollowTheScreensDensity) {
 TEST_F(SceneRendererBatches, AFirstFrameNeedingMorePagesRemakesTheAtlasWithItsGlyphs) {
   std::string error;
   auto gpu = Gpu::OpenHeadless(1280, 720, &error);
-  if (!gpu) GTEST_SKIP() << "no headless GPU: " << error;
+  EXPLORE_NEEDS(gpu, "no headless GPU: " << error);
   SceneRenderer renderer;
   renderer.SetGpu(gpu.get(), false);
   Object& caption = Element("Caption", {0, 300}, {600, 80});
@@ -221,7 +222,7 @@ TEST_F(SceneRendererBatches, AFirstFrameNeedingMorePagesRemakesTheAtlasWithItsGl
 TEST_F(SceneRendererBatches, APictureDrawnLargerThanItWasMadeIsMadeAgainWhole) {
   std::string error;
   auto gpu = Gpu::OpenHeadless(1280, 720, &error);
-  if (!gpu) GTEST_SKIP() << "no headless GPU: " << error;
+  EXPLORE_NEEDS(gpu, "no headless GPU: " << error);
   SceneRenderer renderer;
   renderer.SetGpu(gpu.get(), false);
   auto stretched = PictureFile("emoji:cloud", RedSquare(128), 128);
@@ -244,7 +245,7 @@ TEST_F(SceneRendererBatches, APictureDrawnLargerThanItWasMadeIsMadeAgainWhole) {
 TEST(SceneRenderer, ALessonOpenedAgainFromTheBrowserFindsItsPicturesAndAnotherLessonDoesNotAddToThem) {
   std::string error;
   auto gpu = Gpu::OpenHeadless(32, 32, &error);
-  if (!gpu) GTEST_SKIP() << "no headless GPU: " << error;
+  EXPLORE_NEEDS(gpu, "no headless GPU: " << error);
   SceneRenderer renderer;
   renderer.SetGpu(gpu.get(), false);
   auto png = [](uint32_t colour) { return EncodePng(Bitmap(4, 4, colour)); };

@@ -7,8 +7,8 @@ namespace explore {
 FramePacer::FramePacer(Clock::time_point start) : lastStart_(start), due_(start), nextDue_(start) {}
 
 FramePacer::Clock::duration FramePacer::WaitBefore(Clock::time_point now, int framesPerSecond) {
-  auto frame =
-      std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(1.0 / std::max(1, framesPerSecond)));
+  if (framesPerSecond <= 0) framesPerSecond = kDefaultFramesPerSecond;
+  auto frame = std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(1.0 / framesPerSecond));
   Clock::time_point next = due_ + frame;
   // More than a frame behind: start at once and count from here, without a burst of catch-up frames.
   if (next + frame < now) next = now;

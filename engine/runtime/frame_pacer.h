@@ -18,6 +18,9 @@ class FramePacer {
 
   explicit FramePacer(Clock::time_point start);
 
+  // The frame rate a loop keeps when a lesson asks for none: 0 or less (a lesson may set -1) means this.
+  static constexpr int kDefaultFramesPerSecond = 60;
+
   // How long to sleep now before the next frame of a loop at `framesPerSecond`; zero when it is already due.
   Clock::duration WaitBefore(Clock::time_point now, int framesPerSecond);
   // Marks the start of a frame and returns the seconds since the last one began, within the bounds above.

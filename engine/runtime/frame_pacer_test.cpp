@@ -23,6 +23,13 @@ TEST(FramePacer, SleepsOutTheRestOfEachFrame) {
   // A lesson that asks for 30 frames a second gets them.
   t += milliseconds(1);
   EXPECT_NEAR(Ms(pacer.WaitBefore(t, 30)), 1000.0 / 30 - 1, 0.01);
+  // No cap (-1, or 0) is the default rate, not one frame a second.
+  for (int none : {-1, 0}) {
+    t += pacer.WaitBefore(t, 30);
+    pacer.StartFrame(t);
+    t += milliseconds(1);
+    EXPECT_NEAR(Ms(pacer.WaitBefore(t, none)), 1000.0 / 60 - 1, 0.01) << none;
+  }
 }
 
 TEST(FramePacer, KeepsTheCadenceThroughOversleptWaits) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/core/format.h"
 #include "engine/core/log.h"
 #include "engine/scene/test_components.h"
 
@@ -10,6 +11,14 @@ COMPONENT(Recorder, FIELDS(label, target, peer, value, items, changed, entries),
 // A class that asks to go first in every phase.
 class EarlyRecorder : public Recorder {};
 COMPONENT(EarlyRecorder, FIELDS(label), ORDER(-1000));
+
+// A component that notes where its object stands when it is created and enabled.
+class PoseRecorder : public Component {
+ public:
+  void OnCreate() override { Calls().push_back("create at " + FormatGeneral(Owner().Position().x)); }
+  void OnEnable() override { Calls().push_back("enable turned " + FormatGeneral(Owner().Euler().z)); }
+};
+COMPONENT(PoseRecorder);
 
 namespace {
 
@@ -137,6 +146,15 @@ TEST_F(Lifecycle, CopyTakesPresentStateRemapsInnerReferencesAndKeepsOuterOnes) {
   EXPECT_NE(cr->target.Get(), &inner);
   EXPECT_EQ(cr->items[0].Get(), &outside);
   EXPECT_EQ(cr->items[1].Get(), copy.Find("Inner"));
+}
+
+TEST_F(Lifecycle, ACopyMadeAtAPoseStandsThereForItsCreationAndEnabling) {
+  Object& tmpl = world.CreateObject("Template");
+  tmpl.Add<PoseRecorder>();
+  Calls().clear();
+  Object& copy = world.Instantiate(tmpl, {4, 0, 0}, Quat::Euler(0, 0, 30));
+  EXPECT_EQ(Calls(), (Strings{"create at 4", "enable turned 30"}));
+  EXPECT_EQ(copy.Position().x, 4);
 }
 
 TEST_F(Lifecycle, ACopyKeepsItsHiddenChildrenHidden) {

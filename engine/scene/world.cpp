@@ -161,7 +161,16 @@ Object& CloneTree(World& w, const Object& from, Object* parent, CopyContext& ctx
 }
 }  // namespace
 
-Object& World::Instantiate(const Object& original, Object* parent) {
+Object& World::Instantiate(const Object& original, Object* parent) { return CopyOf(original, parent, nullptr); }
+
+Object& World::Instantiate(const Object& original, Vec3 position, Quat rotation, Object* parent) {
+  return CopyOf(original, parent, [&](Object& copy) {
+    copy.SetPosition(position);
+    copy.SetRotation(rotation);
+  });
+}
+
+Object& World::CopyOf(const Object& original, Object* parent, const std::function<void(Object&)>& place) {
   // Build the copy detached (hidden) so no lifecycle runs until every field is in place.
   Object& holder = CreateObject("(copy)", nullptr);
   holder.activeSelf_ = false;
@@ -181,14 +190,8 @@ Object& World::Instantiate(const Object& original, Object* parent) {
   copy.SetParent(parent, false);
   attaching_ = false;
   DestroyObjectNow(holder);
+  if (place) place(copy);
   if (copy.Active()) Enable(copy);
-  return copy;
-}
-
-Object& World::Instantiate(const Object& original, Vec3 position, Quat rotation, Object* parent) {
-  Object& copy = Instantiate(original, parent);
-  copy.SetPosition(position);
-  copy.SetRotation(rotation);
   return copy;
 }
 

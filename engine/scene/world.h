@@ -63,6 +63,7 @@ class World {
   // A copy of the template's present state, references inside it remapped, those to the outside kept. Creation and
   // enabling run inside this call; the first frame comes later, so the caller can set fields in between.
   Object& Instantiate(const Object& original, Object* parent = nullptr);
+  // A copy placed at a world pose before its creation and enabling calls run, so they see where it stands.
   Object& Instantiate(const Object& original, Vec3 position, Quat rotation, Object* parent = nullptr);
   // At the end of this frame (or after a delay in game time); the children of that moment go with it.
   void Destroy(Object& o, float delay = 0);
@@ -147,6 +148,7 @@ class World {
 
  private:
   struct Scheduled;
+  Object& CopyOf(const Object& original, Object* parent, const std::function<void(Object&)>& place);
   void RunPendingStarts();
   void RunRoutines(WaitKind phase);
   void RunScheduled();

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/test_needs.h"
 #include "engine/text/font_files.h"
 #include "engine/text/utf8.h"
 
@@ -30,7 +31,7 @@ class ShapingTest : public ::testing::Test {
  protected:
   void SetUp() override {
     FontChainFiles files = FindStandardFonts();
-    if (!files.missing.empty()) GTEST_SKIP() << "standard fonts are not installed";
+    EXPLORE_NEEDS(files.missing.empty(), "standard fonts are not installed");
     ASSERT_EQ(FT_Init_FreeType(&library_), 0);
     std::vector<std::string> paths = {files.regular};
     paths.insert(paths.end(), files.fallbacks.begin(), files.fallbacks.end());

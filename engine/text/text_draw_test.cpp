@@ -2,14 +2,16 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/core/test_needs.h"
+
 namespace explore {
 namespace {
 
 TEST(TextDraw, GlyphsReachThePictureInsideTheirInkBounds) {
   std::string error;
   std::unique_ptr<Gpu> gpu = Gpu::OpenHeadless(200, 60, &error);
-  if (!gpu) GTEST_SKIP() << "no headless GPU: " << error;
-  if (!DefaultTextEngine().MissingFonts().empty()) GTEST_SKIP() << "standard fonts are not installed";
+  EXPLORE_NEEDS(gpu, "no headless GPU: " << error);
+  EXPLORE_NEEDS(DefaultTextEngine().MissingFonts().empty(), "standard fonts are not installed");
   TextStyle style;
   style.size = 30;
   style.color = {0, 0, 0, 1};
@@ -55,7 +57,7 @@ TEST(TextDraw, GlyphsReachThePictureInsideTheirInkBounds) {
 TEST(TextDraw, GlyphsOnEveryPageAndTheWhiteBlockShareOneDrawCall) {
   std::string error;
   std::unique_ptr<Gpu> gpu = Gpu::OpenHeadless(80, 20, &error);
-  if (!gpu) GTEST_SKIP() << "no headless GPU: " << error;
+  EXPLORE_NEEDS(gpu, "no headless GPU: " << error);
   GlyphAtlas atlas;
   std::vector<uint8_t> ink(1020 * 1020, 255);
   std::optional<AtlasGlyph> first = atlas.Insert(1, 10, 10, ink.data(), 10);
@@ -99,7 +101,7 @@ TEST(TextDraw, GlyphsOnEveryPageAndTheWhiteBlockShareOneDrawCall) {
 TEST(TextDraw, TheFirstPageOfPicturesNeedsNoGrowingAndGrowingKeepsEveryEarlierLayer) {
   std::string error;
   std::unique_ptr<Gpu> gpu = Gpu::OpenHeadless(30, 10, &error);
-  if (!gpu) GTEST_SKIP() << "no headless GPU: " << error;
+  EXPLORE_NEEDS(gpu, "no headless GPU: " << error);
   GlyphAtlas glyphs;
   AtlasTextures atlas;
   atlas.Sync(*gpu, glyphs);

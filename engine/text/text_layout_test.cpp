@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/test_needs.h"
 #include "engine/text/shaping.h"
 #include "engine/text/utf8.h"
 
@@ -17,7 +18,7 @@ constexpr Color kBlue = {0, 0, 1, 1};
 class TextLayoutTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    if (!DefaultTextEngine().MissingFonts().empty()) GTEST_SKIP() << "standard fonts are not installed";
+    EXPLORE_NEEDS(DefaultTextEngine().MissingFonts().empty(), "standard fonts are not installed");
   }
   static std::vector<Rect> Quads(const TextLayout& layout, Color color) {
     std::vector<Rect> out;

@@ -5,6 +5,7 @@
 
 #include <cstdlib>
 
+#include "engine/core/test_needs.h"
 #include "engine/render/gpu.h"
 #include "engine/render/image.h"
 #include "engine/ui/button.h"
@@ -248,7 +249,7 @@ TEST_F(Gallery, EveryControlInTheHouseLookPassesLintAndDraws) {
 
   std::string error;
   auto gpu = Gpu::OpenHeadless(1280, 720, &error);
-  if (!gpu) GTEST_SKIP() << "no headless GPU: " << error;
+  EXPLORE_NEEDS(gpu, "no headless GPU: " << error);
   CanvasDrawer drawer(gpu.get());
   DrawList list;
   drawer.Append(list, world);

@@ -111,7 +111,8 @@ void CheckControl(const std::string& path, Object& o, const Control& control, Re
                                   FormatFixed(control.MinTouchSize(), 0)});
   } else if (float side = std::min(hit.width, hit.height) / designScale; side > 0.5f && side + 0.1f < kDenseTouch) {
     problems.push_back(
-        {path, "touch area is " + FormatFixed(side, 0) + " px on this screen, under " + FormatFixed(kDenseTouch, 0)});
+        {path, "touch area is " + FormatFixed(side, 0) + " px on this screen, under " + FormatFixed(kDenseTouch, 0),
+         true});
   }
 }
 

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/core/test_needs.h"
 #include "engine/text/text_layout.h"
 #include "engine/ui/button.h"
 #include "engine/ui/label.h"
@@ -61,7 +62,7 @@ TEST_F(Lint, FindsTextThatOverflowsItsBox) {
 
 TEST_F(Lint, FindsACharacterThatNoFontHas) {
   Object& o = Element("Word", {}, {200, 60});
-  if (!DefaultTextEngine().MissingFonts().empty()) GTEST_SKIP() << "standard fonts are not installed";
+  EXPLORE_NEEDS(DefaultTextEngine().MissingFonts().empty(), "standard fonts are not installed");
   o.Add<Label>().text = "a\u0E01";  // Thai, which none of our fonts covers
   EXPECT_EQ(Problems(), (std::vector<std::string>{"Canvas/Word: no font has the character \"\u0E01\""}));
   o.Get<Label>()->text = "سورج";  // Urdu comes from the fallback font

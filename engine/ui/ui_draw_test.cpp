@@ -10,6 +10,7 @@
 #include <tuple>
 #include <vector>
 
+#include "engine/core/test_needs.h"
 #include "engine/render/gpu.h"
 #include "engine/ui/label.h"
 #include "engine/ui/ui_fixture.h"
@@ -33,7 +34,7 @@ class LabelDrawing : public UiFixture {
   void SetUp() override {
     std::string error;
     gpu = Gpu::OpenHeadless(320, 180, &error);
-    if (!gpu) GTEST_SKIP() << "no headless GPU: " << error;
+    EXPLORE_NEEDS(gpu, "no headless GPU: " << error);
     drawer = std::make_unique<CanvasDrawer>(gpu.get());
     Object& o = world.CreateObject("Caption", &canvas->Owner());
     o.Add<RectLayout>().sizeDelta = {400, 60};

@@ -6,6 +6,7 @@
 
 #include "engine/content/bundle.h"
 #include "engine/content/lesson_bundle.h"
+#include "engine/core/test_needs.h"
 #include "engine/net/http_client.h"
 #include "engine/net/test_http_server.h"
 #include "engine/render/gpu.h"
@@ -58,7 +59,7 @@ class BrowserLook : public ::testing::TestWithParam<Vec2> {
   void SetUp() override {
     std::string error;
     gpu = Gpu::OpenHeadless(static_cast<int>(GetParam().x), static_cast<int>(GetParam().y), &error);
-    if (!gpu) GTEST_SKIP() << "no headless GPU: " << error;
+    EXPLORE_NEEDS(gpu, "no headless GPU: " << error);
     SetScreen(GetParam());
     runtime.Renderer().SetGpu(gpu.get(), false);
     server.Routes().Get("/explore-by-zuf/api/catalog.json", [](const httplib::Request&, httplib::Response& res) {

@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <functional>
+#include <map>
 #include <optional>
 #include <sstream>
 #include <utility>
@@ -23,6 +24,7 @@
 #include "engine/render/scene_renderer.h"
 #include "engine/render/stage_lint.h"
 #include "engine/runtime/runtime.h"
+#include "engine/scene/schema.h"
 #include "engine/scene/world.h"
 #include "engine/storage/data_folder.h"
 #include "engine/storage/preferences.h"
@@ -521,6 +523,45 @@ void Player::Lint() {
   std::string all;
   for (auto& p : problems) all += "\n  " + p.path + ": " + p.message;
   throw PlayerError("the screen does not pass its checks:" + all);
+}
+
+size_t Player::StateDigest() const {
+  // Every object's path, shown state and pose, and every component's schema fields as the scene would store them;
+  // the shell's own objects hold this run's folders and addresses, so only the item's scene counts.
+  std::string state;
+  impl_->world->Visit([&](Object& o) {
+    const Object* root = &o;
+    while (root->Parent()) root = root->Parent();
+    if (root->Name() == "Shell") return;
+    Vec3 p = o.LocalPosition(), s = o.LocalScale();
+    Quat r = o.LocalRotation();
+    state += ObjectPath(o) + (o.Active() ? " on " : " off ") + FormatGeneral(p.x) + "," + FormatGeneral(p.y) + "," +
+             FormatGeneral(p.z) + " " + FormatGeneral(r.x) + "," + FormatGeneral(r.y) + "," + FormatGeneral(r.z) + "," +
+             FormatGeneral(r.w) + " " + FormatGeneral(s.x) + "," + FormatGeneral(s.y) + "," + FormatGeneral(s.z) + "\n";
+    for (auto& c : o.Components()) {
+      const ComponentType* type = schema::FindByType(typeid(*c));
+      if (!type) continue;
+      state += "  " + type->name + (c->Enabled() ? "" : " (off)") + "\n";
+      for (auto& f : type->fields) state += "    " + f.name + " = " + f.write(*c).Dump() + "\n";
+    }
+  });
+  // Handles number the engine's slots, which go on growing from run to run: name each by its first appearance.
+  std::string canonical;
+  std::map<std::string, size_t> names;
+  const std::string mark = "\"$handle\":[";
+  for (size_t at = 0;;) {
+    size_t found = state.find(mark, at);
+    size_t end = found == std::string::npos ? found : state.find(']', found);
+    if (end == std::string::npos) {
+      canonical.append(state, at);
+      break;
+    }
+    std::string handle = state.substr(found, end - found);
+    canonical.append(state, at, found - at)
+        .append("handle " + std::to_string(names.emplace(handle, names.size()).first->second));
+    at = end + 1;
+  }
+  return std::hash<std::string>()(canonical);
 }
 
 std::vector<std::string> Player::ScreenProblems() const {

@@ -102,6 +102,9 @@ class Player {
   // 20 px, texts that collide or leave their card, and apparatus cut by the stage, unless the item is still listed
   // as falling short of those (see screens_falling_short.h).
   void Lint();
+  // A digest of the whole scene: every object's path, shown state and local pose, and every component's schema
+  // fields. Two runs with one seed and one input give the same digest.
+  size_t StateDigest() const;
   // Everything lint finds on the screen as it is, every floor included.
   std::vector<std::string> ScreenProblems() const;
   // Saves a picture of the screen (the headless GPU opens on first use).

@@ -193,7 +193,7 @@ local modelButton = kit.obj('Model button', active=false, children=[
         ]) + kit.fill()
         + kit.with('LayoutGroup', { kind: 'column', spacing: 1, childAlignment: 'top' }),
       ]) + kit.rect([0, 0.5], [0, 0.5], [0, 0.5], [24, 0], [200, 400]),
-    ]) + { components: [c + (if c.type == 'Canvas' then { match: 'height' } else {}) for c in super.components] },
+    ]) + { components: [c + (if c.type == 'Canvas' then { match: 'height', referenceResolution: [1280, 720] } else {}) for c in super.components] },
 
     // The developer list's popup: its close returns to the first scene.
     kit.canvas('Popup', order=20, modal=true, active=false, children=[
