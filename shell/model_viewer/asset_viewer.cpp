@@ -117,7 +117,7 @@ void AssetViewer::LoadModelFromURLWithDialogValues(const std::string& url) {
     if (Gone(alive)) return;
     transfer_.reset();
     if (result.kind != HttpResultKind::Ok) {
-      LoadFailed("the model did not download: " + RedactAddressesIn(result.error));
+      LoadFailed("the model did not download: " + result.error);
       return;
     }
     Progress(1);
@@ -217,7 +217,7 @@ void AssetViewer::MaterialsLoaded() {
 }
 
 void AssetViewer::LoadFailed(const std::string& why) {
-  Log::Error("The model did not load: " + why);
+  Log::Error("The model did not load: " + RedactNetworkText(why));
   root_.Reset();
   animation_.Reset();
   EndLoad();
