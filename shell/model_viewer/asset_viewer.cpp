@@ -68,10 +68,13 @@ void AssetViewer::OnStart() {
     if (exitBtn) exitBtn->SetInteractable(true);
   });
   if (sky) sky->exposure = 1;
-  if (loadingBar) loadingBar->SetActive(false);
-  if (animationDropdown) {
-    animationDropdown->SetOptions({"No Animations"});
-    animationDropdown->SetInteractable(false);
+  // The scene's entry starts first and may have begun a load already: its progress bar and list stay as it set them.
+  if (!loading_ && !root_) {
+    if (loadingBar) loadingBar->SetActive(false);
+    if (animationDropdown) {
+      animationDropdown->SetOptions({"No Animations"});
+      animationDropdown->SetInteractable(false);
+    }
   }
   PlaceCamera();
 }

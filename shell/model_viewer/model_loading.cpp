@@ -144,8 +144,10 @@ Routine ModelLoadingFromURL::SetImage(std::string url) {
     std::string error;
   };
   auto outcome = std::make_shared<Outcome>();
-  auto fail = [](const std::string& why) {
+  auto fail = [this](const std::string& why) {
     Log::Error("The sky was not changed: " + RedactNetworkText(why));
+    // No sky is coming: the card must not say one is. The sky there was, and the model, stay in view.
+    if (loadingImage) loadingImage->SetActive(false);
     if (auto* shell = AddressableManager::Instance())
       shell->ShowFailurePanel(kSkyFailure, false,
                               [] {

@@ -73,8 +73,8 @@ TEST(Panorama, TheSkyReadsOnAsTheCameraTurnsRightAndUp) {
     EXPECT_GT(column, last) << degrees;
     last = column;
   }
-  EXPECT_EQ(SkySeenAlong(cube, {0, 1, 0})[1], 0);      // the zenith is the top row
-  EXPECT_GE(SkySeenAlong(cube, {0, -1, 0})[1], 126);   // the nadir the bottom one
+  EXPECT_EQ(SkySeenAlong(cube, {0, 1, 0})[1], 0);                       // the zenith is the top row
+  EXPECT_GE(SkySeenAlong(cube, {0, -1, 0})[1], 126);                    // the nadir the bottom one
   EXPECT_LT(SkySeenAlong(cube, Vec3{0, 0.5f, 1}.Normalized())[1], 64);  // above the horizon, the upper half
 }
 
