@@ -41,11 +41,13 @@ std::string Settings(const std::string& name, const std::string& text) {
 
 TEST(PlaySettings, AStoreBuildPlaysHeadlessWithItsHostMessages) {
   std::string store = Settings("store.json", R"({"buildMode": "Production", "hostKind": "ReactNative"})");
-  Outcome o = Play("--settings " + store, "wait 2\nmessages\n");
+  // Opening waits for start-up to end; a landscape lesson is told to the host before and after it loads.
+  const char* script = "open FaradaysLaw\nmessages\n";
+  Outcome o = Play("--settings " + store, script);
   EXPECT_EQ(o.status, 0) << o.output;
-  EXPECT_EQ(o.output, "veskoLoaded\n");
+  EXPECT_EQ(o.output, "veskoLoaded\nsetLandscape\nsimulationLoaded\n");
   // The same script in a developer build hears nothing.
-  Outcome dev = Play("--settings " + Settings("dev.json", R"({"buildMode": "Dev"})"), "wait 2\nmessages\n");
+  Outcome dev = Play("--settings " + Settings("dev.json", R"({"buildMode": "Dev"})"), script);
   EXPECT_EQ(dev.status, 0) << dev.output;
   EXPECT_EQ(dev.output, "");
 }
