@@ -7,6 +7,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
@@ -31,9 +32,15 @@ std::string ReadFile(const fs::path& file) {
   return {std::istreambuf_iterator<char>(in), {}};
 }
 
+// Whether a program of that name is on the search path.
 bool Found(const char* program) {
-  for (const char* dir : {"/usr/bin", "/usr/local/bin", "/bin"})
-    if (fs::exists(fs::path(dir) / program)) return true;
+  const char* path = std::getenv("PATH");
+  std::string dirs = path ? path : "";
+  for (size_t from = 0; from <= dirs.size();) {
+    size_t colon = std::min(dirs.find(':', from), dirs.size());
+    if (colon > from && fs::exists(fs::path(dirs.substr(from, colon - from)) / program)) return true;
+    from = colon + 1;
+  }
   return false;
 }
 
@@ -98,8 +105,7 @@ class VirtualDisplay {
     int pipeFds[2];
     if (pipe(pipeFds) != 0) return false;
     std::string fd = std::to_string(pipeFds[1]);
-    std::vector<std::string> args = {"/usr/bin/Xvfb", "-displayfd", fd,   "-screen", "0",
-                                     "1600x1400x24",  "-nolisten",  "tcp"};
+    std::vector<std::string> args = {"Xvfb", "-displayfd", fd, "-screen", "0", "1600x1400x24", "-nolisten", "tcp"};
     std::vector<char*> argv;
     for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
     argv.push_back(nullptr);
@@ -107,7 +113,7 @@ class VirtualDisplay {
     posix_spawn_file_actions_init(&files);
     posix_spawn_file_actions_addclose(&files, pipeFds[0]);
     posix_spawn_file_actions_addopen(&files, 2, "/dev/null", O_WRONLY, 0);
-    bool started = posix_spawn(&pid_, argv[0], &files, nullptr, argv.data(), environ) == 0;
+    bool started = posix_spawnp(&pid_, argv[0], &files, nullptr, argv.data(), environ) == 0;
     posix_spawn_file_actions_destroy(&files);
     close(pipeFds[1]);
     std::string number;
@@ -143,7 +149,7 @@ class Desktop : public ::testing::Test {
     if (!display) GTEST_SKIP() << "no virtual display";
     for (const char* tool : {"xdotool", "import"})
       if (!Found(tool)) GTEST_SKIP() << tool << " is not installed";
-    // The session bus connection of the window system lives until exit by design.
+    // The window system's D-Bus connection is kept until exit by design: not a leak of the program's.
     setenv("ASAN_OPTIONS", "detect_leaks=0", 1);
   }
   const std::string program = EXPLORE_PROGRAM;
