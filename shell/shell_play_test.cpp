@@ -1,5 +1,5 @@
 // The shell in the real player, for what only a whole start-up shows: what reaches the log from a bad configuration,
-// the game data that the first scene keeps, and the build's limit on the download cache.
+// the game data that the shell keeps, and the build's limit on the download cache.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -66,7 +66,7 @@ std::string GameDataAfterARun(const fs::path& data, const std::optional<std::str
   return Preferences(data / "preferences.json").GetString(PersistentDataManager::kKey, "(none)");
 }
 
-TEST(ShellPlay, TheFirstSceneKeepsTheGameDataAndRepairsItAtQuit) {
+TEST(ShellPlay, TheShellKeepsTheGameDataAndRepairsItAtQuit) {
   const std::string fresh =
       R"({"highestScore":0,"selectedCharacter":0,"selectedEnvironment":0,"purchasedCharacter":[0],)"
       R"("purchasedEnvironment":[0],"totalVotes":0})";

@@ -83,8 +83,6 @@ local itemCard = kit.obj('Item card', children=[
     kit.obj('Main Camera', at=[0, 0, -10], tag='MainCamera') + kit.with('Camera', { background: theme.paper }),
     // The build's own limit, when it sets one, replaces this.
     kit.obj('Shell') + kit.with('FileManager', { totalCacheSizeLimitInMbs: 1024 }),
-    // Kept across scenes: it reads "GameData" once, repairs a stored text that does not read, and writes at quit.
-    kit.obj('Game data') + kit.with('PersistentDataManager', {}),
     kit.obj('Browser', children=[
       kit.obj('Controllers')
       + kit.with('ExploreByZUF.ServerController', { apiUrl: 'explore-by-zuf/api/catalog.json' })
