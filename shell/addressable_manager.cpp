@@ -115,12 +115,13 @@ void AddressableManager::ShareWithScreens() {
   s.turnScreen = services_.turnScreen;
   s.keepAwake = services_.keepAwake;
   s.cacheFolders = services_.cacheFolders;
+  s.cacheLimitMegabytes = settings_.cacheLimitMegabytes;
 }
 
 void AddressableManager::PrepareLaunch(const std::string& sceneKey) { preparedKey_ = CleanSceneKey(sceneKey); }
 
 void AddressableManager::ShowPopup(const std::string& why) {
-  Log::Warning("Popup: " + RedactAddressesIn(why));
+  Log::Warning("Popup: " + RedactNetworkText(why));
   ShowFailurePanel(kPopupMessage, false, [this] { OpenModelViewer(); }, {});
 }
 
@@ -189,7 +190,7 @@ Routine AddressableManager::StartupChain() {
   co_await fetch;
   const HttpResult& answer = request->result;
   if (answer.kind != HttpResultKind::Ok) {
-    StartupFailed("The configuration did not load: " + RedactAddressesIn(answer.error), false);
+    StartupFailed("The configuration did not load: " + RedactNetworkText(answer.error), false);
     startupEnded.Raise(false);
     co_return;
   }
@@ -198,7 +199,7 @@ Routine AddressableManager::StartupChain() {
   auto config = ParseRecord<Config>(answer.body, &why);
   if (!config) {
     // A sign-in page, a cut answer or an empty one: as good as no answer.
-    StartupFailed("The configuration does not parse: " + RedactAddressesIn(why), false);
+    StartupFailed("The configuration does not parse: " + RedactNetworkText(why), false);
     startupEnded.Raise(false);
     co_return;
   }
@@ -246,13 +247,13 @@ Routine AddressableManager::StartupChain() {
   WaitAwaiter catalogLoaded = Until([catalogPending] { return catalogPending->done; });
   co_await catalogLoaded;
   if (!catalog->ok) {
-    StartupFailed("Failed to load catalog. " + RedactAddressesIn(catalog->error), true);
+    StartupFailed("Failed to load catalog. " + RedactNetworkText(catalog->error), true);
   } else {
     // The content system's initialisation: the cache must be able to take downloads.
     Log::Info("Initializing content delivery");
     std::string error;
     if (services_.prepareCache && !services_.prepareCache(&error)) {
-      StartupFailed("Content delivery failed to initialize: " + RedactAddressesIn(error), true);
+      StartupFailed("Content delivery failed to initialize: " + RedactNetworkText(error), true);
     } else {
       Log::Info("Content delivery initialized");
     }
@@ -268,7 +269,7 @@ Routine AddressableManager::StartupChain() {
       orientations_ = std::move(parsed);
       if (!runFailed_) CallNative("veskoLoaded");
     } else {
-      StartupFailed("Failed to load OrientationsContainer. " + RedactAddressesIn(table->error), true);
+      StartupFailed("Failed to load OrientationsContainer. " + RedactNetworkText(table->error), true);
     }
   }
 
@@ -383,7 +384,7 @@ void AddressableManager::LoadData(const std::string& text) {
   bool launchable = kind == ItemKind::Other || (item->meta && !item->meta->url.empty());
   if (!item || !launchable) {
     // The current item stays, so restart still opens what the pupil has.
-    Log::Error("LoadData: the item cannot be opened: " + RedactAddressesIn(item ? "it has no meta.url" : why));
+    Log::Error("LoadData: the item cannot be opened: " + RedactNetworkText(item ? "it has no meta.url" : why));
     CallNative("veskoFailure");
     return;
   }
@@ -510,7 +511,7 @@ Routine AddressableManager::ShowLoadingProgress(std::string key, uint64_t launch
   bool network = !services_.hasNetwork || services_.hasNetwork();
   std::string text = LaunchFailureText(network, config_);
   CallNative("veskoFailure");
-  Log::Error("Failed to load " + key + ": " + RedactAddressesIn(outcome->error));
+  Log::Error("Failed to load " + key + ": " + RedactNetworkText(outcome->error));
   ShowFailurePanel(
       text, false, [this] { LoadScene(RetryKey()); },
       [this] {

@@ -42,6 +42,8 @@ struct ShellSettings {
   std::string contentEndpoint;   // the content store's address, ending with "/"
   std::string configAddress;     // the signed configuration address; never logged with its query
   int stallTimeoutSeconds = 30;  // a request that receives nothing for this long ends as a connection error
+  // The download cache's size limit in megabytes; unset: the limit the first scene gives its housekeeping.
+  std::optional<float> cacheLimitMegabytes;
 };
 
 // What the shell uses of the program around it. Every function may be empty.

@@ -25,6 +25,8 @@ float BytesToMegabytes(std::uint64_t bytes) {
 
 void FileManager::OnStart() {
   if (!Services().isFirstTime) return;
+  // The limit is the build's; the scene's value stands only where the build gives none.
+  if (Services().cacheLimitMegabytes) totalCacheSizeLimitInMbs = *Services().cacheLimitMegabytes;
   for (auto& folder : CacheFolders()) currentCacheSizeInMbs += CalculateTotalSize(folder.string());
   if (totalCacheSizeLimitInMbs < currentCacheSizeInMbs) ClearAllCache();
 }

@@ -70,6 +70,14 @@ TEST_F(FileManagerTest, ClearingKeepsSavesAndNeverFollowsALink) {
   EXPECT_TRUE(std::filesystem::exists(root / "outside" / "precious.txt"));
 }
 
+TEST_F(FileManagerTest, TheBuildsLimitWinsOverTheScenes) {
+  WriteBytes(root / "a" / kDigest, 2 * kMegabyte);
+  Services().cacheLimitMegabytes = 1;
+  FileManager& files = Start(1024);
+  EXPECT_FLOAT_EQ(files.totalCacheSizeLimitInMbs, 1);
+  EXPECT_FALSE(std::filesystem::exists(root / "a" / kDigest));
+}
+
 TEST_F(FileManagerTest, RunsOnlyDuringTheFirstStartUp) {
   WriteBytes(root / "a" / kDigest, 2 * kMegabyte);
   Services().isFirstTime = false;

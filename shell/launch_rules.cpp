@@ -85,7 +85,7 @@ std::string LoggableConfigText(std::string_view text) {
     std::string key = (*json)["sasKey"].AsString();
     out = MaskSecret(out, key);
   }
-  return RedactAddressesIn(MaskSasKeyValues(out));
+  return MaskSignatures(RedactAddressesIn(MaskSasKeyValues(out)));
 }
 
 std::string SimulationItemJson(const std::string& key) {

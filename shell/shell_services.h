@@ -3,6 +3,7 @@
 // then (and in tests that leave one empty) each falls back to what its comment says.
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -39,6 +40,8 @@ struct ShellServices {
   std::function<void(bool)> keepAwake;
   // The download cache's folders.
   std::function<std::vector<std::filesystem::path>()> cacheFolders;
+  // The build's limit on the download cache, in megabytes; unset: the scene's own.
+  std::optional<float> cacheLimitMegabytes;
 };
 
 // The one set in use. Tests replace it with their own and restore it.

@@ -52,11 +52,23 @@ constexpr const char* kConfigPath = "explore-by-zuf/config.json";
 constexpr int kOwnMappingBytes = 1 << 20;
 // The longest the window waits for the shell's first answer.
 constexpr std::chrono::milliseconds kConfigurationBeforeWindow{100};
+// After a turn or a resize the picture goes out on this many frames, changed or not.
+constexpr int kPresentsAfterResize = 3;
 
 std::filesystem::path StoreBesideProgram() {
   std::error_code ec;
   auto exe = std::filesystem::read_symlink("/proc/self/exe", ec);
   return ec ? std::filesystem::path("store") : exe.parent_path().parent_path() / "store";
+}
+
+// The screen's size in the window's drawable pixels; true when it changed.
+bool FollowWindow(const explore::Window& window) {
+  explore::Vec2 drawable{static_cast<float>(window.PixelWidth()), static_cast<float>(window.PixelHeight())};
+  if (drawable.x <= 0 || drawable.y <= 0 ||
+      (drawable.x == explore::Screen().size.x && drawable.y == explore::Screen().size.y))
+    return false;
+  explore::SetScreen(drawable);
+  return true;
 }
 
 }  // namespace
@@ -70,7 +82,8 @@ int main(int argc, char** argv) {
   app.add_option("--settings", settingsFile, "Build settings and addresses (JSON)");
   app.add_option("--data-dir", dataDir, "Folder for preferences, saves and the download cache");
   app.add_option("--item", item, "Launch this item once start-up is done, as a host would");
-  app.add_flag("--host-stdio", hostStdio, "Talk to a desktop host through standard input and output");
+  app.add_flag("--host-stdio", hostStdio,
+               "Talk to a desktop host through standard input and output; the log goes to standard error");
   app.add_option("--size", size, "Window size in points, WxH");
   app.add_option("--frames", frames, "Quit after this many frames (for smoke checks)");
   CLI11_PARSE(app, argc, argv);
@@ -214,19 +227,20 @@ int main(int argc, char** argv) {
   if (portrait) window->SetPortrait(true);
   if (awake) window->KeepAwake(true);
   explore::Log::RemoveSink(holding);
-  // With a host on standard output, the log goes to standard error only.
-  explore::Log::SetEcho(!hostStdio);
-  if (!hostStdio) {
+  // The log goes to standard error, also with a host on standard output, which carries the host's messages only.
+  {
     std::lock_guard lock(heldMutex);
     for (const explore::LogLine& line : held)
       std::fprintf(stderr, "[%s] %s\n", explore::LogLevelName(line.level), line.text.c_str());
     held.clear();
   }
-  explore::SetScreen({static_cast<float>(window->PixelWidth()), static_cast<float>(window->PixelHeight())});
+  explore::Log::SetEcho(true);
+  FollowWindow(*window);
   runtime.Renderer().SetGpu(gpu.get(), true);
   runtime.GetMixer().OpenDevice();
 
   bool running = true;
+  int resized = kPresentsAfterResize;  // frames left that show the picture again; a window just opened counts
   auto loopStart = Clock::now();
   int frame = 0;
   // The pace once the first lesson shows, without the start-up's frames nor the one that opened it (which
@@ -236,16 +250,24 @@ int main(int argc, char** argv) {
   manager.launchEnded.Add([&](const std::string&, bool loaded) {
     if (loaded && openingFrame < 0) openingFrame = frame;
   });
-  for (; running && (frames == 0 || frame < frames); ++frame) {
+  for (; running && !world.QuitRequested() && (frames == 0 || frame < frames); ++frame) {
     explore::InputEvent event;
     explore::InputState& input = runtime.Ui().input;
+    // The screen is the window's drawable as it is now: a turn or a resize is laid out and drawn in this frame, and
+    // taps are read against it, whether or not the window system has reported the change yet.
+    if (FollowWindow(*window)) resized = kPresentsAfterResize;
     while (window->Poll(event)) {
-      if (event.type == explore::InputEvent::Type::Resize)
-        explore::SetScreen({static_cast<float>(event.width), static_cast<float>(event.height)});
+      if (event.type == explore::InputEvent::Type::Resize && FollowWindow(*window)) resized = kPresentsAfterResize;
       running = explore::ApplyWindowEvent(event, input, explore::Screen().size.y) && running;
     }
     pool.Poll();
     world.Frame(static_cast<float>(pacer.StartFrame(Clock::now())));  // only a changed picture is drawn
+    // The window system gives a resized window's surface its new size only as a picture goes out: the frames after
+    // a turn or a resize show the picture again, though nothing in it changed, until the whole window holds it.
+    if (resized > 0) {
+      --resized;
+      gpu->Present();
+    }
     if (frame == openingFrame) lessonOpened.emplace(frame + 1, Clock::now());
     std::this_thread::sleep_for(pacer.WaitBefore(Clock::now(), explore::Time::TargetFrameRate()));
   }
@@ -259,6 +281,8 @@ int main(int argc, char** argv) {
                        explore::FormatFixed(lessonSeconds, 2) + " s, " +
                        explore::FormatFixed(lessonFrames / lessonSeconds, 1) + " a second");
   }
+  // Components hear of the quit (the game data is written then) before the preferences go to disk.
+  if (!world.QuitRequested()) world.Quit();
   preferences.Save();
   explore::KeyValueStore::SetCurrent(nullptr);
   return 0;

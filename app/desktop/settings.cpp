@@ -88,6 +88,7 @@ ShellSettings ToShellSettings(const AppSettings& settings) {
   shell.contentEndpoint = settings.contentEndpoint;
   if (!shell.contentEndpoint.empty() && shell.contentEndpoint.back() != '/') shell.contentEndpoint += '/';
   shell.configAddress = settings.configAddress;
+  shell.cacheLimitMegabytes = static_cast<float>(settings.cacheLimitMegabytes);
   return shell;
 }
 

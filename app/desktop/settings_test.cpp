@@ -37,5 +37,26 @@ TEST(AppSettings, ReadsKnownKeysAndRefusesEverythingElseWithOneLine) {
   EXPECT_FALSE(LoadAppSettings("/nonexistent/settings.json", s, &error));
 }
 
+TEST(AppSettings, EverySettingReachesTheShell) {
+  AppSettings s;
+  std::string error;
+  ASSERT_TRUE(LoadAppSettings(WriteTemp(R"({"buildMode":"OVY","hostKind":"ReactNative","contentFolderMode":"QA",
+      "androidVersion":"1.0.4","contentEndpoint":"https://s.example","configAddress":"https://s.example/c.json",
+      "cacheLimitMegabytes":64})"),
+                              s, &error))
+      << error;
+  ShellSettings shell = ToShellSettings(s);
+  EXPECT_EQ(shell.buildFor, AppMode::OVY);
+  EXPECT_EQ(shell.addressableFrom, AppMode::QA);
+  EXPECT_EQ(shell.nativeType, NativeType::ReactNative);
+  EXPECT_EQ(shell.androidVersion, "1.0.4");
+  EXPECT_EQ(shell.contentEndpoint, "https://s.example/");
+  EXPECT_EQ(shell.configAddress, "https://s.example/c.json");
+  ASSERT_TRUE(shell.cacheLimitMegabytes);
+  EXPECT_FLOAT_EQ(*shell.cacheLimitMegabytes, 64);
+  // Without a file the build's limit is the documented one.
+  EXPECT_FLOAT_EQ(ToShellSettings(AppSettings{}).cacheLimitMegabytes.value_or(0), 512);
+}
+
 }  // namespace
 }  // namespace explore

@@ -219,7 +219,8 @@ void DownloadCache::Download(const std::string& address, const std::string& expe
           RemoveQuietly(temp);
         } else if (result.outcome != FetchOutcome::Ok) {
           RemoveQuietly(temp);
-          Log::Error("Download of " + shown + " failed (" + FetchOutcomeName(result.outcome) + "): " + result.error);
+          Log::Error("Download of " + shown + " failed (" + FetchOutcomeName(result.outcome) +
+                     "): " + RedactNetworkText(result.error));
         }
         if (*alive && done) done(std::move(result));
       });

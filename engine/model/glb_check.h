@@ -8,5 +8,8 @@
 namespace explore {
 
 bool CheckGlbContainer(std::span<const uint8_t> bytes, std::string* why);
+// Every triangle of a glTF 2 file names only vertices its mesh has: a damaged file is refused, where a reader would
+// quietly drop those triangles and show what is left. Indices the file does not hold itself are the reader's to judge.
+bool CheckGlbIndices(std::span<const uint8_t> bytes, std::string* why);
 
 }  // namespace explore

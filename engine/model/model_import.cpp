@@ -191,7 +191,8 @@ struct Reader {
     if (out.materials.empty()) out.materials.push_back({});
   }
 
-  // Converts one mesh; false (with `error`) when the model passes its size limit.
+  // Converts one mesh; false (with `error`) when the model passes its size limit or a triangle names a vertex
+  // beyond the mesh's.
   bool ReadMesh(const aiMesh& mesh) {
     ModelMesh result;
     result.material = mesh.mMaterialIndex < out.materials.size() ? static_cast<int>(mesh.mMaterialIndex) : 0;
@@ -218,7 +219,11 @@ struct Reader {
       const aiFace& face = mesh.mFaces[f];
       if (face.mNumIndices != 3) continue;
       unsigned a = face.mIndices[0], b = face.mIndices[1], c = face.mIndices[2];
-      if (a >= mesh.mNumVertices || b >= mesh.mNumVertices || c >= mesh.mNumVertices) continue;
+      if (a >= mesh.mNumVertices || b >= mesh.mNumVertices || c >= mesh.mNumVertices) {
+        // A damaged file, not a smaller model: it is refused whole.
+        error = "the model's triangles name vertices it does not have";
+        return false;
+      }
       if (!sound[a] || !sound[b] || !sound[c]) continue;
       // Turning z round turns the winding too.
       d.indices.insert(d.indices.end(), {a, c, b});
@@ -370,7 +375,8 @@ std::optional<ModelData> ImportModel(std::span<const uint8_t> bytes, const std::
   switch (format) {
     case Format::Glb: {
       std::string why;
-      if (!CheckGlbContainer(bytes, &why)) return fail("the GLB file is damaged: " + why);
+      if (!CheckGlbContainer(bytes, &why) || !CheckGlbIndices(bytes, &why))
+        return fail("the GLB file is damaged: " + why);
       hint = "glb";
       break;
     }

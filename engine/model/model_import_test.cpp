@@ -163,6 +163,19 @@ TEST(ImportModel, NonFiniteVerticesAreLeftOutWithTheirTriangles) {
   }
 }
 
+TEST(ImportModel, IndicesBeyondTheVerticesFailWithAReason) {
+  // The tower's eight corners, with triangles that name a ninth and a far one: the file is damaged, not a smaller
+  // model, and must not open as one.
+  for (uint32_t beyond : {8u, 1000u, 0xFFFFFFu}) {
+    SCOPED_TRACE(beyond);
+    ModelData tower = Tower();
+    tower.meshes[0].data.indices[4] = beyond;
+    std::string error;
+    EXPECT_FALSE(ImportModel(WriteGlb(tower), "glb", &error));
+    EXPECT_NE(error.find("vert"), std::string::npos) << error;
+  }
+}
+
 TEST(ImportModel, OpensNoFileTheModelNames) {
   // A glTF whose buffer lies in a file beside it: the file exists, and must not be read.
   auto dir = std::filesystem::temp_directory_path() / "explore_model_import_test";

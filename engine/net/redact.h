@@ -13,6 +13,15 @@ std::string RedactAddress(std::string_view address);
 // An address runs from its scheme to the first blank, quote, backslash or angle bracket.
 std::string RedactAddressesIn(std::string_view text);
 
+// `text` with the value of every access signature in it ("sig=...", in any case, up to the next '&', blank, quote,
+// backslash or angle bracket) replaced by "***": a signature stays hidden in a text cut short or with no scheme.
+std::string MaskSignatures(std::string_view text);
+
+// A text that may quote what came from the network (an answer, a parser's message about it, an error), made safe for
+// a log line or the screen: the input a parser's message quotes is left out, every address loses its query and every
+// signature is masked. Every such line goes through here.
+std::string RedactNetworkText(std::string_view text);
+
 // `text` with every occurrence of `secret` replaced by "***"; an empty secret changes nothing.
 std::string MaskSecret(std::string_view text, std::string_view secret);
 

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/core/json.h"
+
 namespace explore {
 namespace {
 
@@ -40,6 +42,41 @@ TEST(RedactAddressesIn, CutsTheQueryOfEveryAddressInAText) {
       {"", ""},
   };
   for (const Case& c : cases) EXPECT_EQ(RedactAddressesIn(c.text), c.shown) << c.text;
+}
+
+TEST(MaskSignatures, HidesEverySignatureValueEvenInACutText) {
+  struct Case {
+    const char* text;
+    const char* shown;
+  };
+  const Case cases[] = {
+      {"si=Read-Access&sv=2022-11-02&sr=c&sig=AbC%2Bd%3D", "si=Read-Access&sv=2022-11-02&sr=c&sig=***"},
+      {"?sig=K&se=1 then SIG=L'", "?sig=***&se=1 then SIG=***'"},
+      {R"({"sasKey":"sv=1&sig=AbC)", R"({"sasKey":"sv=1&sig=***)"},
+      {"design=1&xsig=2&sig_=3", "design=1&xsig=2&sig_=3"},
+      {"sig=", "sig=***"},
+      {"", ""},
+  };
+  for (const Case& c : cases) EXPECT_EQ(MaskSignatures(c.text), c.shown) << c.text;
+}
+
+TEST(RedactNetworkText, LeavesOutWhatAParserQuotesOfACutAnswer) {
+  // A configuration cut off inside its access query: the parser's message quotes the value it was reading.
+  const char* secret = "si=Read-Access&sv=2022-11-02&sr=c&sig=QmFzZTY0U2lnbmF0dXJlT2ZUaGlydHlUd29CeXRlcyE";
+  for (std::string cut : {std::string(R"({"catalogVersion":"1","sasKey":")") + secret,
+                          std::string(R"({"sasKey":")") + "Read-Access-TOKEN-without-a-name", std::string("tru")}) {
+    std::string why;
+    ASSERT_FALSE(Json::Parse(cut, &why));
+    ASSERT_NE(why.find(cut.substr(cut.size() - 3)), std::string::npos) << "the parser quotes the input: " << why;
+    std::string shown = RedactNetworkText(why);
+    EXPECT_EQ(shown.find(cut.substr(cut.size() - 3)), std::string::npos) << shown;
+    EXPECT_NE(shown.find("line 1"), std::string::npos) << "where it stopped stays: " << shown;
+  }
+  // What an expectation says after the quote stays; addresses and signatures are cut as everywhere.
+  EXPECT_EQ(RedactNetworkText("syntax error - invalid literal; last read: 'sig=K'; expected end of input"),
+            "syntax error - invalid literal; (not logged); expected end of input");
+  EXPECT_EQ(RedactNetworkText("<a href=\"https://s.example/c.json?sig=K\">sig=L&x</a>"),
+            "<a href=\"https://s.example/c.json\">sig=***&x</a>");
 }
 
 TEST(MaskSecret, HidesEveryOccurrence) {

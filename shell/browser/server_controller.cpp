@@ -26,10 +26,11 @@ void ServerController::LoadServerController() {
 }
 
 bool ServerController::TakeAnswer(const std::string& text) {
-  Log::Info(RedactAddressesIn(text));
+  Log::Info(RedactNetworkText(text));
   std::string error;
   auto answer = ReadCatalogueAnswer(text, &error);
   if (!answer) {
+    error = RedactNetworkText(error);
     Log::Error("The catalogue answer was not taken: " + error);
     CallIfSet(Services().hideLoading);
     CallIfSet(Services().showPopup, error);
@@ -67,7 +68,7 @@ Routine ServerController::Fetch() {
   if (r.kind == HttpResultKind::Ok) {
     TakeAnswer(r.body);
   } else {
-    std::string error = RedactAddressesIn(r.error);
+    std::string error = RedactNetworkText(r.error);
     Log::Error("Error: " + error);
     CallIfSet(Services().hideLoading);
     CallIfSet(Services().showPopup, "Error: " + error + "\nTry Again!");

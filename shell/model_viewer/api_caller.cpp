@@ -53,9 +53,10 @@ void ApiCaller::OnStart() {
 bool ApiCaller::TakeAnswer(const std::string& text) {
   std::string error;
   auto root = ParseRecord<Root>(text, &error);
-  auto fail = [](const std::string& why) {
+  auto fail = [](const std::string& answerFault) {
     // The picture goes and the fault is told: a list that cannot fill must not look as if it were loading.
-    Log::Error("The models list was not taken: " + RedactAddressesIn(why));
+    std::string why = RedactNetworkText(answerFault);
+    Log::Error("The models list was not taken: " + why);
     ShowLoadingPicture(false);
     Popup(why);
     return false;
@@ -108,7 +109,7 @@ Routine ApiCaller::CallApi() {
     TakeAnswer(r.body);
     co_return;
   }
-  std::string error = RedactAddressesIn(r.error);
+  std::string error = RedactNetworkText(r.error);
   Log::Error("Error: " + error);
   ShowLoadingPicture(false);
   Popup("Error: " + error + "\nTry Again!");

@@ -68,10 +68,13 @@ void AssetViewer::OnStart() {
     if (exitBtn) exitBtn->SetInteractable(true);
   });
   if (sky) sky->exposure = 1;
-  if (loadingBar) loadingBar->SetActive(false);
-  if (animationDropdown) {
-    animationDropdown->SetOptions({"No Animations"});
-    animationDropdown->SetInteractable(false);
+  // The scene's entry starts first and may have begun a load already: its progress bar and list stay as it set them.
+  if (!loading_ && !root_) {
+    if (loadingBar) loadingBar->SetActive(false);
+    if (animationDropdown) {
+      animationDropdown->SetOptions({"No Animations"});
+      animationDropdown->SetInteractable(false);
+    }
   }
   PlaceCamera();
 }
@@ -117,7 +120,7 @@ void AssetViewer::LoadModelFromURLWithDialogValues(const std::string& url) {
     if (Gone(alive)) return;
     transfer_.reset();
     if (result.kind != HttpResultKind::Ok) {
-      LoadFailed("the model did not download: " + RedactAddressesIn(result.error));
+      LoadFailed("the model did not download: " + result.error);
       return;
     }
     Progress(1);
@@ -217,7 +220,7 @@ void AssetViewer::MaterialsLoaded() {
 }
 
 void AssetViewer::LoadFailed(const std::string& why) {
-  Log::Error("The model did not load: " + why);
+  Log::Error("The model did not load: " + RedactNetworkText(why));
   root_.Reset();
   animation_.Reset();
   EndLoad();

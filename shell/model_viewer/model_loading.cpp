@@ -144,8 +144,10 @@ Routine ModelLoadingFromURL::SetImage(std::string url) {
     std::string error;
   };
   auto outcome = std::make_shared<Outcome>();
-  auto fail = [](const std::string& why) {
-    Log::Error("The sky was not changed: " + why);
+  auto fail = [this](const std::string& why) {
+    Log::Error("The sky was not changed: " + RedactNetworkText(why));
+    // No sky is coming: the card must not say one is. The sky there was, and the model, stay in view.
+    if (loadingImage) loadingImage->SetActive(false);
     if (auto* shell = AddressableManager::Instance())
       shell->ShowFailurePanel(kSkyFailure, false,
                               [] {
@@ -178,7 +180,7 @@ Routine ModelLoadingFromURL::SetImage(std::string url) {
   if (World::Current().LoadPending()) co_return;
   const HttpResult& answer = *outcome->download;
   if (answer.kind != HttpResultKind::Ok) {
-    fail("the panorama did not download: " + RedactAddressesIn(answer.error));
+    fail("the panorama did not download: " + answer.error);
     co_return;
   }
   // Decoding and sampling take a while: a worker does them, and the interface keeps moving.

@@ -231,6 +231,17 @@ TEST_F(ViewerTest, DamagedModelsAndPanoramasEndInTheFailurePanel) {
   Open(server.Address("/body/nan.glb"), kMeadow);
   ASSERT_TRUE(Viewer()->Model());
   EXPECT_TRUE(Framed());
+  // One whose triangles name a vertex it does not have is damaged: it does not open as what is left of it.
+  ModelData beyond = nan;
+  beyond.meshes[0].data.positions[3] = {1, 1, 0};
+  beyond.meshes[0].data.indices[5] = 4;
+  glb = WriteGlb(beyond);
+  server.bodies["beyond.glb"] = std::string(glb.begin(), glb.end());
+  Open(server.Address("/body/beyond.glb"), kMeadow);
+  EXPECT_TRUE(FailureShown(kModelFailure));
+  EXPECT_FALSE(Viewer()->Model());
+  pupil.Tap(kPanelExit);
+  Open(server.Address("/body/nan.glb"), kMeadow);
 
   // Each bad panorama keeps the sky there was and says so.
   for (const char* name : {"cut.png", "corrupt.png", "huge.png", "empty.png", "page.png", "missing.png"}) {
@@ -241,7 +252,9 @@ TEST_F(ViewerTest, DamagedModelsAndPanoramasEndInTheFailurePanel) {
     pupil.Wait(0.2f);
     EXPECT_TRUE(FailureShown(kSkyFailure));
     EXPECT_EQ(Viewer()->sky->cube, before);
-    EXPECT_TRUE(Viewer()->Model());
+    ASSERT_TRUE(Viewer()->Model());
+    for (MeshRenderer* r : Viewer()->Model()->GetAllInChildren<MeshRenderer>()) EXPECT_TRUE(r->ActiveAndEnabled());
+    EXPECT_FALSE(Controller()->loadingImage->ActiveSelf()) << "no sky is loading";
     pupil.Tap(kPanelExit);  // the panel leaves; open the model again for the next one
     Open(server.Address("/body/nan.glb"), kMeadow);
   }
@@ -306,6 +319,17 @@ TEST_F(ViewerTest, LeavingStaysPossibleWhileAModelLoads) {
   pupil.Frames(2);
   EXPECT_FALSE(viewer->Loading());
   EXPECT_TRUE(viewer->animationDropdown->IsInteractable());
+}
+
+TEST_F(ViewerTest, TheProgressBarShowsFromTheDownloadsStart) {
+  pupil.Host("LoadData", ModelItem(kWater, kMeadow));
+  // The frame in which the viewer starts, and with it the model's download.
+  ASSERT_TRUE(pupil.RunUntil([] { return Viewer() && Viewer()->Loading(); }, 10));
+  EXPECT_TRUE(Viewer()->loadingBar->ActiveSelf());
+  EXPECT_TRUE(Has(pupil.Texts(), "0.00% Downloaded"));
+  pupil.Wait(0.2f);
+  EXPECT_FALSE(Viewer()->loadingBar->ActiveSelf()) << "and goes once the model is in";
+  EXPECT_TRUE(Viewer()->Model());
 }
 
 TEST_F(ViewerTest, LeavingEndsTheLoadsOfTheViewer) {

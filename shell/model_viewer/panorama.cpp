@@ -9,13 +9,17 @@ constexpr float kPi = 3.1415927f;
 constexpr float kOneDegree = 0.017453292f;
 }  // namespace
 
+// Each face is sampled where the renderer reads it: face f's first row runs from c0 to c1 and its last from c2 to
+// c3, in the cube-map layout's own directions, with x turned round. The viewer's camera starts on the model's near
+// side (-z) looking along +z, so its first view is the panorama's column for +z, the one behind the model; turned
+// round in x, the picture reads left to right as the camera turns right, not mirrored.
 const std::array<FaceCorners, 6> kFaceCorners = {{
-    {{{1, 1, -1}, {1, 1, 1}, {1, -1, -1}, {1, -1, 1}}},
     {{{-1, 1, 1}, {-1, 1, -1}, {-1, -1, 1}, {-1, -1, -1}}},
-    {{{-1, 1, 1}, {1, 1, 1}, {-1, 1, -1}, {1, 1, -1}}},
-    {{{-1, -1, -1}, {1, -1, -1}, {-1, -1, 1}, {1, -1, 1}}},
-    {{{-1, 1, -1}, {1, 1, -1}, {-1, -1, -1}, {1, -1, -1}}},
+    {{{1, 1, -1}, {1, 1, 1}, {1, -1, -1}, {1, -1, 1}}},
+    {{{1, 1, -1}, {-1, 1, -1}, {1, 1, 1}, {-1, 1, 1}}},
+    {{{1, -1, 1}, {-1, -1, 1}, {1, -1, -1}, {-1, -1, -1}}},
     {{{1, 1, 1}, {-1, 1, 1}, {1, -1, 1}, {-1, -1, 1}}},
+    {{{-1, 1, -1}, {1, 1, -1}, {-1, -1, -1}, {1, -1, -1}}},
 }};
 
 std::array<uint8_t, 4> Project(const Bitmap& source, Vec3 d) {

@@ -4,8 +4,12 @@
 
 #include <cmath>
 
+#include "shell/model_viewer/sky_lookup_testing.h"
+
 namespace explore::ModelViewer {
 namespace {
+
+using testing::SkySeenAlong;
 
 // A panorama whose every column and row is told apart by its colour: red counts columns, green rows.
 Bitmap Gradient(int w, int h) {
@@ -31,12 +35,47 @@ TEST(Panorama, ProjectReadsLongitudeAndLatitude) {
   EXPECT_LT(n[0], 200);
 }
 
-TEST(Panorama, FaceTexelsLookFromTheirCorner) {
-  Vec3 d = FaceTexelDirection(0, 0, 0, 256);
-  Vec3 corner = Vec3{1, 1, -1}.Normalized();
-  EXPECT_NEAR(d.x, corner.x, 0.01f);
-  EXPECT_NEAR(d.y, corner.y, 0.01f);
-  EXPECT_NEAR(d.z, corner.z, 0.01f);
+TEST(Panorama, TheFirstViewFacesTheColumnBehindTheModel) {
+  // A grey panorama with a red stripe two columns wide where its mapping puts the direction +z: the camera starts on
+  // the model's near side looking along +z, so the stripe stands behind the model.
+  const int w = 720, h = 360;
+  Bitmap source(w, h);
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x) {
+      uint8_t* p = source.Pixel(x, y);
+      p[0] = p[1] = p[2] = 128, p[3] = 255;
+    }
+  // (0.5 + (90° + 1°) / 180° × 0.5) × 720: three quarters of the way across, and one degree on.
+  const int mark = 542;
+  for (int y = 0; y < h; ++y)
+    for (int x = mark - 1; x <= mark; ++x) source.Pixel(x, y)[1] = source.Pixel(x, y)[2] = 0;
+  ASSERT_EQ(Project(source, {0, 0, 1})[1], 0) << "the mapping puts the stripe at +z";
+  CubeFaces cube;
+  for (int f = 0; f < 6; ++f) cube.faces[f] = CreateCubemapTexture(source, 256, f);
+  auto red = [](std::array<uint8_t, 4> c) { return c[0] == 128 && c[1] == 0; };
+  EXPECT_TRUE(red(SkySeenAlong(cube, {0, 0, 1})));
+  // Its quarter column, straight behind the camera, is plain, and so is a view a little to either side.
+  EXPECT_FALSE(red(SkySeenAlong(cube, {0, 0, -1})));
+  EXPECT_FALSE(red(SkySeenAlong(cube, Vec3{0.1f, 0, 1}.Normalized())));
+  EXPECT_FALSE(red(SkySeenAlong(cube, Vec3{-0.1f, 0, 1}.Normalized())));
+}
+
+TEST(Panorama, TheSkyReadsOnAsTheCameraTurnsRightAndUp) {
+  // Red counts the panorama's columns and green its rows.
+  Bitmap source = Gradient(256, 128);
+  CubeFaces cube;
+  for (int f = 0; f < 6; ++f) cube.faces[f] = CreateCubemapTexture(source, 64, f);
+  // Turning right from the first view, a quarter turn in steps, reads later columns of the picture.
+  int last = SkySeenAlong(cube, {0, 0, 1})[0];
+  for (int degrees = 10; degrees <= 80; degrees += 10) {
+    float a = static_cast<float>(degrees) * 3.1415927f / 180;
+    int column = SkySeenAlong(cube, {std::sin(a), 0, std::cos(a)})[0];
+    EXPECT_GT(column, last) << degrees;
+    last = column;
+  }
+  EXPECT_EQ(SkySeenAlong(cube, {0, 1, 0})[1], 0);                       // the zenith is the top row
+  EXPECT_GE(SkySeenAlong(cube, {0, -1, 0})[1], 126);                    // the nadir the bottom one
+  EXPECT_LT(SkySeenAlong(cube, Vec3{0, 0.5f, 1}.Normalized())[1], 64);  // above the horizon, the upper half
 }
 
 TEST(Panorama, NeighbouringFacesMeetWithoutAStep) {
@@ -49,21 +88,6 @@ TEST(Panorama, NeighbouringFacesMeetWithoutAStep) {
     float gap = (a - b).Length();
     EXPECT_LT(gap, texel * 0.9f) << y;
   }
-}
-
-TEST(Panorama, TheSkySeenByTheCameraIsNotMirrored) {
-  // The cube is sampled along a world direction as faces are laid out here: the picture's column grows to the
-  // right of a viewer who looks along +z (x right, y up) and turns right.
-  Bitmap source = Gradient(256, 128);
-  CubeFaces cube;
-  for (int f = 0; f < 6; ++f) cube.faces[f] = CreateCubemapTexture(source, 64, f);
-  // The +z face seen from inside by a viewer looking along +z is laid out (by cube-map rules) with its first
-  // column on the viewer's left. Left to right must read increasing columns of the panorama.
-  const Bitmap& front = cube.faces[4];
-  int left = front.Pixel(8, 32)[0], right = front.Pixel(56, 32)[0];
-  EXPECT_LT(left, right);
-  // And top to bottom, increasing rows.
-  EXPECT_LT(front.Pixel(32, 8)[1], front.Pixel(32, 56)[1]);
 }
 
 TEST(Panorama, DamagedOrOversizedPicturesAreRefused) {

@@ -5,6 +5,7 @@
 #include <iostream>
 #include <sstream>
 
+#include "app/desktop/settings.h"
 #include "engine/core/format.h"
 #include "tools/play/player.h"
 #include "tools/play/script.h"
@@ -15,7 +16,7 @@ int main(int argc, char** argv) {
   std::string settings, dataDir, size = "1280x720", script;
   uint64_t seed = 1;
   app.add_flag("--list", list, "Print every item key");
-  app.add_option("--settings", settings, "Settings file (JSON)");
+  app.add_option("--settings", settings, "Build settings and addresses (JSON), as explore takes them");
   app.add_option("--data-dir", dataDir, "Data folder (a fresh temporary one by default)");
   app.add_option("--size", size, "Screen size, WxH");
   app.add_option("--seed", seed, "Seed of the random source");
@@ -28,6 +29,20 @@ int main(int argc, char** argv) {
   if (!explore::ParseSize(size, options.width, options.height)) {
     std::cerr << "explore-play: --size must look like 1280x720\n";
     return 2;
+  }
+  if (!settings.empty()) {
+    // A store build plays headless too: its host messages are what the script's "messages" prints.
+    explore::AppSettings build;
+    std::string error;
+    if (!explore::LoadAppSettings(settings, build, &error)) {
+      std::cerr << "explore-play: " << error << "\n";
+      return 2;
+    }
+    options.shell = explore::ToShellSettings(build);
+    if (options.shell.contentEndpoint.empty() != options.shell.configAddress.empty()) {
+      std::cerr << "explore-play: contentEndpoint and configAddress go together\n";
+      return 2;
+    }
   }
   explore::Log::SetEcho(false);
   try {

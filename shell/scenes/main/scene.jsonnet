@@ -81,6 +81,7 @@ local itemCard = kit.obj('Item card', children=[
 {
   objects: [
     kit.obj('Main Camera', at=[0, 0, -10], tag='MainCamera') + kit.with('Camera', { background: theme.paper }),
+    // The build's own limit, when it sets one, replaces this.
     kit.obj('Shell') + kit.with('FileManager', { totalCacheSizeLimitInMbs: 1024 }),
     kit.obj('Browser', children=[
       kit.obj('Controllers')

@@ -1,5 +1,6 @@
-// Each panel is its own canvas, hidden until the shell shows it. The modal ones (failure, loading, progress) dim
-// the scene below; the update notice and the banner sit at the bottom, clear of a lesson's top bar.
+// The shell's own objects, built under it. Each panel is its own canvas, hidden until the shell shows it. The modal
+// ones (failure, loading, progress) dim the scene below; the update notice and the banner sit at the bottom, clear of
+// a lesson's top bar.
 local kit = import 'kit/kit.libsonnet';
 local theme = kit.theme;
 
@@ -9,6 +10,10 @@ local secondaryButton(name, text, layout) = kit.button(name, text, layout, color
 
 {
   objects: [
+    // Not a panel: the game-data store, which lives as long as the shell. It reads "GameData" once, replaces a
+    // stored text that does not read, and writes the record when the application quits.
+    kit.obj('Game data') + kit.with('PersistentDataManager', {}),
+
     kit.canvas('Update', order=30, active=false, children=[
       kit.panel('Card', kit.rect([0.5, 0], [0.5, 0], [0.5, 0], [0, 24], [640, 104]), children=[
         kit.text('Title', 'A new version is ready', kit.rect([0, 1], [1, 1], [0, 1], [32, -20], [-280, 34]),
