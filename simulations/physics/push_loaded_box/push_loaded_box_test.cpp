@@ -69,7 +69,7 @@ TEST(PushLoadedBox, FrictionHoldsThenTheCartAcceleratesByFMinusFrictionOverMAndS
   pupil.Press(PushAt(pupil, 0));
   pupil.Move(PushAt(pupil, 0.2f));  // F = 100 N
   pupil.Wait(1);
-  EXPECT_TRUE(Shows(pupil, "100 Newton"));
+  EXPECT_TRUE(Shows(pupil, "100 N"));
   EXPECT_TRUE(Shows(pupil, "Friction Force\n100 N")) << "friction matches the push below the limit";
   EXPECT_TRUE(Shows(pupil, "Sum of Forces\n0 N"));
   EXPECT_NEAR(CartV(pupil), 0, 1e-6f) << "the load stays put";
@@ -93,7 +93,7 @@ TEST(PushLoadedBox, FrictionHoldsThenTheCartAcceleratesByFMinusFrictionOverMAndS
   // Let go: the push springs back and friction alone slows the cart at 112.5 / 150 = 0.75 m/s² until it stops.
   pupil.Release();
   pupil.Wait(0.5f);
-  EXPECT_TRUE(Shows(pupil, "0 Newton"));
+  EXPECT_TRUE(Shows(pupil, "0 N"));
   EXPECT_TRUE(Shows(pupil, "-0.75 m/s²"));
   pupil.Wait(6);
   float x = CartX(pupil);
