@@ -39,7 +39,8 @@ void WaitForApproach(Player& p, float distance) {
 TEST(FaradaysLaw, InducedPolesAndNeedleFollowTheFormulaAndLenzsLaw) {
   Player pupil("FaradaysLaw");
   pupil.Checkpoint("start");
-  EXPECT_NE(std::find(pupil.Texts().begin(), pupil.Texts().end(), "12"), pupil.Texts().end());
+  auto texts = pupil.Texts();
+  EXPECT_NE(std::find(texts.begin(), texts.end(), "30 cm/s"), texts.end()) << "12 steps of 2.5 cm/s";
 
   pupil.Slide("Speed", 10);  // 5 units a second: the needle has time to follow
   WaitForApproach(pupil, 4.5f);
@@ -60,6 +61,28 @@ TEST(FaradaysLaw, InducedPolesAndNeedleFollowTheFormulaAndLenzsLaw) {
   pupil.Wait(0.15f);
   EXPECT_LT(NeedleAngle(pupil), -1) << "and the left-hand winding the other way";
   (void)kCoilY;
+}
+
+// Faraday's law: the current follows the rate of change of the flux, so it stops while the magnet stands at its
+// turning point, closest to the coil, and flows the other way as the magnet leaves.
+TEST(FaradaysLaw, TheCurrentStopsWhileTheMagnetStandsAndReversesAsItLeaves) {
+  Player pupil("FaradaysLaw");
+  pupil.Slide("Speed", 10);
+  auto* magnet = pupil.GetWorld().Find("Magnet")->Get<MovementController>();
+  WaitForApproach(pupil, 4.5f);
+  pupil.Wait(0.15f);
+  EXPECT_GT(NeedleAngle(pupil), 1) << "nearing: one way";
+  for (int i = 0; i < 600 && magnet->dir == Direction::right; ++i) pupil.Frames(1);
+  ASSERT_TRUE(magnet->Still()) << "standing at its turning point";
+  pupil.Wait(kTurnPause - 0.1f);
+  float x = MagnetX(pupil);
+  EXPECT_FLOAT_EQ(x, magnet->Max);
+  EXPECT_NEAR(NeedleAngle(pupil), 0, 1.5f) << "the flux is largest but steady: no current";
+  EXPECT_EQ(Pole(pupil, "Coil right").Charge, 0) << "nor induced poles";
+  pupil.Checkpoint("turning point");
+  pupil.Wait(0.3f);
+  EXPECT_LT(MagnetX(pupil), x);
+  EXPECT_LT(NeedleAngle(pupil), -1) << "leaving: the other way";
 }
 
 TEST(FaradaysLaw, AStillMagnetInducesNothingAndTheBulbTakesOver) {
