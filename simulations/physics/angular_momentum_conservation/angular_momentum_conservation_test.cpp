@@ -75,17 +75,17 @@ TEST(AngularMomentumConservation, PullingTheApplesInSpeedsTheSpinAsLStays) {
   EXPECT_NEAR(TurnIn(pupil, 1), 4 * kDegreesPerSecond, 2) << "four times as fast";
   pupil.Checkpoint("pulled in");
 
-  // Double m: ω = 4 / (2 × 1²) = 2 rad/s. Out to r = 1.5: ω = 4 / (2 × 2.25) = 0.888…, shown cut to 0.8.
+  // Double m: ω = 4 / (2 × 1²) = 2 rad/s. Out to r = 1.5: ω = 4 / (2 × 2.25) = 0.888…, shown rounded to 0.9.
   pupil.Slide("Slider_PostMass", 20);
   EXPECT_EQ(Readout(pupil, "Omega slider"), "2 rad/s");
   EXPECT_EQ(Readout(pupil, "Mass slider"), "2 kg");
   pupil.Slide("Slider_PostRadius", 15);
-  EXPECT_EQ(Readout(pupil, "Omega slider"), "0.8 rad/s");
+  EXPECT_EQ(Readout(pupil, "Omega slider"), "0.9 rad/s");
   EXPECT_EQ(Readout(pupil, "Radius slider"), "1.5 m");
   EXPECT_NEAR(Lab(pupil).Current().omega, 4 / 4.5f, 1e-5f);
   EXPECT_TRUE(Shows(pupil, "L = 4 kg·m²/s"));
 
-  // Any setup slider stops the spin and fixes a new L: m = 1, r = 1.5, ω = 1 gives 2.25, shown as 2.2.
+  // Any setup slider stops the spin and fixes a new L: m = 1, r = 1.5, ω = 1 gives 2.25, shown as 2.2 (half to even).
   pupil.Slide("Mass slider", 10);
   EXPECT_FALSE(Lab(pupil).isPlaying);
   EXPECT_TRUE(Shows(pupil, "L = 2.2 kg·m²/s"));
@@ -119,10 +119,15 @@ TEST(AngularMomentumConservation, ArrowsPointDownTheAxisByTheRightHandRule) {
   pupil.Wait(1);
   EXPECT_EQ(View(pupil).Tilt(), 90);
   hub = OnScreen(pupil, "Spinner");
-  Vec2 omega = OnScreen(pupil, "Omega arrow/Shaft/Tip") - hub;
-  Vec2 momentum = OnScreen(pupil, "Momentum arrow/Shaft/Tip") - hub;
+  Vec2 omegaBase = OnScreen(pupil, "Omega arrow"), momentumBase = OnScreen(pupil, "Momentum arrow");
+  Vec2 omega = OnScreen(pupil, "Omega arrow/Shaft/Tip") - omegaBase;
+  Vec2 momentum = OnScreen(pupil, "Momentum arrow/Shaft/Tip") - momentumBase;
   EXPECT_LT(omega.y, 0);
   EXPECT_NEAR(omega.x, 0, 0.5f);
+  // Side by side across the axis, so that the long ω arrow never hides the short L arrow.
+  EXPECT_GT(omegaBase.x, hub.x);
+  EXPECT_LT(momentumBase.x, hub.x);
+  EXPECT_NEAR(omegaBase.y, hub.y, 0.5f);
   EXPECT_NEAR(std::hypot(omega.x, omega.y) / std::hypot(momentum.x, momentum.y), 4, 0.01f);
   EXPECT_EQ(pupil.GetWorld().Find("Omega arrow")->LocalScale().x, kThinner);
   EXPECT_EQ(pupil.GetWorld().Find("Momentum arrow")->LocalScale().x, 1);

@@ -62,12 +62,12 @@ void MomentumController::OnFrame() {
     if (auto* group = s->Owner().Get<explore::CanvasGroup>()) group->alpha = isPlaying ? 1 : kDimmed;
   }
   // The radius and mass read-outs follow the setup sliders, which the post sliders move; ω is the current one.
-  SetText(RadiusText, TruncatedTenths(Read(Radius_Slider, 0)) + " m");
-  SetText(OmegaText, TruncatedTenths(Initial_Omega) + " rad/s");
-  SetText(MassText, TruncatedTenths(Read(Mass_Slider, 0)) + " kg");
-  SetText(PostRadiusText, TruncatedTenths(Read(PostRadius_Slider, 0)) + " m");
-  SetText(PostMassText, TruncatedTenths(Read(PostMass_Slider, 0)) + " kg");
-  SetText(MomentumText, "L = " + TruncatedTenths(TotalMomentum) + " kg·m²/s");
+  SetText(RadiusText, RoundedTenths(Read(Radius_Slider, 0)) + " m");
+  SetText(OmegaText, RoundedTenths(Initial_Omega) + " rad/s");
+  SetText(MassText, RoundedTenths(Read(Mass_Slider, 0)) + " kg");
+  SetText(PostRadiusText, RoundedTenths(Read(PostRadius_Slider, 0)) + " m");
+  SetText(PostMassText, RoundedTenths(Read(PostMass_Slider, 0)) + " kg");
+  SetText(MomentumText, "L = " + RoundedTenths(TotalMomentum) + " kg·m²/s");
   bool showL = !AngularMomentum || AngularMomentum->IsOn();
   bool showOmega = !AngularVelocity || AngularVelocity->IsOn();
   Show(MomentumVector, showL);
