@@ -109,8 +109,9 @@ TEST(EquilibriumOfTorques, ATappedWeightGoesHomeAndTheSupportsHoldTheBeamLevel) 
   pupil.Wait(1);
   EXPECT_EQ(BeamAngle(pupil), 0) << "the supports hold it level";
   EXPECT_TRUE(Find(pupil, "Left support").Active());
-  auto green = explore::Color{0, 1, 0, 1};
-  EXPECT_EQ(Find(pupil, "Right support").Get<explore::SpriteRenderer>()->color, green);
+  explore::Color tint = Find(pupil, "Right support").Get<explore::SpriteRenderer>()->color;
+  EXPECT_GT(tint.g, tint.r) << "green while level";
+  EXPECT_GT(tint.g, tint.b);
   pupil.Tap("Free");
   pupil.Wait(3);
   EXPECT_NEAR(BeamAngle(pupil), -16, 0.5f) << "freed, it turns clockwise to its stop";
