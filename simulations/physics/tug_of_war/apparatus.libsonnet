@@ -16,7 +16,7 @@ local hand = 0.27;  // a member's hands are its origin; its picture sits this fa
 local homeY = 3.0;
 local powers = [30, 70, 100, 150];
 // The bars' rows, far enough apart that a value label between two rows clears the arrow tips on either side.
-local rows = { blue: 2.05, red: 1.2, sum: 0.35 };
+local rows = { blue: 1.95, red: 1.15, sum: 0.35 };
 local dialRadius = 0.56;
 
 local team(colour, sign) = [
@@ -69,6 +69,13 @@ local bar(name, y, colour, tip, anchor) =
     kit.obj('Ground', at=[0, groundTop - 1.85]) + kit.with('SpriteRenderer', {
       sprite: 'art/ground.svg',
       size: [26, 3.7],
+      sortingOrder: 0,
+    }),
+    // The soil goes on down to the stage's foot at every screen shape.
+    kit.obj('Soil', at=[0, groundTop - 3.7 - 3]) + kit.with('SpriteRenderer', {
+      sprite: 'kit:art/force_bar.svg',
+      size: [26, 6.02],
+      color: '#5C4424',
       sortingOrder: 0,
     }),
     // The posts that end the track; the force controller holds the cart at them.
@@ -132,7 +139,7 @@ local bar(name, y, colour, tip, anchor) =
       BlueMen: [kit.ref('Blue %d N' % p) for p in powers],
       RedMen: [kit.ref('Red %d N' % p) for p in powers],
     }),
-    speedometer.object('Speedometer', [0, 3.95], 5, [0, 1, 2, 3, 4, 5], minor=[0.5, 1.5, 2.5, 3.5, 4.5], size=2.2),
+    speedometer.object('Speedometer', [0, 3.8], 5, [0, 1, 2, 3, 4, 5], minor=[0.5, 1.5, 2.5, 3.5, 4.5], size=2.2),
   ] + bar('Blue force', rows.blue, '#3B82F6', 'Blue tip', 'Blue value point')
   + bar('Red force', rows.red, '#EF4444', 'Red tip', 'Red value point')
   + bar('Resultant force', rows.sum, '#FBBF24', 'Resultant tip', 'Resultant value point'),
