@@ -141,9 +141,10 @@ local forceLabels = [
     + arrows.arrow('Left sum', 'Left sum tip', onCart([0, rows.sum]), colours.sum)
     + [
       kit.obj('Sum label point', at=onCart([0, rows.sum - 0.62])),
-      kit.obj('Centre line', at=onCart([0, (rows.forces + rows.sum) / 2])) + kit.with('SpriteRenderer', {
+      // From the force arrows down to the sum's, stopping above the sum's label.
+      kit.obj('Centre line', at=onCart([0, (rows.forces + rows.sum) / 2 + 0.1])) + kit.with('SpriteRenderer', {
         sprite: 'kit:art/force_bar.svg',
-        size: [0.03, 2.4],
+        size: [0.03, 2.0],
         color: '#FFFFFF80',
         sortingOrder: 4,
       }),
