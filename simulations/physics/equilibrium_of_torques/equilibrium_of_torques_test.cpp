@@ -8,6 +8,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/world.h"
+#include "engine/ui/rect_layout.h"
 #include "simulations/physics/equilibrium_of_torques/beam.h"
 #include "tools/play/player.h"
 
@@ -58,6 +59,12 @@ bool Shows(Player& p, const std::string& text) {
 TEST(EquilibriumOfTorques, EqualMomentsBalanceAndTheBiggerMomentTiltsTheBeam) {
   Player pupil("EquilibriumOfTorques");
   pupil.Checkpoint("start");
+  // "Pivot" names the point the beam turns about, on top of the stand, not the stand's foot.
+  Vec3 pivot = explore::Camera::Main()->WorldToScreen(Find(pupil, "Pivot stand").Position());
+  explore::Rect label = Find(pupil, "Pivot label").Get<explore::RectLayout>()->ScreenRect();
+  EXPECT_NEAR(label.Center().x, pivot.x, 2);
+  EXPECT_GT(label.Center().y, pivot.y) << "just above it";
+  EXPECT_LT(label.Center().y - pivot.y, 60);
   // By hand: 10 kg weighs 100 N; at 0.4 m left it turns anticlockwise with 100 × 0.4 = 40 N m. 20 kg (200 N) at
   // 0.2 m right turns clockwise with 200 × 0.2 = 40 N m. Equal moments: the beam stays level.
   Hang(pupil, 2, "Hook L4");
