@@ -5,6 +5,7 @@
 
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/world.h"
+#include "simulations/common/field_lines.h"
 #include "simulations/physics/faradays_law/coil.h"
 #include "simulations/physics/faradays_law/induction.h"
 #include "tools/play/player.h"
@@ -54,6 +55,23 @@ TEST(FaradaysLaw, InducedPolesAndNeedleFollowTheFormulaAndLenzsLaw) {
   EXPECT_NEAR(Pole(pupil, "Coil right").Charge, c, 0.05f);
   EXPECT_NEAR(Pole(pupil, "Coil left").Charge, -c, 0.05f) << "the near face repels the approaching S pole";
   EXPECT_GT(NeedleAngle(pupil), 1) << "a right-hand winding swings the needle one way";
+  // Field lines carry arrowheads the way the field runs, from N to S: along the field the poles make together.
+  std::vector<explore::field::Source> poles;
+  for (const char* name : {"Magnet/Left", "Magnet/Right", "Coil left", "Coil right"}) {
+    auto& pole = Pole(pupil, name);
+    poles.push_back({pole.Owner().Position(), pole.Charge});
+  }
+  int arrows = 0;
+  for (auto* head : pupil.GetWorld().FindAll<explore::SpriteRenderer>()) {
+    explore::Object& o = head->Owner();
+    if (o.Name() != "Arrow" || !o.Active()) continue;
+    float a = o.LocalEuler().z / 57.29578f;
+    explore::Vec3 along{std::cos(a), std::sin(a), 0};
+    explore::Vec3 field = explore::field::Direction(explore::field::FieldAt(o.Position(), poles));
+    EXPECT_GT(explore::Dot(along, field), 0.8f) << "at " << o.Position().x << "," << o.Position().y;
+    ++arrows;
+  }
+  EXPECT_GT(arrows, 8);
   pupil.Checkpoint("approach");
 
   pupil.Tap("Winding/Choices/Left");  // the other winding (the magnet has a part named "Left" too)
