@@ -5,13 +5,13 @@
 
 namespace explore::speedometer {
 
-float NeedleAngle(float speedSquared, float fullSpeed) {
-  return kRest - kSweep * std::min(speedSquared / (fullSpeed * fullSpeed), 1.0f);
+float NeedleAngle(float speed, float fullSpeed) {
+  return kRest - kSweep * std::min(std::fabs(speed) / fullSpeed, 1.0f);
 }
 
 float DialSpeed(float angle, float fullSpeed) {
   float fraction = (kRest - angle) / kSweep;
-  return std::sqrt(std::max(fraction, 0.0f)) * fullSpeed;
+  return std::clamp(fraction, 0.0f, 1.0f) * fullSpeed;
 }
 
 }  // namespace explore::speedometer

@@ -1,11 +1,11 @@
 // The speedometer of the mechanics labs (the needle's rule is speedometer.{h,cpp}): a dial face, ticks, labels and
-// a needle named "Needle". The needle follows the square of the speed, so every mark sits where the needle stands
-// at that speed: 1° clockwise of the top at rest, 181° at `full`.
+// a needle named "Needle". The dial is linear: every mark sits where the needle stands at that speed, 1° clockwise
+// of the top at rest and 181° at `full`, evenly spaced between.
 local kit = import 'kit/kit.libsonnet';
 
 local pi = 3.141592653589793;
 // Clockwise degrees from the top at which the needle reads `v`.
-local sweep(v, full) = 1 + 180 * (v * v) / (full * full);
+local sweep(v, full) = 1 + 180 * v / full;
 
 local tick(name, v, full, size, major, order) =
   local t = sweep(v, full);

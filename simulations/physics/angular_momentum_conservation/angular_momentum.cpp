@@ -34,12 +34,8 @@ Spin ChangeMass(Spin spin, float mass, float setupOmega) {
 
 float AppleSize(float mass) { return std::cbrt(mass); }
 
-std::string TruncatedTenths(float value) {
-  constexpr double kRelativeSlack = 1e-6;
-  double tenths = static_cast<double>(value) * 10;
-  double slack = kRelativeSlack * std::fabs(tenths);
-  int whole = explore::TruncateToInt(tenths >= 0 ? tenths + slack : tenths - slack);
-  return explore::FormatGeneral(static_cast<float>(whole) / 10);
+std::string RoundedTenths(float value) {
+  return explore::FormatGeneral(static_cast<float>(explore::RoundHalfEven(static_cast<double>(value), 1)));
 }
 
 }  // namespace ConservationOfAngularMomentum

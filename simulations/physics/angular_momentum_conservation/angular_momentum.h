@@ -31,8 +31,8 @@ Spin ChangeMass(Spin spin, float mass, float setupOmega);
 // cube root of the mass (twice the mass is not twice as wide).
 float AppleSize(float mass);
 
-// A read-out cut toward zero to one decimal ("2.37" reads 2.3), in the shortest form ("4", "1.5"). A value a few
-// millionths short of a tenth (a quotient held in binary, 3.9999998 for 4) counts as that tenth.
-std::string TruncatedTenths(float value);
+// A read-out rounded to one decimal, half to even as the textbook rounds ("2.37" reads 2.4, "2.25" reads 2.2), in
+// the shortest form ("4", "1.5").
+std::string RoundedTenths(float value);
 
 }  // namespace ConservationOfAngularMomentum

@@ -47,6 +47,7 @@ TEST(AngularMomentumConservation, PullingTheApplesInSpeedsTheSpinAsLStays) {
   pupil.Checkpoint("start");
   EXPECT_EQ(Readout(pupil, "Radius slider"), "1 m");
   EXPECT_EQ(Readout(pupil, "Omega slider"), "1 rad/s");
+  EXPECT_TRUE(Shows(pupil, "ω = 1 rad/s"));
   EXPECT_EQ(Readout(pupil, "Mass slider"), "1 kg");
   EXPECT_TRUE(Shows(pupil, "L = 1 kg·m²/s"));
   EXPECT_NEAR(explore::Distance(At(pupil, "Left apple"), At(pupil, "Right apple")), 2 * kWorldPerMetre, 1e-3f)
@@ -68,28 +69,29 @@ TEST(AngularMomentumConservation, PullingTheApplesInSpeedsTheSpinAsLStays) {
 
   // Halve r during the spin: ω = L / (m r²) = 4 / (1 × 1²) = 4 rad/s, and the read-out says so.
   pupil.Slide("Slider_PostRadius", 10);
-  EXPECT_EQ(Readout(pupil, "Omega slider"), "4 rad/s");
+  EXPECT_TRUE(Shows(pupil, "ω = 4 rad/s"));
+  EXPECT_EQ(Readout(pupil, "Omega slider"), "1 rad/s") << "the starting ω, where its knob stands";
   EXPECT_EQ(Readout(pupil, "Radius slider"), "1 m") << "the radius read-out follows the apples";
   EXPECT_TRUE(Shows(pupil, "L = 4 kg·m²/s")) << "L is conserved";
   EXPECT_NEAR(explore::Distance(At(pupil, "Left apple"), At(pupil, "Right apple")), 2 * kWorldPerMetre, 1e-3f);
   EXPECT_NEAR(TurnIn(pupil, 1), 4 * kDegreesPerSecond, 2) << "four times as fast";
   pupil.Checkpoint("pulled in");
 
-  // Double m: ω = 4 / (2 × 1²) = 2 rad/s. Out to r = 1.5: ω = 4 / (2 × 2.25) = 0.888…, shown cut to 0.8.
+  // Double m: ω = 4 / (2 × 1²) = 2 rad/s. Out to r = 1.5: ω = 4 / (2 × 2.25) = 0.888…, shown rounded to 0.9.
   pupil.Slide("Slider_PostMass", 20);
-  EXPECT_EQ(Readout(pupil, "Omega slider"), "2 rad/s");
+  EXPECT_TRUE(Shows(pupil, "ω = 2 rad/s"));
   EXPECT_EQ(Readout(pupil, "Mass slider"), "2 kg");
   pupil.Slide("Slider_PostRadius", 15);
-  EXPECT_EQ(Readout(pupil, "Omega slider"), "0.8 rad/s");
+  EXPECT_TRUE(Shows(pupil, "ω = 0.9 rad/s"));
   EXPECT_EQ(Readout(pupil, "Radius slider"), "1.5 m");
   EXPECT_NEAR(Lab(pupil).Current().omega, 4 / 4.5f, 1e-5f);
   EXPECT_TRUE(Shows(pupil, "L = 4 kg·m²/s"));
 
-  // Any setup slider stops the spin and fixes a new L: m = 1, r = 1.5, ω = 1 gives 2.25, shown as 2.2.
+  // Any setup slider stops the spin and fixes a new L: m = 1, r = 1.5, ω = 1 gives 2.25, shown as 2.2 (half to even).
   pupil.Slide("Mass slider", 10);
   EXPECT_FALSE(Lab(pupil).isPlaying);
   EXPECT_TRUE(Shows(pupil, "L = 2.2 kg·m²/s"));
-  EXPECT_EQ(Readout(pupil, "Omega slider"), "1 rad/s");
+  EXPECT_TRUE(Shows(pupil, "ω = 1 rad/s"));
   EXPECT_NEAR(TurnIn(pupil, 0.5f), 0, 1e-6f);
   pupil.Slide("Slider_PostMass", 20);
   EXPECT_EQ(Readout(pupil, "Slider_PostMass"), "1 kg") << "stopped: the post sliders take no input";
@@ -99,7 +101,7 @@ TEST(AngularMomentumConservation, ArrowsPointDownTheAxisByTheRightHandRule) {
   Player pupil("AngularMomentumConservation");
   pupil.Tap("Clock buttons/Play");
   pupil.Slide("Slider_PostRadius", 5);  // ω = 1 / 0.25 = 4, L = 1
-  ASSERT_EQ(Readout(pupil, "Omega slider"), "4 rad/s");
+  ASSERT_TRUE(Shows(pupil, "ω = 4 rad/s"));
 
   // From the top the right apple goes round clockwise: its angle on screen falls.
   pupil.Tap("View switches/Top");
@@ -119,10 +121,15 @@ TEST(AngularMomentumConservation, ArrowsPointDownTheAxisByTheRightHandRule) {
   pupil.Wait(1);
   EXPECT_EQ(View(pupil).Tilt(), 90);
   hub = OnScreen(pupil, "Spinner");
-  Vec2 omega = OnScreen(pupil, "Omega arrow/Shaft/Tip") - hub;
-  Vec2 momentum = OnScreen(pupil, "Momentum arrow/Shaft/Tip") - hub;
+  Vec2 omegaBase = OnScreen(pupil, "Omega arrow"), momentumBase = OnScreen(pupil, "Momentum arrow");
+  Vec2 omega = OnScreen(pupil, "Omega arrow/Shaft/Tip") - omegaBase;
+  Vec2 momentum = OnScreen(pupil, "Momentum arrow/Shaft/Tip") - momentumBase;
   EXPECT_LT(omega.y, 0);
   EXPECT_NEAR(omega.x, 0, 0.5f);
+  // Side by side across the axis, so that the long ω arrow never hides the short L arrow.
+  EXPECT_GT(omegaBase.x, hub.x);
+  EXPECT_LT(momentumBase.x, hub.x);
+  EXPECT_NEAR(omegaBase.y, hub.y, 0.5f);
   EXPECT_NEAR(std::hypot(omega.x, omega.y) / std::hypot(momentum.x, momentum.y), 4, 0.01f);
   EXPECT_EQ(pupil.GetWorld().Find("Omega arrow")->LocalScale().x, kThinner);
   EXPECT_EQ(pupil.GetWorld().Find("Momentum arrow")->LocalScale().x, 1);
@@ -148,7 +155,7 @@ TEST(AngularMomentumConservation, WithoutSpinNothingTurnsAndTheViewZooms) {
   pupil.Tap("Clock buttons/Play");
   pupil.Slide("Slider_PostRadius", 20);
   EXPECT_EQ(Readout(pupil, "Radius slider"), "2 m") << "the apples move";
-  EXPECT_EQ(Readout(pupil, "Omega slider"), "0 rad/s") << "but nothing turns them";
+  EXPECT_TRUE(Shows(pupil, "ω = 0 rad/s")) << "but nothing turns them";
   EXPECT_NEAR(TurnIn(pupil, 1), 0, 1e-6f);
   EXPECT_FALSE(pupil.GetWorld().Find("Omega head", true)->Active()) << "a zero vector has no head";
 

@@ -41,13 +41,14 @@ TEST(AngularMomentumRules, WithNoSpinNothingTurnsWhateverMoves) {
   EXPECT_EQ(clamped.mass, 2);
 }
 
-TEST(AngularMomentumRules, ReadOutsAreCutNotRounded) {
+TEST(AngularMomentumRules, ReadOutsRoundHalfToEven) {
   const struct {
     float value;
     const char* shown;
-  } cases[] = {{2.37f, "2.3"},     {0.09f, "0"},        {1.99f, "1.9"}, {4, "4"}, {3.9999998f, "4"},
-               {0.1f * 18, "1.8"}, {1.7777778f, "1.7"}, {16, "16"},     {0, "0"}};
-  for (const auto& c : cases) EXPECT_EQ(TruncatedTenths(c.value), c.shown) << c.value;
+  } cases[] = {
+      {2.37f, "2.4"},      {0.09f, "0.1"}, {1.99f, "2"},   {4, "4"},        {3.9999998f, "4"}, {0.1f * 18, "1.8"},
+      {1.7777778f, "1.8"}, {16, "16"},     {2.25f, "2.2"}, {3.375f, "3.4"}, {0, "0"}};
+  for (const auto& c : cases) EXPECT_EQ(RoundedTenths(c.value), c.shown) << c.value;
 }
 
 TEST(AngularMomentumRules, HeavierApplesAreDrawnByTheCubeRootOfTheirMass) {

@@ -40,6 +40,25 @@ void OverlayController::OnLateFrame() {
   bool omegaLonger = a - b > kSameLength * std::max(std::fabs(a), std::fabs(b));
   set(OmegaVector, OmegaVectorHead, a, omegaLonger);
   set(MomentumVector, MomentumVectorHead, b, !omegaLonger);
+
+  // Across the view and square to the axis: L on the left, ω on the right, each on the side its label is.
+  explore::Camera* cam = explore::Camera::Main();
+  Object* stand = OmegaVector->Parent();
+  if (!cam || !stand) return;
+  explore::Quat toStand = stand->Rotation().Inverse();
+  Vec3 right = toStand * cam->Owner().Rotation() * Vec3::Right();
+  Vec3 axis = Vec3::Up();  // the arrows lie along the stand's own y
+  Vec3 across = right - axis * explore::Dot(right, axis);
+  if (across.Length() < 1e-4f) return;  // looking along the view's own right: no side to choose
+  across = across.Normalized() * kBeside;
+  OmegaVector->SetLocalPosition(across);
+  MomentumVector->SetLocalPosition(across * -1.0f);
+  for (auto [arrow, head] : {std::pair{OmegaVector, OmegaVectorHead}, std::pair{MomentumVector, MomentumVectorHead}}) {
+    if (!head || arrow->ChildCount() == 0 || arrow->Child(0).ChildCount() == 0) continue;
+    Object& tip = arrow->Child(0).Child(0);
+    head->SetPosition(tip.Position());
+    head->SetRotation(tip.Rotation());
+  }
 }
 
 void TextSnapController::OnLateFrame() {

@@ -10,8 +10,11 @@
 namespace ConservationOfAngularMomentum {
 
 constexpr float kThinner = 0.9f;  // the longer arrow's width, so that the shorter one shows round it
+constexpr float kBeside = 1.0f;   // each arrow's distance from the axis, in the stand's units: heads 0.95 wide pass
 
-// The ω and L arrows lie along the same axis: the longer one is drawn thinner. With both equal, L is the thinner.
+// The ω and L arrows both point along the axis. They are drawn side by side, one either side of the axis across
+// the view, so that neither hides the other (nor the pole) at any lengths; the longer one is also drawn thinner.
+// With both equal, L is the thinner.
 class OverlayController : public explore::Component {
  public:
   explore::Ref<explore::Object> OmegaVector, MomentumVector, OmegaVectorHead, MomentumVectorHead;

@@ -14,9 +14,9 @@ using explore::Vec3;
 COMPONENT(MomentumController,
           FIELDS(CirculatingObject, Radius_Slider, Initial_Radius, Omega_Slider, Initial_Omega, Mass_Slider,
                  Initial_Mass, PostRadius_Slider, PostMass_Slider, VectorScale_Slider, RadiusText, OmegaText, MassText,
-                 PostRadiusText, PostMassText, MomentumText, LeftApple, RightApple, OmegaVector, MomentumVector,
-                 OmegaVectorHead, MomentumVectorHead, AngularMomentum, AngularVelocity, Speed, TotalMomentum,
-                 STEPPED_MOTION_FIELDS),
+                 PostRadiusText, PostMassText, MomentumText, SpinText, LeftApple, RightApple, OmegaVector,
+                 MomentumVector, OmegaVectorHead, MomentumVectorHead, AngularMomentum, AngularVelocity, Speed,
+                 TotalMomentum, STEPPED_MOTION_FIELDS),
           HANDLERS(OnSliderUpdate, OnDistanceChange, OnMassChange, OnVisualsUpdate, STEPPED_MOTION_HANDLERS));
 
 namespace {
@@ -61,13 +61,15 @@ void MomentumController::OnFrame() {
     s->SetInteractable(isPlaying);
     if (auto* group = s->Owner().Get<explore::CanvasGroup>()) group->alpha = isPlaying ? 1 : kDimmed;
   }
-  // The radius and mass read-outs follow the setup sliders, which the post sliders move; ω is the current one.
-  SetText(RadiusText, TruncatedTenths(Read(Radius_Slider, 0)) + " m");
-  SetText(OmegaText, TruncatedTenths(Initial_Omega) + " rad/s");
-  SetText(MassText, TruncatedTenths(Read(Mass_Slider, 0)) + " kg");
-  SetText(PostRadiusText, TruncatedTenths(Read(PostRadius_Slider, 0)) + " m");
-  SetText(PostMassText, TruncatedTenths(Read(PostMass_Slider, 0)) + " kg");
-  SetText(MomentumText, "L = " + TruncatedTenths(TotalMomentum) + " kg·m²/s");
+  // The read-outs follow the setup sliders, which the post sliders move for r and m. ω's slider keeps the starting
+  // ω, as its knob does; the ω the apples turn with now is read beside L.
+  SetText(RadiusText, RoundedTenths(Read(Radius_Slider, 0)) + " m");
+  SetText(OmegaText, RoundedTenths(Read(Omega_Slider, 0)) + " rad/s");
+  SetText(SpinText, "ω = " + RoundedTenths(Initial_Omega) + " rad/s");
+  SetText(MassText, RoundedTenths(Read(Mass_Slider, 0)) + " kg");
+  SetText(PostRadiusText, RoundedTenths(Read(PostRadius_Slider, 0)) + " m");
+  SetText(PostMassText, RoundedTenths(Read(PostMass_Slider, 0)) + " kg");
+  SetText(MomentumText, "L = " + RoundedTenths(TotalMomentum) + " kg·m²/s");
   bool showL = !AngularMomentum || AngularMomentum->IsOn();
   bool showOmega = !AngularVelocity || AngularVelocity->IsOn();
   Show(MomentumVector, showL);

@@ -45,6 +45,7 @@ local arrowLabel(name, text, colour, snap, offset) =
       PostRadiusText: kit.ref('Slider_PostRadius/Value'),
       PostMassText: kit.ref('Slider_PostMass/Value'),
       MomentumText: kit.ref('Formula/Card/Value'),
+      SpinText: kit.ref('Formula/Card/Spin'),
       LeftApple: kit.ref('Left apple'),
       RightApple: kit.ref('Right apple'),
       OmegaVector: kit.ref('Omega arrow'),
@@ -66,7 +67,7 @@ local arrowLabel(name, text, colour, snap, offset) =
   spacing=1,
   controls=[
     tenths('Radius slider', 'Radius r', [0.5, 2], 1, 'OnSliderUpdate'),
-    tenths('Omega slider', 'Spin ω', [0, 3], 1, 'OnSliderUpdate'),
+    tenths('Omega slider', 'Starting ω', [0, 3], 1, 'OnSliderUpdate'),
     tenths('Mass slider', 'Mass m', [0.5, 2], 1, 'OnSliderUpdate'),
     // Dimmed while the rod stands still: they act only during the spin.
     tenths('Slider_PostRadius', 'Move apples', [0.5, 2], 1, 'OnDistanceChange') + kit.with('CanvasGroup'),
@@ -87,10 +88,12 @@ local arrowLabel(name, text, colour, snap, offset) =
       + kit.with('LayoutGroup', { kind: 'row', spacing: 1 }),
     ]),
     kit.canvas('Formula', order=2, children=[
-      kit.panel('Card', kit.rect([1, 0], [1, 0], [1, 0], [stageRight - 16, margin + 16], [300, 96]), children=[
+      kit.panel('Card', kit.rect([1, 0], [1, 0], [1, 0], [stageRight - 16, margin + 16], [300, 130]), children=[
         kit.text('Law', 'Each apple: L = m r² ω', kit.rect([0, 1], [1, 1], [0.5, 1], [0, -12], [-32, 36]),
                  style='bold', wrap=false),
-        kit.text('Value', '', kit.rect([0, 0], [1, 0], [0.5, 0], [0, 12], [-32, 34]), style='bold',
+        kit.text('Value', '', kit.rect([0, 0], [1, 0], [0.5, 0], [0, 46], [-32, 34]), style='bold',
+                 color=kit.theme.subject.physics, wrap=false),
+        kit.text('Spin', '', kit.rect([0, 0], [1, 0], [0.5, 0], [0, 12], [-32, 34]), style='bold',
                  color=kit.theme.subject.physics, wrap=false),
       ]),
     ]),

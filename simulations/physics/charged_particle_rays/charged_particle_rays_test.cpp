@@ -43,12 +43,14 @@ TEST(ChargedParticleRays, PlatesAndPolesBendCathodeAndPositiveRaysOppositeWays) 
     const char* turn;
     const char* why;
   } steps[] = {
+      {"Plates", "Screen middle", "no plates face either way until the pupil picks"},
       // + plate on top: E points down, F = -eE lifts electrons toward the + plate.
-      {"Plates", "Screen top", "electrons are drawn to the positive plate"},
+      {"+ on top", "Screen top", "electrons are drawn to the positive plate"},
       {"− on top", "Screen bottom", "reversed plates reverse the bend"},
       {"Positive", "Screen top", "positive ions bend the other way from electrons"},
+      {"Magnet", "Screen middle", "the beam stays straight until the poles are placed"},
       // N behind, S in front: B out of the screen. F = qv x B: for +q, x cross z = -y, down.
-      {"Magnet", "Screen bottom", "B out of the screen pushes positive rays down"},
+      {"N behind", "Screen bottom", "B out of the screen pushes positive rays down"},
       {"Cathode", "Screen top", "and electrons up"},
       {"S behind", "Screen bottom", "B into the screen pushes electrons down"},
       {"Neutral", "Screen middle", "neutral rays are not deflected"},
@@ -57,22 +59,41 @@ TEST(ChargedParticleRays, PlatesAndPolesBendCathodeAndPositiveRaysOppositeWays) 
     pupil.Tap(s.tap);
     pupil.Frames(1);
     EXPECT_EQ(TurnsToward(pupil), s.turn) << "after " << s.tap << ": " << s.why;
-    if (std::string(s.tap) == "Plates") {
+    if (std::string(s.tap) == "+ on top") {
       EXPECT_TRUE(pupil.GetWorld().Find("Plates NP"));
       EXPECT_TRUE(Marked(pupil, "Plates choice/Positive on top"));
       pupil.Wait(3.5f);
       EXPECT_GT(Heading(pupil, "Screen top"), 3) << "the beam on screen bends up";
-      for (auto* p : pupil.GetWorld().FindAll<Particles>())
-        if (p->Owner().Position().x > 4) {
-          EXPECT_GT(p->Owner().Position().y, kBeamY + 0.3f);
+      // Between the plates (x from -1.5 to 2.5) a steady force across the beam bends it into a parabola,
+      // y = c x² from the plates' edge; beyond them it runs straight along the tangent to the screen's top place,
+      // 0.85 above the axis at x = 6.1: c × 4² + 2 c × 4 × 3.6 = 0.85, so c = 0.85 / 44.8.
+      constexpr float c = 0.85f / 44.8f, edge = -1.5f;
+      int between = 0;
+      for (auto* p : pupil.GetWorld().FindAll<Particles>()) {
+        explore::Vec3 at = p->Owner().Position();
+        if (at.x > edge + 0.3f && at.x < 2.5f) {
+          ++between;
+          EXPECT_NEAR(at.y - kBeamY, c * (at.x - edge) * (at.x - edge), 0.01f) << at.x;
         }
+        if (at.x > 4) {
+          EXPECT_GT(at.y, kBeamY + 0.3f);
+        }
+      }
+      EXPECT_GT(between, 3) << "particles curving between the plates";
       pupil.Checkpoint("plates");
     }
     if (std::string(s.tap) == "Magnet") {
       EXPECT_FALSE(pupil.GetWorld().Find("Plates PN")) << "a new experiment clears the plates";
-      EXPECT_TRUE(pupil.GetWorld().Find("Poles SN"));
+      EXPECT_FALSE(pupil.GetWorld().Find("Poles SN")) << "and places no poles of its own";
+      EXPECT_FALSE(Marked(pupil, "Poles choice/N behind"));
       EXPECT_TRUE(Marked(pupil, "Experiment 1/Poles"));
       EXPECT_FALSE(Marked(pupil, "Experiment 1/Plates"));
+      pupil.Wait(3.5f);
+      EXPECT_GT(Heading(pupil, "Screen middle"), 3) << "the beam runs straight";
+      EXPECT_EQ(Heading(pupil, "Screen bottom"), 0);
+    }
+    if (std::string(s.tap) == "N behind") {
+      EXPECT_TRUE(pupil.GetWorld().Find("Poles SN"));
       pupil.Wait(3.5f);
       pupil.Checkpoint("poles");
     }

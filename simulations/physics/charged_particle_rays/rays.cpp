@@ -2,6 +2,7 @@
 
 #include "engine/scene/schema.h"
 #include "engine/scene/world.h"
+#include "engine/ui/label.h"
 
 namespace ChargeInMagneticField {
 
@@ -39,9 +40,27 @@ void Particles::MoveToward(Vec3 point, float speed) {
   MoveToward(point);
 }
 
+void Particles::MoveAlong(const Object& place, float speed) {
+  ahead_.clear();
+  ahead_.push_back(place.Position());
+  for (size_t i = 0; i < place.ChildCount(); ++i) {
+    const Object& path = place.Child(i);
+    if (path.Name() != "Path") continue;
+    for (size_t k = path.ChildCount(); k-- > 0;) ahead_.push_back(path.Child(k).Position());
+  }
+  Vec3 first = ahead_.back();
+  ahead_.pop_back();
+  MoveToward(first, speed);
+}
+
 void Particles::OnFrame() {
   if (!isStartMove) return;
-  Owner().SetPosition(StepToward(Owner().Position(), target, _speed * explore::FrameTime()));
+  Vec3 at = StepToward(Owner().Position(), target, _speed * explore::FrameTime());
+  Owner().SetPosition(at);
+  if (at == target && !ahead_.empty()) {
+    target = ahead_.back();
+    ahead_.pop_back();
+  }
 }
 
 void Particles::OnContactBegin(const explore::ContactEvent& contact) {
@@ -51,7 +70,7 @@ void Particles::OnContactBegin(const explore::ContactEvent& contact) {
     World::Current().Destroy(Owner());
   } else if (other->Name() == "NewPath") {
     if (auto* turn = other->Get<InstantiateParticles>(); turn && turn->turnPoint)
-      MoveToward(turn->turnPoint->Position(), turn->speed);
+      MoveAlong(*turn->turnPoint, turn->speed);
   }
 }
 
@@ -90,8 +109,13 @@ namespace {
 void Show(const Ref<Object>& o, bool on) {
   if (o) o->SetActive(on);
 }
+// A chosen control shows its mark, a solid pill in the lab's colour, and its text turns white on it.
+constexpr explore::Color kInk{0x1B / 255.0f, 0x25 / 255.0f, 0x40 / 255.0f, 1};
 void Mark(const Ref<Object>& control, bool on) {
-  if (control && control->ChildCount()) control->Child(0).SetActive(on);
+  if (!control || !control->ChildCount()) return;
+  control->Child(0).SetActive(on);
+  if (control->ChildCount() > 1)
+    if (auto* text = control->Child(1).Get<explore::Label>()) text->color = on ? explore::Color::White() : kInk;
 }
 bool Shown(const Ref<Object>& o) { return o && o->ActiveSelf(); }
 }  // namespace

@@ -2,6 +2,8 @@
 // A discharge tube whose ray is cathode rays (negative), positive rays or neutral rays, with one of four experiments:
 // electric plates, magnetic poles, an object casting a shadow, or a paddle wheel. The beam is not worked out from
 // forces: particles run from waypoint to waypoint, and the lab moves the waypoint the beam turns toward.
+#include <vector>
+
 #include "engine/scene/component.h"
 #include "engine/scene/object.h"
 #include "engine/scene/routine.h"
@@ -15,7 +17,8 @@ using explore::Vec3;
 constexpr float kParticleSpeed = 3.8f;  // world units a second
 constexpr float kSourceReach = 10;      // a new particle heads this far to the right of its source
 
-// One particle of the beam, heading for its target at its speed.
+// One particle of the beam, heading for its target at its speed. A place it is sent to may lay out the way there:
+// the children of its child "Path", in order, which the particle passes through first (the beam's curve in a field).
 class Particles : public explore::Component {
  public:
   float _speed = kParticleSpeed;
@@ -24,8 +27,13 @@ class Particles : public explore::Component {
 
   void MoveToward(Vec3 point);
   void MoveToward(Vec3 point, float speed);
+  // Heads for `place`, through the points of its "Path" first when it has one.
+  void MoveAlong(const Object& place, float speed);
   void OnFrame() override;
   void OnContactBegin(const explore::ContactEvent& contact) override;
+
+ private:
+  std::vector<Vec3> ahead_;  // the points still to pass, the last one first
 };
 
 // A particle source (it emits every `speed` seconds while enabled) or a turn trigger named "NewPath" (particles

@@ -24,8 +24,20 @@ local source(name, template, colour, active) = kit.obj(name, at=[sourceX, beamY]
   sprite('Glow', 'art/source_glow.svg', [0, 0], [0.9, 0.9], 4, colour=colour),
 ]) + kit.with('InstantiateParticles', { particle: kit.ref(template), speed: 0.18, isMidSpawnPoint: true });
 
-// A place at the screen the beam can turn toward, where its particles end.
-local place(name, y) = kit.obj(name, at=[screenX, y], children=[trigger('Kill', [0, 0], [0.3, 0.6])]);
+// A place at the screen the beam can turn toward, where its particles end. A bent beam gets there along a parabola
+// between the plates (a force of one size and one direction across the beam: y = c x² from where the field begins),
+// then straight on along its tangent at the field's end; c is chosen so that the tangent meets the screen at `y`. In
+// the magnet the path is an arc, which a bend this small matches to within a particle's size.
+local fieldStart = plate.at[0] - plate.size[0] / 2;
+local fieldEnd = plate.at[0] + plate.size[0] / 2;
+local place(name, y) =
+  local L = fieldEnd - fieldStart, c = (y - beamY) / (L * L + 2 * L * (screenX - fieldEnd));
+  kit.obj(name, at=[screenX, y], children=[trigger('Kill', [0, 0], [0.3, 0.6])] + (
+    if y == beamY then [] else [kit.obj('Path', children=[
+      local x = fieldStart + L * k / 16;
+      kit.obj('Point %d' % k, at=[x - screenX, beamY + c * (x - fieldStart) * (x - fieldStart) - y])
+      for k in std.range(1, 16)
+    ])]));
 
 // An object that stops the beam, and its shadow on the screen.
 local blocker(name, art) = kit.obj(name, at=[objectX, beamY], active=false, children=[
@@ -36,10 +48,10 @@ local shadow(name, art) = sprite(name, art, [screenFace, beamY], [0.45, 0.95], 2
 
 local call(method) = kit.call('Lab', method, true);
 
-// A row of choices on a track; the chosen one's mark (its first child) is a white pill.
-local choices(name, items, height=48, style='bold') = kit.obj(name, children=[
+// A row of choices on a track; the chosen one's mark (its first child) is a solid pill in the lab's colour.
+local choices(name, items, height=48, style='bold', inset=4) = kit.obj(name, children=[
   kit.obj(items[i].name, children=[
-    kit.panel('Mark', kit.fill(4), color=kit.theme.card, radius=11, blocks=false) + { active: false },
+    kit.panel('Mark', kit.fill(inset), color=kit.theme.subject.physics, radius=11, blocks=false) + { active: false },
     kit.text('Text', items[i].text, kit.fill(), size=kit.theme.type.small, style=style, align='center',
              wrap=false),
   ]) + kit.rect([i / std.length(items), 0], [(i + 1) / std.length(items), 1], [0.5, 0.5], [0, 0], [0, 0])
@@ -68,11 +80,9 @@ local objectButtons = kit.obj('Objects', children=[
 { namespace: 'ChargeInMagneticField' } + kit.lab(
   title='Cathode, positive and neutral rays',
   hint='Pick a ray and an experiment, and watch the beam',
-  help='Choose cathode, positive or neutral rays, then an experiment (for the shadow, also an object). Between ' +
-       'charged plates or magnet poles, ' +
-       'cathode rays bend one way and positive rays the other, while neutral rays go straight on. An object in ' +
-       'the beam casts a sharp shadow, and the beam turns a paddle wheel: the rays travel in straight lines and ' +
-       'carry momentum.',
+  help='Choose a ray and an experiment, then which way the plates or poles face. Cathode rays bend one way, ' +
+       'positive rays the other and neutral rays not at all. A sharp shadow and a turning paddle wheel show that ' +
+       'the rays travel in straight lines and carry momentum.',
   spacing=1,
   stageSize=[14, 7.875],
   stage=[
@@ -88,7 +98,8 @@ local objectButtons = kit.obj('Objects', children=[
       trigger('NewPath', [0, 0], [0.3, 1.0],
               kit.with('InstantiateParticles', { turnPoint: kit.ref('Middle'), speed: 3.8 })),
     ]),
-    kit.obj('Middle', at=[-1.8, beamY], children=[
+    // The beam turns where the field begins.
+    kit.obj('Middle', at=[plate.at[0] - plate.size[0] / 2, beamY], children=[
       trigger('NewPath', [0, 0], [0.3, 1.0],
               kit.with('InstantiateParticles', { turnPoint: kit.ref('Screen middle'), speed: 3.8 })),
     ]),
@@ -171,11 +182,12 @@ local objectButtons = kit.obj('Objects', children=[
       { name: 'Cathode', text: 'Cathode', calls: [call('Toggle_CathodRays')] },
       { name: 'Positive', text: 'Positive', calls: [call('Toggle_HPositiveRays')] },
       { name: 'Neutral', text: 'Neutral', calls: [call('Toggle_B13')] },
-    ], style='regular'),
+    ], style='regular', inset=1),  // three to a row: the pill keeps clear of the words
     caption('Experiment caption', 'Experiment'),
     choices('Experiment 1', [
-      { name: 'Plates', text: 'Plates', calls: [call('Toggle_Electric'), call('Toggle_NP')] },
-      { name: 'Poles', text: 'Magnet', calls: [call('Toggle_Magnetic'), call('Toggle_SN')] },
+      // The beam stays straight until the pupil picks which way the plates or poles face.
+      { name: 'Plates', text: 'Plates', calls: [call('Toggle_Electric')] },
+      { name: 'Poles', text: 'Magnet', calls: [call('Toggle_Magnetic')] },
     ]),
     choices('Experiment 2', [
       { name: 'Shadow', text: 'Shadow', calls: [call('Toggle_Shadow')] },

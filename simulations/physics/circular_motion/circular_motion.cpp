@@ -19,6 +19,12 @@ VectorSizes Sizes(float omega, float alpha, float radius) {
   return {w * radius, w, a * radius, a, omega * omega * radius};
 }
 
+float AccelerationUnit(float unit, float omega, float radiusUnit) {
+  float w2 = omega * omega;
+  if (w2 * unit <= kCentreReach * radiusUnit) return unit;
+  return kCentreReach * radiusUnit / w2;
+}
+
 float TruncateTenths(float value) {
   constexpr float kTolerance = 1e-4f;
   float tenths = value * 10;

@@ -22,6 +22,13 @@ struct VectorSizes {
 };
 VectorSizes Sizes(float omega, float alpha, float radius);
 
+// How much of the radius the centripetal arrow may cover: it points at the centre and must stop short of it.
+constexpr float kCentreReach = 0.9f;
+// World units of arrow per m/s² for the two accelerations. They share one scale, so a_t and a_c compare truly, and
+// that scale is `unit` unless a_c = ω²r would then reach past kCentreReach of the circle's radius (`radiusUnit`
+// world units per metre); then it is made smaller to fit.
+float AccelerationUnit(float unit, float omega, float radiusUnit);
+
 // A read-out cut toward zero to one decimal ("2.37" reads 2.3); values one ten-thousandth short of a tenth (a
 // slider's step held in binary) count as that tenth.
 float TruncateTenths(float value);

@@ -78,6 +78,7 @@ void CircularMotionController::Advance(float dt, int direction) {
 void CircularMotionController::OnSliderValuesChange() {
   float r = Radius();
   float k = VectorScale() * kVectorUnit;
+  float kA = AccelerationUnit(k, InitialOmega, kRadiusUnit);
   VectorSizes size = Sizes(InitialOmega, InitialAlpha, r);
   auto set = [](const explore::Ref<VectorArrow>& arrow, float length, float sign) {
     if (!arrow) return;
@@ -89,8 +90,8 @@ void CircularMotionController::OnSliderValuesChange() {
   set(OmegaArrow, k * size.omega, omegaSign);
   set(TengentialVelocityArrow, k * size.velocity, omegaSign);
   set(AlphaArrow, k * size.alpha, alphaSign);
-  set(TengentialAccelerationArrow, k * size.tangential, alphaSign);
-  set(CentripetalAccelerationArrow, k * size.centripetal, 1);  // always towards the centre
+  set(TengentialAccelerationArrow, kA * size.tangential, alphaSign);
+  set(CentripetalAccelerationArrow, kA * size.centripetal, 1);  // always towards the centre
   for (size_t i = 0; i < ScalingObjects.size() && i < originalScales_.size(); ++i) {
     if (!ScalingObjects[i]) continue;
     Vec3 s = originalScales_[i];

@@ -34,6 +34,19 @@ TEST(CircularMotionRules, VectorSizesFollowTheTextbook) {
   }
 }
 
+// The centripetal arrow never runs past the centre; below that the accelerations keep the lab's scale.
+TEST(CircularMotionRules, AccelerationsShareAScaleThatKeepsACShortOfTheCentre) {
+  constexpr float unit = 0.7f, radiusUnit = 1.4f;
+  EXPECT_FLOAT_EQ(AccelerationUnit(unit, 1, radiusUnit), unit) << "ω = 1: a_c covers half the radius";
+  EXPECT_FLOAT_EQ(AccelerationUnit(unit, -1.3f, radiusUnit), unit) << "0.7 × 1.69 = 1.18 of 0.9 × 1.4 = 1.26";
+  for (float w : {2.0f, -3.0f, 5.0f}) {
+    float r = 1.5f;
+    float ac = AccelerationUnit(unit, w, radiusUnit) * w * w * r;
+    EXPECT_FLOAT_EQ(ac, kCentreReach * radiusUnit * r) << w;
+  }
+  EXPECT_FLOAT_EQ(AccelerationUnit(unit, 0, radiusUnit), unit);
+}
+
 TEST(CircularMotionRules, ReadOutsAreCutTowardZeroNotRounded) {
   struct Case {
     float value;

@@ -65,8 +65,10 @@ TEST(CircularMotion, ArrowsFollowTheFormulasAndTheRightHandRule) {
   Vec2 ahead{-radial.y, radial.x};  // anticlockwise, the way a positive ω turns
   Vec2 v = ArrowSeen(pupil, "Velocity"), ac = ArrowSeen(pupil, "Centripetal"), at = ArrowSeen(pupil, "Tangential");
   EXPECT_NEAR(Length(v), k * w * r, 1e-3f) << "v = ωr";
-  EXPECT_NEAR(Length(ac), k * w * w * r, 1e-3f) << "a_c = ω²r";
-  EXPECT_NEAR(Length(at), k * alpha * r, 1e-3f) << "a_t = αr";
+  // a_c = ω²r = 8 m/s² would be 5.6 world units at this scale, twice the 2.8-unit radius: the accelerations
+  // share a smaller scale, so a_c stops short of the centre and a_t : a_c stays α : ω².
+  EXPECT_NEAR(Length(ac), kCentreReach * kRadiusUnit * r, 1e-3f) << "a_c reaches towards the centre, not past it";
+  EXPECT_NEAR(Length(at) / Length(ac), alpha / (w * w), 1e-3f) << "a_t : a_c = αr : ω²r";
   EXPECT_NEAR(Dot(Unit(v), ahead), 1, 1e-3f) << "v along the tangent, the way the body moves";
   EXPECT_NEAR(Dot(Unit(ac), radial), -1, 1e-3f) << "a_c towards the centre";
   EXPECT_NEAR(Dot(Unit(at), ahead), 1, 1e-3f) << "speeding up: a_t along v";

@@ -13,10 +13,9 @@ local tenths(name, caption, range, value, call) =
 { namespace: 'CircularMotion' } + kit.lab(
   title='Circular motion',
   hint='Play the motion, then tilt the circle to see ω and α along the axis',
-  help='The body moves round the circle. Its velocity v = ωr is along the tangent, its centripetal acceleration ' +
-       'a<sub>c</sub> = ω²r points to the centre, and an angular acceleration α adds a tangential part a<sub>t</sub> = αr. ω and α ' +
-       'point along the axis by the right-hand rule: curl your fingers the way the body turns and your thumb ' +
-       'shows ω. Drag the picture up or down to tilt it, sideways to turn it.',
+  help='The velocity v = ωr runs along the tangent and a<sub>c</sub> = ω²r points to the centre; an α adds ' +
+       'a<sub>t</sub> = αr along the tangent. ω and α lie along the axis: curl your fingers the way the body ' +
+       'turns and your thumb shows ω. Drag the picture to tilt or turn it.',
   stage=[
     apparatus.apparatus([0, -0.15]),
     view.view('Tilting', 'Turning', at=[0, 0], area=[10.5, 5.9], views=views),

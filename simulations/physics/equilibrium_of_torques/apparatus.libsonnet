@@ -8,12 +8,14 @@ local benchTop = -3.7;
 local supportX = 6.9;
 local arms = [-8, -6, -4, -2, 2, 4, 6, 8];
 local masses = [5, 10, 15, 20, 5, 10, 15, 20];
-local homeX = [-6.6, -5.2, -3.7, -2.1, 2.1, 3.7, 5.2, 6.6];
+// The weights' places on the bench, clear of the stand and of the supports at ±supportX.
+local homeX = [-6.1, -4.75, -3.3, -1.75, 1.75, 3.3, 4.75, 6.1];
 
 local height(m) = 0.7 + 0.025 * m;
 local hookName(a) = 'Hook %s%d' % [if a < 0 then 'L' else 'R', std.abs(a)];
 
-local weight(i) = local m = masses[i], h = height(m), w = h * 1.05;
+// Wide enough that the mass written across it fits at any screen shape.
+local weight(i) = local m = masses[i], h = height(m), w = h * 1.3;
   kit.obj('Weight %d' % (i + 1), at=[homeX[i], benchTop + h], tag='MoveAble', children=[
     kit.obj('Picture', at=[0, 0, -0.01]) + kit.with('SpriteRenderer', {
       sprite: 'art/weight_free.svg',
@@ -115,7 +117,8 @@ local weight(i) = local m = masses[i], h = height(m), w = h * 1.05;
       offset: [0, -0.2], width: 80, color: '#FCA5A5', style: 'bold' }
     for i in std.range(0, 7)
   ] + [
-    { text: 'Pivot', target: 'Pivot stand', offset: [-1.1, -4.6], width: 80 },
+    // Over the pivot itself, between the two 0.2 m marks; the beam turns about this point.
+    { text: 'Pivot', name: 'Pivot label', target: 'Pivot stand', offset: [0, 0.72], width: 80 },
   ],
 
   rulerNumbers: [

@@ -23,6 +23,9 @@ Ref<TorqueController> instance;
 
 bool On(const Ref<explore::Toggle>& t) { return t && t->IsOn(); }
 float SignedAngle(float z) { return z > 180 ? z - 360 : z; }
+// The supports turn green while the beam lies level on them.
+const explore::Color kLevelTint = explore::Color::Hex("#86EFAC");
+
 void Tint(const Ref<Object>& limiter, explore::Color c) {
   if (!limiter) return;
   if (auto* sp = limiter->Get<explore::SpriteRenderer>()) sp->color = c;
@@ -91,7 +94,7 @@ void TorqueController::Show() {
     l->SetActive(On(Forces) && hung && hung->EngagedNode);
   }
   bool level = Level(Owner().LocalEuler().z);
-  explore::Color c = level ? explore::Color{0, 1, 0, 1} : explore::Color::White();
+  explore::Color c = level ? kLevelTint : explore::Color::White();
   Tint(LeftLimiter, c);
   Tint(RightLimiter, c);
 }

@@ -8,6 +8,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/world.h"
+#include "engine/ui/rect_layout.h"
 #include "simulations/physics/equilibrium_of_torques/beam.h"
 #include "tools/play/player.h"
 
@@ -58,6 +59,12 @@ bool Shows(Player& p, const std::string& text) {
 TEST(EquilibriumOfTorques, EqualMomentsBalanceAndTheBiggerMomentTiltsTheBeam) {
   Player pupil("EquilibriumOfTorques");
   pupil.Checkpoint("start");
+  // "Pivot" names the point the beam turns about, on top of the stand, not the stand's foot.
+  Vec3 pivot = explore::Camera::Main()->WorldToScreen(Find(pupil, "Pivot stand").Position());
+  explore::Rect label = Find(pupil, "Pivot label").Get<explore::RectLayout>()->ScreenRect();
+  EXPECT_NEAR(label.Center().x, pivot.x, 2);
+  EXPECT_GT(label.Center().y, pivot.y) << "just above it";
+  EXPECT_LT(label.Center().y - pivot.y, 60);
   // By hand: 10 kg weighs 100 N; at 0.4 m left it turns anticlockwise with 100 × 0.4 = 40 N m. 20 kg (200 N) at
   // 0.2 m right turns clockwise with 200 × 0.2 = 40 N m. Equal moments: the beam stays level.
   Hang(pupil, 2, "Hook L4");
@@ -109,8 +116,9 @@ TEST(EquilibriumOfTorques, ATappedWeightGoesHomeAndTheSupportsHoldTheBeamLevel) 
   pupil.Wait(1);
   EXPECT_EQ(BeamAngle(pupil), 0) << "the supports hold it level";
   EXPECT_TRUE(Find(pupil, "Left support").Active());
-  auto green = explore::Color{0, 1, 0, 1};
-  EXPECT_EQ(Find(pupil, "Right support").Get<explore::SpriteRenderer>()->color, green);
+  explore::Color tint = Find(pupil, "Right support").Get<explore::SpriteRenderer>()->color;
+  EXPECT_GT(tint.g, tint.r) << "green while level";
+  EXPECT_GT(tint.g, tint.b);
   pupil.Tap("Free");
   pupil.Wait(3);
   EXPECT_NEAR(BeamAngle(pupil), -16, 0.5f) << "freed, it turns clockwise to its stop";

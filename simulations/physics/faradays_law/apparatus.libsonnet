@@ -52,6 +52,7 @@ local pole(name, at, charge, others, angles, points, colour) = kit.obj(name, at=
     QPos: kit.ref(name),
     Other: [kit.ref(o) for o in others],
     Charge: charge,
+    ArrowHead: 'kit:art/arrow_tip.svg',
     mat: colour,
     Reference: kit.ref(name + '/Arms'),
     ReferenceMinimumRequiredLines: points,

@@ -1,5 +1,6 @@
 #include "simulations/physics/faradays_law/coil.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/scene/world.h"
@@ -24,8 +25,9 @@ COMPONENT(InputController, FIELDS(LeftBottom, RightTop));
 constexpr float kSlowMotion = 0.25f;
 constexpr float kMarkerRed = 1;
 
-float DriveFromPole(float poleCharge, float sliderValue) {
-  return poleCharge * kPoleScale * (sliderValue / kSpeedSliderFull);
+float CoilCurrent() {
+  auto* calculator = FieldIntensityCalculator::Instance();
+  return calculator ? InducedCurrent(calculator->FluxRate()) : 0;
 }
 
 namespace {
@@ -37,7 +39,8 @@ void CoilController::OnLateFrame() {
   auto* calculator = FieldIntensityCalculator::Instance();
   float c = calculator ? calculator->getCharge() : 0;
   MovementController& m = *movementController;
-  if (m.MovementFactor <= 0) {
+  // A magnet standing still, at its turning point or with no speed, induces no current and so no poles.
+  if (m.Still()) {
     LeftPole->Charge = RightPole->Charge = 0;
     LeftPole->maxLines = RightPole->maxLines = 0;
     return;
@@ -64,14 +67,12 @@ void CoilController::OnLateFrame() {
 }
 
 void NeedleController::OnFrame() {
-  float target = DriveFromPole(charge ? charge->Charge : 0, slider ? slider->Value() : 0);
-  Current = ApproachCurrent(Current, target, explore::FrameTime());
+  Current = ApproachCurrent(Current, CoilCurrent(), explore::FrameTime());
   if (Needle && Needle->ActiveAndEnabled()) Needle->Owner().SetLocalEuler({0, 0, Current * kFullSwingDegrees * dir});
 }
 
 void BulbController::OnFrame() {
-  float target = DriveFromPole(charge ? charge->Charge : 0, slider ? slider->Value() : 0);
-  Current = ApproachCurrent(Current, target, explore::FrameTime());
+  Current = ApproachCurrent(Current, CoilCurrent(), explore::FrameTime());
   if (Bulb && Bulb->ActiveAndEnabled()) Bulb->color = {1, 1, 1, std::fabs(Current)};
 }
 
@@ -99,9 +100,8 @@ void InducedCurrentController::OnStart() {
 }
 
 void InducedCurrentController::OnFrame() {
-  float flux = (charge ? charge->Charge : 0) * kPoleScale;
-  float movement = (slider ? slider->Value() : 0) / kSpeedSliderFull;
-  float s = movement * flux;
+  // The markers run as fast as the induced current, a path point a frame for a current of 1.
+  float s = CoilCurrent();
   currentFactor += s;
   auto& path = coilType == CoilType::RightHand ? rightPath_ : leftPath_;
   auto& markers = coilType == CoilType::RightHand ? rightMarkers_ : leftMarkers_;
@@ -119,7 +119,7 @@ void InducedCurrentController::OnFrame() {
         explore::flow::PlaceMarker(static_cast<int>(k), explore::flow::WholeShift(currentFactor), n, signed_ > 0);
     m->SetPosition(path[static_cast<size_t>(place.at)]);
     m->SetLocalEuler({0, 0, explore::flow::FacingAngle(path[place.at], path[place.facing])});
-    if (sprite) sprite->color = {kMarkerRed, 0, 0, std::fabs(flux * movement)};
+    if (sprite) sprite->color = {kMarkerRed, 0, 0, std::min(std::fabs(s), 1.0f)};
   }
 }
 

@@ -28,8 +28,8 @@ class CoilController : public explore::Component {
   void OnLateFrame() override;
 };
 
-// The normalised current of the coil pole: pole strength × 0.5 × speed factor.
-float DriveFromPole(float poleCharge, float sliderValue);
+// The induced current in the coil now, from the rate of change of the flux through it (Faraday's law).
+float CoilCurrent();
 
 class NeedleController : public explore::Component {
  public:

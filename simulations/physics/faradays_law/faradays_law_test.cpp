@@ -5,6 +5,7 @@
 
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/world.h"
+#include "simulations/common/field_lines.h"
 #include "simulations/physics/faradays_law/coil.h"
 #include "simulations/physics/faradays_law/induction.h"
 #include "tools/play/player.h"
@@ -39,7 +40,8 @@ void WaitForApproach(Player& p, float distance) {
 TEST(FaradaysLaw, InducedPolesAndNeedleFollowTheFormulaAndLenzsLaw) {
   Player pupil("FaradaysLaw");
   pupil.Checkpoint("start");
-  EXPECT_NE(std::find(pupil.Texts().begin(), pupil.Texts().end(), "12"), pupil.Texts().end());
+  auto texts = pupil.Texts();
+  EXPECT_NE(std::find(texts.begin(), texts.end(), "30 cm/s"), texts.end()) << "12 steps of 2.5 cm/s";
 
   pupil.Slide("Speed", 10);  // 5 units a second: the needle has time to follow
   WaitForApproach(pupil, 4.5f);
@@ -53,6 +55,23 @@ TEST(FaradaysLaw, InducedPolesAndNeedleFollowTheFormulaAndLenzsLaw) {
   EXPECT_NEAR(Pole(pupil, "Coil right").Charge, c, 0.05f);
   EXPECT_NEAR(Pole(pupil, "Coil left").Charge, -c, 0.05f) << "the near face repels the approaching S pole";
   EXPECT_GT(NeedleAngle(pupil), 1) << "a right-hand winding swings the needle one way";
+  // Field lines carry arrowheads the way the field runs, from N to S: along the field the poles make together.
+  std::vector<explore::field::Source> poles;
+  for (const char* name : {"Magnet/Left", "Magnet/Right", "Coil left", "Coil right"}) {
+    auto& pole = Pole(pupil, name);
+    poles.push_back({pole.Owner().Position(), pole.Charge});
+  }
+  int arrows = 0;
+  for (auto* head : pupil.GetWorld().FindAll<explore::SpriteRenderer>()) {
+    explore::Object& o = head->Owner();
+    if (o.Name() != "Arrow" || !o.Active()) continue;
+    float a = o.LocalEuler().z / 57.29578f;
+    explore::Vec3 along{std::cos(a), std::sin(a), 0};
+    explore::Vec3 field = explore::field::Direction(explore::field::FieldAt(o.Position(), poles));
+    EXPECT_GT(explore::Dot(along, field), 0.8f) << "at " << o.Position().x << "," << o.Position().y;
+    ++arrows;
+  }
+  EXPECT_GT(arrows, 8);
   pupil.Checkpoint("approach");
 
   pupil.Tap("Winding/Choices/Left");  // the other winding (the magnet has a part named "Left" too)
@@ -60,6 +79,28 @@ TEST(FaradaysLaw, InducedPolesAndNeedleFollowTheFormulaAndLenzsLaw) {
   pupil.Wait(0.15f);
   EXPECT_LT(NeedleAngle(pupil), -1) << "and the left-hand winding the other way";
   (void)kCoilY;
+}
+
+// Faraday's law: the current follows the rate of change of the flux, so it stops while the magnet stands at its
+// turning point, closest to the coil, and flows the other way as the magnet leaves.
+TEST(FaradaysLaw, TheCurrentStopsWhileTheMagnetStandsAndReversesAsItLeaves) {
+  Player pupil("FaradaysLaw");
+  pupil.Slide("Speed", 10);
+  auto* magnet = pupil.GetWorld().Find("Magnet")->Get<MovementController>();
+  WaitForApproach(pupil, 4.5f);
+  pupil.Wait(0.15f);
+  EXPECT_GT(NeedleAngle(pupil), 1) << "nearing: one way";
+  for (int i = 0; i < 600 && magnet->dir == Direction::right; ++i) pupil.Frames(1);
+  ASSERT_TRUE(magnet->Still()) << "standing at its turning point";
+  pupil.Wait(kTurnPause - 0.1f);
+  float x = MagnetX(pupil);
+  EXPECT_FLOAT_EQ(x, magnet->Max);
+  EXPECT_NEAR(NeedleAngle(pupil), 0, 1.5f) << "the flux is largest but steady: no current";
+  EXPECT_EQ(Pole(pupil, "Coil right").Charge, 0) << "nor induced poles";
+  pupil.Checkpoint("turning point");
+  pupil.Wait(0.3f);
+  EXPECT_LT(MagnetX(pupil), x);
+  EXPECT_LT(NeedleAngle(pupil), -1) << "leaving: the other way";
 }
 
 TEST(FaradaysLaw, AStillMagnetInducesNothingAndTheBulbTakesOver) {

@@ -8,10 +8,18 @@
 namespace FaradaysLaw {
 
 MagnetState StepMagnet(MagnetState s, float dt, float speedFactor, float min, float max) {
+  constexpr float kOver = 1e-3f;  // a rest this close to its end is over (frame times add up inexactly)
+  if (s.rest > 0) {
+    s.rest = s.rest - dt > kOver ? s.rest - dt : 0;
+    return s;
+  }
   float v = (s.dir == Direction::right ? kMagnetSpeed : -kMagnetSpeed) * speedFactor;
+  float from = s.x;
   s.x = std::clamp(s.x + dt * v, min, max);
+  bool arrived = s.x != from;
   if (s.x == min) s.dir = Direction::right;
   if (s.x == max) s.dir = Direction::left;
+  if (arrived && (s.x == min || s.x == max)) s.rest = kTurnPause;
   return s;
 }
 
@@ -21,6 +29,12 @@ float NormalisedCharge(float intensity, float minFlux, float totalFluxChange) {
   float c = (std::fabs(intensity) - minFlux) / totalFluxChange * kNormalisedRange;
   return c < 1 ? 0 : c;
 }
+
+float CoilFlux(float intensity, float totalFluxChange) {
+  return std::fabs(intensity) / totalFluxChange * kNormalisedRange;
+}
+
+float InducedCurrent(float fluxRate) { return kEmfScale * fluxRate; }
 
 int MaxLinesForSpeed(float v) {
   if (v < 6) return 2;

@@ -15,13 +15,19 @@ constexpr float kPoleScale = 0.5f;       // pole strength to normalised flux
 constexpr float kResponse = 10;          // needle and bulb settle at this rate a second
 constexpr float kFullSwingDegrees = 45;  // needle turn per unit of current
 constexpr float kFluxChangeThreshold = 100;
+constexpr float kEmfScale = 0.08f;  // normalised current per unit of flux change a second
+
+constexpr float kTurnPause = 0.5f;  // seconds the magnet stands still at either end before it goes back
 
 struct MagnetState {
   float x;
   Direction dir;
+  float rest = 0;  // seconds left standing at the end it reached
 };
 
-// One frame of the magnet's shuttle: it moves at speedFactor × 10 units a second and turns back at either limit.
+// One frame of the magnet's shuttle: it moves at speedFactor × 10 units a second; reaching either limit it turns
+// round at once and stands there kTurnPause seconds, as a hand does, so that the pupil sees the current stop while
+// the flux stands still.
 MagnetState StepMagnet(MagnetState s, float dt, float speedFactor, float min, float max);
 
 float FieldIntensity(float poleStrength, float distance);
@@ -30,6 +36,13 @@ float FieldIntensity(float poleStrength, float distance);
 // a reversed current that grows with distance.
 float NormalisedCharge(float intensity, float minFlux = kDefaultMinFlux,
                        float totalFluxChange = kDefaultTotalFluxChange);
+
+// The flux of the magnet's field through the coil, in the normalised units of NormalisedCharge but without its
+// threshold: it grows smoothly as the magnet nears.
+float CoilFlux(float intensity, float totalFluxChange = kDefaultTotalFluxChange);
+// Faraday's law: the induced current follows the rate of change of the flux, `fluxRate` a second. It is zero while
+// the magnet stands still, one way while the flux grows (the magnet nears) and the other while it falls.
+float InducedCurrent(float fluxRate);
 
 // The most field lines each induced pole shows for a speed slider value.
 int MaxLinesForSpeed(float sliderValue);

@@ -5,15 +5,28 @@
 namespace FaradaysLaw {
 namespace {
 
-TEST(FaradaysLawPhysics, MagnetShuttlesBetweenItsLimitsAndTurnsBackAtOnce) {
+TEST(FaradaysLawPhysics, MagnetShuttlesBetweenItsLimitsTurningAtOnceAndStandingAMoment) {
   MagnetState s{-3.5f, Direction::right};
   s = StepMagnet(s, 0.1f, 1.0f, -9, -3.1f);  // 1 unit a frame at full speed: clamped at Max
   EXPECT_FLOAT_EQ(s.x, -3.1f);
   EXPECT_EQ(s.dir, Direction::left);
+  EXPECT_FLOAT_EQ(s.rest, kTurnPause);
+  for (int k = 0; k < 5; ++k) s = StepMagnet(s, 0.1f, 0.5f, -9, -3.1f);
+  EXPECT_FLOAT_EQ(s.x, -3.1f) << "standing at its turning point for half a second";
   s = StepMagnet(s, 0.1f, 0.5f, -9, -3.1f);
   EXPECT_FLOAT_EQ(s.x, -3.6f);
   EXPECT_EQ(StepMagnet({-8.9f, Direction::left}, 0.1f, 1, -9, -3.1f).dir, Direction::right);
   EXPECT_FLOAT_EQ(StepMagnet({-5, Direction::left}, 0.1f, 0, -9, -3.1f).x, -5) << "speed 0 stands still";
+}
+
+// Faraday's law: the current follows the flux's rate of change, not the flux.
+TEST(FaradaysLawPhysics, TheCurrentFollowsTheRateOfChangeOfTheFlux) {
+  // Pole strength 1 at 3.1 units: I = 3226, so the flux is 3226 / 1847 × 3 = 5.24 in the lab's units.
+  EXPECT_NEAR(CoilFlux(3226), 5.240f, 1e-3f);
+  EXPECT_EQ(InducedCurrent(0), 0) << "a strong but steady flux induces nothing";
+  EXPECT_GT(InducedCurrent(10), 0) << "the flux growing: one way";
+  EXPECT_LT(InducedCurrent(-10), 0) << "the flux falling: the other";
+  EXPECT_FLOAT_EQ(InducedCurrent(-10), -InducedCurrent(10));
 }
 
 TEST(FaradaysLawPhysics, NormalisedChargeIsZeroForWeakFieldsAndGrowsFromOne) {

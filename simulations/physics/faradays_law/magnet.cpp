@@ -26,8 +26,9 @@ void MovementController::OnCreate() {
 void MovementController::OnFrame() {
   explore::Object& o = Owner();
   Vec3 p = o.Position();
-  MagnetState s = StepMagnet({p.x, dir}, explore::FrameTime(), MovementFactor, Min, Max);
+  MagnetState s = StepMagnet({p.x, dir, rest_}, explore::FrameTime(), MovementFactor, Min, Max);
   dir = s.dir;
+  rest_ = s.rest;
   o.SetPosition({s.x, p.y, p.z});
   if (RotationFactor != 0) o.Rotate({0, 0, RotationFactor});
 }
@@ -62,7 +63,16 @@ void FieldIntensityCalculator::OnCreate() { intensityInstance = explore::Ref<Fie
 void FieldIntensityCalculator::OnStart() {
   StopRoutines();
   lastIntensity = Intensity();
+  lastFlux_ = CoilFlux(lastIntensity, TotalFluxChange);
   StartRoutine(Sample());
+}
+
+void FieldIntensityCalculator::OnFrame() {
+  float flux = CoilFlux(Intensity(), TotalFluxChange);
+  float dt = explore::FrameTime();
+  // A paused frame changes nothing, so it keeps the last rate rather than dividing by zero.
+  if (dt > 0) fluxRate_ = (flux - lastFlux_) / dt;
+  lastFlux_ = flux;
 }
 
 float FieldIntensityCalculator::Intensity() const {

@@ -26,12 +26,16 @@ class MovementController : public explore::Component {
   void OnRotationFactor(float value) { RotationFactor = value; }
   int GetMaxLines() const;
   float GetZone() const;
+  // Standing still: at rest at a turning point, or with no speed.
+  bool Still() const { return rest_ > 0 || MovementFactor <= 0; }
 
  private:
   float f_ = 0;
+  float rest_ = 0;
 };
 
-// Samples the field strength at the coil twice a second; current only flows once the field has changed.
+// Samples the field strength at the coil twice a second, and follows every frame how fast the flux through the coil
+// changes, which drives the induced current.
 class FieldIntensityCalculator : public explore::Component {
  public:
   explore::Ref<ChargeController> CC;  // the magnet pole whose field is measured
@@ -48,9 +52,14 @@ class FieldIntensityCalculator : public explore::Component {
   float Intensity() const;
   float getCharge() const;
   void OnChangeMovementSpeed() { StopRoutines(); }
+  void OnFrame() override;
+  // The flux's change a second over the last frame.
+  float FluxRate() const { return fluxRate_; }
 
  private:
   explore::Routine Sample();
+  float lastFlux_ = 0;
+  float fluxRate_ = 0;
 };
 
 }  // namespace FaradaysLaw

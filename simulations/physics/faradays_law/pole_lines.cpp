@@ -1,5 +1,7 @@
 #include "simulations/physics/faradays_law/pole_lines.h"
 
+#include <cmath>
+
 #include "engine/core/log.h"
 #include "engine/scene/schema.h"
 #include "engine/scene/world.h"
@@ -10,8 +12,13 @@ namespace FaradaysLaw {
 
 using explore::World;
 
+namespace {
+constexpr float kDegreesPerRadian = 57.29578f;
+}  // namespace
+
 COMPONENT(LineReference, FIELDS(Line));
-COMPONENT(ChargeController, FIELDS(QPos, Other, Charge, mat, Reference, ReferenceMinimumRequiredLines, maxLines),
+COMPONENT(ChargeController,
+          FIELDS(QPos, Other, Charge, mat, Reference, ReferenceMinimumRequiredLines, maxLines, ArrowHead),
           HANDLERS(Status, SetTransparnecy));
 
 Vec3 PoleField(Vec3 p, Vec3 ownPosition, float ownCharge, const std::vector<std::pair<Vec3, float>>& partners) {
@@ -61,6 +68,16 @@ void ChargeController::Initialization() {
     line.drawingObject = Ref<Object>(&l);
     line.drawing = Ref<LineRenderer>(&renderer);
     line.holder->Add<LineReference>().Line = Ref<Object>(&l);
+    if (ArrowHead) {
+      Object& a = world.CreateObject("Arrow");
+      auto& head = a.Add<explore::SpriteRenderer>();
+      head.sprite = ArrowHead;
+      head.size = {kArrowLength, kArrowLength * 0.7f};
+      head.color = mat;
+      head.sortingOrder = 3;
+      a.SetActive(false);
+      line.arrow = Ref<Object>(&a);
+    }
   }
   ChangeNumberOfLines();
 }
@@ -121,7 +138,27 @@ void ChargeController::DrawLinesTesting() {
     line.drawing->points.resize(static_cast<size_t>(std::max(used, 0)));
     for (int i = 0; i < used; ++i)
       line.drawing->points[static_cast<size_t>(i)] = line.points[static_cast<size_t>(i)]->Position();
+    PlaceArrow(line, used);
   }
+}
+
+void ChargeController::PlaceArrow(Line& line, int used) {
+  Object* arrow = line.arrow.Get();
+  if (!arrow) return;
+  bool shown = Charge != 0 && used > kArrowPoint + 1 && line.drawingObject && line.drawingObject->ActiveSelf() &&
+               line.drawing->Enabled();
+  arrow->SetActive(shown);
+  if (!shown) return;
+  // A line is traced away from its pole, along the field from N and against it from S.
+  Vec3 a = line.drawing->points[kArrowPoint], b = line.drawing->points[kArrowPoint + 1];
+  Vec3 d = (b - a) * (Charge > 0 ? 1.0f : -1.0f);
+  if (d.Length() < 1e-4f) {
+    arrow->SetActive(false);
+    return;
+  }
+  arrow->SetPosition((a + b) * 0.5f);
+  arrow->SetLocalEuler({0, 0, std::atan2(d.y, d.x) * kDegreesPerRadian});
+  if (auto* head = arrow->Get<explore::SpriteRenderer>()) head->color = line.drawing->color;
 }
 
 void ChargeController::Normalization() {

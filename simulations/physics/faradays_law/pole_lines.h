@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/render/line_renderer.h"
+#include "engine/render/sprite_renderer.h"
 #include "engine/scene/component.h"
 #include "engine/scene/object.h"
 
@@ -22,6 +23,8 @@ constexpr float kArmStart = 0.1f;     // arm stretch of point 0
 constexpr float kArmPerPoint = 0.5f;  // and the stretch added per point
 constexpr int kLongLinePoints = 100;  // lines 4 and 5 of the "Right" pole while the magnet moves toward Min
 constexpr int kLongLineFirst = 4;
+constexpr int kArrowPoint = 3;        // each line's arrowhead sits on this traced point, clear of its pole
+constexpr float kArrowLength = 0.3f;  // world units
 
 // Marks a line object and names its drawing.
 class LineReference : public explore::Component {
@@ -38,6 +41,7 @@ class ChargeController : public explore::Component {
   Ref<Object> Reference;
   std::vector<int> ReferenceMinimumRequiredLines;
   int maxLines = 0;
+  explore::SpriteRef ArrowHead;  // drawn on each line, pointing the way the field runs (from N towards S)
 
   void OnStart() override { Initialization(); }
   void OnLateFrame() override;
@@ -60,7 +64,9 @@ class ChargeController : public explore::Component {
     std::vector<Ref<Object>> points;
     Ref<Object> drawingObject;  // "L"
     Ref<LineRenderer> drawing;
+    Ref<Object> arrow;
   };
+  void PlaceArrow(Line& line, int used);
   Vec3 ArmTip(int line, int point) const;
   std::vector<ChargeController*> Partners() const;
   std::vector<Line> lines_;

@@ -27,10 +27,16 @@ local kit = import 'kit/kit.libsonnet';
     { text: 'Bar magnet', target: 'Magnet', offset: [0, -0.75] },
     { text: 'Coil', target: 'Coil', offset: [0, 1.45] },
     { text: 'Galvanometer', target: 'Galvanometer', offset: [0, -1.0] },
+    // The meter's symbol, on its face between the terminals.
+    { text: 'G', name: 'Galvanometer symbol', target: 'Galvanometer', offset: [0, -0.48], width: 40,
+      color: '#1B2540', style: 'bold' },
     { text: 'Bulb', target: 'Bulb', offset: [0, -0.8] },
   ],
   controls=[
-    kit.slider('Speed', 'Speed', [0, 20], 12, onChange=[kit.call('Magnet', 'OnMovementFactor')]),
+    // The magnet is drawn 2 units long for a 10 cm bar: 5 cm a unit, so a slider step (half a unit a second) is
+    // 2.5 cm/s.
+    kit.slider('Speed', 'Speed', [0, 20], 12, onChange=[kit.call('Magnet', 'OnMovementFactor')], unit='cm/s',
+               scale=2.5),
     kit.segmented('Detector', 'Detector', [
       { text: 'Meter', onSelect: [kit.call('Controls', 'OnGalvano')] },
       { text: 'Bulb', onSelect: [kit.call('Controls', 'OnBulb')] },

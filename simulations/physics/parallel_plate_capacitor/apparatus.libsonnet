@@ -249,7 +249,8 @@ local arrow(name, at, pointsBack) = kit.obj(name, at=at, rotation=if pointsBack 
       + kit.with('CircleCollider2D', { isTrigger: true, radius: 0.07 })
       + kit.with('FollowPin', { IWire: 'Black', handle: kit.ref('Voltmeter/Black probe'), offset: [0, -0.58, 2] }),
       kit.obj('Red lead') + kit.with('LineRenderer', { width: 0.05, color: '#DC2626', sortingOrder: 13 }),
-      kit.obj('Black lead') + kit.with('LineRenderer', { width: 0.05, color: '#1F2937', sortingOrder: 13 }),
+      // The black probe's lead is drawn a light grey, so that it shows on the dark stage.
+      kit.obj('Black lead') + kit.with('LineRenderer', { width: 0.05, color: '#9CA3AF', sortingOrder: 13 }),
     ]) + kit.with('PinHandlers', {
       RedPin_Object: kit.ref('Voltmeter/Red probe'),
       BlackPin_Object: kit.ref('Voltmeter/Black probe'),

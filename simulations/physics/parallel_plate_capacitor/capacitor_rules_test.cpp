@@ -46,17 +46,17 @@ TEST(CapacitorRules, SignsAndMeterText) {
   EXPECT_EQ(SideSign(true, -1.5f), Charges::Negative);
   EXPECT_EQ(SideSign(true, 0), Charges::Positive);
   using C = ConnectionType;
-  EXPECT_EQ(MeterText(C::CorrectPlate, C::CorrectPlate, 1.5f), "1.500V");
-  EXPECT_EQ(MeterText(C::OppositePlate, C::OppositePlate, 1.5f), "-1.500V");
-  EXPECT_EQ(MeterText(C::CorrectPlate, C::OppositePlate, 1.5f), "0.000V") << "both probes on one side";
+  EXPECT_EQ(MeterText(C::CorrectPlate, C::CorrectPlate, 1.5f), "1.500 V");
+  EXPECT_EQ(MeterText(C::OppositePlate, C::OppositePlate, 1.5f), "-1.500 V");
+  EXPECT_EQ(MeterText(C::CorrectPlate, C::OppositePlate, 1.5f), "0.000 V") << "both probes on one side";
   EXPECT_EQ(MeterText(C::None, C::CorrectPlate, 1.5f), "?");
 }
 
 TEST(CapacitorRules, DragStepsRoundHalfToEven) {
   // A full travel of 31 steps over a quarter of a 1280-pixel screen: 10.32 pixels a step.
   float step = 0.25f * 1280 / 31;
-  EXPECT_EQ(DragSteps(step * 0.49f, 0.25f, 1280, 31), 0) << "less than half a step is lost";
-  EXPECT_EQ(DragSteps(-step * 2.4f, 0.25f, 1280, 31), 2);
+  EXPECT_EQ(DragSteps(step * 0.49f, 0.25f, 1280, 31), 0);
+  EXPECT_EQ(DragSteps(-step * 2.4f, 0.25f, 1280, 31), -2) << "a drag back";
   EXPECT_EQ(DragSteps(step * 3, 0.25f, 1280, 31), 3);
   EXPECT_FLOAT_EQ(AreaForStep(30), 400);
   EXPECT_FLOAT_EQ(SeparationForStep(10), 4);
@@ -72,17 +72,17 @@ TEST(CapacitorRules, PartedPlatesKeepTheirChargeWhenWidened) {
   model.OnPlateSeprationUpdate(2, 0);
   model.OnPlateConnectionUpdate(true);
   model.OnUpdateVolt(1.5f);
-  EXPECT_EQ(model.GetCapacitance_pF_Str(), "1.77pF");
-  EXPECT_EQ(model.GetTopPlateCharges_pC_Str(), "2.66pC");
-  EXPECT_EQ(model.GetStoredEnergy_pJ_Str(), "1.99pJ");
+  EXPECT_EQ(model.GetCapacitance_pF_Str(), "1.77 pF");
+  EXPECT_EQ(model.GetTopPlateCharges_pC_Str(), "2.66 pC");
+  EXPECT_EQ(model.GetStoredEnergy_pJ_Str(), "1.99 pJ");
 
   model.OnPlateConnectionUpdate(false);
   model.OnPlateSeprationUpdate(4, 0.25f);
-  EXPECT_EQ(model.GetCapacitance_pF_Str(), "0.89pF");
+  EXPECT_EQ(model.GetCapacitance_pF_Str(), "0.89 pF");
   EXPECT_NEAR(model.GetChargedVolts(), 3.0f, 1e-5f) << "Q = CV with Q kept";
-  EXPECT_EQ(model.GetTopPlatesCharges_ChargedVolts_pC_str(), "2.66pC");
-  EXPECT_EQ(model.GetStoredEnergy_ChargedVolts_pJ_str(), "3.98pJ");
-  EXPECT_EQ(MeterText(ConnectionType::CorrectPlate, ConnectionType::CorrectPlate, model.GetChargedVolts()), "3.000V");
+  EXPECT_EQ(model.GetTopPlatesCharges_ChargedVolts_pC_str(), "2.66 pC");
+  EXPECT_EQ(model.GetStoredEnergy_ChargedVolts_pJ_str(), "3.98 pJ");
+  EXPECT_EQ(MeterText(ConnectionType::CorrectPlate, ConnectionType::CorrectPlate, model.GetChargedVolts()), "3.000 V");
 
   // Joined to the battery again, the plates take its voltage back.
   model.OnPlateConnectionUpdate(true);

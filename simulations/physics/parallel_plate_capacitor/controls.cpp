@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 
 #include "engine/core/format.h"
 #include "engine/core/log.h"
@@ -49,7 +50,8 @@ int RoundSteps(float value) { return explore::RoundToInt(value); }
 float AreaForStep(int k, float start, float offset) { return start + static_cast<float>(k) * offset; }
 float SeparationForStep(int k, float start, float offset) { return start + static_cast<float>(k) * offset; }
 int DragSteps(float pixels, float fraction, float screenPixels, int totalSteps) {
-  return RoundSteps(std::fabs(pixels) / (fraction * screenPixels / static_cast<float>(totalSteps)));
+  float perStep = fraction * screenPixels / static_cast<float>(totalSteps);
+  return perStep > 0 ? RoundSteps(pixels / perStep) : 0;
 }
 
 // ---- user-interface controller ----
@@ -139,18 +141,18 @@ void AreaSliderItem::OnPointerPress(const explore::PointerEvent& e) {
   if (!MayDrag(isDragging)) return;
   isDragging = true;
   lastTouchPos = e.screen;
+  movedSteps_ = 0;
   SetInteracting(true);
 }
 
 void AreaSliderItem::OnPointerDrag(const explore::PointerEvent& e) {
   if (!isDragging) return;
-  float delta = e.screen.x - lastTouchPos.x;
-  if (delta != 0) {
-    int n = DragSteps(delta, scaleSpeed, explore::Screen().size.x, totalSteps_minToMax);
-    ScaleTransform(delta > 0 ? 1 : -1, n);
-    GameController::UpdateWorldSlidersPositionAction.Raise();
-  }
-  lastTouchPos = e.screen;
+  int steps = DragSteps(e.screen.x - lastTouchPos.x, scaleSpeed, explore::Screen().size.x, totalSteps_minToMax);
+  int n = steps - movedSteps_;
+  if (n == 0) return;
+  ScaleTransform(n > 0 ? 1 : -1, std::abs(n));
+  GameController::UpdateWorldSlidersPositionAction.Raise();
+  movedSteps_ = steps;
 }
 
 void AreaSliderItem::OnPointerRelease(const explore::PointerEvent&) {
@@ -204,18 +206,19 @@ void SeprationSliderItem::OnPointerPress(const explore::PointerEvent& e) {
   if (!MayDrag(isDragging)) return;
   isDragging = true;
   lastTouchPos = e.screen;
+  movedSteps_ = 0;
   SetInteracting(true);
 }
 
 void SeprationSliderItem::OnPointerDrag(const explore::PointerEvent& e) {
   if (!isDragging) return;
-  float delta = e.screen.y - lastTouchPos.y;  // screen y grows upward
-  if (delta != 0) {
-    int n = DragSteps(delta, scaleSpeed, explore::Screen().size.y, totalSteps_minToMax);
-    MovePlates(delta < 0 ? 1 : -1, n);
-    GameController::UpdateWorldSlidersPositionAction.Raise();
-  }
-  lastTouchPos = e.screen;
+  // Screen y grows upward.
+  int steps = DragSteps(e.screen.y - lastTouchPos.y, scaleSpeed, explore::Screen().size.y, totalSteps_minToMax);
+  int n = steps - movedSteps_;
+  if (n == 0) return;
+  MovePlates(n < 0 ? 1 : -1, std::abs(n));
+  GameController::UpdateWorldSlidersPositionAction.Raise();
+  movedSteps_ = steps;
 }
 
 void SeprationSliderItem::OnPointerRelease(const explore::PointerEvent&) {

@@ -33,7 +33,9 @@ int RoundSteps(float value);
 // The area (mm²) and gap (mm) of a control position k.
 float AreaForStep(int k, float start = 100, float offset = 10);
 float SeparationForStep(int k, float start = 2, float offset = 0.2f);
-// The steps a drag of `pixels` makes when a full travel of `totalSteps` spans `fraction` of `screenPixels`.
+// The steps a drag of `pixels` makes when a full travel of `totalSteps` spans `fraction` of `screenPixels`, rounded
+// half to even (negative for a drag back). A handle measures the finger's whole travel since the press, so a slow
+// drag adds up to the same steps as a quick one.
 int DragSteps(float pixels, float fraction, float screenPixels, int totalSteps);
 
 // Adds a handler to one of the model's events when enabled and takes it off when disabled.
@@ -97,7 +99,7 @@ class AreaSliderItem : public explore::Component, EventUser {
   Ref<Label> _areaText;
   float newScale = 0, plateArea_mm2 = 0, stepSize = 0;
   bool isDragging = false;
-  Vec2 lastTouchPos;
+  Vec2 lastTouchPos;  // where the finger pressed
 
   void OnEnable() override;
   void OnDisable() override { StopListening(); }
@@ -109,6 +111,7 @@ class AreaSliderItem : public explore::Component, EventUser {
   void ScaleTransform(float dir, int steps);
 
  private:
+  int movedSteps_ = 0;  // steps made since the press
   void Report(float e);
 };
 
@@ -131,7 +134,7 @@ class SeprationSliderItem : public explore::Component, EventUser {
   Ref<Label> _separationText;
   float newYpos_TopPlate = 0, newYpos_BottomPlate = 0, sepration_mm = 0, stepSize = 0;
   bool isDragging = false;
-  Vec2 lastTouchPos;
+  Vec2 lastTouchPos;  // where the finger pressed
 
   void OnEnable() override;
   void OnDisable() override { StopListening(); }
@@ -143,6 +146,7 @@ class SeprationSliderItem : public explore::Component, EventUser {
   void MovePlates(float scaleFactor, int steps);
 
  private:
+  int movedSteps_ = 0;  // steps made since the press
   void Report(float e);
 };
 

@@ -23,7 +23,8 @@ COMPONENT(GameController, FIELDS(IdealTimeToDischargeVolts, _topPlateChargesScri
 
 namespace {
 Ref<GameController> live;
-std::string Fixed(float v, int decimals, const char* unit) { return explore::FormatFixed(v, decimals) + unit; }
+// A read-out to `decimals` places, rounded half to even, with a space before the unit symbol.
+std::string Fixed(float v, int decimals, const char* unit) { return explore::FormatReading(v, decimals, unit); }
 }  // namespace
 
 Charges SideSign(bool top, float volts) {
@@ -34,7 +35,7 @@ Charges SideSign(bool top, float volts) {
 std::string MeterText(ConnectionType red, ConnectionType black, float magnitude) {
   using C = ConnectionType;
   if (red == C::CorrectPlate && black == C::CorrectPlate) return Fixed(magnitude, 3, "V");
-  if (red == C::OppositePlate && black == C::OppositePlate) return "-" + Fixed(magnitude, 3, "V");
+  if (red == C::OppositePlate && black == C::OppositePlate) return Fixed(-magnitude, 3, "V");
   if ((red == C::CorrectPlate && black == C::OppositePlate) || (red == C::OppositePlate && black == C::CorrectPlate))
     return Fixed(0, 3, "V");
   return "?";
@@ -58,7 +59,7 @@ float GameController::GetPlateSeprationElapsedVal() const {
 }
 float GameController::GetChargedVoltsElapsedVal() const { return std::fabs(_voltCharged) / kBatteryFullScale; }
 
-std::string GameController::GetPlateArea_mm2_Str() const { return explore::FormatGeneral(_plateArea_mm2) + "mm²"; }
+std::string GameController::GetPlateArea_mm2_Str() const { return Fixed(_plateArea_mm2, 0, "mm²"); }
 std::string GameController::GetPlateSeparation_mm_Str() const { return Fixed(_plateSeparation_mm, 1, "mm"); }
 std::string GameController::GetCapacitance_pF_Str() const { return Fixed(_capacitance_pF, 2, "pF"); }
 std::string GameController::GetTopPlateCharges_pC_Str() const { return Fixed(_topPlateCharges_pC, 2, "pC"); }
@@ -202,8 +203,9 @@ explore::Routine GameController::DischargeVoltsInTime(float duration) {
     elapsed += dt;
     co_await explore::NextFrame();
   }
-  UpdateMeterTextAction.Raise(Fixed(0, 3, "V"));
   _voltCharged = 0;
+  // The meter reads the emptied plates only where its probes touch them.
+  CheckMeterState();
   if (bulbLight) bulbLight->ValidateState();
   for (auto* grid : {&_topPlateChargesScriptRef, &_bottomPlateChargesScriptRef, &_electricFieldsChargesScriptRef})
     if (*grid) (*grid)->ValidateDischargeState();

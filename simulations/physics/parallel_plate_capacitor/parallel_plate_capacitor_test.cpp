@@ -54,13 +54,38 @@ void DragBy(Player& p, const std::string& object, float dx, float dy) {
   p.Release();
 }
 
+// A slow drag: the finger moves a quarter of a step at a time, `moves` times, as a careful pupil's does.
+void SlowDragBy(Player& p, const std::string& object, float dx, float dy, int moves) {
+  Vec3 s = explore::Camera::Main()->WorldToScreen(Obj(p, object)->Position());
+  float x = s.x, y = p.Height() - s.y;
+  p.Press(explore::FormatFixed(x, 1) + "," + explore::FormatFixed(y, 1));
+  for (int k = 1; k <= moves; ++k) {
+    float t = static_cast<float>(k) / static_cast<float>(moves);
+    p.Move(explore::FormatFixed(x + dx * t, 1) + "," + explore::FormatFixed(y + dy * t, 1));
+  }
+  p.Release();
+}
+
+// The handles follow the finger's whole movement, however slowly it goes.
+TEST(ParallelPlateCapacitor, ASlowDragMovesTheHandlesAsFarAsAQuickOne) {
+  Player pupil("ParallelPlateCapacitor");
+  // An area step is a quarter of the screen's width over 31 steps; 4 steps in 16 moves of a quarter step each.
+  float areaStep = 0.25f * static_cast<float>(pupil.Width()) / 31;
+  SlowDragBy(pupil, "Area handle", 4 * areaStep + 0.5f, 0, 16);
+  EXPECT_TRUE(Shows(pupil, "240 mm²")) << "200 mm² and 4 steps of 10 mm²";
+  // A gap step is 0.4 of the screen's height over 41; 5 steps up (wider) in 20 moves.
+  float gapStep = 0.4f * static_cast<float>(pupil.Height()) / 41;
+  SlowDragBy(pupil, "Gap handle", 0, -5 * gapStep - 0.5f, 20);
+  EXPECT_TRUE(Shows(pupil, "7.0 mm")) << "6.0 mm and 5 steps of 0.2 mm";
+}
+
 TEST(ParallelPlateCapacitor, CapacitanceFollowsAreaAndGapAndPartedPlatesKeepTheirCharge) {
   Player pupil("ParallelPlateCapacitor");
   pupil.Checkpoint("start");
   // Worked by hand: 200 mm² at 6.0 mm gives C = 200e-6 × 8.854188e-12 ÷ 6e-3 = 0.295 pF.
-  EXPECT_TRUE(Shows(pupil, "200mm²"));
-  EXPECT_TRUE(Shows(pupil, "6.0mm"));
-  EXPECT_TRUE(Shows(pupil, "0.30pF"));
+  EXPECT_TRUE(Shows(pupil, "200 mm²"));
+  EXPECT_TRUE(Shows(pupil, "6.0 mm"));
+  EXPECT_TRUE(Shows(pupil, "0.30 pF"));
   EXPECT_TRUE(Shows(pupil, "0.00 V")) << "the battery starts at 0";
 
   pupil.Slide("Battery voltage", 30);
@@ -70,8 +95,8 @@ TEST(ParallelPlateCapacitor, CapacitanceFollowsAreaAndGapAndPartedPlatesKeepThei
   ASSERT_TRUE(model.isPlateConnected());
   EXPECT_FLOAT_EQ(model.GetChargedVolts(), 1.5f);
   // Q = 0.295 pF × 1.5 V = 0.443 pC; U = ½ × 0.295 × 1.5² = 0.332 pJ.
-  EXPECT_TRUE(Shows(pupil, "0.44pC"));
-  EXPECT_TRUE(Shows(pupil, "0.33pJ"));
+  EXPECT_TRUE(Shows(pupil, "0.44 pC"));
+  EXPECT_TRUE(Shows(pupil, "0.33 pJ"));
   // The field runs from the positive top plate down to the negative bottom one.
   EXPECT_TRUE(Obj(pupil, "Top charges/Charge 1")->Active());
   EXPECT_EQ(Sprite(pupil, "Top charges/Charge 1").sprite->name, "kit:art/charge_plus.svg");
@@ -82,11 +107,11 @@ TEST(ParallelPlateCapacitor, CapacitanceFollowsAreaAndGapAndPartedPlatesKeepThei
   // The largest plates, 400 mm², closest together, 2.0 mm: C = 400e-6 × 8.854188e-12 ÷ 2e-3 = 1.77 pF.
   DragBy(pupil, "Area handle", 400, 0);
   DragBy(pupil, "Gap handle", 0, 400);
-  EXPECT_TRUE(Shows(pupil, "400mm²"));
-  EXPECT_TRUE(Shows(pupil, "2.0mm"));
-  EXPECT_TRUE(Shows(pupil, "1.77pF"));
-  EXPECT_TRUE(Shows(pupil, "2.66pC"));
-  EXPECT_TRUE(Shows(pupil, "1.99pJ"));
+  EXPECT_TRUE(Shows(pupil, "400 mm²"));
+  EXPECT_TRUE(Shows(pupil, "2.0 mm"));
+  EXPECT_TRUE(Shows(pupil, "1.77 pF"));
+  EXPECT_TRUE(Shows(pupil, "2.66 pC"));
+  EXPECT_TRUE(Shows(pupil, "1.99 pJ"));
   GridController& top = *Obj(pupil, "Top charges")->Get<GridController>();
   EXPECT_EQ(top.CellPositions.size(), 13u * 25u) << "the fullest grid at 2.66 pC";
 
@@ -97,7 +122,7 @@ TEST(ParallelPlateCapacitor, CapacitanceFollowsAreaAndGapAndPartedPlatesKeepThei
   float yBottom = Obj(pupil, "Bottom plate")->Position().y;
   Probe(pupil, "Red", {0.8f, yTop, 0});
   Probe(pupil, "Black", {0.8f, yBottom, 0});
-  EXPECT_EQ(Reading(pupil), "1.500V");
+  EXPECT_EQ(Reading(pupil), "1.500 V");
   pupil.Checkpoint("charged");
 
   // Parted from the battery and moved 12 steps apart, to 4.4 mm: C = 400e-6 × 8.854188e-12 ÷ 4.4e-3 = 0.80 pF. The
@@ -106,17 +131,17 @@ TEST(ParallelPlateCapacitor, CapacitanceFollowsAreaAndGapAndPartedPlatesKeepThei
   EXPECT_FALSE(model.isPlateConnected());
   float step = 0.4f * static_cast<float>(pupil.Height()) / 41;  // pixels a gap step, as the scene sets it
   DragBy(pupil, "Gap handle", 0, -12 * step + 0.1f);
-  EXPECT_TRUE(Shows(pupil, "4.4mm"));
-  EXPECT_TRUE(Shows(pupil, "0.80pF"));
-  EXPECT_TRUE(Shows(pupil, "2.66pC"));
-  EXPECT_TRUE(Shows(pupil, "4.38pJ"));
-  EXPECT_EQ(Reading(pupil), "3.300V");
+  EXPECT_TRUE(Shows(pupil, "4.4 mm"));
+  EXPECT_TRUE(Shows(pupil, "0.80 pF"));
+  EXPECT_TRUE(Shows(pupil, "2.66 pC"));
+  EXPECT_TRUE(Shows(pupil, "4.38 pJ"));
+  EXPECT_EQ(Reading(pupil), "3.300 V");
   pupil.Checkpoint("parted");
 
   // Probes the other way round read the same voltage with a minus sign.
   Probe(pupil, "Red", {-0.9f, Obj(pupil, "Bottom plate")->Position().y, 0});
   Probe(pupil, "Black", {-0.9f, Obj(pupil, "Top plate")->Position().y, 0});
-  EXPECT_EQ(Reading(pupil), "-3.300V");
+  EXPECT_EQ(Reading(pupil), "-3.300 V");
 
   // Back in its tray the meter and its probes are put away.
   pupil.Drag(At(pupil, "Voltmeter/Meter"), At(pupil, "Meter tray"));
@@ -152,8 +177,8 @@ TEST(ParallelPlateCapacitor, TheBulbEmptiesTheCapacitorWithTheCurrentLeavingTheP
   EXPECT_EQ(model.GetChargedVolts(), 0);
   EXPECT_EQ(top.color.a, 0) << "no current once the capacitor is empty";
   EXPECT_FALSE(Obj(pupil, "Bulb/Glow")->Active());
-  EXPECT_TRUE(Shows(pupil, "0.00pC"));
-  EXPECT_TRUE(Shows(pupil, "0.00pJ"));
+  EXPECT_TRUE(Shows(pupil, "0.00 pC"));
+  EXPECT_TRUE(Shows(pupil, "0.00 pJ"));
   EXPECT_FALSE(Obj(pupil, "Top charges/Charge 1")->Active());
 
   // Charged the other way, the current leaves the bottom plate and comes back along the top wire: it points left.
@@ -181,13 +206,13 @@ TEST(ParallelPlateCapacitor, SignsFollowTheBatteryAndTheHeldVoltageWhateverIsSho
   pupil.Tap("Meter tray");
   Probe(pupil, "Red", Obj(pupil, "Battery top")->Position());
   Probe(pupil, "Black", Obj(pupil, "Battery bottom")->Position());
-  EXPECT_EQ(Reading(pupil), "-1.500V") << "the battery's terminals carry its sign with the switch open";
+  EXPECT_EQ(Reading(pupil), "-1.500 V") << "the battery's terminals carry its sign with the switch open";
 
   float yTop = Obj(pupil, "Top plate")->Position().y;
   float yBottom = Obj(pupil, "Bottom plate")->Position().y;
   Probe(pupil, "Red", {0.6f, yTop, 0});
   Probe(pupil, "Black", {0.6f, yBottom, 0});
-  EXPECT_EQ(Reading(pupil), "1.500V") << "parted plates keep their polarity";
+  EXPECT_EQ(Reading(pupil), "1.500 V") << "parted plates keep their polarity";
 
   // Shown again, the plates' charges are those they hold: positive on top, 0.44 pC worth of symbols.
   pupil.Tap("Plate charges");

@@ -9,6 +9,7 @@ local cartY = -0.4;  // the cart's centre; its deck is 0.3 higher and the road 0
 local roadTop = -0.7;
 local tileWidth = 16;
 local trayY = 3.75;  // where the items stand while they wait
+local trackHalf = 1.8;  // the acceleration bar's track, either side of zero
 local rows = { forces: -2.55, sum: -4.0 };  // the force arrows, below the road
 local labelX = 2.2;
 local labelRise = 0.6;
@@ -118,17 +119,17 @@ local forceLabels = [
       sortingOrder: 6,
     }),
     kit.obj('Load', children=[home(i) for i in std.range(0, 5)] + [item(i) for i in std.range(0, 5)]),
-    speedometer.object('Speedometer', onCart([6.3, 3.9]), 30, [0, 15, 20, 25, 30], minor=[5, 10], size=2.3,
+    speedometer.object('Speedometer', onCart([6.3, 3.9]), 30, [0, 10, 20, 30], minor=[5, 15, 25], size=2.3,
                        order=10),
     kit.obj('Acceleration meter', at=onCart([5.8, 2.05]), children=[
-      kit.obj('Track') + kit.with('SpriteRenderer', { sprite: 'kit:art/force_bar.svg', size: [3.6, 0.3],
+      kit.obj('Track') + kit.with('SpriteRenderer', { sprite: 'kit:art/force_bar.svg', size: [2 * trackHalf, 0.3],
                                                       color: '#FFFFFFB3', sortingOrder: 10 }),
       kit.obj('Zero', at=[0, 0, -0.01]) + kit.with('SpriteRenderer', { sprite: 'kit:art/force_bar.svg',
                                                                        size: [0.04, 0.5], color: '#1B2540',
                                                                        sortingOrder: 12 }),
       kit.obj('Acceleration bar', at=[0, 0, -0.005], scale=[0, 1, 1]) + kit.with('SpriteRenderer', {
         sprite: 'kit:art/force_bar.svg',
-        size: [50, 0.22],
+        size: [trackHalf, 0.22],  // at x scale 1 the bar reaches the track's end
         pivot: [0, 0.5],
         color: '#7C3AED',
         sortingOrder: 11,
@@ -140,9 +141,10 @@ local forceLabels = [
     + arrows.arrow('Left sum', 'Left sum tip', onCart([0, rows.sum]), colours.sum)
     + [
       kit.obj('Sum label point', at=onCart([0, rows.sum - 0.62])),
-      kit.obj('Centre line', at=onCart([0, (rows.forces + rows.sum) / 2])) + kit.with('SpriteRenderer', {
+      // From the force arrows down to the sum's, stopping above the sum's label.
+      kit.obj('Centre line', at=onCart([0, (rows.forces + rows.sum) / 2 + 0.1])) + kit.with('SpriteRenderer', {
         sprite: 'kit:art/force_bar.svg',
-        size: [0.03, 2.4],
+        size: [0.03, 2.0],
         color: '#FFFFFF80',
         sortingOrder: 4,
       }),
@@ -164,5 +166,9 @@ local forceLabels = [
     for it in items
   ] + [
     { text: 'Acceleration (m/s²)', target: 'Acceleration meter', offset: [0, 0.45], width: 220, color: '#1B2540' },
-  ] + speedometer.labels('Speedometer', 30, [0, 15, 20, 25, 30], size=2.3),
+    // The track's ends, as push.h's kAccelerationTrackEnd.
+    { text: '−5', target: 'Acceleration meter', offset: [-trackHalf, -0.4], width: 44, color: '#1B2540' },
+    { text: '5', target: 'Acceleration meter', offset: [trackHalf, -0.4], width: 44, color: '#1B2540' },
+
+  ] + speedometer.labels('Speedometer', 30, [0, 10, 20, 30], size=2.3),
 }

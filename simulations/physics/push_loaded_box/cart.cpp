@@ -218,7 +218,7 @@ void ForceController::OnStep() {
   lastX = clamped;
   bool showA = On(AccelerationToggle);
   if (AccelerationSlide) {
-    AccelerationSlide->SetLocalScale({Acceleration / kAccelerationBarScale, 1, 1});
+    AccelerationSlide->SetLocalScale({AccelerationBar(Acceleration), 1, 1});
     if (Object* parent = AccelerationSlide->Parent()) parent->SetActive(showA);
   }
   if (AccelerationText) {

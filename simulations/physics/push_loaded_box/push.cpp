@@ -1,5 +1,6 @@
 #include "simulations/physics/push_loaded_box/push.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/core/format.h"
@@ -26,7 +27,9 @@ float ShownAcceleration(float v, float lastV, float step) {
   return std::nearbyint(100 * a) / 100;
 }
 
-float NeedleAngle(float speed) { return explore::speedometer::NeedleAngle(speed * speed, kFullSpeed); }
+float AccelerationBar(float acceleration) { return std::clamp(acceleration / kAccelerationTrackEnd, -1.0f, 1.0f); }
+
+float NeedleAngle(float speed) { return explore::speedometer::NeedleAngle(speed, kFullSpeed); }
 
 SliderRange IcyRoadRange(float v) {
   if (v > kPushLimit) return {-1, 0};
@@ -38,6 +41,6 @@ std::string ForceLabel(const std::string& caption, float newtons) {
   return caption + "\n" + explore::FormatGeneral(std::nearbyint(std::fabs(newtons))) + " N";
 }
 
-std::string ForceReadout(float newtons) { return explore::FormatGeneral(std::nearbyint(newtons)) + " Newton"; }
+std::string ForceReadout(float newtons) { return explore::FormatReading(newtons, 0, "N"); }
 
 }  // namespace Acceleration

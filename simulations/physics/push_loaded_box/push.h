@@ -15,8 +15,8 @@ constexpr float kBarPerFull = 100;        // a bar's width for the full force
 constexpr float kMiddleLabelWidth = 500;  // wider bars carry their value on the bar
 constexpr float kNudge = 0.002f;          // force slider steps of the nudge buttons
 constexpr float kRapidNudge = 0.04f;
-constexpr float kAccelerationBarScale = 50;  // m/s² for a bar of x scale 1
-constexpr float kEmptyCart = 1;              // kg: a lighter load counts as no load
+constexpr float kAccelerationTrackEnd = 5;  // m/s² at either end of the acceleration bar's track
+constexpr float kEmptyCart = 1;             // kg: a lighter load counts as no load
 
 // The friction on the load for applied force `force`, normal force `normal`, coefficient `mu` and velocity `v`.
 // Moving, it is the kinetic value against the motion; standing, it holds the load up to the static limit.
@@ -31,7 +31,11 @@ float BarWidth(float newtons, float fullForce);
 // The acceleration shown, rounded to hundredths (half to even), from two x velocities a step apart.
 float ShownAcceleration(float v, float lastV, float step);
 
-// The speedometer needle for a velocity: full deflection at 30 m/s, the needle following the speed's square.
+// The acceleration bar's x scale: 1 reaches the track's right end at kAccelerationTrackEnd, -1 its left end. A
+// larger acceleration holds the bar at the end, as a meter's needle stops at its pin; the read-out gives its value.
+float AccelerationBar(float acceleration);
+
+// The speedometer needle for a velocity: full deflection at 30 m/s, the needle turning in proportion to the speed.
 float NeedleAngle(float speed);
 
 // The force slider's range on an icy road at velocity `v`: past the push limit it may only brake.
@@ -42,7 +46,7 @@ SliderRange IcyRoadRange(float v);
 
 // "Applied Force\n500 N": a caption over the force's magnitude, rounded half to even.
 std::string ForceLabel(const std::string& caption, float newtons);
-// "500 Newton".
+// "500 N": the force to the newton, a space and the unit symbol.
 std::string ForceReadout(float newtons);
 
 }  // namespace Acceleration

@@ -8,6 +8,7 @@
 
 #include "engine/physics_scene/rigidbody3d.h"
 #include "engine/render/camera.h"
+#include "engine/render/sprite_renderer.h"
 #include "engine/scene/world.h"
 #include "engine/ui/rect_layout.h"
 #include "engine/ui/slider.h"
@@ -69,7 +70,7 @@ TEST(PushLoadedBox, FrictionHoldsThenTheCartAcceleratesByFMinusFrictionOverMAndS
   pupil.Press(PushAt(pupil, 0));
   pupil.Move(PushAt(pupil, 0.2f));  // F = 100 N
   pupil.Wait(1);
-  EXPECT_TRUE(Shows(pupil, "100 Newton"));
+  EXPECT_TRUE(Shows(pupil, "100 N"));
   EXPECT_TRUE(Shows(pupil, "Friction Force\n100 N")) << "friction matches the push below the limit";
   EXPECT_TRUE(Shows(pupil, "Sum of Forces\n0 N"));
   EXPECT_NEAR(CartV(pupil), 0, 1e-6f) << "the load stays put";
@@ -81,6 +82,16 @@ TEST(PushLoadedBox, FrictionHoldsThenTheCartAcceleratesByFMinusFrictionOverMAndS
   EXPECT_TRUE(Shows(pupil, "Friction Force\n112 N"));
   EXPECT_TRUE(Shows(pupil, "Sum of Forces\n188 N") || Shows(pupil, "Sum of Forces\n187 N")) << "187.5 N";
   EXPECT_TRUE(Shows(pupil, "1.25 m/s²"));
+  // The arrows are in proportion: from tail to point, 300 N is 300 / 112.5 times as long as the friction.
+  auto reach = [&](const char* bar, const char* tip, bool right) {
+    explore::Rect t = Find(pupil, tip).Get<explore::SpriteRenderer>()->WorldBounds();
+    float tail = Find(pupil, bar).Position().x;
+    return right ? t.x + t.width - tail : tail - t.x;
+  };
+  float applied = reach("Right applied", "Right applied tip", true);
+  float friction = reach("Left friction", "Left friction tip", false);
+  EXPECT_NEAR(applied / friction, 300 / 112.5f, 0.02f);
+  EXPECT_NEAR(applied, 300 / 500.0f * 4, 0.01f) << "the full 500 N is 4 world units long";
   float v1 = Speed(pupil);
   pupil.Wait(2);
   EXPECT_NEAR(Speed(pupil) - v1, 2 * 1.25f, 0.05f) << "the speedometer climbs by a × t";
@@ -93,7 +104,7 @@ TEST(PushLoadedBox, FrictionHoldsThenTheCartAcceleratesByFMinusFrictionOverMAndS
   // Let go: the push springs back and friction alone slows the cart at 112.5 / 150 = 0.75 m/s² until it stops.
   pupil.Release();
   pupil.Wait(0.5f);
-  EXPECT_TRUE(Shows(pupil, "0 Newton"));
+  EXPECT_TRUE(Shows(pupil, "0 N"));
   EXPECT_TRUE(Shows(pupil, "-0.75 m/s²"));
   pupil.Wait(6);
   float x = CartX(pupil);

@@ -29,13 +29,19 @@ TEST(PushFriction, StaticUpToTheLimitThenKineticAgainstTheMotion) {
 TEST(PushReadouts, BarsAccelerationNeedleAndLabels) {
   EXPECT_FLOAT_EQ(BarWidth(-250, 500), 50);
   EXPECT_FLOAT_EQ(ShownAcceleration(0.02468f, 0, 0.02f), 1.23f);
+  EXPECT_FLOAT_EQ(AccelerationBar(1.25f), 0.25f);
+  EXPECT_FLOAT_EQ(AccelerationBar(-0.75f), -0.15f);
+  EXPECT_FLOAT_EQ(AccelerationBar(20), 1) << "500 N on the 25 kg sack stays on its track";
+  EXPECT_FLOAT_EQ(AccelerationBar(-20), -1);
   EXPECT_FLOAT_EQ(NeedleAngle(0), 359);
-  EXPECT_FLOAT_EQ(NeedleAngle(15), 314) << "half the full speed at a quarter of the sweep";
+  EXPECT_FLOAT_EQ(NeedleAngle(15), 269) << "half the full speed at half the sweep";
+  EXPECT_FLOAT_EQ(NeedleAngle(5), 329) << "a linear dial: 5 m/s is a sixth of the sweep";
   EXPECT_FLOAT_EQ(NeedleAngle(-30), 179);
   EXPECT_FLOAT_EQ(NeedleAngle(40), 179);
   EXPECT_EQ(ForceLabel("Applied Force", -250.4f), "Applied Force\n250 N");
   EXPECT_EQ(ForceLabel("Sum of Forces", 0.5f), "Sum of Forces\n0 N") << "half to even";
-  EXPECT_EQ(ForceReadout(-500), "-500 Newton");
+  EXPECT_EQ(ForceReadout(-500), "-500 N");
+  EXPECT_EQ(ForceReadout(396.6f), "397 N");
   EXPECT_EQ(IcyRoadRange(31).max, 0) << "past the limit the push may only brake";
   EXPECT_EQ(IcyRoadRange(-31).min, 0);
   EXPECT_EQ(IcyRoadRange(10).min, -1);

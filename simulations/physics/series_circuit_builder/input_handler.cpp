@@ -52,6 +52,7 @@ void InputHandler::Press(CircuitItem& part, AnchorPointsItem* end, explore::Vec2
   if (lastPressed_ && hub) hub->HideSelectionLayout();
   part_ = Ref<CircuitItem>(&part);
   end_ = Ref<AnchorPointsItem>(end);
+  carried_ = end ? Ref<CircuitItem>() : part_;
   lastPressed_ = part_;
   Vec3 hit = PointerWorld(screen);
   offset_ = DraggedPosition() - hit;
@@ -65,6 +66,7 @@ void InputHandler::SetDragTarget(CircuitItem& part) {
   if (lastPressed_ && lastPressed_.Get() != &part && hub) hub->HideSelectionLayout();
   part_ = Ref<CircuitItem>(&part);
   end_.Reset();
+  carried_ = part_;
   lastPressed_ = part_;
   offset_ = {};
   initialPos_ = part.Owner().Position();
@@ -111,8 +113,9 @@ bool InputHandler::Pull(AnchorPointsItem& end, AnchorPointsItem& onto) {
   if (!part || !hub) return false;
   Vec3 delta = onto.CenterPoint() - end.CenterPoint();
   delta.z = 0;
-  if (end.IsAttachedToWire() && !end.IsConnectedToAnotherAnchor()) {
-    // A free wire end, dragged or not, goes onto its partner itself: no gap is ever joined.
+  if (end.IsAttachedToWire() && !end.IsConnectedToAnotherAnchor() && carried_.Get() != part) {
+    // A free wire end, dragged or not, goes onto its partner itself: no gap is ever joined. A wire carried whole
+    // keeps its shape instead and is pulled along with its end, as any other part is, so it is never left bent.
     end.Owner().Translate(delta);
     part->AdjustLineRendererToAnchorPoints();
     return true;
@@ -156,6 +159,7 @@ void InputHandler::Release() {
   if (part->CenterPoint().x <= leftLimit_XVal) {
     part_.Reset();
     end_.Reset();
+    carried_.Reset();
     lastPressed_.Reset();
     search_ = {};
     if (hub) hub->Delete(*part);
@@ -174,6 +178,7 @@ void InputHandler::Release() {
       if (FlatDistance(end->CenterPoint(), onto->CenterPoint()) < kCoincident) hub->Join(*end, *onto);
   }
   search_ = {};
+  carried_.Reset();
   if (tap && hub) hub->ShowSelectionLayout(*part);
 }
 

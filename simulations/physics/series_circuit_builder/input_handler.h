@@ -48,6 +48,7 @@ class InputHandler : public explore::Component {
 
   Ref<CircuitItem> part_;      // the part being dragged
   Ref<AnchorPointsItem> end_;  // the end point pressed, if the press was on one
+  Ref<CircuitItem> carried_;   // the part carried whole (pressed on its body, or fresh from the palette)
   Ref<CircuitItem> lastPressed_;
   explore::Vec3 offset_;
   explore::Vec3 initialPos_;

@@ -23,7 +23,7 @@ local valuePanel(name, caption, range, value, unit, extra=[]) = kit.obj(name + '
     incrementalBtn: kit.ref('More ' + name),
     decrementalBtn: kit.ref('Less ' + name),
     ValueText: kit.ref(name + '/Value'),
-    unit: ' ' + unit,
+    unit: unit,
     voltage: name == 'Voltage',
   });
 
@@ -61,8 +61,8 @@ local valuePanel(name, caption, range, value, unit, extra=[]) = kit.obj(name + '
              size=kit.theme.type.small, color=kit.theme.muted),
     kit.obj('Chosen', children=[
       kit.text('Part name', '', kit.rect(size=[card, 40]), style='bold', wrap=false),
-      valuePanel('Resistance', 'Resistance', [1, 50], 6, 'ohms'),
-      valuePanel('Voltage', 'Voltage', [0, 60], 12, 'volts', extra=[
+      valuePanel('Resistance', 'Resistance', [1, 50], 6, 'Ω'),
+      valuePanel('Voltage', 'Voltage', [0, 60], 12, 'V', extra=[
         kit.button('Reverse', 'Reverse', kit.rect(size=[card, 64]),
                    onClick=[kit.call('Panels', 'OnReverse')], color=kit.theme.subject.physics),
       ]),

@@ -99,15 +99,15 @@ TEST(SeriesCircuitBuilder, AClosedLoopLightsItsBulbAsOhmsLawSays) {
   lab.pupil.Tap(lab.At(bulb.Owner().Position() + Vec3{0, 0.6f, 0}));
   lab.pupil.Frames(1);
   EXPECT_TRUE(lab.Texts("Bulb"));
-  EXPECT_TRUE(lab.Texts("6.0 ohms"));
+  EXPECT_TRUE(lab.Texts("6.0 Ω"));
   lab.pupil.Slide("Resistance", 3.4f);
   lab.pupil.Wait(0.1f);
-  EXPECT_TRUE(lab.Texts("4.0 ohms"));
+  EXPECT_TRUE(lab.Texts("4.0 Ω"));
   EXPECT_FLOAT_EQ(bulb.Resistance, 4);
   EXPECT_FLOAT_EQ(bulb.Power, 36) << "12 V over 4 ohms: 3 A";
   lab.pupil.Tap("More Resistance");
   lab.pupil.Wait(0.1f);
-  EXPECT_TRUE(lab.Texts("4.1 ohms")) << "the step is not rounded";
+  EXPECT_TRUE(lab.Texts("4.1 Ω")) << "the step is not rounded";
   EXPECT_NEAR(bulb.Resistance, 4.1f, 1e-5f);
   lab.pupil.Checkpoint("panel");
 
@@ -137,7 +137,7 @@ TEST(SeriesCircuitBuilder, BatteriesCountWithTheirSignAndTheSwitchOpensTheLoop) 
 
   lab.pupil.Tap(lab.At(b.Owner().Position()));
   lab.pupil.Frames(1);
-  EXPECT_TRUE(lab.Texts("12.0 volts"));
+  EXPECT_TRUE(lab.Texts("12.0 V"));
   lab.pupil.Tap("Reverse");
   EXPECT_TRUE(b._spriteRenderer->flipX) << "the picture turns round";
   EXPECT_FLOAT_EQ(bulb.Power, 0) << "two 12 V batteries against each other drive nothing";
@@ -159,11 +159,11 @@ TEST(SeriesCircuitBuilder, BatteriesCountWithTheirSignAndTheSwitchOpensTheLoop) 
   // Each tap on the switch flips it and its status line; the bulb goes dark and comes back as bright.
   lab.pupil.Tap(lab.At(s.Owner().Position()));
   EXPECT_FALSE(s.isOn);
-  EXPECT_TRUE(lab.Texts("The Switch is Off"));
+  EXPECT_TRUE(lab.Texts("The switch is off"));
   EXPECT_FALSE(GlowOf(bulb).lit);
   lab.pupil.Checkpoint("switch");
   lab.pupil.Tap(lab.At(s.Owner().Position()));
-  EXPECT_TRUE(lab.Texts("The Switch is On"));
+  EXPECT_TRUE(lab.Texts("The switch is on"));
   EXPECT_NEAR(GlowOf(bulb).alpha, 0.45f, 1e-5f);
 }
 
@@ -194,6 +194,30 @@ TEST(SeriesCircuitBuilder, AWireEndLeftNearAFreeEndIsMovedOntoItBeforeJoining) {
   EXPECT_TRUE(Joined(nearEnd, *battery._anchorPointRight));
   EXPECT_LT(Flat(nearEnd.CenterPoint(), terminal), 1e-4f);
   EXPECT_EQ(battery.Owner().Position().x, 0) << "the battery stays where it was";
+}
+
+// A wire carried whole, fresh from the palette, snaps to an end it passes as any part does, and keeps its shape
+// when carried on: it is never left bent.
+TEST(SeriesCircuitBuilder, AWireCarriedPastAnEndKeepsItsShape) {
+  Lab lab;
+  CircuitItem& battery = lab.Take("Battery", {0, -2, 0});
+  CircuitItem& first = lab.Take("Wire", {4, 2.5f, 0});
+  Vec3 shape = first._anchorPointRight->CenterPoint() - first._anchorPointLeft->CenterPoint();
+  Vec3 leftOffset = first._anchorPointLeft->CenterPoint() - first.CenterPoint();
+
+  Vec3 terminal = battery._anchorPointRight->CenterPoint();
+  lab.pupil.Press("Wire button");
+  lab.pupil.Move(lab.At(terminal - leftOffset + Vec3{0.2f, 0.1f, 0}));  // its left end in reach of the terminal
+  lab.pupil.Frames(2);
+  CircuitItem& wire = *GameController::Instance()->Items().back();
+  lab.pupil.Move(lab.At({3, -3.5f, 0}));  // and on, away from it
+  lab.pupil.Frames(2);
+  lab.pupil.Release();
+  lab.pupil.Frames(2);
+  Vec3 now = wire._anchorPointRight->CenterPoint() - wire._anchorPointLeft->CenterPoint();
+  EXPECT_NEAR(now.x, shape.x, 1e-3f) << "as long as it came from the palette";
+  EXPECT_NEAR(now.y, shape.y, 1e-3f) << "and as straight";
+  EXPECT_FALSE(wire._anchorPointLeft->IsConnectedToAnotherAnchor());
 }
 
 }  // namespace

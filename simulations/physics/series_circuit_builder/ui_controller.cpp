@@ -61,7 +61,7 @@ void ValueLayout::SetRefAction(CircuitItem& item) {
 }
 
 void ValueLayout::ShowValue() {
-  if (ValueText && ValueSlider) ValueText->SetText(explore::FormatFixed(ValueSlider->Value(), 1) + unit);
+  if (ValueText && ValueSlider) ValueText->SetText(explore::FormatReading(ValueSlider->Value(), 1, unit));
 }
 
 void ValueLayout::OnValueChanged(float value) {
@@ -141,7 +141,7 @@ void UiController::ShowLayoutFor(CircuitItem& item) {
   if (isSwitch) {
     // Opening a switch's panel flips it: every tap on a switch toggles it.
     item.UpdateSwitchStatus(!item.isOn);
-    if (_switchStatusText) _switchStatusText->SetText(item.isOn ? "The Switch is On" : "The Switch is Off");
+    if (_switchStatusText) _switchStatusText->SetText(item.isOn ? "The switch is on" : "The switch is off");
   }
   PlaceOutline(item);
   Show(_selectionOutlineObj, true);

@@ -22,7 +22,7 @@ class ValueLayout : public explore::Component {
   Ref<explore::Button> incrementalBtn;
   Ref<explore::Button> decrementalBtn;
   Ref<explore::Label> ValueText;
-  std::string unit;      // after the value, as in "12.0 volts"
+  std::string unit;      // the unit symbol after the value, as in "12.0 V"
   bool voltage = false;  // edits a battery's voltage, else a resistance
   bool roundVal = true;
 

@@ -6,24 +6,29 @@ local speedometer = import 'simulations/common/speedometer.libsonnet';
 local ropeY = -1.2;
 local cartY = -1.37;
 local groundTop = -1.97;
-local knotSpacing = 1.0;
-local firstKnot = 1.7;
-local hand = 0.27;  // a member's hands are its origin; its picture sits this far behind them
+// The teams stand close along the rope, so that a member on the last knot still stands on the stage when the cart
+// has rolled its full travel (forces.h's kTravel, 4.6 m) towards its team.
+local knotSpacing = 0.75;
+local firstKnot = 1.3;
+local travel = 4.6;
+local stopX = travel + 1.0 + 0.15;  // the cart's half length and the post's half width beyond the travel
+local hand = 0.27;  // a member's hands are its origin; its picture sits this far behind them (team.h's kHand)
 local homeY = 3.0;
 local powers = [30, 70, 100, 150];
-local rows = { blue: 1.55, red: 0.95, sum: 0.35 };
+// The bars' rows, far enough apart that a value label between two rows clears the arrow tips on either side.
+local rows = { blue: 1.95, red: 1.15, sum: 0.35 };
 local dialRadius = 0.56;
 
 local team(colour, sign) = [
   local name = '%s %d N' % [if colour == 'blue' then 'Blue' else 'Red', powers[i]];
-  kit.obj(name, at=[sign * (3.8 + 1.1 * (3 - i)), homeY], tag='MoveAble', children=[
+  kit.obj(name, at=[sign * (3.0 + 1.5 * (3 - i)), homeY], tag='MoveAble', children=[
     kit.obj('Pose %d' % k, at=[-sign * hand, 0], active=k == 0) + kit.with('SpriteRenderer', {
       sprite: 'art/%s_%d.svg' % [colour, k],
       size: [0.9, 1.53],
       sortingOrder: 6,
     })
     for k in [0, 1, 2]
-  ]) + kit.with('Info', { manType: if colour == 'blue' then 'BlueMan' else 'RedMan', Power: powers[i] })
+  ] + [kit.obj('Label point', at=[-sign * hand, 0.95])]) + kit.with('Info', { manType: if colour == 'blue' then 'BlueMan' else 'RedMan', Power: powers[i] })
   + kit.with('BoxCollider2D', { isTrigger: true, offset: [-sign * hand, 0], size: [0.9, 1.5] })
   for i in [0, 1, 2, 3]
 ];
@@ -42,7 +47,7 @@ local bar(name, y, colour, tip, anchor) =
 
 {
   labels: [
-    { text: '%d N' % powers[i], target: '%s %d N' % [t.name, powers[i]], offset: [-t.sign * hand, 0.95], width: 90 }
+    { text: '%d N' % powers[i], target: '%s %d N/Label point' % [t.name, powers[i]], offset: [0, 0], width: 90 }
     for t in [{ name: 'Blue', sign: -1 }, { name: 'Red', sign: 1 }]
     for i in [0, 1, 2, 3]
   ] + [
@@ -50,32 +55,40 @@ local bar(name, y, colour, tip, anchor) =
     { text: 'Red team', target: 'Red force', offset: [-6.6, 0], width: 150, color: '#FCA5A5' },
     { text: 'Resultant', target: 'Resultant force', offset: [-6.6, 0], width: 150, color: '#FDE68A' },
     { text: '90 kg', target: 'Cart', offset: [0, 0.02], width: 80, color: '#451A03' },
-  ] + speedometer.labels('Speedometer', 5, [0, 2.5, 4, 5], size=2.3),
+  ] + speedometer.labels('Speedometer', 5, [0, 1, 2, 3, 4, 5], size=2.2),
 
   // Value read-outs, set by the cart's force controller.
   values: [
-    { name: 'Blue value', target: 'Blue value point', offset: [0, 0.42] },
-    { name: 'Red value', target: 'Red value point', offset: [0, 0.42] },
-    { name: 'Resultant value', target: 'Resultant value point', offset: [0, 0.42] },
-    { name: 'Cart value', target: 'Cart', offset: [0, 0.95] },
+    { name: 'Blue value', target: 'Blue value point', offset: [0, 0.45] },
+    { name: 'Red value', target: 'Red value point', offset: [0, 0.45] },
+    { name: 'Resultant value', target: 'Resultant value point', offset: [0, 0.45] },
+    { name: 'Cart value', target: 'Cart', offset: [0, -0.95] },  // on the ground under the cart
   ],
 
   objects: [
-    kit.obj('Ground', at=[0, groundTop - 1.25]) + kit.with('SpriteRenderer', {
+    kit.obj('Ground', at=[0, groundTop - 1.85]) + kit.with('SpriteRenderer', {
       sprite: 'art/ground.svg',
-      size: [26, 2.5],
+      size: [26, 3.7],
       sortingOrder: 0,
     }),
-    kit.obj('Left stop', at=[-3.3, groundTop + 0.4]) + kit.with('SpriteRenderer', {
+    // The soil goes on down to the stage's foot at every screen shape.
+    kit.obj('Soil', at=[0, groundTop - 3.7 - 3]) + kit.with('SpriteRenderer', {
+      sprite: 'kit:art/force_bar.svg',
+      size: [26, 6.02],
+      color: '#5C4424',
+      sortingOrder: 0,
+    }),
+    // The posts that end the track; the force controller holds the cart at them.
+    kit.obj('Left stop', at=[-stopX, groundTop + 0.4]) + kit.with('SpriteRenderer', {
       sprite: 'art/stop.svg',
       size: [0.3, 0.8],
       sortingOrder: 1,
-    }) + kit.with('BoxCollider2D', { size: [0.3, 0.8], friction: 0 }),
-    kit.obj('Right stop', at=[3.3, groundTop + 0.4]) + kit.with('SpriteRenderer', {
+    }),
+    kit.obj('Right stop', at=[stopX, groundTop + 0.4]) + kit.with('SpriteRenderer', {
       sprite: 'art/stop.svg',
       size: [0.3, 0.8],
       sortingOrder: 1,
-    }) + kit.with('BoxCollider2D', { size: [0.3, 0.8], friction: 0 }),
+    }),
     kit.obj('Cart', at=[0, cartY]) + kit.with('SpriteRenderer', {
       sprite: 'art/cart.svg',
       size: [2.0, 1.2],
@@ -106,7 +119,7 @@ local bar(name, y, colour, tip, anchor) =
     // The rope is drawn through the cart and keeps its offset from it; the knots ride on it.
     kit.obj('Rope', at=[0, ropeY], children=knots('Blue', -1) + knots('Red', 1)) + kit.with('SpriteRenderer', {
       sprite: 'art/rope.svg',
-      size: [10.4, 0.14],
+      size: [2 * (firstKnot + 3 * knotSpacing + 0.6), 0.14],
       sortingOrder: 2,
     }) + kit.with('RopeController', { target: kit.ref('Cart') }),
     kit.obj('Blue team', children=team('blue', -1)),
@@ -126,7 +139,7 @@ local bar(name, y, colour, tip, anchor) =
       BlueMen: [kit.ref('Blue %d N' % p) for p in powers],
       RedMen: [kit.ref('Red %d N' % p) for p in powers],
     }),
-    speedometer.object('Speedometer', [0, 3.3], 5, [0, 2.5, 4, 5], minor=[1, 2, 3, 3.5, 4.5], size=2.3),
+    speedometer.object('Speedometer', [0, 3.8], 5, [0, 1, 2, 3, 4, 5], minor=[0.5, 1.5, 2.5, 3.5, 4.5], size=2.2),
   ] + bar('Blue force', rows.blue, '#3B82F6', 'Blue tip', 'Blue value point')
   + bar('Red force', rows.red, '#EF4444', 'Red tip', 'Red value point')
   + bar('Resultant force', rows.sum, '#FBBF24', 'Resultant tip', 'Resultant value point'),

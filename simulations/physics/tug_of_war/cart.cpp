@@ -51,26 +51,46 @@ float ForceController::SquadPower(const explore::Object* squad) {
   return sum;
 }
 
+float ForceController::Offset() const { return rb ? rb->Owner().Position().x - OriginalPos.x : 0; }
+
 float ForceController::CalculateNetForce() {
   float blue = SquadPower(BlueMenSquad.Get());
   float red = SquadPower(RedMenSquad.Get());
   BarTargets bars = Bars(blue, red);
+  // Against a stop post the post's push cancels the resultant.
+  bool pinned = HasStarted && Pinned(Offset(), NetForce(blue, red));
+  if (pinned) bars.sum = 0;
+  float resultant = pinned ? 0 : std::fabs(red - blue);
   MoveBar(SumForceVector.Get(), bars.sum);
   MoveBar(LeftForceVector.Get(), bars.left);
   MoveBar(RightForceVector.Get(), bars.right);
   bool values = ValuesToggle && ValuesToggle->IsOn();
   ShowLabel(_LeftPower, values, ForceText(blue));
   ShowLabel(_RightPower, values, ForceText(red));
-  ShowLabel(_AvgPower1, values, ForceText(std::fabs(red - blue)));
-  ShowLabel(_AvgPower2, values, ForceText(std::fabs(red - blue)));
+  ShowLabel(_AvgPower1, values, ForceText(resultant));
+  ShowLabel(_AvgPower2, values, ForceText(resultant));
   if (meter && MeterToggle) meter->SetActive(MeterToggle->IsOn());
-  return NetForce(blue, red);
+  return pinned ? 0 : NetForce(blue, red);
+}
+
+void ForceController::SettleBars() {
+  BarTargets bars = Bars(SquadPower(BlueMenSquad.Get()), SquadPower(RedMenSquad.Get()));
+  for (auto [bar, x] : {std::pair{SumForceVector.Get(), bars.sum}, std::pair{LeftForceVector.Get(), bars.left},
+                        std::pair{RightForceVector.Get(), bars.right}})
+    if (bar) bar->SetLocalScale({x, kBarHeight, 1});
 }
 
 void ForceController::OnStep() {
   float force = CalculateNetForce();
   if (rb) {
     if (HasStarted) {
+      // The stop posts end the track: a cart that reaches one stays there until a pull takes it back.
+      float offset = Offset();
+      if (std::fabs(offset) >= kTravel && offset * rb->Velocity().x > 0) {
+        rb->SetVelocity({0, 0});
+        Vec3 p = rb->Owner().Position();
+        rb->Owner().SetPosition({OriginalPos.x + (offset > 0 ? kTravel : -kTravel), p.y, p.z});
+      }
       rb->AddForce({force, 0});
     } else {
       // Held where it started: the body stays dynamic, so it is placed and stilled every step instead.
@@ -80,7 +100,7 @@ void ForceController::OnStep() {
   }
   if (Needle && rb) {
     explore::Vec2 v = rb->Velocity();
-    Needle->SetLocalAngle(NeedleAngle(v.x * v.x + v.y * v.y));
+    Needle->SetLocalAngle(NeedleAngle(v.Length()));
   }
 }
 
@@ -101,7 +121,10 @@ void UIController::OnReset() {
   for (const auto& info : infos)
     if (info) info->Restart();
   if (RC) RC->Restart();
-  if (FC) FC->Restart();
+  if (FC) {
+    FC->Restart();
+    FC->SettleBars();
+  }
 }
 
 void UIController::OnResetLimited() {

@@ -35,9 +35,13 @@ class ForceController : public explore::Component {
   void StartSimulation() { HasStarted = true; }
   void Restart() { HasStarted = false; }
   float CalculateNetForce();
+  // Sets the bars to the present pulls at once, without their growing or shrinking: after "Reset all" nobody pulls
+  // and no arrow is left on the screen.
+  void SettleBars();
 
  private:
   static float SquadPower(const explore::Object* squad);
+  float Offset() const;  // metres from the start, towards red
 };
 
 // Keeps the rope at its first offset from the cart.

@@ -12,6 +12,6 @@ float StepBar(float current, float target, float maxStep) {
   return current + (target > current ? maxStep : -maxStep);
 }
 
-std::string ForceText(float newtons) { return explore::FormatGeneral(newtons) + "N"; }
+std::string ForceText(float newtons) { return explore::FormatReading(newtons, 0, "N"); }
 
 }  // namespace Basics

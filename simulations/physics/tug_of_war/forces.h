@@ -13,6 +13,8 @@ constexpr float kBarLength = 2;       // a bar's x scale for kForceScale newtons
 constexpr float kBarRate = 2;         // x scale a bar may change per second
 constexpr float kBarHeight = 3;       // a bar's y scale
 constexpr float kFullScaleSpeed = 5;  // m/s at the end of the speedometer's dial
+// Metres the cart may roll either way before a stop post holds it: enough for 1 m/s² to carry it 4.5 m in 3 s.
+constexpr float kTravel = 4.6f;
 
 // The force on the cart's body: positive towards the red team.
 constexpr float NetForce(float blue, float red) { return (red - blue) / kForceScale; }
@@ -25,17 +27,21 @@ constexpr BarTargets Bars(float blue, float red) {
           kBarLength * (red / kForceScale)};
 }
 
+// Whether the cart, `offset` metres from its start, stands against a stop post while the resultant `net` pulls it
+// into the post: the post then pushes back as hard, so nothing is left unbalanced.
+constexpr bool Pinned(float offset, float net) {
+  return (offset >= kTravel && net > 0) || (offset <= -kTravel && net < 0);
+}
+
 // A bar's x scale moves towards its target by at most `maxStep`, landing when closer than that.
 float StepBar(float current, float target, float maxStep);
 
-// The speedometer needle follows the square of the speed: 0 at rest, a quarter of the sweep at half speed.
-inline float NeedleAngle(float speedSquared) {
-  return explore::speedometer::NeedleAngle(speedSquared, kFullScaleSpeed);
-}
+// The speedometer needle turns in proportion to the speed: 0 at rest, half the sweep at half the dial's speed.
+inline float NeedleAngle(float speed) { return explore::speedometer::NeedleAngle(speed, kFullScaleSpeed); }
 // The speed a needle angle reads on the dial.
 inline float DialSpeed(float angle) { return explore::speedometer::DialSpeed(angle, kFullScaleSpeed); }
 
-// "150N": the value in plain shortest form and the unit.
+// "150 N": the value to the newton, a space and the unit.
 std::string ForceText(float newtons);
 
 }  // namespace Basics

@@ -42,4 +42,5 @@ local values = kit.canvas('Value labels', order=2, children=[
              color=kit.theme.muted, wrap=false),
     kit.text('Law', 'a = F ÷ m', kit.rect(size=[252, 32]), style='bold', color=kit.theme.subject.physics),
   ],
+  stageSize=[18, 10.125],
 )

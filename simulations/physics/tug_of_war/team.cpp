@@ -16,6 +16,16 @@ void Info::ShowPose() {
     pose = fc && fc->HasStarted ? 2 : 1;
   }
   for (size_t i = 0; i < 3; ++i) o.Child(i).SetActive(static_cast<int>(i) == pose);
+  if (o.ChildCount() > 3) o.Child(3).SetLocalPosition(LabelPlace());
+}
+
+explore::Vec3 Info::LabelPlace() const {
+  float behind = manType == ManType::BlueMan ? kHand : -kHand;  // the picture's middle, behind the hands
+  if (!EngagedNode) return {behind, kLabelAbove, 0};
+  // On the rope the team stands close: the values go under the feet, on knots 1 and 3 a row lower than on 2 and 4.
+  const std::string& knot = EngagedNode->Name();
+  bool odd = !knot.empty() && (knot.back() - '0') % 2 == 1;
+  return {behind, odd ? kLabelBelowFar : kLabelBelow, 0};
 }
 
 }  // namespace Basics

@@ -1,6 +1,7 @@
 #pragma once
 // The two teams: members dragged onto the knots of the rope, each showing one of three poses, and the drag that
 // snaps them there.
+#include <string>
 #include <vector>
 
 #include "engine/scene/schema.h"
@@ -10,6 +11,11 @@ namespace Basics {
 
 enum class ManType { BlueMan, RedMan };
 
+constexpr float kHand = 0.27f;           // a member's hands are its origin; its picture sits this far behind them
+constexpr float kLabelAbove = 0.95f;     // its value over its head, at home
+constexpr float kLabelBelow = -1.1f;     // and on the rope, on the ground under its feet
+constexpr float kLabelBelowFar = -1.6f;  // the lower of the two rows there
+
 // A team member: its pull, and its poses as its first three children (off the rope, holding it, pulling).
 class Info : public explore::node_snap::Piece {
  public:
@@ -17,6 +23,8 @@ class Info : public explore::node_snap::Piece {
   float Power = 0;                     // newtons
 
   int Kind() const override { return static_cast<int>(manType); }
+  // Where its value label stands, from its hands: its fourth child "Label point" is kept there.
+  explore::Vec3 LabelPlace() const;
 
  protected:
   void ShowPose() override;

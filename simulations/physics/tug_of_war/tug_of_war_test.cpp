@@ -17,8 +17,6 @@ namespace {
 using explore::Player;
 using explore::Vec3;
 
-constexpr float kHand = 0.27f;  // a member's picture, and so where a finger takes it, sits this far behind its hands
-
 std::string Pixel(Player& p, Vec3 w) {
   Vec3 s = explore::Camera::Main()->WorldToScreen(w);
   return std::to_string(s.x) + "," + std::to_string(p.Height() - s.y);
@@ -50,9 +48,9 @@ TEST(TugOfWar, TheResultantAcceleratesTheCartByFOverM) {
   pupil.Wait(2);  // the bars grow to their lengths
 
   // Worked by hand: 150 N - 70 N = 80 N towards red; a = 80 N / 90 kg = 0.889 m/s².
-  EXPECT_TRUE(Shows(pupil, "150N"));
-  EXPECT_TRUE(Shows(pupil, "70N"));
-  EXPECT_TRUE(Shows(pupil, "80N"));
+  EXPECT_TRUE(Shows(pupil, "150 N"));
+  EXPECT_TRUE(Shows(pupil, "70 N"));
+  EXPECT_TRUE(Shows(pupil, "80 N"));
   EXPECT_NEAR(pupil.GetWorld().Find("Resultant force")->LocalScale().x, 2 * 80 / 90.0f, 1e-3f);
   EXPECT_EQ(At(pupil, "Cart").x, 0) << "held until the start";
   EXPECT_NEAR(Speedometer(pupil), 0, 1e-3f);
@@ -76,6 +74,9 @@ TEST(TugOfWar, TheResultantAcceleratesTheCartByFOverM) {
   pupil.Frames(3);
   EXPECT_FALSE(Member(pupil, "Red 150 N").EngagedNode);
   EXPECT_FALSE(Member(pupil, "Blue 70 N").EngagedNode);
+  // Nobody pulls: no arrow is left, at once.
+  for (const char* tip : {"Red tip", "Blue tip", "Resultant tip"}) EXPECT_FALSE(pupil.GetWorld().Find(tip)) << tip;
+  EXPECT_EQ(pupil.GetWorld().Find("Red force")->LocalScale().x, 0);
   pupil.Checkpoint("reset");
 }
 
@@ -91,7 +92,7 @@ TEST(TugOfWar, EqualPullsLeaveTheCartStandingAndStrayDropsGoHome) {
   EXPECT_EQ(pupil.GetWorld().Find("Resultant force")->LocalScale().x, 0);
   EXPECT_FALSE(pupil.GetWorld().Find("Resultant tip")) << "no arrow for no resultant";
   EXPECT_FALSE(pupil.GetWorld().Find("Resultant value point")) << "nor a value on the bar";
-  EXPECT_TRUE(Shows(pupil, "0N")) << "the cart reads no resultant";
+  EXPECT_TRUE(Shows(pupil, "0 N")) << "the cart reads no resultant";
   pupil.Checkpoint("balanced");
 
   // A quick tap on a member on the rope sends it home; so does a drop far from any knot.
@@ -108,6 +109,39 @@ TEST(TugOfWar, EqualPullsLeaveTheCartStandingAndStrayDropsGoHome) {
   PutOn(pupil, "Red 30 N", "Red knot 3");
   ASSERT_TRUE(Member(pupil, "Red 30 N").EngagedNode);
   EXPECT_NE(Member(pupil, "Red 30 N").EngagedNode->Name(), "Red knot 3");
+}
+
+// By hand: 70 + 150 = 220 N against 30 + 100 = 130 N leaves 90 N on 90 kg, a = 1 m/s². From rest the cart rolls
+// s = ½ a t² = 4.5 m in 3 s and reaches v = a t = 3 m/s; then a stop post holds it, pushing back as hard as the
+// resultant pulls, so the cart shows no unbalanced force.
+TEST(TugOfWar, TheCartRollsItsFullRunUntilAStopPostBalancesThePull) {
+  Player pupil("TugOfWar");
+  PutOn(pupil, "Red 150 N", "Red knot 1");
+  PutOn(pupil, "Red 70 N", "Red knot 2");
+  PutOn(pupil, "Blue 100 N", "Blue knot 1");
+  PutOn(pupil, "Blue 30 N", "Blue knot 2");
+  pupil.Wait(2);
+  EXPECT_TRUE(Shows(pupil, "90 N"));
+  pupil.Tap("Start");
+  pupil.Wait(3);
+  EXPECT_NEAR(At(pupil, "Cart").x, 4.5f, 0.1f) << "½ × 1 m/s² × (3 s)²";
+  EXPECT_NEAR(Speedometer(pupil), 3, 0.05f) << "1 m/s² × 3 s";
+  EXPECT_GT(At(pupil, "Red 70 N").x, At(pupil, "Red knot 2").x - 1e-3f) << "still riding on its knot";
+  pupil.Checkpoint("full run");
+
+  pupil.Wait(1.5f);
+  EXPECT_NEAR(At(pupil, "Cart").x, kTravel, 1e-3f) << "held at the post";
+  EXPECT_NEAR(Speedometer(pupil), 0, 1e-3f);
+  EXPECT_NEAR(pupil.GetWorld().Find("Resultant force")->LocalScale().x, 0, 1e-4f) << "no unbalanced force";
+  EXPECT_FALSE(pupil.GetWorld().Find("Resultant tip"));
+  EXPECT_TRUE(Shows(pupil, "0 N")) << "the cart's resultant";
+  EXPECT_TRUE(Shows(pupil, "220 N")) << "the teams still pull";
+  pupil.Checkpoint("at the post");
+
+  // Lifting the red 150 N member off leaves blue ahead by 60 N: the cart leaves the post the other way.
+  pupil.Drag("Red 150 N", Pixel(pupil, {6, 3.5f, 0}));
+  pupil.Wait(1);
+  EXPECT_LT(At(pupil, "Cart").x, kTravel - 0.1f);
 }
 
 }  // namespace
