@@ -39,6 +39,18 @@ Vec2 DragStep(Vec2 velocity, float diameter, float mass, float step, float dragC
 // The drag force on the ball at this velocity (newtons).
 Vec2 DragForce(Vec2 velocity, float diameter, float dragCoefficient = kSphereDrag, float airDensity = kAirDensity);
 
+// One physics step of flight under gravity and quadratic drag, a = g − (½ C ρ A / m) |v| v, integrated finely
+// (fourth-order steps, `substeps` to the step): how far the ball moves and its velocity at the end of the step.
+struct Motion {
+  Vec2 displacement;
+  Vec2 velocity;
+};
+constexpr int kFlightSubsteps = 4;
+Motion FlightStep(Vec2 velocity, float diameter, float mass, Vec2 gravity, float step, float dragCoefficient,
+                  float airDensity, int substeps = kFlightSubsteps);
+// The ball's whole acceleration, gravity and drag together (m/s²).
+Vec2 Acceleration(Vec2 velocity, float diameter, float mass, Vec2 gravity, float dragCoefficient, float airDensity);
+
 // The angle of a dragged cannon: clamped to [min, max], then up to the next multiple of 5.
 float CannonAngle(float pointerDegrees, float minDegrees, float maxDegrees);
 

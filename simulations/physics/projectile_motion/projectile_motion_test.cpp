@@ -184,6 +184,34 @@ TEST(ProjectileMotionLab, EachBallLeavesTheCountOnceSoTheLimitOfFourHolds) {
   EXPECT_EQ(Hub(pupil).shootCount, 0);
 }
 
+// The 1 kg, 1 m ball at 15 m/s and 60° with air: its drag model, ½ C ρ A v² against the motion, solved with steps of a
+// microsecond from the launch point (0.55 m up) until the ball rests on the ground (0.5 m up), lands 4.645 m on.
+// The lab lands it within 1 % of that. On the way its "a" arrow shows the whole acceleration, gravity and drag.
+TEST(ProjectileMotionLab, WithAirTheBallLandsWhereTheDragModelSaysAndItsArrowShowsTheWholeAcceleration) {
+  Player pupil("ProjectileMotion");
+  pupil.Tap("Air resistance");
+  pupil.Tap("Arrows/Acceleration");
+  pupil.Slide("Speed", 15);
+  pupil.Tap("Angle button");
+  for (const char* key : {"Back", "Back", "6", "0"}) pupil.Tap(std::string("Angle pad/Keys/") + key);
+  pupil.Tap("OK");
+  pupil.Frames(2);
+  ASSERT_EQ(Hub(pupil).launchAngle, 60);
+  ASSERT_EQ(Hub(pupil).mass, 1);
+  pupil.Tap("Fire");
+  pupil.Wait(0.3f);
+  explore::Object& ball = Balls(pupil).Child(0);
+  // Rising and moving right, the drag points down and to the left: the arrow leans back from straight down.
+  float turn = ball.Find("Acceleration")->LocalEuler().z;
+  if (turn > 180) turn -= 360;
+  EXPECT_LT(turn, -5) << "an arrow along −y turned clockwise points down and to the left";
+  ASSERT_TRUE(pupil.RunUntil([&] { return Ball(pupil, 0).isTriggeredAlready; }, 10));
+  auto* trail = ball.Get<explore::LineRenderer>();
+  ASSERT_FALSE(trail->points.empty());
+  float range = ball.Position().x - trail->points.front().x;
+  EXPECT_NEAR(range, 4.645f, 0.01f * 4.645f);
+}
+
 TEST(ProjectileMotionLab, AirResistanceFavoursTheHeavierBallAndTheViewControlsWork) {
   Player pupil("ProjectileMotion");
   pupil.Tap("Air resistance");

@@ -9,8 +9,12 @@ local setting(name, caption, range, value, whole=true) =
   + { components: [x for x in super.components if x.type != 'kit.ValueReadout'] };
 
 // A small switch for one of the ball's arrows, in a grid of four: a coloured swatch and the arrow's symbol.
+// When on, the switch turns blue and shows a tick, so an arrow that is on never looks like one that is off.
 local arrowSwitch(name, symbol, colour, on) = kit.obj(name, children=[
-  kit.panel('On', kit.fill(), color='#DBEAFE', radius=12, blocks=false),
+  kit.panel('On', kit.fill(), color='#BFDBFE', radius=12, blocks=false, children=[
+    kit.picture('Tick', 'icon:check-rounded', kit.rect([1, 0.5], [1, 0.5], [1, 0.5], [-8, 0], [26, 26]),
+                color=kit.theme.subject.physics),
+  ]),
   kit.panel('Swatch', kit.rect([0, 0.5], [0, 0.5], [0, 0.5], [12, 0], [22, 8]), color=colour, radius=4, blocks=false),
   kit.text('Caption', symbol, kit.rect([0, 0], [1, 1], [0, 0.5], [42, 0], [-48, 0]), style='bold', wrap=false),
 ]) + kit.rect(size=[122, 44]) + kit.with('Image', { color: kit.theme.track, cornerRadius: 12 })
