@@ -80,7 +80,7 @@ local sprite(name, art, at, size, order, pivot=[0.5, 0.5], colour='#FFFFFF') = k
   + [kit.obj('Ground mark %d' % k, at=[spoutX + k, floorY - 0.55]) for k in std.range(0, 7)],
 
   // The water level rides just above the surface, the hole's height just under the hole, so they never meet.
-  readouts: kit.canvas('Stage readouts', order=1, children=pinned('Level', 'H₂ =', 'Surface', [-0.1, 0.3])
+  readouts: kit.canvas('Stage readouts', order=1, children=pinned('Level', 'H =', 'Surface', [-0.1, 0.3])
                                                            + pinned('Hole', 'y =', 'Jet', [-1.0, -0.3])),
 
   labels: [

@@ -10,12 +10,14 @@ COMPONENT(WaterTankManagment,
           FIELDS(waterSpawner, hole_h1, hole_h1_Debug, waterLevel_H2, waterLevel_H2_debug, holeArea, holeArea_Debug,
                  waterSprite, waterHole, waterSurface, velocity, range, height, holeDistanceFromButtom,
                  timeToReachToHole, playButton, pauseButton, forwardButton, forwardButtonHover, backButton,
-                 backButtonHover, play, forward, backward, isSlowMotion, h, v, isHeightEql, point, _time, floorY,
-                 holeOpening),
+                 backButtonHover, play, forward, backward, forwardCaption, forwardText, forwardHoverText, isSlowMotion,
+                 h, v, isHeightEql, point, _time, floorY, holeOpening),
           HANDLERS(PlayClick, SlowMotion, PlayForward, PlayBackward, IncreaseSliderValue, DecreaseSliderValue,
                    OnChangeWaterHeight, ResetTime, RestartGame));
 
 namespace {
+constexpr float kResting = 0.45f;    // the opacity of a step button that does nothing now
+constexpr float kRimHead = 0.0001f;  // m
 void SetText(const Ref<Label>& label, const std::string& text) {
   if (label) label->SetText(text);
 }
@@ -47,6 +49,13 @@ bool WaterTankManagment::Shows(const Ref<explore::Image>& image, const explore::
 
 void WaterTankManagment::Show(const Ref<explore::Image>& image, const explore::SpriteRef& sprite) {
   if (image) image->SetSprite(sprite);
+}
+
+void WaterTankManagment::ShowStepButtons(bool draining) {
+  if (forwardCaption) forwardCaption->SetText(draining ? forwardHoverText : forwardText);
+  // Raise does nothing during a drain: its button dims.
+  if (explore::Object* button = backward ? backward->Owner().Parent() : nullptr)
+    if (auto* face = button->Get<explore::Image>()) face->color.a = draining ? kResting : 1;
 }
 
 void WaterTankManagment::OnStart() {
@@ -98,7 +107,8 @@ void WaterTankManagment::UpdateValues() {
   SetText(holeArea_Debug, Reading(Area()));
   SetText(height, Reading(Level()) + " m");
   SetText(holeDistanceFromButtom, Reading(Y()) + " m");
-  bool jet = DropSizeNow() >= kNoJet && holeScale_ > 0 && h > 0;
+  // Any head over an open hole drives a jet, however thin it is drawn near the end.
+  bool jet = holeScale_ > 0 && h > 0;
   SetText(velocity, jet ? Reading(v) + " m/s" : "0 m/s");
   SetText(range, jet ? Reading(GetRangeWater()) + " m" : "0 m");
 }
@@ -132,11 +142,13 @@ void WaterTankManagment::PlayClick() {
     Show(play, pauseButton);
     Show(forward, forwardButtonHover);
     Show(backward, backButtonHover);
+    ShowStepButtons(true);
     drain_.Stop();
     drain_ = StartRoutine(Drain());
   } else {
     Show(forward, forwardButton);
     Show(backward, backButton);
+    ShowStepButtons(false);
     Show(play, playButton);
   }
 }
@@ -148,9 +160,10 @@ explore::Routine WaterTankManagment::Drain() {
     GetVelocity();
     if (!(h > 0 && Shows(play, pauseButton))) break;
     float dt = explore::FrameTime();
-    float f = DrainFraction(_time, holeScale_, isSlowMotion, dt);
-    float level = Level();
-    if (waterLevel_H2) waterLevel_H2->SetValue(level + (target - level) * f);
+    float next = DrainedLevel(Level(), target, Area(), dt, isSlowMotion);
+    // The last tenth of a millimetre is the hole's rim: the level settles on it rather than creeping on.
+    if (next - target < kRimHead) next = target;
+    if (waterLevel_H2) waterLevel_H2->SetValue(next);
     _time += dt;
     if (DropSizeNow() <= kNoJet) break;
     SetText(timeToReachToHole, Reading(_time) + " s");
@@ -165,6 +178,7 @@ void WaterTankManagment::EndDrain() {
   Show(play, playButton);
   Show(forward, forwardButton);
   Show(backward, backButton);
+  ShowStepButtons(false);
 }
 
 void WaterTankManagment::SlowMotion(bool on) {

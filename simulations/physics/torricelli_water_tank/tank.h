@@ -33,6 +33,9 @@ class WaterTankManagment : public explore::Component {
   Ref<Label> velocity, range, height, holeDistanceFromButtom, timeToReachToHole;
   explore::SpriteRef playButton, pauseButton, forwardButton, forwardButtonHover, backButton, backButtonHover;
   Ref<explore::Image> play, forward, backward;
+  // The step buttons' captions follow their icons: while the tank drains, Lower stops the drain and Raise rests.
+  Ref<Label> forwardCaption;
+  std::string forwardText = "Lower", forwardHoverText = "Stop";
   bool isSlowMotion = false;
   float h = 0;                // the last head
   float v = 0;                // the last outflow speed
@@ -73,6 +76,7 @@ class WaterTankManagment : public explore::Component {
   float DropSizeNow() const;
   bool Shows(const Ref<explore::Image>& image, const explore::SpriteRef& sprite) const;
   void Show(const Ref<explore::Image>& image, const explore::SpriteRef& sprite);
+  void ShowStepButtons(bool draining);
   explore::Routine Drain();
   void EndDrain();
 

@@ -88,6 +88,11 @@ TEST(TorricelliWaterTank, NoHeadMeansNoJetAndZeroReadings) {
   pupil.Frames(2);
   EXPECT_FALSE(Tank(pupil).Draining());
   EXPECT_NEAR(Tank(pupil).waterLevel_H2->Value(), 3, 1e-4f);
+
+  // A centimetre above the hole the water still leaves it, slowly: v = √(2 × 9.8 × 0.01) = 0.44 m/s.
+  pupil.Slide("Water level", 4.01f);
+  pupil.Frames(2);
+  EXPECT_TRUE(Shows(pupil, "0.44 m/s"));
 }
 
 TEST(TorricelliWaterTank, DrainRunsTheLevelDownToTheHoleInTheTimeOfTheFormula) {
@@ -100,17 +105,27 @@ TEST(TorricelliWaterTank, DrainRunsTheLevelDownToTheHoleInTheTimeOfTheFormula) {
   auto* icon = pupil.GetWorld().Find("Drain/Icon")->Get<explore::Image>();
   EXPECT_EQ(icon->sprite, tank.pauseButton);
   EXPECT_EQ(pupil.GetWorld().Find("Lower/Icon")->Get<explore::Image>()->sprite, tank.forwardButtonHover);
-  pupil.Wait(3);
+  EXPECT_TRUE(Shows(pupil, "Stop")) << "the step button's caption says what its stop icon does";
+  EXPECT_FALSE(Shows(pupil, "Lower"));
+  // By Torricelli's law the level falls fastest at first, while the head is largest: more in the first second
+  // than in the second.
+  pupil.Wait(1);
+  float oneSecond = tank.waterLevel_H2->Value();
+  pupil.Wait(1);
+  float twoSeconds = tank.waterLevel_H2->Value();
+  EXPECT_GT(4 - oneSecond, oneSecond - twoSeconds);
+  pupil.Wait(1);
   float midLevel = tank.waterLevel_H2->Value();
   EXPECT_LT(midLevel, 4);
   EXPECT_GT(midLevel, 1.1f);
   pupil.Checkpoint("draining");
   ASSERT_TRUE(pupil.RunUntil([&] { return !tank.Draining(); }, 30));
 
-  // As the plain functions give at 60 frames a second (their own test: the same at any frame rate).
-  EXPECT_NEAR(tank._time, 7.3f, 0.15f);
+  // T = 2√h / ((a / A) √(2g)) = 2√3 / (0.1 × √19.6) = 7.82 s.
+  EXPECT_NEAR(tank._time, 7.82f, 0.1f);
   EXPECT_NEAR(tank.waterLevel_H2->Value(), 1, 0.016f) << "down to the hole";
   EXPECT_EQ(icon->sprite, tank.playButton);
+  EXPECT_TRUE(Shows(pupil, "Lower"));
   EXPECT_FALSE(Jet(pupil).Emitting());
   pupil.Wait(1.5f);
   EXPECT_TRUE(Shows(pupil, "0 m/s"));
