@@ -11,10 +11,13 @@
 #include "engine/render/camera.h"
 #include "engine/scene/world.h"
 #include "engine/ui/button.h"
+#include "engine/ui/label.h"
+#include "engine/ui/rect_layout.h"
 #include "simulations/physics/projectile_motion/ball.h"
 #include "simulations/physics/projectile_motion/cannon.h"
 #include "simulations/physics/projectile_motion/flight.h"
 #include "simulations/physics/projectile_motion/settings.h"
+#include "simulations/physics/projectile_motion/views.h"
 #include "tools/play/player.h"
 
 namespace ProjectileMotion {
@@ -61,6 +64,24 @@ TEST(ProjectileMotionLab, ABallLandsWhereTheTextbookRangeAndTheTargetSay) {
   pupil.Checkpoint("start");
   EXPECT_TRUE(Has(pupil.Texts(), "10 m/s"));
   EXPECT_TRUE(Has(pupil.Texts(), "45°"));
+  // The rule's numbers that show stand wholly inside the stage; one that the edge would cut stays hidden.
+  {
+    auto* cam = explore::Camera::Main();
+    explore::Rect view = cam->ViewportPixels();
+    int shown = 0;
+    auto& ruler = *pupil.GetWorld().Find("Ruler")->Get<RulerLabels>();
+    ASSERT_EQ(ruler.marks.size(), 10u);
+    for (size_t i = 0; i < ruler.marks.size(); ++i) {
+      auto* rect = ruler.labels[i].Get();
+      auto* text = rect->Owner().Get<explore::Label>();
+      float x = cam->WorldToScreen(ruler.marks[i]->Position()).x;
+      float half = rect->sizeDelta.x / 2 * rect->Scale();
+      bool inside = x - half >= view.x && x + half <= view.x + view.width;
+      EXPECT_EQ(text->Enabled(), inside) << 5 * i << " m";
+      shown += text->Enabled();
+    }
+    EXPECT_GE(shown, 4) << "0, 5, 10 and 15 m at least";
+  }
 
   // 10 m/s at 45°: R = 10² × sin 90° / 9.81 = 10.19 m. The pupil slides the target there and fires.
   float range = 10 * 10 * std::sin(2 * 45 * explore::kDegToRad) / kG;

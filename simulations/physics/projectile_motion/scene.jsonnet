@@ -99,6 +99,10 @@ local lab = { namespace: 'ProjectileMotion' } + kit.lab(
   stageSize=[24, 16],
   extras=[kit.iconButton('Pause', 'icon:pause-rounded', kit.rect(size=[56, 56]))],
   stage=apparatus.clouds + apparatus.ground + apparatus.cannon + [
+    kit.obj('Ruler') + kit.with('RulerLabels', {
+      marks: [kit.ref('Mark %d' % (5 * k)) for k in std.range(0, 9)],
+      labels: [kit.ref('Mark %d label' % (5 * k)) for k in std.range(0, 9)],
+    }),
     apparatus.target,
     apparatus.balls,
     apparatus.ballTemplate,
