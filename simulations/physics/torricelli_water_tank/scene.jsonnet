@@ -104,6 +104,7 @@ local readings = kit.canvas('Readings', order=2, children=[
       play: kit.ref('Drain/Icon'),
       forward: kit.ref('Lower/Icon'),
       backward: kit.ref('Raise/Icon'),
+      playCaption: kit.ref('Drain/Caption'),
       forwardCaption: kit.ref('Lower/Caption'),
       floorY: apparatus.floorY,
     }),

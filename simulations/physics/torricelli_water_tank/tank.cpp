@@ -10,8 +10,8 @@ COMPONENT(WaterTankManagment,
           FIELDS(waterSpawner, hole_h1, hole_h1_Debug, waterLevel_H2, waterLevel_H2_debug, holeArea, holeArea_Debug,
                  waterSprite, waterHole, waterSurface, velocity, range, height, holeDistanceFromButtom,
                  timeToReachToHole, playButton, pauseButton, forwardButton, forwardButtonHover, backButton,
-                 backButtonHover, play, forward, backward, forwardCaption, forwardText, forwardHoverText, isSlowMotion,
-                 h, v, isHeightEql, point, _time, floorY, holeOpening),
+                 backButtonHover, play, forward, backward, playCaption, forwardCaption, playText, pauseText,
+                 forwardText, forwardHoverText, isSlowMotion, h, v, isHeightEql, point, _time, floorY, holeOpening),
           HANDLERS(PlayClick, SlowMotion, PlayForward, PlayBackward, IncreaseSliderValue, DecreaseSliderValue,
                    OnChangeWaterHeight, ResetTime, RestartGame));
 
@@ -52,6 +52,7 @@ void WaterTankManagment::Show(const Ref<explore::Image>& image, const explore::S
 }
 
 void WaterTankManagment::ShowStepButtons(bool draining) {
+  if (playCaption) playCaption->SetText(draining ? pauseText : playText);
   if (forwardCaption) forwardCaption->SetText(draining ? forwardHoverText : forwardText);
   // Raise does nothing during a drain: its button dims.
   if (explore::Object* button = backward ? backward->Owner().Parent() : nullptr)

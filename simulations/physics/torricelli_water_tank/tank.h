@@ -33,9 +33,9 @@ class WaterTankManagment : public explore::Component {
   Ref<Label> velocity, range, height, holeDistanceFromButtom, timeToReachToHole;
   explore::SpriteRef playButton, pauseButton, forwardButton, forwardButtonHover, backButton, backButtonHover;
   Ref<explore::Image> play, forward, backward;
-  // The step buttons' captions follow their icons: while the tank drains, Lower stops the drain and Raise rests.
-  Ref<Label> forwardCaption;
-  std::string forwardText = "Lower", forwardHoverText = "Stop";
+  // The buttons' captions follow their icons: while the tank drains, Drain pauses it, Lower stops it and Raise rests.
+  Ref<Label> playCaption, forwardCaption;
+  std::string playText = "Drain", pauseText = "Pause", forwardText = "Lower", forwardHoverText = "Stop";
   bool isSlowMotion = false;
   float h = 0;                // the last head
   float v = 0;                // the last outflow speed

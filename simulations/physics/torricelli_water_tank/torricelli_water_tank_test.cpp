@@ -106,6 +106,7 @@ TEST(TorricelliWaterTank, DrainRunsTheLevelDownToTheHoleInTheTimeOfTheFormula) {
   EXPECT_EQ(icon->sprite, tank.pauseButton);
   EXPECT_EQ(pupil.GetWorld().Find("Lower/Icon")->Get<explore::Image>()->sprite, tank.forwardButtonHover);
   EXPECT_TRUE(Shows(pupil, "Stop")) << "the step button's caption says what its stop icon does";
+  EXPECT_TRUE(Shows(pupil, "Pause")) << "and the drain button's what its pause icon does";
   EXPECT_FALSE(Shows(pupil, "Lower"));
   // By Torricelli's law the level falls fastest at first, while the head is largest: more in the first second
   // than in the second.
