@@ -18,7 +18,7 @@ local row(name, caption, unit) = kit.obj(name, children=[
 
 local stats(name) = kit.obj(name, children=[
   row('Magnitude', 'Magnitude', 'units'),
-  row('Angle', 'Angle', '°'),
+  row('Angle', 'Angle', ''),
   row('X', 'x-component', ''),
   row('Y', 'y-component', ''),
 ]) + kit.rect(size=[252, 160]) + kit.with('LayoutGroup', { kind: 'column', spacing: 1 });

@@ -47,7 +47,7 @@ std::string MagnitudeReading(Vec2 v) {
   return explore::FormatReading(std::hypot(static_cast<double>(v.x), static_cast<double>(v.y)), kReadingDecimals);
 }
 
-std::string AngleReading(Vec2 v) { return explore::FormatReading(Angle(v), kReadingDecimals); }
+std::string AngleReading(Vec2 v) { return explore::FormatReading(Angle(v), kReadingDecimals, "°"); }
 
 std::string ComponentReading(float c) { return explore::FormatReading(c, 0); }
 

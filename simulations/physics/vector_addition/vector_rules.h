@@ -32,8 +32,8 @@ Vec2 KeepOnGrid(Vec2 tail, Vec2 v);
 // (the sign of 0 is +), otherwise the nearest whole point.
 Vec2 SnapHead(Vec2 d);
 
-// The statistics panel's read-outs: magnitude and angle (−180° to 180° from +x) rounded to one decimal, half to
-// even, as every read-out is; the components are whole units.
+// The statistics panel's read-outs: magnitude and angle (−180° to 180° from +x, "26.6°") rounded to one decimal,
+// half to even, as every read-out is; the components are whole units.
 double Angle(Vec2 v);
 std::string MagnitudeReading(Vec2 v);
 std::string AngleReading(Vec2 v);
