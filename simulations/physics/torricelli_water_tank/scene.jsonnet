@@ -107,6 +107,8 @@ local readings = kit.canvas('Readings', order=2, children=[
       playCaption: kit.ref('Drain/Caption'),
       forwardCaption: kit.ref('Lower/Caption'),
       floorY: apparatus.floorY,
+      levelPins: [kit.ref('Level caption'), kit.ref('Level value')],
+      holePins: [kit.ref('Hole caption'), kit.ref('Hole value')],
     }),
     readings,
     apparatus.readouts,

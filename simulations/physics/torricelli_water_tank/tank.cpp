@@ -11,7 +11,8 @@ COMPONENT(WaterTankManagment,
                  waterSprite, waterHole, waterSurface, velocity, range, height, holeDistanceFromButtom,
                  timeToReachToHole, playButton, pauseButton, forwardButton, forwardButtonHover, backButton,
                  backButtonHover, play, forward, backward, playCaption, forwardCaption, playText, pauseText,
-                 forwardText, forwardHoverText, isSlowMotion, h, v, isHeightEql, point, _time, floorY, holeOpening),
+                 forwardText, forwardHoverText, levelPins, holePins, readoutGap, isSlowMotion, h, v, isHeightEql, point,
+                 _time, floorY, holeOpening),
           HANDLERS(PlayClick, SlowMotion, PlayForward, PlayBackward, IncreaseSliderValue, DecreaseSliderValue,
                    OnChangeWaterHeight, ResetTime, RestartGame));
 
@@ -102,7 +103,17 @@ void WaterTankManagment::OnSliderChange() {
   }
 }
 
+void WaterTankManagment::PlaceReadouts() {
+  // Wet, H rides above the surface and y below the hole; dry (the hole above the water), the other way round.
+  float side = Level() >= Y() ? 1.0f : -1.0f;
+  for (auto& pin : levelPins)
+    if (pin) pin->offset.y = side * readoutGap;
+  for (auto& pin : holePins)
+    if (pin) pin->offset.y = -side * readoutGap;
+}
+
 void WaterTankManagment::UpdateValues() {
+  PlaceReadouts();
   SetText(hole_h1_Debug, Reading(Y()));
   SetText(waterLevel_H2_debug, Reading(Level()));
   SetText(holeArea_Debug, Reading(Area()));

@@ -8,6 +8,7 @@
 #include "engine/render/particle_system.h"
 #include "engine/scene/world.h"
 #include "engine/ui/image.h"
+#include "kit/controls.h"
 #include "simulations/physics/torricelli_water_tank/tank.h"
 #include "tools/play/player.h"
 
@@ -82,6 +83,15 @@ TEST(TorricelliWaterTank, NoHeadMeansNoJetAndZeroReadings) {
   EXPECT_FALSE(Shows(pupil, "NaN m/s"));
   EXPECT_FALSE(Jet(pupil).Emitting());
   EXPECT_TRUE(Jet(pupil).Particles().empty()) << "no water leaves from above its own surface";
+  // The hole's y now stands above the water's H: its readout goes above the hole and H's below the surface, so
+  // the two never meet.
+  auto pinnedAt = [&](const char* label) {
+    auto* pin = pupil.GetWorld().Find(label)->Get<explore::kit::WorldPin>();
+    return pin->target->Position().y + pin->offset.y;
+  };
+  EXPECT_GT(pinnedAt("Hole value"), pupil.GetWorld().Find("Jet")->Position().y);
+  EXPECT_LT(pinnedAt("Level value"), pupil.GetWorld().Find("Surface")->Position().y);
+  EXPECT_GE(pinnedAt("Hole value") - pinnedAt("Level value"), 0.6f);
   pupil.Checkpoint("dry");
 
   pupil.Tap("Drain");  // nothing to drain
