@@ -9,7 +9,7 @@ namespace ProjectileMotion {
 
 float RoundTo(float value, int decimals) { return static_cast<float>(explore::RoundHalfEven(value, decimals)); }
 
-std::string OneDecimal(float value) { return explore::FormatGeneral(RoundTo(value, 1)); }
+std::string Metres(float value) { return explore::FormatReading(value, 1, "m"); }
 
 Launch LaunchVelocity(int angleDegrees, int speed) {
   float rad = static_cast<float>(angleDegrees) * explore::kPi / 180;

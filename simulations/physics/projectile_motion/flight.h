@@ -60,7 +60,7 @@ std::optional<int> TypedAngle(const std::string& text);
 
 // Rounded to `decimals` places, half to even.
 float RoundTo(float value, int decimals);
-// Shortest text of a value rounded to one decimal, half to even: 12.4, 10, 0.2.
-std::string OneDecimal(float value);
+// A distance on the ground to one decimal, half to even: "12.4 m", "10.0 m", "0.2 m".
+std::string Metres(float value);
 
 }  // namespace ProjectileMotion

@@ -85,9 +85,9 @@ TEST(ProjectileFlight, AnglesSnapWhenDraggedAndClampWhenTyped) {
   EXPECT_EQ(TypedAngle(""), std::nullopt);
   EXPECT_EQ(DigitsOnly("4a5-"), "45");
   EXPECT_EQ(DigitsOnly("abc"), "");
-  EXPECT_EQ(OneDecimal(0.25f), "0.2") << "half to even";
-  EXPECT_EQ(OneDecimal(12.44f), "12.4");
-  EXPECT_EQ(OneDecimal(10.0f), "10");
+  EXPECT_EQ(Metres(0.25f), "0.2 m") << "half to even";
+  EXPECT_EQ(Metres(12.44f), "12.4 m");
+  EXPECT_EQ(Metres(10.0f), "10.0 m");
 }
 
 }  // namespace

@@ -289,7 +289,7 @@ TEST(ProjectileMotionLab, AirResistanceFavoursTheHeavierBallAndTheViewControlsWo
   float right = cam->ScreenToWorld({view.x + view.width, view.y, cam->nearClip}).x;
   PlaceTarget(pupil, right + 5);
   EXPECT_NEAR(pupil.GetWorld().Find("Target")->Position().x, right - 1.2f, 0.01f);
-  EXPECT_TRUE(Has(pupil.Texts(), OneDecimal(right - 1.2f) + " m"));
+  EXPECT_TRUE(Has(pupil.Texts(), Metres(right - 1.2f)));
 }
 
 }  // namespace

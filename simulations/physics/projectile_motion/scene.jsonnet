@@ -58,7 +58,7 @@ local stageLabels = kit.canvas('Stage labels', order=1, children=[
     kit.obj('Screen', children=kit.labels(apparatus.marks + [
       { text: '45°', name: 'Angle label', target: 'Angle mark', offset: [0, 0], width: 80, color: kit.theme.ink,
         style: 'bold' },
-      { text: '10 m', name: 'Target distance', target: 'Target', offset: [0, 2.45], width: 120,
+      { text: '10.0 m', name: 'Target distance', target: 'Target', offset: [0, 2.45], width: 120,
         color: kit.theme.ink, style: 'bold' },
     ]).children) + kit.rect([0, 0], [1, 1], [0, 0], [-margin, -margin],
                             [2 * margin + kit.theme.controlsWidth + 16, margin + kit.theme.topBar]),

@@ -53,7 +53,7 @@ void CurvedLineController::OnFrame() {
 }
 
 void MoveTarget::ShowPosition() {
-  if (targetPositionX) targetPositionX->SetText(OneDecimal(Owner().Position().x) + " m");
+  if (targetPositionX) targetPositionX->SetText(Metres(Owner().Position().x));
 }
 
 void MoveTarget::OnPointerPress(const explore::PointerEvent&) {

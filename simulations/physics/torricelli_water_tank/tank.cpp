@@ -63,7 +63,7 @@ void WaterTankManagment::ShowStepButtons(bool draining) {
 void WaterTankManagment::OnStart() {
   _time = 0;
   isSlowMotion = false;
-  SetText(timeToReachToHole, "0 s");
+  SetText(timeToReachToHole, Reading(0, kReadingDecimals, "s"));
   OnChangeWaterHeight();
   OnSliderChange();
   UpdateValues();
@@ -114,15 +114,15 @@ void WaterTankManagment::PlaceReadouts() {
 
 void WaterTankManagment::UpdateValues() {
   PlaceReadouts();
-  SetText(hole_h1_Debug, Reading(Y()));
-  SetText(waterLevel_H2_debug, Reading(Level()));
-  SetText(holeArea_Debug, Reading(Area()));
-  SetText(height, Reading(Level()) + " m");
-  SetText(holeDistanceFromButtom, Reading(Y()) + " m");
+  SetText(hole_h1_Debug, Reading(Y(), kHoleDecimals));
+  SetText(waterLevel_H2_debug, Reading(Level(), kReadingDecimals));
+  SetText(holeArea_Debug, Reading(Area(), 0));
+  SetText(height, Reading(Level(), kReadingDecimals, "m"));
+  SetText(holeDistanceFromButtom, Reading(Y(), kHoleDecimals, "m"));
   // Any head over an open hole drives a jet, however thin it is drawn near the end.
   bool jet = holeScale_ > 0 && h > 0;
-  SetText(velocity, jet ? Reading(v) + " m/s" : "0 m/s");
-  SetText(range, jet ? Reading(GetRangeWater()) + " m" : "0 m");
+  SetText(velocity, Reading(jet ? v : 0, kReadingDecimals, "m/s"));
+  SetText(range, Reading(jet ? GetRangeWater() : 0, kReadingDecimals, "m"));
 }
 
 void WaterTankManagment::OnChangeWaterHeight() {
@@ -178,7 +178,7 @@ explore::Routine WaterTankManagment::Drain() {
     if (waterLevel_H2) waterLevel_H2->SetValue(next);
     _time += dt;
     if (DropSizeNow() <= kNoJet) break;
-    SetText(timeToReachToHole, Reading(_time) + " s");
+    SetText(timeToReachToHole, Reading(_time, kReadingDecimals, "s"));
     co_await explore::NextFrame();
   }
   EndDrain();
@@ -186,7 +186,7 @@ explore::Routine WaterTankManagment::Drain() {
 
 void WaterTankManagment::EndDrain() {
   SetDropSize(0);
-  SetText(timeToReachToHole, Reading(_time) + " s");
+  SetText(timeToReachToHole, Reading(_time, kReadingDecimals, "s"));
   Show(play, playButton);
   Show(forward, forwardButton);
   Show(backward, backButton);

@@ -58,8 +58,8 @@ float PlusMinusStep(float sliderMin, float sliderMax) {
   return kLevelSliderStep;
 }
 
-std::string Reading(float value) {
-  return explore::FormatGeneral(static_cast<float>(explore::RoundHalfEven(static_cast<double>(value), 2)));
+std::string Reading(float value, int decimals, std::string_view unit) {
+  return explore::FormatReading(value, decimals, unit);
 }
 
 }  // namespace WaterTank

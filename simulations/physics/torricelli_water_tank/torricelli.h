@@ -2,6 +2,7 @@
 // The physics of the draining tank, as plain functions. Lengths in metres: the hole sits y above the tank's floor
 // (which stands on the ground), the water stands H2 above the floor, and the head h = H2 - y drives the jet.
 #include <string>
+#include <string_view>
 
 namespace WaterTank {
 
@@ -39,7 +40,9 @@ float DrainedLevel(float level, float holeHeight, float holeSize, float dt, bool
 // Seconds for a head h to drain through a hole of this size.
 float DrainTime(float head, float holeSize);
 float PlusMinusStep(float sliderMin, float sliderMax);
-// A reading as the lab prints it: rounded to 2 decimals, halves to even, in the shortest form ("3.5", "2").
-std::string Reading(float value);
+// A reading in the shared format: its decimals rounded half to even, then the unit ("9.90 m/s", "1.0 m").
+constexpr int kReadingDecimals = 2;  // speeds, ranges, times and the level
+constexpr int kHoleDecimals = 1;     // the hole's height moves in tenths
+std::string Reading(float value, int decimals, std::string_view unit = {});
 
 }  // namespace WaterTank

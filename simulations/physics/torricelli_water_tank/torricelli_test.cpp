@@ -14,21 +14,23 @@ TEST(TorricelliPhysics, SpeedAndRangeFollowTheTextbook) {
     float level, holeHeight, speed, range;
     const char *speedText, *rangeText;
   } cases[] = {
-      {6, 1, 9.89949f, 4.47214f, "9.9", "4.47"},  // h = 5: √98 and √20
-      {4, 2, 6.26099f, 4.0f, "6.26", "4"},        // h = 2
-      {6, 3, 7.66812f, 6.0f, "7.67", "6"},        // the longest jet: h = y = 3
-      {5, 0, 9.89949f, 0.0f, "9.9", "0"},         // a hole on the ground goes nowhere
-      {1, 3, 0.0f, 0.0f, "0", "0"},               // the level under the hole: no jet, not "NaN"
+      {6, 1, 9.89949f, 4.47214f, "9.90 m/s", "4.47 m"},  // h = 5: √98 and √20
+      {4, 2, 6.26099f, 4.0f, "6.26 m/s", "4.00 m"},      // h = 2
+      {6, 3, 7.66812f, 6.0f, "7.67 m/s", "6.00 m"},      // the longest jet: h = y = 3
+      {5, 0, 9.89949f, 0.0f, "9.90 m/s", "0.00 m"},      // a hole on the ground goes nowhere
+      {1, 3, 0.0f, 0.0f, "0.00 m/s", "0.00 m"},          // the level under the hole: no jet, not "NaN"
   };
   for (const Case& c : cases) {
     float h = Head(c.level, c.holeHeight);
     EXPECT_NEAR(OutflowSpeed(h), c.speed, 1e-4f) << c.level << " " << c.holeHeight;
     EXPECT_NEAR(JetRange(h, c.holeHeight), c.range, 1e-4f) << c.level << " " << c.holeHeight;
-    EXPECT_EQ(Reading(OutflowSpeed(h)), c.speedText);
-    EXPECT_EQ(Reading(JetRange(h, c.holeHeight)), c.rangeText);
+    EXPECT_EQ(Reading(OutflowSpeed(h), kReadingDecimals, "m/s"), c.speedText);
+    EXPECT_EQ(Reading(JetRange(h, c.holeHeight), kReadingDecimals, "m"), c.rangeText);
   }
   EXPECT_EQ(HoleHeight(-2.5f), 0);
-  EXPECT_EQ(Reading(2.675f), "2.67") << "halves to even on the nearest float";
+  EXPECT_EQ(Reading(2.675f, 2), "2.68") << "a dropped 5 after an odd digit rounds it up";
+  EXPECT_EQ(Reading(2.665f, 2), "2.66") << "and after an even digit leaves it";
+  EXPECT_EQ(Reading(1.25f, kHoleDecimals, "m"), "1.2 m");
 }
 
 TEST(TorricelliPhysics, TheHoleSetsTheStreamAndTheDrainsLength) {

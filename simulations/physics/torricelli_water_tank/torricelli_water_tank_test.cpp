@@ -49,9 +49,9 @@ TEST(TorricelliWaterTank, TheJetLandsAtTheRangeShown) {
     float speed, range;       // worked by hand: v = √(2 × 9.8 × h), R = 2√(h y)
     const char *speedText, *rangeText;
   } cases[] = {
-      {6, -1.5f, 9.8995f, 4.4721f, "9.9 m/s", "4.47 m"},  // y = 1, h = 5
-      {4, -0.5f, 6.2610f, 4.0f, "6.26 m/s", "4 m"},       // y = 2, h = 2
-      {6, 0.5f, 7.6681f, 6.0f, "7.67 m/s", "6 m"},        // y = h = 3: the longest jet
+      {6, -1.5f, 9.8995f, 4.4721f, "9.90 m/s", "4.47 m"},  // y = 1, h = 5
+      {4, -0.5f, 6.2610f, 4.0f, "6.26 m/s", "4.00 m"},     // y = 2, h = 2
+      {6, 0.5f, 7.6681f, 6.0f, "7.67 m/s", "6.00 m"},      // y = h = 3: the longest jet
   };
   for (const Case& c : cases) {
     pupil.Slide("Water level", c.level);
@@ -78,8 +78,8 @@ TEST(TorricelliWaterTank, NoHeadMeansNoJetAndZeroReadings) {
   pupil.Slide("Hole height", 1.5f);  // y = 4
   pupil.Slide("Water level", 3);     // the water stands a metre under the hole
   pupil.Wait(3);                     // what was in the air has landed
-  EXPECT_TRUE(Shows(pupil, "0 m/s"));
-  EXPECT_TRUE(Shows(pupil, "0 m"));
+  EXPECT_TRUE(Shows(pupil, "0.00 m/s"));
+  EXPECT_TRUE(Shows(pupil, "0.00 m"));
   EXPECT_FALSE(Shows(pupil, "NaN m/s"));
   EXPECT_FALSE(Jet(pupil).Emitting());
   EXPECT_TRUE(Jet(pupil).Particles().empty()) << "no water leaves from above its own surface";
@@ -139,7 +139,7 @@ TEST(TorricelliWaterTank, DrainRunsTheLevelDownToTheHoleInTheTimeOfTheFormula) {
   EXPECT_TRUE(Shows(pupil, "Lower"));
   EXPECT_FALSE(Jet(pupil).Emitting());
   pupil.Wait(1.5f);
-  EXPECT_TRUE(Shows(pupil, "0 m/s"));
+  EXPECT_TRUE(Shows(pupil, "0.00 m/s"));
   EXPECT_FALSE(Jet(pupil).Emitting()) << "the water at the hole's rim stays put";
   pupil.Checkpoint("drained");
 }
@@ -160,7 +160,7 @@ TEST(TorricelliWaterTank, StepAndPlusMinusButtonsMoveTheirSliders) {
   EXPECT_NEAR(tank.hole_h1->Value(), -1.4f, 1e-4f);
   pupil.Frames(1);
   EXPECT_TRUE(Shows(pupil, "1.1 m")) << "the hole's height on the stage";
-  EXPECT_TRUE(Shows(pupil, "5.9 m")) << "the level on the stage";
+  EXPECT_TRUE(Shows(pupil, "5.90 m")) << "the level on the stage";
 }
 
 }  // namespace
