@@ -117,7 +117,8 @@ void WaterTankManagment::UpdateValues() {
   SetText(hole_h1_Debug, Reading(Y(), kHoleDecimals));
   SetText(waterLevel_H2_debug, Reading(Level(), kReadingDecimals));
   SetText(holeArea_Debug, Reading(Area(), 0));
-  SetText(height, Reading(Level(), kReadingDecimals, "m"));
+  // The stage has room for tenths by the surface; the slider gives the level to the centimetre.
+  SetText(height, Reading(Level(), kHoleDecimals, "m"));
   SetText(holeDistanceFromButtom, Reading(Y(), kHoleDecimals, "m"));
   // Any head over an open hole drives a jet, however thin it is drawn near the end.
   bool jet = holeScale_ > 0 && h > 0;

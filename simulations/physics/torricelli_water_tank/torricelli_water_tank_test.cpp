@@ -160,7 +160,8 @@ TEST(TorricelliWaterTank, StepAndPlusMinusButtonsMoveTheirSliders) {
   EXPECT_NEAR(tank.hole_h1->Value(), -1.4f, 1e-4f);
   pupil.Frames(1);
   EXPECT_TRUE(Shows(pupil, "1.1 m")) << "the hole's height on the stage";
-  EXPECT_TRUE(Shows(pupil, "5.90 m")) << "the level on the stage";
+  EXPECT_TRUE(Shows(pupil, "5.9 m")) << "the level on the stage";
+  EXPECT_TRUE(Shows(pupil, "5.90")) << "and on its slider";
 }
 
 }  // namespace
