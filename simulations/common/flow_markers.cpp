@@ -16,6 +16,8 @@ std::vector<Side> SidesOf(const Object& edges) {
   return sides;
 }
 
+std::vector<Side> FlowMarkers::Sides() const { return CoilEdges ? SidesOf(*CoilEdges) : std::vector<Side>{}; }
+
 int FlowMarkers::Shift() const { return WholeShift(currentFactor); }
 
 void FlowMarkers::PutMarker(Object& marker, int at, int facing) {
@@ -30,7 +32,7 @@ void FlowMarkers::Build(Object* parent) {
 
 void FlowMarkers::Rebuild(Object* parent) {
   path_.clear();
-  if (CoilEdges) AppendSides(SidesOf(*CoilEdges), LengthPerPart, path_);
+  AppendSides(Sides(), LengthPerPart, path_);
   int n = static_cast<int>(path_.size());
   size_t wanted = static_cast<size_t>(MarkerCount(n));
   if (Marker)

@@ -37,6 +37,9 @@ class FlowMarkers : public Component {
   int Shift() const;
 
  protected:
+  // The sides the path runs along: SidesOf(CoilEdges). A lab whose wire has a moving part (a sliding contact)
+  // gives its own.
+  virtual std::vector<Side> Sides() const;
   // Builds the path from CoilEdges and copies one marker per ten points under `parent` (the top of the scene when
   // null), each on its rest point facing along the path.
   void Build(Object* parent = nullptr);

@@ -19,10 +19,22 @@ constexpr float kSpeedFactor = 2;
 
 void GateCurrentFlowController::OnStart() {
   Build();
-  if (!Owner().Active()) SetMarkersActive(false);
+  if (Owner().Active()) {
+    ShowMarkers();
+  } else {
+    SetMarkersActive(false);
+  }
 }
 
-void GateCurrentFlowController::OnFrame() { Circulate(NormalizedPeak, kSpeedFactor); }
+void GateCurrentFlowController::ShowMarkers() {
+  shown_ = NormalizedPeak != 0;
+  SetMarkersActive(shown_);
+}
+
+void GateCurrentFlowController::OnFrame() {
+  if ((NormalizedPeak != 0) != shown_) ShowMarkers();
+  Circulate(NormalizedPeak, kSpeedFactor);
+}
 
 void GateCurrentFlowController::OnButtonSet(Ref<Object> handle) {
   IsCircuitClose = !IsCircuitClose;

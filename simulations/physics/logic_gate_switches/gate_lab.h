@@ -24,13 +24,16 @@ class GateCurrentFlowController : public explore::flow::FlowMarkers {
 
   void OnStart() override;
   void OnFrame() override;
-  void OnEnable() override { SetMarkersActive(true); }
+  // Markers show only on a path that carries a current, and only while its board does.
+  void OnEnable() override { ShowMarkers(); }
   void OnDisable() override { SetMarkersActive(false); }
   void OnButtonSet(Ref<Object> handle);
   void OnNormalizedPeakSet(float v) { NormalizedPeak = v; }
 
  private:
   explore::Routine Turn(Ref<Object> handle, float to);
+  void ShowMarkers();
+  bool shown_ = false;
 };
 
 // A switch's lever: a tap on its collider opens or closes the switch.

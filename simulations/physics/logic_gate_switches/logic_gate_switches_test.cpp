@@ -35,6 +35,12 @@ bool Lit(Player& p, const std::string& board) {
 GateCurrentFlowController& Path(Player& p, const std::string& path) {
   return *p.GetWorld().Find(path)->Get<GateCurrentFlowController>();
 }
+// Whether any of a path's markers shows.
+bool Arrows(Player& p, const std::string& path) {
+  for (const auto& m : Path(p, path).Markers())
+    if (m && m->Active()) return true;
+  return false;
+}
 float Lever(Player& p, const std::string& sw) {
   float z = p.GetWorld().Find(sw + "/Lever")->LocalEuler().z;
   return z > 180 ? z - 360 : z;
@@ -48,6 +54,13 @@ TEST(LogicGateSwitches, EitherSwitchLightsTheOrBoard) {
   EXPECT_EQ(LitRow(pupil, "OR board"), 0);
   EXPECT_FALSE(Lit(pupil, "OR board"));
   EXPECT_NEAR(Lever(pupil, "OR board/Switch A"), 30, 1e-3f) << "switches start open";
+  for (const char* path : {"OR board/Branch A", "OR board/Branch B", "OR board/Main"})
+    EXPECT_FALSE(Arrows(pupil, path)) << path << ": no current with both switches open";
+  // The table reads down 00, 01, 10, 11 (A then B), whatever the order of its row objects.
+  auto rowY = [&](int i) { return pupil.GetWorld().Find("OR board/Table/Rows")->Child(i).Position().y; };
+  EXPECT_GT(rowY(0), rowY(2)) << "A = 0, B = 1 second";
+  EXPECT_GT(rowY(2), rowY(1)) << "A = 1, B = 0 third";
+  EXPECT_GT(rowY(1), rowY(3));
 
   pupil.Tap("OR board/Switch A/Lever/Touch");
   pupil.Wait(0.2f);
@@ -57,6 +70,9 @@ TEST(LogicGateSwitches, EitherSwitchLightsTheOrBoard) {
   EXPECT_TRUE(Lit(pupil, "OR board"));
   EXPECT_EQ(Path(pupil, "OR board/Branch A").NormalizedPeak, 0.42f);
   EXPECT_EQ(Path(pupil, "OR board/Branch B").NormalizedPeak, 0) << "no current through the open branch";
+  EXPECT_TRUE(Arrows(pupil, "OR board/Branch A"));
+  EXPECT_TRUE(Arrows(pupil, "OR board/Main"));
+  EXPECT_FALSE(Arrows(pupil, "OR board/Branch B")) << "no arrows on the open branch";
   float main = Path(pupil, "OR board/Main").currentFactor;
   pupil.Frames(5);
   EXPECT_NEAR(Path(pupil, "OR board/Main").currentFactor - main, 5 * 2 * 0.4f, 1e-4f);
@@ -92,6 +108,7 @@ TEST(LogicGateSwitches, TheAndBoardLightsOnlyWithBothSwitchesClosed) {
   float at = Path(pupil, "AND board/Main").currentFactor;
   pupil.Frames(5);
   EXPECT_EQ(Path(pupil, "AND board/Main").currentFactor, at) << "no current flows";
+  EXPECT_FALSE(Arrows(pupil, "AND board/Main")) << "and no arrows show one";
   pupil.Checkpoint("and one");
 
   pupil.Tap("AND board/Switch B/Lever/Touch");

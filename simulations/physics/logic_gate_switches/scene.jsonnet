@@ -44,6 +44,9 @@ local switch(board, name, x, y, pathName) = kit.obj(name, at=[x, y - 0.05], chil
   }),
 ]) + kit.with('SpriteRenderer', { sprite: 'kit:art/switch_base.svg', size: [1.6, 0.56], sortingOrder: 5 });
 
+// Truth-table row i (lit for A + 2B) is drawn in the order a teacher writes the table, 00, 01, 10, 11: at place 2A + B.
+local rowY(i) = 1.68 - 0.84 * (2 * (i % 2) + std.floor(i / 2) + 1);
+
 local common(board) = [
   kit.obj('Cell', at=[-2.6, B]) + kit.with('SpriteRenderer', {
     sprite: 'kit:art/cell.svg',
@@ -60,7 +63,7 @@ local common(board) = [
   kit.obj('Marker', active=false) + kit.with('SpriteRenderer', {
     sprite: 'art/marker.svg',
     size: [0.3, 0.34],
-    color: '#000000',
+    color: '#FDE68A',  // light on the dark stage
     sortingOrder: 3,
   }),
   kit.obj('Symbol', at=[4.6, 3.55]) + kit.with('SpriteRenderer', {
@@ -70,7 +73,7 @@ local common(board) = [
   }),
   kit.obj('Table', at=[5.6, 0.3], children=[
     kit.obj('Rows', children=[
-      kit.obj('Row %d' % i, at=[0, 1.68 - 0.84 * (i + 1)], active=i == 0) + kit.with('SpriteRenderer', {
+      kit.obj('Row %d' % i, at=[0, rowY(i)], active=i == 0) + kit.with('SpriteRenderer', {
         sprite: 'art/row.svg',
         size: [4.2, 0.76],
         sortingOrder: 6,
@@ -122,7 +125,7 @@ local boardLabels(prefix, board) = [
   for h in [['A', columns[0]], ['B', columns[1]], ['Output', columns[2]]]
 ] + [
   { name: '%s row %d %s' % [prefix, i, c[0]], text: '%d' % c[1], target: board + '/Table',
-    offset: [c[2] - 5.6, 1.68 - 0.84 * (i + 1)], width: 40, color: '#FFFFFF' }
+    offset: [c[2] - 5.6, rowY(i)], width: 40, color: '#FFFFFF' }
   for i in std.range(0, 3)
   for c in [['A', i % 2, columns[0]], ['B', std.floor(i / 2), columns[1]], ['Out', output(prefix, i), columns[2]]]
 ];

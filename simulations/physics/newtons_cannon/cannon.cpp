@@ -1,6 +1,7 @@
 #include "simulations/physics/newtons_cannon/cannon.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/render/camera.h"
 #include "engine/scene/world.h"
@@ -9,7 +10,7 @@ namespace NEWTONS_CANNON {
 
 COMPONENT(EscapeVelocityController,
           FIELDS(MyCannon, a, b, segments, velocitySlider, velocitySliderText, ExtraInfoPanel, ExtraInfoPanelText,
-                 Cannon, blast, launchingSound, hitingSound, screamSound, V, V_Init),
+                 Cannon, blast, launchingSound, hitingSound, screamSound, V, V_Init, LabelSpot, labelOffset),
           HANDLERS(Launch, OnPointerDown, OnPointerUp));
 
 using explore::Object;
@@ -19,8 +20,7 @@ using explore::Vec3;
 namespace {
 constexpr float kAim = 0.2f;  // seconds between the shot and the ball leaving
 constexpr float kCameraDepth = -10;
-constexpr float kFollowBelow = -10;  // the camera follows a ball that drops below this
-constexpr float kFollowLead = 10;
+constexpr float kZoomTime = 0.15f;  // seconds for the view to close most of the way on a new path
 }  // namespace
 
 void EscapeVelocityController::OnStart() {
@@ -40,6 +40,27 @@ void EscapeVelocityController::OnFrame() {
   if (velocitySlider) b = velocitySlider->Value();
   Draw();
   a = HorizontalSemiAxis(b, Owner().Position().y);
+  FitCamera();
+}
+
+// The camera widens to show the whole path drawn, so a long ellipse never leaves the stage and the ball is never
+// lost, and closes in again for a short one.
+void EscapeVelocityController::FitCamera() {
+  explore::Camera* cam = explore::Camera::Main();
+  explore::LineRenderer* l = line();
+  if (!cam || !l) return;
+  if (!fitted_) {
+    leastStage_ = cam->stage;
+    fitted_ = true;
+  }
+  if (leastStage_.y <= 0) return;
+  View view = FitView(l->points, Owner().Position(), leastStage_);
+  float k = 1 - std::exp(-explore::Time::UnscaledDelta() / kZoomTime);
+  float y = cam->Owner().Position().y;
+  y += (view.centreY - y) * k;
+  cam->stage = cam->stage + (view.stage - cam->stage) * k;
+  cam->Owner().SetPosition({0, y, kCameraDepth});
+  if (LabelSpot && Cannon) LabelSpot->SetPosition(Owner().Position() + labelOffset * (cam->stage.y / leastStage_.y));
 }
 
 void EscapeVelocityController::Draw() {
@@ -80,11 +101,6 @@ explore::Routine EscapeVelocityController::firing(Ref<Object> ball) {
     if (!l || i >= l->points.size()) break;
     ball->SetPosition(Owner().Position() + l->points[i]);
     V = Pace(V_Init, ball->Position().Length());
-    explore::Camera* cam = explore::Camera::Main();
-    if (cam && MyCannon && velocitySlider && velocitySlider->Value() < kEscape) {
-      float y = MyCannon->Position().y;
-      cam->Owner().SetPosition(y > kFollowBelow ? Vec3{0, 0, kCameraDepth} : Vec3{0, y + kFollowLead, kCameraDepth});
-    }
     co_await explore::Seconds(1 / V);
   }
   if (ball && blast) blast->Owner().SetPosition(ball->Position());

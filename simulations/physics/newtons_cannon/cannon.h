@@ -29,6 +29,10 @@ class EscapeVelocityController : public explore::Component {
   explore::Ref<explore::AudioSource> launchingSound, hitingSound, screamSound;
   float V = 70;       // the ball's pace, path points per second
   float V_Init = 70;  // its pace at the planet's centre
+  // Where the cannon's name is pinned: `labelOffset` from the cannon at the default view, farther in a wider view,
+  // so that on the screen it keeps its distance from the cannon.
+  explore::Ref<explore::Object> LabelSpot;
+  explore::Vec3 labelOffset;
 
   void OnStart() override;
   void OnFrame() override;
@@ -43,7 +47,10 @@ class EscapeVelocityController : public explore::Component {
  private:
   explore::Routine firing(explore::Ref<explore::Object> ball);
   explore::LineRenderer* line() const { return Owner().Get<explore::LineRenderer>(); }
+  void FitCamera();
   Ending ending_ = Ending::Orbit;
+  explore::Vec2 leastStage_;  // the scene's stage, the smallest view
+  bool fitted_ = false;
 };
 
 }  // namespace NEWTONS_CANNON

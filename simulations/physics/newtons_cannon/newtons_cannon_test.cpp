@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <string>
 
+#include "engine/render/camera.h"
 #include "engine/render/line_renderer.h"
 #include "engine/render/particle_system.h"
 #include "engine/scene/world.h"
@@ -44,7 +45,7 @@ TEST(NewtonsCannon, TooSlowItFallsAt79ItOrbitsAndFrom112ItEscapes) {
 
   pupil.Slide("Launch speed", 3);
   pupil.Frames(2);
-  EXPECT_TRUE(Shows(pupil, "6.1 kms⁻¹"));
+  EXPECT_TRUE(Shows(pupil, "6.1 km/s"));
   EXPECT_LT(PathPoints(pupil).size(), 51u) << "the path meets the ground";
   auto sounds = Fire(pupil);
   EXPECT_THAT(sounds, Contains("sound:launch"));
@@ -57,7 +58,7 @@ TEST(NewtonsCannon, TooSlowItFallsAt79ItOrbitsAndFrom112ItEscapes) {
   // 7.9 km/s: the path is a circle round the planet at the cannon's height, and the ball comes round to it.
   pupil.Slide("Launch speed", 8);
   pupil.Frames(2);
-  EXPECT_TRUE(Shows(pupil, "7.9 kms⁻¹"));
+  EXPECT_TRUE(Shows(pupil, "7.9 km/s"));
   const auto& circle = PathPoints(pupil);
   ASSERT_EQ(circle.size(), 51u);
   for (const auto& q : circle) EXPECT_NEAR((q + explore::Vec3{0, 8, 0}).Length(), 8, 0.05f);
@@ -67,10 +68,14 @@ TEST(NewtonsCannon, TooSlowItFallsAt79ItOrbitsAndFrom112ItEscapes) {
   EXPECT_THAT(sounds, Not(Contains("sound:boom")));
   EXPECT_FALSE(Blasting(pupil));
 
-  // 11.2 km/s: the longest ellipse that still comes back.
+  // 11.2 km/s, the mark the note calls escape: the ball leaves on an opening arc and does not come back.
   pupil.Slide("Launch speed", 17);
   pupil.Frames(2);
-  EXPECT_TRUE(Shows(pupil, "11.2 kms⁻¹"));
+  EXPECT_TRUE(Shows(pupil, "11.2 km/s"));
+  EXPECT_EQ(PathPoints(pupil).size(), 17u) << "from 11.2 km/s it escapes";
+  sounds = Fire(pupil);
+  EXPECT_THAT(sounds, Not(Contains("sound:orbit"))) << "it does not come round";
+  EXPECT_THAT(sounds, Not(Contains("sound:boom")));
   pupil.Slide("Launch speed", 18.5f);
   pupil.Frames(2);
   EXPECT_EQ(PathPoints(pupil).size(), 17u) << "an escaping ball's path is drawn as an opening arc";
@@ -78,6 +83,31 @@ TEST(NewtonsCannon, TooSlowItFallsAt79ItOrbitsAndFrom112ItEscapes) {
   sounds = Fire(pupil);
   EXPECT_THAT(sounds, Not(Contains("sound:orbit")));
   EXPECT_THAT(sounds, Not(Contains("sound:boom"))) << "it leaves in silence";
+}
+
+// At 9.4 km/s the ellipse reaches 8 − 2 × 12.1 = −16.2 below the centre, past the default stage's −10: the camera
+// widens to hold it all, the cannon included, and closes in again for the circle.
+TEST(NewtonsCannon, TheViewWidensToHoldTheWholePath) {
+  Player pupil("NewtonsCannon");
+  auto* cam = explore::Camera::Main();
+  ASSERT_TRUE(cam);
+  explore::Vec2 least = cam->stage;
+  pupil.Slide("Launch speed", 12.1f);
+  pupil.Wait(1);
+  EXPECT_TRUE(Shows(pupil, "9.4 km/s"));
+  EXPECT_GT(cam->stage.y, least.y);
+  explore::Rect view = cam->ViewportPixels();
+  auto inside = [&](explore::Vec3 world) {
+    explore::Vec3 s = cam->WorldToScreen(world);
+    return s.x >= view.x && s.x <= view.x + view.width && s.y >= view.y && s.y <= view.y + view.height;
+  };
+  for (const auto& q : PathPoints(pupil)) EXPECT_TRUE(inside(q + explore::Vec3{0, 8, 0})) << q.x << "," << q.y;
+  EXPECT_TRUE(inside({0, -16.2f, 0})) << "the ellipse's far point";
+  EXPECT_TRUE(inside(pupil.GetWorld().Find("Cannon")->Position()));
+  pupil.Checkpoint("long ellipse");
+  pupil.Slide("Launch speed", 8);
+  pupil.Wait(1);
+  EXPECT_NEAR(cam->stage.y, least.y, 0.05f);
 }
 
 // A speed just under 8 is drawn as the closed circle, so the flight must end as an orbit, not in a blast.

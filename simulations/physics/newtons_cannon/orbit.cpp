@@ -9,14 +9,13 @@ namespace NEWTONS_CANNON {
 
 namespace {
 constexpr float kPi = 3.14159265358979f;
-}
+constexpr float kCannonTop = 1;  // the cannon and its mountain reach this far above the path's origin
+constexpr float kViewMargin = 1;
+}  // namespace
 
 float LaunchSpeed(float s) { return kSpeedAt3 + (s - 3) * kSpeedPerUnit; }
 
-std::string SpeedText(float s) {
-  float tenths = std::nearbyint(LaunchSpeed(s) / 100);
-  return explore::FormatGeneral(tenths * 0.1f) + " kms⁻¹";
-}
+std::string SpeedText(float s) { return explore::FormatReading(LaunchSpeed(s) / 1000, 1, "km/s"); }
 
 float SnapToOrbit(float b) {
   if (b > 7.6f && b < 7.8f) return 7.6f;
@@ -44,12 +43,28 @@ Path DrawPath(float a, float b, int segments, explore::Vec3 origin) {
       return path;
     }
   }
-  if (b > kEscape) {
+  if (b >= kEscape) {
     points.resize(points.size() / 3);
     path.ending = Ending::Escape;
   }
   path.points = std::move(points);
   return path;
+}
+
+View FitView(const std::vector<explore::Vec3>& points, explore::Vec3 origin, explore::Vec2 least) {
+  float radius = std::sqrt(kPlanetRadiusSquared);
+  float low = -radius, high = std::max(radius, origin.y + kCannonTop), wide = radius;
+  for (const explore::Vec3& p : points) {
+    low = std::min(low, origin.y + p.y);
+    high = std::max(high, origin.y + p.y);
+    wide = std::max(wide, std::fabs(origin.x + p.x));
+  }
+  low -= kViewMargin;
+  high += kViewMargin;
+  wide += kViewMargin;
+  if (low >= -least.y / 2 && high <= least.y / 2 && wide <= least.x / 2) return {0, least};
+  float grow = std::max({1.0f, (high - low) / least.y, 2 * wide / least.x});
+  return {(high + low) / 2, least * grow};
 }
 
 float Pace(float paceAtCentre, float r) { return std::max(paceAtCentre * (1 - r / kFarRadius), kMinPace); }

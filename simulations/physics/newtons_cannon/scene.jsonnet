@@ -72,7 +72,10 @@ local blastBurst(name, colour, endColour, count, speed, size, at=null, children=
       launchingSound: kit.ref('Launch sound'),
       hitingSound: kit.ref('Impact sound'),
       screamSound: kit.ref('Orbit sound'),
+      LabelSpot: kit.ref('Cannon label spot'),
+      labelOffset: [-7.4, 0.3, 0],
     }),
+    kit.obj('Cannon label spot', at=[-7.4, 8.3]),
     kit.obj('Launch sound') + kit.with('AudioSource', { clip: 'sound:launch', volume: 0.8 }),
     kit.obj('Impact sound') + kit.with('AudioSource', { clip: 'sound:boom', volume: 0.8 }),
     kit.obj('Orbit sound') + kit.with('AudioSource', { clip: 'sound:orbit', volume: 0.8 }),
@@ -85,7 +88,7 @@ local blastBurst(name, colour, endColour, count, speed, size, at=null, children=
     ]),
   ],
   labels=[
-    { text: 'Cannon on a mountain top', target: 'Cannon', offset: [-4.6, 0.1], width: 280 },
+    { text: 'Cannon on a mountain top', target: 'Cannon label spot', offset: [0, 0], width: 280 },
   ],
   controls=[
     speedSlider,

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/core/log.h"
+#include "engine/physics_scene/physics2d_system.h"
 #include "simulations/physics/projectile_motion/flight.h"
 #include "simulations/physics/projectile_motion/settings.h"
 
@@ -18,6 +19,7 @@ COMPONENT(drawLine, FIELDS(lineRenderer, trajectoryPoints));
 
 namespace {
 constexpr float kSmallestArrow = 0.001f;
+constexpr float kResync = 0.001f;  // m/s
 bool Flying(const explore::Component& c) {
   auto* landing = c.Owner().Get<stopCannonBall>();
   return !landing || (landing->isLaunched && !landing->isTriggeredAlready);
@@ -48,10 +50,11 @@ void AddAirResistance::OnStep() {
   body->mass = static_cast<float>(hub->mass);
   if (hub->AirResistance()) {
     ApplyAirResistance();
-  } else if (Object* a = accelerationVector.Get()) {
-    SetArrow(*a, {0, -1}, accelerationOrigionalScale.y);
+  } else {
+    tracking_ = false;
+    if (Object* a = accelerationVector.Get()) SetArrow(*a, {0, -1}, accelerationOrigionalScale.y);
   }
-  Vec2 v = body->Velocity();
+  Vec2 v = tracking_ ? flightVelocity_ : body->Velocity();
   if (ProjectileMotion::On(hub->horizontalVelocity)) UpdateVelocityVectorHorizontal(v.x);
   if (ProjectileMotion::On(hub->verticalVelocity)) UpdateVelocityVectorVertical(v.y);
   if (ProjectileMotion::On(hub->resultantVelocity) && velocityVector) UpdateVelocityVectorArrow(v, *velocityVector);
@@ -62,11 +65,22 @@ void AddAirResistance::ApplyAirResistance() {
   explore::Rigidbody2D* body = rb.Get();
   if (!hub || !body) return;
   float m = body->mass;
-  Vec2 v = DragStep(body->Velocity(), hub->diameter, m, explore::Time::StepLength(), hub->dragCofficient, airDensity);
-  body->SetVelocity(v);
-  Vec2 drag = DragForce(v, hub->diameter, hub->dragCofficient, airDensity);
-  if (Object* a = accelerationVector.Get())
-    SetArrow(*a, {0, -1}, std::fabs((drag.y + m * -kArrowGravity) / m * hub->accelerationFactor));
+  float step = explore::Time::StepLength();
+  Vec2 g = explore::Physics2D::Gravity() * body->gravityScale;
+  // A body whose velocity is not the one it was steered to has just been launched or has hit something.
+  Vec2 now = body->Velocity();
+  if (!tracking_ || (now - steered_).Length() > kResync) flightVelocity_ = now;
+  tracking_ = step > 0;
+  if (!tracking_) return;
+  Motion flight = FlightStep(flightVelocity_, hub->diameter, m, g, step, hub->dragCofficient, airDensity);
+  // The engine adds g × step to the velocity, then moves the body by it: this velocity moves it along the flight.
+  Vec2 set = flight.displacement / step - g * step;
+  body->SetVelocity(set);
+  steered_ = set + g * step;
+  flightVelocity_ = flight.velocity;
+  // The arrow shows the whole acceleration, gravity and drag together: down and back along the path.
+  Vec2 a = Acceleration(flightVelocity_, hub->diameter, m, g, hub->dragCofficient, airDensity);
+  if (Object* arrow = accelerationVector.Get()) SetArrow(*arrow, a, a.Length() * hub->accelerationFactor);
 }
 
 void AddAirResistance::UpdateVelocityVectorHorizontal(float vx) {

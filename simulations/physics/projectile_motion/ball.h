@@ -43,6 +43,13 @@ class AddAirResistance : public explore::Component {
   void UpdateVelocityVectorHorizontal(float vx);
   void UpdateVelocityVectorVertical(float vy);
   void UpdateVelocityVectorArrow(Vec2 v, Object& arrow);
+
+ private:
+  // With air, the flight is integrated here and the body is only steered along it: the engine's own step of gravity
+  // and drag in turn would land the ball 3 % short.
+  bool tracking_ = false;
+  Vec2 flightVelocity_;  // the ball's velocity at the end of the last step
+  Vec2 steered_;         // the body's velocity after the engine's step, as set; anything else is a collision
 };
 
 // Lands the ball on the ground: it freezes there, its arrows go out and its trail stays drawn.

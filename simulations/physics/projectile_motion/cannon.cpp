@@ -3,6 +3,7 @@
 #include <cmath>
 #include <string>
 
+#include "engine/core/format.h"
 #include "engine/core/log.h"
 #include "engine/render/camera.h"
 #include "engine/scene/world.h"
@@ -23,7 +24,7 @@ COMPONENT(InputAngle, FIELDS(okButton, inputField, cannon), HANDLERS(OnOkButtonC
 COMPONENT(ClickAngleButton, FIELDS(angleButton, angleInputField), HANDLERS(OnAngleButtonClicked));
 
 namespace {
-std::string Degrees(int angle) { return std::to_string(angle) + "°"; }
+std::string Degrees(int angle) { return explore::FormatReading(static_cast<float>(angle), 0, "°"); }
 }  // namespace
 
 void Launcher::OnStart() {

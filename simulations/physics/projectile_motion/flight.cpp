@@ -9,7 +9,7 @@ namespace ProjectileMotion {
 
 float RoundTo(float value, int decimals) { return static_cast<float>(explore::RoundHalfEven(value, decimals)); }
 
-std::string OneDecimal(float value) { return explore::FormatGeneral(RoundTo(value, 1)); }
+std::string Metres(float value) { return explore::FormatReading(value, 1, "m"); }
 
 Launch LaunchVelocity(int angleDegrees, int speed) {
   float rad = static_cast<float>(angleDegrees) * explore::kPi / 180;
@@ -44,6 +44,28 @@ Vec2 DragForce(Vec2 velocity, float diameter, float dragCoefficient, float airDe
 
 Vec2 DragStep(Vec2 velocity, float diameter, float mass, float step, float dragCoefficient, float airDensity) {
   return velocity + DragForce(velocity, diameter, dragCoefficient, airDensity) / mass * step;
+}
+
+Vec2 Acceleration(Vec2 velocity, float diameter, float mass, Vec2 gravity, float dragCoefficient, float airDensity) {
+  if (mass <= 0) return gravity;
+  return gravity + DragForce(velocity, diameter, dragCoefficient, airDensity) / mass;
+}
+
+Motion FlightStep(Vec2 velocity, float diameter, float mass, Vec2 gravity, float step, float dragCoefficient,
+                  float airDensity, int substeps) {
+  auto a = [&](Vec2 v) { return Acceleration(v, diameter, mass, gravity, dragCoefficient, airDensity); };
+  int n = std::max(substeps, 1);
+  float h = step / static_cast<float>(n);
+  Motion m{{0, 0}, velocity};
+  for (int i = 0; i < n; ++i) {
+    Vec2 v1 = m.velocity, a1 = a(v1);
+    Vec2 v2 = v1 + a1 * (h / 2), a2 = a(v2);
+    Vec2 v3 = v1 + a2 * (h / 2), a3 = a(v3);
+    Vec2 v4 = v1 + a3 * h, a4 = a(v4);
+    m.displacement = m.displacement + (v1 + v2 * 2 + v3 * 2 + v4) * (h / 6);
+    m.velocity = v1 + (a1 + a2 * 2 + a3 * 2 + a4) * (h / 6);
+  }
+  return m;
 }
 
 float CannonAngle(float pointerDegrees, float minDegrees, float maxDegrees) {

@@ -39,6 +39,18 @@ Vec2 DragStep(Vec2 velocity, float diameter, float mass, float step, float dragC
 // The drag force on the ball at this velocity (newtons).
 Vec2 DragForce(Vec2 velocity, float diameter, float dragCoefficient = kSphereDrag, float airDensity = kAirDensity);
 
+// One physics step of flight under gravity and quadratic drag, a = g − (½ C ρ A / m) |v| v, integrated finely
+// (fourth-order steps, `substeps` to the step): how far the ball moves and its velocity at the end of the step.
+struct Motion {
+  Vec2 displacement;
+  Vec2 velocity;
+};
+constexpr int kFlightSubsteps = 4;
+Motion FlightStep(Vec2 velocity, float diameter, float mass, Vec2 gravity, float step, float dragCoefficient,
+                  float airDensity, int substeps = kFlightSubsteps);
+// The ball's whole acceleration, gravity and drag together (m/s²).
+Vec2 Acceleration(Vec2 velocity, float diameter, float mass, Vec2 gravity, float dragCoefficient, float airDensity);
+
 // The angle of a dragged cannon: clamped to [min, max], then up to the next multiple of 5.
 float CannonAngle(float pointerDegrees, float minDegrees, float maxDegrees);
 
@@ -48,7 +60,7 @@ std::optional<int> TypedAngle(const std::string& text);
 
 // Rounded to `decimals` places, half to even.
 float RoundTo(float value, int decimals);
-// Shortest text of a value rounded to one decimal, half to even: 12.4, 10, 0.2.
-std::string OneDecimal(float value);
+// A distance on the ground to one decimal, half to even: "12.4 m", "10.0 m", "0.2 m".
+std::string Metres(float value);
 
 }  // namespace ProjectileMotion

@@ -35,6 +35,46 @@ TEST(ProjectileFlight, DragOpposesTheMotionAndGrowsWithTheSquareOfTheSpeed) {
   EXPECT_GT(heavy.x, light.x) << "a heavier ball of the same size loses less speed";
 }
 
+// The flight under gravity and drag, stepped as the lab steps it (0.01 s), against the same equations solved with
+// steps ten thousand times finer: the 1 kg, 1 m ball at 15 m/s and 60° comes back to its launch height 4.635 m on.
+TEST(ProjectileFlight, TheStepsOfAFlightWithAirFollowTheExactSolution) {
+  const Vec2 g{0, -9.81f};
+  const Vec2 launch{7.5f, 12.990381f};  // 15 m/s at 60°
+  // In doubles, a microsecond a step: k = ½ × 0.47 × 1.225 × π × 0.5² / 1 kg.
+  auto exactRange = [&] {
+    const double k = 0.5 * 0.47 * 1.225 * 3.14159265358979 * 0.25, dt = 1e-6;
+    double vx = launch.x, vy = launch.y, x = 0, y = 0;
+    for (int i = 0; i < 10000000; ++i) {
+      double speed = std::hypot(vx, vy), px = x, py = y;
+      vx -= k * speed * vx * dt;
+      vy -= (k * speed * vy + 9.81) * dt;
+      x += vx * dt;
+      y += vy * dt;
+      if (y < 0 && i > 0) return static_cast<float>(px + (x - px) * py / (py - y));
+    }
+    return -1.0f;
+  };
+  auto labRange = [&] {
+    Vec2 v = launch, at{0, 0};
+    for (int i = 0; i < 100000; ++i) {
+      Vec2 before = at;
+      Motion m = FlightStep(v, 1, 1, g, kLabStep, kSphereDrag, kAirDensity);
+      at = at + m.displacement;
+      v = m.velocity;
+      if (at.y < 0 && i > 0) return before.x + (at.x - before.x) * before.y / (before.y - at.y);
+    }
+    return -1.0f;
+  };
+  float exact = exactRange();
+  EXPECT_NEAR(exact, 4.635f, 0.005f);
+  EXPECT_NEAR(labRange(), exact, 0.01f * exact) << "within 1 %";
+  // The whole acceleration: straight down when still, down and back (against the motion) when moving.
+  EXPECT_EQ(Acceleration({0, 0}, 1, 1, {0, -9.81f}, kSphereDrag, kAirDensity), (Vec2{0, -9.81f}));
+  Vec2 a = Acceleration({10, 0}, 1, 1, {0, -9.81f}, kSphereDrag, kAirDensity);
+  EXPECT_NEAR(a.x, -22.61f, 0.01f) << "22.6 N of drag on 1 kg";
+  EXPECT_NEAR(a.y, -9.81f, 1e-4f);
+}
+
 TEST(ProjectileFlight, AnglesSnapWhenDraggedAndClampWhenTyped) {
   struct Case {
     float pointer, angle;
@@ -45,9 +85,9 @@ TEST(ProjectileFlight, AnglesSnapWhenDraggedAndClampWhenTyped) {
   EXPECT_EQ(TypedAngle(""), std::nullopt);
   EXPECT_EQ(DigitsOnly("4a5-"), "45");
   EXPECT_EQ(DigitsOnly("abc"), "");
-  EXPECT_EQ(OneDecimal(0.25f), "0.2") << "half to even";
-  EXPECT_EQ(OneDecimal(12.44f), "12.4");
-  EXPECT_EQ(OneDecimal(10.0f), "10");
+  EXPECT_EQ(Metres(0.25f), "0.2 m") << "half to even";
+  EXPECT_EQ(Metres(12.44f), "12.4 m");
+  EXPECT_EQ(Metres(10.0f), "10.0 m");
 }
 
 }  // namespace

@@ -11,10 +11,13 @@
 #include "engine/render/camera.h"
 #include "engine/scene/world.h"
 #include "engine/ui/button.h"
+#include "engine/ui/label.h"
+#include "engine/ui/rect_layout.h"
 #include "simulations/physics/projectile_motion/ball.h"
 #include "simulations/physics/projectile_motion/cannon.h"
 #include "simulations/physics/projectile_motion/flight.h"
 #include "simulations/physics/projectile_motion/settings.h"
+#include "simulations/physics/projectile_motion/views.h"
 #include "tools/play/player.h"
 
 namespace ProjectileMotion {
@@ -61,6 +64,24 @@ TEST(ProjectileMotionLab, ABallLandsWhereTheTextbookRangeAndTheTargetSay) {
   pupil.Checkpoint("start");
   EXPECT_TRUE(Has(pupil.Texts(), "10 m/s"));
   EXPECT_TRUE(Has(pupil.Texts(), "45°"));
+  // The rule's numbers that show stand wholly inside the stage; one that the edge would cut stays hidden.
+  {
+    auto* cam = explore::Camera::Main();
+    explore::Rect view = cam->ViewportPixels();
+    int shown = 0;
+    auto& ruler = *pupil.GetWorld().Find("Ruler")->Get<RulerLabels>();
+    ASSERT_EQ(ruler.marks.size(), 10u);
+    for (size_t i = 0; i < ruler.marks.size(); ++i) {
+      auto* rect = ruler.labels[i].Get();
+      auto* text = rect->Owner().Get<explore::Label>();
+      float x = cam->WorldToScreen(ruler.marks[i]->Position()).x;
+      float half = rect->sizeDelta.x / 2 * rect->Scale();
+      bool inside = x - half >= view.x && x + half <= view.x + view.width;
+      EXPECT_EQ(text->Enabled(), inside) << 5 * i << " m";
+      shown += text->Enabled();
+    }
+    EXPECT_GE(shown, 4) << "0, 5, 10 and 15 m at least";
+  }
 
   // 10 m/s at 45°: R = 10² × sin 90° / 9.81 = 10.19 m. The pupil slides the target there and fires.
   float range = 10 * 10 * std::sin(2 * 45 * explore::kDegToRad) / kG;
@@ -184,6 +205,34 @@ TEST(ProjectileMotionLab, EachBallLeavesTheCountOnceSoTheLimitOfFourHolds) {
   EXPECT_EQ(Hub(pupil).shootCount, 0);
 }
 
+// The 1 kg, 1 m ball at 15 m/s and 60° with air: its drag model, ½ C ρ A v² against the motion, solved with steps of a
+// microsecond from the launch point (0.55 m up) until the ball rests on the ground (0.5 m up), lands 4.645 m on.
+// The lab lands it within 1 % of that. On the way its "a" arrow shows the whole acceleration, gravity and drag.
+TEST(ProjectileMotionLab, WithAirTheBallLandsWhereTheDragModelSaysAndItsArrowShowsTheWholeAcceleration) {
+  Player pupil("ProjectileMotion");
+  pupil.Tap("Air resistance");
+  pupil.Tap("Arrows/Acceleration");
+  pupil.Slide("Speed", 15);
+  pupil.Tap("Angle button");
+  for (const char* key : {"Back", "Back", "6", "0"}) pupil.Tap(std::string("Angle pad/Keys/") + key);
+  pupil.Tap("OK");
+  pupil.Frames(2);
+  ASSERT_EQ(Hub(pupil).launchAngle, 60);
+  ASSERT_EQ(Hub(pupil).mass, 1);
+  pupil.Tap("Fire");
+  pupil.Wait(0.3f);
+  explore::Object& ball = Balls(pupil).Child(0);
+  // Rising and moving right, the drag points down and to the left: the arrow leans back from straight down.
+  float turn = ball.Find("Acceleration")->LocalEuler().z;
+  if (turn > 180) turn -= 360;
+  EXPECT_LT(turn, -5) << "an arrow along −y turned clockwise points down and to the left";
+  ASSERT_TRUE(pupil.RunUntil([&] { return Ball(pupil, 0).isTriggeredAlready; }, 10));
+  auto* trail = ball.Get<explore::LineRenderer>();
+  ASSERT_FALSE(trail->points.empty());
+  float range = ball.Position().x - trail->points.front().x;
+  EXPECT_NEAR(range, 4.645f, 0.01f * 4.645f);
+}
+
 TEST(ProjectileMotionLab, AirResistanceFavoursTheHeavierBallAndTheViewControlsWork) {
   Player pupil("ProjectileMotion");
   pupil.Tap("Air resistance");
@@ -240,7 +289,7 @@ TEST(ProjectileMotionLab, AirResistanceFavoursTheHeavierBallAndTheViewControlsWo
   float right = cam->ScreenToWorld({view.x + view.width, view.y, cam->nearClip}).x;
   PlaceTarget(pupil, right + 5);
   EXPECT_NEAR(pupil.GetWorld().Find("Target")->Position().x, right - 1.2f, 0.01f);
-  EXPECT_TRUE(Has(pupil.Texts(), OneDecimal(right - 1.2f) + " m"));
+  EXPECT_TRUE(Has(pupil.Texts(), Metres(right - 1.2f)));
 }
 
 }  // namespace

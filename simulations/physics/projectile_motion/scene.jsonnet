@@ -9,8 +9,12 @@ local setting(name, caption, range, value, whole=true) =
   + { components: [x for x in super.components if x.type != 'kit.ValueReadout'] };
 
 // A small switch for one of the ball's arrows, in a grid of four: a coloured swatch and the arrow's symbol.
+// When on, the switch turns blue and shows a tick, so an arrow that is on never looks like one that is off.
 local arrowSwitch(name, symbol, colour, on) = kit.obj(name, children=[
-  kit.panel('On', kit.fill(), color='#DBEAFE', radius=12, blocks=false),
+  kit.panel('On', kit.fill(), color='#BFDBFE', radius=12, blocks=false, children=[
+    kit.picture('Tick', 'icon:check-rounded', kit.rect([1, 0.5], [1, 0.5], [1, 0.5], [-8, 0], [26, 26]),
+                color=kit.theme.subject.physics),
+  ]),
   kit.panel('Swatch', kit.rect([0, 0.5], [0, 0.5], [0, 0.5], [12, 0], [22, 8]), color=colour, radius=4, blocks=false),
   kit.text('Caption', symbol, kit.rect([0, 0], [1, 1], [0, 0.5], [42, 0], [-48, 0]), style='bold', wrap=false),
 ]) + kit.rect(size=[122, 44]) + kit.with('Image', { color: kit.theme.track, cornerRadius: 12 })
@@ -54,7 +58,7 @@ local stageLabels = kit.canvas('Stage labels', order=1, children=[
     kit.obj('Screen', children=kit.labels(apparatus.marks + [
       { text: '45°', name: 'Angle label', target: 'Angle mark', offset: [0, 0], width: 80, color: kit.theme.ink,
         style: 'bold' },
-      { text: '10 m', name: 'Target distance', target: 'Target', offset: [0, 2.45], width: 120,
+      { text: '10.0 m', name: 'Target distance', target: 'Target', offset: [0, 2.45], width: 120,
         color: kit.theme.ink, style: 'bold' },
     ]).children) + kit.rect([0, 0], [1, 1], [0, 0], [-margin, -margin],
                             [2 * margin + kit.theme.controlsWidth + 16, margin + kit.theme.topBar]),
@@ -95,6 +99,10 @@ local lab = { namespace: 'ProjectileMotion' } + kit.lab(
   stageSize=[24, 16],
   extras=[kit.iconButton('Pause', 'icon:pause-rounded', kit.rect(size=[56, 56]))],
   stage=apparatus.clouds + apparatus.ground + apparatus.cannon + [
+    kit.obj('Ruler') + kit.with('RulerLabels', {
+      marks: [kit.ref('Mark %d' % (5 * k)) for k in std.range(0, 9)],
+      labels: [kit.ref('Mark %d label' % (5 * k)) for k in std.range(0, 9)],
+    }),
     apparatus.target,
     apparatus.balls,
     apparatus.ballTemplate,

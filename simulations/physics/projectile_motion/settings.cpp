@@ -35,9 +35,9 @@ void ProjectileMotion::OnFrame() {
   if (speedSlider) initialSpeed = explore::TruncateToInt(speedSlider->Value());
   if (massSlider) mass = explore::TruncateToInt(massSlider->Value());
   if (diameterSlider) diameter = RoundTo(diameterSlider->Value(), 1);
-  if (speedValText) speedValText->SetText(std::to_string(initialSpeed) + " m/s");
-  if (massValText) massValText->SetText(std::to_string(mass) + " kg");
-  if (diameterValText) diameterValText->SetText(explore::FormatGeneral(diameter) + " m");
+  if (speedValText) speedValText->SetText(explore::FormatReading(static_cast<float>(initialSpeed), 0, "m/s"));
+  if (massValText) massValText->SetText(explore::FormatReading(static_cast<float>(mass), 0, "kg"));
+  if (diameterValText) diameterValText->SetText(explore::FormatReading(diameter, 1, "m"));
 }
 
 }  // namespace ProjectileMotion

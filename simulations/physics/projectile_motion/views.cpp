@@ -20,6 +20,7 @@ COMPONENT(CameraZoom, FIELDS(cam, zoomInButton, zoomOutButton, maxZoom, minZoom,
 COMPONENT(RadioButton, FIELDS(normal, slow), HANDLERS(NormalToggleValueChanged, SlowToggleValueChanged));
 COMPONENT(EraseChildObjects, FIELDS(eraseBtn), HANDLERS(EraseChildren));
 COMPONENT(ExitGame, FIELDS(exitBtn), HANDLERS(OnClickExit));
+COMPONENT(RulerLabels, FIELDS(marks, labels));
 COMPONENT(PauseGame, FIELDS(pauseBtn, resumeBtn, pausePanel, oldTimeScale),
           HANDLERS(OnClickPauseButton, OnClickResumeButton));
 
@@ -52,7 +53,7 @@ void CurvedLineController::OnFrame() {
 }
 
 void MoveTarget::ShowPosition() {
-  if (targetPositionX) targetPositionX->SetText(OneDecimal(Owner().Position().x) + " m");
+  if (targetPositionX) targetPositionX->SetText(Metres(Owner().Position().x));
 }
 
 void MoveTarget::OnPointerPress(const explore::PointerEvent&) {
@@ -194,6 +195,22 @@ void PauseGame::OnClickResumeButton() {
   if (pausePanel) pausePanel->SetActive(false);
   if (pauseBtn) pauseBtn->Owner().SetActive(true);
   if (resumeBtn) resumeBtn->Owner().SetActive(false);
+}
+
+void RulerLabels::OnFrame() {
+  explore::Camera* cam = explore::Camera::Main();
+  if (!cam) return;
+  explore::Rect view = cam->ViewportPixels();
+  for (size_t i = 0; i < marks.size() && i < labels.size(); ++i) {
+    Object* mark = marks[i].Get();
+    explore::RectLayout* label = labels[i].Get();
+    if (!mark || !label) continue;
+    float x = cam->WorldToScreen(mark->Position()).x;
+    float half = label->sizeDelta.x / 2 * label->Scale();
+    bool fits = x - half >= view.x && x + half <= view.x + view.width;
+    // The label's pin shows it only while its mark is active.
+    if (mark->ActiveSelf() != fits) mark->SetActive(fits);
+  }
 }
 
 }  // namespace ProjectileMotion

@@ -1,6 +1,8 @@
 #pragma once
 // The rest of the projectile lab: the angle arc, the target and its stars, the zoom, the speed and pause controls,
 // erasing the balls, and leaving.
+#include <vector>
+
 #include "engine/audio/audio_source.h"
 #include "engine/render/camera.h"
 #include "engine/render/line_renderer.h"
@@ -9,6 +11,7 @@
 #include "engine/scene/object.h"
 #include "engine/ui/button.h"
 #include "engine/ui/label.h"
+#include "engine/ui/rect_layout.h"
 #include "engine/ui/toggle.h"
 
 namespace ProjectileMotion {
@@ -108,6 +111,14 @@ class PauseGame : public explore::Component {
   void OnStart() override;
   void OnClickPauseButton();
   void OnClickResumeButton();
+};
+
+// The rule's numbers show only where the whole number fits inside the stage: one at the edge would be cut in two.
+class RulerLabels : public explore::Component {
+ public:
+  std::vector<Ref<Object>> marks;                // the points of the rule, in world space
+  std::vector<Ref<explore::RectLayout>> labels;  // each mark's pinned number
+  void OnFrame() override;
 };
 
 }  // namespace ProjectileMotion

@@ -22,10 +22,15 @@ std::string CornerName(int child, int value) {
   return block < value + 1 ? "P" : "P1";
 }
 
-float CurrentShare(int value) { return 1 - kFallPerPosition * static_cast<float>(value); }
+int TurnsIn(int value) { return std::clamp(value, 0, kLastPosition) + 1; }
 
+float CurrentShare(int value) {
+  return (kBulbOhms + kOhmsPerTurn) / (kBulbOhms + kOhmsPerTurn * static_cast<float>(TurnsIn(value)));
+}
+
+// The electrons' drift speed is proportional to the current.
 float ElectronAdvance(float dt, float speedFactor, int value) {
-  return dt * speedFactor * kSpeedScale * (1 - static_cast<float>(value) / kLastPosition);
+  return dt * speedFactor * kSpeedScale * CurrentShare(value);
 }
 
 float NeedleAngle(int value) { return -kFullSwingDegrees * CurrentShare(value); }

@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "engine/core/log.h"
 #include "engine/physics_scene/collider3d.h"
 #include "engine/physics_scene/physics3d_system.h"
 #include "engine/render/camera.h"
@@ -17,7 +16,7 @@ using explore::Camera;
 COMPONENT(TouchController, FIELDS(SnappedElement, value, Prompt));
 COMPONENT(RheoCurrentFlowController,
           FIELDS(LengthPerPart, Marker, CoilEdges, Parent, BulbSprite, GalvanoNeedle, BULB, GALVANO, electronContainer,
-                 Room, speedFactor),
+                 Room, Contact, speedFactor),
           HANDLERS(OnBulbSelection, OnGalvanoSelection, OnElectronsVisibility));
 COMPONENT(RheoStatTrailController, FIELDS(lr, Points, MoveAblePoint));
 
@@ -65,10 +64,23 @@ void RheoCurrentFlowController::GeneratePoints() {
   Rebuild(Parent.Get());
 }
 
+std::vector<explore::flow::Side> RheoCurrentFlowController::Sides() const {
+  std::vector<explore::flow::Side> sides = FlowMarkers::Sides();
+  if (!CoilEdges || !Contact || sides.empty() || CoilEdges->ChildCount() == 0) return sides;
+  // The last side ends where the last turn in use ends, under the contact.
+  Vec3 turnEnd = sides.back().to;
+  Vec3 onRod = Contact->Position();
+  Vec3 foot{onRod.x, turnEnd.y, turnEnd.z};
+  Vec3 terminal = CoilEdges->Child(0).Position();
+  sides.push_back({turnEnd, foot});
+  sides.push_back({foot, onRod});
+  sides.push_back({onRod, terminal});
+  return sides;
+}
+
 void RheoCurrentFlowController::GetNormalizedPeak() {
   auto* touch = TouchController::Instance();
   int v = touch ? touch->value : 11;
-  explore::Log::Info(std::to_string(1 - v / kLastPosition));
   NormalizedPeak += ElectronAdvance(explore::FrameTime(), speedFactor, v);
 }
 
@@ -82,7 +94,8 @@ void RheoCurrentFlowController::OnFrame() {
   float a = CurrentShare(v);
   if (BulbSprite) BulbSprite->color = {1, 1, 1, a};
   if (GalvanoNeedle) GalvanoNeedle->SetLocalEuler({0, 0, NeedleAngle(v)});
-  float g = RoomGrey(v);
+  // Only the bulb lights the room: with the meter in its place the room stays as it is with the bulb brightest.
+  float g = RoomGrey(BULB && BULB->Active() ? v : 0);
   if (Room) Room->color = {g, g, g, 1};
 }
 

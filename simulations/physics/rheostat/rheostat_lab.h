@@ -34,7 +34,8 @@ class RheoCurrentFlowController : public explore::flow::FlowMarkers {
   Ref<Object> GalvanoNeedle;
   Ref<Object> BULB, GALVANO;
   Ref<Object> electronContainer;
-  Ref<SpriteRenderer> Room;  // the room behind the apparatus, dimmed with the current
+  Ref<SpriteRenderer> Room;  // the room behind the apparatus, lit by the bulb
+  Ref<Object> Contact;       // where the sliding contact touches the rod
   float speedFactor = 30;
 
   void OnFrame() override;
@@ -43,6 +44,10 @@ class RheoCurrentFlowController : public explore::flow::FlowMarkers {
   void OnBulbSelection();
   void OnGalvanoSelection();
   void OnElectronsVisibility(bool on);
+
+ protected:
+  // The turns in use, then up the sliding contact and along the rod to its terminal.
+  std::vector<explore::flow::Side> Sides() const override;
 };
 
 // The lead to the contact: its line follows the corner objects, its fourth point the contact.

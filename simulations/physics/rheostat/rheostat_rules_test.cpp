@@ -20,14 +20,20 @@ TEST(Rheostat, TheContactPicksTheTurnsInTheCircuit) {
   EXPECT_EQ(CornerName(8 + 9 * 24, 24), "P") << "at the right end all 25 turns are in";
 }
 
-TEST(Rheostat, TheCurrentFallsInAStraightLineAsTurnsAreAdded) {
-  EXPECT_EQ(CurrentShare(0), 1);
-  EXPECT_NEAR(CurrentShare(24), -0.00008f, 1e-6f) << "0.04167 a step, not 1 / 24";
-  EXPECT_NEAR(NeedleAngle(0), -40, 1e-5f);
-  EXPECT_NEAR(RoomGrey(0), 0.75f, 1e-6f);
-  EXPECT_NEAR(RoomGrey(24), 0.25f, 1e-4f);
-  EXPECT_NEAR(ElectronAdvance(1, 30, 0), 150, 1e-4f) << "150 path points a second with one turn";
-  EXPECT_EQ(ElectronAdvance(1, 30, 24), 0) << "the electrons stand still at the last turn";
+// Worked by hand with a 4 ohm bulb and 0.5 ohm a turn: I / I(1 turn) = (4 + 0.5) / (4 + 0.5 n).
+TEST(Rheostat, TheCurrentFallsAsTurnsAreAddedButNeverStops) {
+  struct Case {
+    int value;
+    float share;
+  } cases[] = {{0, 1}, {11, 4.5f / 10}, {24, 4.5f / 16.5f}};
+  for (auto& c : cases) {
+    EXPECT_NEAR(CurrentShare(c.value), c.share, 1e-5f) << c.value;
+    EXPECT_NEAR(ElectronAdvance(1, 30, c.value), 150 * c.share, 1e-3f) << "150 path points a second with one turn";
+    EXPECT_NEAR(NeedleAngle(c.value), -40 * c.share, 1e-4f);
+    EXPECT_NEAR(RoomGrey(c.value), 0.25f + 0.5f * c.share, 1e-5f);
+  }
+  EXPECT_GT(CurrentShare(24), 0.25f) << "a rheostat at its largest resistance still passes a current";
+  EXPECT_EQ(TurnsIn(24), 25);
 }
 
 }  // namespace

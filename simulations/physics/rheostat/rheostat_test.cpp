@@ -38,8 +38,8 @@ TEST(Rheostat, MoreTurnsInTheCircuitSlowTheElectronsAndDimTheBulb) {
   pupil.Checkpoint("start");
   EXPECT_EQ(Value(pupil), 11) << "the contact starts near the middle";
   EXPECT_TRUE(pupil.GetWorld().Find("Drag the contact label"));
-  // Worked by hand: 12 turns in; the bulb at 1 − 0.04167 × 11.
-  EXPECT_NEAR(Glow(pupil), 1 - 0.04167f * 11, 1e-5f);
+  // Worked by hand: 12 turns in, I / I(1 turn) = (4 + 0.5) / (4 + 12 × 0.5) = 0.45.
+  EXPECT_NEAR(Glow(pupil), 0.45f, 1e-5f);
   size_t middlePath = Flow(pupil).Path().size();
 
   pupil.Drag("Contact", Pixel(-5, 0.6f));
@@ -79,16 +79,48 @@ TEST(Rheostat, MoreTurnsInTheCircuitSlowTheElectronsAndDimTheBulb) {
   pupil.Drag("Contact", Pixel(6, 0.6f));
   EXPECT_EQ(Value(pupil), 24);
   EXPECT_NEAR(pupil.GetWorld().Find("Contact")->Position().x, kRightEnd, 1e-4f);
+  // All 25 turns: 12.5 ohm with the 4 ohm meter, I / I(1 turn) = 4.5 / 16.5 = 0.273. Less current, not none.
+  constexpr float kAllTurns = 4.5f / 16.5f;
   before = Flow(pupil).NormalizedPeak;
   pupil.Frames(6);
-  EXPECT_EQ(Flow(pupil).NormalizedPeak, before) << "all 25 turns: the electrons stand still";
-  EXPECT_NEAR(pupil.GetWorld().Find("Galvanometer/Needle")->LocalEuler().z, 0, 0.01f);
-  EXPECT_NEAR(Grey(pupil), 0.25f, 1e-4f) << "the room is dark";
+  EXPECT_NEAR(Flow(pupil).NormalizedPeak - before, 6 * 150.0f / 60 * kAllTurns, 1e-3f) << "slower, still moving";
+  EXPECT_NEAR(pupil.GetWorld().Find("Galvanometer/Needle")->LocalEuler().z, -40 * kAllTurns, 0.01f);
+  EXPECT_NEAR(Grey(pupil), 0.75f, 1e-4f) << "no bulb in the circuit: the room keeps its light";
   pupil.Checkpoint("all turns");
+
+  pupil.Tap("Meter/Choices/Bulb");
+  pupil.Frames(2);
+  EXPECT_NEAR(Glow(pupil), kAllTurns, 1e-5f) << "the bulb still glows, dimly";
+  EXPECT_NEAR(Grey(pupil), 0.25f + 0.5f * kAllTurns, 1e-4f);
 
   pupil.Tap("Electrons");
   pupil.Frames(1);
   EXPECT_FALSE(pupil.GetWorld().Find("Stage/Electron stream")->Active());
+}
+
+// The electrons run round one closed wire: through the turns in use, up the sliding contact and along the rod, with
+// no gap anywhere that they would jump across. Nothing is written to the log while they run.
+TEST(Rheostat, TheElectronsRunUpTheContactAndAlongTheRodWithoutJumping) {
+  Player pupil("Rheostat");
+  pupil.Frames(2);
+  for (float x : {-1.0f, 2.0f}) {
+    pupil.Drag("Contact", Pixel(x, 0.6f));
+    pupil.Frames(2);
+    const auto& path = Flow(pupil).Path();
+    ASSERT_GT(path.size(), 10u);
+    float contactX = pupil.GetWorld().Find("Contact")->Position().x;
+    bool onContact = false;
+    for (size_t i = 0; i < path.size(); ++i) {
+      auto gap = explore::Distance(path[i], path[(i + 1) % path.size()]);
+      // Points lie 0.2 apart along a side; across a corner they may be up to two spacings apart, never more.
+      EXPECT_LT(gap, 2 * 0.2f + 1e-3f) << "a jump after point " << i << " of " << path.size();
+      onContact |= std::fabs(path[i].x - contactX) < 1e-3f && path[i].y > 0.2f && path[i].y < 0.9f;
+    }
+    EXPECT_TRUE(onContact) << "the path rises through the contact at " << contactX;
+  }
+  size_t logged = pupil.LogLines().size();
+  pupil.Frames(30);
+  EXPECT_EQ(pupil.LogLines().size(), logged) << "no line a frame";
 }
 
 }  // namespace

@@ -2,7 +2,7 @@ local kit = import 'kit/kit.libsonnet';
 
 // The circuit, in world units. Electrons leave the cell's − terminal (its left end: the cell is drawn turned round),
 // pass the bulb or meter, enter the coil at its left terminal, run through the turns up to the sliding contact and
-// return along the rod to the rod's terminal and the cell's + terminal.
+// rise through the contact to the rod and run along it to the rod's terminal and the cell's + terminal.
 local coil = { left: -3.05, right: 3.37, turns: 25, centre: -0.5, radius: 0.45 };
 local pitch = (coil.right - coil.left) / coil.turns;
 local rod = 1.0;
@@ -65,7 +65,7 @@ local meterAt = [-6.0, -1.9];
     kit.obj('Cell', at=[0, wireY], scale=[-1, 1, 1]) + kit.with('SpriteRenderer', {
       sprite: 'kit:art/cell.svg',
       size: [2.0, 0.9],
-      sortingOrder: 5,
+      sortingOrder: 10,  // over the electrons, which pass through the cell
     }),
     kit.obj('Bulb', at=meterAt, children=[
       kit.obj('Glow', at=[0, 0.28]) + kit.with('SpriteRenderer', {
@@ -88,7 +88,7 @@ local meterAt = [-6.0, -1.9];
     kit.obj('Electron', active=false) + kit.with('SpriteRenderer', {
       sprite: 'art/electron.svg',
       size: [0.22, 0.22],
-      sortingOrder: 6,
+      sortingOrder: 9,  // over the coil and the contact they run through
     }),
     kit.obj('Electron stream'),
     kit.obj('Touch') + kit.with('TouchController', { value: 11, Prompt: kit.ref('Drag the contact label') }),
@@ -103,6 +103,7 @@ local meterAt = [-6.0, -1.9];
       BULB: kit.ref('Stage/Bulb'),
       GALVANO: kit.ref('Galvanometer'),
       Room: kit.ref('Room'),
+      Contact: kit.ref('Contact/Top'),
       speedFactor: 30,
     }),
   ],

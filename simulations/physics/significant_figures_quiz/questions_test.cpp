@@ -7,19 +7,23 @@
 namespace SIGFIG_QUIZ {
 namespace {
 
-TEST(SignificantFiguresQuestions, FifteenQuestionsWithTheirRightButtons) {
-  int right[] = {2, 2, 2, 2, 3, 4, 3, 3, 3, 3, 3, 4, 3, 2, 1};
-  for (int n = 1; n <= kQuestionCount; ++n) EXPECT_EQ(QuestionAt(n)->right, right[n - 1]) << "question " << n;
+// The keys, worked from the grade-11 textbook's rules: zeros that only place the point do not count, trailing zeros
+// after the point do, and a dropped 5 rounds the digit before it to even (73.650 to one place is 73.6).
+TEST(SignificantFiguresQuestions, EveryKeyIsTheTextbookAnswer) {
+  const char* textbook[kQuestionCount] = {"3", "2", "3", "4",    "4", "2",    "3",     "4",
+                                          "3", "3", "3", "64.4", "6", "73.6", "0.0300"};
+  for (int n = 1; n <= kQuestionCount; ++n) {
+    const Question& q = *QuestionAt(n);
+    ASSERT_TRUE(q.right >= 1 && q.right <= 4) << "question " << n;
+    EXPECT_STREQ(q.answers[static_cast<size_t>(q.right - 1)], textbook[n - 1]) << "question " << n << ": " << q.text;
+  }
   EXPECT_EQ(QuestionAt(0), nullptr);
   EXPECT_EQ(QuestionAt(16), nullptr);
-  // 64.350 to three significant figures is 64.4, the fourth answer; the question once asked for decimal places.
-  EXPECT_EQ(std::string(QuestionAt(12)->text), "The number 64.350 is rounded off upto three significant figures as: ");
-  EXPECT_STREQ(QuestionAt(12)->answers[3], "64.4");
-  EXPECT_STREQ(QuestionAt(14)->answers[1], "73.7");
+  EXPECT_EQ(std::string(QuestionAt(14)->text), "73.650 rounded off to one decimal place is: ");
 }
 
 TEST(SignificantFiguresQuestions, TheCountdownKeepsTwoDigits) {
-  EXPECT_EQ(CountdownText(15), "00:15");
+  EXPECT_EQ(CountdownText(16), "00:16");
   EXPECT_EQ(CountdownText(9), "00:09");
   EXPECT_EQ(CountdownText(0), "00:00");
 }

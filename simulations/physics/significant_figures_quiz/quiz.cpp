@@ -95,14 +95,17 @@ void GameController::OnStart() {
   StartRoutine(Countdown());
 }
 
+// The clock shows the whole time at first (00:16) and reaches 00:00 as the question runs out, 16 s after it loads.
 explore::Routine GameController::Countdown() {
   for (;;) {
     while (!canAnswer) co_await explore::NextFrame();
-    if (--GivenTime < 0) {
-      Missed();
-      GivenTime = 0;
-    }
+    int question = loads_;
     co_await explore::Seconds(1);
+    if (!canAnswer || question != loads_) continue;
+    if (--GivenTime <= 0) {
+      GivenTime = 0;
+      Missed();
+    }
   }
 }
 
@@ -114,9 +117,10 @@ void GameController::OnFrame() {
   if (GivenTimeText) GivenTimeText->SetText(CountdownText(GivenTime));
 }
 
+// Answered, the buttons go inert rather than dimmed, so the right and wrong marks keep their full colour.
 void GameController::SetAnswersInteractable(bool on) {
   for (auto& a : Answers())
-    if (auto* b = a ? a->Get<explore::Button>() : nullptr) b->SetInteractable(on);
+    if (auto* b = a ? a->Get<explore::Button>() : nullptr) b->SetEnabled(on);
 }
 
 void GameController::Mark(int button, const explore::SpriteRef& sprite) {
@@ -126,6 +130,7 @@ void GameController::Mark(int button, const explore::SpriteRef& sprite) {
 
 void GameController::LoadQuestion() {
   canAnswer = true;
+  ++loads_;
   SetAnswersInteractable(true);
   if (NextContainer) {
     Tween::KillAll(*NextContainer);

@@ -90,6 +90,7 @@ class GameController : public explore::Component {
 
   explore::Vec2 nextIn_, nextOut_;
   std::vector<explore::Vec2> answerIn_;
+  int loads_ = 0;  // questions loaded so far: a second begun under one question never counts for the next
 };
 
 }  // namespace SIGFIG_QUIZ

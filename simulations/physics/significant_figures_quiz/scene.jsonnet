@@ -76,8 +76,10 @@ local leaderBoard = kit.obj('Complete', children=[
     kit.text('Stars', '0', kit.rect(pos=[40, 48], size=[160, 72]), size=56, style='bold', wrap=false),
     kit.text('Out of', 'stars out of 150', kit.rect(pos=[0, -40], size=[400, 36]), color=theme.muted,
              align='center', wrap=false),
-    kit.button('Again', 'Play again', kit.rect([0.5, 0], [0.5, 0], [0.5, 0], [0, 32], [260, 64]),
+    kit.button('Again', 'Play again', kit.rect([0.5, 0], [0.5, 0], [0.5, 0], [-124, 32], [232, 64]),
                onClick=[call('OnRestart')], color=accent),
+    kit.button('Leave', 'Leave', kit.rect([0.5, 0], [0.5, 0], [0.5, 0], [124, 32], [232, 64]),
+               onClick=[kit.call('Lesson', 'OnLeave')], color=theme.muted),
   ]) + { scale: [0, 0, 1] },
 ]) + kit.fill();
 

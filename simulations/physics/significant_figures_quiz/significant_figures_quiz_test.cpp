@@ -11,6 +11,7 @@
 #include "simulations/physics/significant_figures_quiz/questions.h"
 #include "simulations/physics/significant_figures_quiz/quiz.h"
 #include "tools/play/player.h"
+#include "tools/play/shell_stand_in.h"
 
 namespace {
 
@@ -67,6 +68,28 @@ TEST(SignificantFiguresQuiz, EveryRightAnswerEarnsTenStarsAndTheLeaderboardShows
   pupil.Checkpoint("leaderboard");
 }
 
+// The end screen offers both ways out: another go, or back to the catalogue.
+TEST(SignificantFiguresQuiz, TheLeaderboardPlaysAgainOrLeaves) {
+  explore::Player pupil("SignificantFiguresQuiz");
+  explore::ShellStandIn shell;
+  Start(pupil);
+  for (int n = 1; n <= SIGFIG_QUIZ::kQuestionCount; ++n) {
+    pupil.Tap(kPanel + "Answer 1");
+    pupil.Wait(1.2f);
+    if (n < SIGFIG_QUIZ::kQuestionCount) {
+      pupil.Tap(kPanel + "Next");
+      pupil.Wait(2.2f);
+    }
+  }
+  pupil.Wait(2);
+  // Answer 1 is right only for question 15 ("0.0300") and question 14 ("73.6", a dropped 5 after an even digit).
+  EXPECT_EQ(Quiz(pupil).Stars, 20);
+  pupil.Tap("Complete/Leaderboard/Again");
+  EXPECT_EQ(shell.restarts, 1);
+  pupil.Tap("Complete/Leaderboard/Leave");
+  EXPECT_EQ(shell.leaves, 1);
+}
+
 TEST(SignificantFiguresQuiz, AWrongAnswerShowsTheRightOneAndATimeOutAwardsNothing) {
   explore::Player pupil("SignificantFiguresQuiz");
   Start(pupil);
@@ -79,6 +102,8 @@ TEST(SignificantFiguresQuiz, AWrongAnswerShowsTheRightOneAndATimeOutAwardsNothin
   pupil.Wait(1.2f);
   pupil.Checkpoint("wrong answer");
   pupil.Tap(kPanel + "Next");
+  pupil.Frames(2);
+  EXPECT_THAT(pupil.Texts(), Contains("00:16")) << "the clock starts at the 16 seconds the title promises";
   pupil.Wait(2.2f);
   EXPECT_EQ(AnswerLook(pupil, 1), "art/answer_unanswered.svg");
   // Question 2 runs out: 16 seconds after it loads, its right answer shows as right and nothing is awarded.

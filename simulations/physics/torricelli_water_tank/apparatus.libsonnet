@@ -79,9 +79,10 @@ local sprite(name, art, at, size, order, pivot=[0.5, 0.5], colour='#FFFFFF') = k
   + [kit.obj('Level mark %d' % k, at=[tankX - 1.42, floorY + k]) for k in std.range(0, 6)]
   + [kit.obj('Ground mark %d' % k, at=[spoutX + k, floorY - 0.55]) for k in std.range(0, 7)],
 
-  // The water level rides just above the surface, the hole's height just under the hole, so they never meet.
-  readouts: kit.canvas('Stage readouts', order=1, children=pinned('Level', 'H₂ =', 'Surface', [-0.1, 0.3])
-                                                           + pinned('Hole', 'y =', 'Jet', [-1.0, -0.3])),
+  // The water level rides just above the surface, the hole's height just under the hole (the lab swaps the sides
+  // when the hole stands above the water), so they never meet.
+  readouts: kit.canvas('Stage readouts', order=1, children=pinned('Level', 'H =', 'Surface', [-0.25, 0.3])
+                                                           + pinned('Hole', 'y =', 'Jet', [-1.15, -0.3])),
 
   labels: [
     { text: '%d' % k, name: 'Level %d' % k, target: 'Level mark %d' % k, offset: [0, 0], width: 40 }

@@ -64,8 +64,8 @@ local readings = kit.canvas('Readings', order=2, children=[
   kit.panel('Card', onStage([1, 1], [-16, -16], [400, 280]), children=[
     row('Speed', 'Speed of the jet', 'v = √(2gh)', -14),
     row('Range', 'Range on the ground', 'R = 2√(h y)', -80),
-    row('Time', 'Time of the drain', 't', -146),
-    kit.text('Key', 'h = H₂ − y: the hole’s depth', kit.rect([0, 0], [1, 0], [0, 0], [20, 40], [-40, 26]),
+    row('Time', 'Time since the drain began', 't', -146),
+    kit.text('Key', 'h = H − y: the hole’s depth', kit.rect([0, 0], [1, 0], [0, 0], [20, 40], [-40, 26]),
              size=kit.theme.type.small, color=kit.theme.muted, wrap=false),
     kit.text('Key 2', 'y: the hole’s height, g = 9.8 m/s²', kit.rect([0, 0], [1, 0], [0, 0], [20, 12], [-40, 26]),
              size=kit.theme.type.small, color=kit.theme.muted, wrap=false),
@@ -75,9 +75,9 @@ local readings = kit.canvas('Readings', order=2, children=[
 { namespace: 'WaterTank' } + kit.lab(
   title="Torricelli's law: the draining tank",
   hint='Set the level and the hole, then read the jet',
-  help='Set the water level H₂, the hole’s height y and its size. Water leaves the hole at v = √(2gh), where h is ' +
+  help='Set the water level H, the hole’s height y and its area. Water leaves the hole at v = √(2gh), where h is ' +
        'the depth of the hole under the surface, and lands R = 2√(h y) from the tank: check it on the ruler. Press ' +
-       'Drain to let the level fall to the hole, and watch the jet slow and shorten.',
+       'Drain and watch the level fall fastest at first, then slower as the jet slows and shortens.',
   stage=apparatus.objects + [
     kit.obj('Tank') + kit.with('WaterTankManagment', {
       waterSpawner: kit.ref('Jet'),
@@ -100,11 +100,15 @@ local readings = kit.canvas('Readings', order=2, children=[
       forwardButton: 'icon:keyboard-double-arrow-down-rounded',
       forwardButtonHover: 'icon:stop-rounded',
       backButton: 'icon:keyboard-double-arrow-up-rounded',
-      backButtonHover: 'icon:do-not-disturb-on-outline-rounded',
+      backButtonHover: 'icon:keyboard-double-arrow-up-rounded',
       play: kit.ref('Drain/Icon'),
       forward: kit.ref('Lower/Icon'),
       backward: kit.ref('Raise/Icon'),
+      playCaption: kit.ref('Drain/Caption'),
+      forwardCaption: kit.ref('Lower/Caption'),
       floorY: apparatus.floorY,
+      levelPins: [kit.ref('Level caption'), kit.ref('Level value')],
+      holePins: [kit.ref('Hole caption'), kit.ref('Hole value')],
     }),
     readings,
     apparatus.readouts,
@@ -112,9 +116,9 @@ local readings = kit.canvas('Readings', order=2, children=[
   labels=apparatus.labels,
   spacing=2,
   controls=[
-    stepper('Water level', 'Level H₂ (m)', [0, 6], 6, false),
+    stepper('Water level', 'Level H (m)', [0, 6], 6, false),
     stepper('Hole height', 'Hole y (m)', [-2.5, 2.5], -1.5, false),
-    stepper('Hole size', 'Hole size', [10, 500], 300, true),
+    stepper('Hole size', 'Hole area (cm²)', [10, 500], 300, true),
     kit.obj('Drain buttons', children=[
       drainButton('Raise', 'icon:keyboard-double-arrow-up-rounded', 'Raise', 'PlayBackward', 0),
       drainButton('Drain', 'icon:play-arrow-rounded', 'Drain', 'PlayClick', 0.5)

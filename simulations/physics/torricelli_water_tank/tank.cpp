@@ -10,12 +10,15 @@ COMPONENT(WaterTankManagment,
           FIELDS(waterSpawner, hole_h1, hole_h1_Debug, waterLevel_H2, waterLevel_H2_debug, holeArea, holeArea_Debug,
                  waterSprite, waterHole, waterSurface, velocity, range, height, holeDistanceFromButtom,
                  timeToReachToHole, playButton, pauseButton, forwardButton, forwardButtonHover, backButton,
-                 backButtonHover, play, forward, backward, isSlowMotion, h, v, isHeightEql, point, _time, floorY,
-                 holeOpening),
+                 backButtonHover, play, forward, backward, playCaption, forwardCaption, playText, pauseText,
+                 forwardText, forwardHoverText, levelPins, holePins, readoutGap, isSlowMotion, h, v, isHeightEql, point,
+                 _time, floorY, holeOpening),
           HANDLERS(PlayClick, SlowMotion, PlayForward, PlayBackward, IncreaseSliderValue, DecreaseSliderValue,
                    OnChangeWaterHeight, ResetTime, RestartGame));
 
 namespace {
+constexpr float kResting = 0.45f;    // the opacity of a step button that does nothing now
+constexpr float kRimHead = 0.0001f;  // m
 void SetText(const Ref<Label>& label, const std::string& text) {
   if (label) label->SetText(text);
 }
@@ -49,10 +52,18 @@ void WaterTankManagment::Show(const Ref<explore::Image>& image, const explore::S
   if (image) image->SetSprite(sprite);
 }
 
+void WaterTankManagment::ShowStepButtons(bool draining) {
+  if (playCaption) playCaption->SetText(draining ? pauseText : playText);
+  if (forwardCaption) forwardCaption->SetText(draining ? forwardHoverText : forwardText);
+  // Raise does nothing during a drain: its button dims.
+  if (explore::Object* button = backward ? backward->Owner().Parent() : nullptr)
+    if (auto* face = button->Get<explore::Image>()) face->color.a = draining ? kResting : 1;
+}
+
 void WaterTankManagment::OnStart() {
   _time = 0;
   isSlowMotion = false;
-  SetText(timeToReachToHole, "0 s");
+  SetText(timeToReachToHole, Reading(0, kReadingDecimals, "s"));
   OnChangeWaterHeight();
   OnSliderChange();
   UpdateValues();
@@ -92,15 +103,27 @@ void WaterTankManagment::OnSliderChange() {
   }
 }
 
+void WaterTankManagment::PlaceReadouts() {
+  // Wet, H rides above the surface and y below the hole; dry (the hole above the water), the other way round.
+  float side = Level() >= Y() ? 1.0f : -1.0f;
+  for (auto& pin : levelPins)
+    if (pin) pin->offset.y = side * readoutGap;
+  for (auto& pin : holePins)
+    if (pin) pin->offset.y = -side * readoutGap;
+}
+
 void WaterTankManagment::UpdateValues() {
-  SetText(hole_h1_Debug, Reading(Y()));
-  SetText(waterLevel_H2_debug, Reading(Level()));
-  SetText(holeArea_Debug, Reading(Area()));
-  SetText(height, Reading(Level()) + " m");
-  SetText(holeDistanceFromButtom, Reading(Y()) + " m");
-  bool jet = DropSizeNow() >= kNoJet && holeScale_ > 0 && h > 0;
-  SetText(velocity, jet ? Reading(v) + " m/s" : "0 m/s");
-  SetText(range, jet ? Reading(GetRangeWater()) + " m" : "0 m");
+  PlaceReadouts();
+  SetText(hole_h1_Debug, Reading(Y(), kHoleDecimals));
+  SetText(waterLevel_H2_debug, Reading(Level(), kReadingDecimals));
+  SetText(holeArea_Debug, Reading(Area(), 0));
+  // The stage has room for tenths by the surface; the slider gives the level to the centimetre.
+  SetText(height, Reading(Level(), kHoleDecimals, "m"));
+  SetText(holeDistanceFromButtom, Reading(Y(), kHoleDecimals, "m"));
+  // Any head over an open hole drives a jet, however thin it is drawn near the end.
+  bool jet = holeScale_ > 0 && h > 0;
+  SetText(velocity, Reading(jet ? v : 0, kReadingDecimals, "m/s"));
+  SetText(range, Reading(jet ? GetRangeWater() : 0, kReadingDecimals, "m"));
 }
 
 void WaterTankManagment::OnChangeWaterHeight() {
@@ -132,11 +155,13 @@ void WaterTankManagment::PlayClick() {
     Show(play, pauseButton);
     Show(forward, forwardButtonHover);
     Show(backward, backButtonHover);
+    ShowStepButtons(true);
     drain_.Stop();
     drain_ = StartRoutine(Drain());
   } else {
     Show(forward, forwardButton);
     Show(backward, backButton);
+    ShowStepButtons(false);
     Show(play, playButton);
   }
 }
@@ -148,12 +173,13 @@ explore::Routine WaterTankManagment::Drain() {
     GetVelocity();
     if (!(h > 0 && Shows(play, pauseButton))) break;
     float dt = explore::FrameTime();
-    float f = DrainFraction(_time, holeScale_, isSlowMotion, dt);
-    float level = Level();
-    if (waterLevel_H2) waterLevel_H2->SetValue(level + (target - level) * f);
+    float next = DrainedLevel(Level(), target, Area(), dt, isSlowMotion);
+    // The last tenth of a millimetre is the hole's rim: the level settles on it rather than creeping on.
+    if (next - target < kRimHead) next = target;
+    if (waterLevel_H2) waterLevel_H2->SetValue(next);
     _time += dt;
     if (DropSizeNow() <= kNoJet) break;
-    SetText(timeToReachToHole, Reading(_time) + " s");
+    SetText(timeToReachToHole, Reading(_time, kReadingDecimals, "s"));
     co_await explore::NextFrame();
   }
   EndDrain();
@@ -161,10 +187,11 @@ explore::Routine WaterTankManagment::Drain() {
 
 void WaterTankManagment::EndDrain() {
   SetDropSize(0);
-  SetText(timeToReachToHole, Reading(_time) + " s");
+  SetText(timeToReachToHole, Reading(_time, kReadingDecimals, "s"));
   Show(play, playButton);
   Show(forward, forwardButton);
   Show(backward, backButton);
+  ShowStepButtons(false);
 }
 
 void WaterTankManagment::SlowMotion(bool on) {

@@ -3,6 +3,7 @@
 // hole at √(2gh) and the labels give its speed and range. Play drains the tank down to the hole, normally or slowly,
 // and the step buttons move the level by 2.5 cm.
 #include <string>
+#include <vector>
 
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/component.h"
@@ -10,6 +11,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "engine/ui/slider.h"
+#include "kit/controls.h"
 #include "simulations/common/water_stream.h"
 
 namespace WaterTank {
@@ -33,12 +35,19 @@ class WaterTankManagment : public explore::Component {
   Ref<Label> velocity, range, height, holeDistanceFromButtom, timeToReachToHole;
   explore::SpriteRef playButton, pauseButton, forwardButton, forwardButtonHover, backButton, backButtonHover;
   Ref<explore::Image> play, forward, backward;
+  // The buttons' captions follow their icons: while the tank drains, Drain pauses it, Lower stops it and Raise rests.
+  Ref<Label> playCaption, forwardCaption;
+  std::string playText = "Drain", pauseText = "Pause", forwardText = "Lower", forwardHoverText = "Stop";
   bool isSlowMotion = false;
-  float h = 0;                // the last head
-  float v = 0;                // the last outflow speed
-  bool isHeightEql = false;   // the level has nearly reached the hole
-  explore::Vec3 point;        // the jet's position
-  float _time = 0;            // seconds of the present drain
+  float h = 0;               // the last head
+  float v = 0;               // the last outflow speed
+  bool isHeightEql = false;  // the level has nearly reached the hole
+  explore::Vec3 point;       // the jet's position
+  float _time = 0;           // seconds of the present drain
+  // The readouts pinned by the surface (H) and by the hole (y): each on the side away from the other, so that
+  // they never meet, whichever of the two stands higher.
+  std::vector<Ref<explore::kit::WorldPin>> levelPins, holePins;
+  float readoutGap = 0.3f;    // m above or below what they name
   float floorY = -3.6f;       // world height of the tank's floor and the ground, one world unit a metre
   float holeOpening = 0.05f;  // the drawn hole's height per unit of hole scale, metres
 
@@ -65,6 +74,7 @@ class WaterTankManagment : public explore::Component {
  private:
   void OnSliderChange();
   void UpdateValues();
+  void PlaceReadouts();
   void MoveSlider(const std::string& name, float sign);
   float Y() const;
   float Level() const;
@@ -73,6 +83,7 @@ class WaterTankManagment : public explore::Component {
   float DropSizeNow() const;
   bool Shows(const Ref<explore::Image>& image, const explore::SpriteRef& sprite) const;
   void Show(const Ref<explore::Image>& image, const explore::SpriteRef& sprite);
+  void ShowStepButtons(bool draining);
   explore::Routine Drain();
   void EndDrain();
 

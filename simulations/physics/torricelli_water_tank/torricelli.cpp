@@ -29,19 +29,27 @@ NearHole MeetTheHole(float level, float holeHeight, float holeSize) {
     r.nearHole = true;
     r.dropSize = d / 5;
   }
-  if (d <= 0.015f) {
+  if (d <= 0) {
     r.stop = true;
     r.dropSize = 0;
   }
   return r;
 }
 
-float DrainDuration(float holeScale) { return 20 - holeScale * 2; }
+namespace {
+// √h falls this fast, in √m a second, through a hole of this size.
+float RootFallRate(float holeSize) { return holeSize / kTankArea * std::sqrt(kTwoG) / 2; }
+}  // namespace
 
-float DrainFraction(float elapsed, float holeScale, bool slowMotion, float dt) {
-  float d = DrainDuration(holeScale);
-  float perFrame = slowMotion ? elapsed / d * 0.001f : elapsed / d * holeScale / 100;
-  return std::clamp(perFrame * kFrameRateOfTheDrain * dt, 0.0f, 1.0f);
+float DrainedLevel(float level, float holeHeight, float holeSize, float dt, bool slowMotion) {
+  float head = level - holeHeight;
+  if (head <= 0 || holeSize <= 0 || dt <= 0) return level;
+  float root = std::sqrt(head) - RootFallRate(holeSize) * (slowMotion ? kSlowMotion : 1) * dt;
+  return root > 0 ? holeHeight + root * root : holeHeight;
+}
+
+float DrainTime(float head, float holeSize) {
+  return head > 0 && holeSize > 0 ? std::sqrt(head) / RootFallRate(holeSize) : 0;
 }
 
 float PlusMinusStep(float sliderMin, float sliderMax) {
@@ -50,8 +58,8 @@ float PlusMinusStep(float sliderMin, float sliderMax) {
   return kLevelSliderStep;
 }
 
-std::string Reading(float value) {
-  return explore::FormatGeneral(static_cast<float>(explore::RoundHalfEven(static_cast<double>(value), 2)));
+std::string Reading(float value, int decimals, std::string_view unit) {
+  return explore::FormatReading(value, decimals, unit);
 }
 
 }  // namespace WaterTank

@@ -2,6 +2,7 @@
 // The physics of the draining tank, as plain functions. Lengths in metres: the hole sits y above the tank's floor
 // (which stands on the ground), the water stands H2 above the floor, and the head h = H2 - y drives the jet.
 #include <string>
+#include <string_view>
 
 namespace WaterTank {
 
@@ -12,7 +13,6 @@ constexpr float kMaxHoleSize = 500;                                         // t
 constexpr float kHoleHeightMin = -2.5f;                                     // the hole-height slider's start
 constexpr float kLevelStep = 0.025f;                                        // the step buttons move the level this far
 constexpr float kHoleStep = 0.1f, kSizeStep = 10, kLevelSliderStep = 0.1f;  // the plus and minus buttons
-constexpr float kFrameRateOfTheDrain = 60;  // the drain's fraction is given per frame of a 60-a-second clock
 
 float HoleHeight(float h1);                 // y
 float Head(float level, float holeHeight);  // h = H2 - y
@@ -22,21 +22,27 @@ float OutflowSpeed(float head);
 float JetRange(float head, float holeHeight);
 float DropSize(float holeSize);   // A / 10000 × 2: the stream's thickness
 float HoleScale(float holeSize);  // the hole's width factor, 40 × the drop size
-// The drop size as the level meets the hole: the jet thins over the last A / 1000 - 0.1 m and stops within
-// 0.015 m. `nearHole` tells whether the level is inside that thinning band.
+// The drop size as the level meets the hole: the jet thins over the last A / 1000 - 0.1 m and stops when the level
+// reaches the hole. `nearHole` tells whether the level is inside that thinning band.
 struct NearHole {
   bool nearHole;
   bool stop;
   float dropSize;
 };
 NearHole MeetTheHole(float level, float holeHeight, float holeSize);
-float DrainDuration(float holeScale);  // D = 20 - 2 × scale
-// The share of the way to the hole that the level moves in a frame of dt seconds, `elapsed` seconds into the drain.
-// It grows as the drain goes on, and is given for a 60-a-second clock: so the same drain takes the same time at any
-// frame rate.
-float DrainFraction(float elapsed, float holeScale, bool slowMotion, float dt);
+// Torricelli's law drains the tank: the level falls at dH/dt = −(a / A) √(2g h), fastest at the start, slowing as
+// the head shrinks, and reaches the hole in T = 2√h₀ / ((a / A) √(2g)). The hole's area a is the size slider in
+// cm²; the tank's cross-section A is kTankArea. Slow motion runs the drain at kSlowMotion of its speed.
+constexpr float kTankArea = 5000;  // cm²
+constexpr float kSlowMotion = 0.25f;
+// The level after dt seconds of draining, solved exactly: √h falls at a steady (a / A) √(2g) / 2 a second.
+float DrainedLevel(float level, float holeHeight, float holeSize, float dt, bool slowMotion);
+// Seconds for a head h to drain through a hole of this size.
+float DrainTime(float head, float holeSize);
 float PlusMinusStep(float sliderMin, float sliderMax);
-// A reading as the lab prints it: rounded to 2 decimals, halves to even, in the shortest form ("3.5", "2").
-std::string Reading(float value);
+// A reading in the shared format: its decimals rounded half to even, then the unit ("9.90 m/s", "1.0 m").
+constexpr int kReadingDecimals = 2;  // speeds, ranges, times and the level
+constexpr int kHoleDecimals = 1;     // the hole's height moves in tenths; the stage's labels
+std::string Reading(float value, int decimals, std::string_view unit = {});
 
 }  // namespace WaterTank

@@ -8,6 +8,7 @@
 #include "engine/render/particle_system.h"
 #include "engine/scene/world.h"
 #include "engine/ui/image.h"
+#include "kit/controls.h"
 #include "simulations/physics/torricelli_water_tank/tank.h"
 #include "tools/play/player.h"
 
@@ -48,9 +49,9 @@ TEST(TorricelliWaterTank, TheJetLandsAtTheRangeShown) {
     float speed, range;       // worked by hand: v = √(2 × 9.8 × h), R = 2√(h y)
     const char *speedText, *rangeText;
   } cases[] = {
-      {6, -1.5f, 9.8995f, 4.4721f, "9.9 m/s", "4.47 m"},  // y = 1, h = 5
-      {4, -0.5f, 6.2610f, 4.0f, "6.26 m/s", "4 m"},       // y = 2, h = 2
-      {6, 0.5f, 7.6681f, 6.0f, "7.67 m/s", "6 m"},        // y = h = 3: the longest jet
+      {6, -1.5f, 9.8995f, 4.4721f, "9.90 m/s", "4.47 m"},  // y = 1, h = 5
+      {4, -0.5f, 6.2610f, 4.0f, "6.26 m/s", "4.00 m"},     // y = 2, h = 2
+      {6, 0.5f, 7.6681f, 6.0f, "7.67 m/s", "6.00 m"},      // y = h = 3: the longest jet
   };
   for (const Case& c : cases) {
     pupil.Slide("Water level", c.level);
@@ -77,17 +78,31 @@ TEST(TorricelliWaterTank, NoHeadMeansNoJetAndZeroReadings) {
   pupil.Slide("Hole height", 1.5f);  // y = 4
   pupil.Slide("Water level", 3);     // the water stands a metre under the hole
   pupil.Wait(3);                     // what was in the air has landed
-  EXPECT_TRUE(Shows(pupil, "0 m/s"));
-  EXPECT_TRUE(Shows(pupil, "0 m"));
+  EXPECT_TRUE(Shows(pupil, "0.00 m/s"));
+  EXPECT_TRUE(Shows(pupil, "0.00 m"));
   EXPECT_FALSE(Shows(pupil, "NaN m/s"));
   EXPECT_FALSE(Jet(pupil).Emitting());
   EXPECT_TRUE(Jet(pupil).Particles().empty()) << "no water leaves from above its own surface";
+  // The hole's y now stands above the water's H: its readout goes above the hole and H's below the surface, so
+  // the two never meet.
+  auto pinnedAt = [&](const char* label) {
+    auto* pin = pupil.GetWorld().Find(label)->Get<explore::kit::WorldPin>();
+    return pin->target->Position().y + pin->offset.y;
+  };
+  EXPECT_GT(pinnedAt("Hole value"), pupil.GetWorld().Find("Jet")->Position().y);
+  EXPECT_LT(pinnedAt("Level value"), pupil.GetWorld().Find("Surface")->Position().y);
+  EXPECT_GE(pinnedAt("Hole value") - pinnedAt("Level value"), 0.6f);
   pupil.Checkpoint("dry");
 
   pupil.Tap("Drain");  // nothing to drain
   pupil.Frames(2);
   EXPECT_FALSE(Tank(pupil).Draining());
   EXPECT_NEAR(Tank(pupil).waterLevel_H2->Value(), 3, 1e-4f);
+
+  // A centimetre above the hole the water still leaves it, slowly: v = √(2 × 9.8 × 0.01) = 0.44 m/s.
+  pupil.Slide("Water level", 4.01f);
+  pupil.Frames(2);
+  EXPECT_TRUE(Shows(pupil, "0.44 m/s"));
 }
 
 TEST(TorricelliWaterTank, DrainRunsTheLevelDownToTheHoleInTheTimeOfTheFormula) {
@@ -100,20 +115,31 @@ TEST(TorricelliWaterTank, DrainRunsTheLevelDownToTheHoleInTheTimeOfTheFormula) {
   auto* icon = pupil.GetWorld().Find("Drain/Icon")->Get<explore::Image>();
   EXPECT_EQ(icon->sprite, tank.pauseButton);
   EXPECT_EQ(pupil.GetWorld().Find("Lower/Icon")->Get<explore::Image>()->sprite, tank.forwardButtonHover);
-  pupil.Wait(3);
+  EXPECT_TRUE(Shows(pupil, "Stop")) << "the step button's caption says what its stop icon does";
+  EXPECT_TRUE(Shows(pupil, "Pause")) << "and the drain button's what its pause icon does";
+  EXPECT_FALSE(Shows(pupil, "Lower"));
+  // By Torricelli's law the level falls fastest at first, while the head is largest: more in the first second
+  // than in the second.
+  pupil.Wait(1);
+  float oneSecond = tank.waterLevel_H2->Value();
+  pupil.Wait(1);
+  float twoSeconds = tank.waterLevel_H2->Value();
+  EXPECT_GT(4 - oneSecond, oneSecond - twoSeconds);
+  pupil.Wait(1);
   float midLevel = tank.waterLevel_H2->Value();
   EXPECT_LT(midLevel, 4);
   EXPECT_GT(midLevel, 1.1f);
   pupil.Checkpoint("draining");
   ASSERT_TRUE(pupil.RunUntil([&] { return !tank.Draining(); }, 30));
 
-  // As the plain functions give at 60 frames a second (their own test: the same at any frame rate).
-  EXPECT_NEAR(tank._time, 7.3f, 0.15f);
+  // T = 2√h / ((a / A) √(2g)) = 2√3 / (0.1 × √19.6) = 7.82 s.
+  EXPECT_NEAR(tank._time, 7.82f, 0.1f);
   EXPECT_NEAR(tank.waterLevel_H2->Value(), 1, 0.016f) << "down to the hole";
   EXPECT_EQ(icon->sprite, tank.playButton);
+  EXPECT_TRUE(Shows(pupil, "Lower"));
   EXPECT_FALSE(Jet(pupil).Emitting());
   pupil.Wait(1.5f);
-  EXPECT_TRUE(Shows(pupil, "0 m/s"));
+  EXPECT_TRUE(Shows(pupil, "0.00 m/s"));
   EXPECT_FALSE(Jet(pupil).Emitting()) << "the water at the hole's rim stays put";
   pupil.Checkpoint("drained");
 }
@@ -135,6 +161,7 @@ TEST(TorricelliWaterTank, StepAndPlusMinusButtonsMoveTheirSliders) {
   pupil.Frames(1);
   EXPECT_TRUE(Shows(pupil, "1.1 m")) << "the hole's height on the stage";
   EXPECT_TRUE(Shows(pupil, "5.9 m")) << "the level on the stage";
+  EXPECT_TRUE(Shows(pupil, "5.90")) << "and on its slider";
 }
 
 }  // namespace

@@ -16,10 +16,10 @@ local held = '#B45309';
 
 { namespace: 'TRANSISTOR_LAB' } + kit.lab(
   title='How a transistor works',
-  hint='Hold the base current and watch the collector current',
-  help='Electrons leave the emitter in two streams: a few through the thin base, many on to the collector. ' +
-       'Tap the button to hold or release the base current. The base electrons push the flap open, and the flap ' +
-       'works the gate in the collector channel: no base current, no collector current.',
+  hint='Stop and start the base current and watch the collector current',
+  help='This is a model of an npn transistor, not a picture of its inside. Electrons leave the emitter in two ' +
+       'streams: a few through the thin base, many on to the collector. Stop and start the base current: the ' +
+       'small base current opens the way for the large collector current, and without it neither flows.',
   stage=[
     kit.obj('Transistor', at=[-0.9, -0.35], children=apparatus.objects),
     kit.obj('Streams') + kit.with('TransistorController', {
@@ -34,8 +34,8 @@ local held = '#B45309';
       FlowOnColor: held,
       FlowOffColor: flowing,
       ButtonText: kit.ref('Base button/Text'),
-      FlowOnText: 'Release',
-      FlowOffText: 'Hold',
+      FlowOnText: 'Start',
+      FlowOffText: 'Stop',
     }),
   ],
   labels=[
@@ -43,7 +43,7 @@ local held = '#B45309';
     { text: 'Base (p-type)', target: 'Channels', offset: [-6.1, 2.05], width: 200 },
     { text: 'Collector (n-type)', target: 'Channels', offset: [-6.1, 0.4], width: 200 },
     { text: 'Flap', target: 'Flap', offset: [0, 0.5], width: 80 },
-    { text: 'Gate', target: 'Gate', offset: [2.75, 0], width: 80 },
+    { text: 'Valve', target: 'Gate', offset: [2.75, 0], width: 80 },
     { text: 'Base current', target: 'Channels', offset: [5.4, -0.5], width: 170 },
     { text: 'Collector current', target: 'Channels', offset: [1.1, -2.1], width: 210 },
     { text: 'Electrons in ↓', target: 'Channels', offset: [-4.3, 5.7], width: 160 },
@@ -53,11 +53,11 @@ local held = '#B45309';
     kit.text('Key', 'Each yellow dot is an electron. Conventional current flows the other way.',
              kit.rect(size=[252, 128]), size=kit.theme.type.small),
     kit.text('Base caption', 'Base current', kit.rect(size=[252, 32]), style='bold', wrap=false),
-    kit.button('Base button', 'Hold', kit.rect(size=[252, 64]), onClick=[kit.call('Streams', 'OnFlowClick')],
+    kit.button('Base button', 'Stop', kit.rect(size=[252, 64]), onClick=[kit.call('Streams', 'OnFlowClick')],
                color=flowing)
     + kit.with('Animator', { state: 'beckon', clips: [beckon] }),
-    kit.text('Note', 'The flap and the gate (orange) are linked: the small base current pushes the flap open, ' +
-                     'and the gate opens with it for the large collector current.',
+    kit.text('Note', 'A model: the flap and the valve (orange) are linked. The small base current pushes the ' +
+                     'flap open, and the valve opens with it for the large collector current.',
              kit.rect(size=[252, 210]), size=kit.theme.type.small, color=kit.theme.muted),
   ],
 )

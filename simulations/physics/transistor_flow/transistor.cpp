@@ -2,7 +2,6 @@
 
 #include <cmath>
 
-#include "engine/core/log.h"
 #include "engine/physics_scene/rigidbody2d.h"
 #include "engine/scene/object.h"
 #include "simulations/physics/transistor_flow/streams.h"
@@ -61,7 +60,6 @@ void TransistorController::OnDisable() { StopRoutines(); }
 
 explore::Routine TransistorController::BaseEmission() {
   for (;;) {
-    explore::Log::Info("here");
     if (BaseDeadPool->ChildCount() == 0 || Flow) {
       co_await explore::EndOfFrame();
       continue;

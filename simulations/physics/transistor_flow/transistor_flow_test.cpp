@@ -65,12 +65,15 @@ TEST(TransistorFlow, CollectorCurrentFlowsOnlyWhileTheBaseCurrentDoes) {
   EXPECT_GT(FlapAngle(pupil), 20) << "base electrons hold the flap open";
   EXPECT_NEAR(GateTurn(pupil), -FlapAngle(pupil), 2) << "and the gate turns with it, the other way";
   EXPECT_GT(flowing, 15) << "a large collector current";
+  size_t logged = pupil.LogLines().size();
+  pupil.Wait(1);
+  EXPECT_EQ(pupil.LogLines().size(), logged) << "the streams write nothing to the log as they run";
 
-  pupil.Tap("Hold");
+  pupil.Tap("Stop");
   EXPECT_TRUE(streams.Flow);
   auto* button = pupil.GetWorld().Find("Base button")->Get<explore::Image>();
   EXPECT_EQ(button->color, streams.FlowOnColor);
-  EXPECT_NE(std::find(pupil.Texts().begin(), pupil.Texts().end(), "Release"), pupil.Texts().end());
+  EXPECT_NE(std::find(pupil.Texts().begin(), pupil.Texts().end(), "Start"), pupil.Texts().end());
   Object& waiting = *pupil.GetWorld().Find("Base waiting");
   size_t waitingThen = waiting.ChildCount();
   pupil.Wait(5);  // the last base electrons drain away and the spring shuts the flap
@@ -87,7 +90,7 @@ TEST(TransistorFlow, CollectorCurrentFlowsOnlyWhileTheBaseCurrentDoes) {
   for (auto& e : atGate.Children()) EXPECT_GT(e->Position().y, gateY) << "an electron got past the closed gate";
   pupil.Checkpoint("held");
 
-  pupil.Tap("Release");
+  pupil.Tap("Start");
   EXPECT_FALSE(streams.Flow);
   EXPECT_EQ(button->color, streams.FlowOffColor);
   pupil.Wait(3);

@@ -6,7 +6,7 @@ local grid = { left: -21, right: 22, bottom: -14, top: 14 };
 local line(name, from, to, major) = kit.obj(name) + kit.with('LineRenderer', {
   points: [from + [0.2], to + [0.2]],
   width: if major then 0.14 else 0.05,
-  color: if major then '#C9D4EEE6' else '#C9D4EE59',
+  color: if major then '#C9D4EEE6' else '#C9D4EE8C',
   sortingOrder: if major then 1 else 0,
 });
 
@@ -63,7 +63,7 @@ local label(name, vectorPath, letter, quiz, selection) =
     kit.obj('Chip', children=[
       kit.text('Letter', letter, kit.fill(), size=24, style='bold', color='#1B2540', align='center', wrap=false),
     ]) + kit.fill()
-    + kit.with('Image', { color: colours[letter] + '99', cornerRadius: 20 })
+    + kit.with('Image', { color: colours[letter], cornerRadius: 20 })
     + kit.with('Button', { onClick: [kit.call(me, 'OnTap')], hitPadding: [12, 12] }),
   ]) + kit.rect(size=[40, 40])
   + kit.with('kit.FollowWorld', { target: kit.ref(vectorPath + '/Body/Bar/Anchor'), frontWhenMoving: false })

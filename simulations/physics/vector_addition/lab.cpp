@@ -29,6 +29,7 @@ Ref<TextController> TextController::SelectedVector;
 namespace {
 constexpr Color kSelected{1, 0.92156863f, 0.015686275f, 1};
 constexpr float kDim = 0.6f;
+constexpr float kChip = 1;  // a letter's disc is opaque, so its dark letter reads on the dark stage
 constexpr float kLift = 8;  // a grabbed vector floats this far above the finger
 constexpr float kUnlimited = 1e6f;
 
@@ -64,17 +65,18 @@ void TextController::OnLateFrame() {
   SetVisible(visible);
   if (!visible) return;
   // The label is kept by its anchor with a FollowWorld on the same object.
-  if (SelectedVector.Get() == this) ShowValues();
+  // Each panel follows its own selection (the quiz keeps one apart), so it shows the vector as it is now.
+  if (selection ? selection->IsSelected(*this) : SelectedVector.Get() == this) ShowValues();
 }
 
 void TextController::ShowValues() {
   if (!tailController || !tailController->Head) return;
   Vec3 v = tailController->Head->LocalPosition();
   Vec2 c = v.XY();
-  if (MagnitudeText) MagnitudeText->SetText(Plain(ShownMagnitude(c)));
-  if (AngleText) AngleText->SetText(Plain(ShownAngle(c)));
-  if (XText) XText->SetText(Plain(v.x));
-  if (YText) YText->SetText(Plain(v.y));
+  if (MagnitudeText) MagnitudeText->SetText(MagnitudeReading(c));
+  if (AngleText) AngleText->SetText(AngleReading(c));
+  if (XText) XText->SetText(ComponentReading(v.x));
+  if (YText) YText->SetText(ComponentReading(v.y));
 }
 
 void TextController::OnTap() {
@@ -93,7 +95,7 @@ void SelectedVectorController::OnSelection(TextController& label) {
   Ref<TextController>& selected = Selected();
   if (selected)
     if (auto* image = selected->Chip())
-      if (auto* bar = BarRenderer(selected->Root())) image->color = WithAlpha(bar->color, kDim);
+      if (auto* bar = BarRenderer(selected->Root())) image->color = WithAlpha(bar->color, kChip);
   selected = Ref<TextController>(&label);
   if (auto* image = label.Chip()) image->color = kSelected;
   label.ShowValues();
@@ -103,7 +105,7 @@ void SelectedVectorController::Deselect() {
   Ref<TextController>& selected = Selected();
   if (!selected) return;
   if (auto* image = selected->Chip())
-    if (auto* tip = TipRenderer(selected->Root())) image->color = WithAlpha(tip->color, kDim);
+    if (auto* tip = TipRenderer(selected->Root())) image->color = WithAlpha(tip->color, kChip);
   selected.Reset();
 }
 
@@ -128,6 +130,11 @@ void ResultantController::OnFrame() {
   Object& head = HeadOf(Owner());
   head.SetLocalPosition({sum.x, sum.y, head.LocalPosition().z});
   bool shown = sum.x * sum.x + sum.y * sum.y != 0;
+  if (shown) {
+    Vec3 at = Owner().Position();
+    Vec2 tail = KeepOnGrid(at.XY(), sum);
+    if (tail.x != at.x || tail.y != at.y) Owner().SetPosition({tail.x, tail.y, at.z});
+  }
   for (auto& r : renderers)
     if (r) r->SetEnabled(shown);
 }

@@ -46,6 +46,7 @@ class SelectedVectorController : public explore::Component {
 
   void OnSelection(TextController& label);
   void OnFrame() override;
+  bool IsSelected(const TextController& label) { return Selected().Get() == &label; }
 
  protected:
   virtual Ref<TextController>& Selected() { return TextController::SelectedVector; }

@@ -8,8 +8,8 @@
 namespace vectors {
 
 // The prompts.
-inline constexpr const char* kArrange = "Arrange these vectors in head to tail rule";
-inline constexpr const char* kDrawNow = "Draw Resultant Now";
+inline constexpr const char* kArrange = "Join these vectors head to tail";
+inline constexpr const char* kDrawNow = "Now draw the resultant";
 inline constexpr const char* kGenerate = "Generate new vectors";
 // The start marker: a press on it draws the resultant, its head this far above the marker.
 inline constexpr const char* kStartName = "Start";

@@ -126,8 +126,8 @@ TEST(VectorAdditionQuiz, TwoVectorsChainedThenTheResultantWins) {
   EXPECT_TRUE(Contains(pupil.Sounds(), "sound:win"));
   pupil.Tap("Quiz labels/Label R");
   pupil.Frames(2);
-  EXPECT_EQ(Find(pupil, "Quiz stats/X/Value").Get<explore::Label>()->Text(), Plain(a.x + b.x));
-  EXPECT_EQ(Find(pupil, "Quiz stats/Y/Value").Get<explore::Label>()->Text(), Plain(a.y + b.y));
+  EXPECT_EQ(Find(pupil, "Quiz stats/X/Value").Get<explore::Label>()->Text(), ComponentReading(a.x + b.x));
+  EXPECT_EQ(Find(pupil, "Quiz stats/Y/Value").Get<explore::Label>()->Text(), ComponentReading(a.y + b.y));
   pupil.Checkpoint("won");
 
   // New vectors start the arranging again.
@@ -137,6 +137,20 @@ TEST(VectorAdditionQuiz, TwoVectorsChainedThenTheResultantWins) {
   EXPECT_FALSE(Find(pupil, "Congratulations").Active());
   EXPECT_EQ(Prompt(pupil), kArrange);
   EXPECT_TRUE(BarOf(Find(pupil, "Quiz A")).Get<explore::Collider>()->Enabled());
+
+  // The panel follows the vector chosen as it is now: after new vectors it reads the new A, not the old one.
+  pupil.Tap("Quiz labels/Label A");
+  pupil.Frames(2);
+  pupil.Tap("New vectors");
+  pupil.Frames(2);
+  Vec2 fresh = Comps(pupil, "Quiz A");
+  auto shown = [&](const std::string& row) {
+    return Find(pupil, "Quiz stats/" + row + "/Value").Get<explore::Label>()->Text();
+  };
+  EXPECT_EQ(shown("X"), ComponentReading(fresh.x));
+  EXPECT_EQ(shown("Y"), ComponentReading(fresh.y));
+  EXPECT_EQ(shown("Magnitude"), MagnitudeReading(fresh));
+  EXPECT_EQ(shown("Angle"), AngleReading(fresh));
 }
 
 TEST(VectorAdditionQuiz, AHiddenResultantOnTheJointDoesNotWin) {

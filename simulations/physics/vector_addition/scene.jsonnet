@@ -18,7 +18,7 @@ local row(name, caption, unit) = kit.obj(name, children=[
 
 local stats(name) = kit.obj(name, children=[
   row('Magnitude', 'Magnitude', 'units'),
-  row('Angle', 'Angle', '°'),
+  row('Angle', 'Angle', ''),
   row('X', 'x-component', ''),
   row('Y', 'y-component', ''),
 ]) + kit.rect(size=[252, 160]) + kit.with('LayoutGroup', { kind: 'column', spacing: 1 });
@@ -105,7 +105,7 @@ local lab = { namespace: 'vectors' } + kit.lab(
       Stats: [kit.ref('Free stats')],
     }),
     kit.obj('Quiz panel', active=false, children=[
-      kit.text('Prompt', 'Arrange these vectors in head to tail rule', kit.rect(size=[252, 56]),
+      kit.text('Prompt', 'Join these vectors head to tail', kit.rect(size=[252, 56]),
                size=kit.theme.type.small, style='bold', color=kit.theme.subject.physics),
       kit.obj('Vectors', children=[
         kit.text('Text', 'Two vectors', kit.rect([0, 0], [1, 1], [0, 0.5], [16, 0], [-56, 0]), wrap=false),
@@ -129,7 +129,7 @@ local lab = { namespace: 'vectors' } + kit.lab(
       Stats: [kit.ref('Quiz stats')],
     }),
     kit.button('Mode', 'Quiz', kit.rect(size=[252, 64]), onClick=[kit.call('Mode', 'OnTypeSelection')],
-               color=kit.theme.ink)
+               color=kit.theme.subject.physics)
     + kit.with('ButtonController', {
       Quiz: [kit.ref('Quiz'), kit.ref('Quiz rule'), kit.ref('Quiz panel'), kit.ref('Quiz labels')],
       Simulation: [kit.ref('Free'), kit.ref('Rule'), kit.ref('Free panel'), kit.ref('Free labels')],

@@ -79,24 +79,24 @@ TEST(VectorAddition, ResultantComponentsAreTheSumsOfTheChainedVectors) {
   EXPECT_EQ(ResultantAlpha(pupil, "Resultant"), 1);
   pupil.Checkpoint("chained");
 
-  // The read-outs on screen: R = (10, 5), |R| = sqrt(125) = 11.18 -> 11.1, angle atan(5/10) = 26.56 -> 26.5.
+  // The read-outs on screen: R = (10, 5), |R| = sqrt(125) = 11.18 -> 11.2, angle atan(5/10) = 26.57 -> 26.6.
   pupil.Tap("Label R");
   pupil.Frames(2);
   EXPECT_EQ(Value(pupil, "Free stats/X/Value"), "10");
   EXPECT_EQ(Value(pupil, "Free stats/Y/Value"), "5");
-  EXPECT_EQ(Value(pupil, "Free stats/Magnitude/Value"), "11.1");
-  EXPECT_EQ(Value(pupil, "Free stats/Angle/Value"), "26.5");
+  EXPECT_EQ(Value(pupil, "Free stats/Magnitude/Value"), "11.2");
+  EXPECT_EQ(Value(pupil, "Free stats/Angle/Value"), "26.6°");
   pupil.Tap("Label A");
   pupil.Frames(2);
   EXPECT_EQ(Value(pupil, "Free stats/X/Value"), "4");
   EXPECT_EQ(Value(pupil, "Free stats/Y/Value"), "3");
-  EXPECT_EQ(Value(pupil, "Free stats/Magnitude/Value"), "5");
-  EXPECT_EQ(Value(pupil, "Free stats/Angle/Value"), "36.8");
+  EXPECT_EQ(Value(pupil, "Free stats/Magnitude/Value"), "5.0");
+  EXPECT_EQ(Value(pupil, "Free stats/Angle/Value"), "36.9°");
   pupil.Tap("Label B");
   pupil.Frames(2);
   EXPECT_EQ(Value(pupil, "Free stats/X/Value"), "6");
   EXPECT_EQ(Value(pupil, "Free stats/Magnitude/Value"), "6.3");
-  EXPECT_EQ(Value(pupil, "Free stats/Angle/Value"), "18.4");
+  EXPECT_EQ(Value(pupil, "Free stats/Angle/Value"), "18.4°");
   pupil.Checkpoint("selected");
 
   // B dragged off the grid goes back to the tray and drops out of the sum and the selection.
@@ -121,7 +121,7 @@ TEST(VectorAddition, HeadsSnapAndATrayVectorsHeadCannotBeDragged) {
   pupil.Tap("Label C");
   pupil.Frames(2);
   EXPECT_EQ(Value(pupil, "Free stats/Magnitude/Value"), "1.4");
-  EXPECT_EQ(Value(pupil, "Free stats/Angle/Value"), "-135");
+  EXPECT_EQ(Value(pupil, "Free stats/Angle/Value"), "-135.0°");
 }
 
 TEST(VectorAddition, OppositeVectorsJoinedBothWaysAreNoChain) {

@@ -2,7 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
+
+#include "engine/core/format.h"
 
 namespace vectors {
 
@@ -11,15 +12,7 @@ constexpr float kDegrees = 57.29578f;
 constexpr int kDrawLow = -12;
 constexpr int kDrawHigh = 11;  // uniform over -12..11
 constexpr int kSmallest = 4;
-
-// Plain decimals, rounded to the precision the type carries (7 digits for float, 15 for double), so that
-// 368 * 0.1 reads 36.8.
-std::string Shortest(double v, int digits) {
-  if (v == 0) v = 0;  // no "-0"
-  char buffer[40];
-  std::snprintf(buffer, sizeof buffer, "%.*g", digits, v);
-  return buffer;
-}
+constexpr int kReadingDecimals = 1;
 }  // namespace
 
 bool Same(Vec3 a, Vec3 b) {
@@ -33,21 +26,30 @@ bool OnGrid(Vec2 p) { return p.x >= kGridLeft && p.x <= kGridRight && p.y >= kGr
 
 Vec2 ClampToGrid(Vec2 p) { return {std::clamp(p.x, kGridLeft, kGridRight), std::clamp(p.y, kGridBottom, kGridTop)}; }
 
+Vec2 KeepOnGrid(Vec2 tail, Vec2 v) {
+  Vec2 low{kGridLeft - std::min(0.0f, v.x), kGridBottom - std::min(0.0f, v.y)};
+  Vec2 high{kGridRight - std::max(0.0f, v.x), kGridTop - std::max(0.0f, v.y)};
+  if (low.x > high.x || low.y > high.y) return tail;
+  return {std::clamp(tail.x, low.x, high.x), std::clamp(tail.y, low.y, high.y)};
+}
+
 Vec2 SnapHead(Vec2 d) {
   if (std::fabs(d.x) <= 1 && std::fabs(d.y) <= 1) return {d.x < 0 ? -1.0f : 1.0f, d.y < 0 ? -1.0f : 1.0f};
   return {RoundEven(d.x), RoundEven(d.y)};
 }
 
-float ShownMagnitude(Vec2 v) { return std::trunc(std::hypot(v.x, v.y) * 10) * 0.1f; }
-
-double ShownAngle(Vec2 v) {
+double Angle(Vec2 v) {
   double angle = std::atan2(std::fabs(static_cast<double>(v.y)), static_cast<double>(v.x)) * 180.0 / M_PI;
-  if (v.y < 0) angle = -angle;
-  return std::trunc(angle * 10) * 0.1;
+  return v.y < 0 ? -angle : angle;
 }
 
-std::string Plain(float v) { return Shortest(v, 7); }
-std::string Plain(double v) { return Shortest(v, 15); }
+std::string MagnitudeReading(Vec2 v) {
+  return explore::FormatReading(std::hypot(static_cast<double>(v.x), static_cast<double>(v.y)), kReadingDecimals);
+}
+
+std::string AngleReading(Vec2 v) { return explore::FormatReading(Angle(v), kReadingDecimals, "°"); }
+
+std::string ComponentReading(float c) { return explore::FormatReading(c, 0); }
 
 Chain FindChain(const std::array<Vec3, 3>& heads, const std::array<Vec3, 3>& tails,
                 const std::array<bool, 3>& takesPart, int expected) {

@@ -24,16 +24,20 @@ bool Same(Vec3 a, Vec3 b);
 float RoundEven(float v);
 bool OnGrid(Vec2 p);
 Vec2 ClampToGrid(Vec2 p);
+// The tail nearest `tail` from which a vector v lies wholly on the grid: the resultant, however long, never runs off
+// it. A vector longer than the grid keeps its tail.
+Vec2 KeepOnGrid(Vec2 tail, Vec2 v);
 
 // A head dragged to offset d from its tail: within one cell it becomes the diagonal cell of the pointer's quadrant
 // (the sign of 0 is +), otherwise the nearest whole point.
 Vec2 SnapHead(Vec2 d);
 
-// The statistics panel: magnitude and angle truncated to one decimal, components as they are.
-float ShownMagnitude(Vec2 v);
-double ShownAngle(Vec2 v);  // -180 to 180 degrees from +x
-std::string Plain(float v);
-std::string Plain(double v);
+// The statistics panel's read-outs: magnitude and angle (−180° to 180° from +x, "26.6°") rounded to one decimal,
+// half to even, as every read-out is; the components are whole units.
+double Angle(Vec2 v);
+std::string MagnitudeReading(Vec2 v);
+std::string AngleReading(Vec2 v);
+std::string ComponentReading(float c);
 
 struct Link {
   bool head = false;  // this vector's head lies on another's tail

@@ -24,19 +24,29 @@ TEST(VectorRules, TheGridRunsFromMinus21To22AndMinus14To14) {
   EXPECT_EQ(RoundEven(21.6f), 22);
 }
 
-TEST(VectorRules, ReadOutsAreTruncatedToOneDecimal) {
+// Worked by hand: |(10, 5)| = √125 = 11.18 → 11.2 and atan(5/10) = 26.57° → 26.6; |(7, 7)| = 9.899 → 9.9.
+TEST(VectorRules, ReadOutsAreRoundedToOneDecimal) {
   struct Case {
     Vec2 v;
     const char *magnitude, *angle;
   } cases[] = {
-      {{3, 4}, "5", "53.1"},   {{1, -1}, "1.4", "-45"}, {{-2, 0}, "2", "180"},     {{3, -4}, "5", "-53.1"},
-      {{2, 1}, "2.2", "26.5"}, {{0, 5}, "5", "90"},     {{-7, -7}, "9.8", "-135"},
+      {{10, 5}, "11.2", "26.6°"}, {{4, 3}, "5.0", "36.9°"},     {{5, -16}, "16.8", "-72.6°"},
+      {{7, 7}, "9.9", "45.0°"},   {{1, -1}, "1.4", "-45.0°"},   {{-2, 0}, "2.0", "180.0°"},
+      {{2, 1}, "2.2", "26.6°"},   {{-7, -7}, "9.9", "-135.0°"}, {{0, 5}, "5.0", "90.0°"},
   };
   for (const Case& c : cases) {
-    EXPECT_EQ(Plain(ShownMagnitude(c.v)), c.magnitude) << c.v.x << "," << c.v.y;
-    EXPECT_EQ(Plain(ShownAngle(c.v)), c.angle) << c.v.x << "," << c.v.y;
+    EXPECT_EQ(MagnitudeReading(c.v), c.magnitude) << c.v.x << "," << c.v.y;
+    EXPECT_EQ(AngleReading(c.v), c.angle) << c.v.x << "," << c.v.y;
   }
-  EXPECT_EQ(Plain(-3.0f), "-3");
+  EXPECT_EQ(ComponentReading(-3.0f), "-3");
+  EXPECT_EQ(ComponentReading(-0.0f), "0");
+}
+
+TEST(VectorRules, TheResultantKeepsItsWholeLengthOnTheGrid) {
+  EXPECT_EQ(KeepOnGrid({-19, 11}, {10, 5}), (Vec2{-19, 9})) << "its head would stand at y = 16, over the top";
+  EXPECT_EQ(KeepOnGrid({-19, 11}, {-4, 2}), (Vec2{-17, 11}));
+  EXPECT_EQ(KeepOnGrid({0, 0}, {5, 5}), (Vec2{0, 0})) << "on the grid it stays";
+  EXPECT_EQ(KeepOnGrid({0, 0}, {50, 0}), (Vec2{0, 0})) << "longer than the grid: left as it is";
 }
 
 // Tails and heads of three vectors laid from a list of tails and components.
