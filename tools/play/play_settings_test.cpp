@@ -17,8 +17,14 @@ struct Outcome {
   std::string output;  // standard output and standard error together
 };
 
+// A folder of this test's own: ctest runs the tests of this file side by side.
+fs::path OwnFolder() {
+  return fs::path(::testing::TempDir()) / "explore-play-settings" /
+         ::testing::UnitTest::GetInstance()->current_test_info()->name();
+}
+
 Outcome Play(const std::string& arguments, const std::string& script) {
-  fs::path dir = fs::path(::testing::TempDir()) / "explore-play-settings";
+  fs::path dir = OwnFolder();
   fs::create_directories(dir);
   std::ofstream(dir / "script.play") << script;
   Outcome o;
@@ -33,7 +39,7 @@ Outcome Play(const std::string& arguments, const std::string& script) {
 }
 
 std::string Settings(const std::string& name, const std::string& text) {
-  fs::path file = fs::path(::testing::TempDir()) / "explore-play-settings" / name;
+  fs::path file = OwnFolder() / name;
   fs::create_directories(file.parent_path());
   std::ofstream(file) << text;
   return file.string();

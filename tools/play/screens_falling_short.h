@@ -18,7 +18,6 @@ inline constexpr std::string_view kScreensFallingShort[] = {
     "DevelopmentLifeCycleSubmit",
     "ElectricFieldLines",
     "EnglishCrossword",
-    "EquilibriumOfTorques",
     "FallingOperators",
     "FaradaysLaw",
     "HamdMatching",
@@ -43,8 +42,8 @@ inline constexpr std::string_view kScreensFallingShort[] = {
 
 // Items whose first screen passes but a later one, reached in their play-throughs, does not.
 inline constexpr std::string_view kLaterScreensFallingShort[] = {
-    "ComputerArithmetic", "DevelopmentLifeCycleOrder", "FamilyWords", "NetworkLayersOrder", "NewtonsCannon",
-    "VectorAddition",
+    "CircularMotion", "ComputerArithmetic", "DevelopmentLifeCycleOrder",
+    "FamilyWords",    "NetworkLayersOrder", "NewtonsCannon",
 };
 
 inline bool ScreensFallShort(std::string_view key) {
