@@ -37,7 +37,7 @@ local trayAt(name) = local k = trayIndex(name); [if k % 2 == 0 then 230 else 490
 // ---- the world ----
 
 local world = [
-  dts.victoryItem(layers[i].name, trayAt(layers[i].name), cardSize, slotName(i))
+  dts.victoryItem(layers[i].name, trayAt(layers[i].name), cardSize, slotName(i), pickUpSound=false)
   for i in std.range(0, n - 1)
 ] + [
   dts.slot(slotName(i), [slotX, rowY(i)], slotSize)
