@@ -1,11 +1,11 @@
 #pragma once
 // A pupil's hands on the crossword, for the tests of both crosswords: reading the clue bar, typing on the on-screen
 // keyboard, and filling in word after word as the game offers them.
+#include <gtest/gtest.h>
+
 #include <algorithm>
 #include <string>
 #include <vector>
-
-#include <gtest/gtest.h>
 
 #include "simulations/common/crossword.h"
 #include "tools/play/player.h"
@@ -76,8 +76,10 @@ inline void ExpectCluesNumberedFromOne(explore::Player& pupil) {
     explore::Object* number = grid.Cell(cells->front())->Find("Number");
     ASSERT_TRUE(number && number->ActiveSelf()) << "word " << w << " has no number in its first square";
     std::string shown = number->Get<explore::Label>()->Text();
-    std::string clue =
-        pupil.GetWorld().Find("Lesson/Crossword/Clue bar/Clues/Clue " + std::to_string(w))->Get<explore::Label>()->Text();
+    std::string clue = pupil.GetWorld()
+                           .Find("Lesson/Crossword/Clue bar/Clues/Clue " + std::to_string(w))
+                           ->Get<explore::Label>()
+                           ->Text();
     EXPECT_EQ(clue.rfind(shown + " ", 0), 0u) << "clue " << w << " reads \"" << clue << "\" by the square " << shown;
     numbers.push_back(std::stoi(shown));
   }

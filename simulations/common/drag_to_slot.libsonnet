@@ -214,11 +214,11 @@ local ppu = 80;
   // It is a kit dialog that the pupil can put away, to move cards and submit again: its back button, a tap on the
   // dim around it, or the phone's back.
   answersDialog(columns, buttons, rowHeight=56, width=836)::
-    local back = { name: 'Back', text: 'Back to the board', quiet: true, onClick: [kit.call('Answers', 'Hide')] };
+    local back = { name: 'Back', text: 'Back', quiet: true, onClick: [kit.call('Answers', 'Hide')] };
     local allButtons = [back] + buttons;
     local nb = std.length(allButtons);
     local buttonWidth = std.min(236, (width - 48) / nb - 16);
-    local markWidth = 150;
+    local markWidth = 146;
     kit.canvas('Answers', order=10, modal=true, active=false, children=[
     kit.panel('Dim', kit.fill(), color=theme.dim, radius=0)
     + kit.with('Button', { onClick: [kit.call('Answers', 'Hide')] }),
@@ -257,8 +257,9 @@ local ppu = 80;
       ] + (if hasPicture then [
         kit.picture('Picture', r.picture, kit.rect([0, 0.5], [0, 0.5], [0, 0.5], [10, 0], [36, 36])),
       ] else []) + [
-        kit.text('Name', r.text, kit.rect([0, 0], [1, 1], [0, 0.5], [nameX, 0], [-(nameX + markWidth + 16), 0]),
-                 size=theme.type.small, wrap=false),
+        // A long name takes two lines rather than run under the mark.
+        kit.text('Name', r.text, kit.rect([0, 0], [1, 1], [0, 0.5], [nameX, 0], [-(nameX + markWidth + 12), 0]),
+                 size=theme.type.small),
       ]) + kit.rect([0, 1], [0, 1], [0, 1], [x, -106 - (rowHeight + 4) * j], [colWidth, rowHeight])
       + kit.with('Image', { color: theme.paper, cornerRadius: 12, blocksPointer: false })
       for k in std.range(0, n - 1)

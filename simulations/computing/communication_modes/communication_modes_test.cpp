@@ -143,7 +143,7 @@ TEST(CommunicationModes, WrongCardsReturnAndASlowFinishGetsOneStar) {
   EXPECT_THAT(pupil.Texts(), Contains("Leave the game?"));
   pupil.Tap("No");
   pupil.Wait(0.5f);
-  EXPECT_FALSE(pupil.Shows("Confirm exit"));
+  EXPECT_FALSE(pupil.Shows("Lesson/Exit"));
   // The result covers the top bar, which is dimmed and out of reach under it.
   EXPECT_ANY_THROW(pupil.Tap("Top bar/Leave"));
   pupil.Tap("Scoreboard/Card/Quit");

@@ -58,7 +58,7 @@ local world = [
   kit.obj('Ui') + kit.with('UiController', {
     MenuUI: kit.ref('Menu'),
     GameUI: kit.ref('Game UI'),
-    ConfirmExitUI: kit.ref('Confirm exit'),
+    ConfirmExitUI: kit.ref('Exit'),
     ScoreboardUI: kit.ref('Scoreboard'),
     SoundButton: kit.ref('Sound'),
     MusicButton: kit.ref('Music'),
@@ -100,7 +100,7 @@ local menu = kit.dialog('Menu', 'Data communication modes', size=[680, 440], chi
   kit.button('Play', 'Play', kit.rect([0.5, 0], [0.5, 0], [0.5, 0], [0, 36], [220, 64]), onClick=call('PlayButtonFn')),
 ]);
 
-local confirmExit = kit.dialog('Confirm exit', 'Leave the game?', size=[480, 260], order=6, children=[
+local confirmExit = kit.dialog('Exit', 'Leave the game?', size=[480, 260], order=6, children=[
   kit.quietButton('No', 'No', kit.rect([0.5, 0], [0.5, 0], [0.5, 0], [-100, 36], [160, 64]), onClick=call('CancelExitFn')),
   kit.button('Yes', 'Yes', kit.rect([0.5, 0], [0.5, 0], [0.5, 0], [100, 36], [160, 64]), onClick=call('ConfirmExitFn')),
 ]);

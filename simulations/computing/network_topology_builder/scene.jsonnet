@@ -48,8 +48,15 @@ local connector(d) = kit.obj(if std.get(d, 'bus', false) then 'Terminal-circle' 
     previewColor: accent,
   });
 
-local deviceTemplate(d) = kit.obj(d.name, tag='T1', layer=deviceLayer, children=[connector(d)])
-  + kit.with('SpriteRenderer', { sprite: d.art, size: [deviceSize, deviceSize], sortingOrder: 2 })
+// A device over its tile: the connector stays its first child, and cables (order 1) run behind the tile (order 2),
+// never across the picture (order 3).
+local deviceTemplate(d) = kit.obj(d.name, tag='T1', layer=deviceLayer, children=[
+  connector(d),
+  kit.obj('Tile', at=[0, 0, 0.05]) + kit.with('SpriteRenderer', { sprite: 'art/backing.svg',
+                                                                  size: [deviceSize + 0.2, deviceSize + 0.2],
+                                                                  sortingOrder: 2 }),
+])
+  + kit.with('SpriteRenderer', { sprite: d.art, size: [deviceSize, deviceSize], sortingOrder: 3 })
   + kit.with('BoxCollider2D', { size: [deviceSize, deviceSize] })
   + kit.with('DragAndDrop', { Name: d.name, Description: d.text });
 

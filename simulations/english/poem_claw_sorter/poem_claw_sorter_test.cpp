@@ -78,13 +78,14 @@ void PickWrong(Player& p) {
   EXPECT_FALSE(mark(wrong, "Right"));
   EXPECT_THAT(p.Texts(), Contains("Not this one"));
   EXPECT_THAT(p.Texts(), Contains("This one"));
+  p.Checkpoint("wrong pick");
   // One try a card: the right claw does nothing now.
   p.Tap(ClawPath(ClawFor(p, true)));
   p.Wait(0.7f);
   EXPECT_EQ(Game(p).RIGHT_PICK, before);
   ASSERT_TRUE(p.RunUntil([&] { return !card->Active(); }, 13)) << "the card reaches the bin";
   EXPECT_THAT(p.Sounds(), Contains("sound:thud"));
-  p.Wait(0.6f);  // the next card comes half a second later, and the marks go with the card they judged
+  p.Wait(0.6f);                  // the next card comes half a second later, and the marks go with the card they judged
   if (!Game(p).playing) return;  // after the last card the result screen follows instead
   EXPECT_FALSE(mark(wrong, "Wrong"));
   EXPECT_FALSE(mark(right, "Answer"));

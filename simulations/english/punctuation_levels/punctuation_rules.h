@@ -72,8 +72,9 @@ std::vector<std::string> LevelProblems(const LevelData& level, const std::vector
 
 // The gap a point on the sentence falls in: how many of the word tiles (screen boxes, in sentence order, lines read
 // from the top) come before it, a tile counting when its line is above the point's or it is on the point's line with
-// its middle left of it. Under the last line it is after every word. Judged against the sentence as it lay when the mark was picked up, so the room opened for a
-// mark on its way in (which can push a line's last word onto the next line) does not move the gap.
+// its middle left of it. Under the last line it is after every word. Judged against the sentence as it lay when the
+// mark was picked up, so the room opened for a mark on its way in (which can push a line's last word onto the next
+// line) does not move the gap.
 int GapAt(const std::vector<explore::Rect>& wordBoxes, explore::Vec2 point);
 
 }  // namespace Punctuation

@@ -96,9 +96,9 @@ TEST(UrduCrossword, HalfTheWordsGiveTwoStarsAndNoneAsksToTryAgain) {
     EXPECT_FALSE(pupil.Shows("Lesson/Result panel/Card/Stars/Star 6"));
     EXPECT_TRUE(pupil.Shows("Lesson/Result panel/Card/Decorations/Star 8"));
     pupil.Checkpoint("try again");
-  // The clock chip keeps the time taken; it once went blank under the result.
-  EXPECT_TRUE(pupil.Shows("Top bar/Chips/Clock/Value"));
-  EXPECT_EQ(ClockChip(pupil), pupil.GetWorld().Find("Lesson/Result panel/Card/Time")->Get<explore::Label>()->Text());
+    // The clock chip keeps the time taken; it once went blank under the result.
+    EXPECT_TRUE(pupil.Shows("Top bar/Chips/Clock/Value"));
+    EXPECT_EQ(ClockChip(pupil), pupil.GetWorld().Find("Lesson/Result panel/Card/Time")->Get<explore::Label>()->Text());
     // Leaving from the result goes through the shell.
     pupil.Tap("Lesson/Result panel/Card/Leave");
     pupil.Wait(2);
