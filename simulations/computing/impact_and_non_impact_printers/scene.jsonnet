@@ -6,7 +6,7 @@ local kit = import 'kit/kit.libsonnet';
 local theme = kit.theme;
 
 local cardSize = [146, 128];
-local slotSize = [152, 136];
+local slotSize = [150, 136];
 
 local groups = [
   { name: 'Impact', title: 'Impact printers', how: 'A part strikes an inked ribbon against the paper.', x: -320,
@@ -30,7 +30,7 @@ local n = std.length(printers);
 
 // Each slot is a place with a child collider named for its group; the place's name tells the four apart.
 local places = [
-  { name: g.name + ' ' + (i + 1), group: g, at: [g.x + 154 * (i - 1.5), 112] }
+  { name: g.name + ' ' + (i + 1), group: g, at: [g.x + 152 * (i - 1.5), 112] }
   for g in groups
   for i in std.range(0, 3)
 ];
