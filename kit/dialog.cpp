@@ -1,12 +1,15 @@
 #include "kit/dialog.h"
 
+#include <algorithm>
+
 #include "engine/animation/tween.h"
 #include "engine/scene/schema.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/ui_input.h"
 
 namespace explore::kit {
 
-COMPONENT(Dialog, FIELDS(card), HANDLERS(Show, Hide));
+COMPONENT(Dialog, FIELDS(card, closesOnBack), HANDLERS(Show, Hide));
 
 namespace {
 constexpr float kEaseSeconds = 0.25f;
@@ -30,6 +33,14 @@ void Dialog::Show() {
 }
 
 void Dialog::Hide() { Owner().SetActive(false); }
+
+void Dialog::OnFrame() {
+  if (!closesOnBack || !Showing()) return;
+  UiInput* input = UiInput::Current();
+  if (!input) return;
+  const auto& keys = input->FrameInput().keys;
+  if (std::find(keys.begin(), keys.end(), "Escape") != keys.end()) Hide();
+}
 
 void LightStars(Object& row, int lit) {
   for (size_t i = 0; i < row.ChildCount(); ++i) {

@@ -9,7 +9,10 @@ namespace explore::kit {
 class Dialog : public Component {
  public:
   Ref<Object> card;  // the card that grows in; the whole canvas fades in
+  // A dialog the pupil may put away (a list to look at, not a choice to make): the phone's back, or Escape, hides it.
+  bool closesOnBack = false;
 
+  void OnFrame() override;
   void Show();
   void Hide();
   bool Showing() const { return Owner().ActiveSelf(); }

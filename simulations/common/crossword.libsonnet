@@ -15,6 +15,13 @@ local keyWidth = 88;
 local keyGap = 8;
 local keysPerRow = 7;
 
+// On a screen taller than the design the keyboard and its buttons stay at the bottom, under the thumb, and the clue
+// bar and the grid sit midway between them and the top bar: they are placed from the screen's middle by how far they
+// lie from it in the design.
+local designHeight = 1280;
+local fromMiddle(top) = designHeight / 2 - top;
+local fromBottom(top) = designHeight - top;
+
 local gm = 'Grid area/Grid board/GridSetting/Grid';  // the grid container, which carries the game's components
 local call(method, arg=null) = kit.call('Crossword/' + gm, method, arg);
 
@@ -137,7 +144,8 @@ local arrow(name, icon, handler, side) = kit.iconButton(name, icon,
                                                                 [if side == 0 then 16 else -16, 0], [64, 64]),
                                                        onClick=[call(handler)]);
 
-local clueBar(t) = kit.panel('Clue bar', kit.rect([0.5, 1], [0.5, 1], [0.5, 1], [0, -clueTop], [gridSide, clueHeight]),
+local clueBar(t) = kit.panel('Clue bar', kit.rect([0.5, 0.5], [0.5, 0.5], [0.5, 1], [0, fromMiddle(clueTop)],
+                                                  [gridSide, clueHeight]),
                              children=[
   // `Right` steps back through the clues and `Left` on; the back arrow sits where reading starts.
   arrow('Right', if t.urdu then 'icon:arrow-forward-rounded' else 'icon:arrow-back-rounded', 'HintRightArrow',
@@ -216,10 +224,10 @@ local keyboard(t) =
   kit.canvas('Keyboard', order=1, children=[
     kit.obj('Page 1', children=[key(t, i) for i in std.range(0, t.keysPerPage - 1)]
                                + [shiftKey(1, t.shift[0], 'ShiftOne', t)])
-    + kit.rect([0.5, 1], [0.5, 1], [0.5, 1], [0, -keyTop], [gridSide, height]),
+    + kit.rect([0.5, 0], [0.5, 0], [0.5, 1], [0, fromBottom(keyTop)], [gridSide, height]),
     kit.obj('Page 2', active=false, children=[key(t, i) for i in std.range(t.keysPerPage, std.length(t.keys) - 1)]
                                              + [shiftKey(2, t.shift[1], 'ShiftTwo', t)])
-    + kit.rect([0.5, 1], [0.5, 1], [0.5, 1], [0, -keyTop], [gridSide, height]),
+    + kit.rect([0.5, 0], [0.5, 0], [0.5, 1], [0, fromBottom(keyTop)], [gridSide, height]),
   ]);
 
 // ---- the buttons under the grid ----
@@ -237,7 +245,7 @@ local actions(t) =
                color=t.accent),
     kit.button('Back', t.words.back, kit.rect(pos=[0, 0], size=[320, 64]), onClick=[call('Back')], color=t.accent)
     + { active: false },
-  ]) + kit.rect([0.5, 1], [0.5, 1], [0.5, 1], [0, -actionTop], [gridSide, 64])]);
+  ]) + kit.rect([0.5, 0], [0.5, 0], [0.5, 1], [0, fromBottom(actionTop)], [gridSide, 64])]);
 
 {
   // `t`: title, hint, help, clues (10), keys (page 1 holds the first 13), shift (the two shift keys' captions),
@@ -262,7 +270,7 @@ local actions(t) =
         kit.obj('Templates', active=false, children=[cell(t)]),
         clueBar(t),
         kit.obj('Grid area', children=[board(t)])
-        + kit.rect([0.5, 1], [0.5, 1], [0.5, 1], [0, -gridTop], [gridSide, gridSide]),
+        + kit.rect([0.5, 0.5], [0.5, 0.5], [0.5, 1], [0, fromMiddle(gridTop)], [gridSide, gridSide]),
       ]),
       actions(t),
       keyboard(t),

@@ -77,7 +77,8 @@ void GridLayoutManager::Hal() {
 void GridLayoutManager::ShowStopwatchResult() {
   if (!timer) return;
   timer->isRunning = false;
-  if (timer->timerText) timer->timerText->Owner().SetActive(false);
+  // The running time is the top bar's clock chip: it stops at the time taken instead of going blank.
+  if (timer->timerText) timer->timerText->SetText(StopwatchText(timer->minutes * 60 + timer->seconds));
   if (TimerText) {
     TimerText->Owner().SetActive(true);
     TimerText->SetText(StopwatchText(timer->minutes * 60 + timer->seconds));

@@ -88,8 +88,17 @@ std::vector<std::string> DataProblems(const BoxData& data, int cellCount) {
   for (size_t m = 0; m < data.MergeWords.size(); ++m)
     if (m >= data.MergeWordHint.size() || !wordHas(data.MergeWordHint[m], data.MergeWords[m]))
       problems.push_back("shared start " + std::to_string(m + 1) + " is not in the word named for it");
-  for (int cell : data.HintIndicator)
+  // A square shows one clue number: listed twice, its later number hides the earlier one, which then appears nowhere.
+  std::vector<int> numberedAt;
+  for (int cell : data.HintIndicator) {
     if (!inGrid(cell)) problems.push_back("clue number in cell " + std::to_string(cell) + " is off the grid");
+    if (std::find(numberedAt.begin(), numberedAt.end(), cell) != numberedAt.end())
+      problems.push_back("cell " + std::to_string(cell) + " shows two clue numbers");
+    numberedAt.push_back(cell);
+  }
+  for (auto& [number, cells] : words)
+    if (!cells.empty() && std::find(numberedAt.begin(), numberedAt.end(), cells.front()) == numberedAt.end())
+      problems.push_back("word " + std::to_string(number) + " has no number in its first square");
   if (data.MoveNextWordHelper.empty()) problems.push_back("no next-word passes");
   return problems;
 }

@@ -1,5 +1,6 @@
 #include "simulations/common/crossword_rules.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 namespace CrossWord {
@@ -83,6 +84,25 @@ TEST(CrosswordRules, DataProblemsNameWhatIsWrong) {
   EXPECT_TRUE(has("shared start 1"));
   EXPECT_TRUE(has("cell 120 is off the grid"));
   EXPECT_TRUE(has("no next-word passes"));
+  EXPECT_TRUE(has("word 2 has no number in its first square"));
+}
+
+// Two words that start in one square share its number; listing the square twice loses the first number (the grid
+// then numbers from 2).
+TEST(CrosswordRules, ASharedFirstSquareShowsOneNumber) {
+  const char* file = R"({
+    "ID_AssignArray": {"1": [0, 1], "2": [0, 10]},
+    "boxValuesArrays": [["A", "B"], ["A", "C"]],
+    "Array": [0, 0], "HintIndicator": %s, "MergeWords": [0], "MergeWordHint": [2],
+    "MoveNextWordHelper": [1]
+  })";
+  auto problemsWith = [&](const std::string& hints) {
+    std::string text(file);
+    text.replace(text.find("%s"), 2, hints);
+    return DataProblems(*explore::ParseRecord<BoxData>(text), 100);
+  };
+  EXPECT_THAT(problemsWith("[0, 0]"), ::testing::Contains("cell 0 shows two clue numbers"));
+  EXPECT_THAT(problemsWith("[0]"), ::testing::Not(::testing::Contains(::testing::HasSubstr("clue number"))));
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 #pragma once
 // A pupil's hands on the crossword, for the tests of both crosswords: reading the clue bar, typing on the on-screen
 // keyboard, and filling in word after word as the game offers them.
+#include <gtest/gtest.h>
+
 #include <algorithm>
 #include <string>
 #include <vector>
@@ -60,6 +62,35 @@ inline void Solve(explore::Player& pupil, const Keyboard& keyboard,
     TypeOnKeys(pupil, keyboard, answers[clue]);
     typed[clue] = true;
   }
+}
+
+// The clue numbers as a pupil reads them: every word's first square shows a number, its clue begins with that
+// number, and the numbers run 1, 2, 3 … with none missing.
+inline void ExpectCluesNumberedFromOne(explore::Player& pupil) {
+  auto& grid = Grid(pupil);
+  auto& words = grid.Owner().Get<Box_Tag_Manager>()->boxData.ID_AssignArray;
+  std::vector<int> numbers;
+  for (int w = 1; w <= 10; ++w) {
+    const std::vector<int>* cells = words.Find(w);
+    ASSERT_TRUE(cells && !cells->empty()) << "word " << w;
+    explore::Object* number = grid.Cell(cells->front())->Find("Number");
+    ASSERT_TRUE(number && number->ActiveSelf()) << "word " << w << " has no number in its first square";
+    std::string shown = number->Get<explore::Label>()->Text();
+    std::string clue = pupil.GetWorld()
+                           .Find("Lesson/Crossword/Clue bar/Clues/Clue " + std::to_string(w))
+                           ->Get<explore::Label>()
+                           ->Text();
+    EXPECT_EQ(clue.rfind(shown + " ", 0), 0u) << "clue " << w << " reads \"" << clue << "\" by the square " << shown;
+    numbers.push_back(std::stoi(shown));
+  }
+  std::sort(numbers.begin(), numbers.end());
+  numbers.erase(std::unique(numbers.begin(), numbers.end()), numbers.end());
+  for (size_t i = 0; i < numbers.size(); ++i) EXPECT_EQ(numbers[i], static_cast<int>(i) + 1);
+}
+
+// The top bar's clock chip, which runs during play and keeps the time taken after Submit.
+inline std::string ClockChip(explore::Player& pupil) {
+  return pupil.GetWorld().Find("Top bar/Chips/Clock/Value")->Get<explore::Label>()->Text();
 }
 
 // The letters now in a word's squares, joined.

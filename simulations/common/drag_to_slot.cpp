@@ -267,6 +267,7 @@ void SubmitItem::SnapToDestination() {
   if (landing.lands) {
     o.SetPosition(landing.position);
     currentAnswer = landing.answer;
+    placed = true;
     if (dropSound) PlayThrough(dropSound);
   } else {
     o.SetPosition(_initialPosition);
@@ -314,8 +315,11 @@ void SubmitManager::ShowAnswers() {
     Object* row = answersList[i].Get();
     if (!row || row->ChildCount() < 2 || !draggableSprites[i]) continue;
     bool right = draggableSprites[i]->currentAnswer;
+    Object* notPlaced = row->Find(kNotPlacedMark);
+    bool unplaced = !right && !draggableSprites[i]->placed && notPlaced;
     row->Child(0).SetActive(right);
-    row->Child(1).SetActive(!right);
+    row->Child(1).SetActive(!right && !unplaced);
+    if (notPlaced) notPlaced->SetActive(unplaced);
   }
   if (resultPanel) resultPanel->SetActive(true);
 }

@@ -214,6 +214,8 @@ class SubmitItem : public DraggedItem {
  public:
   std::string tagToCompare;
   bool currentAnswer = false;
+  // Whether a drop has ever landed it: an item left in the tray is not an answer, right or wrong.
+  bool placed = false;
 
   void SnapToDestination() override;
 
@@ -230,7 +232,10 @@ class SubmitManager : public SlotManager {
   Ref<Object> scorePanel;
   Ref<Object> resultPanel;
   int totalRightAnswers = 0;
-  std::vector<Ref<Object>> answersList;  // per item: first child the right mark, second the wrong one
+  // Per item: first child the right mark, second the wrong one; a child named kNotPlacedMark, when there is one,
+  // marks an item that was never placed.
+  std::vector<Ref<Object>> answersList;
+  static constexpr const char* kNotPlacedMark = "Not placed";
 
   static SubmitManager* Instance();
   void OnCreate() override;
@@ -238,8 +243,8 @@ class SubmitManager : public SlotManager {
   void EnableColliders();
   void SwitchSlots(bool on);
   void SubmitAnswers();
-  // Marks every item in the answer list, exactly one mark a row: a row's other mark, left from an earlier call
-  // before the item moved, is hidden.
+  // Marks every item in the answer list, exactly one mark a row: a row's other marks, left from an earlier call
+  // before the item moved, are hidden. An item never placed is marked so, not wrong.
   void ShowAnswers();
 
  protected:

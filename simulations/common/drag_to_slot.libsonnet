@@ -17,16 +17,16 @@ local ppu = 80;
 
   // A draggable item of the victory form: its collider, its component, and its tick and cross as first and second
   // children, hidden until a drop shows one.
-  victoryItem(name, at, size, slot, fields={}):: kit.obj(name, at=$.world(at[0], at[1]), children=[
+  // `pickUpSound` false: the item is silent when picked up.
+  victoryItem(name, at, size, slot, fields={}, pickUpSound=true):: kit.obj(name, at=$.world(at[0], at[1]), children=[
     kit.obj('Tick', active=false),
     kit.obj('Cross', active=false),
   ]) + kit.with('BoxCollider2D', { size: $.size(size) })
     + kit.with('DragAndDrop', {
       tagToCompare: slot,
-      dragSound: 'sound:drag',
       dropSound: 'sound:drop',
       audioSource: kit.ref('Board'),
-    } + fields),
+    } + (if pickUpSound then { dragSound: 'sound:drag' } else {}) + fields),
 
   // A draggable item of the submit form, whose collider the manager switches on a moment after the start.
   submitItem(name, at, size, category, fields={}):: kit.obj(name, at=$.world(at[0], at[1]))
@@ -80,6 +80,8 @@ local ppu = 80;
   card(item, size, caption, picture=null, marks=false, pictureSize=56, captionSize=theme.type.small,
        face=theme.card, ink=theme.ink, tint='#FFFFFF', wrap=false, extra=[])::
     local withPicture = picture != null;
+    // Captions are never set under the smallest size the look allows.
+    local captionPx = std.max(captionSize, theme.type.small);
     kit.worldCard(item + ' card', item, size, children=[
       kit.panel('Shadow', kit.rect(pos=[0, -3], size=size), color='#1B25401F', radius=14, blocks=false),
       kit.panel('Face', kit.rect(size=size), color=face, radius=14, blocks=false),
@@ -92,14 +94,14 @@ local ppu = 80;
                                                  [pictureSize, pictureSize]), color=tint),
     ] else []) + [
       if withPicture && size[0] <= size[1] * 2 then
-        kit.text('Caption', caption, kit.rect([0, 0], [1, 0], [0.5, 0], [0, 6], [-8, 28]), size=captionSize,
+        kit.text('Caption', caption, kit.rect([0, 0], [1, 0], [0.5, 0], [0, 6], [-8, 28]), size=captionPx,
                  style='bold', color=ink, align='center', wrap=false)
       else if withPicture then
         kit.text('Caption', caption, kit.rect([0, 0], [1, 1], [0, 0.5], [pictureSize + 20, 0],
-                                              [-(pictureSize + 28), 0]), size=captionSize, style='bold', color=ink,
+                                              [-(pictureSize + 28), 0]), size=captionPx, style='bold', color=ink,
                  wrap=wrap)
       else
-        kit.text('Caption', caption, kit.fill(6), size=captionSize, style='bold', color=ink, align='center',
+        kit.text('Caption', caption, kit.fill(6), size=captionPx, style='bold', color=ink, align='center',
                  wrap=false),
     ] + extra + (if marks then [
       kit.obj('Tick', children=[$.mark('Mark', true, [-6, -6]) + { active: false }])
@@ -174,13 +176,13 @@ local ppu = 80;
     ]),
   ]),
 
-  // The scene with the top bar's leave asking first, through the manager's exit confirmation.
-  leaveAsks(scene, manager='Board')::
+  // The scene with the top bar's leave asking first, through the manager's exit confirmation (`method`).
+  leaveAsks(scene, manager='Board', method='OnExitButtonClick')::
     local patch(o) = o + {
       components: [
         if c.type == 'Button' && o.name == 'Leave' && std.length(c.onClick) == 1
            && c.onClick[0]['$call'].method == 'OnLeave'
-        then c + { onClick: [kit.call(manager, 'OnExitButtonClick')] }
+        then c + { onClick: [kit.call(manager, method)] }
         else c
         for c in o.components
       ],
@@ -207,11 +209,19 @@ local ppu = 80;
     ]) + { active: false },
   ],
 
-  // The answer list: a row per item in item order (each { name, text, picture? }), with its right and wrong marks
-  // as first and second children; `columns` of rows under their headings ({ text, color, rows }).
-  answersDialog(columns, buttons, rowHeight=56, width=836):: kit.canvas('Answers', order=10, modal=true, active=false,
-                                                                      children=[
-    kit.panel('Dim', kit.fill(), color=theme.dim, radius=0),
+  // The answer list: a row per item in item order (each { name, text, picture? }), with its right, wrong and
+  // not-placed marks as its first three children; `columns` of rows under their headings ({ text, color, rows }).
+  // It is a kit dialog that the pupil can put away, to move cards and submit again: its back button, a tap on the
+  // dim around it, or the phone's back.
+  answersDialog(columns, buttons, rowHeight=56, width=836)::
+    local back = { name: 'Back', text: 'Back', quiet: true, onClick: [kit.call('Answers', 'Hide')] };
+    local allButtons = [back] + buttons;
+    local nb = std.length(allButtons);
+    local buttonWidth = std.min(236, (width - 48) / nb - 16);
+    local markWidth = 146;
+    kit.canvas('Answers', order=10, modal=true, active=false, children=[
+    kit.panel('Dim', kit.fill(), color=theme.dim, radius=0)
+    + kit.with('Button', { onClick: [kit.call('Answers', 'Hide')] }),
     local most = std.foldl(function(m, c) std.max(m, std.length(c.rows)), columns, 0);
     local height = 200 + most * (rowHeight + 4);
     local n = std.length(columns);
@@ -230,27 +240,40 @@ local ppu = 80;
       local x = 20 + k * (colWidth + 24);
       local r = c.rows[j];
       local hasPicture = std.objectHas(r, 'picture');
+      local markAt = kit.rect([1, 0.5], [1, 0.5], [1, 0.5], [-8, 0], [markWidth, 40]);
+      local nameX = if hasPicture then 54 else 14;
       kit.obj(r.name, children=[
-        kit.badge('Right', true, kit.rect([1, 0.5], [1, 0.5], [1, 0.5], [-8, 0], [112, 40]), active=false),
-        kit.badge('Wrong', false, kit.rect([1, 0.5], [1, 0.5], [1, 0.5], [-8, 0], [112, 40]), active=false),
+        kit.badge('Right', true, markAt, active=false),
+        kit.badge('Wrong', false, markAt, active=false),
+        // A card left in the tray was not answered: it is neither right nor wrong.
+        kit.obj('Not placed', active=false, children=[
+          kit.panel('Disc', kit.rect([0, 0.5], [0, 0.5], [0, 0.5], [0, 0], [32, 32]), color=theme.muted, radius=16,
+                    blocks=false, children=[
+            kit.picture('Icon', 'icon:remove-rounded', kit.rect(size=[24, 24])),
+          ]),
+          kit.text('Word', 'Not placed', kit.rect([0, 0], [1, 1], [0, 0.5], [40, 0], [-40, 0]), size=theme.type.small,
+                   style='bold', color=theme.muted, wrap=false),
+        ]) + markAt,
       ] + (if hasPicture then [
         kit.picture('Picture', r.picture, kit.rect([0, 0.5], [0, 0.5], [0, 0.5], [10, 0], [36, 36])),
       ] else []) + [
-        kit.text('Name', r.text, kit.rect([0, 0], [1, 1], [0, 0.5], [if hasPicture then 54 else 14, 0],
-                                          [if hasPicture then -182 else -142, 0]), size=theme.type.small, wrap=false),
+        // A long name takes two lines rather than run under the mark.
+        kit.text('Name', r.text, kit.rect([0, 0], [1, 1], [0, 0.5], [nameX, 0], [-(nameX + markWidth + 12), 0]),
+                 size=theme.type.small),
       ]) + kit.rect([0, 1], [0, 1], [0, 1], [x, -106 - (rowHeight + 4) * j], [colWidth, rowHeight])
       + kit.with('Image', { color: theme.paper, cornerRadius: 12, blocksPointer: false })
       for k in std.range(0, n - 1)
       for j in std.range(0, std.length(columns[k].rows) - 1)
     ] + [
-      local b = buttons[i];
-      local layout = kit.rect([0.5, 0], [0.5, 0], [0.5, 0], [(i - (std.length(buttons) - 1) / 2) * 232, 24],
-                              [216, 64]);
+      local b = allButtons[i];
+      local layout = kit.rect([0.5, 0], [0.5, 0], [0.5, 0], [(i - (nb - 1) / 2) * (buttonWidth + 16), 24],
+                              [buttonWidth, 64]);
       if std.objectHas(b, 'quiet') && b.quiet then kit.quietButton(b.name, b.text, layout, onClick=b.onClick)
       else kit.button(b.name, b.text, layout, onClick=b.onClick)
-      for i in std.range(0, std.length(buttons) - 1)
+      for i in std.range(0, nb - 1)
     ]),
-  ]),
+  ]) + kit.with('CanvasGroup', { alpha: 1 })
+    + kit.with('kit.Dialog', { card: kit.ref('Answers/Answer list'), closesOnBack: true }),
 
   submitFields(items, slots, manager='Board'):: {
     destinations: [kit.ref(s) for s in slots],

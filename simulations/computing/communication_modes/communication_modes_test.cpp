@@ -143,9 +143,25 @@ TEST(CommunicationModes, WrongCardsReturnAndASlowFinishGetsOneStar) {
   EXPECT_THAT(pupil.Texts(), Contains("Leave the game?"));
   pupil.Tap("No");
   pupil.Wait(0.5f);
-  EXPECT_FALSE(pupil.Shows("Confirm exit"));
-  pupil.Tap("Exit");
+  EXPECT_FALSE(pupil.Shows("Lesson/Exit"));
+  // The result covers the top bar, which is dimmed and out of reach under it.
+  EXPECT_ANY_THROW(pupil.Tap("Top bar/Leave"));
+  pupil.Tap("Scoreboard/Card/Quit");
   pupil.Wait(0.5f);
+  pupil.Tap("Yes");
+  EXPECT_EQ(shell.leaves, 1);
+}
+
+// One way out: the top bar's leave, which asks first (there was a second exit button beside it).
+TEST(CommunicationModes, TheTopBarsLeaveIsTheOneExitAndAsksFirst) {
+  Player pupil("CommunicationModes");
+  Shell shell;
+  Begin(pupil);
+  EXPECT_FALSE(pupil.GetWorld().Find("Top bar/Buttons/Exit"));
+  pupil.Tap("Top bar/Leave");
+  pupil.Wait(0.5f);
+  EXPECT_THAT(pupil.Texts(), Contains("Leave the game?"));
+  EXPECT_EQ(shell.leaves, 0);
   pupil.Tap("Yes");
   EXPECT_EQ(shell.leaves, 1);
 }

@@ -1,5 +1,6 @@
 // Data communication modes: two devices are shown; the pupil drags the card of the mode that links them (simplex,
 // half duplex or full duplex) onto the box between them. Six pairs, each asked once; the time gives the stars.
+local dts = import 'simulations/common/drag_to_slot.libsonnet';
 local kit = import 'kit/kit.libsonnet';
 local theme = kit.theme;
 
@@ -57,7 +58,7 @@ local world = [
   kit.obj('Ui') + kit.with('UiController', {
     MenuUI: kit.ref('Menu'),
     GameUI: kit.ref('Game UI'),
-    ConfirmExitUI: kit.ref('Confirm exit'),
+    ConfirmExitUI: kit.ref('Exit'),
     ScoreboardUI: kit.ref('Scoreboard'),
     SoundButton: kit.ref('Sound'),
     MusicButton: kit.ref('Music'),
@@ -99,12 +100,13 @@ local menu = kit.dialog('Menu', 'Data communication modes', size=[680, 440], chi
   kit.button('Play', 'Play', kit.rect([0.5, 0], [0.5, 0], [0.5, 0], [0, 36], [220, 64]), onClick=call('PlayButtonFn')),
 ]);
 
-local confirmExit = kit.dialog('Confirm exit', 'Leave the game?', size=[480, 260], order=6, children=[
+local confirmExit = kit.dialog('Exit', 'Leave the game?', size=[480, 260], order=6, children=[
   kit.quietButton('No', 'No', kit.rect([0.5, 0], [0.5, 0], [0.5, 0], [-100, 36], [160, 64]), onClick=call('CancelExitFn')),
   kit.button('Yes', 'Yes', kit.rect([0.5, 0], [0.5, 0], [0.5, 0], [100, 36], [160, 64]), onClick=call('ConfirmExitFn')),
 ]);
 
-local scoreboard = kit.dialog('Scoreboard', 'All pairs matched!', size=[600, 460], children=[
+// The result lies over the top bar as well: its own buttons are the ways on.
+local scoreboard = kit.dialog('Scoreboard', 'All pairs matched!', size=[600, 460], order=6, children=[
   kit.stars('Stars', kit.rect([0.5, 1], [0.5, 1], [0.5, 1], [0, -96], [300, 96])),
   kit.obj('Time place', children=[kit.chip('Time', 'icon:timer-outline', '00:00')])
   + kit.rect([0.5, 1], [0.5, 1], [0.5, 1], [0, -212], [132, 56]),
@@ -117,18 +119,18 @@ local scoreboard = kit.dialog('Scoreboard', 'All pairs matched!', size=[600, 460
              onClick=call('RetryButtonFn')),
 ]);
 
-kit.game(
+// The top bar's leave is the game's one exit, and it asks first.
+dts.leaveAsks(kit.game(
   title='Data communication modes',
   hint='Match each pair of devices to simplex, half duplex or full duplex',
   help=explain + '\nDrag a card onto the box between the two devices. A right card brings the next pair.',
   chips=[
     kit.chip('Clock', 'icon:timer-outline', '00:00'),
-    kit.iconButton('Sound', 'icon:volume-up-rounded', kit.rect(size=[56, 56]), onClick=call('SoundButtonFn')),
     kit.iconButton('Music', 'icon:music-note-rounded', kit.rect(size=[56, 56]), onClick=call('MusicButtonFn')),
-    kit.iconButton('Exit', 'icon:close-rounded', kit.rect(size=[56, 56]), onClick=call('ExitButtonFn')),
+    kit.iconButton('Sound', 'icon:volume-up-rounded', kit.rect(size=[56, 56]), onClick=call('SoundButtonFn')),
   ],
   world=world,
   board=[kit.picture('Sky', 'art/backdrop.svg', kit.fill())],
   pieces=[cardNames, gameUi],
   dialogs=[menu, scoreboard, confirmExit],
-) + { namespace: 'DCModes' }
+), manager='Ui', method='ExitButtonFn') + { namespace: 'DCModes' }

@@ -59,7 +59,9 @@ TEST(DevelopmentLifeCycleSubmit, NothingIsJudgedUntilSubmitAndEveryRowHasOneMark
     EXPECT_TRUE(pupil.Shows(kList + phase + "/Right")) << phase;
     EXPECT_FALSE(pupil.Shows(kList + phase + "/Wrong")) << phase;
   }
-  EXPECT_TRUE(pupil.Shows(kList + std::string("Testing/Wrong")));
+  // The testing card was never placed: it is not called wrong.
+  EXPECT_TRUE(pupil.Shows(kList + std::string("Testing/Not placed")));
+  EXPECT_FALSE(pupil.Shows(kList + std::string("Testing/Wrong")));
   EXPECT_FALSE(pupil.Shows(kList + std::string("Testing/Right")));
 }
 

@@ -67,10 +67,46 @@ TEST(ImpactAndNonImpactPrinters, APartlyWrongSortScoresTheRightOnesAndTheAnswerL
     EXPECT_TRUE(pupil.Shows(list + printer + "/Right")) << printer;
     EXPECT_FALSE(pupil.Shows(list + printer + "/Wrong")) << printer;
   }
-  for (const char* printer : {"Daisy wheel", "Chain", "Laser", "Thermal", "Electrostatic"}) {
+  for (const char* printer : {"Daisy wheel", "Chain", "Laser", "Thermal"}) {
     EXPECT_TRUE(pupil.Shows(list + printer + "/Wrong")) << printer;
     EXPECT_FALSE(pupil.Shows(list + printer + "/Right")) << printer;
+    EXPECT_FALSE(pupil.Shows(list + printer + "/Not placed")) << printer;
   }
+  // The printer left in the tray was never answered: it is not called wrong.
+  EXPECT_TRUE(pupil.Shows(list + std::string("Electrostatic/Not placed")));
+  EXPECT_FALSE(pupil.Shows(list + std::string("Electrostatic/Wrong")));
+}
+
+// The answer list once had no way back: a pupil could not move a card and submit again.
+TEST(ImpactAndNonImpactPrinters, TheAnswerListClosesByItsButtonItsDimOrBackAndThePupilSubmitsAgain) {
+  explore::Player pupil("ImpactAndNonImpactPrinters");
+  pupil.Wait(0.6f);
+  pupil.Drag("Laser", "Impact 1");
+  pupil.Tap("Submit");
+  EXPECT_THAT(pupil.Texts(), Contains("0/8"));
+  pupil.Tap("Show answers");
+  // While it is open the board is out of reach: a drag where a card lies beside the list sounds nothing and moves
+  // nothing; it is a tap on the dim, which puts the list away.
+  explore::Object* drum = pupil.GetWorld().Find("World/Drum");
+  explore::Vec3 home = drum->Position();
+  pupil.Sounds();
+  pupil.Drag("1172,454", "1172,250");  // the drum printer, right of the list
+  EXPECT_THAT(pupil.Sounds(), Not(Contains("sound:drag")));
+  EXPECT_THAT(pupil.Sounds(), Not(Contains("sound:drop")));
+  EXPECT_EQ(drum->Position().y, home.y);
+  EXPECT_FALSE(pupil.Shows("Lesson/Answers"));
+  pupil.Tap("Show answers");
+  pupil.Tap("Answer list/Back");
+  EXPECT_FALSE(pupil.Shows("Lesson/Answers"));
+  pupil.Tap("Show answers");
+  pupil.Key("Escape");  // the phone's back
+  pupil.Frames(2);
+  EXPECT_FALSE(pupil.Shows("Lesson/Answers"));
+  pupil.Drag("Laser", "Non-impact 1");
+  pupil.Tap("Submit");
+  EXPECT_THAT(pupil.Texts(), Contains("1/8"));
+  pupil.Tap("Show answers");
+  EXPECT_TRUE(pupil.Shows("Lesson/Answers/Answer list/Laser/Right"));
 }
 
 TEST(ImpactAndNonImpactPrinters, TheAnswerListPlaysAgainAndLeavesThroughTheShell) {

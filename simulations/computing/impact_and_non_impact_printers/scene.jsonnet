@@ -5,8 +5,8 @@ local dts = import 'simulations/common/drag_to_slot.libsonnet';
 local kit = import 'kit/kit.libsonnet';
 local theme = kit.theme;
 
-local cardSize = [136, 128];
-local slotSize = [144, 136];
+local cardSize = [146, 128];
+local slotSize = [150, 136];
 
 local groups = [
   { name: 'Impact', title: 'Impact printers', how: 'A part strikes an inked ribbon against the paper.', x: -320,
@@ -30,7 +30,7 @@ local n = std.length(printers);
 
 // Each slot is a place with a child collider named for its group; the place's name tells the four apart.
 local places = [
-  { name: g.name + ' ' + (i + 1), group: g, at: [g.x + 148 * (i - 1.5), 112] }
+  { name: g.name + ' ' + (i + 1), group: g, at: [g.x + 152 * (i - 1.5), 112] }
   for g in groups
   for i in std.range(0, 3)
 ];
@@ -39,7 +39,7 @@ local collider(p) = p.name + '/' + p.group.name;
 // The tray, mixed so that the groups are not given away.
 local trayOrder = ['Laser', 'Dot matrix', 'Thermal', 'Chain', 'Inkjet', 'Daisy wheel', 'Electrostatic', 'Drum'];
 local trayY = -94;
-local trayAt(name) = [-525 + 150 * std.find(name, trayOrder)[0], trayY];
+local trayAt(name) = [-532 + 152 * std.find(name, trayOrder)[0], trayY];
 
 // ---- the world ----
 
@@ -58,7 +58,7 @@ local group(g) = kit.panel(g.title + ' group', kit.rect(pos=[g.x, 140], size=[62
                            blocks=false, children=[
   kit.text('Title', g.title, kit.rect([0, 1], [1, 1], [0.5, 1], [0, -8], [0, 32]), size=theme.type.body,
            style='bold', color=g.ink, align='center', wrap=false),
-  kit.text('How', g.how, kit.rect([0, 1], [1, 1], [0.5, 1], [0, -40], [-24, 26]), size=16, color=theme.muted,
+  kit.text('How', g.how, kit.rect([0, 1], [1, 1], [0.5, 1], [0, -40], [-24, 28]), size=theme.type.small, color=theme.muted,
            align='center', wrap=false),
 ]);
 
@@ -68,7 +68,7 @@ local board = [group(g) for g in groups]
 
 local pieces = [
   kit.canvas('Cards', order=1, children=[
-    dts.card(p.name, cardSize, p.name, picture=p.picture, pictureSize=72, captionSize=18) for p in printers
+    dts.card(p.name, cardSize, p.name, picture=p.picture, pictureSize=72) for p in printers
   ]),
   kit.canvas('Controls', order=2, children=dts.submitControls([0, -250], n)),
 ];

@@ -29,7 +29,12 @@ TEST(NetworkLayersOrder, AQuickFullStackWinsThreeStars) {
   EXPECT_THAT(pupil.Texts(), Contains("00:01"));
   EXPECT_THAT(pupil.Texts(), Contains("Routes packets between networks by IP address"));
   pupil.Checkpoint("start");
+  pupil.Sounds();
   for (int i = 0; i < 6; ++i) pupil.Drag(kLayers[i], "Layer " + std::to_string(i + 1));
+  // A card is picked up silently; only a drop that lands sounds.
+  auto sounds = pupil.Sounds();
+  EXPECT_THAT(sounds, Not(Contains("sound:drag")));
+  EXPECT_THAT(sounds, Contains("sound:drop"));
   EXPECT_TRUE(pupil.Shows("Lesson/Cards/Physical card/Tick/Mark"));
   EXPECT_THAT(pupil.Texts(), Not(Contains("Well done!")));
   pupil.Checkpoint("middle");

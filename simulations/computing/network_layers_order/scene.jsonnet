@@ -37,7 +37,7 @@ local trayAt(name) = local k = trayIndex(name); [if k % 2 == 0 then 230 else 490
 // ---- the world ----
 
 local world = [
-  dts.victoryItem(layers[i].name, trayAt(layers[i].name), cardSize, slotName(i))
+  dts.victoryItem(layers[i].name, trayAt(layers[i].name), cardSize, slotName(i), pickUpSound=false)
   for i in std.range(0, n - 1)
 ] + [
   dts.slot(slotName(i), [slotX, rowY(i)], slotSize)
@@ -77,7 +77,8 @@ local board = [
              size=theme.type.small, style='bold', color=theme.muted, wrap=false),
   ]),
 ] + [row(i) for i in std.range(0, n - 1)] + [
-  dts.slotPlace(slotName(i), slotSize, '#8AA4C8')
+  // As big as a card, so that a placed card covers its place exactly.
+  dts.slotPlace(slotName(i), cardSize, '#8AA4C8')
   for i in std.range(0, n - 1)
 ] + [
   kit.panel('Tray', kit.rect(pos=[360, -40], size=[544, 616]), color='#E3E8F2', children=[

@@ -33,7 +33,7 @@ bool IsConnectorName(const std::string& name);
 
 class DeviceConnector : public explore::Component {
  public:
-  Ref<explore::Object> attachedLineTemplate;  // an ordinary cable, or the bus for a terminal
+  Ref<explore::Object> attachedLineTemplate;  // an ordinary cable, or the bus for a terminator
   int connectedCount = 0;
   int connectLayer = 0;  // the layer whose colliders a release can land on
   Ref<explore::Object> currentTarget;

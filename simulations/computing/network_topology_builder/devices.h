@@ -23,7 +23,7 @@ class DragAndDropUIItem : public explore::Control {
   Ref<explore::Object> templateToSpawn;
   Ref<explore::Object> currentObject;
   int draggedOrder = 20;  // the copy rides above everything in the area while it is carried
-  int placedOrder = 2;
+  int placedOrder = 3;    // over its tile, which covers the cables behind it
 
   void OnUiPress(const explore::PointerEvent& e) override;
   void OnUiDrag(const explore::PointerEvent& e) override;

@@ -1,5 +1,5 @@
 // A pupil's play of the network topology builder, by pointer: a right star and a wrong one, a bus between two
-// terminals, and a cable and a device deleted while the signal runs.
+// terminators, and a cable and a device deleted while the signal runs.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -175,7 +175,7 @@ TEST(NetworkTopologyBuilder, ARightStarWinsAndAStarWithALooseDeviceLoses) {
   pupil.Checkpoint("lose");
 }
 
-TEST(NetworkTopologyBuilder, ABusBetweenTwoTerminalsWithComputersOnItWins) {
+TEST(NetworkTopologyBuilder, ABusBetweenTwoTerminatorsWithComputersOnItWins) {
   Player pupil("NetworkTopologyBuilder");
   Restarts restarts;  // after the player, so it stands in for the shell's restart
   Begin(pupil);
@@ -191,13 +191,13 @@ TEST(NetworkTopologyBuilder, ABusBetweenTwoTerminalsWithComputersOnItWins) {
   Play(pupil);
   EXPECT_THAT(pupil.Texts(), Contains("Bus"));
 
-  Object& left = Place(pupil, "Terminal", "340,380");
-  Object& right = Place(pupil, "Terminal", "900,380");
+  Object& left = Place(pupil, "Terminator", "340,380");
+  Object& right = Place(pupil, "Terminator", "900,380");
   Cable(pupil, left, right);
   TopologyHandler& checker = Checker(pupil);
   EXPECT_EQ(checker.vertices, 1);
   auto* bus = pupil.GetWorld().FindFirst<BusAttachedLine>();
-  ASSERT_NE(bus, nullptr) << "a terminal's point draws the bus";
+  ASSERT_NE(bus, nullptr) << "a terminator's point draws the bus";
   pupil.Frames(2);
   ASSERT_EQ(bus->distributedObjects.size(), 10u);
   Object& first = *bus->distributedObjects[1];

@@ -16,9 +16,9 @@ local topologies = [
   { name: 'Mesh', art: 'art/mesh.svg',
     needs: 'A mesh needs at least two devices, with every device cabled directly to every other device.' },
   { name: 'Tree', art: 'art/tree.svg',
-    needs: 'A tree needs a bus between two terminals, switches cabled to the bus and devices to the switches, with no loop.' },
+    needs: 'A tree needs a bus between two terminators, switches cabled to the bus and devices to the switches, with no loop.' },
   { name: 'Bus', art: 'art/bus.svg',
-    needs: 'A bus needs one bus cable from terminal to terminal, and every other device cabled to a point on it.' },
+    needs: 'A bus needs one bus cable from terminator to terminator, and every other device cabled to a point on it.' },
 ];
 
 local devices = [
@@ -32,7 +32,7 @@ local devices = [
     text: 'A shared printer that prints what any computer on the network sends to it.' },
   { name: 'Switch', art: 'art/switch.svg',
     text: 'A central device that passes data on only to the device it is meant for.' },
-  { name: 'Terminal', art: 'art/terminal.svg', bus: true,
+  { name: 'Terminator', art: 'art/terminal.svg', bus: true,
     text: 'The end piece of a bus that stops the signal bouncing back; draw the bus between two.' },
 ];
 
@@ -48,8 +48,15 @@ local connector(d) = kit.obj(if std.get(d, 'bus', false) then 'Terminal-circle' 
     previewColor: accent,
   });
 
-local deviceTemplate(d) = kit.obj(d.name, tag='T1', layer=deviceLayer, children=[connector(d)])
-  + kit.with('SpriteRenderer', { sprite: d.art, size: [deviceSize, deviceSize], sortingOrder: 2 })
+// A device over its tile: the connector stays its first child, and cables (order 1) run behind the tile (order 2),
+// never across the picture (order 3).
+local deviceTemplate(d) = kit.obj(d.name, tag='T1', layer=deviceLayer, children=[
+  connector(d),
+  kit.obj('Tile', at=[0, 0, 0.05]) + kit.with('SpriteRenderer', { sprite: 'art/backing.svg',
+                                                                  size: [deviceSize + 0.2, deviceSize + 0.2],
+                                                                  sortingOrder: 2 }),
+])
+  + kit.with('SpriteRenderer', { sprite: d.art, size: [deviceSize, deviceSize], sortingOrder: 3 })
   + kit.with('BoxCollider2D', { size: [deviceSize, deviceSize] })
   + kit.with('DragAndDrop', { Name: d.name, Description: d.text });
 
@@ -151,7 +158,7 @@ local board = [
 
 // ---- the network panel: the palette and the controls, which slide in over the board's sides ----
 
-local entrySize = [108, 150];
+local entrySize = [116, 150];  // wide enough for "Terminator"
 local entry(d, i) = kit.obj(d.name, children=[
   kit.picture('Picture', d.art, kit.rect([0.5, 1], [0.5, 1], [0.5, 1], [0, -14], [84, 84])),
   kit.text('Name', d.name, kit.rect([0, 0], [1, 0], [0.5, 0], [0, 14], [-8, 28]), size=theme.type.small,
@@ -161,7 +168,7 @@ local entry(d, i) = kit.obj(d.name, children=[
   + kit.with('Image', { color: '#F3F6FB', cornerRadius: 16, outlineWidth: 2, outlineColor: theme.line })
   + kit.with('DragAndDropUIItem', { templateToSpawn: kit.ref('Templates/' + d.name) });
 
-local palette = kit.panel('Palette', kit.rect([0, 0], [0, 1], [0, 0], [20, 20], [240, -128]), children=[
+local palette = kit.panel('Palette', kit.rect([0, 0], [0, 1], [0, 0], [20, 20], [256, -128]), children=[
   kit.text('Heading', 'Devices', kit.rect([0, 1], [1, 1], [0.5, 1], [0, -12], [-24, 32]), style='bold',
            align='center'),
 ] + [entry(devices[i], i) for i in std.range(0, std.length(devices) - 1)]) + kit.with('Image', { shadow: true });
@@ -236,14 +243,15 @@ local menu = kit.canvas('Menu', order=2, children=[
 ]);
 
 // ---- the result panels, which close themselves after four seconds ----
+// They lie over the top bar too, which is dimmed and out of reach while one shows.
 
-local congratulations = kit.dialog('Congratulations', 'Well done!', size=[600, 260], children=[
+local congratulations = kit.dialog('Congratulations', 'Well done!', size=[600, 260], order=6, children=[
   kit.badge('Right', true, kit.rect([0.5, 1], [0.5, 1], [0.5, 1], [40, -96], [200, 40]), word='Right'),
   kit.text('Says', 'Your network matches the topology you chose.',
            kit.rect([0.5, 0], [0.5, 0], [0.5, 0], [0, 56], [540, 36]), align='center', wrap=false),
 ]);
 
-local lose = kit.dialog('Lose', 'Not quite', size=[600, 300], children=[
+local lose = kit.dialog('Lose', 'Not quite', size=[600, 300], order=6, children=[
   kit.badge('Wrong', false, kit.rect([0.5, 1], [0.5, 1], [0.5, 1], [40, -96], [200, 40]), word='Wrong'),
   kit.text('Needs', topologies[0].needs, kit.rect([0.5, 0], [0.5, 0], [0.5, 0], [0, 32], [520, 100]),
            align='center'),
@@ -263,7 +271,7 @@ local game = kit.game(
   title='Network topology builder',
   hint='Build the chosen topology, then run the network',
   help='Drag devices from the palette onto the board. Draw a cable by dragging from a device\'s round point to '
-       + 'another device; a terminal\'s point draws the bus. Tap devices or cables to select them, and Delete '
+       + 'another device; a terminator\'s point draws the bus. Tap devices or cables to select them, and Delete '
        + 'removes them. Switch on Run network: a signal crosses every cable and your network is checked.',
   chips=[
     iconToggle('Music', 'icon:music-note-rounded', 'icon:music-off-rounded'),

@@ -168,12 +168,12 @@ bool IsMesh(const Network& n) {
 
 bool IsTree(const Network& n) {
   Info("Starting Tree Topology Validation...");
-  int terminals = CountDevices(n, kTerminalName);
-  if (terminals != 2) {
-    Error("Tree topology invalid: There should be exactly 2 terminal devices. Found: " + std::to_string(terminals));
+  int terminators = CountDevices(n, kTerminalName);
+  if (terminators != 2) {
+    Error("Tree topology invalid: There should be exactly 2 terminator devices. Found: " + std::to_string(terminators));
     return false;
   }
-  Info("Tree topology check passed: Found exactly 2 terminal devices.");
+  Info("Tree topology check passed: Found exactly 2 terminator devices.");
   int buses = CountCables(n, true);
   if (buses != 1) {
     Error("Tree topology invalid: There should be exactly one BusAttachedLine component. Found: " +
@@ -221,7 +221,7 @@ bool IsTree(const Network& n) {
 
 bool IsBus(const Network& n) {
   if (CountDevices(n, kTerminalName) != 2) {
-    Info("Bus topology invalid: There should be exactly 2 terminals.");
+    Info("Bus topology invalid: There should be exactly 2 terminators.");
     return false;
   }
   if (CountCables(n, true) != 1) {
@@ -246,7 +246,7 @@ bool IsBus(const Network& n) {
   int a = n.points[line.from].device, b = n.points[line.to].device;
   if (n.points[line.to].bus >= 0 || a == b || !DeviceNamed(n, a, kTerminalName, false) ||
       !DeviceNamed(n, b, kTerminalName, false)) {
-    Info("Bus topology invalid: the bus does not run from one terminal to the other.");
+    Info("Bus topology invalid: the bus does not run from one terminator to the other.");
     return false;
   }
   for (int d = 0; d < static_cast<int>(n.devices.size()); ++d) {

@@ -4,7 +4,7 @@
 //
 // Each check keeps the counts of cables at each point that the network builder has always judged, and also asks
 // for the shape itself: a star or tree is one network without a loop, a ring is one loop through every device, a
-// mesh joins every pair of devices directly, and a bus runs between the two terminals with every other device on it.
+// mesh joins every pair of devices directly, and a bus runs between the two terminators with every other device on it.
 #include <string>
 #include <vector>
 
@@ -15,7 +15,7 @@ constexpr int kTopologyCount = 5;
 
 // The two device names the checks look for, lower-cased; no other device's name may contain either.
 constexpr const char* kSwitchName = "switch";
-constexpr const char* kTerminalName = "terminal";
+constexpr const char* kTerminalName = "terminator";
 
 struct NetworkPoint {
   int device = -1;  // the device the point belongs to (for a bus connection point, the device that drew the bus)

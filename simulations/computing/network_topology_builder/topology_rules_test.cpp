@@ -50,8 +50,8 @@ struct Build {
     for (int a = 0; a < count; ++a)
       for (int b = a + 1; b < count; ++b) Cable(p[a], p[b]);
   }
-  // Two terminals joined by a bus; returns the bus cable.
-  int Backbone() { return Bus(Device("terminal"), Device("terminal")); }
+  // Two terminators joined by a bus; returns the bus cable.
+  int Backbone() { return Bus(Device("terminator"), Device("terminator")); }
 };
 
 struct Case {
@@ -94,13 +94,13 @@ const Case kCases[] = {
     {"a mesh of four computers", [](Build& b) { b.Mesh(4, "computer"); }, {false, false, true, false, false}},
     {"three devices and three cables, one of them a bus",
      [](Build& b) {
-       int t1 = b.Device("terminal"), t2 = b.Device("terminal"), c = b.Device("computer");
+       int t1 = b.Device("terminator"), t2 = b.Device("terminator"), c = b.Device("computer");
        int bus = b.Bus(t1, t2);
        b.Cable(c, b.BusPoint(bus));
        b.Cable(t1, c);
      },
      {false, false, false, false, false}},
-    {"four computers on a bus between the terminals",
+    {"four computers on a bus between the terminators",
      [](Build& b) {
        int bus = b.Backbone();
        for (int i = 0; i < 4; ++i) b.Cable(b.Device(i % 2 ? "laptop" : "computer"), b.BusPoint(bus));
@@ -113,10 +113,10 @@ const Case kCases[] = {
        b.Device("printer");
      },
      {false, false, false, false, false}},
-    {"a bus that runs from a terminal to a computer",
+    {"a bus that runs from a terminator to a computer",
      [](Build& b) {
-       int t1 = b.Device("terminal");
-       b.Device("terminal");
+       int t1 = b.Device("terminator");
+       b.Device("terminator");
        int bus = b.Bus(t1, b.Device("computer"));
        b.Cable(b.Device("laptop"), b.BusPoint(bus));
      },
@@ -155,7 +155,7 @@ const Case kCases[] = {
     {"a tree without its bus",
      [](Build& b) {
        b.Cable(b.Star(2), b.Star(2));
-       b.Device("terminal");
+       b.Device("terminator");
      },
      {false, false, false, false, false}},
 };

@@ -70,10 +70,13 @@ TEST(RelationalAndLogicalOperators, ASwappedPairScoresTheRestAndEveryRowHasOneMa
   pupil.Tap("Submit");
   EXPECT_THAT(pupil.Texts(), Contains("6/9"));
   pupil.Tap("Show answers");
-  for (const char* wrong : {"Equal to", "Logical NOT", "Logical OR"}) {
+  for (const char* wrong : {"Equal to", "Logical NOT"}) {
     EXPECT_TRUE(pupil.Shows(kList + wrong + "/Wrong")) << wrong;
     EXPECT_FALSE(pupil.Shows(kList + wrong + "/Right")) << wrong;
   }
+  // The card left in the tray is not answered, so it is not called wrong.
+  EXPECT_TRUE(pupil.Shows(kList + "Logical OR/Not placed"));
+  EXPECT_FALSE(pupil.Shows(kList + "Logical OR/Wrong"));
   EXPECT_TRUE(pupil.Shows(kList + "Less than/Right"));
 
   // The answer list put away, the cards moved to their own groups, and the answers asked for again: every row

@@ -66,10 +66,13 @@ TEST(TypesOfFiles, APartlyWrongSortScoresTheRightOnesAndTheAnswerListMarksEachCa
     EXPECT_TRUE(pupil.Shows(list + file + "/Right")) << file;
     EXPECT_FALSE(pupil.Shows(list + file + "/Wrong")) << file;
   }
-  for (const char* file : {"Master file", "Sequential file", "Data file"}) {
+  for (const char* file : {"Master file", "Sequential file"}) {
     EXPECT_TRUE(pupil.Shows(list + file + "/Wrong")) << file;
     EXPECT_FALSE(pupil.Shows(list + file + "/Right")) << file;
   }
+  // The card left in the tray is not answered, so it is not called wrong.
+  EXPECT_TRUE(pupil.Shows(list + "Data file/Not placed"));
+  EXPECT_FALSE(pupil.Shows(list + "Data file/Wrong"));
 }
 
 TEST(TypesOfFiles, TheMuteButtonsSilenceTheMusicAndTheEffects) {

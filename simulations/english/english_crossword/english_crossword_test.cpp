@@ -57,7 +57,9 @@ TEST(EnglishCrossword, TheGridIsSoundAndShowsItsCluesAndBlackSquares) {
   // The first clue's word is highlighted and its first square selected.
   EXPECT_EQ(ShownClue(pupil), 0);
   EXPECT_EQ(grid.childIndex, 0);
-  EXPECT_THAT(pupil.Texts(), Contains("2 Across · Eager to know or learn something (7)"));
+  EXPECT_THAT(pupil.Texts(), Contains("1 Across · Eager to know or learn something (7)"));
+  // Both words of the first square are clue 1; the grid once started at 2.
+  ExpectCluesNumberedFromOne(pupil);
   pupil.Checkpoint("start");
 }
 
@@ -78,6 +80,10 @@ TEST(EnglishCrossword, APupilSolvesEveryWordOnTheKeyboardAndGetsThreeStars) {
   EXPECT_THAT(pupil.Texts(), Contains("10/10"));
   pupil.Wait(4);  // the panel, its buttons, then the stars
   for (int s = 1; s <= 3; ++s) EXPECT_TRUE(pupil.Shows("Lesson/Result panel/Card/Stars/Star " + std::to_string(s)));
+  // The clock chip stops at the time taken, as the result shows it; it once went blank.
+  EXPECT_TRUE(pupil.Shows("Top bar/Chips/Clock/Value"));
+  EXPECT_EQ(ClockChip(pupil), pupil.GetWorld().Find("Lesson/Result panel/Card/Time")->Get<explore::Label>()->Text());
+  EXPECT_NE(ClockChip(pupil), "00:00");
   EXPECT_TRUE(CrossWord::GridLayoutManager::_Bahtreen);
   pupil.Checkpoint("result");
 

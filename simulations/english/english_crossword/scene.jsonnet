@@ -1,5 +1,5 @@
 // The English crossword: ten vocabulary words in a 10 × 10 grid. The word list and where each word lies are in
-// data/crossword.json; the squares marked 2 start both 2 Across and 2 Down.
+// data/crossword.json; the square marked 1 starts both 1 Across and 1 Down.
 local crossword = import 'simulations/common/crossword.libsonnet';
 local kit = import 'kit/kit.libsonnet';
 local theme = kit.theme;
@@ -19,16 +19,16 @@ crossword.scene({
   data: 'data/crossword.json',
   // By the number shown in each word's first square.
   clues: [
-    '2 Across · Eager to know or learn something (7)',
-    '2 Down · Careful to avoid danger or mistakes (8)',
-    '3 Down · A person who competes with another for the same prize (5)',
-    '4 Down · Crying, or about to cry (7)',
-    '5 Across · A long journey by sea or through space (6)',
-    '6 Down · Calm and peaceful, free from noise and worry (8)',
-    '7 Across · A piece of land with water all around it (6)',
-    '8 Down · A heavy hook that holds a ship in one place (6)',
-    '9 Down · A dry region that gets very little rain (6)',
-    '10 Across · Thankful for a kindness you received (8)',
+    '1 Across · Eager to know or learn something (7)',
+    '1 Down · Careful to avoid danger or mistakes (8)',
+    '2 Down · A person who competes with another for the same prize (5)',
+    '3 Down · Crying, or about to cry (7)',
+    '4 Across · A long journey by sea or through space (6)',
+    '5 Down · Calm and peaceful, free from noise and worry (8)',
+    '6 Across · A piece of land with water all around it (6)',
+    '7 Down · A heavy hook that holds a ship in one place (6)',
+    '8 Down · A dry region that gets very little rain (6)',
+    '9 Across · Thankful for a kindness you received (8)',
   ],
   clueSize: 24,
   letterSize: 44,

@@ -109,20 +109,16 @@ TEST(FamilyWords, ThreeRightTapsAndThreeRightDropsEarnAllThreeStars) {
   PairDealer& dealer = Level2Dealer(pupil);
   ASSERT_TRUE(dealer.shownCard1 && dealer.shownCard2);
   pupil.Checkpoint("level2");
-  for (int drop = 0; drop < 3; ++drop) {
-    // Each card is dealt under its own picture.
-    auto* card = dealer.shownCard1->Owner().Get<explore::RectLayout>();
-    auto* picture = dealer.shownCard1->Target.Get();
-    EXPECT_FLOAT_EQ(card->anchoredPosition.x, picture->anchoredPosition.x);
-    DropRight(pupil, drop % 2 ? dealer.shownCard2 : dealer.shownCard1);
-  }
+  for (int drop = 0; drop < 3; ++drop) DropRight(pupil, drop % 2 ? dealer.shownCard2 : dealer.shownCard1);
   pupil.Wait(1);
   EXPECT_EQ(Manager(pupil).counter, 3);
   EXPECT_EQ(level.score, 60);
   auto texts = pupil.Texts();
   EXPECT_TRUE(Has(texts, "You did it!"));
   EXPECT_TRUE(Has(texts, "60"));
-  for (const char* label : {"Good job!", "Well done!", "Excellent!"}) EXPECT_TRUE(Has(texts, label)) << label;
+  // One word of praise, not three stacked.
+  EXPECT_TRUE(Has(texts, "Excellent!"));
+  for (const char* label : {"Good job!", "Well done!"}) EXPECT_FALSE(Has(texts, label)) << label;
   for (int i = 1; i <= 3; ++i)
     EXPECT_TRUE(pupil.Shows("Level complete/Card/Stars/Star " + std::to_string(i) + "/Lit")) << i;
   EXPECT_FALSE(Has(texts, "Out of hearts"));
@@ -224,6 +220,25 @@ TEST(FamilyWords, AFirstVideoThatCannotBePreparedStillLetsThePupilStart) {
   EXPECT_TRUE(Level1(pupil).TakingTaps()) << "level 1 follows as it would after the video";
   TapRight(pupil);
   EXPECT_EQ(Level1(pupil).score, 10);
+}
+
+// Level 2 once dealt each card straight above its own picture, so a pupil only had to drag down.
+TEST(FamilyWords, Level2DealsThePicturesInEitherOrder) {
+  Player pupil("FamilyWords");
+  Begin(pupil);
+  TapRight(pupil);
+  TapRight(pupil);
+  OnToLevel2(pupil);
+  PairDealer& dealer = Level2Dealer(pupil);
+  int above = 0, apart = 0;
+  for (int deal = 0; deal < 40; ++deal) {
+    dealer.EnableTwoRandomAnswers();
+    float card = dealer.shownCard1->Owner().Get<explore::RectLayout>()->anchoredPosition.x;
+    float picture = dealer.shownCard1->Target->anchoredPosition.x;
+    (card == picture ? above : apart) += 1;
+  }
+  EXPECT_GT(above, 5);
+  EXPECT_GT(apart, 5);
 }
 
 TEST(FamilyWords, EachDealerKeepsItsOwnPairForTheLogAndTheShake) {

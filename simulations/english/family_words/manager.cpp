@@ -129,22 +129,14 @@ void Level_2Manage::mainmenu() { explore::World::Current().RequestReload(); }
 void Level_2Manage::EnableLevel(int levelNo) { Log::Info(levelNo == 1 ? "1" : "2"); }
 
 void Level_2Manage::ShowRating(int score) {
-  Rating rating = RateScore(score);
-  if (rating.goodJob) {
-    SetShown(good_job, true);
-    SetShown(star_1, true);
-  }
-  if (rating.wellDone) {
-    SetShown(well_done, true);
-    SetShown(star_1, true);
-    SetShown(star_2, true);
-  }
-  if (rating.excellent) {
-    SetShown(excelent, true);
-    SetShown(star_1, true);
-    SetShown(star_2, true);
-    SetShown(star_3, true);
-  }
+  // One word of praise, the one the stars stand for; the stars up to it light.
+  int stars = RateScore(score).Stars();
+  SetShown(good_job, stars == 1);
+  SetShown(well_done, stars == 2);
+  SetShown(excelent, stars == 3);
+  SetShown(star_1, stars >= 1);
+  SetShown(star_2, stars >= 2);
+  SetShown(star_3, stars >= 3);
 }
 
 }  // namespace Vacob_Hero_Simulation

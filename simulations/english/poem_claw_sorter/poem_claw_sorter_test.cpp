@@ -52,8 +52,10 @@ void Begin(Player& p) {
 void PickRight(Player& p) {
   int before = Game(p).RIGHT_PICK;
   Ref<explore::Object> card = Game(p).currentActiveElement;
-  p.Tap(ClawPath(ClawFor(p, true)));
+  int claw = ClawFor(p, true);
+  p.Tap(ClawPath(claw));
   ASSERT_TRUE(p.RunUntil([&] { return !card->Active(); }, 2)) << "lifted away after two moves";
+  EXPECT_TRUE(p.Shows("Lesson/Marks/Claw " + std::to_string(claw + 1) + "/Right"));
   EXPECT_EQ(Game(p).RIGHT_PICK, before + 1);
   p.Wait(0.6f);  // the next card comes half a second later
 }
@@ -63,16 +65,30 @@ void PickWrong(Player& p) {
   int before = Game(p).RIGHT_PICK;
   Ref<explore::Object> card = Game(p).currentActiveElement;
   p.Sounds();
-  p.Tap(ClawPath(ClawFor(p, false)));
+  int wrong = ClawFor(p, false), right = ClawFor(p, true);
+  auto mark = [&](int claw, const char* which) {
+    return p.Shows("Lesson/Marks/Claw " + std::to_string(claw + 1) + "/" + which);
+  };
+  p.Tap(ClawPath(wrong));
   p.Wait(0.7f);
   EXPECT_THAT(p.Sounds(), Contains("sound:wrong"));
+  // Not only a buzz: a cross in words on the wrong claw, and a tick on the claw the card belongs to.
+  EXPECT_TRUE(mark(wrong, "Wrong"));
+  EXPECT_TRUE(mark(right, "Answer"));
+  EXPECT_FALSE(mark(wrong, "Right"));
+  EXPECT_THAT(p.Texts(), Contains("Not this one"));
+  EXPECT_THAT(p.Texts(), Contains("This one"));
+  p.Checkpoint("wrong pick");
   // One try a card: the right claw does nothing now.
   p.Tap(ClawPath(ClawFor(p, true)));
   p.Wait(0.7f);
   EXPECT_EQ(Game(p).RIGHT_PICK, before);
   ASSERT_TRUE(p.RunUntil([&] { return !card->Active(); }, 13)) << "the card reaches the bin";
   EXPECT_THAT(p.Sounds(), Contains("sound:thud"));
-  p.Wait(0.6f);  // the next card comes half a second later
+  p.Wait(0.6f);                  // the next card comes half a second later, and the marks go with the card they judged
+  if (!Game(p).playing) return;  // after the last card the result screen follows instead
+  EXPECT_FALSE(mark(wrong, "Wrong"));
+  EXPECT_FALSE(mark(right, "Answer"));
 }
 
 std::string StarPicture(Player& p, const std::string& screen, int i) {
@@ -102,10 +118,14 @@ TEST(PoemClawSorter, FiveRightPicksWinWithEveryStarAndTheQuestionsOnTheClaws) {
   for (int i = 1; i <= 5; ++i) EXPECT_EQ(StarPicture(pupil, "You win", i), pictures[i - 1]);
   pupil.Checkpoint("won");
 
-  // The countdown runs on under the win screen, but the warning belongs to the game, which is over.
+  // The game is over, so its clock stops at the time it shows (it once ran on under the win screen), and the
+  // warning does not start.
+  std::string shown = Game(pupil).timer->Text();
   Game(pupil).timeRemaining = 10.2f;
   pupil.Sounds();
-  pupil.Wait(0.5f);
+  pupil.Wait(1.5f);
+  EXPECT_EQ(Game(pupil).timer->Text(), shown);
+  EXPECT_FALSE(Game(pupil).timerIsRunning);
   EXPECT_THAT(pupil.Sounds(), Not(Contains("sound:tick")));
 }
 
@@ -195,7 +215,7 @@ TEST(PoemClawSorter, TheCloseButtonFreezesTheGameUntilItIsLeft) {
   Player pupil("PoemClawSorter");
   explore::ShellStandIn shell;
   Begin(pupil);
-  pupil.Tap("Top bar/Buttons/Close");
+  pupil.Tap("Top bar/Buttons/Pause");
   EXPECT_EQ(explore::Time::Scale(), 0);
   EXPECT_FALSE(pupil.Shows("World/Machine"));
   EXPECT_THAT(pupil.Texts(), Contains("Stop the game?"));
@@ -214,7 +234,7 @@ TEST(PoemClawSorter, StartingAgainFromTheCloseButtonUnfreezesAndRestarts) {
   Player pupil("PoemClawSorter");
   explore::ShellStandIn shell;
   Begin(pupil);
-  pupil.Tap("Top bar/Buttons/Close");
+  pupil.Tap("Top bar/Buttons/Pause");
   pupil.Tap("Start again");
   EXPECT_EQ(shell.restarts, 1);
   EXPECT_EQ(explore::Time::Scale(), 1);

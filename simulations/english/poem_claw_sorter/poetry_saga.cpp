@@ -20,7 +20,7 @@ COMPONENT(PoetrySaga,
                  youWinSound, youLoseSound, fadeOutGameScrn, fadeInOutGameScrn, startGameScrn, mainGameScrn, youWinScrn,
                  youLooseScrn, rUSureQuitScrn, quitGameScrn, winScreen, failScreen, timer, timeRemaining),
           HANDLERS(StartGame, CloseButton, RestartGame, QuitApplicationCall, SoundToggle, MusicToggle));
-COMPONENT(ClawPoetry, FIELDS(type, headingName, initialPosition));
+COMPONENT(ClawPoetry, FIELDS(type, headingName, rightMark, wrongMark, answerMark, initialPosition));
 COMPONENT(ClawSign, FIELDS(claw));
 COMPONENT(ElementPoetry, FIELDS(type, answer, answerText), HANDLERS(CallNextElement, DisableElement, Drop));
 
@@ -140,6 +140,8 @@ void PoetrySaga::LoadNextElement() {
     return;
   }
   playing = false;
+  // The game is over: the clock stops at the time it shows, under the win screen as under the lose screen.
+  timerIsRunning = false;
   if (timerSound) timerSound->Pause();
   Play(Wins(RIGHT_PICK) ? youWinSound : youLoseSound);
   StartRoutine(WinLooseStatus());
@@ -148,6 +150,7 @@ void PoetrySaga::LoadNextElement() {
 explore::Routine PoetrySaga::RandomFinder() {
   co_await explore::Seconds(kNextCardSeconds);
   isMouseDown = false;
+  ClearMarks();
   Take(upcommingElement_Index);
   int count = static_cast<int>(elements_In_Belt.size());
   if (count > 0) upcommingElement_Index = explore::Random::Shared().Range(0, count);
@@ -198,6 +201,27 @@ explore::Routine PoetrySaga::WinLooseStatus() {
   if (result.score) result.score->SetText(ResultScore(RIGHT_PICK));
   co_await explore::Seconds(kCoverSeconds);
   Show(fadeInOutGameScrn, false);
+}
+
+void PoetrySaga::MarkPick(ClawPoetry& picked, const std::string& cardType, bool right) {
+  ClearMarks();
+  if (right) {
+    Show(picked.rightMark, true);
+    return;
+  }
+  Show(picked.wrongMark, true);
+  for (auto& claw : claws)
+    if (claw && claw.Get() != &picked && claw->type == cardType) Show(claw->answerMark, true);
+}
+
+void PoetrySaga::ClearMarks() {
+  for (auto& claw : claws)
+    if (claw) claw->ClearMarks();
+}
+
+void ClawPoetry::ClearMarks() {
+  for (auto* mark : {&rightMark, &wrongMark, &answerMark})
+    if (*mark) (*mark)->SetActive(false);
 }
 
 void PoetrySaga::ShowMain(bool shown) {
@@ -278,7 +302,10 @@ explore::Routine ClawPoetry::StartMoveToElement(Ref<Object> card) {
     co_return;
   }
   auto* game = PoetrySaga::Instance();
-  if (card->Get<ElementPoetry>()->type == type) {
+  const std::string cardType = card->Get<ElementPoetry>()->type;
+  bool right = cardType == type;
+  if (game) game->MarkPick(*this, cardType, right);
+  if (right) {
     ++PoetrySaga::RIGHT_PICK;
     co_await StartMoveToInitialWithChild(card);
   } else {

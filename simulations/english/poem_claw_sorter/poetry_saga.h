@@ -85,6 +85,10 @@ class PoetrySaga : public explore::Component {
   void MusicToggle(bool muted);
   void LocalSavePlayersData();
   void LocalLoadSavedPlayersData();
+  // After a pick: a tick on the claw that was right, or a cross on the one that was wrong and a tick on the claw
+  // whose question the card answers. They stay until the next card comes.
+  void MarkPick(ClawPoetry& picked, const std::string& cardType, bool right);
+  void ClearMarks();
 
  private:
   explore::Routine RandomFinder();
@@ -98,6 +102,8 @@ class ClawPoetry : public explore::Component {
  public:
   std::string type;
   Ref<explore::Label> headingName;
+  // Marks on the claw's sign after a pick: this claw was right, this claw was wrong, this claw was the answer.
+  Ref<explore::Object> rightMark, wrongMark, answerMark;
   Ref<explore::Object> lockObject;  // the first child of the claw's parent: while shown, taps are ignored
   explore::Vec3 initialPosition;
 
@@ -106,6 +112,7 @@ class ClawPoetry : public explore::Component {
   void OnPointerPress(const explore::PointerEvent& e) override;
   void UpdateHeading();
   void UpdateLineRenderer();
+  void ClearMarks();
   bool Moving() const { return moving_; }
 
  private:

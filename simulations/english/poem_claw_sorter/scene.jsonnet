@@ -32,7 +32,12 @@ local anchor(i) = kit.obj('Anchor ' + (i + 1), at=[clawX[i], railY], children=[
   + kit.with('SpriteRenderer', { sprite: 'art/claw.svg', size: [clawHeight, clawHeight], pivot: [0.5, 1],
                                   sortingOrder: 3 })
   + kit.with('BoxCollider2D', { size: [1.3, 1.3], offset: [0, -0.55] })
-  + kit.with('ClawPoetry', { headingName: kit.ref('Signs/Question ' + (i + 1)) }),
+  + kit.with('ClawPoetry', {
+    headingName: kit.ref('Signs/Question ' + (i + 1)),
+    rightMark: kit.ref('Marks/Claw ' + (i + 1) + '/Right'),
+    wrongMark: kit.ref('Marks/Claw ' + (i + 1) + '/Wrong'),
+    answerMark: kit.ref('Marks/Claw ' + (i + 1) + '/Answer'),
+  }),
 ]);
 
 // A card's ride: dropped onto the belt's left end, along it under every claw, over its end and into the bin (12 s).
@@ -77,8 +82,9 @@ local world = [
   kit.obj('Machine', children=[
     kit.obj('Rail', at=[0, railY]) + kit.with('SpriteRenderer', { sprite: 'art/rail.svg', size: [15.6, 0.3], sortingOrder: 1 }),
   ] + [anchor(i) for i in std.range(0, count - 1)] + [
-    kit.obj('Belt', at=[-0.85, -2.95])
-    + kit.with('SpriteRenderer', { sprite: 'art/belt_1.svg', size: [14.8, 1.5], sortingOrder: 1 }),
+    // Both rollers inside the stage, which every screen shape shows whole.
+    kit.obj('Belt', at=[-0.6, -2.95])
+    + kit.with('SpriteRenderer', { sprite: 'art/belt_1.svg', size: [14.5, 1.5], sortingOrder: 1 }),
     kit.obj('Cards', children=[card(i) for i in std.range(0, count - 1)]),
     kit.obj('Bin', at=binAt) + kit.with('SpriteRenderer', { sprite: 'art/bin.svg', size: [1.4, 1.6], sortingOrder: 5 }),
   ]),
@@ -105,7 +111,7 @@ local world = [
     fadeOutGameScrn: kit.ref('Setting up'),
     fadeInOutGameScrn: kit.ref('Switching'),
     startGameScrn: kit.ref('Start'),
-    mainGameScrn: [kit.ref('Machine'), kit.ref('Signs'), kit.ref('Card words')],
+    mainGameScrn: [kit.ref('Machine'), kit.ref('Signs'), kit.ref('Card words'), kit.ref('Marks')],
     youWinScrn: kit.ref('You win'),
     youLooseScrn: kit.ref('You lose'),
     rUSureQuitScrn: kit.ref('Stop the game'),
@@ -130,6 +136,23 @@ local cardWords = kit.canvas('Card words', order=2, children=[
   kit.text('Card ' + (i + 1), '', kit.rect(size=[196, 76]), size=theme.type.small, style='bold', align='center')
   + kit.with('kit.WorldPin', { target: kit.ref('Machine/Cards/Card ' + (i + 1)),
                                offset: [0, -(clawHeight * 0.9 + cardSize[1] / 2 + 0.03)] })
+  for i in std.range(0, count - 1)
+]);
+
+// A pick's verdict on the sign's top edge, in words as well as colour: a tick on a right claw, a cross on a wrong
+// one, and a tick on the claw the card belonged to.
+local mark(name, right, word) = kit.panel(name, kit.rect(size=[196, 48]), color=theme.card, radius=24, blocks=false,
+                                          children=[
+  kit.badge('Badge', right, kit.rect([0, 0], [1, 1], [0.5, 0.5], [4, 0], [-24, 0]), word=word),
+]) + { active: false };
+
+local marks = kit.canvas('Marks', order=2, children=[
+  kit.obj('Claw ' + (i + 1), children=[
+    mark('Right', true, 'Right'),
+    mark('Wrong', false, 'Not this one'),
+    mark('Answer', true, 'This one'),
+  ]) + kit.rect(size=[196, 48])
+  + kit.with('kit.WorldPin', { target: kit.ref('Machine/Anchor ' + (i + 1) + '/Sign'), offset: [0, 0.72] })
   for i in std.range(0, count - 1)
 ]);
 
@@ -165,7 +188,8 @@ local starRow(screen) = kit.obj('Stars', children=[
   for i in std.range(0, 4)
 ]) + kit.rect([0.5, 1], [0.5, 1], [0.5, 1], [0, -96], [440, 100]);
 
-local result(name, heading, message) = kit.dialog(name, heading, size=[600, 470], order=3, children=[
+// The end and pause dialogs lie over the top bar too: their own buttons are the ways on.
+local result(name, heading, message) = kit.dialog(name, heading, size=[600, 470], order=6, children=[
   starRow(name),
   kit.text('Score', '0/5', kit.rect([0.5, 1], [0.5, 1], [0.5, 1], [0, -204], [200, 52]), size=40, style='bold',
            align='center', wrap=false),
@@ -175,14 +199,14 @@ local result(name, heading, message) = kit.dialog(name, heading, size=[600, 470]
   kit.button('Play again', 'Play again', bottom(120), onClick=[game('RestartGame')], color=theme.subject.english),
 ]);
 
-local stopGame = kit.dialog('Stop the game', 'Stop the game?', size=[520, 300], order=3, children=[
+local stopGame = kit.dialog('Stop the game', 'Stop the game?', size=[520, 300], order=6, children=[
   kit.text('Why', 'The game is paused. Start again, or leave it here.',
            kit.rect([0.5, 1], [0.5, 1], [0.5, 1], [0, -96], [440, 64]), align='center'),
   quiet('Leave', 'Leave', bottom(-120), [kit.call('Stop the game', 'Hide'), kit.call('Goodbye', 'Show')]),
   kit.button('Start again', 'Start again', bottom(120), onClick=[game('RestartGame')], color=theme.subject.english),
 ]);
 
-local goodbye = kit.dialog('Goodbye', 'Goodbye!', size=[520, 300], order=3, children=[
+local goodbye = kit.dialog('Goodbye', 'Goodbye!', size=[520, 300], order=6, children=[
   kit.text('Why', 'Come back to the poem any time.', kit.rect([0.5, 1], [0.5, 1], [0.5, 1], [0, -96], [440, 64]),
            align='center'),
   kit.button('Leave now', 'Leave', bottom(0), onClick=[game('QuitApplicationCall')], color=theme.subject.english),
@@ -211,14 +235,15 @@ kit.game(
        + 'answers. Tap the claw that matches the card on the belt. Three right picks of five win.',
   chips=[
     kit.chip('Clock', 'icon:timer-outline', '02:55'),
-    mute('Sound', 'icon:volume-up-rounded', 'icon:volume-off-rounded', 'SoundToggle'),
     mute('Music', 'icon:music-note-rounded', 'icon:music-off-rounded', 'MusicToggle'),
-    kit.iconButton('Close', 'icon:close-rounded', kit.rect(size=[56, 56]),
+    mute('Sound', 'icon:volume-up-rounded', 'icon:volume-off-rounded', 'SoundToggle'),
+    // It pauses the game behind "Stop the game?".
+    kit.iconButton('Pause', 'icon:pause-rounded', kit.rect(size=[56, 56]),
                    onClick=[game('CloseButton'), kit.call('Stop the game', 'Show')]),
   ],
   world=world,
   board=[kit.picture('Backdrop art', 'art/backdrop.svg', kit.fill())],
-  pieces=[signs, cardWords],
+  pieces=[signs, cardWords, marks],
   dialogs=[
     start,
     result('You win', 'Well done!', 'Three or more right picks: you know this poem.'),

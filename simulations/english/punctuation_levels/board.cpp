@@ -7,6 +7,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/rect_layout.h"
 #include "engine/ui/text_measure.h"
+#include "engine/ui/ui_input.h"
 #include "shell/audio_manager.h"
 #include "simulations/english/punctuation_levels/punctuation.h"
 
@@ -129,6 +130,7 @@ void GameplayPanel::ItemAddedFromHorizontalList() {
   d->SetLocalScale(explore::Vec3::One());
   explore::Label* label = LabelOf(*d);
   std::string mark = label ? label->Text() : std::string();
+  KeepInAimedGap(*d);
   int gap = WordsBefore(*d);
   correctCounterBefore = static_cast<int>(d->SiblingIndex()) - gap;
   if (auto* r = d->Get<explore::RectLayout>()) r->SetSize({kPlacedMarkWidth, r->Size().y});
@@ -192,6 +194,35 @@ void GameplayPanel::ItemAddedFromGrid() {
 void GameplayPanel::ItemGrabbed() {
   const explore::ReorderableListEvent* e = explore::ReorderableList::Raising();
   if (e && e->element) e->element->SetLocalScale(explore::Vec3::One());
+  wordBoxesAtPickUp_.clear();
+  if (!WordsContainer) return;
+  for (auto& c : WordsContainer->Content().Children())
+    if (c->Get<WordItem>())
+      if (auto* r = c->Get<explore::RectLayout>()) wordBoxesAtPickUp_.push_back(r->ScreenRect());
+}
+
+void GameplayPanel::KeepInAimedGap(explore::Object& mark) {
+  explore::UiInput* input = explore::UiInput::Current();
+  std::vector<explore::Rect> before = std::move(wordBoxesAtPickUp_);
+  wordBoxesAtPickUp_.clear();
+  if (!input || before.empty() || !mark.Parent()) return;
+  // The room the list opened is where the pupil saw the mark go, unless opening it sent a word down a line: then the
+  // room sits where that word was, and the pupil, aiming past the word, let go there.
+  bool wordWentDown = false;
+  for (size_t i = 0; i < before.size() && !wordWentDown; ++i)
+    if (explore::Object* tile = Tile(static_cast<int>(i)))
+      if (auto* r = tile->Get<explore::RectLayout>()) wordWentDown = r->ScreenRect().y < before[i].y - 1;
+  if (!wordWentDown) return;
+  int aimed = GapAt(before, input->FrameInput().position);
+  if (aimed == WordsBefore(mark)) return;
+  // Just before the aimed gap's next word, or at the end after the last one.
+  explore::Object* next = Tile(aimed);
+  size_t at = mark.Parent()->ChildCount() - 1;
+  if (next) {
+    at = next->SiblingIndex();
+    if (mark.SiblingIndex() < at) --at;
+  }
+  mark.SetSiblingIndex(at);
 }
 
 void GameplayPanel::OnItemDropped() {

@@ -119,6 +119,9 @@ class GameplayPanel : public explore::Component {
  private:
   void Rebuild();
   void SetSprite(explore::Object& o, const explore::SpriteRef& sprite);
+  // Puts a dropped mark in the gap the pupil aimed at, when the room opened for it had pushed a word down a line.
+  void KeepInAimedGap(explore::Object& mark);
+  std::vector<explore::Rect> wordBoxesAtPickUp_;
   void MoveIntoSlot(explore::Object& mark, const MarkPlace& where);
 };
 

@@ -192,6 +192,38 @@ TEST(PunctuationLevels, AMarkLandsBesideItsWordWhereverInTheGapItFell) {
   EXPECT_EQ(Score(pupil), 2);
 }
 
+// A final mark carried along a full last line: passing over the last word opens room before it, which pushes that
+// word onto the next line. Let go where the word stood, right of it, the mark once landed before it and was wrong.
+TEST(PunctuationLevels, AFinalMarkLetGoAtTheEndOfAFullLineLandsAfterTheLastWord) {
+  Player pupil("PunctuationLevels");
+  Begin(pupil);
+  auto& data = *pupil.GetWorld().Find("Level data")->Get<PunctuationDataHandler>();
+  auto* ui = pupil.GetWorld().Find("Panels")->Get<UIHandler>();
+  auto* panel = pupil.GetWorld().Find("Gameplay panel", true)->Get<GameplayPanel>();
+  bool pushed = false;
+  for (int level = 0; level < static_cast<int>(data.levelDataList.size()) && !pushed; ++level) {
+    Game(pupil).levelCounter = level;
+    ui->LoadPanel(panel);
+    pupil.Frames(2);
+    int last = static_cast<int>(Words(pupil).nonPunctuatedWords.size()) - 1;
+    std::string mark = MarksOf(Words(pupil).punctuatedWords[last]).after.front();
+    explore::Rect word = Box(*panel->Tile(last));
+    pupil.Press("Gameplay panel/Tools card/Marks/Answer " + kMarkNames.at(mark));
+    pupil.Move(Point(pupil, word.x + word.width / 4, word.y + word.height / 2));
+    pupil.Frames(1);
+    pushed = Box(*panel->Tile(last)).y < word.y;  // the word went down a line
+    pupil.Move(Point(pupil, word.x + word.width + 10, word.y + word.height / 2));
+    pupil.Frames(1);
+    int before = Score(pupil);
+    pupil.Release();
+    if (!pushed) continue;
+    EXPECT_EQ(Score(pupil), before + 1) << "level " << level + 1;
+    EXPECT_EQ(Words(pupil).nonPunctuatedWords[last], Words(pupil).original[last] + mark) << "level " << level + 1;
+    EXPECT_EQ(Line(pupil).back(), mark) << "level " << level + 1;
+  }
+  ASSERT_TRUE(pushed) << "no level has a full last line to try";
+}
+
 TEST(PunctuationLevels, MarksAreJudgedByTheirPlaceAndWrongOnesGoAfterASecondForNothing) {
   Player pupil("PunctuationLevels");
   Begin(pupil);

@@ -2,8 +2,14 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cmath>
 
 namespace Punctuation {
+
+namespace {
+constexpr float kSameLine = 2;  // pixels between the bottom edges of tiles on one line
+constexpr float kLineGap = 8;   // pixels between one line of tiles and the next
+}  // namespace
 
 namespace {
 bool IsWordCharacter(char c) { return std::isalnum(static_cast<unsigned char>(c)) != 0; }
@@ -139,6 +145,26 @@ std::vector<std::string> LevelProblems(const LevelData& level, const std::vector
   if (s.size() != 3 || !(0 < s[0] && s[0] < s[1] && s[1] < s[2] && s[2] <= level.Total))
     problems.push_back("the star thresholds do not rise from above 0 to at most Total");
   return problems;
+}
+
+int GapAt(const std::vector<explore::Rect>& wordBoxes, explore::Vec2 point) {
+  // The lines, top first, each by the index of its first word and its bottom edge.
+  std::vector<std::pair<size_t, float>> lines;
+  for (size_t i = 0; i < wordBoxes.size(); ++i) {
+    const explore::Rect& r = wordBoxes[i];
+    if (lines.empty() || std::abs(r.y - lines.back().second) > kSameLine) lines.push_back({i, r.y});
+  }
+  // The point is on the first line whose bottom (give or take the gap between lines) is not above it; under every
+  // line it is after the last word.
+  for (size_t k = 0; k < lines.size(); ++k) {
+    if (point.y < lines[k].second - kLineGap) continue;
+    size_t end = k + 1 < lines.size() ? lines[k + 1].first : wordBoxes.size();
+    int gap = static_cast<int>(lines[k].first);
+    for (size_t i = lines[k].first; i < end; ++i)
+      if (wordBoxes[i].Center().x < point.x) gap = static_cast<int>(i) + 1;
+    return gap;
+  }
+  return static_cast<int>(wordBoxes.size());
 }
 
 }  // namespace Punctuation

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/math.h"
 #include "engine/core/record.h"
 
 namespace Punctuation {
@@ -68,5 +69,12 @@ int UnlockedAfterNext(int stored, int next);
 
 // What is wrong with a level, in words: empty when it is sound. `row` holds the marks the pupil can drag.
 std::vector<std::string> LevelProblems(const LevelData& level, const std::vector<std::string>& row);
+
+// The gap a point on the sentence falls in: how many of the word tiles (screen boxes, in sentence order, lines read
+// from the top) come before it, a tile counting when its line is above the point's or it is on the point's line with
+// its middle left of it. Under the last line it is after every word. Judged against the sentence as it lay when the
+// mark was picked up, so the room opened for a mark on its way in (which can push a line's last word onto the next
+// line) does not move the gap.
+int GapAt(const std::vector<explore::Rect>& wordBoxes, explore::Vec2 point);
 
 }  // namespace Punctuation

@@ -123,5 +123,28 @@ TEST(PunctuationRules, LevelProblemsFindFaultyLevels) {
   EXPECT_FALSE(LevelProblems(words, row).empty());
 }
 
+// Two lines of tiles, screen y upwards: "the sun rises" on top, "in the east" under it.
+TEST(PunctuationRules, AGapIsCountedByLinesFromTheTopThenFromTheLeft) {
+  std::vector<explore::Rect> words = {
+      {0, 100, 60, 40}, {70, 100, 60, 40}, {140, 100, 80, 40},  // top line
+      {0, 50, 40, 40},  {50, 50, 60, 40},  {120, 50, 70, 40},   // the line below
+  };
+  struct {
+    explore::Vec2 point;
+    int gap;
+  } cases[] = {
+      {{-5, 120}, 0},   // before the first word
+      {{65, 120}, 1},   // between the first two
+      {{230, 120}, 3},  // at the end of the top line, right of its last word
+      {{230, 139}, 3},  // near the top edge of the top line, at its end
+      {{65, 95}, 1},    // under the first two words, above the second line
+      {{65, 160}, 1},   // above the top line
+      {{-5, 70}, 3},    // at the start of the second line
+      {{200, 70}, 6},   // after the last word
+      {{200, 20}, 6},   // below everything
+  };
+  for (auto& c : cases) EXPECT_EQ(GapAt(words, c.point), c.gap) << c.point.x << "," << c.point.y;
+}
+
 }  // namespace
 }  // namespace Punctuation

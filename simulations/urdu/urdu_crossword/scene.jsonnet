@@ -1,5 +1,5 @@
-// The Urdu crossword: ten everyday words, one letter a square, across words read from right to left. The words and
-// their squares are in data/crossword.json; the square marked 2 starts both 2 across and 2 down.
+// The Urdu crossword: ten terms of Urdu literature (genres and figures of speech), one letter a square, across words
+// read from right to left. The words and their squares are in data/crossword.json.
 local crossword = import 'simulations/common/crossword.libsonnet';
 local kit = import 'kit/kit.libsonnet';
 local theme = kit.theme;
@@ -20,17 +20,18 @@ crossword.scene({
   accent: theme.subject.urdu,
   background: '#FDF2F8',
   data: 'data/crossword.json',
+  // By the number in each word's first square; the words are the terms of the first-year literature course.
   clues: [
-    '2 افقی: پانی میں تیرنے والا جانور',
-    '2 عمودی: جس میں ہم رہتے ہیں',
-    '3 افقی: جو ہمیں سبق پڑھاتا ہے',
-    '4 عمودی: جس کے ساتھ ہم کھیلتے اور باتیں کرتے ہیں',
-    '5 عمودی: کامیابی کی کنجی',
-    '6 عمودی: بہتا ہوا میٹھا پانی، جیسے راوی اور سندھ',
-    '7 افقی: کھارے پانی کا بہت بڑا ذخیرہ',
-    '8 عمودی: جس سے اندھیرا دور ہوتا ہے',
-    '9 افقی: اس پر پتے، پھل اور پھول لگتے ہیں',
-    '10 افقی: جس سے ہم پیاس بجھاتے ہیں',
+    '1 افقی: جن پری والی پرانی لمبی کہانی',
+    '2 عمودی: بہادر کو سیدھا "شیر" کہنا',
+    '3 افقی: "شیر جیسا بہادر" کہنا',
+    '4 عمودی: ایک واقعے پر مختصر کہانی',
+    '5 عمودی: لمبی نظم، ہر شعر کا قافیہ الگ',
+    '6 افقی: قافیے کے بعد دہرایا جانے والا لفظ',
+    '7 عمودی: صنف جس کا ہر شعر مکمل ہو',
+    '8 افقی: وفات کے غم میں کہی گئی نظم',
+    '9 افقی: حقیقی زندگی کی طویل کہانی',
+    '10 افقی: تعریف میں کہی گئی نظم',
   ],
   clueSize: 32,
   letterSize: 40,

@@ -21,9 +21,9 @@ Keyboard UrduKeys() {
           20};
 }
 
-// The ten words, as a pupil would read them from the clues.
-const std::vector<std::string> kWords = {"مچھلی", "مکان",  "استاد", "دوست", "محنت",
-                                         "دریا",  "سمندر", "روشنی", "درخت", "پانی"};
+// The ten terms, as the first-year literature course defines them and a pupil would read them from the clues.
+const std::vector<std::string> kWords = {"داستان", "استعارہ", "تشبیہ", "افسانہ", "مثنوی",
+                                         "ردیف",   "غزل",     "مرثیہ", "ناول",   "قصیدہ"};
 
 TEST(UrduCrossword, TheGridUsesUrduLettersAndReadsAcrossFromTheRight) {
   explore::Player pupil("UrduCrossword");
@@ -43,7 +43,14 @@ TEST(UrduCrossword, TheGridUsesUrduLettersAndReadsAcrossFromTheRight) {
   auto& first = *data->boxData.ID_AssignArray.Find(1);
   for (size_t i = 1; i < first.size(); ++i) EXPECT_EQ(first[i], first[i - 1] - 1);
   EXPECT_EQ(ShownClue(pupil), 0);
+  ExpectCluesNumberedFromOne(pupil);
   pupil.Checkpoint("start");
+  // Every clue fits its bar: the screen is linted with each one shown (the fourth once ran out of its card).
+  for (int h = 1; h < 10; ++h) {
+    pupil.Tap("Lesson/Crossword/Clue bar/Left");
+    ASSERT_EQ(ShownClue(pupil), h);
+    pupil.Lint();
+  }
 }
 
 TEST(UrduCrossword, APupilSolvesItOnTheUrduKeyboardAndTheResultShowsAtOnce) {
@@ -89,6 +96,9 @@ TEST(UrduCrossword, HalfTheWordsGiveTwoStarsAndNoneAsksToTryAgain) {
     EXPECT_FALSE(pupil.Shows("Lesson/Result panel/Card/Stars/Star 6"));
     EXPECT_TRUE(pupil.Shows("Lesson/Result panel/Card/Decorations/Star 8"));
     pupil.Checkpoint("try again");
+    // The clock chip keeps the time taken; it once went blank under the result.
+    EXPECT_TRUE(pupil.Shows("Top bar/Chips/Clock/Value"));
+    EXPECT_EQ(ClockChip(pupil), pupil.GetWorld().Find("Lesson/Result panel/Card/Time")->Get<explore::Label>()->Text());
     // Leaving from the result goes through the shell.
     pupil.Tap("Lesson/Result panel/Card/Leave");
     pupil.Wait(2);
