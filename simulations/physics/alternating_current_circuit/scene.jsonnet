@@ -177,7 +177,7 @@ local timeButton(name, icon, call) = kit.iconButton(name, icon, kit.rect(size=[5
     { text: 'Current I', target: 'Circuit/Arrow', offset: [0, 0.45], width: 140 },
     { text: 'Voltage', target: 'Graph', offset: [4.05, 3.95], width: 120 },
     { text: 'Current', target: 'Graph', offset: [6.65, 3.95], width: 120 },
-    { text: 'Time (ms)', target: 'Graph', offset: [(graph.x0 + graph.x1) / 2, graph.bottom - 0.85], width: 140 },
+    { text: 'Time (ms)', target: 'Graph', offset: [(graph.x0 + graph.x1) / 2, graph.bottom - 1.0], width: 140 },
   ] + [
     // The value axis, in volts for the voltage and amperes for the current, at each grid line.
     {

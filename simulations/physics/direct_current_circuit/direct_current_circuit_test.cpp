@@ -144,11 +144,11 @@ TEST(DirectCurrentCircuit, TheGraphsNumbersReadTheVoltageAndTheCurrent) {
   EXPECT_NEAR(LabelHeight(pupil, "Scale 12"), ScreenHeight(TraceHeight(pupil, "Graph/Voltage trace")), 2);
   EXPECT_NEAR(LabelHeight(pupil, "Current scale 6") - (ScreenHeight(0.3f) - ScreenHeight(0)),
               ScreenHeight(TraceHeight(pupil, "Graph/Current trace")), 2);
-  // −6 V across 1 Ω: −6 A, at the "−6 A" mark.
+  // −6 V across 1 Ω: −6 A, at the "−6 A" mark, whose number sits 0.3 below its line.
   pupil.Slide("Voltage", -6);
   pupil.Slide("Resistance", 1);
   pupil.Frames(1);
-  EXPECT_NEAR(LabelHeight(pupil, "Current scale -6") - (ScreenHeight(0.3f) - ScreenHeight(0)),
+  EXPECT_NEAR(LabelHeight(pupil, "Current scale -6") + (ScreenHeight(0.3f) - ScreenHeight(0)),
               ScreenHeight(TraceHeight(pupil, "Graph/Current trace")), 2);
   EXPECT_TRUE(Shows(pupil, "−6 A"));
   EXPECT_TRUE(Shows(pupil, "Battery")) << "a 12 V supply is a battery of cells";

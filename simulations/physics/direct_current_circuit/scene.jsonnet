@@ -144,7 +144,8 @@ local plot = kit.obj('Graph', children=[
       name: 'Current scale %d' % a,
       text: (if a < 0 then '−' else '') + '%d A' % std.abs(a),
       target: 'Graph',
-      offset: [graph.x1 - 0.45, graph.y0 + graph.peak * k / 2 + 0.3],
+      // Above its line for a positive current, below it for a negative one: clear of the time axis's label.
+      offset: [graph.x1 - 0.45, graph.y0 + graph.peak * k / 2 + (if k > 0 then 0.3 else -0.3)],
       width: 72,
       color: currentColour,
     }
