@@ -64,6 +64,11 @@ int CounterAtPhase(float phase, float ticksPerCycle, int cycles) {
   return RoundToInt(ticksPerCycle * phase) + TruncateToInt(ticksPerCycle * static_cast<float>(cycles));
 }
 
+int IndicatorSample(int counter, int samples) {
+  if (counter < 0 || samples <= 0) return -1;
+  return counter % samples;
+}
+
 Graph CurrentWavePlot::CurrentGraph() const {
   Vec3 a = minPoint ? minPoint->Position() : Vec3{};
   Vec3 b = maxPoint ? maxPoint->Position() : Vec3{};
@@ -101,17 +106,17 @@ float CurrentWavePlot::NormalizedWave() const {
 
 void CurrentWavePlot::MoveIndicators() {
   if (!indicators_ || !VoltageWave || !CurrentWave) return;
-  int count = static_cast<int>(VoltageWave->points.size());
-  if (counter < 0 || counter >= count) return;
-  if (VoltageIndicator) VoltageIndicator->SetPosition(VoltageWave->points[static_cast<size_t>(counter)]);
-  if (CurrentIndicator && counter < static_cast<int>(CurrentWave->points.size()))
-    CurrentIndicator->SetPosition(CurrentWave->points[static_cast<size_t>(counter)]);
+  int sample = IndicatorSample(counter, static_cast<int>(VoltageWave->points.size()));
+  if (sample < 0) return;
+  if (VoltageIndicator) VoltageIndicator->SetPosition(VoltageWave->points[static_cast<size_t>(sample)]);
+  if (CurrentIndicator && sample < static_cast<int>(CurrentWave->points.size()))
+    CurrentIndicator->SetPosition(CurrentWave->points[static_cast<size_t>(sample)]);
 }
 
 void CurrentWavePlot::SetVisibility() {
   if (!indicators_) return;
   int count = VoltageWave ? static_cast<int>(VoltageWave->points.size()) : 0;
-  bool on = counter >= 0 && counter < count;
+  bool on = IndicatorSample(counter, count) >= 0;
   if (VoltageIndicator) VoltageIndicator->SetActive(on);
   if (CurrentIndicator) CurrentIndicator->SetActive(on);
 }
@@ -120,6 +125,7 @@ void CurrentWavePlot::Tick(int ticks) {
   MoveIndicators();
   if (isPlaying) {
     counter += ticks;
+    MoveIndicators();  // the dots stand where the time slider reads, not a frame behind it
     if (MovementSlider) MovementSlider->SetValue(NormalizedWave());
     offset = CyclesElapsed(static_cast<float>(counter), GetWavelength());
     if (auto* input = UiInput::Current()) input->ClearSelection();
@@ -165,6 +171,14 @@ void CurrentWavePlot::OnReverse() {
   offset = CyclesElapsed(static_cast<float>(counter), GetWavelength());
   if (counter < 0) counter = 0;
   if (MovementSlider) MovementSlider->SetValue(NormalizedWave());
+  MoveIndicators();
+  SetVisibility();
+}
+
+void CurrentWavePlot::RestartClock() {
+  counter = 0;
+  offset = 0;
+  if (MovementSlider) MovementSlider->SetValue(0);
   MoveIndicators();
   SetVisibility();
 }

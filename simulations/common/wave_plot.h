@@ -55,6 +55,10 @@ float Phase(float counter, float ticksPerCycle);
 int CyclesElapsed(float counter, float ticksPerCycle);
 // The counter for a phase dragged within the present cycle.
 int CounterAtPhase(float phase, float ticksPerCycle, int cycles);
+// The trace sample an indicator stands on: the graph spans whole cycles of ticks, one tick a sample, so the
+// indicators start again at its left end when they reach its right and stay in phase with the clock. -1 before the
+// clock starts or on an empty trace.
+int IndicatorSample(int counter, int samples);
 
 // The graph: traces redrawn every frame, a time counter run by play, step and reset, and (when the scene gives them)
 // indicators riding the traces, peak guide lines and a time slider.
@@ -89,6 +93,8 @@ class CurrentWavePlot : public Component {
   void OnForward();
   void OnReverse();
   void ResetIndicators() { OnReset(); }
+  // Time back to zero without stopping it, the time slider with it, for a change of the circuit.
+  void RestartClock();
   void SetVisibility();
   void OnVoltageVisibility(bool on);
   void OnCurrentVisibility(bool on);

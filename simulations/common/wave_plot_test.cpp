@@ -37,6 +37,13 @@ TEST(WavePlot, GuideLinesAndTimeFollowTheRulesOfTheClock) {
   EXPECT_EQ(wave::CyclesElapsed(-5, l), 0);
 }
 
+TEST(WavePlot, IndicatorsStartAgainAtTheLeftEndOnceTheClockPassesTheGraph) {
+  struct Case {
+    int counter, samples, expected;
+  } cases[] = {{0, 900, 0}, {899, 900, 899}, {900, 900, 0}, {931, 900, 31}, {-1, 900, -1}, {5, 0, -1}};
+  for (auto& c : cases) EXPECT_EQ(wave::IndicatorSample(c.counter, c.samples), c.expected) << c.counter;
+}
+
 TEST(WorldSpaceSafeArea, ShrinksOnlyOnScreensNarrowerThanItsReference) {
   struct Case {
     float w, h, expected;

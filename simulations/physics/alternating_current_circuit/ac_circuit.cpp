@@ -76,7 +76,7 @@ void UIController::OnFrequency() {
   float s = FrequencySlider->Value();
   if (graph) {
     graph->frequency = QuarterWaves(s);
-    graph->counter = 0;
+    graph->RestartClock();
   }
   if (FrequencyText) FrequencyText->SetText(explore::kit::ReadoutText(s, 0, kHertz));
 }
@@ -87,7 +87,7 @@ void UIController::OnVoltage() {
   float v = VoltageSlider->Value();
   if (graph && GraphTop && GraphBottom) {
     graph->PeakValue1 = VoltageAmplitude(v, GraphTop->Position().y - GraphBottom->Position().y);
-    graph->counter = 0;
+    graph->RestartClock();
   }
   if (VoltageText) VoltageText->SetText(explore::kit::ReadoutText(v, 0, kVolts));
 }
@@ -95,7 +95,7 @@ void UIController::OnVoltage() {
 void UIController::OnResistance() {
   explore::ShowResistance(ResistanceSlider.Get(), ResistanceText.Get(), ResistanceRenderer.Get(), ResistanceSprite,
                           ResistanceSpriteBG);
-  if (auto* graph = AlternatingCurrentController::Instance()) graph->counter = 0;
+  if (auto* graph = AlternatingCurrentController::Instance()) graph->RestartClock();
 }
 
 void AlternatingCurrentFlowController::GetNormalizedPeak() {

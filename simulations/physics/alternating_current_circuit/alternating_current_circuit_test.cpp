@@ -3,10 +3,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 
+#include "engine/render/camera.h"
 #include "engine/render/line_renderer.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/world.h"
+#include "engine/ui/rect_layout.h"
 #include "engine/ui/slider.h"
 #include "simulations/physics/alternating_current_circuit/ac_circuit.h"
 #include "tools/play/player.h"
@@ -106,6 +109,84 @@ TEST(AlternatingCurrentCircuit, TheClockRunsStepsAndResets) {
   pupil.Frames(4);
   EXPECT_EQ(Graph(pupil).counter, counter + 4) << "slow motion: one tick a frame";
   pupil.Checkpoint("fast");
+}
+
+TEST(AlternatingCurrentCircuit, TheDotsRideTheCurvesWhileTheClockRunsInStepWithTheTime) {
+  Player pupil("AlternatingCurrentCircuit");
+  pupil.Tap("Play");
+  // Two seconds of frames carry the clock far past the graph's 900 samples (three cycles of 300 ticks).
+  for (int second = 0; second < 4; ++second) {
+    pupil.Frames(30);
+    ASSERT_GT(Graph(pupil).counter, 900);
+    auto* dot = pupil.GetWorld().Find("Graph/Voltage dot");
+    auto* current = pupil.GetWorld().Find("Graph/Current dot");
+    ASSERT_TRUE(dot && dot->ActiveSelf() && current && current->ActiveSelf()) << "the dots stay on the graph";
+    // The dots stand where the clock is: 1.5 sin(phase) on the voltage curve, 0.75 sin(phase) on the current's.
+    float phase = static_cast<float>(Graph(pupil).counter % 300) / 300;
+    EXPECT_NEAR(Phase(pupil), phase, 1e-4f);
+    EXPECT_NEAR(dot->Position().y, 1.5f * std::sin(phase * kTwoPi), 0.03f);
+    EXPECT_NEAR(current->Position().y, 0.75f * std::sin(phase * kTwoPi), 0.03f);
+  }
+}
+
+TEST(AlternatingCurrentCircuit, AChangeOfTheCircuitTakesTheTimeSliderBackWithTheClock) {
+  Player pupil("AlternatingCurrentCircuit");
+  pupil.Slide("TimeSlider", 0.47f);
+  ASSERT_GT(Graph(pupil).counter, 100);
+  for (const char* slider : {"Resistance", "Voltage", "Frequency"}) {
+    pupil.Slide("TimeSlider", 0.47f);
+    pupil.Slide(slider, slider == std::string("Resistance") ? 4.0f : 100.0f);
+    pupil.Frames(1);
+    EXPECT_EQ(Graph(pupil).counter, 0) << slider;
+    EXPECT_EQ(Phase(pupil), 0) << slider << ": the time reads what the dots and the bulb show";
+    EXPECT_NEAR(Flow(pupil).NormalizedPeak, 0, 1e-6f) << slider;
+    EXPECT_NEAR(pupil.GetWorld().Find("Graph/Voltage dot")->Position().x, 1.7f, 1e-3f) << slider;
+  }
+  // A step forward counts from the time shown: 10 ticks of the 150 a cycle at 100 Hz.
+  pupil.Tap("Forward");
+  EXPECT_EQ(Graph(pupil).counter, 10);
+  EXPECT_NEAR(Phase(pupil), 10.0f / 150, 1e-5f);
+}
+
+// The screen height and width of a label's middle, and of a point of the graph.
+explore::Vec2 Middle(Player& p, const char* label) {
+  explore::Rect r = p.GetWorld().Find(label)->Get<explore::RectLayout>()->ScreenRect();
+  return {r.x + r.width / 2, r.y + r.height / 2};
+}
+explore::Vec3 OnScreen(float x, float y) { return explore::Camera::Main()->WorldToScreen({x, y, 0}); }
+
+TEST(AlternatingCurrentCircuit, TheAxesAreNumberedWhereTheTracesReachThoseValues) {
+  Player pupil("AlternatingCurrentCircuit");
+  // 200 V across 1 Ω: 200 A. The crests stand level with the "200 V" and "200 A" marks.
+  pupil.Slide("Resistance", 1);
+  pupil.Frames(1);
+  float crest = OnScreen(0, Graph(pupil).PeakValue1).y;
+  EXPECT_NEAR(Middle(pupil, "Scale 200").y, crest, 2);
+  EXPECT_NEAR(Middle(pupil, "Scale -400").y, OnScreen(0, -2 * Graph(pupil).PeakValue1).y, 2);
+  float above = OnScreen(0, 0.3f).y - OnScreen(0, 0).y;  // the current's numbers sit just above their line
+  EXPECT_NEAR(Middle(pupil, "Current scale 200").y - above, OnScreen(0, Graph(pupil).PeakValue2).y, 2);
+  // At 100 Hz a cycle lasts 10 ms: the "40" mark stands where the fourth cycle ends, 16 quarter waves on.
+  pupil.Slide("Frequency", 100);
+  pupil.Frames(1);
+  float x0 = pupil.GetWorld().Find("Graph/Start")->Position().x;
+  float q = (pupil.GetWorld().Find("Graph/End")->Position().x - x0) / Graph(pupil).frequency;
+  EXPECT_NEAR(Middle(pupil, "Time 40").x, OnScreen(x0 + 16 * q, 0).x, 2);
+  EXPECT_TRUE(Shows(pupil, "Time (ms)"));
+}
+
+TEST(AlternatingCurrentCircuit, PeakLabelsAndScalesStayApartAtEveryShape) {
+  // At 1 Ω the two peak lines coincide; at 400 V the voltage's reaches the top of the graph.
+  for (auto [w, h] : {std::pair{1280, 720}, {960, 720}, {1600, 720}}) {
+    Player pupil("AlternatingCurrentCircuit");
+    pupil.SetScreenSize(w, h);
+    for (float volts : {200.0f, 400.0f, 0.0f}) {
+      pupil.Slide("Resistance", 1);
+      pupil.Slide("Voltage", volts);
+      pupil.Frames(2);
+      auto problems = pupil.ScreenProblems();
+      EXPECT_TRUE(problems.empty()) << w << "x" << h << " at " << volts << " V: " << problems.front();
+    }
+  }
 }
 
 }  // namespace

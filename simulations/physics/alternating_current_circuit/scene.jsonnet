@@ -11,6 +11,10 @@ local middle = -3.9;
 local sourceHalf = 0.75;
 
 local graph = { x0: 1.7, x1: 7.4, top: 3.0, bottom: -3.0 };
+// The scale: 400 V (and, for the current, 400 A) fills half the graph's height. At every frequency the graph spans
+// 0.06 × f cycles of 1 ÷ f seconds each, so its width is always 60 ms.
+local fullScale = 400;
+local spanMilliseconds = 60;
 local voltageColour = '#FBBF24';
 local currentColour = '#5EEAD4';
 
@@ -60,7 +64,7 @@ local circuit = kit.obj('Circuit', children=[
   }),
   kit.obj('Marker', active=false) + kit.with('SpriteRenderer', {
     sprite: 'art/marker.svg',
-    size: [0.26, 0.3],
+    size: [0.4, 0.46],
     color: '#000000',
     sortingOrder: 3,
   }),
@@ -95,14 +99,15 @@ local plot = kit.obj('Graph', children=[
   kit.obj('End', at=[graph.x1, 0]),
   kit.obj('Top', at=[graph.x0, graph.top]),
   kit.obj('Bottom', at=[graph.x0, graph.bottom]),
-  line('Voltage trace', [], voltageColour, width=0.07, order=4),
-  line('Current trace', [], currentColour, width=0.07, order=5),
+  // The voltage trace is drawn wider, under the current's, so that both show where they coincide (at R = 1 Ω).
+  line('Voltage trace', [], voltageColour, width=0.13, order=4),
+  line('Current trace', [], currentColour, width=0.06, order=5),
   line('Peak voltage', [[graph.x0, 0], [graph.x0, 0]], '#FBBF2499', width=0.03, order=3),
   line('Peak current', [[graph.x0, 0], [graph.x0, 0]], '#5EEAD499', width=0.03, order=3),
   dot('Voltage dot', voltageColour),
   dot('Current dot', currentColour),
-  line('Voltage key', [[2.3, 3.95], [2.7, 3.95]], voltageColour, width=0.09),
-  line('Current key', [[4.9, 3.95], [5.3, 3.95]], currentColour, width=0.09),
+  line('Voltage key', [[2.8, 3.95], [3.2, 3.95]], voltageColour, width=0.09),
+  line('Current key', [[5.4, 3.95], [5.8, 3.95]], currentColour, width=0.09),
 ]) + kit.with('AlternatingCurrentController', {
   minPoint: kit.ref('Graph/Start'),
   maxPoint: kit.ref('Graph/End'),
@@ -127,11 +132,13 @@ local plot = kit.obj('Graph', children=[
   I: kit.ref('Graph/Peak current'),
 });
 
-local peakLabel(name, text, target, colour) = kit.text(name, text, kit.rect(size=[64, 32]), size=kit.theme.type.small,
+// A peak label sits just inside the graph at its guide line's left end: V₀ above its line and I₀ below its own,
+// which is never above the voltage's (R ≥ 1 Ω), so the two never meet.
+local peakLabel(name, text, target, colour, offset) = kit.text(name, text, kit.rect(size=[64, 32]), size=kit.theme.type.small,
                                                         style='bold', color=colour, align='center', wrap=false)
   + kit.with('AlternatingCurrentTextController', {
     Target: kit.ref(target),
-    offset: [40, 0, 0],
+    offset: offset,
     thisText: kit.ref(name),
   });
 
@@ -168,9 +175,46 @@ local timeButton(name, icon, call) = kit.iconButton(name, icon, kit.rect(size=[5
     { text: 'Resistor', target: 'Circuit/Resistor', offset: [0, -0.75] },
     { text: 'Bulb', target: 'Circuit/Bulb', offset: [-0.95, -0.3] },
     { text: 'Current I', target: 'Circuit/Arrow', offset: [0, 0.45], width: 140 },
-    { text: 'Voltage', target: 'Graph', offset: [3.55, 3.95], width: 120 },
-    { text: 'Current', target: 'Graph', offset: [6.15, 3.95], width: 120 },
-    { text: 'Time', target: 'Graph', offset: [graph.x1 - 0.3, graph.bottom - 0.35], width: 80 },
+    { text: 'Voltage', target: 'Graph', offset: [4.05, 3.95], width: 120 },
+    { text: 'Current', target: 'Graph', offset: [6.65, 3.95], width: 120 },
+    { text: 'Time (ms)', target: 'Graph', offset: [(graph.x0 + graph.x1) / 2, graph.bottom - 1.0], width: 140 },
+  ] + [
+    // The value axis, in volts for the voltage and amperes for the current, at each grid line.
+    {
+      local h = graph.top * k / 2,
+      local v = fullScale * k / 2,
+      name: 'Scale %d' % v,
+      text: (if v < 0 then '−' else '') + '%d V' % std.abs(v),
+      target: 'Graph',
+      offset: [graph.x0 - 0.75, h],
+      width: 72,
+      color: voltageColour,
+    }
+    for k in [-2, -1, 1, 2]
+  ] + [
+    {
+      local h = graph.top * k / 2,
+      local a = fullScale * k / 2,
+      name: 'Current scale %d' % a,
+      text: (if a < 0 then '−' else '') + '%d A' % std.abs(a),
+      target: 'Graph',
+      offset: [graph.x1 - 0.55, h + 0.3],
+      width: 72,
+      color: currentColour,
+    }
+    for k in [-2, -1, 1, 2]
+  ] + [
+    // The time axis, in milliseconds, under the graph.
+    {
+      local ms = spanMilliseconds * k / 3,
+      name: 'Time %d' % ms,
+      text: '%d' % ms,
+      target: 'Graph',
+      offset: [graph.x0 + (graph.x1 - graph.x0) * k / 3, graph.bottom - 0.4],
+      width: 40,
+    }
+    for k in [1, 2, 3]
+  ] + [
     { text: 'Arrows: conventional current', target: 'Circuit/Supply', offset: [0, -1.3], width: 360 },
   ],
   controls=[
@@ -194,8 +238,8 @@ local timeButton(name, icon, call) = kit.iconButton(name, icon, kit.rect(size=[5
       children: [
         if c.name == 'Labels' then c + {
           children+: [
-            peakLabel('Peak voltage label', 'V<sub>0</sub>', 'Graph/Peak voltage', voltageColour),
-            peakLabel('Peak current label', 'I<sub>0</sub>', 'Graph/Peak current', currentColour),
+            peakLabel('Peak voltage label', 'V<sub>0</sub>', 'Graph/Peak voltage', voltageColour, [-30, -18, 0]),
+            peakLabel('Peak current label', 'I<sub>0</sub>', 'Graph/Peak current', currentColour, [-30, 18, 0]),
           ],
         } else c
         for c in o.children

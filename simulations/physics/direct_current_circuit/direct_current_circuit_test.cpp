@@ -4,9 +4,11 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/render/camera.h"
 #include "engine/render/line_renderer.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/world.h"
+#include "engine/ui/rect_layout.h"
 #include "engine/ui/slider.h"
 #include "simulations/physics/direct_current_circuit/circuit.h"
 #include "tools/play/player.h"
@@ -123,6 +125,33 @@ TEST(DirectCurrentCircuit, AReversedCellSendsTheCurrentTheOtherWay) {
     EXPECT_EQ(FirstMarker(pupil).Position(), where) << "no voltage, no current: the markers stand still";
     EXPECT_EQ(Glow(pupil), 0);
   }
+}
+
+// The screen height of a label's middle, and of a height on the graph.
+float LabelHeight(Player& p, const char* label) {
+  explore::Rect r = p.GetWorld().Find(label)->Get<explore::RectLayout>()->ScreenRect();
+  return r.y + r.height / 2;
+}
+float ScreenHeight(float y) { return explore::Camera::Main()->WorldToScreen({0, y, 0}).y; }
+
+TEST(DirectCurrentCircuit, TheGraphsNumbersReadTheVoltageAndTheCurrent) {
+  Player pupil("DirectCurrentCircuit");
+  // 12 V across 2 Ω: 6 A. The voltage line stands at the "12 V" mark and the current's at the "6 A" mark (whose
+  // number sits 0.3 above its grid line).
+  pupil.Slide("Voltage", 12);
+  pupil.Slide("Resistance", 2);
+  pupil.Frames(1);
+  EXPECT_NEAR(LabelHeight(pupil, "Scale 12"), ScreenHeight(TraceHeight(pupil, "Graph/Voltage trace")), 2);
+  EXPECT_NEAR(LabelHeight(pupil, "Current scale 6") - (ScreenHeight(0.3f) - ScreenHeight(0)),
+              ScreenHeight(TraceHeight(pupil, "Graph/Current trace")), 2);
+  // −6 V across 1 Ω: −6 A, at the "−6 A" mark, whose number sits 0.3 below its line.
+  pupil.Slide("Voltage", -6);
+  pupil.Slide("Resistance", 1);
+  pupil.Frames(1);
+  EXPECT_NEAR(LabelHeight(pupil, "Current scale -6") + (ScreenHeight(0.3f) - ScreenHeight(0)),
+              ScreenHeight(TraceHeight(pupil, "Graph/Current trace")), 2);
+  EXPECT_TRUE(Shows(pupil, "−6 A"));
+  EXPECT_TRUE(Shows(pupil, "Battery")) << "a 12 V supply is a battery of cells";
 }
 
 }  // namespace

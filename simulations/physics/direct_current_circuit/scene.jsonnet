@@ -10,6 +10,8 @@ local middle = -3.4;
 local cellHalf = 1.0;
 
 local graph = { x0: 2.2, x1: 7.3, y0: 0, peak: 2.6 };
+// The scale: the peak height is 12 V for the voltage and 12 A for the current.
+local fullScale = 12;
 local voltageColour = '#FBBF24';
 local currentColour = '#5EEAD4';
 
@@ -52,7 +54,7 @@ local circuit = kit.obj('Circuit', children=[
   }),
   kit.obj('Marker', active=false) + kit.with('SpriteRenderer', {
     sprite: 'art/marker.svg',
-    size: [0.26, 0.3],
+    size: [0.4, 0.46],
     color: '#000000',
     sortingOrder: 3,
   }),
@@ -100,7 +102,7 @@ local plot = kit.obj('Graph', children=[
 { namespace: 'DirectCurrent' } + kit.lab(
   title='Direct current',
   hint='Change the voltage and the resistance, and watch the current',
-  help='The arrows show the conventional current, leaving the + terminal of the cell. Raise the voltage and they ' +
+  help='The arrows show the conventional current, leaving the + terminal of the battery. Raise the voltage and they ' +
        'run faster and the bulb glows brighter; raise the resistance and the current falls, as I = V ÷ R says. ' +
        'Make the voltage negative and the current flows the other way.',
   stage=[circuit, plot,
@@ -116,7 +118,7 @@ local plot = kit.obj('Graph', children=[
     })
   ],
   labels=[
-    { text: 'Cell', target: 'Circuit/Cell', offset: [0, 0.8] },
+    { text: 'Battery', target: 'Circuit/Cell', offset: [0, 0.8] },
     { text: 'Resistor', target: 'Circuit/Resistor', offset: [0, -0.75] },
     { text: 'Bulb', target: 'Circuit/Bulb', offset: [-0.95, -0.3] },
     { text: 'Arrows: conventional current (+ to −)', target: 'Circuit/Cell', offset: [0, -1.1], width: 440 },
@@ -124,6 +126,30 @@ local plot = kit.obj('Graph', children=[
     { text: 'Current', target: 'Graph', offset: [6.25, 3.95], width: 120 },
     { text: 'Time', target: 'Graph', offset: [graph.x1 - 0.2, -0.4], width: 80 },
     { text: 'V, I', target: 'Graph', offset: [graph.x0 + 0.6, 3.3], width: 80 },
+  ] + [
+    // The value axis, in volts for the voltage and amperes for the current, at each grid line.
+    {
+      local v = fullScale * k / 2,
+      name: 'Scale %d' % v,
+      text: (if v < 0 then '−' else '') + '%d V' % std.abs(v),
+      target: 'Graph',
+      offset: [graph.x0 - 0.7, graph.y0 + graph.peak * k / 2],
+      width: 72,
+      color: voltageColour,
+    }
+    for k in [-2, -1, 1, 2]
+  ] + [
+    {
+      local a = fullScale * k / 2,
+      name: 'Current scale %d' % a,
+      text: (if a < 0 then '−' else '') + '%d A' % std.abs(a),
+      target: 'Graph',
+      // Above its line for a positive current, below it for a negative one: clear of the time axis's label.
+      offset: [graph.x1 - 0.45, graph.y0 + graph.peak * k / 2 + (if k > 0 then 0.3 else -0.3)],
+      width: 72,
+      color: currentColour,
+    }
+    for k in [-2, -1, 1, 2]
   ],
   controls=[
     kit.slider('Voltage', 'Voltage', [-12, 12], 6, whole=false, unit='V', onChange=[kit.call('Controls', 'OnVoltage')]),

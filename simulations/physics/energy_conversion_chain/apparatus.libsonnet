@@ -40,9 +40,11 @@ local symbol(type) = { energyConvertType: type };
 local wireEnd = [E[0] + 0.35, E[1]];
 // Few waypoints: every leg takes 0.6 s, so the energy reaches the output within seconds.
 local generatorWire = [C, dynamo, [1.8, -1.8], [1.8, -3.2], wireEnd];
-local solarWire = [T, [-1.1, -2.95], [0.4, -3.2], wireEnd];
+// The panel's lead leaves the lower edge of its tilted face, right of the stand, and runs down to the ground wire.
+local panelLead = [-0.4, -1.85];
+local solarWire = [T, panelLead, [-0.4, -3.2], wireEnd];
 local generatorWireDrawn = [[1.3, -1.8], [1.8, -1.8], [1.8, -3.2], E];
-local solarWireDrawn = [[-1.1, -2.95], [0.4, -3.2], E];
+local solarWireDrawn = [panelLead, [-0.4, -3.2], E];
 
 // Heat and stray energy rising off a part until it fades out.
 local rising(name, from, dx) = path(name, [add(from, [dx * 0.3, 0.5]), add(from, [dx * 0.8, 1.4]),

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/render/camera.h"
+#include "engine/render/line_renderer.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/world.h"
 #include "simulations/common/water_stream.h"
@@ -288,6 +289,22 @@ TEST(EnergyConversionChain, ATiredRiderStopsUntilRefilledAndPauseFreezesTheLab) 
   pupil.Tap("Energy symbols");
   EXPECT_FALSE(pupil.GetWorld().Find("Legend"));
   EXPECT_FALSE(pupil.GetWorld().Find("Pip 0"));
+}
+
+TEST(EnergyConversionChain, ThePanelsWireLeavesThePanelWhereItsPacketsDo) {
+  Player pupil("EnergyConversionChain");
+  auto& wire = pupil.GetWorld().Find("Solar panel/Wire", true)->Get<explore::LineRenderer>()->points;
+  auto& path = pupil.GetWorld().Find("Solar wire path", true)->Children();
+  ASSERT_FALSE(wire.empty());
+  ASSERT_GE(path.size(), 2u);
+  // The panel's picture is 3 × 2.88 about its middle; its stand's foot stands 1.1 below that middle, and the tilted
+  // face's lower edge is above the foot. A wire starting lower hangs in the air under the stand.
+  auto* panel = pupil.GetWorld().Find("Solar panel", true);
+  float foot = panel->Position().y - 1.1f;
+  EXPECT_GT(wire.front().y, foot + 0.3f) << "the wire starts on the panel, not under its stand";
+  EXPECT_LT(std::fabs(wire.front().x - panel->Position().x), 1.5f);
+  EXPECT_NEAR(wire.front().x, path[1]->Position().x, 1e-4f) << "the packets leave the panel along the drawn wire";
+  EXPECT_NEAR(wire.front().y, path[1]->Position().y, 1e-4f);
 }
 
 }  // namespace

@@ -64,7 +64,7 @@ local kettleControls = panel('Kettle controls', [
 ], 64);
 
 // The legend of the six symbols, pinned to the stage's top right corner.
-local legendNames = ['Light', 'Electrical', 'Mechanical', 'Thermal', 'Chemical', 'Dissipated'];
+local legendNames = ['Light', 'Electrical', 'Mechanical', 'Thermal', 'Chemical', 'Heat lost'];
 local legend = kit.canvas('Legend canvas', order=1, children=[
   kit.panel('Legend', kit.rect(size=[316, 120]), color='#0E1730D9', radius=16, blocks=false, children=std.flattenArrays([
     [

@@ -2,11 +2,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
 #include "engine/animation/animator.h"
+#include "engine/render/sprite_renderer.h"
 #include "engine/scene/world.h"
+#include "engine/ui/image.h"
 #include "simulations/physics/magnetic_domains/domains.h"
 #include "simulations/physics/magnetic_domains/magnetization.h"
 #include "tools/play/player.h"
@@ -71,7 +74,7 @@ TEST(MagneticDomains, StrokesLineTheDomainsUpPassByPassAndHeatScramblesThem) {
   EXPECT_TRUE(animatedDuringPass);
   pupil.Checkpoint("magnetized");
 
-  pupil.Tap("Erase (heat)");
+  pupil.Tap("Heat (demagnetize)");
   EXPECT_EQ(CountFlagged(pupil), 0) << "heating clears the alignment at once";
   EXPECT_TRUE(pupil.GetWorld().Find("Burner"));
   EXPECT_FALSE(pupil.GetWorld().Find("Magnet in hand"));
@@ -114,6 +117,35 @@ TEST(MagneticDomains, StoppingInTheMiddleOfAPassEndsTheSpins) {
   auto resting = angles();
   pupil.Frames(3);
   EXPECT_EQ(angles(), resting) << "hiding the magnet ended every spin";
+}
+
+TEST(MagneticDomains, TheChosenModeIsTheOneFilledButton) {
+  Player pupil("MagneticDomains");
+  auto filled = [&](const char* name) {
+    auto* image = pupil.GetWorld().Find(name)->Get<explore::Image>();
+    return image->outlineWidth == 0;
+  };
+  EXPECT_TRUE(filled("Magnetize") && !filled("Erase") && !filled("Stop")) << "the lab opens magnetizing";
+  const char* modes[] = {"Heat (demagnetize)", "Stop", "Magnetize"};
+  const char* buttons[] = {"Erase", "Stop", "Magnetize"};
+  for (int m = 0; m < 3; ++m) {
+    pupil.Tap(modes[m]);
+    for (int b = 0; b < 3; ++b) EXPECT_EQ(filled(buttons[b]), b == m) << modes[m] << ": " << buttons[b];
+  }
+  EXPECT_NE(pupil.GetWorld().Find("Magnetize")->Get<explore::Image>()->color,
+            pupil.GetWorld().Find("Stop")->Get<explore::Image>()->color);
+}
+
+TEST(MagneticDomains, EveryDomainStaysInsideTheBarAtAnyAngle) {
+  Player pupil("MagneticDomains");
+  auto* bar = pupil.GetWorld().Find("Iron bar")->Get<explore::SpriteRenderer>();
+  float halfHeight = bar->size.y / 2;
+  for (auto* d : Domains(pupil)) {
+    auto* arrow = d->Owner().Find("Arrow")->Get<explore::SpriteRenderer>();
+    auto* glow = d->Owner().Find("Glow")->Get<explore::SpriteRenderer>();
+    float reach = std::max(arrow->size.x / 2 * 1.12f, glow->size.x / 2);  // the aligned swell is 1.12
+    EXPECT_LE(std::fabs(d->Owner().LocalPosition().y) + reach, halfHeight) << d->Owner().Name();
+  }
 }
 
 }  // namespace

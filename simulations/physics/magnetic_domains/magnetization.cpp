@@ -10,7 +10,8 @@ namespace PHY12C17MAGNETIZATIONDEMGANETIZATION {
 using explore::Object;
 using explore::Ref;
 
-COMPONENT(MagnetizationDemagnetization, FIELDS(interactBar, magnetization, erase, stop, burner, magnet_in_Hand),
+COMPONENT(MagnetizationDemagnetization,
+          FIELDS(interactBar, magnetization, erase, stop, burner, magnet_in_Hand, modeButtons, chosenColor, otherColor),
           HANDLERS(StopToggle, MagnetizationToggle, EraseToggle),
           REQUIRED(interactBar, magnetization, erase, stop, burner, magnet_in_Hand));
 COMPONENT(MagnetInsideBox, FIELDS(IsAlign), HANDLERS(StartRotate, StartHeat));
@@ -19,6 +20,7 @@ COMPONENT(MagnetInteraction, FIELDS(targetMagnet, fire, domains), HANDLERS(Start
 
 namespace {
 Ref<MagnetizationDemagnetization> instance;
+constexpr float kOutline = 3;  // design pixels round a mode button not chosen
 
 bool Shown(const Ref<Object>& o) { return o && o->Active(); }
 
@@ -32,12 +34,26 @@ void MagnetizationDemagnetization::OnCreate() {
   if (!instance) instance = Ref<MagnetizationDemagnetization>(this);
 }
 
+void MagnetizationDemagnetization::OnStart() { ShowChosen(); }
+
 void MagnetizationDemagnetization::Show(bool magnet, bool flame, bool magnetizing, bool erasing, bool stopped) {
   magnet_in_Hand->SetActive(magnet);
   burner->SetActive(flame);
   magnetization->SetActive(magnetizing);
   erase->SetActive(erasing);
   stop->SetActive(stopped);
+  ShowChosen();
+}
+
+void MagnetizationDemagnetization::ShowChosen() {
+  bool chosen[] = {Shown(magnetization), Shown(erase), Shown(stop)};
+  for (size_t i = 0; i < modeButtons.size() && i < 3; ++i) {
+    if (auto* button = modeButtons[i].Get()) {
+      button->color = chosen[i] ? chosenColor : otherColor;
+      button->outlineWidth = chosen[i] ? 0 : kOutline;
+      button->outlineColor = chosenColor;
+    }
+  }
 }
 
 void MagnetizationDemagnetization::StopToggle() {

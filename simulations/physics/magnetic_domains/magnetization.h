@@ -2,9 +2,11 @@
 // The magnetization lab's components: the mode switch, the bar that feels the magnet and the flame, and the domains.
 #include <vector>
 
+#include "engine/core/math.h"
 #include "engine/scene/component.h"
 #include "engine/scene/routine.h"
 #include "engine/scene/schema.h"
+#include "engine/ui/image.h"
 
 namespace PHY12C17MAGNETIZATIONDEMGANETIZATION {
 
@@ -16,16 +18,21 @@ class MagnetizationDemagnetization : public explore::Component {
   explore::Ref<MagnetInteraction> interactBar;
   explore::Ref<explore::Object> magnetization, erase, stop;  // what belongs to each mode: its caption
   explore::Ref<explore::Object> burner, magnet_in_Hand;
+  // The mode buttons (magnetize, erase, stop): the chosen one is filled, the others drawn as outlines.
+  std::vector<explore::Ref<explore::Image>> modeButtons;
+  explore::Color chosenColor = explore::Color::White(), otherColor = explore::Color::White();
 
   // The switch of the running scene.
   static MagnetizationDemagnetization* INSTANCE();
   void OnCreate() override;
+  void OnStart() override;
   void StopToggle();
   void MagnetizationToggle();
   void EraseToggle();
 
  private:
   void Show(bool magnet, bool flame, bool magnetizing, bool erasing, bool stopped);
+  void ShowChosen();
 };
 
 // One small magnet in the iron: an arrow from its S to its N that the magnet's passes and the flame turn.

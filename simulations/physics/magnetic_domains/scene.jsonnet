@@ -6,7 +6,7 @@ local barSize = [10.4, 2.2];
 // Each pass turns an unaligned domain clockwise by 61 × its speed (60 to 64) degrees at 60 frames a second, so a
 // domain can come to rest along the bar only from near 60, 121, 182, 243 or 304 degrees: start each near one.
 local startAngles = [62, 118, 185, 240, 301, 57, 124, 179, 246, 306, 65, 238];
-local domainAt(i) = [-4.0 + 1.6 * (i % 6), if i < 6 then 0.5 else -0.5];  // within the bar
+local domainAt(i) = [-4.0 + 1.6 * (i % 6), if i < 6 then 0.48 else -0.48];  // within the bar
 
 // A lined-up domain glows and swells a little while the magnet passes; it never turns.
 local alignedClip = {
@@ -30,11 +30,12 @@ local alignedClip = {
 local domain(i) = kit.obj('Domain %d' % (i + 1), at=domainAt(i), rotation=[0, 0, startAngles[i]], children=[
   kit.obj('Glow') + kit.with('SpriteRenderer', {
     sprite: 'art/glow.svg',
-    size: [1.4, 1.4],
+    size: [1.2, 1.2],
     color: '#FFFFFF00',
     sortingOrder: 3,
   }),
-  kit.obj('Arrow') + kit.with('SpriteRenderer', { sprite: 'art/domain.svg', size: [1.2, 0.4], sortingOrder: 4 }),
+  // 1.0 long, swelling to 1.12 times that: turned upright at ±0.48 it stays inside the bar's 2.2.
+  kit.obj('Arrow') + kit.with('SpriteRenderer', { sprite: 'art/domain.svg', size: [1.0, 0.34], sortingOrder: 4 }),
 ]) + kit.with('MagnetInsideBox')
   + kit.with('Animator', { enabled: false, state: 'aligned', restoreOnDisable: true, clips: [alignedClip] });
 
@@ -112,6 +113,9 @@ local caption(name, text, active) = kit.text(name, text, kit.rect(size=[252, 150
       stop: kit.ref('Stop caption'),
       burner: kit.ref('Burner'),
       magnet_in_Hand: kit.ref('Magnet in hand'),
+      modeButtons: [kit.ref('Magnetize'), kit.ref('Erase'), kit.ref('Stop')],
+      chosenColor: kit.theme.subject.physics,
+      otherColor: kit.theme.muted,
     }),
   ],
   labels=[
@@ -122,7 +126,7 @@ local caption(name, text, active) = kit.text(name, text, kit.rect(size=[252, 150
   controls=[
     kit.button('Magnetize', 'Magnetize', kit.rect(size=[252, 64]), onClick=[kit.call('Modes', 'MagnetizationToggle')],
                color=kit.theme.subject.physics),
-    kit.button('Erase', 'Erase (heat)', kit.rect(size=[252, 64]), onClick=[kit.call('Modes', 'EraseToggle')],
+    kit.button('Erase', 'Heat (demagnetize)', kit.rect(size=[252, 64]), onClick=[kit.call('Modes', 'EraseToggle')],
                color=kit.theme.subject.physics),
     kit.button('Stop', 'Stop', kit.rect(size=[252, 64]), onClick=[kit.call('Modes', 'StopToggle')],
                color=kit.theme.subject.physics),
