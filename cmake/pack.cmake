@@ -22,7 +22,7 @@ function(_explore_pack_item item_file out_var)
     COMMAND explore-pack item --root "${PROJECT_SOURCE_DIR}" --item "${item_dir}" --out "${bundle}"
             --depfile "${depfile}" --art-sets "${EXPLORE_ART_SETS}" --rsvg-convert "${RSVG_CONVERT}"
             --pngquant "${PNGQUANT}" --advpng "${ADVPNG}" --sox "${SOX}" --ffmpeg "${FFMPEG}"
-    DEPENDS explore-pack "${item_file}"
+    DEPENDS "${EXPLORE_PACK_SCHEMAS}" ${EXPLORE_PACKER_SOURCES} "${item_file}"
     DEPFILE "${depfile}"
     COMMENT "Packing ${relative}"
     VERBATIM)
@@ -34,6 +34,19 @@ endfunction()
 # from static objects, which the linker would drop without WHOLE_ARCHIVE.
 function(explore_pack_store)
   explore_link_components(explore-pack)
+  # What a bundle depends on besides its own files: the schemas its scene is checked against, and the packer's own
+  # code. The packer itself is only needed to exist (the store target depends on it), so a lesson's code change,
+  # which relinks the packer, repacks nothing unless it changes a schema.
+  set(EXPLORE_PACK_SCHEMAS "${CMAKE_BINARY_DIR}/pack/schemas.txt")
+  file(GLOB EXPLORE_PACKER_SOURCES CONFIGURE_DEPENDS "${PROJECT_SOURCE_DIR}/tools/pack/*.cpp"
+       "${PROJECT_SOURCE_DIR}/tools/pack/*.h")
+  list(FILTER EXPLORE_PACKER_SOURCES EXCLUDE REGEX "_test\\.cpp$")
+  add_custom_command(
+    OUTPUT "${EXPLORE_PACK_SCHEMAS}"
+    COMMAND explore-pack schemas --out "${EXPLORE_PACK_SCHEMAS}"
+    DEPENDS explore-pack
+    COMMENT "Reading the components' schemas"
+    VERBATIM)
   file(GLOB lesson_items CONFIGURE_DEPENDS "${PROJECT_SOURCE_DIR}/simulations/*/*/item.jsonnet")
   file(GLOB built_in_items CONFIGURE_DEPENDS "${PROJECT_SOURCE_DIR}/shell/scenes/*/item.jsonnet")
   list(SORT lesson_items)
@@ -70,10 +83,11 @@ function(explore_pack_store)
             --catalog-version "${EXPLORE_CATALOG_VERSION}" --android-version "${EXPLORE_ANDROID_VERSION}"
             --ios-version "${EXPLORE_ANDROID_VERSION}" ${url_args} ${bundle_args} --models "${models_list}"
     COMMAND ${CMAKE_COMMAND} -E touch "${stamp}"
-    DEPENDS explore-pack ${bundles} "${models_list}"
+    DEPENDS ${bundles} "${models_list}" ${EXPLORE_PACKER_SOURCES}
     COMMENT "Writing the content store"
     VERBATIM)
   add_custom_target(store ALL DEPENDS "${stamp}")
+  add_dependencies(store explore-pack)
   if(TARGET local_store_public)
     add_dependencies(store local_store_public)
   endif()

@@ -3,9 +3,14 @@
 //   explore-pack item  --root R --item DIR --out FILE.bundle [--depfile FILE] [--art-sets DIR] [--rsvg-convert P]
 //                      [--pngquant P] [--advpng P] [--sox P] [--ffmpeg P]
 //   explore-pack store --out DIR [--mode Dev] [--catalog-version 1] [--bundle FILE]... [--built-in FILE]...
+//   explore-pack schemas --out FILE    every component's schema as text, the file replaced only when it changes
 #include <CLI/CLI.hpp>
+#include <fstream>
+#include <sstream>
+#include <string>
 
 #include "engine/core/log.h"
+#include "engine/scene/schema.h"
 #include "engine/scene/validate.h"
 #include "tools/pack/item_packer.h"
 #include "tools/pack/pack_error.h"
@@ -41,7 +46,25 @@ int main(int argc, char** argv) {
   storeCommand->add_option("--built-in", store.builtIn, "A bundle of a scene the program carries");
   storeCommand->add_option("--models", store.models, "The list of teaching models (Jsonnet)");
 
+  // Bundles depend on the schemas the packer checks scenes against, not on the packer's own binary: a change to a
+  // lesson's code relinks the packer, but repacks only the scenes whose components' fields or handlers changed.
+  std::string schemasFile;
+  CLI::App* schemasCommand = app.add_subcommand("schemas", "Write every component's schema, if it changed");
+  schemasCommand->add_option("--out", schemasFile, "Text file of the schemas")->required();
+
   CLI11_PARSE(app, argc, argv);
+  if (*schemasCommand) {
+    std::ostringstream text;
+    for (const explore::ComponentType* type : explore::schema::All()) {
+      text << type->name << " order " << type->order << "\n";
+      for (auto& f : type->fields) text << "  field " << f.name << ": " << f.kind.Describe() << "\n";
+      for (auto& h : type->handlers) text << "  handler " << h.name << "(" << h.arg << ")\n";
+    }
+    std::ifstream in(schemasFile);
+    std::string before((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    if (before != text.str()) std::ofstream(schemasFile) << text.str();
+    return 0;
+  }
   // Every component library is linked in, so the schema registry knows each type a scene may name.
   item.validator = &explore::ValidateSceneDocument;
   try {
