@@ -31,9 +31,11 @@ local theme = import 'theme.libsonnet';
   // Fills the parent, inset on every side.
   fill(inset=0):: $.rect([0, 0], [1, 1], [0.5, 0.5], [0, 0], [-2 * inset, -2 * inset]),
 
-  // `reference` is the design size the canvas scales from; the kit's frame gives `theme.narrowest`, so its bars,
-  // cards and dialogs keep their sizes on every screen from 4:3 to 20:9 and only their anchored places move.
-  canvas(name, children, order=0, modal=false, active=true, reference=theme.narrowest)::
+  // `reference` is the design size the canvas scales from. The kit's frame gives `theme.narrowest`, so its bars,
+  // cards and dialogs keep their sizes on every screen from 4:3 to 20:9 and only their anchored places move. A
+  // lesson's own canvas keeps the 1280×720 design, shrunk to fit a narrower screen, until its board is laid out to
+  // reflow into 960 pixels; then it passes `reference=theme.narrowest` too.
+  canvas(name, children, order=0, modal=false, active=true, reference=null)::
     $.obj(name, children=children, active=active)
     + $.with('Canvas', { sortOrder: order, modal: modal }
                        + (if reference == null then {} else { referenceResolution: reference })),

@@ -12,36 +12,51 @@ namespace explore {
 
 inline constexpr std::string_view kScreensFallingShort[] = {
     "AcGenerator",
+    "AngularMomentumConservation",
     "BarMagnetField",
+    "CircularMotion",
     "CommunicationModes",
+    "ComputerArithmetic",
+    "DatabaseDesignProcess",
+    "DevelopmentLifeCycleOrder",
     "DevelopmentLifeCycleSubmit",
+    "DragToSlotSample",
+    "ElasticCollision",
     "ElectricFieldLines",
+    "EnergyConversionChain",
     "EnglishCrossword",
+    "EquilibriumOfTorques",
     "FallingOperators",
     "FaradaysLaw",
     "HamdMatching",
+    "ImpactAndNonImpactPrinters",
+    "InputAndOutputDevices",
     "LogicGateSwitches",
     "MemoryHierarchy",
+    "NetworkLayersOrder",
     "NetworkTopologyBuilder",
     "OperatorPrecedence",
     "PoemClawSorter",
     "ProjectileMotion",
+    "PunctuationLevels",
     "PunctuationSnake",
     "PushLoadedBox",
     "ReadingFillInTheBlanks",
     "RelationalAndLogicalOperators",
+    "SignificantFiguresQuiz",
     "TorricelliWaterTank",
     "TransistorFlow",
     "TugOfWar",
     "TypesOfFiles",
     "TypesOfVirus",
     "UrduCrossword",
+    "VectorAddition",
 };
 
 // Items whose first screen passes but a later one, reached in their play-throughs, does not.
 inline constexpr std::string_view kLaterScreensFallingShort[] = {
-    "CircularMotion", "ComputerArithmetic", "DevelopmentLifeCycleOrder",
-    "FamilyWords",    "NetworkLayersOrder", "NewtonsCannon",
+    "FamilyWords",
+    "NewtonsCannon",
 };
 
 inline bool ScreensFallShort(std::string_view key) {

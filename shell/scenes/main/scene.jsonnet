@@ -92,7 +92,7 @@ local itemCard = kit.obj('Item card', children=[
         simulationPanel: kit.ref('Browser/Main canvas/Items'),
         mainCanvas: kit.ref('Browser/Main canvas'),
       }),
-      kit.canvas('Main canvas', active=false, children=[
+      kit.canvas('Main canvas', active=false, reference=kit.theme.narrowest, children=[
         kit.panel('Paper', kit.fill(), color=theme.paper, radius=0, blocks=false),
         kit.obj('Bar', children=[
           kit.panel('Logo', kit.rect([0, 0.5], [0, 0.5], [0, 0.5], [0, 0], [64, 64]), color=theme.subject.computing,

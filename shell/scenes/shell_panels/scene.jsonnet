@@ -14,7 +14,7 @@ local secondaryButton(name, text, layout) = kit.button(name, text, layout, color
     // stored text that does not read, and writes the record when the application quits.
     kit.obj('Game data') + kit.with('PersistentDataManager', {}),
 
-    kit.canvas('Update', order=30, active=false, children=[
+    kit.canvas('Update', order=30, active=false, reference=kit.theme.narrowest, children=[
       kit.panel('Card', kit.rect([0.5, 0], [0.5, 0], [0.5, 0], [0, 24], [640, 104]), children=[
         kit.text('Title', 'A new version is ready', kit.rect([0, 1], [1, 1], [0, 1], [32, -20], [-280, 34]),
                  style='bold', wrap=false),
@@ -24,7 +24,7 @@ local secondaryButton(name, text, layout) = kit.button(name, text, layout, color
       ]),
     ]),
 
-    kit.canvas('Notification', order=40, active=false, children=[
+    kit.canvas('Notification', order=40, active=false, reference=kit.theme.narrowest, children=[
       kit.obj('Banner', children=[
         kit.panel('Card', kit.fill(16), color=theme.ink, radius=theme.corner, blocks=false, children=[
           kit.text('Text', '', kit.fill(24), color='#FFFFFF', align='center', wrap=true),
@@ -32,7 +32,7 @@ local secondaryButton(name, text, layout) = kit.button(name, text, layout, color
       ]) + kit.rect([0.5, 0], [0.5, 0], [0.5, 0], [0, -200], [640, 120]),
     ]),
 
-    kit.canvas('Progress', order=50, modal=true, active=false, children=[
+    kit.canvas('Progress', order=50, modal=true, active=false, reference=kit.theme.narrowest, children=[
       kit.panel('Dim', kit.fill(), color=theme.dim, radius=0),
       card('Card', [600, 264], [
         kit.text('Status', 'Loading...', kit.rect([0, 1], [1, 1], [0.5, 1], [0, -32], [-64, 40]),
@@ -51,7 +51,7 @@ local secondaryButton(name, text, layout) = kit.button(name, text, layout, color
       ]),
     ]),
 
-    kit.canvas('Loading', order=60, modal=true, active=false, children=[
+    kit.canvas('Loading', order=60, modal=true, active=false, reference=kit.theme.narrowest, children=[
       kit.panel('Paper', kit.fill(), color=theme.paper, radius=0),
       card('Card', [360, 160], [
         kit.obj('Dots', children=[
@@ -64,7 +64,7 @@ local secondaryButton(name, text, layout) = kit.button(name, text, layout, color
       ]),
     ]),
 
-    kit.canvas('Failure', order=70, modal=true, active=false, children=[
+    kit.canvas('Failure', order=70, modal=true, active=false, reference=kit.theme.narrowest, children=[
       kit.panel('Dim', kit.fill(), color=theme.dim, radius=0),
       card('Card', [640, 320], [
         kit.panel('Mark', kit.rect([0.5, 1], [0.5, 1], [0.5, 1], [0, -28], [56, 56]), color=theme.wrong, radius=28,
