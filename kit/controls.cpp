@@ -17,10 +17,7 @@ std::string ReadoutText(float value, int decimals, const std::string& unit) {
 void ValueReadout::OnStart() {
   if (!slider) return;
   Show(slider->Value());
-  Ref<ValueReadout> self(this);
-  slider->onChange.Add([self](float v) {
-    if (auto* r = self.Get()) r->Show(v);
-  });
+  Listen(slider->onChange, [this](float v) { Show(v); });
 }
 
 void ValueReadout::Show(float value) {
@@ -29,9 +26,8 @@ void ValueReadout::Show(float value) {
 
 void WhenChosen::OnStart() {
   if (!toggle) return;
-  Ref<WhenChosen> self(this);
-  toggle->onChange.Add([self](bool on) {
-    if (auto* w = self.Get(); w && on) w->onChosen.Invoke();
+  Listen(toggle->onChange, [this](bool on) {
+    if (on) onChosen.Invoke();
   });
 }
 

@@ -15,7 +15,8 @@ local topBar(title, hint, extras, portrait=false, rtl=false) =
   local rowWidth = std.foldl(function(sum, e) sum + itemWidth(e), extras, 0);
   local buttonsWidth = 2 * itemWidth({});
   local rowTotal = buttonsWidth + (if portrait then 0 else rowWidth);
-  local titleInset = if portrait then buttonsWidth + margin + 92 + 8 else rowTotal + 2 * margin + 8;
+  // The title and hint start 92 from the edge, past Leave, and stop 8 short of the buttons and chips.
+  local titleInset = 92 + margin + 8 + (if portrait then buttonsWidth else rowTotal);
   local start = if rtl then 1 else 0, end = 1 - start;
   local inward(x) = if rtl then -x else x;
   local row(name, children, width, y) = ui.obj(name, children=children)
@@ -49,8 +50,9 @@ local helpDialog(help, portrait=false, rtl=false, heading='How it works', button
   ui.canvas('Help card', order=20, modal=true, active=false, reference=theme.narrowest, children=[
   ui.panel('Dim', ui.fill(), color=theme.dim, radius=0),
   ui.panel('Card', ui.rect(size=if portrait then [640, 640] else [720, 520]), children=[
-    ui.text('Heading', heading, ui.rect([0, 1], [1, 1], [0.5, 1], [0, -32], [-64, 40]),
-            size=theme.type.title, style='bold'),
+    // An Urdu heading is set in Nastaliq, in a taller line.
+    ui.text('Heading', heading, ui.rect([0, 1], [1, 1], [0.5, 1], [0, if rtl then -20 else -32], [-64, if rtl then 60 else 40]),
+            size=if rtl then theme.type.nastaliq else theme.type.title, style='bold', wrap=false),
     ui.text('Body', help, ui.rect([0, 0], [1, 1], [0.5, 0], [0, 120], [-64, -208]), size=theme.type.body,
             align=if rtl then 'right' else 'left'),
     ui.button('Got it', button, ui.rect([0.5, 0], [0.5, 0], [0.5, 0], [0, 32], [200, 64]),
@@ -108,13 +110,15 @@ local lesson(children) = ui.obj('Lesson', children=children)
   // A game: its own backdrop and play area, chips in the top bar, and the kit's dialogs.
   // `pieces` are canvases drawn above the board and below the top bar: the cards that move, the game's own buttons.
   // In portrait, give a `stageSize` that is taller than wide, such as [9, 16].
+  // A board laid out to fit 960 pixels gives `boardReference=theme.narrowest` and keeps its sizes on every shape.
   game(title, hint, help, board=[], world=[], chips=[], pieces=[], dialogs=[], stageSize=[16, 9],
-       background=theme.paper, portrait=false, rtl=false, helpHeading='How it works', helpButton='Got it'):: {
+       background=theme.paper, portrait=false, rtl=false, helpHeading='How it works', helpButton='Got it',
+       boardReference=null):: {
     objects: [
       ui.obj('Main Camera', at=[0, 0, -10], tag='MainCamera')
       + ui.with('Camera', { stage: stageSize, background: background }),
       ui.obj('World', children=world),
-      ui.canvas('Backdrop', order=-10, children=[
+      ui.canvas('Backdrop', order=-10, reference=boardReference, children=[
         ui.panel('Paper', ui.fill(), color=background, radius=0, blocks=false),
       ] + board),
       lesson(pieces + [topBar(title, hint, chips, portrait, rtl)] + dialogs

@@ -51,7 +51,7 @@ TEST_F(NumberPadTest, KeysTypeIntoTheFieldChosenLastAndDoneEndsItsEdit) {
   Key("2");
   EXPECT_EQ(first->Text(), "2") << "the first field until another is chosen";
   Strings ends;
-  second->onEndEdit.Add([&](const std::string& t) { ends.push_back(t); });
+  Subscription listening1 = second->onEndEdit.Subscribe([&](const std::string& t) { ends.push_back(t); });
   Tap(Px({-400, -100}));
   for (const char* k : {"-", "2", ".", "5", "."}) Key(k);
   EXPECT_EQ(second->Text(), "-2.5") << "minus only first, one point";

@@ -76,7 +76,7 @@ AddressableManager& AddressableManager::Create(World& world, ShellSettings setti
       });
   manager.ShareWithScreens();
   // Back on the first scene after a lesson, the browser shows again (start-up shows it the first time).
-  world.sceneLoaded.Add([&world] {
+  manager.backOnFirstScene_ = world.sceneLoaded.Subscribe([&world] {
     AddressableManager* m = Instance();
     if (m && world.SceneName() == kFirstScene && !m->StartingUp() && m->services_.showMainCanvas)
       m->services_.showMainCanvas();

@@ -147,6 +147,7 @@ class AddressableManager : public Component {
 
   ShellSettings settings_;
   ShellPlatform services_;
+  Subscription backOnFirstScene_;
   std::unique_ptr<HostMessages> host_;
   ShellPanels panels_;
   bool isFirstTime_ = true;

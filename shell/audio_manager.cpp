@@ -7,8 +7,7 @@ namespace explore {
 COMPONENT(AudioManager, FIELDS(sounds));
 
 void AudioManager::OnCreate() {
-  Singleton::OnCreate();
-  if (instance.Get() != this) return;  // a duplicate, gone at the end of the frame
+  if (!Register()) return;  // a duplicate, gone at the end of the frame
   AddSources(Owner(), sounds);
 }
 

@@ -1,5 +1,5 @@
 #pragma once
-// The scene's sound bank: lessons play effects and music by name through AudioManager::instance.
+// The scene's sound bank: lessons play effects and music by name through AudioManager::Instance().
 //
 // One bank per scene that plays sounds; a second bank in the scene destroys its whole object. It is not kept
 // across scenes: the next scene's bank registers itself. Names match exactly. Volume and mute reach the sources of
@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "engine/audio/audio_source.h"
-#include "shell/singleton.h"
+#include "engine/scene/single_instance.h"
 
 namespace explore {
 
@@ -23,10 +23,8 @@ struct Sound {
 };
 RECORD(Sound, name, clip, volume, pitch, loop, isMusic);
 
-class AudioManager : public Singleton<AudioManager> {
+class AudioManager : public SingleInstance<AudioManager> {
  public:
-  static inline Ref<AudioManager>& instance = Instance;
-
   std::vector<Sound> sounds;
 
   // Plays the named sound from its beginning; a sound already playing restarts.

@@ -6,14 +6,14 @@
 #include <cstdint>
 #include <string>
 
-#include "shell/singleton.h"
+#include "engine/scene/single_instance.h"
 
 namespace explore {
 
 // Bytes as megabytes of 1,048,576 bytes, rounded to two places.
 float BytesToMegabytes(std::uint64_t bytes);
 
-class FileManager : public Singleton<FileManager> {
+class FileManager : public SingleInstance<FileManager> {
  public:
   float totalCacheSizeLimitInMbs = 0;
   float currentCacheSizeInMbs = 0;

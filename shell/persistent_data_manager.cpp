@@ -9,11 +9,11 @@ namespace explore {
 COMPONENT(PersistentDataManager);
 
 void PersistentDataManager::OnStart() {
-  if (instance.Get() == this) LoadGameData();
+  if (Instance() == this) LoadGameData();
 }
 
 void PersistentDataManager::OnQuit() {
-  if (instance.Get() == this && loaded_) SaveGameData();
+  if (Instance() == this && loaded_) SaveGameData();
 }
 
 void PersistentDataManager::LoadGameData() {

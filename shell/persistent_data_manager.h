@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "engine/core/record.h"
-#include "shell/singleton.h"
+#include "engine/scene/single_instance.h"
 
 namespace explore {
 
@@ -25,7 +25,7 @@ RECORD(GameData, highestScore, selectedCharacter, selectedEnvironment, purchased
        totalVotes);
 }  // namespace Utility
 
-class PersistentDataManager : public SingletonDontDestroy<PersistentDataManager> {
+class PersistentDataManager : public SingleInstance<PersistentDataManager, InstanceRule::kKeepAcrossScenes> {
  public:
   static constexpr const char* kKey = "GameData";
 

@@ -43,7 +43,7 @@ TEST_F(GameDataStore, FirstRunWritesTheNewRecordAtQuit) {
   EXPECT_TRUE(Logged(LogLevel::Info, "No GameData Found"));
   world.Quit();
   EXPECT_EQ(prefs.GetString("GameData"), kNewRecord);
-  EXPECT_EQ(PersistentDataManager::instance->gameDataString, kNewRecord);
+  EXPECT_EQ(PersistentDataManager::Instance()->gameDataString, kNewRecord);
   EXPECT_EQ(prefs.saves, 1);
 }
 
@@ -51,7 +51,7 @@ TEST_F(GameDataStore, AStoredRecordIsLoadedAndWrittenBackWithChanges) {
   prefs.SetString("GameData", R"({"highestScore":120,"purchasedCharacter":[0,3],"unknown":true})");
   Load();
   world.Frame(0.01f);
-  auto& manager = *PersistentDataManager::instance;
+  auto& manager = *PersistentDataManager::Instance();
   EXPECT_EQ(manager.gameData.highestScore, 120);
   EXPECT_EQ(manager.gameData.purchasedCharacter, (std::vector<int>{0, 3}));
   EXPECT_EQ(manager.gameData.purchasedEnvironment, std::vector<int>{0});
@@ -93,7 +93,7 @@ TEST(GameDataOnPreferences, AQuitWritesTheRecordToThePreferencesFileAndTheNextRu
     World world;
     ASSERT_TRUE(world.LoadNow({"scene", *Json::Parse(kScene), nullptr}));
     world.Frame(0.01f);
-    PersistentDataManager::instance->gameData.highestScore = 77;
+    PersistentDataManager::Instance()->gameData.highestScore = 77;
     world.Quit();
     KeyValueStore::SetCurrent(nullptr);
   }

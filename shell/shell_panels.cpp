@@ -20,10 +20,12 @@ Ref<Object> PartObject(Object& root, const char* path) {
   return o ? Ref<Object>(o) : Ref<Object>();
 }
 
-void Replace(const Ref<Button>& button, std::function<void()> action) {
+// The button's one action from now on, held as long as the panels live.
+void Replace(const Ref<Button>& button, std::function<void()> action, Subscription& held) {
+  held.End();
   if (Button* b = button.Get()) {
     b->onClick.RemoveAll();
-    if (action) b->onClick.Add(std::move(action));
+    if (action) held = b->onClick.Subscribe(std::move(action));
   }
 }
 }  // namespace
@@ -66,13 +68,13 @@ std::string ShellPanels::FailureText() const {
 }
 
 void ShellPanels::OnFailureButtons(std::function<void()> retry, std::function<void()> exit) {
-  Replace(retryButton, std::move(retry));
-  Replace(exitButton, std::move(exit));
+  Replace(retryButton, std::move(retry), retryClick_);
+  Replace(exitButton, std::move(exit), exitClick_);
 }
 
-void ShellPanels::OnUpdate(std::function<void()> action) { Replace(updateButton, std::move(action)); }
+void ShellPanels::OnUpdate(std::function<void()> action) { Replace(updateButton, std::move(action), updateClick_); }
 
-void ShellPanels::OnCancel(std::function<void()> action) { Replace(cancelButton, std::move(action)); }
+void ShellPanels::OnCancel(std::function<void()> action) { Replace(cancelButton, std::move(action), cancelClick_); }
 
 void ShellPanels::SetProgress(const std::string& status, const std::string* sizeText, float percent) {
   if (Label* l = progressStatus.Get()) l->SetText(status);

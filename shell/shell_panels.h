@@ -5,6 +5,7 @@
 #include <functional>
 #include <string>
 
+#include "engine/core/event.h"
 #include "engine/core/handle.h"
 #include "engine/scene/object.h"
 
@@ -59,6 +60,7 @@ class ShellPanels {
   Ref<Button> retryButton, exitButton, updateButton, cancelButton;
   Ref<Image> progressFill;
   Ref<RectLayout> banner;
+  Subscription retryClick_, exitClick_, updateClick_, cancelClick_;
 };
 
 }  // namespace explore

@@ -22,11 +22,10 @@ class SoundBankTest : public ::testing::Test {
       assets->AddSound(clip);
     }
     sink = Log::AddSink([this](const LogLine& l) { log.push_back(l.text); });
-    unknown = AudioSystem::UnknownSoundNamed().Add([this](const std::string& n) { unknownNames.push_back(n); });
+    unknown = AudioSystem::UnknownSoundNamed().Subscribe([this](const std::string& n) { unknownNames.push_back(n); });
   }
   ~SoundBankTest() override {
     Log::RemoveSink(sink);
-    AudioSystem::UnknownSoundNamed().Remove(unknown);
     world.RemoveSystem(&audio);
   }
   void Load(const std::string& objects) {
@@ -34,7 +33,7 @@ class SoundBankTest : public ::testing::Test {
     ASSERT_TRUE(world.LoadNow({"bank", *Json::Parse(R"({"objects":)" + objects + "}"), assets}, &error)) << error;
   }
   AudioSource& SourceOf(const std::string& name) {
-    for (auto& s : AudioManager::instance->sounds)
+    for (auto& s : AudioManager::Instance()->sounds)
       if (s.name == name) return *s.source;
     throw std::runtime_error("no sound " + name);
   }
@@ -43,7 +42,8 @@ class SoundBankTest : public ::testing::Test {
   World world;
   std::shared_ptr<AssetStore> assets = std::make_shared<AssetStore>();
   Strings log, unknownNames;
-  int sink = 0, unknown = 0;
+  int sink = 0;
+  Subscription unknown;
 };
 
 constexpr const char* kBank = R"([{"name":"Sounds","components":[{"type":"AudioManager","sounds":[
@@ -54,7 +54,7 @@ constexpr const char* kBank = R"([{"name":"Sounds","components":[{"type":"AudioM
 
 TEST_F(SoundBankTest, PlaysTheFirstSoundOfAnExactNameFromItsBeginning) {
   Load(kBank);
-  auto& bank = *AudioManager::instance;
+  auto& bank = *AudioManager::Instance();
   EXPECT_EQ(SourceOf("BG").pitch, 1.5f);
   EXPECT_TRUE(SourceOf("BG").loop);
   EXPECT_EQ(SourceOf("Click").volume, 0.8f);
@@ -70,7 +70,7 @@ TEST_F(SoundBankTest, PlaysTheFirstSoundOfAnExactNameFromItsBeginning) {
 
 TEST_F(SoundBankTest, AMissingNameLogsItAndChangesNothing) {
   Load(kBank);
-  auto& bank = *AudioManager::instance;
+  auto& bank = *AudioManager::Instance();
   bank.Play("Drag");
   ASSERT_TRUE(bank.LastFound());
   bank.Play("click");
@@ -85,7 +85,7 @@ TEST_F(SoundBankTest, AMissingNameLogsItAndChangesNothing) {
 
 TEST_F(SoundBankTest, VolumeAndMuteReachOnlyTheirKind) {
   Load(kBank);
-  auto& bank = *AudioManager::instance;
+  auto& bank = *AudioManager::Instance();
   bank.MuteMusicVolume(true);
   bank.Play("BG");
   bank.Play("Drag");
@@ -111,13 +111,13 @@ TEST_F(SoundBankTest, VolumeAndMuteReachOnlyTheirKind) {
 TEST_F(SoundBankTest, ASecondBankGoesAndTheNextSceneBankRegisters) {
   Load(R"([{"name":"First","components":[{"type":"AudioManager","sounds":[{"name":"Click","clip":"click"}]}]},
            {"name":"Second","components":[{"type":"AudioManager","sounds":[{"name":"Click","clip":"click2"}]}]}])");
-  EXPECT_EQ(&AudioManager::instance->Owner(), world.Find("First"));
+  EXPECT_EQ(&AudioManager::Instance()->Owner(), world.Find("First"));
   world.Frame(0.01f);
   EXPECT_FALSE(world.Find("Second"));
   Load(R"([{"name":"Next","components":[{"type":"AudioManager","sounds":[{"name":"Click","clip":"click2"}]}]}])");
-  ASSERT_TRUE(AudioManager::instance);
-  EXPECT_EQ(&AudioManager::instance->Owner(), world.Find("Next"));
-  AudioManager::instance->Play("Click");
+  ASSERT_TRUE(AudioManager::Instance());
+  EXPECT_EQ(&AudioManager::Instance()->Owner(), world.Find("Next"));
+  AudioManager::Instance()->Play("Click");
   EXPECT_EQ(mixer.PlayedSounds(), Strings{"click2"});
 }
 
@@ -130,7 +130,7 @@ constexpr const char* kUtilityBank = R"([{"name":"Sounds","components":[{"type":
 TEST_F(SoundBankTest, SecondBankPlaysIgnoringCaseButStopsOnlyExactly) {
   Load(kUtilityBank);
   world.Frame(0.01f);  // its sources are made when it starts
-  auto& bank = *Utility::AudioManager::Instance;
+  auto& bank = *Utility::AudioManager::Instance();
   bank.Play("click");
   EXPECT_EQ(mixer.PlayedSounds(), Strings{"click"}) << "the first of two names that differ only in case";
   bank.Stop("click");
@@ -144,7 +144,7 @@ TEST_F(SoundBankTest, SecondBankPlaysIgnoringCaseButStopsOnlyExactly) {
 TEST_F(SoundBankTest, SecondBankMutingEffectsSilencesEverySourceOfTheScene) {
   Load(kUtilityBank);
   world.Frame(0.01f);
-  auto& bank = *Utility::AudioManager::Instance;
+  auto& bank = *Utility::AudioManager::Instance();
   auto& other = *world.Find("Other")->Get<AudioSource>();
   auto& theme = *bank.sounds[2].source;
   bank.MuteMusicVolume(true);

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "engine/audio/audio_source.h"
-#include "shell/singleton.h"
+#include "engine/scene/single_instance.h"
 
 namespace explore::Utility {
 
@@ -20,7 +20,7 @@ struct Sound {
 };
 RECORD(Sound, name, clip, volume, loop, isMusic);
 
-class AudioManager : public Singleton<AudioManager> {
+class AudioManager : public SingleInstance<AudioManager> {
  public:
   bool isMusicMute = false;  // last states asked for; nothing reads them back
   bool isSoundMute = false;

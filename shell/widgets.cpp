@@ -32,7 +32,7 @@ bool IsBlank(const std::string& text) { return text.find_first_not_of(" \t\r\n")
 
 void ExitScene::OnStart() {
   exitBtn = Ref<Button>(Owner().Get<Button>());
-  if (Button* button = exitBtn.Get()) button->onClick.Add([] { CallIfSet(Services().exit); });
+  if (Button* button = exitBtn.Get()) Listen(button->onClick, [] { CallIfSet(Services().exit); });
 }
 
 void LoadSimulationButtonItem::OnStart() {
@@ -58,7 +58,7 @@ void Initialize3DModelViewer::OnStart() {
 }
 
 void AccessContainer::OnStart() {
-  if (Button* button = _submitBtn.Get()) button->onClick.Add([this] { CheckIsValidKey(); });
+  if (Button* button = _submitBtn.Get()) Listen(button->onClick, [this] { CheckIsValidKey(); });
 }
 
 void AccessContainer::CheckIsValidKey() {

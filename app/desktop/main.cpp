@@ -185,17 +185,18 @@ int main(int argc, char** argv) {
   };
   services.cacheFolders = [&] { return cache.Folders(); };
   services.showMainCanvas = [] {
-    if (auto* handler = explore::ExploreByZUF::UIHandler::Instance.Get()) handler->ShowMainCanvas();
+    if (auto* handler = explore::ExploreByZUF::UIHandler::Instance()) handler->ShowMainCanvas();
   };
   services.loadServerController = [] {
-    if (auto* server = explore::ExploreByZUF::ServerController::Instance.Get()) server->LoadServerController();
+    if (auto* server = explore::ExploreByZUF::ServerController::Instance()) server->LoadServerController();
   };
   // The first scene holds the catalogue browser; the shell starts over it.
   if (auto first = builtIn.Find("Main")) world.LoadNow(*first);
   auto& manager = explore::AddressableManager::Create(world, shell, services);
+  explore::Subscription launchAfterStartup;
   if (!item.empty()) {
     manager.PrepareLaunch(item);
-    manager.startupEnded.Add([&manager, item, launched = false](bool) mutable {
+    launchAfterStartup = manager.startupEnded.Subscribe([&manager, item, launched = false](bool) mutable {
       if (launched) return;
       launched = true;
       manager.LoadData(explore::SimulationItemJson(item));
@@ -247,7 +248,7 @@ int main(int argc, char** argv) {
   // decodes and uploads its pictures).
   int openingFrame = -1;
   std::optional<std::pair<int, Clock::time_point>> lessonOpened;
-  manager.launchEnded.Add([&](const std::string&, bool loaded) {
+  explore::Subscription openingHeard = manager.launchEnded.Subscribe([&](const std::string&, bool loaded) {
     if (loaded && openingFrame < 0) openingFrame = frame;
   });
   for (; running && !world.QuitRequested() && (frames == 0 || frame < frames); ++frame) {

@@ -103,6 +103,12 @@ Vec3 Camera::WorldToScreen(Vec3 world) const {
   return {r.x + (ndc.x + 1) / 2 * r.width, r.y + (ndc.y + 1) / 2 * r.height, distance};
 }
 
+Vec3 Camera::ScreenToStage(Vec2 screen, float planeZ) const {
+  Vec3 p = ScreenToWorld({screen.x, screen.y, planeZ - Owner().Position().z});
+  p.z = planeZ;
+  return p;
+}
+
 Camera::Ray Camera::ScreenRay(Vec2 screen) const {
   Rect r = ViewportPixels();
   float nx = r.width > 0 ? (screen.x - r.x) / r.width * 2 - 1 : 0;

@@ -33,6 +33,9 @@ class Camera : public Component {
   // Screen pixels from the bottom left (z: distance from the camera) to world, and back.
   Vec3 ScreenToWorld(Vec3 screen) const;
   Vec3 WorldToScreen(Vec3 world) const;
+  // The point of the stage plane z = planeZ under a screen point (a pointer dragging apparatus, or a canvas element
+  // dropped on the stage), for a camera looking along the stage's axis as every flat lab's does.
+  Vec3 ScreenToStage(Vec2 screen, float planeZ = 0) const;
   struct Ray {
     Vec3 origin, direction;
   };

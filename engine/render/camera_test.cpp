@@ -95,6 +95,14 @@ TEST(StageCamera, ScreenAndWorldConvertBothWaysAndRaysGoIntoTheScene) {
   Vec3 back = cam.WorldToScreen(cam.ScreenToWorld({100, 500, 10}));
   EXPECT_NEAR(back.x, 100, 1e-2f);
   EXPECT_NEAR(back.y, 500, 1e-2f);
+  // A pointer on the stage lands on its plane, wherever that plane stands from the camera.
+  for (float planeZ : {0.0f, 3.0f}) {
+    Vec3 onStage = cam.ScreenToStage({100, 500}, planeZ);
+    EXPECT_EQ(onStage.z, planeZ);
+    Vec3 seen = cam.WorldToScreen(onStage);
+    EXPECT_NEAR(seen.x, 100, 1e-2f);
+    EXPECT_NEAR(seen.y, 500, 1e-2f);
+  }
 }
 
 // A lab's apparatus stays inside the stage card: a line cut by its edge is named, one parked wholly outside is not.

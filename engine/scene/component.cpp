@@ -30,6 +30,20 @@ void Component::SetEnabled(bool enabled) {
   if (owner_ && owner_->inScene_ && owner_->world_) owner_->world_->EnabledChanged(*this);
 }
 
+void Component::CallEnable() {
+  struct Enabling {
+    bool& flag;
+    explicit Enabling(bool& f) : flag(f) { flag = true; }
+    ~Enabling() { flag = false; }
+  } enabling(enabling_);
+  OnEnable();
+}
+
+void Component::CallDisable() {
+  listeningWhileEnabled_.clear();
+  OnDisable();
+}
+
 bool Component::ActiveAndEnabled() const { return enabled_ && owner_ && owner_->Active() && enableCalled_; }
 
 RoutineHandle Component::StartRoutine(Routine routine) {

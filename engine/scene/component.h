@@ -9,6 +9,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/core/event.h"
 #include "engine/core/handle.h"
 #include "engine/core/math.h"
 #include "engine/scene/events.h"
@@ -69,10 +70,32 @@ class Component : public Entity {
   void Every(float interval, std::function<void()> call, float firstDelay = -1);
   void CancelCalls();
 
+  // Listens to an event of another object (an Event, or a control's Listeners), so that the handler may capture
+  // `this`: listening begun in OnEnable ends at the matching OnDisable; begun anywhere else it ends when the component
+  // is destroyed (a handler on a panel that the same click hides still runs). Scene-wide messages are events too
+  // (engine/scene/scene_messages.h).
+  template <class Source, class Handler>
+  void Listen(Source& source, Handler handler) {
+    auto subscription = source.Subscribe([self = Ref<Component>(this), handler = std::move(handler)](auto&&... args) {
+      if (self.Get()) handler(std::forward<decltype(args)>(args)...);
+    });
+    (enabling_ ? listeningWhileEnabled_ : listening_).push_back(std::move(subscription));
+  }
+  // Ends every listening of this component at once (a reset that listens again, say).
+  void StopListening() {
+    listening_.clear();
+    listeningWhileEnabled_.clear();
+  }
+
  private:
   friend class Object;
   friend class World;
   Object* owner_ = nullptr;
+  void CallEnable();
+  void CallDisable();
+  std::vector<Subscription> listening_;
+  std::vector<Subscription> listeningWhileEnabled_;
+  bool enabling_ = false;
   mutable const ComponentType* type_ = nullptr;
   mutable int typeIndex_ = -1;
   mutable bool typeLooked_ = false;  // a type outside the schema is looked for once

@@ -29,7 +29,8 @@ TEST(SceneLoading, FieldsReferencesAndWiredListenersComeFromTheScene) {
   EXPECT_EQ(a->target.Get(), world.Find("B/Inner"));
   EXPECT_EQ(a->peer.Get(), b);
   int codeCalls = 0;
-  a->changed.Add([&](float v) { codeCalls += v == 7 && b->value == 7; });  // wired ones run first
+  Subscription listening1 =
+      a->changed.Subscribe([&](float v) { codeCalls += v == 7 && b->value == 7; });  // wired ones run first
   Calls().clear();
   a->changed.Invoke(7);
   EXPECT_EQ(b->value, 7);
@@ -83,7 +84,7 @@ TEST(SceneLoading, AHandlerMayDestroyTheObjectWhoseEventCalledIt) {
   ASSERT_TRUE(world.LoadNow({"test", *doc, nullptr}, &error)) << error;
   auto* button = world.Find("Button")->Get<Recorder>();
   int codeCalls = 0;
-  button->changed.Add([&](float) { ++codeCalls; });
+  Subscription listening2 = button->changed.Subscribe([&](float) { ++codeCalls; });
   button->changed.Invoke(1);  // the button is gone before its code listeners run
   EXPECT_EQ(world.Find("Button"), nullptr);
   EXPECT_EQ(codeCalls, 1);

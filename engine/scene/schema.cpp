@@ -2,6 +2,7 @@
 
 #include <cxxabi.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <map>
@@ -240,8 +241,44 @@ const HandlerInfo* ComponentType::FindHandler(std::string_view n) const {
   return nullptr;
 }
 
+namespace {
+bool basesMerged = true;
+
+// Puts a type's base's fields, handlers and injection points in front of its own, the base's own base first.
+void MergeBase(ComponentType& type) {
+  if (!type.base || type.baseMerged) return;
+  type.baseMerged = true;
+  auto found = ByType().find(*type.base);
+  if (found == ByType().end()) {
+    Log::Error("Component type " + type.name +
+               " is built on a type that is not registered: " + RefTypeName(*type.base));
+    std::abort();
+  }
+  auto& base = const_cast<ComponentType&>(*found->second);
+  MergeBase(base);
+  auto inherit = [](auto& own, const auto& inherited) {
+    std::vector<std::decay_t<decltype(own[0])>> merged;
+    for (const auto& entry : inherited)
+      if (std::none_of(own.begin(), own.end(), [&](const auto& o) { return o.name == entry.name; }))
+        merged.push_back(entry);
+    merged.insert(merged.end(), own.begin(), own.end());
+    own = std::move(merged);
+  };
+  inherit(type.fields, base.fields);
+  inherit(type.handlers, base.handlers);
+  inherit(type.injects, base.injects);
+}
+
+void MergeBases() {
+  if (basesMerged) return;
+  basesMerged = true;
+  for (auto& [name, type] : Registry()) MergeBase(*type);
+}
+}  // namespace
+
 namespace schema {
 void Register(std::unique_ptr<ComponentType> type) {
+  basesMerged = basesMerged && !type->base;
   auto& reg = Registry();
   if (reg.count(type->name)) {
     Log::Error("Component type registered twice: " + type->name);
@@ -255,6 +292,7 @@ void Register(std::unique_ptr<ComponentType> type) {
 }
 
 const ComponentType* Find(std::string_view name, std::string_view inNamespace) {
+  MergeBases();
   auto& byName = ByName();
   if (!inNamespace.empty()) {
     std::string qualified = std::string(inNamespace) + "." + std::string(name);
@@ -265,11 +303,13 @@ const ComponentType* Find(std::string_view name, std::string_view inNamespace) {
 }
 
 const ComponentType* FindByType(const std::type_info& type) {
+  MergeBases();
   auto it = ByType().find(type);
   return it == ByType().end() ? nullptr : it->second;
 }
 
 std::vector<const ComponentType*> All() {
+  MergeBases();
   std::vector<const ComponentType*> out;
   for (auto& [name, t] : Registry()) out.push_back(t.get());
   return out;

@@ -95,8 +95,8 @@ class Listeners {
     std::string method;
     Json constant;  // null: pass the event's value
   };
-  int Add(std::function<void(Args...)> f) { return code_.Add(std::move(f)); }
-  void Remove(int id) { code_.Remove(id); }
+  // A component listens through Component::Listen; other code keeps the subscription as long as it listens.
+  Subscription Subscribe(std::function<void(Args...)> f) { return code_.Subscribe(std::move(f)); }
   void RemoveAll() { code_.Clear(); }
   void Invoke(Args... args) const;
   std::vector<Wired>& WiredCalls() { return wired_; }
@@ -385,6 +385,10 @@ struct ComponentType {
   std::vector<InjectPoint> injects;
   // Components of a lower order get each lifecycle call before those of a higher one; 0 by default.
   int order = 0;
+  // The registered component this one is built on: its fields, handlers and injection points come first, as if
+  // declared here, unless this type declares one of the same name.
+  const std::type_info* base = nullptr;
+  bool baseMerged = false;
   int index = -1;  // registration order, set by Register
   const FieldInfo* FindField(std::string_view name) const;
   const HandlerInfo* FindHandler(std::string_view name) const;
@@ -416,6 +420,8 @@ class TypeBuilder {
     t_.fields.push_back(std::move(f));
   }
   void Order(int order) { t_.order = order; }
+  template <class B>
+  requires(std::is_base_of_v<B, C> && !std::is_same_v<B, C>) void Base() { t_.base = &typeid(B); }
 
   template <class T, class B>
   requires std::is_base_of_v<B, C>
@@ -524,6 +530,9 @@ bool RegisterType(void (*describe)(TypeBuilder<C>&)) {
 #define HANDLERS(...) (EXPLORE_FOR_EACH(EXPLORE_HANDLER_, __VA_ARGS__) 0)
 #define EXPLORE_NAME_(name) #name,
 #define ORDER(n) type.Order(n)
+// COMPONENT(Derived, BASE(Base), FIELDS(new ones)): a component built on another registered one states only what
+// is new; the base's fields and handlers come with it.
+#define BASE(BaseClass) type.Base<BaseClass>()
 // Members that the injection container fills: INJECT(fields), INJECT_METHODS(methods), INJECT_PROPERTIES(Hud) for
 // a setter SetHud.
 #define EXPLORE_INJECT_(name) type.Inject(#name, &Self::name),

@@ -83,6 +83,8 @@ World& World::Current() {
   return *current;
 }
 
+SceneMessages& CurrentSceneMessages() { return World::Current().Messages(); }
+
 void World::Guard(Component* c, const char* what, const std::function<void()>& call) {
   try {
     call();
@@ -228,6 +230,7 @@ void World::DestroyObjectNow(Object& o) {
   });
   for (Component* c : all) {
     if (c->created_) Guard(c, "OnDestroy", [&] { c->OnDestroy(); });
+    c->StopListening();
     StopRoutines(*c);
     CancelCalls(*c);
   }
@@ -306,7 +309,7 @@ void World::Enable(const std::vector<Object*>& objects) {
     if (!c || !c->enabled_ || c->enableCalled_ || !c->owner_->Active()) continue;
     c->enableCalled_ = true;
     NoteStructureChange();
-    Guard(c, "OnEnable", [&] { c->OnEnable(); });
+    Guard(c, "OnEnable", [&] { c->CallEnable(); });
     if (!c->started_ && !c->startPending_) {
       c->startPending_ = true;
       pendingStarts_.push_back(r);
@@ -326,7 +329,7 @@ void World::Disable(Object& o) {
     c->enableCalled_ = false;
     NoteStructureChange();
     for (System* s : systems_) s->Disabling(*c);
-    Guard(c, "OnDisable", [&] { c->OnDisable(); });
+    Guard(c, "OnDisable", [&] { c->CallDisable(); });
   }
 }
 
@@ -338,7 +341,7 @@ void World::ComponentAdded(Component& c) {
   if (!r || !c.enabled_ || !c.owner_->Active() || c.enableCalled_) return;
   c.enableCalled_ = true;
   NoteStructureChange();
-  Guard(&c, "OnEnable", [&] { c.OnEnable(); });
+  Guard(&c, "OnEnable", [&] { c.CallEnable(); });
   if (!c.started_ && !c.startPending_) {
     c.startPending_ = true;
     pendingStarts_.push_back(r);
@@ -355,7 +358,7 @@ void World::EnabledChanged(Component& c) {
     if (c.enableCalled_ || !c.enabled_) return;
     c.enableCalled_ = true;
     NoteStructureChange();
-    Guard(&c, "OnEnable", [&] { c.OnEnable(); });
+    Guard(&c, "OnEnable", [&] { c.CallEnable(); });
     if (!c.started_ && !c.startPending_) {
       c.startPending_ = true;
       pendingStarts_.push_back(Ref<Component>(&c));
@@ -364,7 +367,7 @@ void World::EnabledChanged(Component& c) {
     c.enableCalled_ = false;
     NoteStructureChange();
     for (System* s : systems_) s->Disabling(c);
-    Guard(&c, "OnDisable", [&] { c.OnDisable(); });
+    Guard(&c, "OnDisable", [&] { c.CallDisable(); });
   }
 }
 
@@ -529,7 +532,7 @@ void World::RunDestruction() {
       c->enableCalled_ = false;
       NoteStructureChange();
       for (System* s : systems_) s->Disabling(*c);
-      Guard(c, "OnDisable", [&] { c->OnDisable(); });
+      Guard(c, "OnDisable", [&] { c->CallDisable(); });
     }
     if (c->created_) Guard(c, "OnDestroy", [&] { c->OnDestroy(); });
     StopRoutines(*c);
@@ -656,6 +659,7 @@ void World::UnloadScene() {
   doomed_.clear();
   pendingStarts_.erase(std::remove_if(pendingStarts_.begin(), pendingStarts_.end(), [](auto& r) { return !r; }),
                        pendingStarts_.end());
+  messages_.Clear();
   for (System* s : systems_) s->SceneUnloaded();
 }
 

@@ -13,6 +13,7 @@
 #include "engine/scene/assets.h"
 #include "engine/scene/component.h"
 #include "engine/scene/object.h"
+#include "engine/scene/scene_messages.h"
 
 namespace explore {
 
@@ -113,6 +114,8 @@ class World {
   // Called when a scene is replaced or the application quits.
   Event<> sceneUnloaded;
   Event<> sceneLoaded;
+  // The scene's messages; emptied when the scene is replaced.
+  SceneMessages& Messages() { return messages_; }
   void Quit();
   bool QuitRequested() const { return quit_; }
 
@@ -179,6 +182,7 @@ class World {
   std::shared_ptr<AssetStore> assets_;
   std::shared_ptr<AssetStore> kitAssets_;
   Clock clock_;
+  SceneMessages messages_;
   bool quit_ = false;
   bool attaching_ = false;
   World* previous_ = nullptr;

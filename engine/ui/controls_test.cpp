@@ -19,7 +19,7 @@ TEST_F(Controls, SliderSetFromCodeRaisesOnceReentrantlyAndOnlyWhenTheClampedValu
   slider.SetRange(0, 20);
   std::vector<float> seen;
   bool bounce = true;
-  slider.onChange.Add([&](float v) {
+  Subscription listening1 = slider.onChange.Subscribe([&](float v) {
     seen.push_back(v);
     if (bounce && v > 15) {
       bounce = false;
@@ -45,7 +45,7 @@ TEST_F(Controls, SliderNewRangeAndWholeNumbersClampTheValueAndSilentSettersRaise
   slider.SetRange(0, 10);
   slider.SetValueSilently(7.6f);
   int raised = 0;
-  slider.onChange.Add([&](float) { ++raised; });
+  Subscription listening2 = slider.onChange.Subscribe([&](float) { ++raised; });
   slider.SetValueSilently(3);
   EXPECT_EQ(raised, 0);
   EXPECT_EQ(slider.Value(), 3);
@@ -78,8 +78,9 @@ TEST_F(Controls, InAToggleGroupTheOldOffComesBeforeTheNewOn) {
   meter.group = bulb.group = Ref<ToggleGroup>(&group);
   meter.SetOnSilently(true);
   Strings order;
-  meter.onChange.Add([&](bool on) { order.push_back(std::string("meter ") + (on ? "on" : "off")); });
-  bulb.onChange.Add([&](bool on) {
+  Subscription listening3 =
+      meter.onChange.Subscribe([&](bool on) { order.push_back(std::string("meter ") + (on ? "on" : "off")); });
+  Subscription listening4 = bulb.onChange.Subscribe([&](bool on) {
     order.push_back(std::string("bulb ") + (on ? "on" : "off"));
     EXPECT_FALSE(meter.IsOn());  // the old one is already off when the new one says on
   });
@@ -98,7 +99,7 @@ TEST_F(Controls, DropdownClampsItsValueAndAChosenOptionRaisesOnChange) {
   auto& dropdown = ControlAt<Dropdown>("Units", {0, 200}, {240, 64});
   dropdown.options = {"metres", "centimetres", "millimetres"};
   std::vector<int> seen;
-  dropdown.onChange.Add([&](int v) { seen.push_back(v); });
+  Subscription listening5 = dropdown.onChange.Subscribe([&](int v) { seen.push_back(v); });
   dropdown.SetValue(7);
   EXPECT_EQ(dropdown.Value(), 2);
   EXPECT_EQ(dropdown.ValueText(), "millimetres");
@@ -133,8 +134,8 @@ TEST_F(Controls, InputFieldTakesTypingWhileSelectedAndEndsTheEditWhenDeselected)
   auto& field = ControlAt<InputField>("Mass", {}, {240, 64});
   field.contentType = ContentType::Decimal;
   Strings changes, ends;
-  field.onChange.Add([&](const std::string& t) { changes.push_back(t); });
-  field.onEndEdit.Add([&](const std::string& t) { ends.push_back(t); });
+  Subscription listening6 = field.onChange.Subscribe([&](const std::string& t) { changes.push_back(t); });
+  Subscription listening7 = field.onEndEdit.Subscribe([&](const std::string& t) { ends.push_back(t); });
   ui.input.text = "2.5";  // not selected: ignored
   Frame();
   Tap(Px({}));
@@ -165,7 +166,7 @@ TEST_F(Controls, TouchingAnInputFieldOpensAPadWhoseKeysTypeIntoIt) {
   EXPECT_EQ(field.Text(), "77");
   EXPECT_TRUE(field.IsSelected());
   Strings ends;
-  field.onEndEdit.Add([&](const std::string& t) { ends.push_back(t); });
+  Subscription listening8 = field.onEndEdit.Subscribe([&](const std::string& t) { ends.push_back(t); });
   Tap(done->Position().XY());
   EXPECT_EQ(ends, (Strings{"77"}));
   EXPECT_FALSE(field.PadOpen());

@@ -193,7 +193,7 @@ TEST_F(Pointer, DisabledButtonIsInertButNotDimmedNonInteractableIsDimmedAndCodeC
   Image& picture = *button.Owner().Get<Image>();
   picture.color = Color::Hex("#0369A1");
   int clicks = 0;
-  button.onClick.Add([&] { ++clicks; });
+  Subscription listening1 = button.onClick.Subscribe([&] { ++clicks; });
   Tap(Px({}));
   EXPECT_EQ(clicks, 1);
 
@@ -235,8 +235,8 @@ TEST_F(Pointer, ASliderTellsPressAndReleaseAndALetGoFingerDragsItNoMore) {
   auto& slider = ControlAt<Slider>("Speed", {}, {400, 64});
   slider.SetRange(-1, 1);
   int presses = 0, releases = 0;
-  slider.onPress.Add([&] { ++presses; });
-  slider.onRelease.Add([&] { ++releases; });
+  Subscription listening2 = slider.onPress.Subscribe([&] { ++presses; });
+  Subscription listening3 = slider.onRelease.Subscribe([&] { ++releases; });
   Press(Px({100, 0}));
   Move(Px({200, 0}));
   EXPECT_EQ(presses, 1);

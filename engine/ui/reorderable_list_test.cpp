@@ -32,9 +32,9 @@ class Reorderable : public UiFixture {
     group.childAlignment = Alignment::Center;
     for (auto& item : items) Element(item, {}, {120, 80}, &o);
     auto& list = o.Add<ReorderableList>();
-    list.onElementGrabbed.Add([this, &list] { Note("grabbed", list); });
-    list.onElementAdded.Add([this, &list] { Note("added", list); });
-    list.onElementDropped.Add([this, &list] { Note("dropped", list); });
+    listening.push_back(list.onElementGrabbed.Subscribe([this, &list] { Note("grabbed", list); }));
+    listening.push_back(list.onElementAdded.Subscribe([this, &list] { Note("added", list); }));
+    listening.push_back(list.onElementDropped.Subscribe([this, &list] { Note("dropped", list); }));
     return list;
   }
   void Note(const std::string& what, const ReorderableList& list) {
@@ -65,6 +65,7 @@ class Reorderable : public UiFixture {
   ReorderableList* tray = nullptr;
   ReorderableList* shelf = nullptr;
   std::vector<ReorderableListEvent> events;
+  std::vector<Subscription> listening;
 };
 
 TEST_F(Reorderable, AnElementMovesToTheGapUnderThePointerInItsOwnList) {

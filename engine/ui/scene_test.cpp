@@ -43,7 +43,8 @@ TEST_F(SceneControls, WiredListenersRunBeforeCodeAndLoadedValuesAreClampedSilent
   EXPECT_EQ(slider->Value(), 20);
   EXPECT_TRUE(tally->log.empty());  // clamping on load raises nothing
 
-  world.Find("Ui/Go")->Get<Button>()->onClick.Add([&] { tally->log.push_back("code"); });
+  Subscription listening1 =
+      world.Find("Ui/Go")->Get<Button>()->onClick.Subscribe([&] { tally->log.push_back("code"); });
   Frame();
   Tap(Px({}));
   EXPECT_EQ(tally->log, (std::vector<std::string>{"bump", "code"}));

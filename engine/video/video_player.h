@@ -2,7 +2,7 @@
 // Plays a video clip onto a canvas picture: Ogg Theora, decoded frame by frame on the game clock, with the clip's
 // Vorbis sound track, if it has one, played through an audio source.
 //
-//   player->onPrepared.Add([this] { startButton->Owner().SetActive(true); });
+//   Listen(player->onPrepared, [this] { startButton->Owner().SetActive(true); });  // in a component
 //   player->Prepare();   // reads the clip; raises onPrepared, or onFailed for a damaged one
 //   player->Play();      // from the start, or on from where it was
 //   player->Stop();      // back to the start; the picture keeps the frame it showed

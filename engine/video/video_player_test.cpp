@@ -42,8 +42,8 @@ class VideoPlayerTest : public ::testing::Test {
     sound = &o.Add<AudioSource>();
     player = &o.Add<VideoPlayer>();
     player->target = Ref<Image>(screen);
-    player->onPrepared.Add([this] { ++prepared; });
-    player->onFailed.Add([this] { ++failed; });
+    listening.push_back(player->onPrepared.Subscribe([this] { ++prepared; }));
+    listening.push_back(player->onFailed.Subscribe([this] { ++failed; }));
   }
   ~VideoPlayerTest() override { world.RemoveSystem(&audio); }
 
@@ -64,6 +64,7 @@ class VideoPlayerTest : public ::testing::Test {
   AudioSource* sound = nullptr;
   VideoPlayer* player = nullptr;
   int prepared = 0, failed = 0;
+  std::vector<Subscription> listening;
 };
 
 TEST_F(VideoPlayerTest, PreparingShowsTheFirstFrameAndPlayingFollowsTheClock) {
@@ -209,7 +210,7 @@ TEST_F(PreparingOnAWorker, AClipLeftBeforeItIsReadIsLetGo) {
     VideoPlayer& other = o.Add<VideoPlayer>();
     other.target = Ref<Image>(&image);
     int otherPrepared = 0;
-    other.onPrepared.Add([&] { ++otherPrepared; });
+    Subscription listening1 = other.onPrepared.Subscribe([&] { ++otherPrepared; });
     // Long enough that the worker is still reading when the clip is left.
     other.clip = ClipOf("long", MakeClip({.width = 320, .height = 240, .frames = Ramp(12)}));
     other.Play();

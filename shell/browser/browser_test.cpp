@@ -163,7 +163,7 @@ TEST_F(BrowserTest, WalksFromClassesToThirtyLessonsAndBack) {
   Click(items[29]);
   ASSERT_EQ(launched.size(), 1u);
   EXPECT_NE(launched[0].find(R"("url":"Lab30")"), std::string::npos) << launched[0];
-  EXPECT_EQ(ServerController::Instance->simulationIndex, 29);
+  EXPECT_EQ(ServerController::Instance()->simulationIndex, 29);
 
   // The toggle shows the models, and back again; no card is listed twice.
   Panel("Items").Find("Models")->Get<Toggle>()->SetOn(true);
@@ -192,7 +192,7 @@ TEST_F(BrowserTest, AClassWithoutSubjectsAndASubjectWithoutListsShowEmptyLists) 
   Click(Cards("Classes")[1]);  // Class 11 has no subjects key
   EXPECT_TRUE(Panel("Subjects").Active());
   EXPECT_TRUE(Cards("Subjects").empty());
-  EXPECT_EQ(ServerController::Instance->classIndex, 2);  // its place in the full list
+  EXPECT_EQ(ServerController::Instance()->classIndex, 2);  // its place in the full list
   Frames(1);
   Click(Panel("Subjects").Find("Back"));
   Frames(1);
@@ -234,12 +234,12 @@ TEST_F(BrowserTest, ABadAnswerHidesTheIndicatorKeepsTheDataAndShowsThePopup) {
     answer = bad;
     answerType = "text/html";
     int before = popups;
-    ServerController::Instance->LoadServerController();
+    ServerController::Instance()->LoadServerController();
     EXPECT_TRUE(loading);
     ASSERT_TRUE(Fetched()) << bad;
     EXPECT_EQ(popups, before + 1) << bad;
-    ASSERT_EQ(ServerController::Instance->data.grade.size(), 3u) << bad;
-    EXPECT_EQ(ServerController::Instance->data.grade[0].subjects[0].simulations.size(), 30u);
+    ASSERT_EQ(ServerController::Instance()->data.grade.size(), 3u) << bad;
+    EXPECT_EQ(ServerController::Instance()->data.grade[0].subjects[0].simulations.size(), 30u);
   }
 }
 
@@ -260,8 +260,8 @@ TEST_F(BrowserTest, AFailedRequestShowsThePopupAndTheLogHoldsNoQuery) {
   EXPECT_NE(logged.find("https://models.example/heart.glb"), std::string::npos);
   EXPECT_EQ(logged.find("SECRET"), std::string::npos) << logged;
 
-  ServerController::Instance->apiUrl = server.Address("/missing.json?sig=SECRET");
-  ServerController::Instance->LoadServerController();
+  ServerController::Instance()->apiUrl = server.Address("/missing.json?sig=SECRET");
+  ServerController::Instance()->LoadServerController();
   ASSERT_TRUE(Fetched());
   EXPECT_EQ(popups, 1);
   EXPECT_NE(logged.find("Error: "), std::string::npos);

@@ -31,9 +31,9 @@ void ButtonItem::SetCaption(const std::string& text) const {
 void ClassButtonItem::SetupButton(const std::string& name, int index) {
   SetCaption(name);
   if (Button* button = OwnButton())
-    button->onClick.Add([index] {
-      auto* server = ServerController::Instance.Get();
-      auto* ui = UIHandler::Instance.Get();
+    Listen(button->onClick, [index] {
+      auto* server = ServerController::Instance();
+      auto* ui = UIHandler::Instance();
       if (!server || !ui) return;
       server->classIndex = index;
       ui->Show(ui->subjectPanel.Get());
@@ -43,9 +43,9 @@ void ClassButtonItem::SetupButton(const std::string& name, int index) {
 void SubjectButtonItem::SetupButton(const std::string& name, int index) {
   SetCaption(name);
   if (Button* button = OwnButton())
-    button->onClick.Add([index] {
-      auto* server = ServerController::Instance.Get();
-      auto* ui = UIHandler::Instance.Get();
+    Listen(button->onClick, [index] {
+      auto* server = ServerController::Instance();
+      auto* ui = UIHandler::Instance();
       if (!server || !ui) return;
       server->subjectIndex = index;
       ui->Show(ui->simulationPanel.Get());
@@ -68,8 +68,8 @@ void SimulationButtonItem::Setup(int index, const Simulation& item) {
   if (!button) return;
   // The shell reads the item's type: a simulation opens its scene, a 3D model the viewer.
   std::string json = DumpRecord(item);
-  button->onClick.Add([index, json] {
-    if (auto* server = ServerController::Instance.Get()) server->simulationIndex = index;
+  Listen(button->onClick, [index, json] {
+    if (auto* server = ServerController::Instance()) server->simulationIndex = index;
     if (Services().loadData) {
       Services().loadData(json);
     } else {

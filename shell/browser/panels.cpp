@@ -23,7 +23,7 @@ COMPONENT(TypePanel, FIELDS(containerSimulation, btnSimulation, btnBack, tglType
 namespace {
 
 ResponseData CurrentData() {
-  auto* server = ServerController::Instance.Get();
+  auto* server = ServerController::Instance();
   return server ? server->data : ResponseData{};
 }
 
@@ -37,10 +37,10 @@ void SetText(const Ref<Label>& label, const std::string& text) {
 }
 
 // The back buttons: hide this panel and show the one before it.
-void WireBack(const Ref<Button>& back, Component* (*previous)(UIHandler&)) {
+void WireBack(Component& panel, const Ref<Button>& back, Component* (*previous)(UIHandler&)) {
   if (Button* button = back.Get())
-    button->onClick.Add([previous] {
-      if (auto* ui = UIHandler::Instance.Get()) ui->Show(previous(*ui));
+    panel.Listen(button->onClick, [previous] {
+      if (auto* ui = UIHandler::Instance()) ui->Show(previous(*ui));
     });
 }
 
@@ -87,7 +87,7 @@ void ClassPanel::EmptyPanel() {
 // ---- subjects ----
 
 void SubjectPanel::OnStart() {
-  WireBack(btnBack, [](UIHandler& ui) -> Component* { return ui.classPanel.Get(); });
+  WireBack(*this, btnBack, [](UIHandler& ui) -> Component* { return ui.classPanel.Get(); });
 }
 
 void SubjectPanel::OnEnable() {
@@ -101,7 +101,7 @@ void SubjectPanel::FillPanel() {
   if (!container || !templ) return;
   EmptyPanel();
   ScrollToTop(*container);
-  auto* server = ServerController::Instance.Get();
+  auto* server = ServerController::Instance();
   const Grade* grade = server ? ChosenGrade(data, server->classIndex) : nullptr;
   SetText(txtTitle, grade ? grade->className : "");
   if (!grade) return;
@@ -123,8 +123,8 @@ void SubjectPanel::EmptyPanel() {
 // ---- items ----
 
 void TypePanel::OnStart() {
-  WireBack(btnBack, [](UIHandler& ui) -> Component* { return ui.subjectPanel.Get(); });
-  if (Toggle* toggle = tglType.Get()) toggle->onChange.Add([this](bool) { OnTypeChange(); });
+  WireBack(*this, btnBack, [](UIHandler& ui) -> Component* { return ui.subjectPanel.Get(); });
+  if (Toggle* toggle = tglType.Get()) Listen(toggle->onChange, [this](bool) { OnTypeChange(); });
 }
 
 void TypePanel::OnEnable() {
@@ -150,7 +150,7 @@ void TypePanel::Fill(bool models) {
   if (!container || !templ) return;
   EmptyPanel();
   ScrollToTop(*container);
-  auto* server = ServerController::Instance.Get();
+  auto* server = ServerController::Instance();
   const Grade* grade = server ? ChosenGrade(data, server->classIndex) : nullptr;
   const Subject* subject = server ? ChosenSubject(data, server->classIndex, server->subjectIndex) : nullptr;
   SetText(txtTitle, grade && subject ? subject->subjectName + " · " + grade->className : "");

@@ -37,7 +37,7 @@ bool ServerController::TakeAnswer(const std::string& text) {
     return false;
   }
   data = std::move(*answer);
-  if (auto* ui = UIHandler::Instance.Get()) ui->Show(ui->classPanel.Get());
+  if (auto* ui = UIHandler::Instance()) ui->Show(ui->classPanel.Get());
   CallIfSet(Services().hideLoading);
   return true;
 }
@@ -47,7 +47,7 @@ void ServerController::OnDestroy() {
 }
 
 Routine ServerController::Fetch() {
-  if (auto* ui = UIHandler::Instance.Get()) ui->ShowMainCanvas();
+  if (auto* ui = UIHandler::Instance()) ui->ShowMainCanvas();
   CallIfSet(Services().showLoading);
   ++fetching_;
   // Shared with the request, which may finish after this component has gone.

@@ -7,12 +7,12 @@
 #include <string>
 
 #include "engine/scene/routine.h"
+#include "engine/scene/single_instance.h"
 #include "shell/catalog.h"
-#include "shell/singleton.h"
 
 namespace explore::ExploreByZUF {
 
-class ServerController : public Singleton<ServerController> {
+class ServerController : public SingleInstance<ServerController> {
  public:
   std::string apiUrl;
   ResponseData data;

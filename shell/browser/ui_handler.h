@@ -2,7 +2,7 @@
 // Owns the browser's canvas and its three panels, and sets the screen up whenever the first scene starts: time
 // scale 1, no screen sleep, portrait.
 #include "engine/scene/object.h"
-#include "shell/singleton.h"
+#include "engine/scene/single_instance.h"
 
 namespace explore::ExploreByZUF {
 
@@ -10,7 +10,7 @@ class ClassPanel;
 class SubjectPanel;
 class TypePanel;
 
-class UIHandler : public Singleton<UIHandler> {
+class UIHandler : public SingleInstance<UIHandler> {
  public:
   Ref<ClassPanel> classPanel;
   Ref<SubjectPanel> subjectPanel;

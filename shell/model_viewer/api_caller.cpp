@@ -27,14 +27,11 @@ COMPONENT(DownloadModelButtonItem, FIELDS(nameText, modelURL, skyBoxURL, isAnima
 COMPONENT(LoadingManager, FIELDS(loadingImage), HANDLERS(ShowLoading, HideLoading));
 COMPONENT(PopupManager, FIELDS(popupMain, popupText), HANDLERS(HidePopup));
 
-Ref<LoadingManager> LoadingManager::_instance;
-Ref<PopupManager> PopupManager::_instance;
-
 namespace {
 constexpr std::uint64_t kAnswerMaxBytes = 4 * 1024 * 1024;
 
 void ShowLoadingPicture(bool on) {
-  if (LoadingManager* m = LoadingManager::_instance.Get()) on ? m->ShowLoading() : m->HideLoading();
+  if (LoadingManager* m = LoadingManager::Instance()) on ? m->ShowLoading() : m->HideLoading();
 }
 
 void Popup(const std::string& text) {
@@ -116,7 +113,7 @@ Routine ApiCaller::CallApi() {
 }
 
 void DownloadModelButtonItem::OnButtonClick() {
-  ModelLoadingFromURL* controller = ModelLoadingFromURL::Instance.Get();
+  ModelLoadingFromURL* controller = ModelLoadingFromURL::Instance();
   if (!controller) return;
   controller->Load3DModelWithAnimation(modelURL, skyBoxURL);
   if (controller->downloadButtonScroll) controller->downloadButtonScroll->SetActive(false);
@@ -127,22 +124,11 @@ void DownloadModelButtonItem::OnButtonClick() {
   controller->zoomStatus = isZoom;
 }
 
-void LoadingManager::OnCreate() { _instance = Ref<LoadingManager>(this); }
 void LoadingManager::ShowLoading() {
   if (loadingImage) loadingImage->SetActive(true);
 }
 void LoadingManager::HideLoading() {
   if (loadingImage) loadingImage->SetActive(false);
-}
-
-PopupManager* PopupManager::Instance() { return _instance.Get(); }
-
-void PopupManager::OnCreate() {
-  if (_instance && _instance.Get() != this) {
-    World::Current().Destroy(Owner());
-    return;
-  }
-  _instance = Ref<PopupManager>(this);
 }
 
 void PopupManager::ShowPopup(const std::string& text) {

@@ -5,6 +5,7 @@
 
 #include "engine/scene/assets.h"
 #include "engine/scene/component.h"
+#include "engine/scene/single_instance.h"
 
 namespace explore {
 class Label;
@@ -41,27 +42,20 @@ class DownloadModelButtonItem : public Component {
   void OnButtonClick();
 };
 
-class LoadingManager : public Component {
+class LoadingManager : public SingleInstance<LoadingManager, InstanceRule::kLatestReplaces> {
  public:
-  static Ref<LoadingManager> _instance;
   Ref<Object> loadingImage;
   void ShowLoading();
   void HideLoading();
-  void OnCreate() override;
 };
 
-class PopupManager : public Component {
+class PopupManager : public SingleInstance<PopupManager> {
  public:
-  static PopupManager* Instance();
   Ref<Object> popupMain;
   Ref<Label> popupText;
   void ShowPopup(const std::string& text);
   // Back to the first scene, with no host message.
   void HidePopup();
-  void OnCreate() override;
-
- private:
-  static Ref<PopupManager> _instance;
 };
 
 }  // namespace explore::ModelViewer

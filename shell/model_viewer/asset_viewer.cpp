@@ -32,8 +32,6 @@ COMPONENT(AssetViewer,
           HANDLERS(ButtonExit, OnPlay, OnStop, OnAnimationChosen, OnPlaybackSlider));
 COMPONENT(AnimationButtonItem, FIELDS(animText, animationName), HANDLERS(PlayAnimation));
 
-Ref<AssetViewer> AssetViewer::instance;
-
 namespace {
 constexpr float kPitchLimit = 80;
 constexpr float kMinDistance = 0.01f;
@@ -48,7 +46,7 @@ float WrapDegrees(float a) {
   return a < 0 ? a + 360 : a;
 }
 
-ModelLoadingFromURL* Controller() { return ModelLoadingFromURL::Instance.Get(); }
+ModelLoadingFromURL* Controller() { return ModelLoadingFromURL::Instance(); }
 
 // An answer for a viewer that has gone, or whose scene is about to be replaced, is dropped.
 bool Gone(const std::weak_ptr<bool>& alive) {
@@ -57,8 +55,6 @@ bool Gone(const std::weak_ptr<bool>& alive) {
 }  // namespace
 
 ModelAnimation* AssetViewer::Animation() const { return animation_.Get(); }
-
-void AssetViewer::OnCreate() { instance = Ref<AssetViewer>(this); }
 
 void AssetViewer::OnStart() {
   ResetAnimationScroll();
@@ -419,7 +415,7 @@ void AssetViewer::OnPlaybackSlider(float value) {
 }
 
 void AnimationButtonItem::PlayAnimation() {
-  AssetViewer* viewer = AssetViewer::instance.Get();
+  AssetViewer* viewer = AssetViewer::Instance();
   if (!viewer) return;
   if (viewer->animSpeedSlider) viewer->animSpeedSlider->SetValue(1);
   viewer->currentAnimation = animationName;

@@ -10,6 +10,7 @@
 #include "engine/core/math.h"
 #include "engine/net/http_client.h"
 #include "engine/scene/component.h"
+#include "engine/scene/single_instance.h"
 
 namespace explore {
 class Button;
@@ -29,10 +30,8 @@ namespace explore::ModelViewer {
 
 inline constexpr const char* kModelFailure = "Something went wrong. Please try again later.";
 
-class AssetViewer : public Component {
+class AssetViewer : public SingleInstance<AssetViewer, InstanceRule::kLatestReplaces> {
  public:
-  static Ref<AssetViewer> instance;
-
   Ref<Camera> mainCamera;
   Ref<Object> sceneLight;  // carries the DirectionalLight
   Ref<Skybox> sky;
@@ -77,7 +76,6 @@ class AssetViewer : public Component {
   ModelAnimation* Animation() const;
   bool Loading() const { return loading_; }
 
-  void OnCreate() override;
   void OnStart() override;
   void OnFrame() override;
   void OnDestroy() override;

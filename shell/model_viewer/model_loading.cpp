@@ -28,8 +28,6 @@ COMPONENT(ModelLoadingFromURL,
           HANDLERS(onBackButtonClick, SpeedTextOnSlider, onOffTestingpanel, UnloadVeskoInstance));
 COMPONENT(LoadModelButtonItem, FIELDS(myUrl));
 
-Ref<ModelLoadingFromURL> ModelLoadingFromURL::Instance;
-
 namespace {
 // Cleaned, or empty for a missing or blank address, so the checks that follow report it.
 std::string CleanedOrEmpty(const std::string& url) {
@@ -50,7 +48,7 @@ void ModelViewer::OnStart() {
   // Signed addresses keep their signatures out of the log.
   Log::Info("Model: " + RedactAddress(modelURL));
   Log::Info("Sky: " + RedactAddress(skyBoxURL));
-  ModelLoadingFromURL* controller = ModelLoadingFromURL::Instance.Get();
+  ModelLoadingFromURL* controller = ModelLoadingFromURL::Instance();
   if (!controller) return;
   controller->Load3DModelWithAnimation(modelURL, skyBoxURL);
   if (controller->downloadButtonScroll) controller->downloadButtonScroll->SetActive(false);
@@ -66,13 +64,13 @@ void ModelViewer::OnStart() {
 }
 
 void ModelLoadingFromURL::OnCreate() {
-  Instance = Ref<ModelLoadingFromURL>(this);
+  if (!Register()) return;
   if (auto* shell = AddressableManager::Instance()) {
     shell->SetSceneEntry("ChangeSky", [](const std::string& url) {
-      if (auto* c = Instance.Get()) c->ChangeSky(url);
+      if (auto* c = Instance()) c->ChangeSky(url);
     });
     shell->SetSceneEntry("UnloadVeskoInstance", [](const std::string&) {
-      if (auto* c = Instance.Get()) c->UnloadVeskoInstance();
+      if (auto* c = Instance()) c->UnloadVeskoInstance();
     });
   }
   if (!isTestingVesko) return;
@@ -96,7 +94,7 @@ void ModelLoadingFromURL::OnDestroy() {
   *alive_ = false;
   for (auto& t : transfers_)
     if (t) t->Cancel();
-  if (Instance.Get() == this)
+  if (Instance() == this)
     if (auto* shell = AddressableManager::Instance()) {
       shell->SetSceneEntry("ChangeSky", {});
       shell->SetSceneEntry("UnloadVeskoInstance", {});

@@ -7,6 +7,7 @@
 
 #include "engine/net/http_client.h"
 #include "engine/scene/component.h"
+#include "engine/scene/single_instance.h"
 
 namespace explore {
 class Canvas;
@@ -30,10 +31,8 @@ class ModelViewer : public Component {
   void OnStart() override;
 };
 
-class ModelLoadingFromURL : public Component {
+class ModelLoadingFromURL : public SingleInstance<ModelLoadingFromURL, InstanceRule::kLatestReplaces> {
  public:
-  static Ref<ModelLoadingFromURL> Instance;
-
   bool isTestingVesko = false;
   std::vector<std::string> allModelsURLs;
   Ref<Object> buttonTemplate;

@@ -61,8 +61,8 @@ std::string ModelItem(const std::string& url, const std::string& sky, Flags f = 
   return item.Dump();
 }
 
-AssetViewer* Viewer() { return AssetViewer::instance.Get(); }
-ModelLoadingFromURL* Controller() { return ModelLoadingFromURL::Instance.Get(); }
+AssetViewer* Viewer() { return AssetViewer::Instance(); }
+ModelLoadingFromURL* Controller() { return ModelLoadingFromURL::Instance(); }
 
 bool Has(const std::vector<std::string>& texts, const std::string& text) {
   return std::find(texts.begin(), texts.end(), text) != texts.end();
@@ -465,10 +465,10 @@ TEST_F(ViewerTest, TheDeveloperListLoadsItsModelsAndFailsVisibly) {
   ApiCaller* api = pupil.GetWorld().FindAll<ApiCaller>().front();
   for (const char* answer : {"<html>oops</html>", R"({"modelsResponse":[{"type":"GLB","name":"No meta"}]})"}) {
     SCOPED_TRACE(answer);
-    LoadingManager::_instance->ShowLoading();
+    LoadingManager::Instance()->ShowLoading();
     EXPECT_FALSE(api->TakeAnswer(answer));
     pupil.Frames(1);
-    EXPECT_FALSE(LoadingManager::_instance->loadingImage->ActiveSelf());
+    EXPECT_FALSE(LoadingManager::Instance()->loadingImage->ActiveSelf());
     EXPECT_TRUE(PopupManager::Instance()->popupMain->ActiveSelf());
     auto log = pupil.LogLines();
     EXPECT_TRUE(std::any_of(log.begin(), log.end(), [](const std::string& l) {

@@ -26,9 +26,7 @@ Vec2 ClampInside(Vec2 p, Vec2 half, Vec2 low, Vec2 high) {
 Vec3 AreaDrag::PointerWorld(Vec2 screen) const {
   Camera* cam = Camera::Main();
   if (!cam) return {};
-  // The pointer on the stage's plane, z = 0.
-  float depth = -cam->Owner().Position().z;
-  return cam->ScreenToWorld({screen.x, screen.y, depth});
+  return cam->ScreenToStage(screen);
 }
 
 void AreaDrag::OnStart() {

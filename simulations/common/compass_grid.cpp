@@ -72,12 +72,11 @@ void GridCompass::OnFrame() {
 }
 
 namespace {
-Ref<CompassGrid> gridInstance;
 
 Vec3 ScreenToStage(Vec2 screen) {
   Camera* cam = Camera::Main();
   if (!cam) return {};
-  return cam->ScreenToWorld({screen.x, screen.y, -cam->Owner().Position().z});
+  return cam->ScreenToStage(screen);
 }
 
 void Turn(Object& o, Vec3 B, bool keep) {
@@ -85,10 +84,6 @@ void Turn(Object& o, Vec3 B, bool keep) {
   if (compass::HeadingFor(B, keep, degrees)) o.SetLocalEuler({0, 0, degrees});
 }
 }  // namespace
-
-CompassGrid* CompassGrid::Instance() { return gridInstance.Get(); }
-
-void CompassGrid::OnCreate() { gridInstance = Ref<CompassGrid>(this); }
 
 void CompassGrid::OnFrame() {
   DrawResultantPotential();

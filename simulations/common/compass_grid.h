@@ -9,6 +9,7 @@
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/component.h"
 #include "engine/scene/object.h"
+#include "engine/scene/single_instance.h"
 #include "engine/ui/rect_layout.h"
 #include "engine/ui/slider.h"
 
@@ -80,7 +81,7 @@ class GridCompass : public Component {
 // the magnet's picture swaps between its two (N-left and N-right) forms.
 void FlipMagnet(Object* innerField, SpriteRenderer* magnet, const SpriteRef& oneWay, const SpriteRef& otherWay);
 
-class CompassGrid : public Component {
+class CompassGrid : public explore::SingleInstance<CompassGrid, explore::InstanceRule::kLatestReplaces> {
  public:
   Ref<Object> charge1, charge2;          // the magnet's two poles, flipped together
   Ref<RectLayout> LeftBottom, RightTop;  // the area to cover, on screen
@@ -94,8 +95,6 @@ class CompassGrid : public Component {
   Vec3 LeftBottomPoint, RightTopPoint;
   std::vector<Ref<Object>> allPoints;
 
-  static CompassGrid* Instance();
-  void OnCreate() override;
   void OnStart() override { DrawObjects(); }
   void OnFrame() override;
 

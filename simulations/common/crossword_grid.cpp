@@ -76,7 +76,7 @@ void GridLayoutManager::GenerateGrid() {
       copy.SetActive(true);
       if (auto* button = copy.Get<explore::Button>()) {
         Ref<Object> self(&copy);
-        button->onClick.Add([this, self, r, c] {
+        Listen(button->onClick, [this, self, r, c] {
           if (self) OnImageClick(*self, r, c);
         });
       }

@@ -5,11 +5,28 @@
 #include "engine/core/log.h"
 #include "engine/physics_scene/physics2d_system.h"
 #include "engine/render/camera.h"
+#include "engine/scene/schema.h"
 #include "engine/scene/world.h"
 #include "engine/ui/rect_layout.h"
 #include "shell/navigation/navigation.h"
 
 namespace explore::drag_to_slot {
+
+// An activity's own classes are built on these: COMPONENT(DragGameManager, BASE(drag_to_slot::SubmitManager)).
+COMPONENT(DraggedItem, FIELDS(dragSound, dropSound, audioSource));
+COMPONENT(SlotManager,
+          FIELDS(destinations, timeCount, mainTimer, musicSource, audioSource, muteSound, muteAudio, musicButton,
+                 audioButton, musicMuteSprite, musicUnMuteSprite, audioMuteSprite, audioUnMuteSprite),
+          HANDLERS(MuteMusic, MuteSound));
+COMPONENT(VictoryItem, BASE(DraggedItem), FIELDS(tagToCompare, wrong));
+COMPONENT(VictoryManager, BASE(SlotManager),
+          FIELDS(draggableSprites, totalRightAnswers, victoryDialog, homeBtn, actualMinutes, actualSeconds, stars,
+                 exitPanel),
+          HANDLERS(OnExitButtonClick, OnExitNoButtonClick, OnExitYesButtonClick, OnHomeButtonClick));
+COMPONENT(SubmitItem, BASE(DraggedItem), FIELDS(tagToCompare, currentAnswer));
+COMPONENT(SubmitManager, BASE(SlotManager),
+          FIELDS(draggableSprites, answerHolders, scoreText, scorePanel, resultPanel, answersList),
+          HANDLERS(SubmitAnswers, ShowAnswers));
 
 // ---- rules ----
 
@@ -153,12 +170,7 @@ void SlotManager::MuteSound() {
 
 // ---- the victory form ----
 
-namespace {
-Ref<VictoryManager> victoryInstance;
-Ref<SubmitManager> submitInstance;
-}  // namespace
-
-VictoryManager* VictoryManager::Instance() { return victoryInstance.Get(); }
+namespace {}  // namespace
 
 void VictoryItem::OnCreate() {
   Object& o = Owner();
@@ -192,8 +204,8 @@ void VictoryItem::CloseCross() {
 }
 
 void VictoryManager::OnCreate() {
-  victoryInstance = Ref<VictoryManager>(this);
-  if (addsHomeListener && homeBtn) homeBtn->onClick.Add([this] { OnHomeButtonClick(); });
+  if (!Register()) return;
+  if (addsHomeListener && homeBtn) Listen(homeBtn->onClick, [this] { OnHomeButtonClick(); });
 }
 
 void VictoryManager::OnStart() {
@@ -254,8 +266,6 @@ void VictoryManager::OnExitYesButtonClick() { navigation::Leave(); }
 
 // ---- the submit form ----
 
-SubmitManager* SubmitManager::Instance() { return submitInstance.Get(); }
-
 void SubmitItem::Pressed() {
   if (SubmitManager* manager = SubmitManager::Instance()) manager->SwitchSlots(true);
 }
@@ -274,8 +284,6 @@ void SubmitItem::SnapToDestination() {
   }
   if (manager) manager->SwitchSlots(false);
 }
-
-void SubmitManager::OnCreate() { submitInstance = Ref<SubmitManager>(this); }
 
 void SubmitManager::OnStart() {
   StartClock();

@@ -12,7 +12,7 @@
 //
 //   namespace InputOutputSimulation {
 //   class DragAndDrop : public explore::drag_to_slot::SubmitItem { ... };
-//   COMPONENT(DragAndDrop, FIELDS(DRAG_TO_SLOT_SUBMIT_ITEM_FIELDS));
+//   COMPONENT(DragAndDrop, BASE(explore::drag_to_slot::SubmitItem));
 //   }
 #include <optional>
 #include <string>
@@ -22,6 +22,7 @@
 #include "engine/scene/assets.h"
 #include "engine/scene/component.h"
 #include "engine/scene/object.h"
+#include "engine/scene/single_instance.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
@@ -175,7 +176,7 @@ class VictoryItem : public DraggedItem {
   bool placed_ = false;
 };
 
-class VictoryManager : public SlotManager {
+class VictoryManager : public SingleInstance<VictoryManager, InstanceRule::kLatestReplaces, SlotManager> {
  public:
   std::vector<Ref<VictoryItem>> draggableSprites;
   int totalRightAnswers = 0;
@@ -186,7 +187,6 @@ class VictoryManager : public SlotManager {
   std::vector<Ref<Object>> stars;  // a star is lit by showing its first child
   Ref<Object> exitPanel;
 
-  static VictoryManager* Instance();
   void OnCreate() override;
   void OnStart() override;
   void changeTimeLabelText() override;
@@ -224,7 +224,7 @@ class SubmitItem : public DraggedItem {
   Match match = Match::Tag;
 };
 
-class SubmitManager : public SlotManager {
+class SubmitManager : public SingleInstance<SubmitManager, InstanceRule::kLatestReplaces, SlotManager> {
  public:
   std::vector<Ref<SubmitItem>> draggableSprites;  // in the order of answersList
   std::vector<Ref<BoxCollider2D>> answerHolders;  // the slots' colliders, on only while an item is dragged
@@ -237,8 +237,6 @@ class SubmitManager : public SlotManager {
   std::vector<Ref<Object>> answersList;
   static constexpr const char* kNotPlacedMark = "Not placed";
 
-  static SubmitManager* Instance();
-  void OnCreate() override;
   void OnStart() override;
   void EnableColliders();
   void SwitchSlots(bool on);
@@ -252,15 +250,3 @@ class SubmitManager : public SlotManager {
 };
 
 }  // namespace explore::drag_to_slot
-
-// The scene fields of each class, for an activity's schema line.
-#define DRAG_TO_SLOT_SUBMIT_ITEM_FIELDS tagToCompare, currentAnswer, dragSound, dropSound, audioSource
-#define DRAG_TO_SLOT_SUBMIT_MANAGER_FIELDS \
-  destinations, draggableSprites, answerHolders, scoreText, scorePanel, resultPanel, timeCount, mainTimer, answersList
-#define DRAG_TO_SLOT_VICTORY_ITEM_FIELDS tagToCompare, dragSound, dropSound, wrong, audioSource
-#define DRAG_TO_SLOT_VICTORY_MANAGER_FIELDS                                                                       \
-  destinations, draggableSprites, totalRightAnswers, victoryDialog, timeCount, mainTimer, homeBtn, actualMinutes, \
-      actualSeconds, stars, exitPanel
-#define DRAG_TO_SLOT_MUTE_FIELDS                                                                                \
-  musicSource, audioSource, muteSound, muteAudio, musicButton, audioButton, musicMuteSprite, musicUnMuteSprite, \
-      audioMuteSprite, audioUnMuteSprite

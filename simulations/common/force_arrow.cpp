@@ -3,9 +3,12 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/scene/schema.h"
 #include "engine/ui/label.h"
 
 namespace explore {
+
+COMPONENT(ForceArrow, FIELDS(Arrow, LeftText, RightText, value), HANDLERS(OnShow));
 
 namespace {
 constexpr float kArrowScale = 2;     // the tip's scale at full size

@@ -36,5 +36,3 @@ class ForceArrow : public Component {
 };
 
 }  // namespace explore
-
-#define FORCE_ARROW_FIELDS Arrow, LeftText, RightText, value

@@ -3,9 +3,13 @@
 #include "engine/physics_scene/collider2d.h"
 #include "engine/physics_scene/physics2d_system.h"
 #include "engine/render/camera.h"
+#include "engine/scene/schema.h"
 #include "engine/ui/ui_input.h"
 
 namespace explore::node_snap {
+
+COMPONENT(Piece, FIELDS(EngagedNode, OriginalPosition), HANDLERS(Restart));
+COMPONENT(SnapDrag, FIELDS(SnappedElement, SnappedDistance, offset, Pointer, NearestNode, ImaginaryPoint));
 
 namespace {
 float PlanarDistance(Vec2 a, Vec2 b) { return (a - b).Length(); }
@@ -119,7 +123,7 @@ void SnapDrag::Handle() {
   Camera* cam = Camera::Main();
   if (!ui || !cam) return;
   const InputState& in = ui->FrameInput();
-  Vec3 p = cam->ScreenToWorld({in.position.x, in.position.y, -cam->Owner().Position().z});
+  Vec3 p = cam->ScreenToStage(in.position);
   // The press frame only picks up; the search runs from the next frame, so a quick tap finds no node.
   if (in.down) {
     Press(p);

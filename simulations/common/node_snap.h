@@ -81,6 +81,3 @@ class SnapDrag : public Component {
 };
 
 }  // namespace explore::node_snap
-
-#define NODE_SNAP_PIECE_FIELDS EngagedNode, OriginalPosition
-#define NODE_SNAP_DRAG_FIELDS SnappedElement, SnappedDistance, offset, Pointer, NearestNode, ImaginaryPoint

@@ -14,9 +14,7 @@ COMPONENT(MeterTray, FIELDS(meterGroup, meter, MeterUI_transform, dropRadius));
 Vec3 PointerOnStage(Vec2 screen) {
   Camera* cam = Camera::Main();
   if (!cam) return {};
-  float depth = -cam->Owner().Position().z;
-  Vec3 p = cam->ScreenToWorld({screen.x, screen.y, depth});
-  return {p.x, p.y, 0};
+  return cam->ScreenToStage(screen);
 }
 
 void StageDraggable::OnPointerPress(const PointerEvent& e) {
@@ -78,7 +76,7 @@ void MeterTray::OnStart() {
   if (MeterUI_transform) MeterUI_transform->SetActive(!_isMeterInHand);
   Ref<MeterTray> self(this);
   if (meter)
-    meter->dropped.Add([self](Vec3 at) {
+    Listen(meter->dropped, [self](Vec3 at) {
       MeterTray* tray = self.Get();
       if (!tray || !tray->_isMeterInHand) return;
       Vec3 d = at - tray->Owner().Position();

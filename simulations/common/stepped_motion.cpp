@@ -1,6 +1,12 @@
 #include "simulations/common/stepped_motion.h"
 
+#include "engine/scene/schema.h"
+#include "kit/game_clock.h"
+
 namespace explore {
+
+COMPONENT(SteppedMotion, FIELDS(isPlaying, PauseSprite, PlaySprite, PlayButtonImage),
+          HANDLERS(OnPlay, OnPlayForward, OnPlayReverse, OnPause, OnSpeed));
 
 void SteppedMotion::OnPlay() {
   StopStep();
@@ -8,7 +14,7 @@ void SteppedMotion::OnPlay() {
   ShowPlaying(isPlaying);
 }
 
-void SteppedMotion::OnSpeed(bool slow) { Time::SetScale(slow ? kSlowMotionScale : 1); }
+void SteppedMotion::OnSpeed(bool slow) { game_clock::SetSlowMotion(slow); }
 
 void SteppedMotion::RunWhilePlaying() {
   if (isPlaying) Advance(Time::Delta(), +1);

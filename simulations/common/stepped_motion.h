@@ -12,7 +12,6 @@
 namespace explore {
 
 constexpr float kStepSeconds = 0.2f;
-constexpr float kSlowMotionScale = 0.25f;
 constexpr float kDegreesPerRadian = 57.29578f;
 
 class SteppedMotion : public Component {
@@ -44,8 +43,5 @@ class SteppedMotion : public Component {
   Routine Step(int direction);
   RoutineHandle step_;
 };
-
-#define STEPPED_MOTION_FIELDS isPlaying, PauseSprite, PlaySprite, PlayButtonImage
-#define STEPPED_MOTION_HANDLERS OnPlay, OnPlayForward, OnPlayReverse, OnPause, OnSpeed
 
 }  // namespace explore

@@ -127,6 +127,7 @@ struct Player::Impl {
   bool startupOk = false;
   std::vector<std::string> opened;
   std::optional<std::pair<std::string, bool>> launchOutcome;
+  Subscription startupHeard, launchHeard;
   std::function<void(const FrameSample&)> frameObserver;
 
   // The headless GPU at the screen's size, opened on first use. A turned screen resizes its target, as a window's
@@ -317,16 +318,18 @@ Player::Player(PlayerOptions options) : impl_(std::make_unique<Impl>()) {
   services.keepAwake = [](bool) {};
   services.cacheFolders = [this] { return impl_->cache->Folders(); };
   services.showMainCanvas = [] {
-    if (auto* handler = ExploreByZUF::UIHandler::Instance.Get()) handler->ShowMainCanvas();
+    if (auto* handler = ExploreByZUF::UIHandler::Instance()) handler->ShowMainCanvas();
   };
   services.loadServerController = [] {
-    if (auto* server = ExploreByZUF::ServerController::Instance.Get()) server->LoadServerController();
+    if (auto* server = ExploreByZUF::ServerController::Instance()) server->LoadServerController();
   };
   // The first scene holds the catalogue browser; the shell starts over it.
   if (auto first = s.builtIn->Find("Main")) s.world->LoadNow(*first);
   s.shell = &AddressableManager::Create(*s.world, shell, services);
-  s.shell->startupEnded.Add([this](bool ok) { impl_->startupOk = ok; });
-  s.shell->launchEnded.Add([this](const std::string& key, bool ok) { impl_->launchOutcome = {key, ok}; });
+  impl_->startupHeard = s.shell->startupEnded.Subscribe([this](bool ok) { impl_->startupOk = ok; });
+  impl_->launchHeard = s.shell->launchEnded.Subscribe([this](const std::string& key, bool ok) {
+    impl_->launchOutcome = {key, ok};
+  });
 }
 
 Player::Player(const std::string& key, PlayerOptions options) : Player(options) {

@@ -19,7 +19,7 @@ void DragAndDrop::SetOrder(int order) {
 }
 
 void DragAndDrop::OnPointerPress(const explore::PointerEvent& e) {
-  auto* game = GameController::instance();
+  auto* game = GameController::Instance();
   if (!game || !game->canDrag() || !game->canInteract()) return;
   explore::Vec3 p = Owner().Position();
   _offset = {p.x - e.world.x, p.y - e.world.y, 0};
@@ -42,7 +42,7 @@ void DragAndDrop::OnPointerRelease(const explore::PointerEvent& e) {
   if (!_dragging) return;
   Follow(e.world);
   _dragging = false;
-  auto* game = GameController::instance();
+  auto* game = GameController::Instance();
   if (game) game->SetDraggingState(false);
   CheckIfSnapable();
   SetOrder(kRestingOrder);
@@ -50,7 +50,7 @@ void DragAndDrop::OnPointerRelease(const explore::PointerEvent& e) {
 }
 
 void DragAndDrop::CheckIfSnapable() {
-  auto* game = GameController::instance();
+  auto* game = GameController::Instance();
   auto* ui = game ? game->GetUiController() : nullptr;
   if (!ui) return;
   explore::Vec3 target = ui->GetModePositon();
@@ -64,7 +64,7 @@ void DragAndDrop::CheckIfSnapable() {
 }
 
 void DragAndDrop::CheckAnswer() {
-  auto* game = GameController::instance();
+  auto* game = GameController::Instance();
   if (!game) return;
   game->SetInteractionState(false);
   if (game->GetAnswer() == ModeName) {
@@ -79,11 +79,11 @@ void DragAndDrop::CheckAnswer() {
 void DragAndDrop::EnableInteractionOnWrongAnswer() {
   if (WrongIcon) WrongIcon->SetActive(false);
   Owner().SetPosition(_initialPos);
-  if (auto* game = GameController::instance()) game->SetInteractionState(true);
+  if (auto* game = GameController::Instance()) game->SetInteractionState(true);
 }
 
 void DragAndDrop::CheckIfWon() {
-  auto* game = GameController::instance();
+  auto* game = GameController::Instance();
   if (auto* ui = game ? game->GetUiController() : nullptr) ui->CheckIfWon(*this);
 }
 

@@ -12,7 +12,6 @@ COMPONENT(GameController, FIELDS(Levels, _startTime, DoStartTimer, levelCleared,
                                  _canInteract, currentLevelIndex, Sound, Music, minutes_Timer, seconds_Timer, timer));
 
 namespace {
-Ref<GameController> registered;
 
 int LastPlayedLevel() {
   explore::KeyValueStore* store = explore::KeyValueStore::Current();
@@ -32,24 +31,6 @@ void StoreLastPlayedLevel(int level) {
 }
 }  // namespace
 
-GameController* GameController::instance() { return registered.Get(); }
-
-std::vector<std::function<void(const std::string&)>>& GameController::UpdateTimerUiAction() {
-  static std::vector<std::function<void(const std::string&)>> handlers{[](const std::string&) {}};
-  return handlers;
-}
-
-void GameController::OnCreate() {
-  if (registered && registered.Get() != this)
-    explore::World::Current().Destroy(Owner());
-  else
-    registered = Ref<GameController>(this);
-}
-
-void GameController::OnDestroy() {
-  if (registered.Get() == this) registered = {};
-}
-
 void GameController::OnFrame() {
   if (!DoStartTimer) return;
   double elapsed = explore::Time::Now() - _startTime;
@@ -59,11 +40,7 @@ void GameController::OnFrame() {
   Publish();
 }
 
-void GameController::Publish() {
-  auto handlers = UpdateTimerUiAction();  // a handler may remove itself
-  for (auto& h : handlers)
-    if (h) h(timer);
-}
+void GameController::Publish() { explore::SendSceneMessage(ClockTicked{timer}); }
 
 void GameController::SetAudioControllerRef(AudioController* a) { _audioControllerRef = Ref<AudioController>(a); }
 void GameController::SetUiControllerRef(UiController* u) { _uiControllerRef = Ref<UiController>(u); }

@@ -11,7 +11,9 @@
 #include "engine/scene/assets.h"
 #include "engine/scene/component.h"
 #include "engine/scene/object.h"
+#include "engine/scene/scene_messages.h"
 #include "engine/scene/schema.h"
+#include "engine/scene/single_instance.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 
@@ -31,7 +33,12 @@ struct Level {
 };
 RECORD(Level, Object1, Object2, ModeName);
 
-class GameController : public explore::Component {
+// Sent with the clock's text whenever it changes.
+struct ClockTicked {
+  std::string text;
+};
+
+class GameController : public explore::SingleInstance<GameController> {
  public:
   std::vector<Level> Levels;
   Ref<UiController> _uiControllerRef;
@@ -50,12 +57,6 @@ class GameController : public explore::Component {
   int seconds_Timer = 0;
   std::string timer = "00:00";
 
-  static GameController* instance();
-  // Called with the clock's text whenever it changes.
-  static std::vector<std::function<void(const std::string&)>>& UpdateTimerUiAction();
-
-  void OnCreate() override;
-  void OnDestroy() override;
   void OnFrame() override;
 
   void SetAudioControllerRef(AudioController* a);
@@ -95,7 +96,6 @@ class UiController : public explore::Component {
   Ref<explore::Object> stars;  // a kit star row, lit on the scoreboard
 
   void OnEnable() override;
-  void OnDisable() override;
   void OnStart() override;
 
   // Buttons.
@@ -115,7 +115,6 @@ class UiController : public explore::Component {
   void ShowLevel(const Level& level);
   static void Show(const Ref<explore::Object>& panel, bool shown);
   static void SetIcon(const Ref<explore::Object>& button, const explore::SpriteRef& icon);
-  int timerHandler = -1;
 };
 
 class AudioController : public explore::Component {

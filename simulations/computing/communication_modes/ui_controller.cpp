@@ -32,19 +32,11 @@ void UiController::SetIcon(const Ref<explore::Object>& button, const explore::Sp
 }
 
 void UiController::OnEnable() {
-  auto& handlers = GameController::UpdateTimerUiAction();
-  timerHandler = static_cast<int>(handlers.size());
-  handlers.push_back([this](const std::string& text) { OnTimerUpdate(text); });
-}
-
-void UiController::OnDisable() {
-  auto& handlers = GameController::UpdateTimerUiAction();
-  if (timerHandler >= 0 && timerHandler < static_cast<int>(handlers.size())) handlers[timerHandler] = nullptr;
-  timerHandler = -1;
+  Listen(explore::SceneMessage<ClockTicked>(), [this](const ClockTicked& clock) { OnTimerUpdate(clock.text); });
 }
 
 void UiController::OnStart() {
-  auto* game = GameController::instance();
+  auto* game = GameController::Instance();
   if (!game) return;
   game->SetUiControllerRef(this);
   game->ResetTimer();
@@ -61,7 +53,7 @@ void UiController::OnTimerUpdate(const std::string& text) {
 // ---- buttons ----
 
 void UiController::PlayButtonFn() {
-  auto* game = GameController::instance();
+  auto* game = GameController::Instance();
   if (!game) return;
   Show(MenuUI, false);
   Show(GameUI, true);
@@ -75,14 +67,14 @@ void UiController::CancelExitFn() { Show(ConfirmExitUI, false); }
 void UiController::RetryButtonFn() { explore::navigation::Restart(); }
 
 void UiController::SoundButtonFn() {
-  auto* game = GameController::instance();
+  auto* game = GameController::Instance();
   if (!game) return;
   game->ToggleSound();
   SetIcon(SoundButton, game->isSoundOn() ? SoundOnSprite : SoundOffSprite);
 }
 
 void UiController::MusicButtonFn() {
-  auto* game = GameController::instance();
+  auto* game = GameController::Instance();
   if (!game) return;
   game->ToggleMusic();
   SetIcon(MusicButton, game->isMusicOn() ? MusicOnSprite : MusicOffSprite);
@@ -98,7 +90,7 @@ void UiController::ShowLevel(const Level& level) {
 explore::Vec3 UiController::GetModePositon() const { return Mode ? Mode->Position() : explore::Vec3{}; }
 
 void UiController::CheckIfWon(DragAndDrop& card) {
-  auto* game = GameController::instance();
+  auto* game = GameController::Instance();
   if (!game) return;
   if (game->isLevelCleared()) {
     game->StopTime();
@@ -116,12 +108,12 @@ void UiController::CheckIfWon(DragAndDrop& card) {
 // ---- sound ----
 
 void AudioController::OnStart() {
-  if (auto* game = GameController::instance()) game->SetAudioControllerRef(this);
+  if (auto* game = GameController::Instance()) game->SetAudioControllerRef(this);
   PlayMusic();
 }
 
 void AudioController::PlayMusic() {
-  auto* game = GameController::instance();
+  auto* game = GameController::Instance();
   if (MusicSrc && (!game || game->isMusicOn())) MusicSrc->Play();
 }
 
@@ -130,7 +122,7 @@ void AudioController::StopMusic() {
 }
 
 void AudioController::PlayEffect(const explore::SoundRef& clip) {
-  auto* game = GameController::instance();
+  auto* game = GameController::Instance();
   if (!SfxSrc || (game && !game->isSoundOn())) return;
   SfxSrc->clip = clip;
   SfxSrc->Play();

@@ -7,10 +7,8 @@
 
 namespace Computer_Arithmetics {
 
-COMPONENT(DragAndDrop, FIELDS(DRAG_TO_SLOT_VICTORY_ITEM_FIELDS, Change, Defualt, id));
-COMPONENT(DragGameManager, FIELDS(DRAG_TO_SLOT_VICTORY_MANAGER_FIELDS, DRAG_TO_SLOT_MUTE_FIELDS),
-          HANDLERS(MuteMusic, MuteSound, OnExitButtonClick, OnExitNoButtonClick, OnExitYesButtonClick,
-                   OnHomeButtonClick, Restart, reload, quit));
+COMPONENT(DragAndDrop, BASE(explore::drag_to_slot::VictoryItem), FIELDS(Change, Defualt, id));
+COMPONENT(DragGameManager, BASE(explore::drag_to_slot::VictoryManager), HANDLERS(Restart, reload, quit));
 COMPONENT(UnitCard, FIELDS(item, picture, caption, nameSize, pictureSize));
 
 namespace {

@@ -7,9 +7,8 @@
 
 namespace DatabaseDesignProcessSimulation {
 
-COMPONENT(DragAndDrop, FIELDS(DRAG_TO_SLOT_SUBMIT_ITEM_FIELDS));
-COMPONENT(DragGameManager, FIELDS(DRAG_TO_SLOT_SUBMIT_MANAGER_FIELDS, DRAG_TO_SLOT_MUTE_FIELDS),
-          HANDLERS(SubmitAnswers, ShowAnswers, MuteMusic, MuteSound, OnHomeButtonClick, Reload));
+COMPONENT(DragAndDrop, BASE(explore::drag_to_slot::SubmitItem));
+COMPONENT(DragGameManager, BASE(explore::drag_to_slot::SubmitManager), HANDLERS(OnHomeButtonClick, Reload));
 
 void DragGameManager::OnHomeButtonClick() {
   explore::Log::Info("Whatever");

@@ -6,10 +6,8 @@
 
 namespace ArrangementOfSDLCSimulation {
 
-COMPONENT(DragAndDrop, FIELDS(DRAG_TO_SLOT_VICTORY_ITEM_FIELDS));
-COMPONENT(DragGameManager, FIELDS(DRAG_TO_SLOT_VICTORY_MANAGER_FIELDS, DRAG_TO_SLOT_MUTE_FIELDS),
-          HANDLERS(MuteMusic, MuteSound, OnExitButtonClick, OnExitNoButtonClick, OnExitYesButtonClick,
-                   OnHomeButtonClick, Restart));
+COMPONENT(DragAndDrop, BASE(explore::drag_to_slot::VictoryItem));
+COMPONENT(DragGameManager, BASE(explore::drag_to_slot::VictoryManager), HANDLERS(Restart));
 
 void DragGameManager::OnHomeButtonClick() {
   explore::Log::Info("Whatever");

@@ -6,9 +6,8 @@
 
 namespace SDLCSimulation {
 
-COMPONENT(DragAndDrop, FIELDS(DRAG_TO_SLOT_SUBMIT_ITEM_FIELDS));
-COMPONENT(DragGameManager, FIELDS(DRAG_TO_SLOT_SUBMIT_MANAGER_FIELDS),
-          HANDLERS(SubmitAnswers, ShowAnswers, OnHomeButtonClick, Reload));
+COMPONENT(DragAndDrop, BASE(explore::drag_to_slot::SubmitItem));
+COMPONENT(DragGameManager, BASE(explore::drag_to_slot::SubmitManager), HANDLERS(OnHomeButtonClick, Reload));
 
 void DragGameManager::OnHomeButtonClick() { explore::drag_to_slot::LoadFirstScene(); }
 

@@ -31,8 +31,8 @@ void DragGameManager::OnHomeButtonClick() {
 }
 
 void MainMenuController::OnCreate() {
-  if (computerBtn) computerBtn->onClick.Add([this] { OnComputerButtonClick(); });
-  if (biologyBtn) biologyBtn->onClick.Add([this] { OnBiologyButtonClick(); });
+  if (computerBtn) Listen(computerBtn->onClick, [this] { OnComputerButtonClick(); });
+  if (biologyBtn) Listen(biologyBtn->onClick, [this] { OnBiologyButtonClick(); });
 }
 
 // The activity lies under the menu in the same scene, so opening it is hiding the menu.

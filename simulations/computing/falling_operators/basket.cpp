@@ -37,7 +37,7 @@ void PlayerHorizontalDrag::OnPointerRelease(const explore::PointerEvent&) { isPl
 void Basket::OnContactBegin(const explore::ContactEvent& e) {
   if (!e.other || e.other->Tag() != kOperatorTag) return;
   auto* ball = e.other->Get<OperatorBall>();
-  auto* game = GameController::instance();
+  auto* game = GameController::Instance();
   if (ball && ball->Enabled() && game) game->Caught(*ball);
 }
 

@@ -6,6 +6,7 @@
 #include "engine/scene/assets.h"
 #include "engine/scene/component.h"
 #include "engine/scene/object.h"
+#include "engine/scene/single_instance.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 
@@ -22,7 +23,7 @@ class WinPanel;
 class LosePanel;
 
 // The hub: the difficulty, the score and lives, the end of a game and the replay.
-class GameController : public explore::Component {
+class GameController : public explore::SingleInstance<GameController> {
  public:
   float easyModeSpeed = 10;  // world units a second
   float mediumModeSpeed = 15;
@@ -43,7 +44,6 @@ class GameController : public explore::Component {
   Ref<DropOperators> spawner;
   bool isGameOver = false;
 
-  static GameController* instance();
   void OnCreate() override;
   void OnStart() override;
   void OnFrame() override;

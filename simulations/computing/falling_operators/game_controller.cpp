@@ -16,17 +16,11 @@ COMPONENT(GameController,
           HANDLERS(OnStartButton, OnEasy, OnMedium, OnHard, OnHome, OnExit, ResetLevel));
 
 namespace {
-Ref<GameController> registered;
 constexpr float kEndTestPause = 0.6f;  // after a replay, no end test runs for this long
 }  // namespace
 
-GameController* GameController::instance() { return registered.Get(); }
-
 void GameController::OnCreate() {
-  if (registered && registered.Get() != this)
-    explore::World::Current().Destroy(Owner());
-  else
-    registered = Ref<GameController>(this);
+  if (!Register()) return;
   DisableUIPanels();
 }
 

@@ -35,7 +35,7 @@ void DropOperators::OnStart() {
 }
 
 void DropOperators::OnFrame() {
-  auto* game = GameController::instance();
+  auto* game = GameController::Instance();
   if (!game) return;
   if (game->spawnOperatorsCount >= spawnCount) {
     isSpawning = false;
@@ -47,7 +47,7 @@ void DropOperators::OnFrame() {
 
 explore::Routine DropOperators::SpawnOperatorsWithDelay() {
   for (;;) {
-    auto* game = GameController::instance();
+    auto* game = GameController::Instance();
     if (!game || !isSpawning || game->spawnOperatorsCount >= spawnCount) co_return;
     SpawnOperator();
     co_await explore::Seconds(explore::Random::Shared().Range(kShortestGap, kLongestGap));
@@ -55,7 +55,7 @@ explore::Routine DropOperators::SpawnOperatorsWithDelay() {
 }
 
 void DropOperators::SpawnOperator() {
-  auto* game = GameController::instance();
+  auto* game = GameController::Instance();
   if (!game || operatorsTemplateList.empty()) return;
   float m = screenBounds.x - offsetX;
   newPosX = explore::Random::Shared().Range(-m, m);
@@ -71,7 +71,7 @@ void DropOperators::SpawnOperator() {
 // ---- falling ----
 
 void OperatorBall::OnStart() {
-  if (auto* game = GameController::instance()) ballSpeed = game->currentLevelSpeed;
+  if (auto* game = GameController::Instance()) ballSpeed = game->currentLevelSpeed;
 }
 
 void OperatorBall::OnFrame() {
@@ -81,7 +81,7 @@ void OperatorBall::OnFrame() {
 
 void OperatorBall::OnContactBegin(const explore::ContactEvent& e) {
   if (!Enabled() || isGrounded || !e.other || e.other->Tag() != kGroundTag) return;  // not once caught
-  auto* game = GameController::instance();
+  auto* game = GameController::Instance();
   if (auto* r = Owner().Get<explore::SpriteRenderer>(); r && game) r->sprite = game->redBallSprite;
   isGrounded = true;
   After(kBurstDelay, [this] { EnableAnimation(); });
@@ -91,7 +91,7 @@ void OperatorBall::EnableAnimation() {
   if (_animator) _animator->SetActive(true);
   After(kBurstSeconds, [this] {
     explore::World::Current().Destroy(Owner());
-    if (auto* game = GameController::instance()) --game->spawnOperatorsCount;
+    if (auto* game = GameController::Instance()) --game->spawnOperatorsCount;
   });
 }
 

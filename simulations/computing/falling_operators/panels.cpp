@@ -36,7 +36,7 @@ void Shrink(const Ref<Object>& o) {
 // ---- the HUD ----
 
 void GamePanel::OnStart() {
-  auto* game = GameController::instance();
+  auto* game = GameController::Instance();
   if (!game) return;
   if (health) health->SetText(std::to_string(game->healthCount));
   if (titleText) titleText->SetText(title);
@@ -59,7 +59,7 @@ void GamePanel::FillImage(const explore::SpriteRef& picture) {
 void GamePanel::ResetImage() {
   for (auto& slot : collectedItems)
     if (slot) slot->SetSprite(defaultSprite);
-  if (auto* game = GameController::instance(); game && score) score->SetText(ScoreText(game->score, game->totalScore));
+  if (auto* game = GameController::Instance(); game && score) score->SetText(ScoreText(game->score, game->totalScore));
   ind = 0;
 }
 

@@ -8,10 +8,9 @@
 
 namespace MemoryHierarchySimulation {
 
-COMPONENT(DragAndDrop, FIELDS(DRAG_TO_SLOT_VICTORY_ITEM_FIELDS));
-COMPONENT(DragGameManager, FIELDS(DRAG_TO_SLOT_VICTORY_MANAGER_FIELDS, DRAG_TO_SLOT_MUTE_FIELDS),
-          HANDLERS(MuteMusic, MuteSound, OnExitButtonClick, OnExitNoButtonClick, OnExitYesButtonClick,
-                   OnHomeButtonClick, Restart, reload, exit, OnSpeedButtonClick, OnCapacityButtonClick));
+COMPONENT(DragAndDrop, BASE(explore::drag_to_slot::VictoryItem));
+COMPONENT(DragGameManager, BASE(explore::drag_to_slot::VictoryManager),
+          HANDLERS(Restart, reload, exit, OnSpeedButtonClick, OnCapacityButtonClick));
 
 void DragGameManager::OnHomeButtonClick() {
   explore::Log::Info("Whatever");

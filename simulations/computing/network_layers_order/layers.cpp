@@ -7,10 +7,8 @@
 
 namespace OSIModelSimulation {
 
-COMPONENT(DragAndDrop, FIELDS(DRAG_TO_SLOT_VICTORY_ITEM_FIELDS));
-COMPONENT(DragGameManager, FIELDS(DRAG_TO_SLOT_VICTORY_MANAGER_FIELDS, DRAG_TO_SLOT_MUTE_FIELDS),
-          HANDLERS(MuteMusic, MuteSound, OnExitButtonClick, OnExitNoButtonClick, OnExitYesButtonClick,
-                   OnHomeButtonClick, Reload, exit));
+COMPONENT(DragAndDrop, BASE(explore::drag_to_slot::VictoryItem));
+COMPONENT(DragGameManager, BASE(explore::drag_to_slot::VictoryManager), HANDLERS(Reload, exit));
 
 void DragAndDrop::Pressed() { explore::Log::Info("play"); }
 

@@ -122,7 +122,7 @@ void DeviceConnector::ReleaseAt(Vec2 world) {
 // ---- cables ----
 
 void AttachedLine::OnStart() {
-  if (auto* checker = TopologyHandler::Instance.Get()) {
+  if (auto* checker = TopologyHandler::Instance()) {
     signalDuration = checker->signalTransitionDuration;
     ++checker->vertices;
   }
@@ -174,7 +174,7 @@ void AttachedLine::OnLateFrame() {
 void AttachedLine::OnPointerPress(const explore::PointerEvent&) {
   isSelected = !isSelected;
   if (line) line->color = isSelected ? selectedColor : normalColor;
-  if (auto* deleter = DeleteHandler::Instance.Get()) {
+  if (auto* deleter = DeleteHandler::Instance()) {
     if (isSelected) {
       deleter->selecteditems.Add(Ref<Object>(&Owner()));
     } else {
@@ -206,7 +206,7 @@ explore::Routine AttachedLine::MoveSignalRoutine() {
 
 void AttachedLine::OnDestroy() {
   if (!started_) return;
-  if (auto* checker = TopologyHandler::Instance.Get()) --checker->vertices;
+  if (auto* checker = TopologyHandler::Instance()) --checker->vertices;
   if (Object* signal = signal_.Get()) World::Current().Destroy(*signal);
   auto detach = [](const Ref<Object>& end, const Ref<Object>& other) {
     Object* o = end.Get();

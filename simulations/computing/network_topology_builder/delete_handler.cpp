@@ -9,19 +9,11 @@ namespace NetworkTopologies {
 
 COMPONENT(DeleteHandler, FIELDS(btnDelete, txtCount));
 
-void DeleteHandler::OnCreate() {
-  if (Instance) {
-    explore::World::Current().Destroy(static_cast<explore::Component&>(*this));
-    return;
-  }
-  Instance = explore::Ref<DeleteHandler>(this);
-}
-
 void DeleteHandler::OnStart() {
-  selecteditems.OnItemAdded.Add([this](const explore::Ref<explore::Object>&) { UpdateCountText(); });
-  selecteditems.OnItemDeleted.Add([this](const explore::Ref<explore::Object>&) { UpdateCountText(); });
+  Listen(selecteditems.OnItemAdded, [this](const explore::Ref<explore::Object>&) { UpdateCountText(); });
+  Listen(selecteditems.OnItemDeleted, [this](const explore::Ref<explore::Object>&) { UpdateCountText(); });
   if (btnDelete)
-    btnDelete->onClick.Add([this] {
+    Listen(btnDelete->onClick, [this] {
       DeleteItems();
       PlaySound("Click");
     });

@@ -2,21 +2,19 @@
 // The delete control: the devices and cables the pupil has selected, counted on the button, and removed together when
 // it is pressed. A device goes with the cables drawn from it; cables drawn to it follow on the next frame.
 #include "engine/scene/schema.h"
+#include "engine/scene/single_instance.h"
 #include "engine/ui/button.h"
 #include "engine/ui/label.h"
 #include "simulations/computing/network_topology_builder/observable_list.h"
 
 namespace NetworkTopologies {
 
-class DeleteHandler : public explore::Component {
+class DeleteHandler : public explore::SingleInstance<DeleteHandler> {
  public:
-  static inline explore::Ref<DeleteHandler> Instance;
-
   explore::Ref<explore::Button> btnDelete;
   explore::Ref<explore::Label> txtCount;
   ObservableList<explore::Ref<explore::Object>> selecteditems;
 
-  void OnCreate() override;
   void OnStart() override;
   void DeleteItems();
   void UpdateCountText();

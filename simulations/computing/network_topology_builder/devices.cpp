@@ -29,7 +29,7 @@ constexpr const char* kArea = "NetworkArea";
 const explore::Color kSelectedTint{0, 1, 0, 1};
 
 void ShowDevice(const DragAndDrop& device) {
-  UIHandler* ui = UIHandler::Instance.Get();
+  UIHandler* ui = UIHandler::Instance();
   if (!ui) return;
   if (ui->txtTitle) ui->txtTitle->SetText(device.Name);
   if (ui->txtDescription) ui->txtDescription->SetText(device.Description);
@@ -87,21 +87,21 @@ void DragAndDropUIItem::OnUiRelease(const explore::PointerEvent& e) {
 
 void DragAndDrop::OnStart() {
   started_ = true;
-  if (auto* checker = TopologyHandler::Instance.Get()) ++checker->node;
+  if (auto* checker = TopologyHandler::Instance()) ++checker->node;
   if (Owner().ChildCount() > 0)
     circleSprite = Ref<explore::SpriteRenderer>(Owner().Child(0).GetInChildren<explore::SpriteRenderer>(true));
 }
 
 void DragAndDrop::OnDestroy() {
   if (!started_) return;
-  if (auto* checker = TopologyHandler::Instance.Get()) --checker->node;
+  if (auto* checker = TopologyHandler::Instance()) --checker->node;
 }
 
 void DragAndDrop::OnPointerPress(const explore::PointerEvent& e) {
   if (!Enabled()) return;  // a copy still being carried from the palette
   isSelected = !isSelected;
   Ref<Object> self(&Owner());
-  if (auto* deleter = DeleteHandler::Instance.Get()) {
+  if (auto* deleter = DeleteHandler::Instance()) {
     if (isSelected) {
       deleter->selecteditems.Add(self);
     } else {
@@ -120,7 +120,7 @@ void DragAndDrop::OnPointerDrag(const explore::PointerEvent& e) {
   if (!Enabled()) return;
   Vec3 pointer = WorldUnder(e.screen) + offset;
   Vec3 p = Owner().Position();
-  if (WorldPointsCheck* limits = WorldPointsCheck::Instance.Get()) {
+  if (WorldPointsCheck* limits = WorldPointsCheck::Instance()) {
     pointer.x = std::clamp(pointer.x, limits->worldLeft, std::max(limits->worldLeft, limits->worldRight));
     pointer.y = std::clamp(pointer.y, limits->worldDown, std::max(limits->worldDown, limits->worldUp));
   }

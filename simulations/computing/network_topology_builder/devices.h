@@ -6,8 +6,8 @@
 #include "engine/core/math.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/schema.h"
+#include "engine/scene/single_instance.h"
 #include "engine/ui/control.h"
-#include "shell/singleton.h"
 
 namespace NetworkTopologies {
 
@@ -52,7 +52,7 @@ class DragAndDrop : public explore::Component {
 };
 
 // The limits a placed device is dragged within, read from four markers on the screen when the scene starts.
-class WorldPointsCheck : public explore::Singleton<WorldPointsCheck> {
+class WorldPointsCheck : public explore::SingleInstance<WorldPointsCheck> {
  public:
   Ref<explore::Object> uiX_L, uiX_R, uiY_U, uiY_D;
   float worldLeft = -8, worldRight = 8, worldUp = 4.5f, worldDown = -4.5f;

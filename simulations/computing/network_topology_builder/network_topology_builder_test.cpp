@@ -65,7 +65,7 @@ int CablesAt(Object& device) { return device.Child(0).Get<DeviceConnector>()->co
 
 // The clip the scene's sound bank plays under a name; the player hears clips.
 std::string Clip(Player& p, const std::string& name) {
-  auto* bank = explore::AudioManager::instance.Get();
+  auto* bank = explore::AudioManager::Instance();
   for (auto& sound : bank->sounds)
     if (sound.name == name) return sound.clip ? sound.clip->name : "";
   ADD_FAILURE() << "no sound named " << name;
@@ -73,7 +73,7 @@ std::string Clip(Player& p, const std::string& name) {
 }
 
 bool Playing(const std::string& name) {
-  for (auto& sound : explore::AudioManager::instance->sounds)
+  for (auto& sound : explore::AudioManager::Instance()->sounds)
     if (sound.name == name) return sound.source && sound.source->IsPlaying();
   return false;
 }

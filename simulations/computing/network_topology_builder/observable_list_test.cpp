@@ -12,8 +12,8 @@ namespace {
 TEST(ObservableList, AddAndRemoveRaiseTheirEventsAndOtherOperationsRaiseNone) {
   ObservableList<std::string> list;
   std::vector<std::string> told;
-  list.OnItemAdded.Add([&](const std::string& s) { told.push_back("+" + s); });
-  list.OnItemDeleted.Add([&](const std::string& s) { told.push_back("-" + s); });
+  explore::Subscription added = list.OnItemAdded.Subscribe([&](const std::string& s) { told.push_back("+" + s); });
+  explore::Subscription deleted = list.OnItemDeleted.Subscribe([&](const std::string& s) { told.push_back("-" + s); });
   list.Add("switch");
   list.Add("cable");
   list.Add("switch");

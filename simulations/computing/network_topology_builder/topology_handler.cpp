@@ -49,14 +49,14 @@ void ShowPanel(const explore::Ref<Object>& panel, bool shown) {
 }  // namespace
 
 void PlaySound(const char* name) {
-  if (auto* sounds = explore::AudioManager::instance.Get()) sounds->Play(name);
+  if (auto* sounds = explore::AudioManager::Instance()) sounds->Play(name);
 }
 
 void TopologyHandler::OnStart() {
-  if (!uIHandler) uIHandler = UIHandler::Instance;
+  if (!uIHandler) uIHandler = Ref<UIHandler>(UIHandler::Instance());
   UIHandler* ui = uIHandler.Get();
   if (!ui || !ui->toggleRunNetwork) return;
-  ui->toggleRunNetwork->onChange.Add([this](bool on) {
+  Listen(ui->toggleRunNetwork->onChange, [this](bool on) {
     if (!on) return;
     PlaySound("Click");
     RunNetwork();

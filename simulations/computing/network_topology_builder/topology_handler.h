@@ -3,14 +3,14 @@
 // (a signal along every cable), and then judges what was built against the chosen topology, with a win or a lose
 // panel for four seconds.
 #include "engine/scene/schema.h"
-#include "shell/singleton.h"
+#include "engine/scene/single_instance.h"
 #include "simulations/computing/network_topology_builder/topology_rules.h"
 
 namespace NetworkTopologies {
 
 class UIHandler;
 
-class TopologyHandler : public explore::Singleton<TopologyHandler> {
+class TopologyHandler : public explore::SingleInstance<TopologyHandler> {
  public:
   int node = 0;      // devices in the network area
   int vertices = 0;  // cables, ordinary and bus

@@ -41,7 +41,7 @@ void PlaceButton(explore::Button& b, bool interactable, float scale, float x) {
   if (auto* layout = o.Get<explore::RectLayout>()) layout->anchoredPosition = {x, 0};
 }
 
-explore::AudioManager* Sounds() { return explore::AudioManager::instance.Get(); }
+explore::AudioManager* Sounds() { return explore::AudioManager::Instance(); }
 
 // Slides an element's x from `from` to `to` (design pixels).
 void SlideX(explore::RectLayout& layout, float from, float to, float seconds, float delay = 0) {
@@ -59,26 +59,26 @@ void UIHandler::OnStart() {
   PlaySound("StartMusic");
   explore::Time::SetTargetFrameRate(kFrameRateCap);
   UpdateButtonState();
-  if (btnPlay) btnPlay->onClick.Add([this] { Play(); });
-  if (btnNext) btnNext->onClick.Add([this] { Next(); });
-  if (btnPrevious) btnPrevious->onClick.Add([this] { Previous(); });
+  if (btnPlay) Listen(btnPlay->onClick, [this] { Play(); });
+  if (btnNext) Listen(btnNext->onClick, [this] { Next(); });
+  if (btnPrevious) Listen(btnPrevious->onClick, [this] { Previous(); });
   if (btnRestart)
-    btnRestart->onClick.Add([] {
+    Listen(btnRestart->onClick, [] {
       PlaySound("Click");
       explore::navigation::Restart();
     });
   if (tglMusic)
-    tglMusic->onChange.Add([](bool on) {
+    Listen(tglMusic->onChange, [](bool on) {
       PlaySound("Click");
       if (auto* s = Sounds()) s->MuteMusicVolume(!on);
     });
   if (tglSound)
-    tglSound->onChange.Add([](bool on) {
+    Listen(tglSound->onChange, [](bool on) {
       PlaySound("Click");
       if (auto* s = Sounds()) s->MuteSoundVolume(!on);
     });
   if (dropdownTopologies)
-    dropdownTopologies->onChange.Add([this](int index) {
+    Listen(dropdownTopologies->onChange, [this](int index) {
       PlaySound("DropdownChange");
       topologyIndex = index;
       ShowChosen();

@@ -5,18 +5,18 @@
 #include <vector>
 
 #include "engine/scene/schema.h"
+#include "engine/scene/single_instance.h"
 #include "engine/ui/button.h"
 #include "engine/ui/dropdown.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "engine/ui/toggle.h"
-#include "shell/singleton.h"
 
 namespace NetworkTopologies {
 
 using explore::Ref;
 
-class UIHandler : public explore::Singleton<UIHandler> {
+class UIHandler : public explore::SingleInstance<UIHandler> {
  public:
   Ref<explore::Object> pnlLose, pnlMenu, pnlNetwork, pnlCongratulations;
   Ref<explore::Label> txtTitle, txtDescription;

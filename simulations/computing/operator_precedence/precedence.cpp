@@ -7,10 +7,8 @@
 
 namespace OperationPresdence {
 
-COMPONENT(DragAndDrop, FIELDS(DRAG_TO_SLOT_VICTORY_ITEM_FIELDS));
-COMPONENT(DragGameManager, FIELDS(DRAG_TO_SLOT_VICTORY_MANAGER_FIELDS, DRAG_TO_SLOT_MUTE_FIELDS),
-          HANDLERS(MuteMusic, MuteSound, OnExitButtonClick, OnExitNoButtonClick, OnExitYesButtonClick,
-                   OnHomeButtonClick, Restart, reload, exit));
+COMPONENT(DragAndDrop, BASE(explore::drag_to_slot::VictoryItem));
+COMPONENT(DragGameManager, BASE(explore::drag_to_slot::VictoryManager), HANDLERS(Restart, reload, exit));
 
 void DragGameManager::OnHomeButtonClick() {
   explore::Log::Info("Whatever");

@@ -14,7 +14,7 @@ COMPONENT(UIHandler, FIELDS(btnSound, btnReset, btnExit), HANDLERS(Reload, exit)
 
 namespace {
 void Click() {
-  if (AudioManager* sounds = AudioManager::instance.Get()) sounds->Play("Click");
+  if (AudioManager* sounds = AudioManager::Instance()) sounds->Play("Click");
 }
 }  // namespace
 
@@ -23,16 +23,16 @@ void SetAlpha(const Ref<explore::Button>& button, float alpha) {
   if (auto* group = button->Owner().Get<explore::CanvasGroup>()) group->alpha = alpha;
 }
 
-void Virus::INIT() {
+void Virus::INIT(explore::Component& listener) {
   if (!btnVirus) return;
   // A copy of the record, so the handler does not hang on an element of a list that may move.
-  btnVirus->onClick.Add([virus = *this] {
-    if (VirusHandler* handler = VirusHandler::Instance.Get()) handler->Show(virus);
+  listener.Listen(btnVirus->onClick, [virus = *this] {
+    if (VirusHandler* handler = VirusHandler::Instance()) handler->Show(virus);
   });
 }
 
 void VirusHandler::OnStart() {
-  for (Virus& virus : viruses) virus.INIT();
+  for (Virus& virus : viruses) virus.INIT(*this);
 }
 
 void VirusHandler::Show(const Virus& virus) {
@@ -56,14 +56,14 @@ void VirusHandler::ResetAllButtons() {
 }
 
 void UIHandler::OnStart() {
-  if (btnSound) btnSound->onClick.Add([this] { ToggleSound(); });
+  if (btnSound) Listen(btnSound->onClick, [this] { ToggleSound(); });
   if (btnReset)
-    btnReset->onClick.Add([] {
-      if (VirusHandler* handler = VirusHandler::Instance.Get()) handler->ResetAllButtons();
+    Listen(btnReset->onClick, [] {
+      if (VirusHandler* handler = VirusHandler::Instance()) handler->ResetAllButtons();
       Click();
     });
   if (btnExit)
-    btnExit->onClick.Add([this] {
+    Listen(btnExit->onClick, [this] {
       Click();
       exit();
     });

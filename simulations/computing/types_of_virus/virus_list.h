@@ -4,10 +4,10 @@
 #include <string>
 #include <vector>
 
+#include "engine/scene/single_instance.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/video/video_player.h"
-#include "shell/singleton.h"
 
 namespace TypesOfVirus {
 
@@ -21,11 +21,12 @@ struct Virus {
   explore::VideoRef videoClip;
   Ref<explore::Button> btnVirus;
   // Wires the button to play this virus's video.
-  void INIT();
+  // Wires the virus's button; the listening ends with `listener`.
+  void INIT(explore::Component& listener);
 };
 RECORD(Virus, name, videoClip, btnVirus);
 
-class VirusHandler : public explore::Singleton<VirusHandler> {
+class VirusHandler : public explore::SingleInstance<VirusHandler> {
  public:
   std::vector<Virus> viruses;
   Ref<explore::VideoPlayer> videoPlayer;
@@ -39,7 +40,7 @@ class VirusHandler : public explore::Singleton<VirusHandler> {
   void ResetAllButtons();
 };
 
-class UIHandler : public explore::Singleton<UIHandler> {
+class UIHandler : public explore::SingleInstance<UIHandler> {
  public:
   Ref<explore::Button> btnSound;
   Ref<explore::Button> btnReset;

@@ -66,9 +66,9 @@ void HealthSystem::DecreaseHealth() {
   if (currentHealth < static_cast<int>(healthImages.size()) && healthImages[currentHealth])
     healthImages[currentHealth]->SetActive(false);
   if (currentHealth > 0) return;
-  Level_2Manage* manager = Level_2Manage::Instance.Get();
+  Level_2Manage* manager = Level_2Manage::Instance();
   if (manager) ShowPanel(manager->level_fail);
-  if (GamPlay* level = GamPlay::Instance.Get()) {
+  if (GamPlay* level = GamPlay::Instance()) {
     std::string plain = std::to_string(level->score);
     if (level->scoreText) level->scoreText->SetText(plain);
     if (level->level_failtext) level->level_failtext->SetText(plain);

@@ -13,13 +13,13 @@
 #include "engine/scene/assets.h"
 #include "engine/scene/component.h"
 #include "engine/scene/object.h"
+#include "engine/scene/single_instance.h"
 #include "engine/scene/world.h"
 #include "engine/ui/button.h"
 #include "engine/ui/control.h"
 #include "engine/ui/label.h"
 #include "engine/ui/rect_layout.h"
 #include "engine/video/video_player.h"
-#include "shell/singleton.h"
 
 namespace Vacob_Hero_Simulation {
 
@@ -45,7 +45,7 @@ void PlaySource(const Ref<explore::AudioSource>& source);
 
 // ---- the scene manager ----
 
-class Level_2Manage : public explore::Singleton<Level_2Manage> {
+class Level_2Manage : public explore::SingleInstance<Level_2Manage> {
  public:
   VacobHeroData JsonData;
   explore::DataRef Json;
@@ -93,7 +93,7 @@ class Level_2Manage : public explore::Singleton<Level_2Manage> {
 
 // ---- level 1 ----
 
-class GamPlay : public explore::Singleton<GamPlay> {
+class GamPlay : public explore::SingleInstance<GamPlay> {
  public:
   Ref<Timer> _Timer;
   Ref<explore::Animator> anim;                      // the hero, who cheers at a right answer

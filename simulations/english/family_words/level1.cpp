@@ -47,10 +47,11 @@ explore::TweenHandle FlyInto(const Ref<Object>& card, const Ref<Object>& picture
 }  // namespace
 
 void GamPlay::OnStart() {
-  familyTags = Level_2Manage::Instance ? Level_2Manage::Instance->JsonData.familyMember : std::vector<std::string>{};
+  familyTags =
+      Level_2Manage::Instance() ? Level_2Manage::Instance()->JsonData.familyMember : std::vector<std::string>{};
   WriteScore();
   for (size_t i = 0; i < familyButtons.size(); ++i)
-    if (familyButtons[i]) familyButtons[i]->onClick.Add([this, i] { OnFamilyButtonClick(static_cast<int>(i)); });
+    if (familyButtons[i]) Listen(familyButtons[i]->onClick, [this, i] { OnFamilyButtonClick(static_cast<int>(i)); });
   ActivateRandomButtons(3);
   ShowRandomFamilyMember();
   if (_Timer) _Timer->StartTimer();
@@ -118,7 +119,7 @@ void GamPlay::ShowRandomFamilyMember() {
 void GamPlay::OnFamilyButtonClick(int index) {
   // A right answer's flight belongs to its picture: nothing counts until the next picture shows.
   if (!takingTaps_ || index < 0 || index >= static_cast<int>(familyTags.size())) return;
-  Level_2Manage* manager = Level_2Manage::Instance.Get();
+  Level_2Manage* manager = Level_2Manage::Instance();
   if (manager) PlaySource(manager->ButtonClick);
   Ref<Object> picture = currentImageIndex >= 0 && currentImageIndex < static_cast<int>(familyImages.size())
                             ? familyImages[currentImageIndex]
@@ -176,7 +177,7 @@ bool GamPlay::CheckLevelCompletion() {
     _Timer->ResetTimer();
     _Timer->StopTimer();
   }
-  Level_2Manage* manager = Level_2Manage::Instance.Get();
+  Level_2Manage* manager = Level_2Manage::Instance();
   if (manager) {
     if (manager->level1) manager->level1->SetActive(false);
     if (manager->Demo_video_1) manager->Demo_video_1->SetActive(false);
@@ -190,7 +191,7 @@ bool GamPlay::CheckLevelCompletion() {
 }
 
 void GamPlay::video2() {
-  Level_2Manage* manager = Level_2Manage::Instance.Get();
+  Level_2Manage* manager = Level_2Manage::Instance();
   if (manager) {
     if (manager->Demo_video_2) manager->Demo_video_2->SetActive(false);
     if (manager->blur) manager->blur->SetActive(false);
@@ -208,7 +209,7 @@ void GamPlay::video2() {
 
 void Instructions::OnStart() {
   if (!familyButton) return;
-  familyButton->onClick.Add([this] {
+  Listen(familyButton->onClick, [this] {
     if (!familyImage || !familyButton) return;
     auto* image = familyImage->Get<RectLayout>();
     auto* button = familyButton->Owner().Get<RectLayout>();

@@ -161,8 +161,8 @@ void AnswerMovement::OverOwnPicture() {
 }
 
 void AnswerMovement::RightDrop() {
-  GamPlay* level = GamPlay::Instance.Get();
-  Level_2Manage* manager = Level_2Manage::Instance.Get();
+  GamPlay* level = GamPlay::Instance();
+  Level_2Manage* manager = Level_2Manage::Instance();
   if (level) {
     level->score += kRightPoints;
     std::string plain = std::to_string(level->score);
@@ -194,9 +194,9 @@ void AnswerMovement::RightDrop() {
 void AnswerMovement::WrongDrop() {
   Log::Info("ëlse working");
   if (dragss) dragss->ShakeFor(*this);
-  Level_2Manage* manager = Level_2Manage::Instance.Get();
+  Level_2Manage* manager = Level_2Manage::Instance();
   if (manager) PlaySource(manager->Wrong_Click);
-  GamPlay* level = GamPlay::Instance.Get();
+  GamPlay* level = GamPlay::Instance();
   if (level) level->score -= kWrongPoints;
   if (HealthSystem* health = SceneHealth()) health->DecreaseHealth();
   if (level && level->scoreText) level->scoreText->SetText(std::to_string(level->score));
@@ -212,7 +212,7 @@ void Instructions2::OnStart() {
 
 void Instructions2::RightDrop() {
   JumpTo(*Target);
-  if (Level_2Manage* manager = Level_2Manage::Instance.Get()) {
+  if (Level_2Manage* manager = Level_2Manage::Instance()) {
     PlaySource(manager->CorrectClick);
     PlaySource(manager->perfect_click);
   }
@@ -222,7 +222,7 @@ void Instructions2::RightDrop() {
 void Instructions2::WrongDrop() {
   Log::Info("ëlse working");
   if (instructionManage) instructionManage->ShakeFor(*this);
-  if (Level_2Manage* manager = Level_2Manage::Instance.Get()) PlaySource(manager->Wrong_Click);
+  if (Level_2Manage* manager = Level_2Manage::Instance()) PlaySource(manager->Wrong_Click);
   ResetToDefaultPosition();
 }
 

@@ -38,14 +38,13 @@ void PlaySource(const Ref<explore::AudioSource>& source) {
 }
 
 void Level_2Manage::OnCreate() {
-  Singleton::OnCreate();
-  if (Instance.Get() != this) return;
+  if (!Register()) return;
   SetShown(Demo_video_1, false);
   SetShown(Demo_video_2, false);
   // The start button waits for the first video; a video that cannot be prepared must not keep the game shut.
   if (demoVideo1) {
-    demoVideo1->onPrepared.Add([this] { SetShown(btnStart, true); });
-    demoVideo1->onFailed.Add([this] { SetShown(btnStart, true); });
+    Listen(demoVideo1->onPrepared, [this] { SetShown(btnStart, true); });
+    Listen(demoVideo1->onFailed, [this] { SetShown(btnStart, true); });
   }
   PrepareVideos();
 }

@@ -6,6 +6,7 @@
 #include "engine/core/random.h"
 #include "engine/render/line_renderer.h"
 #include "engine/scene/world.h"
+#include "kit/game_clock.h"
 #include "shell/navigation/navigation.h"
 #include "simulations/english/poem_claw_sorter/claw_rules.h"
 
@@ -27,7 +28,6 @@ COMPONENT(ElementPoetry, FIELDS(type, answer, answerText), HANDLERS(CallNextElem
 int PoetrySaga::RIGHT_PICK = 0;
 
 namespace {
-Ref<PoetrySaga> registered;
 constexpr float kSetUpSeconds = 1.3f;
 constexpr float kNextCardSeconds = 0.5f;
 constexpr float kBeltFrameSeconds = 0.1f;
@@ -49,11 +49,7 @@ bool OnBelt(const Ref<Object>& card) {
 }
 }  // namespace
 
-PoetrySaga* PoetrySaga::Instance() { return registered.Get(); }
-
 // ---- set-up ----
-
-void PoetrySaga::OnCreate() { registered = Ref<PoetrySaga>(this); }
 
 void PoetrySaga::OnEnable() { OpenSave(poemName); }
 
@@ -232,12 +228,12 @@ void PoetrySaga::ShowMain(bool shown) {
 
 void PoetrySaga::CloseButton() {
   ShowMain(false);
-  explore::Time::SetScale(0);
+  explore::game_clock::Pause();
   if (auto* audio = explore::AudioSystem::Current()) audio->GetMixer().SetPaused(true);
 }
 
 void PoetrySaga::RestartGame() {
-  explore::Time::SetScale(1);
+  explore::game_clock::Resume();
   if (auto* audio = explore::AudioSystem::Current()) audio->GetMixer().SetPaused(false);
   explore::navigation::Restart();
 }

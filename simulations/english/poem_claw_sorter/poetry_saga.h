@@ -16,6 +16,7 @@
 #include "engine/scene/component.h"
 #include "engine/scene/object.h"
 #include "engine/scene/schema.h"
+#include "engine/scene/single_instance.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "simulations/english/poem_claw_sorter/poem_save.h"
@@ -38,7 +39,7 @@ struct Stars {
 };
 RECORD(Stars, EndStars, score);
 
-class PoetrySaga : public explore::Component {
+class PoetrySaga : public explore::SingleInstance<PoetrySaga, explore::InstanceRule::kLatestReplaces> {
  public:
   std::string poemName;
   std::vector<Ref<ElementPoetry>> elements_In_Belt;  // entry i belongs to question i; they start hidden
@@ -66,9 +67,7 @@ class PoetrySaga : public explore::Component {
 
   // Right picks of the current game; outlives the scene, cleared by StartGame.
   static int RIGHT_PICK;
-  static PoetrySaga* Instance();
 
-  void OnCreate() override;
   void OnEnable() override;
   void OnStart() override;
   void OnFrame() override;

@@ -35,46 +35,44 @@ void GameplayPanel::OnStart() {
       Play("Click");
     };
   };
-  if (btnReset) btnReset->onClick.Add(click([this] { Rebuild(); }));
+  if (btnReset) Listen(btnReset->onClick, click([this] { Rebuild(); }));
   if (btnSubmit)
-    btnSubmit->onClick.Add(click([] {
-      if (auto* ui = UIHandler::Instance.Get()) UIHandler::Show(ui->completePanel.Get());
-    }));
+    Listen(btnSubmit->onClick, click([] {
+             if (auto* ui = UIHandler::Instance()) UIHandler::Show(ui->completePanel.Get());
+           }));
   if (btnInstructions)
-    btnInstructions->onClick.Add(click([] {
-      if (auto* ui = UIHandler::Instance.Get()) UIHandler::Show(ui->instructionPanel.Get());
-    }));
+    Listen(btnInstructions->onClick, click([] {
+             if (auto* ui = UIHandler::Instance()) UIHandler::Show(ui->instructionPanel.Get());
+           }));
   if (btnExit)
-    btnExit->onClick.Add(click([] {
-      auto* ui = UIHandler::Instance.Get();
-      if (!ui || !ui->exitPanel || !ui->exitPanel->btnYes) return;
-      UIHandler::Show(ui->exitPanel.Get());
-      auto& yes = ui->exitPanel->btnYes->onClick;
-      yes.RemoveAll();
-      yes.Add([] {
-        if (auto* handler = UIHandler::Instance.Get()) handler->LoadPanel(handler->levelPanel.Get());
-        Play("Click");
-      });
-    }));
+    Listen(btnExit->onClick, click([] {
+             auto* ui = UIHandler::Instance();
+             if (!ui || !ui->exitPanel || !ui->exitPanel->btnYes) return;
+             UIHandler::Show(ui->exitPanel.Get());
+             ui->exitPanel->OnYes([] {
+               if (auto* handler = UIHandler::Instance()) handler->LoadPanel(handler->levelPanel.Get());
+               Play("Click");
+             });
+           }));
 }
 
 void GameplayPanel::OnEnable() { Rebuild(); }
 
 void GameplayPanel::OnSound(bool on) {
-  auto* sounds = explore::AudioManager::instance.Get();
+  auto* sounds = explore::AudioManager::Instance();
   if (!sounds) return;
   sounds->MuteMusicVolume(!on);
   sounds->MuteSoundVolume(!on);
 }
 
 void GameplayPanel::Rebuild() {
-  if (auto* words = PunctuationController::Instance.Get()) words->FillWordsList();
+  if (auto* words = PunctuationController::Instance()) words->FillWordsList();
   CreateUI();
 }
 
 void GameplayPanel::CreateUI() {
-  auto* game = GameplayHandler::Instance.Get();
-  auto* words = PunctuationController::Instance.Get();
+  auto* game = GameplayHandler::Instance();
+  auto* words = PunctuationController::Instance();
   if (!game || !words || !WordsContainer || !WordItemTemplate) return;
   game->correctCounter = 0;
   if (txtLevel) txtLevel->SetText("Level-" + std::to_string(game->levelCounter + 1));
@@ -123,8 +121,8 @@ void GameplayPanel::SetSprite(explore::Object& o, const explore::SpriteRef& spri
 void GameplayPanel::ItemAddedFromHorizontalList() {
   const explore::ReorderableListEvent* e = explore::ReorderableList::Raising();
   explore::Object* d = e ? e->element.Get() : nullptr;
-  auto* game = GameplayHandler::Instance.Get();
-  auto* words = PunctuationController::Instance.Get();
+  auto* game = GameplayHandler::Instance();
+  auto* words = PunctuationController::Instance();
   if (!d || !game || !words) return;
   explore::Log::Info("Hello World, Dropped Item Name: [" + d->Name() + "]");
   d->SetLocalScale(explore::Vec3::One());
@@ -184,9 +182,9 @@ void GameplayPanel::ItemAddedFromGrid() {
   if (!d) return;
   // A right mark taken back leaves its word and its point.
   if (auto* placed = d->Get<PlacedMark>()) {
-    if (auto* words = PunctuationController::Instance.Get())
+    if (auto* words = PunctuationController::Instance())
       words->SetPlaced({true, placed->word, placed->after, placed->slot}, false);
-    if (auto* game = GameplayHandler::Instance.Get()) --game->correctCounter;
+    if (auto* game = GameplayHandler::Instance()) --game->correctCounter;
   }
   explore::World::Current().DestroyNow(*d);
 }

@@ -77,8 +77,8 @@ void DragAndDrop::OnUiEndDrag(const explore::PointerEvent&) {
 }
 
 void DragAndDrop::Judge(explore::Object& tile) {
-  auto* words = PunctuationController::Instance.Get();
-  auto* game = GameplayHandler::Instance.Get();
+  auto* words = PunctuationController::Instance();
+  auto* game = GameplayHandler::Instance();
   auto* label = tile.GetInChildren<explore::Label>(true);
   auto* image = tile.Get<explore::Image>();
   int word = tile.Get<WordItem>()->word;

@@ -21,7 +21,7 @@ constexpr int kFrameRate = 120;
 }  // namespace
 
 void Play(const std::string& name) {
-  if (auto* sounds = explore::AudioManager::instance.Get()) sounds->Play(name);
+  if (auto* sounds = explore::AudioManager::Instance()) sounds->Play(name);
 }
 
 // ---- level data ----
@@ -58,7 +58,7 @@ void PunctuationDataHandler::StoreUnlocked(int level) const {
 void GameplayHandler::OnStart() { explore::Time::SetTargetFrameRate(kFrameRate); }
 
 const LevelData* GameplayHandler::Level() const {
-  auto* data = PunctuationDataHandler::Instance.Get();
+  auto* data = PunctuationDataHandler::Instance();
   if (!data || levelCounter < 0 || levelCounter >= static_cast<int>(data->levelDataList.size())) return nullptr;
   return &data->levelDataList[levelCounter];
 }
@@ -93,7 +93,7 @@ void PunctuationController::FillWordsList() {
   punctuatedWords.clear();
   marks.clear();
   placed.clear();
-  auto* game = GameplayHandler::Instance.Get();
+  auto* game = GameplayHandler::Instance();
   const LevelData* level = game ? game->Level() : nullptr;
   if (!level) return;
   nonPunctuatedWords = original = SplitWords(level->NonPunctuated);

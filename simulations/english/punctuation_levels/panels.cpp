@@ -5,6 +5,7 @@
 #include "engine/scene/world.h"
 #include "engine/ui/rect_layout.h"
 #include "kit/dialog.h"
+#include "kit/game_clock.h"
 #include "shell/navigation/navigation.h"
 #include "simulations/english/punctuation_levels/punctuation.h"
 
@@ -21,7 +22,7 @@ namespace {
 constexpr float kLoadingStepSeconds = 0.3f;
 constexpr float kBackBesideX = -110;  // design pixels from the card's centre, when a second button stands beside it
 
-UIHandler* Ui() { return UIHandler::Instance.Get(); }
+UIHandler* Ui() { return UIHandler::Instance(); }
 
 void SetShown(const Ref<explore::Object>& o, bool shown) {
   if (o) o->SetActive(shown);
@@ -43,7 +44,7 @@ explore::Routine Loading(Ref<explore::Object> container) {
 // ---- loading ----
 
 void MenuPanel::OnStart() {
-  if (auto* data = PunctuationDataHandler::Instance.Get()) data->LoadLevelData();
+  if (auto* data = PunctuationDataHandler::Instance()) data->LoadLevelData();
 }
 
 void MenuPanel::OnEnable() { StartRoutine(Loading(loadingContainer)); }
@@ -58,14 +59,12 @@ void MenuPanel::OnDisable() {
 
 void LevelPanel::OnStart() {
   if (btnExit)
-    btnExit->onClick.Add([] {
+    Listen(btnExit->onClick, [] {
       auto* ui = Ui();
       if (!ui || !ui->exitPanel || !ui->exitPanel->btnYes) return;
       UIHandler::Show(ui->exitPanel.Get());
       Play("Click");
-      auto& yes = ui->exitPanel->btnYes->onClick;
-      yes.RemoveAll();
-      yes.Add([] { explore::navigation::Leave(); });
+      ui->exitPanel->OnYes([] { explore::navigation::Leave(); });
     });
   Play("BG");
 }
@@ -80,7 +79,7 @@ void LevelPanel::OnDisable() {
 }
 
 void LevelPanel::AddLevelButtons() {
-  auto* data = PunctuationDataHandler::Instance.Get();
+  auto* data = PunctuationDataHandler::Instance();
   if (!data || !levelTemplate || !levelContainer) return;
   int unlocked = data->Unlocked();
   auto& world = explore::World::Current();
@@ -101,7 +100,7 @@ void LevelButton::OnStart() {
 }
 
 void LevelButton::OnClick() {
-  auto* game = GameplayHandler::Instance.Get();
+  auto* game = GameplayHandler::Instance();
   auto* ui = Ui();
   if (!game || !ui) return;
   game->levelCounter = level;
@@ -113,23 +112,23 @@ void LevelButton::OnClick() {
 
 void CompletePanel::OnStart() {
   if (btnBack)
-    btnBack->onClick.Add([this] {
+    Listen(btnBack->onClick, [this] {
       Owner().SetActive(false);
       Play("Click");
     });
   if (btnNext)
-    btnNext->onClick.Add([] {
-      auto* game = GameplayHandler::Instance.Get();
+    Listen(btnNext->onClick, [] {
+      auto* game = GameplayHandler::Instance();
       auto* ui = Ui();
       if (!game || !ui) return;
       ++game->levelCounter;
       ui->LoadPanel(ui->gameplayPanel.Get());
-      if (auto* data = PunctuationDataHandler::Instance.Get())
+      if (auto* data = PunctuationDataHandler::Instance())
         data->StoreUnlocked(UnlockedAfterNext(data->Unlocked(), game->levelCounter));
       Play("Click");
     });
   if (btnMenu)
-    btnMenu->onClick.Add([] {
+    Listen(btnMenu->onClick, [] {
       if (auto* ui = Ui()) ui->LoadPanel(ui->menuPanel.Get());
       Play("Click");
     });
@@ -143,8 +142,8 @@ void CompletePanel::OnEnable() {
 void CompletePanel::OnDisable() { DisableStars(); }
 
 void CompletePanel::EnableStars() {
-  auto* game = GameplayHandler::Instance.Get();
-  auto* data = PunctuationDataHandler::Instance.Get();
+  auto* game = GameplayHandler::Instance();
+  auto* data = PunctuationDataHandler::Instance();
   const LevelData* level = game ? game->Level() : nullptr;
   if (!level || !data) return;
   int c = game->correctCounter;
@@ -165,7 +164,7 @@ void CompletePanel::EnableStars() {
 }
 
 void CompletePanel::UpdateTexts() {
-  auto* game = GameplayHandler::Instance.Get();
+  auto* game = GameplayHandler::Instance();
   const LevelData* level = game ? game->Level() : nullptr;
   if (!level) return;
   if (txtLevels) txtLevels->SetText("Level-" + std::to_string(game->levelCounter + 1));
@@ -179,19 +178,24 @@ void CompletePanel::DisableStars() {
 // ---- instructions and exit ----
 
 void InstructionPanel::OnStart() {
-  if (btnOK) btnOK->onClick.Add([this] { Owner().SetActive(false); });
+  if (btnOK) Listen(btnOK->onClick, [this] { Owner().SetActive(false); });
 }
 
 void ExitPanel::OnStart() {
   if (btnNo)
-    btnNo->onClick.Add([this] {
+    Listen(btnNo->onClick, [this] {
       Owner().SetActive(false);
       Play("Click");
     });
 }
 
-void ExitPanel::OnEnable() { explore::Time::SetScale(0); }
-void ExitPanel::OnDisable() { explore::Time::SetScale(1); }
-void ExitPanel::OnDestroy() { explore::Time::SetScale(1); }
+void ExitPanel::OnYes(std::function<void()> action) {
+  yes_.End();
+  if (btnYes) yes_ = btnYes->onClick.Subscribe(std::move(action));
+}
+
+void ExitPanel::OnEnable() { explore::game_clock::Pause(); }
+void ExitPanel::OnDisable() { explore::game_clock::Resume(); }
+void ExitPanel::OnDestroy() { explore::game_clock::Resume(); }
 
 }  // namespace Punctuation

@@ -8,12 +8,12 @@
 #include "engine/scene/assets.h"
 #include "engine/scene/component.h"
 #include "engine/scene/object.h"
+#include "engine/scene/single_instance.h"
 #include "engine/ui/button.h"
 #include "engine/ui/control.h"
 #include "engine/ui/label.h"
 #include "engine/ui/reorderable_list.h"
 #include "engine/ui/toggle.h"
-#include "shell/singleton.h"
 #include "simulations/english/punctuation_levels/punctuation_rules.h"
 
 namespace Punctuation {
@@ -27,7 +27,7 @@ class InstructionPanel;
 class CompletePanel;
 class ExitPanel;
 
-class PunctuationDataHandler : public explore::Singleton<PunctuationDataHandler> {
+class PunctuationDataHandler : public explore::SingleInstance<PunctuationDataHandler> {
  public:
   explore::DataRef jsonData;
   std::vector<LevelData> levelDataList;
@@ -40,7 +40,7 @@ class PunctuationDataHandler : public explore::Singleton<PunctuationDataHandler>
   void StoreUnlocked(int level) const;
 };
 
-class GameplayHandler : public explore::Singleton<GameplayHandler> {
+class GameplayHandler : public explore::SingleInstance<GameplayHandler> {
  public:
   int levelCounter = 0;
   int correctCounter = 0;
@@ -48,7 +48,7 @@ class GameplayHandler : public explore::Singleton<GameplayHandler> {
   const LevelData* Level() const;
 };
 
-class UIHandler : public explore::Singleton<UIHandler> {
+class UIHandler : public explore::SingleInstance<UIHandler> {
  public:
   Ref<MenuPanel> menuPanel;
   Ref<GameplayPanel> gameplayPanel;
@@ -64,7 +64,7 @@ class UIHandler : public explore::Singleton<UIHandler> {
 };
 
 // The words of the current level, as given and as the pupil has punctuated them so far.
-class PunctuationController : public explore::Singleton<PunctuationController> {
+class PunctuationController : public explore::SingleInstance<PunctuationController> {
  public:
   std::vector<std::string> nonPunctuatedWords;
   std::vector<std::string> punctuatedWords;
@@ -202,6 +202,11 @@ class ExitPanel : public explore::Component {
   void OnEnable() override;
   void OnDisable() override;
   void OnDestroy() override;
+  // What Yes does this time the panel asks.
+  void OnYes(std::function<void()> action);
+
+ private:
+  explore::Subscription yes_;
 };
 
 // Plays a sound of the scene's bank by name.

@@ -32,7 +32,7 @@ explore::TweenHandle Grow(const Ref<Object>& o) {
 void Shrink(const Ref<Object>& o) {
   if (o) o->SetLocalScale({0, 0, 1});
 }
-explore::AudioManager* Audio() { return explore::AudioManager::instance.Get(); }
+explore::AudioManager* Audio() { return explore::AudioManager::Instance(); }
 void Play(const char* name) {
   if (auto* a = Audio()) a->Play(name);
 }
@@ -67,7 +67,7 @@ explore::Routine Snake_MainMenu::Enter() {
 
 void Snake_MainMenu::OnPlay() {
   if (auto* a = Audio()) a->SetMusicVolume(kPlayMusicVolume);
-  auto* manager = SnakeGameManager::instance();
+  auto* manager = SnakeGameManager::Instance();
   if (manager) manager->ChangeQuestion();
   if (manager && manager->snakeObject) manager->snakeObject->SetEnabled(true);
   Shrink(titleBoard);
@@ -83,7 +83,7 @@ void Snake_MainMenu::OnExit() { explore::navigation::Leave(); }
 void Snake_WinPanel::OnEnable() {
   Play("win");
   Stop("music");
-  auto* manager = SnakeGameManager::instance();
+  auto* manager = SnakeGameManager::Instance();
   if (sentence && manager && manager->currentQuestion >= 0 &&
       manager->currentQuestion < static_cast<int>(manager->myStrings.size()))
     sentence->SetText(manager->myStrings[manager->currentQuestion].punctuation);
@@ -109,7 +109,7 @@ void Snake_WinPanel::Shrink() {
 }
 
 void Snake_WinPanel::OnNext() {
-  auto* manager = SnakeGameManager::instance();
+  auto* manager = SnakeGameManager::Instance();
   if (!manager) return;
   ++manager->currentQuestion;
   if (manager->currentQuestion == manager->totalQuestions) {
@@ -129,7 +129,7 @@ void Snake_WinPanel::OnExit() { explore::navigation::Restart(); }
 void Snake_LosePanel::OnEnable() {
   Play("gameOver");
   Stop("music");
-  if (auto* manager = SnakeGameManager::instance(); manager && reason) reason->SetText(manager->loseReason);
+  if (auto* manager = SnakeGameManager::Instance(); manager && reason) reason->SetText(manager->loseReason);
   StartRoutine(Enter());
 }
 
@@ -141,7 +141,7 @@ explore::Routine Snake_LosePanel::Enter() {
 
 void Snake_LosePanel::OnRetry() {
   Play("music");
-  if (auto* manager = SnakeGameManager::instance()) manager->ChangeQuestion();
+  if (auto* manager = SnakeGameManager::Instance()) manager->ChangeQuestion();
   Shrink(retryBtn);
   Shrink(exitBtn);
   Shrink(board);
@@ -171,7 +171,7 @@ void TopButtons::OnStart() {
 
 void TopButtons::OnMusic() {
   if (!musicIcon) return;
-  auto* audio = explore::AudioManager::instance.Get();
+  auto* audio = explore::AudioManager::Instance();
   bool wasOn = musicIcon->sprite == musicOnSprite;
   musicIcon->SetSprite(wasOn ? musicOffSprite : musicOnSprite);
   if (!audio) return;

@@ -228,9 +228,9 @@ TEST(PunctuationSnake, TheTimeBarLosesTheSentenceAndStopsTheSnake) {
   pupil.Tap("Music");
   auto* icon = pupil.GetWorld().Find("Music/Icon")->Get<explore::Image>();
   EXPECT_EQ(icon->sprite->name, "icon:music-off-rounded");
-  for (auto& sound : explore::AudioManager::instance->sounds) EXPECT_TRUE(sound.source->mute) << sound.name;
+  for (auto& sound : explore::AudioManager::Instance()->sounds) EXPECT_TRUE(sound.source->mute) << sound.name;
   pupil.Tap("Music");
-  for (auto& sound : explore::AudioManager::instance->sounds) EXPECT_FALSE(sound.source->mute) << sound.name;
+  for (auto& sound : explore::AudioManager::Instance()->sounds) EXPECT_FALSE(sound.source->mute) << sound.name;
   EXPECT_EQ(icon->sprite->name, "icon:music-note-rounded");
   // The snake runs along its empty starting row and eats nothing.
   pupil.Wait(45);

@@ -252,7 +252,7 @@ void Snake::ChangeSnakeColorToRed() {
 }
 
 void Snake::LosePanelHandler() {
-  if (auto* ui = SnakeUIHandler::instance(); ui && ui->losePanel) ui->losePanel->Show();
+  if (auto* ui = SnakeUIHandler::Instance(); ui && ui->losePanel) ui->losePanel->Show();
   Stop();
 }
 

@@ -25,8 +25,6 @@ COMPONENT(Food, FIELDS(text));
 COMPONENT(SnakeUIHandler, FIELDS(questionText, mainMenu, winPanel, losePanel, timeBar));
 
 namespace {
-Ref<SnakeGameManager> managerInstance;
-Ref<SnakeUIHandler> uiInstance;
 
 constexpr float kWinPanelDelay = 0.5f;
 constexpr float kFoodGrowSeconds = 0.45f;
@@ -35,26 +33,15 @@ constexpr int kBatch = 5;
 constexpr int kBatchAfter = 4;  // right foods before the next batch of slots
 
 void Play(const std::string& name) {
-  if (auto* audio = explore::AudioManager::instance.Get()) audio->Play(name);
+  if (auto* audio = explore::AudioManager::Instance()) audio->Play(name);
 }
 }  // namespace
 
-SnakeGameManager* SnakeGameManager::instance() { return managerInstance.Get(); }
-SnakeUIHandler* SnakeUIHandler::instance() { return uiInstance.Get(); }
-
-void SnakeUIHandler::OnCreate() {
-  if (!uiInstance) uiInstance = Ref<SnakeUIHandler>(this);
-}
-
 // ---- the sentence ----
-
-void SnakeGameManager::OnCreate() {
-  if (!managerInstance) managerInstance = Ref<SnakeGameManager>(this);
-}
 
 void SnakeGameManager::OnStart() {
   Play("music");
-  if (auto* ui = SnakeUIHandler::instance(); ui && ui->mainMenu) ui->mainMenu->Show();
+  if (auto* ui = SnakeUIHandler::Instance(); ui && ui->mainMenu) ui->mainMenu->Show();
   ReadDataFromJson();
   currentQuestion = 0;
   totalQuestions = static_cast<int>(myStrings.size());
@@ -112,7 +99,7 @@ void SnakeGameManager::FilledPuncutationList() { pMarks = FoodLabels(punctuation
 void SnakeGameManager::DisplayText() {
   Log::Info("Current BI: " + std::to_string(currentBoldWordIndex));
   std::string text = RedWordText(simpleStringWords, boldWordsListIndex, currentBoldWordIndex);
-  if (auto* ui = SnakeUIHandler::instance(); ui && ui->questionText) ui->questionText->SetText(text);
+  if (auto* ui = SnakeUIHandler::Instance(); ui && ui->questionText) ui->questionText->SetText(text);
 }
 
 void SnakeGameManager::HighlightNextWord() {
@@ -165,7 +152,7 @@ void SnakeGameManager::TimeUp() {
 }
 
 void SnakeGameManager::ShowWinPanel() {
-  if (auto* ui = SnakeUIHandler::instance(); ui && ui->winPanel) ui->winPanel->Show();
+  if (auto* ui = SnakeUIHandler::Instance(); ui && ui->winPanel) ui->winPanel->Show();
   if (snakeObject) snakeObject->Stop();
 }
 
@@ -175,14 +162,14 @@ void SnakeGameManager::Decide(Outcome o) {
 }
 
 void SnakeGameManager::SetTimer() {
-  if (auto* ui = SnakeUIHandler::instance(); ui && ui->timeBar) ui->timeBar->SetFillAmount(1);
+  if (auto* ui = SnakeUIHandler::Instance(); ui && ui->timeBar) ui->timeBar->SetFillAmount(1);
   StartRoutine(RunTimer());
 }
 
 explore::Routine SnakeGameManager::RunTimer() {
   float elapsed = 0;
   while (true) {
-    auto* ui = SnakeUIHandler::instance();
+    auto* ui = SnakeUIHandler::Instance();
     if (elapsed >= time) {
       if (ui && ui->timeBar) ui->timeBar->SetFillAmount(0);
       TimeUp();
@@ -223,7 +210,7 @@ void SnakeFood::TweenScale(int index) {
 }
 
 void SnakeFood::EnableEgg() {
-  auto* manager = SnakeGameManager::instance();
+  auto* manager = SnakeGameManager::Instance();
   if (!manager || currentEgg >= static_cast<int>(manager->boldWordsListIndex.size())) return;
   TweenScale(currentEgg);
   ++currentEgg;
@@ -244,7 +231,7 @@ void SnakeFood::OnLateFrame() {
 void Food::OnContactBegin(const explore::ContactEvent& e) {
   Log::Info("sss");
   if (!e.other || e.other->Tag() != "Player") return;
-  auto* manager = SnakeGameManager::instance();
+  auto* manager = SnakeGameManager::Instance();
   // Once the sentence is won or lost, nothing more is eaten.
   if (!manager || !manager->Playing() || manager->collectedCount >= static_cast<int>(manager->pMarks.size())) return;
   Owner().SetActive(false);
@@ -260,7 +247,7 @@ void Food::OnContactBegin(const explore::ContactEvent& e) {
 }
 
 void Food::EnableWinPanel() {
-  if (auto* manager = SnakeGameManager::instance()) manager->ShowWinPanel();
+  if (auto* manager = SnakeGameManager::Instance()) manager->ShowWinPanel();
 }
 
 }  // namespace SnakeP

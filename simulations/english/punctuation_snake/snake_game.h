@@ -8,6 +8,7 @@
 #include "engine/scene/component.h"
 #include "engine/scene/object.h"
 #include "engine/scene/routine.h"
+#include "engine/scene/single_instance.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "simulations/english/punctuation_snake/sentence_rules.h"
@@ -23,7 +24,7 @@ class Snake_LosePanel;
 // How the sentence on screen stands. The first win or loss is final until the next sentence starts.
 enum class Outcome { Playing, Won, Lost };
 
-class SnakeGameManager : public explore::Component {
+class SnakeGameManager : public explore::SingleInstance<SnakeGameManager> {
  public:
   explore::DataRef json;
   SnakeType snakeType = SnakeType::Blue;
@@ -43,8 +44,6 @@ class SnakeGameManager : public explore::Component {
   Outcome outcome = Outcome::Playing;
   std::string loseReason;  // what the lose panel says: the word and the mark it needed
 
-  static SnakeGameManager* instance();
-  void OnCreate() override;
   void OnStart() override;
 
   void ChangeQuestion();
@@ -100,16 +99,13 @@ class Food : public explore::Component {
   void EnableWinPanel();
 };
 
-class SnakeUIHandler : public explore::Component {
+class SnakeUIHandler : public explore::SingleInstance<SnakeUIHandler> {
  public:
   Ref<explore::Label> questionText;
   Ref<Snake_MainMenu> mainMenu;
   Ref<Snake_WinPanel> winPanel;
   Ref<Snake_LosePanel> losePanel;
   Ref<explore::Image> timeBar;
-
-  static SnakeUIHandler* instance();
-  void OnCreate() override;
 };
 
 }  // namespace SnakeP

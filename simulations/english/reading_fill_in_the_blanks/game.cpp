@@ -26,8 +26,6 @@ COMPONENT(GameManager,
 
 namespace {
 
-Ref<GameManager> instance;
-
 explore::RectLayout* LayoutOf(const Object& o) { return o.Get<explore::RectLayout>(); }
 
 bool Overlap(explore::Rect a, explore::Rect b) {
@@ -41,13 +39,13 @@ void ShowChild(Object& o, size_t index, bool shown) {
 }  // namespace
 
 void PlaySound(const std::string& name) {
-  if (auto* bank = explore::AudioManager::instance.Get()) bank->Play(name);
+  if (auto* bank = explore::AudioManager::Instance()) bank->Play(name);
 }
 void StopSound(const std::string& name) {
-  if (auto* bank = explore::AudioManager::instance.Get()) bank->Stop(name);
+  if (auto* bank = explore::AudioManager::Instance()) bank->Stop(name);
 }
 void SetMusicVolume(float volume) {
-  if (auto* bank = explore::AudioManager::instance.Get()) bank->SetMusicVolume(volume);
+  if (auto* bank = explore::AudioManager::Instance()) bank->SetMusicVolume(volume);
 }
 
 // ---- health ----
@@ -85,11 +83,11 @@ void HealthBar::InitialHealth() {
 void ChangeQuestion::OnStart() {
   Ref<ChangeQuestion> self(this);
   if (previousButton)
-    previousButton->onClick.Add([self] {
+    Listen(previousButton->onClick, [self] {
       if (self) self->OnClickPreviousButton();
     });
   if (nextButton)
-    nextButton->onClick.Add([self] {
+    Listen(nextButton->onClick, [self] {
       if (self) self->OnClickNextButton();
     });
 }
@@ -153,7 +151,7 @@ void DragAndDropOption::OnUiDrag(const explore::PointerEvent& e) {
   GameManager* game = GameManager::Instance();
   auto* rect = Layout();
   if (!dragging_ || !game || !rect) return;
-  if (auto* bank = explore::AudioManager::instance.Get(); bank && !bank->IsAlreadyPlaying("drag")) bank->Play("drag");
+  if (auto* bank = explore::AudioManager::Instance(); bank && !bank->IsAlreadyPlaying("drag")) bank->Play("drag");
   // Drawn over the other chips while it moves.
   Owner().SetSiblingIndex(Owner().Parent() ? Owner().Parent()->ChildCount() - 1 : 0);
   rect->anchoredPosition = rect->AnchoredAt(e.screen) + offset_;
@@ -198,15 +196,9 @@ void DragAndDropOption::FlyBack(std::function<void()> then) {
 
 // ---- the game ----
 
-GameManager* GameManager::Instance() { return instance.Get(); }
-
 void GameManager::OnCreate() {
-  instance = Ref<GameManager>(this);
+  if (!Register()) return;
   FillOptionList();
-}
-
-void GameManager::OnDestroy() {
-  if (instance.Get() == this) instance = nullptr;
 }
 
 void GameManager::FillOptionList() {
@@ -223,7 +215,7 @@ void GameManager::OnStart() {
   if (mainMenuPanel) mainMenuPanel->Owner().SetActive(true);
   if (gamePlayPanel) gamePlayPanel->SetActive(false);
   if (startOverBtn)
-    startOverBtn->onClick.Add([] {
+    Listen(startOverBtn->onClick, [] {
       SetMusicVolume(1);
       PlaySound("drag");
       if (GameManager* game = GameManager::Instance())

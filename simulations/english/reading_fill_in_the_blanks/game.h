@@ -7,6 +7,7 @@
 #include "engine/scene/assets.h"
 #include "engine/scene/component.h"
 #include "engine/scene/object.h"
+#include "engine/scene/single_instance.h"
 #include "engine/ui/button.h"
 #include "engine/ui/control.h"
 #include "engine/ui/image.h"
@@ -63,7 +64,7 @@ class DragAndDropOption : public explore::Control {
   bool dragging_ = false;
 };
 
-class GameManager : public explore::Component {
+class GameManager : public explore::SingleInstance<GameManager, explore::InstanceRule::kLatestReplaces> {
  public:
   std::vector<explore::Ref<DragAndDropOption>> optionButtons;
   explore::Ref<explore::Object> blankContainer, answerContainer;
@@ -90,10 +91,8 @@ class GameManager : public explore::Component {
   int attempted = 0;
   bool isDraging = false;
 
-  static GameManager* Instance();
   void OnCreate() override;
   void OnStart() override;
-  void OnDestroy() override;
 
   void FillOptionList();
   void FillBlankAndAnswers();

@@ -22,15 +22,10 @@ COMPONENT(SoundController, FIELDS(on, off));
 
 namespace {
 
-Ref<ResultPanel> review;
-
 template <class T, class F>
 void Wire(const Ref<explore::Button>& button, T* owner, F call) {
   if (!button) return;
-  Ref<T> self(owner);
-  button->onClick.Add([self, call] {
-    if (self) (self.Get()->*call)();
-  });
+  owner->Listen(button->onClick, [owner, call] { (owner->*call)(); });
 }
 
 void Show(const Ref<Object>& o, bool shown) {
@@ -78,7 +73,7 @@ void GameOver::OnStart() {
   PlaySound("gameOver");
   Wire(resultButton, this, &GameOver::OnResultButtonClick);
   Wire(retryButton, this, &GameOver::OnRetryButtonClick);
-  if (ExitButton) ExitButton->onClick.Add([] { explore::navigation::Leave(); });
+  if (ExitButton) Listen(ExitButton->onClick, [] { explore::navigation::Leave(); });
 }
 
 void GameOver::ShowOutcome(bool allFilled) {
@@ -134,20 +129,6 @@ void GameOver::OnRetryButtonClick() {
 void GameOver::LoadScene() { explore::navigation::Restart(); }
 
 // ---- the review ----
-
-ResultPanel* ResultPanel::Instance() { return review.Get(); }
-
-void ResultPanel::OnCreate() {
-  if (review && review.Get() != this) {
-    explore::World::Current().Destroy(Owner());
-    return;
-  }
-  review = Ref<ResultPanel>(this);
-}
-
-void ResultPanel::OnDestroy() {
-  if (review.Get() == this) review = nullptr;
-}
 
 void ResultPanel::OnStart() {
   GameManager* game = GameManager::Instance();
@@ -206,15 +187,15 @@ void SoundController::OnStart() {
   Ref<SoundController> self(this);
   auto mute = [self](bool muted) {
     if (!self) return;
-    if (auto* bank = explore::AudioManager::instance.Get()) {
+    if (auto* bank = explore::AudioManager::Instance()) {
       bank->MuteMusicVolume(muted);
       bank->MuteSoundVolume(muted);
     }
     if (self->on) self->on->Owner().SetActive(!muted);
     if (self->off) self->off->Owner().SetActive(muted);
   };
-  if (on) on->onClick.Add([mute] { mute(true); });
-  if (off) off->onClick.Add([mute] { mute(false); });
+  if (on) Listen(on->onClick, [mute] { mute(true); });
+  if (off) Listen(off->onClick, [mute] { mute(false); });
 }
 
 }  // namespace TheDyingSun

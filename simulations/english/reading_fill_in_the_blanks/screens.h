@@ -5,6 +5,7 @@
 
 #include "engine/scene/component.h"
 #include "engine/scene/object.h"
+#include "engine/scene/single_instance.h"
 #include "engine/ui/button.h"
 #include "engine/ui/label.h"
 #include "engine/ui/rect_layout.h"
@@ -50,7 +51,7 @@ class GameOver : public explore::Component {
   int stars_ = 0;
 };
 
-class ResultPanel : public explore::Component {
+class ResultPanel : public explore::SingleInstance<ResultPanel> {
  public:
   explore::Ref<explore::Label> questionText;
   std::vector<explore::Ref<explore::Object>> answersList;  // per sentence: child 0 its word, child 1 a mark
@@ -58,11 +59,8 @@ class ResultPanel : public explore::Component {
   explore::Ref<explore::Label> pageText;  // "Sentence 3 of 8"
   int index = 0;
 
-  static ResultPanel* Instance();
-  void OnCreate() override;
   void OnStart() override;
   void OnEnable() override;
-  void OnDestroy() override;
   void DisableAll();
   void OnClickPreviousButton();
   void OnClickNextButton();

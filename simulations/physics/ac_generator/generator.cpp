@@ -12,12 +12,9 @@ namespace AC_GENERATOR_LAB {
 
 namespace flow = explore::flow;
 
-COMPONENT(Charge, FIELDS(sign, value));
-COMPONENT(CompassController, FIELDS(V, tick, strength));
-COMPONENT(MagneticFieldLines,
-          FIELDS(charge1, charge2, LeftBottom, RightTop, compass, container, charges, MainCompass, compassScale,
-                 keepInVanishingField, turnMainCompass),
-          HANDLERS(ChangeFieldVisibility));
+COMPONENT(Charge, BASE(explore::MagnetPole));
+COMPONENT(CompassController, BASE(explore::GridCompass));
+COMPONENT(MagneticFieldLines, BASE(explore::CompassGrid));
 COMPONENT(ACGeneratorController,
           FIELDS(SpeedSlider, waterFlow, StrengthSlider, LoopsSlider, CoilRenderers, AreaSlider, CoilEdges, MagnetBar,
                  MagnetBarRenderer, Speed),
@@ -149,17 +146,14 @@ void ACGeneratorCurrentFlowController::OnElectronsVisibility(bool on) {
 // The controls.
 
 namespace {
-Ref<UIController> instance;
 
 void Write(Ref<explore::Label>& label, const std::string& text) {
   if (label) label->SetText(text);
 }
 }  // namespace
 
-UIController* UIController::Instance() { return instance.Get(); }
-
 void UIController::OnCreate() {
-  instance = Ref<UIController>(this);
+  if (!Register()) return;
   OnStrengthChange();
   OnSpeedChange();
   OnLoopChange();

@@ -7,6 +7,7 @@
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/component.h"
 #include "engine/scene/object.h"
+#include "engine/scene/single_instance.h"
 #include "engine/ui/label.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/toggle.h"
@@ -79,7 +80,7 @@ class ACGeneratorCurrentFlowController : public explore::Component {
 };
 
 // The control card: the sliders' read-outs, the flip and the toggles.
-class UIController : public explore::Component {
+class UIController : public explore::SingleInstance<UIController, explore::InstanceRule::kLatestReplaces> {
  public:
   Ref<Slider> strength;
   Ref<explore::Label> strengthText;
@@ -95,7 +96,6 @@ class UIController : public explore::Component {
   Ref<Object> Compass;
   bool flipped = false;
 
-  static UIController* Instance();
   void OnCreate() override;
   void OnStrengthChange();
   void OnSpeedChange();

@@ -26,18 +26,11 @@ COMPONENT(AlternatingCurrentFlowController,
           FIELDS(LengthPerPart, Marker, CoilEdges, MovementSlider, BulbSprite, currentArrow, currentSymbol));
 
 namespace {
-Ref<AlternatingCurrentController> instance;
 const char* const kHertz = "Hz";
 const char* const kVolts = "V";
 }  // namespace
 
-AlternatingCurrentController* AlternatingCurrentController::Instance() { return instance.Get(); }
-
-// Registered on creation, so that the card's first-frame calls find the graph whatever the scene order.
-void AlternatingCurrentController::OnCreate() { instance = Ref<AlternatingCurrentController>(this); }
-
 void AlternatingCurrentController::OnStart() {
-  instance = Ref<AlternatingCurrentController>(this);
   for (auto* wave : {VoltageWave.Get(), CurrentWave.Get()})
     if (wave) wave->SetPointCount(static_cast<size_t>(numberOfPoints));
   if (VoltageWave) VoltageWave->color = VoltageWaveMat;

@@ -5,6 +5,7 @@
 
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/component.h"
+#include "engine/scene/single_instance.h"
 #include "engine/ui/label.h"
 #include "engine/ui/slider.h"
 #include "simulations/common/flow_markers.h"
@@ -22,10 +23,10 @@ using explore::SpriteRenderer;
 using explore::Vec3;
 
 // The graph of voltage and current against time; the card's controls reach it through Instance.
-class AlternatingCurrentController : public explore::wave::CurrentWavePlot {
+class AlternatingCurrentController
+    : public explore::SingleInstance<AlternatingCurrentController, explore::InstanceRule::kLatestReplaces,
+                                     explore::wave::CurrentWavePlot> {
  public:
-  static AlternatingCurrentController* Instance();
-  void OnCreate() override;
   void OnStart() override;
   void OnFrame() override;
 };

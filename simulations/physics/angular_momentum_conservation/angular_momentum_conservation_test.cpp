@@ -7,6 +7,7 @@
 
 #include "engine/render/camera.h"
 #include "engine/scene/world.h"
+#include "kit/game_clock.h"
 #include "simulations/common/stepped_motion.h"
 #include "simulations/common/tilt_view.h"
 #include "simulations/physics/angular_momentum_conservation/decorations.h"
@@ -145,7 +146,7 @@ TEST(AngularMomentumConservation, ArrowsPointDownTheAxisByTheRightHandRule) {
   EXPECT_TRUE(Shows(pupil, "L"));
   pupil.Tap("Arrow switches/Slow");
   pupil.Frames(1);
-  EXPECT_EQ(explore::Time::Scale(), explore::kSlowMotionScale);
+  EXPECT_EQ(explore::Time::Scale(), explore::game_clock::kSlowMotion);
 }
 
 TEST(AngularMomentumConservation, WithoutSpinNothingTurnsAndTheViewZooms) {

@@ -5,19 +5,20 @@
 #include "engine/scene/schema.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/ui_input.h"
+#include "kit/game_clock.h"
 
 namespace ConservationOfAngularMomentum {
 
 using explore::Object;
 using explore::Vec3;
 
-COMPONENT(MomentumController,
+COMPONENT(MomentumController, BASE(explore::SteppedMotion),
           FIELDS(CirculatingObject, Radius_Slider, Initial_Radius, Omega_Slider, Initial_Omega, Mass_Slider,
                  Initial_Mass, PostRadius_Slider, PostMass_Slider, VectorScale_Slider, RadiusText, OmegaText, MassText,
                  PostRadiusText, PostMassText, MomentumText, SpinText, LeftApple, RightApple, OmegaVector,
                  MomentumVector, OmegaVectorHead, MomentumVectorHead, AngularMomentum, AngularVelocity, Speed,
-                 TotalMomentum, STEPPED_MOTION_FIELDS),
-          HANDLERS(OnSliderUpdate, OnDistanceChange, OnMassChange, OnVisualsUpdate, STEPPED_MOTION_HANDLERS));
+                 TotalMomentum),
+          HANDLERS(OnSliderUpdate, OnDistanceChange, OnMassChange, OnVisualsUpdate));
 
 namespace {
 
@@ -77,7 +78,7 @@ void MomentumController::OnFrame() {
   // A zero vector has no direction to point: no head for it.
   Show(MomentumVectorHead, showL && TotalMomentum != 0);
   Show(OmegaVectorHead, showOmega && Initial_Omega != 0);
-  explore::Time::SetScale(Speed && Speed->IsOn() ? explore::kSlowMotionScale : 1);
+  explore::game_clock::SetSlowMotion(Speed && Speed->IsOn());
 }
 
 void MomentumController::OnLateFrame() {

@@ -4,24 +4,17 @@
 
 namespace MagneticField {
 
-COMPONENT(Charge, FIELDS(sign, value));
-COMPONENT(CompassController, FIELDS(V, tick, strength));
-COMPONENT(MagneticFieldLines,
-          FIELDS(charge1, charge2, LeftBottom, RightTop, compass, container, charges, MainCompass, compassScale,
-                 keepInVanishingField, turnMainCompass),
-          HANDLERS(ChangeFieldVisibility));
-COMPONENT(TouchController, FIELDS(LeftBottom, RightTop, lift, bodiesOnly));
+COMPONENT(Charge, BASE(explore::MagnetPole));
+COMPONENT(CompassController, BASE(explore::GridCompass));
+COMPONENT(MagneticFieldLines, BASE(explore::CompassGrid));
+COMPONENT(TouchController, BASE(explore::AreaDrag));
 COMPONENT(UIController, FIELDS(strength, strengthText, InnerField, BarMagnet, s1, s2, Compass),
           HANDLERS(OnStrengthChange, OnFlip, ShowInnerField, ShowCompass));
 
-namespace {
-Ref<UIController> instance;
-}  // namespace
-
-UIController* UIController::Instance() { return instance.Get(); }
+namespace {}  // namespace
 
 void UIController::OnCreate() {
-  instance = Ref<UIController>(this);
+  if (!Register()) return;
   OnStrengthChange();
 }
 

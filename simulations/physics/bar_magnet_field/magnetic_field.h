@@ -4,6 +4,7 @@
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/component.h"
 #include "engine/scene/object.h"
+#include "engine/scene/single_instance.h"
 #include "engine/ui/label.h"
 #include "engine/ui/slider.h"
 #include "simulations/common/area_drag.h"
@@ -22,7 +23,7 @@ class MagneticFieldLines : public explore::CompassGrid {};
 class TouchController : public explore::AreaDrag {};
 
 // The control card: the strength read-out, the flip and the two toggles.
-class UIController : public explore::Component {
+class UIController : public explore::SingleInstance<UIController, explore::InstanceRule::kLatestReplaces> {
  public:
   Ref<explore::Slider> strength;
   Ref<explore::Label> strengthText;
@@ -31,7 +32,6 @@ class UIController : public explore::Component {
   explore::SpriteRef s1, s2;  // the magnet picture and its pole-swapped twin
   Ref<Object> Compass;
 
-  static UIController* Instance();
   void OnCreate() override;
   void OnStrengthChange();
   void OnFlip();

@@ -73,7 +73,7 @@ void HandleMovement::OnFrame() {
 }
 
 void UiManager::OnStart() {
-  if (toggle) toggle->onChange.Add([this](bool) { ToggleObject(); });
+  if (toggle) Listen(toggle->onChange, [this](bool) { ToggleObject(); });
 }
 
 void UiManager::ToggleObject() {

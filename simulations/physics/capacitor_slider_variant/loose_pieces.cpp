@@ -127,7 +127,7 @@ void AdjustBatteryValue::OnStart() {
   if (!battery) return;
   previousValue = battery->Value();
   battery->SetRange(-kBatteryRange, kBatteryRange);
-  battery->onChange.Add([](float) {});
+  Listen(battery->onChange, [](float) {});
 }
 
 void AnodeController::OnFrame() {

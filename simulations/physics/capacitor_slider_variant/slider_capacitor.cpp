@@ -26,15 +26,13 @@ COMPONENT(JoinPoints, FIELDS(upperPlateJointTransform, lowerPlateJointBarTransfo
                    ConnectBulb));
 COMPONENT(ModeSwitch, FIELDS(bulbPanel), HANDLERS(OnBulb, OnCapacitance, OnMode));
 COMPONENT(ToggleHandler, FIELDS(barGraph), HANDLERS(OnPlateCharges, OnCurrentDirection, OnElectricField, OnBarGraph));
-COMPONENT(VoltMeterSlot, FIELDS(meterGroup, meter, MeterUI_transform, dropRadius));
-COMPONENT(Draggable, FIELDS(LeftBottom, RightTop));
-COMPONENT(RedWireConnection, FIELDS(handle, offset));
-COMPONENT(BlackWireConnected, FIELDS(handle, offset));
+COMPONENT(VoltMeterSlot, BASE(explore::MeterTray));
+COMPONENT(Draggable, BASE(explore::StageDraggable));
+COMPONENT(RedWireConnection, BASE(explore::ProbeTip));
+COMPONENT(BlackWireConnected, BASE(explore::ProbeTip));
 COMPONENT(GenerateMeterWiresLines, FIELDS(lineRenderer, point1, point2));
 
 namespace {
-Ref<Capacitor> liveCapacitor;
-Ref<JoinPoints> liveJoints;
 constexpr int kSpacingTable[] = {70, 60, 50, 40, 30, 20, 10};
 constexpr float kArrowShowSeconds = 2;
 constexpr float kGlowOut = 0.04f;
@@ -109,17 +107,11 @@ void SpacedGrid::Layout() {
 
 // ---- the model ----
 
-Capacitor* Capacitor::instance() { return liveCapacitor.Get(); }
-
-void Capacitor::OnCreate() {
-  if (!liveCapacitor) liveCapacitor = Ref<Capacitor>(this);
-}
-
 void Capacitor::OnStart() {
   previousBatteryValue_ = battery ? battery->Value() : 0;
   Ref<Capacitor> self(this);
   if (battery)
-    battery->onChange.Add([self](float v) {
+    Listen(battery->onChange, [self](float v) {
       if (auto* c = self.Get()) c->OnBatteryValueChange(v);
     });
   OnFrame();
@@ -258,7 +250,7 @@ std::string Capacitor::MeterText() const {
 // ---- read-outs ----
 
 void BarGraph::OnFrame() {
-  Capacitor* c = Capacitor::instance();
+  Capacitor* c = Capacitor::Instance();
   if (!c) return;
   area = static_cast<float>(c->area_mm2);
   height = c->separation_mm;
@@ -286,7 +278,7 @@ void BarGraph::OnFrame() {
 // ---- discharge ----
 
 void CapacitorToBulb::OnEnable() {
-  Capacitor* c = Capacitor::instance();
+  Capacitor* c = Capacitor::Instance();
   if (!c) return;
   batteryValue = c->battery ? c->battery->Value() : 0;
   startCharge_ = std::fabs(c->plateCharge);
@@ -296,7 +288,7 @@ void CapacitorToBulb::OnEnable() {
 }
 
 void CapacitorToBulb::OnStep() {
-  Capacitor* c = Capacitor::instance();
+  Capacitor* c = Capacitor::Instance();
   if (!c) return;
   // The current leaves the positive plate: along the upper wire towards the bulb when the upper plate is positive.
   bool flowing = c->isBulbConnected && c->isCurrentDirectionEnable && c->plateCharge != 0;
@@ -342,7 +334,7 @@ float SnapAngle(float angle, float min, float max, bool bulbMode) {
 }
 
 void RotateBarOnDrag::OnPointerPress(const explore::PointerEvent& e) {
-  Capacitor* c = Capacitor::instance();
+  Capacitor* c = Capacitor::Instance();
   bool bulb = c && c->isBulbEnable;
   if (isUpperPlate) {
     maxAngleObject2 = bulb ? 55 : 0;
@@ -373,7 +365,7 @@ void RotateBarOnDrag::OnPointerDrag(const explore::PointerEvent& e) {
 void RotateBarOnDrag::OnPointerRelease(const explore::PointerEvent&) {
   if (!dragging_) return;
   dragging_ = false;
-  Capacitor* c = Capacitor::instance();
+  Capacitor* c = Capacitor::Instance();
   bool bulb = c && c->isBulbEnable;
   float a1 = SnapAngle(Angle(Owner()), minAngleObject1, maxAngleObject1, bulb);
   float a2 = otherjointTransform ? SnapAngle(Angle(*otherjointTransform), minAngleObject2, maxAngleObject2, bulb) : 0;
@@ -391,13 +383,8 @@ void RotateBarOnDrag::OnPointerRelease(const explore::PointerEvent&) {
     joints->ConnectBulb();
 }
 
-JoinPoints* JoinPoints::Instance() { return liveJoints.Get(); }
-void JoinPoints::OnCreate() {
-  if (!liveJoints) liveJoints = Ref<JoinPoints>(this);
-}
-
 void JoinPoints::OnUpperJointBtnClick() {
-  Capacitor* c = Capacitor::instance();
+  Capacitor* c = Capacitor::Instance();
   if (!c) return;
   if (c->bulbLight) c->bulbLight->SetActive(false);
   c->isBulbConnected = false;
@@ -410,7 +397,7 @@ void JoinPoints::OnUpperJointBtnClick() {
 }
 
 void JoinPoints::OnUpperReleaseBtnClick() {
-  Capacitor* c = Capacitor::instance();
+  Capacitor* c = Capacitor::Instance();
   if (!c) return;
   if (c->bulbLight) c->bulbLight->SetActive(false);
   c->isBulbConnected = false;
@@ -421,7 +408,7 @@ void JoinPoints::OnUpperReleaseBtnClick() {
 }
 
 void JoinPoints::ConnectBulb() {
-  Capacitor* c = Capacitor::instance();
+  Capacitor* c = Capacitor::Instance();
   if (!c) return;
   c->isConnected = false;
   c->HideCurrentDirection();
@@ -435,31 +422,31 @@ void JoinPoints::ConnectBulb() {
 }
 
 void ModeSwitch::OnBulb() {
-  if (auto* c = Capacitor::instance()) c->isBulbEnable = true;
+  if (auto* c = Capacitor::Instance()) c->isBulbEnable = true;
   for (auto& o : bulbPanel)
     if (o) o->SetActive(true);
 }
 
 void ModeSwitch::OnCapacitance() {
-  if (auto* c = Capacitor::instance()) c->isBulbEnable = false;
+  if (auto* c = Capacitor::Instance()) c->isBulbEnable = false;
   for (auto& o : bulbPanel)
     if (o) o->SetActive(false);
   if (auto* j = JoinPoints::Instance()) j->OnUpperReleaseBtnClick();
 }
 
 void ToggleHandler::OnPlateCharges(bool on) {
-  Capacitor* c = Capacitor::instance();
+  Capacitor* c = Capacitor::Instance();
   if (!c) return;
   c->isPlateChargeEnable = on;
   c->ShowPlateGrids(on && c->plateCharge != 0);
 }
 
 void ToggleHandler::OnCurrentDirection(bool on) {
-  if (auto* c = Capacitor::instance()) c->isCurrentDirectionEnable = on;
+  if (auto* c = Capacitor::Instance()) c->isCurrentDirectionEnable = on;
 }
 
 void ToggleHandler::OnElectricField(bool on) {
-  if (auto* c = Capacitor::instance()) c->isElectricFieldEnable = on;
+  if (auto* c = Capacitor::Instance()) c->isElectricFieldEnable = on;
 }
 
 void ToggleHandler::OnBarGraph(bool on) {
@@ -474,7 +461,7 @@ bool WireEnd::Accepts(const Object& o) const {
 }
 
 void WireEnd::Set(bool on) {
-  Capacitor* c = Capacitor::instance();
+  Capacitor* c = Capacitor::Instance();
   if (!c || !touching) return;
   Clear();
   const std::string& t = touching->Tag();
@@ -489,7 +476,7 @@ void WireEnd::Set(bool on) {
 }
 
 void WireEnd::Clear() {
-  Capacitor* c = Capacitor::instance();
+  Capacitor* c = Capacitor::Instance();
   if (!c) return;
   auto& r = *c;
   bool* reds[] = {&r.isRedWireConnectedUpperBar,        &r.isRedWireConnectedUpperBatteryBar,

@@ -10,6 +10,7 @@
 #include "engine/scene/component.h"
 #include "engine/scene/object.h"
 #include "engine/scene/schema.h"
+#include "engine/scene/single_instance.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "engine/ui/slider.h"
@@ -64,7 +65,7 @@ class SpacedGrid : public explore::Component {
 
 class BarGraph;
 
-class Capacitor : public explore::Component {
+class Capacitor : public explore::SingleInstance<Capacitor> {
  public:
   Ref<explore::Slider> battery, heightSlider, areaSlider;
   Ref<SpacedGrid> upperPlateGrid, lowerPlateGrid;
@@ -97,8 +98,6 @@ class Capacitor : public explore::Component {
   // Worked out every frame.
   double area_mm2 = 0, separation_mm = 0, capacitance_pF = 0;
 
-  static Capacitor* instance();
-  void OnCreate() override;
   void OnStart() override;
   void OnFrame() override;
   void OnBatteryValueChange(float value);
@@ -174,12 +173,10 @@ class RotateBarOnDrag : public explore::Component {
 // The snap to a contact ends in one of three actions.
 float SnapAngle(float angle, float min, float max, bool bulbMode);
 
-class JoinPoints : public explore::Component {
+class JoinPoints : public explore::SingleInstance<JoinPoints> {
  public:
   Ref<Object> upperPlateJointTransform, lowerPlateJointBarTransform;
   float joinUpper = 50, joinLower = -55;
-  static JoinPoints* Instance();
-  void OnCreate() override;
   void OnUpperJointBtnClick();
   void OnLowerJoiintBtnClick() { OnUpperJointBtnClick(); }
   void OnUpperReleaseBtnClick();

@@ -7,16 +7,13 @@ namespace CircularMotion {
 using explore::Object;
 using explore::Vec3;
 
-COMPONENT(CircularMotionController,
+COMPONENT(CircularMotionController, BASE(explore::SteppedMotion),
           FIELDS(CirculatingObject, Rim, ScalingObjects, RadiusSlider, OmegaSlider, AlphaSlider, VectorScaling,
                  radiusText, omegaText, alphaText, TengentialVelocityArrow, OmegaArrow, TengentialAccelerationArrow,
-                 AlphaArrow, CentripetalAccelerationArrow, AC, AT, Bases, InitialOmega, InitialAlpha,
-                 STEPPED_MOTION_FIELDS),
-          HANDLERS(OnOmegaChange, OnAlphaChange, OnRadiusChange, OnScaleChangeChange, OnReset,
-                   STEPPED_MOTION_HANDLERS));
+                 AlphaArrow, CentripetalAccelerationArrow, AC, AT, Bases, InitialOmega, InitialAlpha),
+          HANDLERS(OnOmegaChange, OnAlphaChange, OnRadiusChange, OnScaleChangeChange, OnReset));
 
 namespace {
-explore::Ref<CircularMotionController> instance;
 
 // Whole notches of the sliders, as reset puts them.
 constexpr float kResetRadius = 10, kResetOmega = 10, kResetAlpha = 0, kResetScale = 10;
@@ -25,15 +22,6 @@ void SetText(const explore::Ref<explore::Label>& label, const std::string& text)
   if (label) label->SetText(text);
 }
 }  // namespace
-
-CircularMotionController* CircularMotionController::Instance() { return instance.Get(); }
-
-// Registered on creation, so that the decorations' first frames find it whatever the scene order.
-void CircularMotionController::OnCreate() { instance = explore::Ref<CircularMotionController>(this); }
-
-void CircularMotionController::OnDestroy() {
-  if (instance.Get() == this) instance = nullptr;
-}
 
 void CircularMotionController::OnStart() {
   InitialOmega = Read(OmegaSlider, InitialOmega);

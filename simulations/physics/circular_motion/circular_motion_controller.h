@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/scene/object.h"
+#include "engine/scene/single_instance.h"
 #include "engine/ui/label.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/toggle.h"
@@ -17,7 +18,9 @@ constexpr float kSliderStep = 0.1f;  // one slider notch
 constexpr float kRadiusUnit = 1.4f;  // world units of circle per unit of r
 constexpr float kVectorUnit = 0.7f;  // world units of arrow per unit of a quantity at vector scale 1
 
-class CircularMotionController : public explore::SteppedMotion {
+class CircularMotionController
+    : public explore::SingleInstance<CircularMotionController, explore::InstanceRule::kLatestReplaces,
+                                     explore::SteppedMotion> {
  public:
   explore::Ref<explore::Object> CirculatingObject;  // turns about its z axis; the angle is the body's position
   explore::Ref<explore::Object> Rim;                // the body's place on the circle, carried by CirculatingObject
@@ -31,13 +34,9 @@ class CircularMotionController : public explore::SteppedMotion {
   float InitialOmega = 1;                            // the current ω, rad/s
   float InitialAlpha = 0;                            // the current α, rad/s²
 
-  static CircularMotionController* Instance();
-
-  void OnCreate() override;
   void OnStart() override;
   void OnFrame() override;
   void OnLateFrame() override;
-  void OnDestroy() override;
 
   void OnOmegaChange();
   void OnAlphaChange();

@@ -5,6 +5,7 @@
 #include "engine/core/format.h"
 #include "engine/core/log.h"
 #include "engine/physics_scene/collider2d.h"
+#include "kit/game_clock.h"
 #include "shell/navigation/navigation.h"
 #include "simulations/physics/elastic_collision/collision.h"
 
@@ -22,14 +23,9 @@ COMPONENT(CollisionHandler, FIELDS(rb, ball2_rb, finalVelocity1, finalVelocity2,
 COMPONENT(fpscntroll, FIELDS(fixedDeltaTime));
 
 namespace {
-Ref<GameManeger> registered;
 
 float SliderValue(const Ref<Slider>& s) { return s ? s->Value() : 0; }
 }  // namespace
-
-GameManeger* GameManeger::Instance() { return registered.Get(); }
-
-void GameManeger::OnCreate() { registered = Ref<GameManeger>(this); }
 
 void GameManeger::SetArrow(SpriteRenderer& arrow, float v, float height) {
   arrow.flipX = v < 0;
@@ -52,7 +48,7 @@ void GameManeger::OnStart() {
       if (GameManeger* g = self.Get()) call(*g, args...);
     };
   };
-  if (slow_motion) slow_motion->onChange.Add(on([](GameManeger& g, float s) { g.OnSlowMotion(s); }));
+  if (slow_motion) Listen(slow_motion->onChange, on([](GameManeger& g, float s) { g.OnSlowMotion(s); }));
   struct Typed {
     Ref<InputField> field;
     Ref<Slider> slider;
@@ -64,15 +60,15 @@ void GameManeger::OnStart() {
     Ref<InputField> field = t.field;
     Ref<Slider> slider = t.slider;
     bool mass = t.mass;
-    t.field->onEndEdit.Add(on([field, slider, mass](GameManeger& g, const std::string&) {
-      if (field && slider) g.OnSubmitted(*field, *slider, mass);
-    }));
+    Listen(t.field->onEndEdit, on([field, slider, mass](GameManeger& g, const std::string&) {
+             if (field && slider) g.OnSubmitted(*field, *slider, mass);
+           }));
   }
-  if (Mass_Slider_1) Mass_Slider_1->onChange.Add(on([](GameManeger& g, float m) { g.OnMass(1, m); }));
-  if (Mass_Slider_2) Mass_Slider_2->onChange.Add(on([](GameManeger& g, float m) { g.OnMass(2, m); }));
-  if (velocitySlider_1) velocitySlider_1->onChange.Add(on([](GameManeger& g, float) { g.valuechanging1(); }));
-  if (velocitySlider_2) velocitySlider_2->onChange.Add(on([](GameManeger& g, float) { g.valuechanging2(); }));
-  if (restartButton) restartButton->onClick.Add(on([](GameManeger& g) { g.RestoreClock(); }));
+  if (Mass_Slider_1) Listen(Mass_Slider_1->onChange, on([](GameManeger& g, float m) { g.OnMass(1, m); }));
+  if (Mass_Slider_2) Listen(Mass_Slider_2->onChange, on([](GameManeger& g, float m) { g.OnMass(2, m); }));
+  if (velocitySlider_1) Listen(velocitySlider_1->onChange, on([](GameManeger& g, float) { g.valuechanging1(); }));
+  if (velocitySlider_2) Listen(velocitySlider_2->onChange, on([](GameManeger& g, float) { g.valuechanging2(); }));
+  if (restartButton) Listen(restartButton->onClick, on([](GameManeger& g) { g.RestoreClock(); }));
 
   // The scene opens laid out for the sliders' values.
   valuechanging1();
@@ -221,7 +217,7 @@ void CollisionHandler::OnContactEnd(const explore::ContactEvent&) {
 }
 
 void fpscntroll::OnStart() {
-  explore::Time::SetScale(0);
+  explore::game_clock::Pause();
   explore::Time::SetTargetFrameRate(kFrameRate);
   fixedDeltaTime = 0.02f / static_cast<float>(explore::Time::TargetFrameRate());
 }

@@ -6,6 +6,7 @@
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/component.h"
 #include "engine/scene/object.h"
+#include "engine/scene/single_instance.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/input_field.h"
@@ -23,7 +24,7 @@ using explore::Slider;
 using explore::SpriteRenderer;
 using explore::Vec2;
 
-class GameManeger : public explore::Component {
+class GameManeger : public explore::SingleInstance<GameManeger, explore::InstanceRule::kLatestReplaces> {
  public:
   Ref<Slider> velocitySlider_1, velocitySlider_2, Mass_Slider_1, Mass_Slider_2, slow_motion;
   // The typed values: velocity 1, velocity 2, mass 1, mass 2.
@@ -46,8 +47,6 @@ class GameManeger : public explore::Component {
   float startfixedTime = 0.02f;
   Ref<explore::Button> restartButton;  // the top bar's: the clock goes back to normal as the lab restarts
 
-  static GameManeger* Instance();
-  void OnCreate() override;
   void OnStart() override;
   void OnLateFrame() override;
 

@@ -17,7 +17,7 @@ COMPONENT(LineReference, FIELDS(Line));
 COMPONENT(ChargeController, FIELDS(QPos, Other, otherCharge, Charge, numberOfSurfaces, numberOfLines, mat, armLength),
           HANDLERS(ThisCharge, SetTransparnecy), REQUIRED(QPos, Other, otherCharge));
 COMPONENT(SnappingController, FIELDS(target, text, positive, negative, neutral, sp));
-COMPONENT(InputController, FIELDS(LeftBottom, RightTop));
+COMPONENT(InputController, BASE(explore::AreaDrag));
 
 void ChargeController::Initialization() {
   if (built_ || !QPos) return;

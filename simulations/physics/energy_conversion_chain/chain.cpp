@@ -5,6 +5,7 @@
 
 #include "engine/scene/schema.h"
 #include "engine/scene/world.h"
+#include "kit/game_clock.h"
 #include "simulations/physics/energy_conversion_chain/packets.h"
 
 namespace EnergyChain {
@@ -164,7 +165,10 @@ void ElectricityManager::OnEnerySymbols(bool on) {
 
 void ElectricityManager::PauseResume() {
   pauseReume = !pauseReume;
-  explore::Time::SetScale(pauseReume ? 0 : 1);
+  if (pauseReume)
+    explore::game_clock::Pause();
+  else
+    explore::game_clock::Resume();
   if (pauseResumeGame) pauseResumeGame->SetSprite(pauseReume ? playGameIcon : pauseGameIcon);
   if (playPauseGame) playPauseGame->SetSprite(pauseReume ? playPauseGameOffIcon : playPauseGameOnIcon);
 }

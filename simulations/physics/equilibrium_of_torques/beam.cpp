@@ -19,7 +19,6 @@ using explore::Ref;
 
 namespace {
 constexpr int kFrameRate = 60;
-Ref<TorqueController> instance;
 
 bool On(const Ref<explore::Toggle>& t) { return t && t->IsOn(); }
 float SignedAngle(float z) { return z > 180 ? z - 360 : z; }
@@ -32,10 +31,8 @@ void Tint(const Ref<Object>& limiter, explore::Color c) {
 }
 }  // namespace
 
-TorqueController* TorqueController::Instance() { return instance.Get(); }
-
 void TorqueController::OnCreate() {
-  instance = Ref<TorqueController>(this);
+  if (!Register()) return;
   explore::Time::SetTargetFrameRate(kFrameRate);
 }
 

@@ -8,6 +8,7 @@
 #include "engine/scene/component.h"
 #include "engine/scene/object.h"
 #include "engine/scene/schema.h"
+#include "engine/scene/single_instance.h"
 #include "engine/ui/label.h"
 #include "engine/ui/toggle.h"
 #include "simulations/physics/equilibrium_of_torques/moments.h"
@@ -15,7 +16,7 @@
 
 namespace Torque {
 
-class TorqueController : public explore::Component {
+class TorqueController : public explore::SingleInstance<TorqueController, explore::InstanceRule::kLatestReplaces> {
  public:
   explore::Ref<explore::Rigidbody2D> rb;
   explore::SpriteRef RulerRod, MarksRod, SimpleRod;
@@ -27,7 +28,6 @@ class TorqueController : public explore::Component {
   explore::Ref<explore::Object> LeftLimiter, RightLimiter, MeanLevel;
   std::vector<explore::Ref<explore::Object>> MassLabels, ForcesLabels;
 
-  static TorqueController* Instance();
   void OnCreate() override;
   void OnStep() override;
   // The sum of moments T of the hung weights, in the lab's units.

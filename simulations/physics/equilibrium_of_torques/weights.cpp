@@ -4,10 +4,9 @@
 
 namespace Torque {
 
-COMPONENT(Info, FIELDS(Power, OriginalScale, localPos, targetPos, Unengaged, Engaged, NODE_SNAP_PIECE_FIELDS),
-          HANDLERS(Restart));
-COMPONENT(TouchController, type.Field("Nodes", &TouchController::Nodes_),
-          FIELDS(Weights, WeightContainer, lift, NODE_SNAP_DRAG_FIELDS));
+COMPONENT(Info, BASE(explore::node_snap::Piece), FIELDS(Power, OriginalScale, localPos, targetPos, Unengaged, Engaged));
+COMPONENT(TouchController, BASE(explore::node_snap::SnapDrag), type.Field("Nodes", &TouchController::Nodes_),
+          FIELDS(Weights, WeightContainer, lift));
 
 using explore::Object;
 using explore::Vec3;

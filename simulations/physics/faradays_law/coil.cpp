@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/scene/world.h"
+#include "kit/game_clock.h"
 #include "simulations/common/flow_path.h"
 
 namespace FaradaysLaw {
@@ -20,7 +21,7 @@ COMPONENT(InducedCurrentController,
 COMPONENT(UIController, FIELDS(Galvo, Bulb, GalvanoRenderer, BulbRenderer, RightHand, LeftHand, ICC, AllCharges),
           HANDLERS(OnGalvano, OnBulb, OnRightHand, OnLeftHand, OnInducedCurrent, OnLines, OnSpeed));
 
-COMPONENT(InputController, FIELDS(LeftBottom, RightTop));
+COMPONENT(InputController, BASE(explore::AreaDrag));
 
 constexpr float kSlowMotion = 0.25f;
 constexpr float kMarkerRed = 1;
@@ -191,6 +192,6 @@ void UIController::OnLines(bool on) {
     if (c) c->Status(on);
 }
 
-void UIController::OnSpeed(bool on) { explore::Time::SetScale(on ? kSlowMotion : 1); }
+void UIController::OnSpeed(bool on) { explore::game_clock::SetSlowMotion(on, kSlowMotion); }
 
 }  // namespace FaradaysLaw

@@ -11,15 +11,11 @@ COMPONENT(FieldIntensityCalculator,
           FIELDS(CC, MinFlux, MaxFlux, TotalFluxChange, lastIntensity, EnableFlux, ElectricFlux));
 
 namespace {
-explore::Ref<MovementController> movementInstance;
-explore::Ref<FieldIntensityCalculator> intensityInstance;
 constexpr float kSamplePeriod = 0.5f;
 }  // namespace
 
-MovementController* MovementController::Instance() { return movementInstance.Get(); }
-
 void MovementController::OnCreate() {
-  movementInstance = explore::Ref<MovementController>(this);
+  if (!Register()) return;
   f_ = MovementFactor;
 }
 
@@ -55,10 +51,6 @@ float MovementController::GetZone() const {
                         : 0;
   return zone * f_;
 }
-
-FieldIntensityCalculator* FieldIntensityCalculator::Instance() { return intensityInstance.Get(); }
-
-void FieldIntensityCalculator::OnCreate() { intensityInstance = explore::Ref<FieldIntensityCalculator>(this); }
 
 void FieldIntensityCalculator::OnStart() {
   StopRoutines();

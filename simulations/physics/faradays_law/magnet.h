@@ -3,6 +3,7 @@
 #include "engine/scene/component.h"
 #include "engine/scene/routine.h"
 #include "engine/scene/schema.h"
+#include "engine/scene/single_instance.h"
 #include "engine/ui/slider.h"
 #include "simulations/physics/faradays_law/induction.h"
 
@@ -10,7 +11,7 @@ namespace FaradaysLaw {
 
 class ChargeController;
 
-class MovementController : public explore::Component {
+class MovementController : public explore::SingleInstance<MovementController, explore::InstanceRule::kLatestReplaces> {
  public:
   float Min = -6.7f;
   float Max = -0.8f;
@@ -19,7 +20,6 @@ class MovementController : public explore::Component {
   Direction dir = Direction::right;
   explore::Ref<explore::Slider> slider;
 
-  static MovementController* Instance();
   void OnCreate() override;
   void OnFrame() override;
   void OnMovementFactor(float value);
@@ -36,7 +36,8 @@ class MovementController : public explore::Component {
 
 // Samples the field strength at the coil twice a second, and follows every frame how fast the flux through the coil
 // changes, which drives the induced current.
-class FieldIntensityCalculator : public explore::Component {
+class FieldIntensityCalculator
+    : public explore::SingleInstance<FieldIntensityCalculator, explore::InstanceRule::kLatestReplaces> {
  public:
   explore::Ref<ChargeController> CC;  // the magnet pole whose field is measured
   float MinFlux = kDefaultMinFlux;
@@ -46,8 +47,6 @@ class FieldIntensityCalculator : public explore::Component {
   bool EnableFlux = false;
   float ElectricFlux = 0;
 
-  static FieldIntensityCalculator* Instance();
-  void OnCreate() override;
   void OnStart() override;
   float Intensity() const;
   float getCharge() const;

@@ -3,6 +3,7 @@
 #include "engine/animation/animator.h"
 #include "engine/core/random.h"
 #include "engine/scene/object.h"
+#include "kit/game_clock.h"
 #include "simulations/physics/magnetic_domains/domains.h"
 
 namespace PHY12C17MAGNETIZATIONDEMGANETIZATION {
@@ -19,7 +20,6 @@ COMPONENT(MagnetInteraction, FIELDS(targetMagnet, fire, domains), HANDLERS(Start
           REQUIRED(targetMagnet, fire));
 
 namespace {
-Ref<MagnetizationDemagnetization> instance;
 constexpr float kOutline = 3;  // design pixels round a mode button not chosen
 
 bool Shown(const Ref<Object>& o) { return o && o->Active(); }
@@ -27,12 +27,6 @@ bool Shown(const Ref<Object>& o) { return o && o->Active(); }
 // The domain's aligned animation, off until a pass finds it lined up.
 explore::Animator* AlignedAnimation(MagnetInsideBox& domain) { return domain.Owner().Get<explore::Animator>(); }
 }  // namespace
-
-MagnetizationDemagnetization* MagnetizationDemagnetization::INSTANCE() { return instance.Get(); }
-
-void MagnetizationDemagnetization::OnCreate() {
-  if (!instance) instance = Ref<MagnetizationDemagnetization>(this);
-}
 
 void MagnetizationDemagnetization::OnStart() { ShowChosen(); }
 
@@ -58,24 +52,24 @@ void MagnetizationDemagnetization::ShowChosen() {
 
 void MagnetizationDemagnetization::StopToggle() {
   Show(false, false, false, false, true);
-  explore::Time::SetScale(0);
+  explore::game_clock::Pause();
 }
 
 void MagnetizationDemagnetization::MagnetizationToggle() {
   Show(true, false, true, false, false);
-  explore::Time::SetScale(1);
+  explore::game_clock::Resume();
 }
 
 void MagnetizationDemagnetization::EraseToggle() {
   Show(false, true, false, true, false);
-  explore::Time::SetScale(1);
+  explore::game_clock::Resume();
   interactBar->StartHeatingCall();
 }
 
 explore::Routine MagnetInsideBox::RotationManager() {
   int speed = PassSpeed(explore::Random::Shared());
   float t = 0;
-  auto* modes = MagnetizationDemagnetization::INSTANCE();
+  auto* modes = MagnetizationDemagnetization::Instance();
   while (t < kPassSeconds && modes && Shown(modes->magnet_in_Hand)) {
     Owner().Rotate({0, 0, static_cast<float>(-speed)});
     t += explore::FrameTime();
@@ -87,7 +81,7 @@ explore::Routine MagnetInsideBox::RotationManager() {
 explore::Routine MagnetInsideBox::HeatRotationManager() {
   int speed = HeatSpeed(explore::Random::Shared());
   float t = 0;
-  auto* modes = MagnetizationDemagnetization::INSTANCE();
+  auto* modes = MagnetizationDemagnetization::Instance();
   while (t < kHeatSeconds && modes && Shown(modes->burner)) {
     Owner().Rotate({0, 0, static_cast<float>(speed)});
     t += explore::FrameTime();

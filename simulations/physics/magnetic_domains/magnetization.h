@@ -6,6 +6,7 @@
 #include "engine/scene/component.h"
 #include "engine/scene/routine.h"
 #include "engine/scene/schema.h"
+#include "engine/scene/single_instance.h"
 #include "engine/ui/image.h"
 
 namespace PHY12C17MAGNETIZATIONDEMGANETIZATION {
@@ -13,7 +14,7 @@ namespace PHY12C17MAGNETIZATIONDEMGANETIZATION {
 class MagnetInteraction;
 
 // Shows the objects of the chosen mode (magnetize, erase or stop) and sets the clock: stop freezes the scene.
-class MagnetizationDemagnetization : public explore::Component {
+class MagnetizationDemagnetization : public explore::SingleInstance<MagnetizationDemagnetization> {
  public:
   explore::Ref<MagnetInteraction> interactBar;
   explore::Ref<explore::Object> magnetization, erase, stop;  // what belongs to each mode: its caption
@@ -23,8 +24,6 @@ class MagnetizationDemagnetization : public explore::Component {
   explore::Color chosenColor = explore::Color::White(), otherColor = explore::Color::White();
 
   // The switch of the running scene.
-  static MagnetizationDemagnetization* INSTANCE();
-  void OnCreate() override;
   void OnStart() override;
   void StopToggle();
   void MagnetizationToggle();

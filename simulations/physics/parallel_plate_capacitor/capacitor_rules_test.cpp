@@ -67,7 +67,8 @@ TEST(CapacitorRules, PartedPlatesKeepTheirChargeWhenWidened) {
   explore::World world;
   auto& model = world.CreateObject("Controller").Add<GameController>();
   std::string meter;
-  int id = GameController::UpdateMeterTextAction.Add([&](const std::string& t) { meter = t; });
+  explore::Subscription reading =
+      GameController::Events().UpdateMeterTextAction.Subscribe([&](const std::string& t) { meter = t; });
   model.OnPlateAreaUpdate(400, 1);
   model.OnPlateSeprationUpdate(2, 0);
   model.OnPlateConnectionUpdate(true);
@@ -91,7 +92,6 @@ TEST(CapacitorRules, PartedPlatesKeepTheirChargeWhenWidened) {
   model.OnPlateConnectionUpdate(false);
   model.OnUpdateVolt(-1.5f);
   EXPECT_FLOAT_EQ(model.GetChargedVolts(), 1.5f);
-  GameController::UpdateMeterTextAction.Remove(id);
   (void)meter;
 }
 

@@ -62,7 +62,7 @@ float GridController::GetInputChargesElapsedVal() const {
 
 void GridController::OnEnable() {
   Ref<GridController> self(this);
-  Listen(GameController::UpdateGridsAction, [self] {
+  Listen(GameController::Events().UpdateGridsAction, [self] {
     if (auto* g = self.Get()) g->UpdateGrid();
   });
 }
@@ -74,7 +74,7 @@ bool GridController::FirstShown() const {
 void GridController::UpdateGrid() {
   if (_gridAnchorPos) Owner().SetPosition(_gridAnchorPos->Position());
   // Every grid shows the charge the plates hold now, |C × held voltage|, whatever it showed when last hidden.
-  if (auto* m = GameController::instance()) _inputCharges_pC = m->_topPlateCharges_ChargedVolts_pC;
+  if (auto* m = GameController::Instance()) _inputCharges_pC = m->_topPlateCharges_ChargedVolts_pC;
   if (_inputCharges_pC != 0) {
     CalculateGridCells();
     ValidatePlateSprites();
@@ -107,7 +107,7 @@ void GridController::DisplayGridPositions() {
 
 // The pictures follow the sign of the voltage the plates hold.
 void GridController::ValidatePlateSprites() {
-  GameController* m = GameController::instance();
+  GameController* m = GameController::Instance();
   if (!m || _chargesInGrid.empty() || !_chargesInGrid[0]) return;
   auto* first = _chargesInGrid[0]->Get<SpriteRenderer>();
   if (!first) return;
@@ -122,7 +122,7 @@ void GridController::ValidatePlateSprites() {
 void GridController::ToggleChargesState() {
   if (IHoldCharge == Charges::None) return;
   IHoldCharge = IHoldCharge == Charges::Positive ? Charges::Negative : Charges::Positive;
-  GameController::UpdateChargesOnUIPlates.Raise();
+  GameController::Events().UpdateChargesOnUIPlates.Raise();
 }
 
 void GridController::OnDischargeCurrent(float valToDischarge) {
@@ -144,7 +144,7 @@ void GridController::ValidateDischargeState() {
 }
 
 void BulbLight::OnEnable() {
-  GameController* m = GameController::instance();
+  GameController* m = GameController::Instance();
   float s = std::clamp(std::fabs(m ? m->GetChargedVolts() : 0) / kBatteryFullScale, kGlowMin, 1.0f);
   Owner().SetLocalScale({s, s, s});
 }
@@ -157,7 +157,7 @@ void BulbLight::OnDischargeCurrent(float scaleVal) {
 }
 
 void BulbLight::ValidateState() {
-  GameController* m = GameController::instance();
+  GameController* m = GameController::Instance();
   if (!m || m->GetChargedVolts() <= 0) Owner().SetActive(false);
 }
 

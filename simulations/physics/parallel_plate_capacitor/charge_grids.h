@@ -22,7 +22,7 @@ GridSize GridSizeFor(float charge_pC, float minCharge = 0.01f, float maxCharge =
 std::vector<Vec2> CalculateGridPositions(int rows, int columns, Vec2 bottomLeftCorner, Vec2 bottomRightCorner,
                                          Vec2 topLeftCorner, Vec2 topRightCorner);
 
-class GridController : public explore::Component, EventUser {
+class GridController : public explore::Component {
  public:
   Charges IHoldCharge = Charges::None;
   std::vector<Ref<Object>> _chargesInGrid;
@@ -37,7 +37,6 @@ class GridController : public explore::Component, EventUser {
   float GetInputChargesElapsedVal() const;
   Charges GetChargesState() const { return IHoldCharge; }
   void OnEnable() override;
-  void OnDisable() override { StopListening(); }
   void OnStart() override { UpdateGrid(); }
   void UpdateGrid();
   void OnDischargeCurrent(float valToDischarge);

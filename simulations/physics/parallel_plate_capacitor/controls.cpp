@@ -36,7 +36,7 @@ COMPONENT(CurrentDirectionItem,
           FIELDS(arrow1_sprite, arrow1Discharge_sprite, arrow2_sprite, arrow2Discharge_sprite, fadeTime));
 
 namespace {
-GameController* Model() { return GameController::instance(); }
+GameController* Model() { return GameController::Instance(); }
 bool MayDrag(bool ownDrag) { return ownDrag || (Model() && Model()->CanInteract()); }
 void SetInteracting(bool on) {
   if (auto* m = Model()) m->_InteractingAlready = on;
@@ -58,7 +58,7 @@ int DragSteps(float pixels, float fraction, float screenPixels, int totalSteps) 
 
 void UIController::OnEnable() {
   Ref<UIController> self(this);
-  Listen(GameController::UpdateMeterTextAction, [self](const std::string& text) {
+  Listen(GameController::Events().UpdateMeterTextAction, [self](const std::string& text) {
     if (auto* c = self.Get()) c->UpdateText_Meter(text);
   });
 }
@@ -86,14 +86,14 @@ constexpr float kVoltsPerStep = 0.05f;
 void BatteryItem::OnStart() {
   if (!_battery_Slider) return;
   Ref<BatteryItem> self(this);
-  _battery_Slider->onChange.Add([self](float v) {
+  Listen(_battery_Slider->onChange, [self](float v) {
     if (auto* b = self.Get()) b->OnBatteryValueChange(v);
   });
 }
 
 void BatteryItem::OnBatteryValueChange(float value) {
-  if (value < previousVal) GameController::FlipCurrentDirectionsAction.Raise(false);
-  if (value > previousVal) GameController::FlipCurrentDirectionsAction.Raise(true);
+  if (value < previousVal) GameController::Events().FlipCurrentDirectionsAction.Raise(false);
+  if (value > previousVal) GameController::Events().FlipCurrentDirectionsAction.Raise(true);
   previousVal = value;
   float volts = value * kVoltsPerStep;
   _voltsInput = volts;
@@ -112,7 +112,7 @@ void BatteryItem::OnBatteryValueChange(float value) {
 
 void AreaSliderItem::OnEnable() {
   Ref<AreaSliderItem> self(this);
-  Listen(GameController::UpdateWorldSlidersPositionAction, [self] {
+  Listen(GameController::Events().UpdateWorldSlidersPositionAction, [self] {
     if (auto* a = self.Get()) a->UpdateSliderPos();
   });
 }
@@ -151,7 +151,7 @@ void AreaSliderItem::OnPointerDrag(const explore::PointerEvent& e) {
   int n = steps - movedSteps_;
   if (n == 0) return;
   ScaleTransform(n > 0 ? 1 : -1, std::abs(n));
-  GameController::UpdateWorldSlidersPositionAction.Raise();
+  GameController::Events().UpdateWorldSlidersPositionAction.Raise();
   movedSteps_ = steps;
 }
 
@@ -175,7 +175,7 @@ void AreaSliderItem::ScaleTransform(float dir, int steps) {
 
 void SeprationSliderItem::OnEnable() {
   Ref<SeprationSliderItem> self(this);
-  Listen(GameController::UpdateWorldSlidersPositionAction, [self] {
+  Listen(GameController::Events().UpdateWorldSlidersPositionAction, [self] {
     if (auto* s = self.Get()) s->UpdateSliderPos();
   });
 }
@@ -217,7 +217,7 @@ void SeprationSliderItem::OnPointerDrag(const explore::PointerEvent& e) {
   int n = steps - movedSteps_;
   if (n == 0) return;
   MovePlates(n < 0 ? 1 : -1, std::abs(n));
-  GameController::UpdateWorldSlidersPositionAction.Raise();
+  GameController::Events().UpdateWorldSlidersPositionAction.Raise();
   movedSteps_ = steps;
 }
 
@@ -306,11 +306,11 @@ void JointsConnectorSnap::DoConnect() {
   if (!m) return;
   m->OnPlateConnectionUpdate(isConnector);
   if (isBulb) {
-    GameController::BulbPlateJoinBarAction.Raise();
+    GameController::Events().BulbPlateJoinBarAction.Raise();
     m->UpdateDischargeCurrentBool(true);
     m->UpdateBulbConnection(true);
   } else {
-    GameController::BatteryPlateJoinBarAction.Raise(isConnector);
+    GameController::Events().BatteryPlateJoinBarAction.Raise(isConnector);
     m->UpdateDischargeCurrentBool(false);
     m->UpdateBulbConnection(false);
   }
@@ -318,10 +318,10 @@ void JointsConnectorSnap::DoConnect() {
 
 void PlateBatteryJoiner::OnEnable() {
   Ref<PlateBatteryJoiner> self(this);
-  Listen(GameController::BatteryPlateJoinBarAction, [self](bool join) {
+  Listen(GameController::Events().BatteryPlateJoinBarAction, [self](bool join) {
     if (auto* j = self.Get()) j->ToggleConnector(join);
   });
-  Listen(GameController::BulbPlateJoinBarAction, [self] {
+  Listen(GameController::Events().BulbPlateJoinBarAction, [self] {
     if (auto* j = self.Get()) j->ConnectBulb();
   });
 }
@@ -340,7 +340,7 @@ void PlateBatteryJoiner::ConnectBulb() {
 
 void Plate::OnEnable() {
   Ref<Plate> self(this);
-  Listen(GameController::UpdateChargesOnUIPlates, [self] {
+  Listen(GameController::Events().UpdateChargesOnUIPlates, [self] {
     if (auto* p = self.Get()) p->ToggleCharges();
   });
   ToggleCharges();
@@ -350,7 +350,7 @@ void Plate::ToggleCharges() {
   GameController* m = Model();
   if (!m) return;
   IHoldCharges = SideSign(ITopPlate, DoAlwaysCharge() ? m->GetVolts() : m->GetChargedVolts());
-  GameController::UpdateChargesOnPins.Raise();
+  GameController::Events().UpdateChargesOnPins.Raise();
 }
 
 // ---- read-outs ----
@@ -361,7 +361,7 @@ const explore::Color kNegativeBar{0, 0, 1, 1};
 
 void ToggleItem::OnEnable() {
   Ref<ToggleItem> self(this);
-  Listen(GameController::UpdateOutputsUIAction, [self] {
+  Listen(GameController::Events().UpdateOutputsUIAction, [self] {
     if (auto* t = self.Get()) t->OnUpdateOutputsUI();
   });
 }
@@ -371,7 +371,7 @@ void ToggleItem::OnStart() {
   OnUpdateOutputsUI();
   if (!toggle) return;
   Ref<ToggleItem> self(this);
-  toggle->onChange.Add([self](bool on) {
+  Listen(toggle->onChange, [self](bool on) {
     if (auto* t = self.Get()) t->OnValueChange(on);
   });
 }
@@ -418,7 +418,7 @@ void OptionsItem::OnStart() {
   auto wire = [&](Ref<explore::Toggle>& t, void (OptionsItem::*handler)(bool)) {
     if (!t) return;
     (this->*handler)(t->IsOn());
-    t->onChange.Add([self, handler](bool on) {
+    Listen(t->onChange, [self, handler](bool on) {
       if (auto* o = self.Get()) (o->*handler)(on);
     });
   };
@@ -430,12 +430,12 @@ void OptionsItem::OnStart() {
 
 void OptionsItem::OnPlateChargeToggle(bool on) {
   for (auto& o : plateCharges_Objects) Show(o, on);
-  if (on) GameController::UpdateGridsAction.Raise();
+  if (on) GameController::Events().UpdateGridsAction.Raise();
 }
 
 void OptionsItem::OnElectricFieldToggle(bool on) {
   Show(electricField_Object, on);
-  if (on) GameController::UpdateGridsAction.Raise();
+  if (on) GameController::Events().UpdateGridsAction.Raise();
 }
 
 void OptionsItem::OnBarGraphToggle(bool on) { Show(barGraphLayout_Object, on); }
@@ -451,10 +451,10 @@ void SetAlpha(Ref<SpriteRenderer>& r, float a) {
 
 void CurrentDirectionItem::OnEnable() {
   Ref<CurrentDirectionItem> self(this);
-  Listen(GameController::FlipCurrentDirectionsAction, [self](bool right) {
+  Listen(GameController::Events().FlipCurrentDirectionsAction, [self](bool right) {
     if (auto* c = self.Get()) c->FlipDirection(right);
   });
-  Listen(GameController::FlipCurrentPosAction, [self](bool discharge) {
+  Listen(GameController::Events().FlipCurrentPosAction, [self](bool discharge) {
     if (auto* c = self.Get()) c->FlipPos(discharge);
   });
   GameController* m = Model();
@@ -471,10 +471,7 @@ void CurrentDirectionItem::OnEnable() {
   }
 }
 
-void CurrentDirectionItem::OnDisable() {
-  StopListening();
-  CancelPreviousTween();
-}
+void CurrentDirectionItem::OnDisable() { CancelPreviousTween(); }
 
 void CurrentDirectionItem::OnFrame() {
   if (!fade_.running) return;

@@ -38,35 +38,12 @@ float SeparationForStep(int k, float start = 2, float offset = 0.2f);
 // drag adds up to the same steps as a quick one.
 int DragSteps(float pixels, float fraction, float screenPixels, int totalSteps);
 
-// Adds a handler to one of the model's events when enabled and takes it off when disabled.
-class EventUser {
- protected:
-  template <class E, class F>
-  void Listen(E& event, F&& handler) {
-    ids_.push_back(
-        {&event, event.Add(std::forward<F>(handler)), [](void* e, int id) { static_cast<E*>(e)->Remove(id); }});
-  }
-  void StopListening() {
-    for (auto& l : ids_) l.remove(l.event, l.id);
-    ids_.clear();
-  }
-
- private:
-  struct Listening {
-    void* event;
-    int id;
-    void (*remove)(void*, int);
-  };
-  std::vector<Listening> ids_;
-};
-
-class UIController : public explore::Component, EventUser {
+class UIController : public explore::Component {
  public:
   Ref<Label> MeterVal_Text;
   std::vector<Ref<Object>> lightBulbObjects;
 
   void OnEnable() override;
-  void OnDisable() override { StopListening(); }
   void UpdateText_Meter(const std::string& text);
   void RestartBtn_fn();
   void CapacitanceBtn_fn();
@@ -87,7 +64,7 @@ class BatteryItem : public explore::Component {
 };
 
 // The handle that widens the plates: a drag to the right enlarges both, in 31 steps of 10 mm².
-class AreaSliderItem : public explore::Component, EventUser {
+class AreaSliderItem : public explore::Component {
  public:
   float scaleSpeed = 0.05f;
   int totalSteps_minToMax = 31;
@@ -102,7 +79,6 @@ class AreaSliderItem : public explore::Component, EventUser {
   Vec2 lastTouchPos;  // where the finger pressed
 
   void OnEnable() override;
-  void OnDisable() override { StopListening(); }
   void OnStart() override;
   void OnPointerPress(const explore::PointerEvent& e) override;
   void OnPointerDrag(const explore::PointerEvent& e) override;
@@ -117,7 +93,7 @@ class AreaSliderItem : public explore::Component, EventUser {
 
 // The handle that moves the plates apart: a drag up widens the gap, in 41 steps of 0.2 mm, stretching the plates'
 // wires and the field lines with it.
-class SeprationSliderItem : public explore::Component, EventUser {
+class SeprationSliderItem : public explore::Component {
  public:
   float scaleSpeed = 0.05f;
   int totalSteps_minToMax = 41;
@@ -137,7 +113,6 @@ class SeprationSliderItem : public explore::Component, EventUser {
   Vec2 lastTouchPos;  // where the finger pressed
 
   void OnEnable() override;
-  void OnDisable() override { StopListening(); }
   void OnStart() override;
   void OnPointerPress(const explore::PointerEvent& e) override;
   void OnPointerDrag(const explore::PointerEvent& e) override;
@@ -175,25 +150,23 @@ class JointsConnectorSnap : public explore::Component {
 };
 
 // A blade of the switch, turned to the battery, open or bulb position.
-class PlateBatteryJoiner : public explore::Component, EventUser {
+class PlateBatteryJoiner : public explore::Component {
  public:
   float connectRotZ = 59;
   float connectRotZ_Bulb = -59;
   void OnEnable() override;
-  void OnDisable() override { StopListening(); }
   void ToggleConnector(bool doConnect);
   void ConnectBulb();
 };
 
 // A conducting part: plate, wire, blade or battery terminal, with the sign of charge it carries and its role.
-class Plate : public explore::Component, EventUser {
+class Plate : public explore::Component {
  public:
   bool ITopPlate = true;
   Charges IHoldCharges = Charges::Positive;
   WireType iDoCharge = WireType::charging;
 
   void OnEnable() override;
-  void OnDisable() override { StopListening(); }
   Charges GetPlateCharge() const { return IHoldCharges; }
   bool DoCharging() const { return iDoCharge == WireType::charging; }
   bool DoDischarging() const { return iDoCharge == WireType::discharging; }
@@ -203,7 +176,7 @@ class Plate : public explore::Component, EventUser {
 };
 
 // One read-out: its text and a bar filled to a third of a unit per unit.
-class ToggleItem : public explore::Component, EventUser {
+class ToggleItem : public explore::Component {
  public:
   ToggleType toggleType = ToggleType::capacitor;
   Ref<explore::Toggle> toggle;
@@ -212,7 +185,6 @@ class ToggleItem : public explore::Component, EventUser {
   Ref<Object> LayoutToToggle_Obj;
 
   void OnEnable() override;
-  void OnDisable() override { StopListening(); }
   void OnStart() override;
   void OnValueChange(bool on);
   void OnUpdateOutputsUI();
@@ -233,7 +205,7 @@ class OptionsItem : public explore::Component {
 
 // The current arrows: a pulse on the battery wires whenever the battery changes while joined, pointing the way the
 // current flows, and steady arrows on the bulb wires while the capacitor empties through the bulb.
-class CurrentDirectionItem : public explore::Component, EventUser {
+class CurrentDirectionItem : public explore::Component {
  public:
   Ref<SpriteRenderer> arrow1_sprite, arrow1Discharge_sprite, arrow2_sprite, arrow2Discharge_sprite;
   float fadeTime = 3;

@@ -22,7 +22,6 @@ COMPONENT(GameController, FIELDS(IdealTimeToDischargeVolts, _topPlateChargesScri
                                  _blackPinScriptRef, bulbLight, _lightBulbFeatureAvailable));
 
 namespace {
-Ref<GameController> live;
 // A read-out to `decimals` places, rounded half to even, with a space before the unit symbol.
 std::string Fixed(float v, int decimals, const char* unit) { return explore::FormatReading(v, decimals, unit); }
 }  // namespace
@@ -41,17 +40,7 @@ std::string MeterText(ConnectionType red, ConnectionType black, float magnitude)
   return "?";
 }
 
-GameController* GameController::instance() { return live.Get(); }
-
-void GameController::OnCreate() {
-  if (live && live.Get() != this) {
-    explore::World::Current().Destroy(Owner());
-    return;
-  }
-  live = Ref<GameController>(this);
-}
-
-void GameController::OnStart() { UpdateChargesOnUIPlates.Raise(); }
+void GameController::OnStart() { Events().UpdateChargesOnUIPlates.Raise(); }
 
 float GameController::GetPlateAreaElapsedVal() const { return 3 * std::clamp(_plateArea_ElapsedVal, 0.0f, 1.0f); }
 float GameController::GetPlateSeprationElapsedVal() const {
@@ -78,7 +67,7 @@ void GameController::CalculateCapacitance() {
   _capacitance_pF = _capacitance_F * kPico;
   _topPlateCharges_pC = _topPlateCharges * kPico;
   _storedEnergy_pJ = _storedEnergy * kPico;
-  UpdateOutputsUIAction.Raise();
+  Events().UpdateOutputsUIAction.Raise();
 }
 
 void GameController::CalculateTopPlateCharges_ChargedVolts() {
@@ -94,7 +83,7 @@ void GameController::CalculateStoredEnergy_ChargedVolts() {
 void GameController::ChargedVoltsChanged() {
   CalculateTopPlateCharges_ChargedVolts();
   CalculateStoredEnergy_ChargedVolts();
-  UpdateChargesOnUIPlates.Raise();
+  Events().UpdateChargesOnUIPlates.Raise();
 }
 
 void GameController::OnUpdateVolt(float volts) {
@@ -106,9 +95,9 @@ void GameController::OnUpdateVolt(float volts) {
   // The held voltage is set before the grids redraw, so they show the new charge.
   if (_PlateConnected) _voltCharged = _voltsInput;
   ChargedVoltsChanged();
-  if (_PlateConnected) UpdateGridsAction.Raise();
+  if (_PlateConnected) Events().UpdateGridsAction.Raise();
   CheckMeterState();
-  UpdateOutputsUIAction.Raise();
+  Events().UpdateOutputsUIAction.Raise();
 }
 
 void GameController::KeepChargeAfterMove(float oldCapacitance) {
@@ -117,8 +106,8 @@ void GameController::KeepChargeAfterMove(float oldCapacitance) {
         static_cast<float>(explore::capacitor::HeldVoltageAfterChange(_voltCharged, oldCapacitance, _capacitance_F));
   ChargedVoltsChanged();
   CheckMeterState();
-  UpdateGridsAction.Raise();
-  UpdateOutputsUIAction.Raise();
+  Events().UpdateGridsAction.Raise();
+  Events().UpdateOutputsUIAction.Raise();
   if (_dischargeCurrent) UpdateDischargeCurrentBool(true);
 }
 
@@ -146,11 +135,11 @@ void GameController::OnPlateConnectionUpdate(bool newState) {
     // Joining the battery moves charge onto or off the plates: the arrows show which way it flows.
     float before = _voltCharged;
     _voltCharged = _voltsInput;
-    if (_voltCharged != before) FlipCurrentDirectionsAction.Raise(_voltCharged > before);
+    if (_voltCharged != before) Events().FlipCurrentDirectionsAction.Raise(_voltCharged > before);
     ChargedVoltsChanged();
-    UpdateGridsAction.Raise();
+    Events().UpdateGridsAction.Raise();
   }
-  UpdateOutputsUIAction.Raise();
+  Events().UpdateOutputsUIAction.Raise();
 }
 
 void GameController::UpdateBulbConnection(bool newState) {
@@ -169,11 +158,11 @@ void GameController::UpdateDischargeCurrentBool(bool newState) {
       _voltCharged, IdealTimeToDischargeVolts, _plateArea_ElapsedVal, _plateSepration_ElapsedVal));
   discharge_.Stop();
   if (newState) {
-    FlipCurrentPosAction.Raise(true);
+    Events().FlipCurrentPosAction.Raise(true);
     if (bulbLight) bulbLight->Owner().SetActive(true);
     discharge_ = StartRoutine(DischargeVoltsInTime(TimeToDischargeVolts));
   } else {
-    FlipCurrentPosAction.Raise(false);
+    Events().FlipCurrentPosAction.Raise(false);
   }
 }
 
@@ -199,7 +188,7 @@ explore::Routine GameController::DischargeVoltsInTime(float duration) {
     if (bulbLight && bulbLight->Owner().Active()) bulbLight->OnDischargeCurrent(rB);
     CalculateTopPlateCharges_ChargedVolts();
     CalculateStoredEnergy_ChargedVolts();
-    UpdateOutputsUIAction.Raise();
+    Events().UpdateOutputsUIAction.Raise();
     elapsed += dt;
     co_await explore::NextFrame();
   }
@@ -210,9 +199,9 @@ explore::Routine GameController::DischargeVoltsInTime(float duration) {
   for (auto* grid : {&_topPlateChargesScriptRef, &_bottomPlateChargesScriptRef, &_electricFieldsChargesScriptRef})
     if (*grid) (*grid)->ValidateDischargeState();
   ChargedVoltsChanged();
-  UpdateOutputsUIAction.Raise();
+  Events().UpdateOutputsUIAction.Raise();
   // No current flows once the capacitor is empty.
-  FlipCurrentPosAction.Raise(false);
+  Events().FlipCurrentPosAction.Raise(false);
 }
 
 void GameController::CheckMeterState() {
@@ -231,7 +220,7 @@ void GameController::CheckMeterState() {
   } else {
     known = false;
   }
-  UpdateMeterTextAction.Raise(known ? MeterText(red->IConnectedTo, black->IConnectedTo, value) : "?");
+  Events().UpdateMeterTextAction.Raise(known ? MeterText(red->IConnectedTo, black->IConnectedTo, value) : "?");
 }
 
 }  // namespace CapacitorLab

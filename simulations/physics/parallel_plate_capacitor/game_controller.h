@@ -11,7 +11,9 @@
 #include "engine/core/event.h"
 #include "engine/scene/component.h"
 #include "engine/scene/routine.h"
+#include "engine/scene/scene_messages.h"
 #include "engine/scene/schema.h"
+#include "engine/scene/single_instance.h"
 
 namespace CapacitorLab {
 
@@ -37,7 +39,22 @@ Charges SideSign(bool top, float volts);
 // The voltmeter's text for the two probes' contacts and the value they read: "1.500V", "-1.500V", "0.000V" or "?".
 std::string MeterText(ConnectionType red, ConnectionType black, float magnitude);
 
-class GameController : public explore::Component {
+// What the controller tells the lab's items; one set per scene.
+struct CapacitorEvents {
+  Event<> UpdateOutputsUIAction;
+  Event<> UpdateWorldSlidersPositionAction;
+  Event<> UpdateGridsAction;
+  Event<bool> BatteryPlateJoinBarAction;
+  Event<> BulbPlateJoinBarAction;
+  Event<bool> FlipCurrentDirectionsAction;
+  Event<bool> FlipCurrentPosAction;
+  Event<> UpdateWireLineRendererAction;
+  Event<> UpdateChargesOnUIPlates;
+  Event<> UpdateChargesOnPins;
+  Event<std::string> UpdateMeterTextAction;
+};
+
+class GameController : public explore::SingleInstance<GameController> {
  public:
   float IdealTimeToDischargeVolts = 3;
   Ref<GridController> _topPlateChargesScriptRef, _bottomPlateChargesScriptRef, _electricFieldsChargesScriptRef;
@@ -63,23 +80,11 @@ class GameController : public explore::Component {
   float _plateArea_mm2 = 0, _plateArea_m2 = 0, _plateArea_ElapsedVal = 0;
   float _plateSeparation_mm = 0, _plateSeparation_m = 0, _plateSepration_ElapsedVal = 0;
 
-  // The event hub. The events outlive the scene; every item removes its handlers when it is disabled.
-  static inline Event<> UpdateOutputsUIAction;
-  static inline Event<> UpdateWorldSlidersPositionAction;
-  static inline Event<> UpdateGridsAction;
-  static inline Event<bool> BatteryPlateJoinBarAction;
-  static inline Event<> BulbPlateJoinBarAction;
-  static inline Event<bool> FlipCurrentDirectionsAction;
-  static inline Event<bool> FlipCurrentPosAction;
-  static inline Event<> UpdateWireLineRendererAction;
-  static inline Event<> UpdateChargesOnUIPlates;
-  static inline Event<> UpdateChargesOnPins;
-  static inline Event<std::string> UpdateMeterTextAction;
+  // The scene's event hub: every item listens to it while enabled.
+  static CapacitorEvents& Events() { return explore::SceneShared<CapacitorEvents>(); }
 
   // The live controller, or null.
-  static GameController* instance();
 
-  void OnCreate() override;
   void OnStart() override;
 
   bool isPlateConnected() const { return _PlateConnected; }

@@ -2,31 +2,31 @@
 
 namespace CapacitorLab {
 
-COMPONENT(VMeterItem, FIELDS(meterGroup, meter, MeterUI_transform, dropRadius));
-COMPONENT(DragUIItem, FIELDS(LeftBottom, RightTop, UIType));
-COMPONENT(FollowPin, FIELDS(handle, offset, IWire));
+COMPONENT(VMeterItem, BASE(explore::MeterTray));
+COMPONENT(DragUIItem, BASE(explore::StageDraggable), FIELDS(UIType));
+COMPONENT(FollowPin, BASE(explore::ProbeTip), FIELDS(IWire));
 COMPONENT(PinHandlers, FIELDS(BlackPin_Object, RedPin_Object, BlackAnchor_Meter, BlackAnchor_Pin, RedAnchor_Meter,
                               RedAnchor_Pin, blackLineRenderer, redLineRenderer));
 
 namespace {
-GameController* Model() { return GameController::instance(); }
+GameController* Model() { return GameController::Instance(); }
 }  // namespace
 
 void DragUIItem::OnEnable() {
   Owner().SetLocalPosition(startPos);
-  GameController::UpdateWireLineRendererAction.Raise();
+  GameController::Events().UpdateWireLineRendererAction.Raise();
 }
 
 bool DragUIItem::CanBegin() { return iDragging || (Model() && Model()->CanInteract()); }
 
 void DragUIItem::Began() {
   if (auto* m = Model()) m->_InteractingAlready = true;
-  if (UIType != DragUIType::Custom) GameController::UpdateWireLineRendererAction.Raise();
+  if (UIType != DragUIType::Custom) GameController::Events().UpdateWireLineRendererAction.Raise();
 }
 
 void DragUIItem::Ended() {
   if (auto* m = Model()) m->_InteractingAlready = false;
-  if (UIType != DragUIType::Custom) GameController::UpdateWireLineRendererAction.Raise();
+  if (UIType != DragUIType::Custom) GameController::Events().UpdateWireLineRendererAction.Raise();
 }
 
 bool FollowPin::ConnectedToCharging() const { return connectedPlate && connectedPlate->DoCharging(); }
@@ -35,13 +35,12 @@ bool FollowPin::ConnectedToAlwaysCharging() const { return connectedPlate && con
 
 void FollowPin::OnEnable() {
   Ref<FollowPin> self(this);
-  Listen(GameController::UpdateChargesOnPins, [self] {
+  Listen(GameController::Events().UpdateChargesOnPins, [self] {
     if (auto* p = self.Get()) p->UpdateConnectionType();
   });
 }
 
 void FollowPin::OnDisable() {
-  StopListening();
   touching.Reset();
   connectedPlate.Reset();
   IConnectedTo = ConnectionType::None;
@@ -75,7 +74,7 @@ void FollowPin::UpdateConnectionType() {
 
 void PinHandlers::OnEnable() {
   Ref<PinHandlers> self(this);
-  Listen(GameController::UpdateWireLineRendererAction, [self] {
+  Listen(GameController::Events().UpdateWireLineRendererAction, [self] {
     if (auto* p = self.Get()) p->UpdateLineRenderers();
   });
   if (auto* m = Model()) {
@@ -85,7 +84,6 @@ void PinHandlers::OnEnable() {
 }
 
 void PinHandlers::OnDisable() {
-  StopListening();
   if (auto* m = Model()) m->_MeterOnDisplay = false;
 }
 

@@ -29,7 +29,7 @@ class DragUIItem : public explore::StageDraggable {
 
 class Plate;
 
-class FollowPin : public explore::ProbeTip, EventUser {
+class FollowPin : public explore::ProbeTip {
  public:
   Wire IWire = Wire::None;
   ConnectionType IConnectedTo = ConnectionType::None;
@@ -50,7 +50,7 @@ class FollowPin : public explore::ProbeTip, EventUser {
 };
 
 // The two leads from the meter's sockets to the probes' handles.
-class PinHandlers : public explore::Component, EventUser {
+class PinHandlers : public explore::Component {
  public:
   Ref<Object> BlackPin_Object, RedPin_Object;
   Ref<Object> BlackAnchor_Meter, BlackAnchor_Pin, RedAnchor_Meter, RedAnchor_Pin;

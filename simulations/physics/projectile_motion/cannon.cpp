@@ -30,7 +30,7 @@ std::string Degrees(int angle) { return explore::FormatReading(static_cast<float
 void Launcher::OnStart() {
   if (!shootBtn) return;
   Ref<Launcher> self(this);
-  shootBtn->onClick.Add([self] {
+  Listen(shootBtn->onClick, [self] {
     Launcher* l = self.Get();
     if (!l) return;
     l->FireProjectile();
@@ -129,11 +129,11 @@ void RotateCanon::OnPointerRelease(const explore::PointerEvent&) {
 void InputAngle::OnStart() {
   Ref<InputAngle> self(this);
   if (okButton)
-    okButton->onClick.Add([self] {
+    Listen(okButton->onClick, [self] {
       if (InputAngle* me = self.Get()) me->OnOkButtonClicked();
     });
   if (inputField)
-    inputField->onChange.Add([self](const std::string& text) {
+    Listen(inputField->onChange, [self](const std::string& text) {
       if (InputAngle* me = self.Get()) me->OnInputValueChanged(text);
     });
 }
@@ -155,7 +155,7 @@ void InputAngle::OnOkButtonClicked() {
 void ClickAngleButton::OnStart() {
   Ref<ClickAngleButton> self(this);
   if (angleButton)
-    angleButton->onClick.Add([self] {
+    Listen(angleButton->onClick, [self] {
       if (ClickAngleButton* me = self.Get()) me->OnAngleButtonClicked();
     });
 }

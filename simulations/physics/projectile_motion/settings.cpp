@@ -14,21 +14,13 @@ COMPONENT(ProjectileMotion,
                  maxBallsToShoot, shootCount, ResultantFactor, accelerationFactor, verticalVelocityFactor,
                  horizontalVelocityFactor, alphaValueVelocityVector));
 
-namespace {
-Ref<ProjectileMotion> registered;
-}
-
-ProjectileMotion* ProjectileMotion::Instance() { return registered.Get(); }
+namespace {}
 
 void ProjectileMotion::OnCreate() {
   explore::Time::SetStepLength(kLabStep);
   explore::Physics2D::IgnoreLayerCollision(kBallLayer, kBallLayer);
-  // A scene holds one hub: a second one removes the first and stays unregistered.
-  if (ProjectileMotion* old = registered.Get(); old && old != this) {
-    explore::World::Current().Destroy(old->Owner());
-    return;
-  }
-  registered = Ref<ProjectileMotion>(this);
+  // A scene holds one hub: a second one removes the first and takes its place.
+  Register();
 }
 
 void ProjectileMotion::OnFrame() {

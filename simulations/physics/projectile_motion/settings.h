@@ -3,6 +3,7 @@
 // resistance, and the count of balls in flight. Every other component of the lab reads it through Instance().
 #include "engine/scene/component.h"
 #include "engine/scene/object.h"
+#include "engine/scene/single_instance.h"
 #include "engine/ui/label.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/toggle.h"
@@ -17,7 +18,7 @@ using explore::Toggle;
 
 constexpr int kBallLayer = 8;  // balls fly through one another, so every shot keeps its own path
 
-class ProjectileMotion : public explore::Component {
+class ProjectileMotion : public explore::SingleInstance<ProjectileMotion, explore::InstanceRule::kLatestReplaces> {
  public:
   int initialSpeed = 10;  // m/s
   int launchAngle = 45;   // whole degrees above the horizontal
@@ -37,7 +38,6 @@ class ProjectileMotion : public explore::Component {
   float horizontalVelocityFactor = 0.2f;
   float alphaValueVelocityVector = 0.5f;  // the vertical arrow's opacity at 90°, where it lies on the resultant
 
-  static ProjectileMotion* Instance();
   bool AirResistance() const { return airResistanceToggle && airResistanceToggle->IsOn(); }
   static bool On(const Ref<Toggle>& t) { return t && t->IsOn(); }
 

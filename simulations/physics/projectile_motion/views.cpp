@@ -6,6 +6,7 @@
 #include "engine/core/format.h"
 #include "engine/core/log.h"
 #include "engine/scene/world.h"
+#include "kit/game_clock.h"
 #include "simulations/physics/projectile_motion/ball.h"
 #include "simulations/physics/projectile_motion/flight.h"
 #include "simulations/physics/projectile_motion/settings.h"
@@ -31,10 +32,7 @@ constexpr float kViewAspect = 1.5f;  // the least width of the view, in half hei
 template <class C>
 void OnClick(const Ref<Button>& button, C* component, void (C::*call)()) {
   if (!button) return;
-  Ref<C> self(component);
-  button->onClick.Add([self, call] {
-    if (C* c = self.Get()) (c->*call)();
-  });
+  component->Listen(button->onClick, [component, call] { (component->*call)(); });
 }
 }  // namespace
 
@@ -136,11 +134,11 @@ void RadioButton::OnStart() {
   if (slow) slow->SetOn(false);
   Ref<RadioButton> self(this);
   if (normal)
-    normal->onChange.Add([self](bool on) {
+    Listen(normal->onChange, [self](bool on) {
       if (RadioButton* r = self.Get()) r->NormalToggleValueChanged(on);
     });
   if (slow)
-    slow->onChange.Add([self](bool on) {
+    Listen(slow->onChange, [self](bool on) {
       if (RadioButton* r = self.Get()) r->SlowToggleValueChanged(on);
     });
 }
@@ -148,13 +146,13 @@ void RadioButton::OnStart() {
 void RadioButton::NormalToggleValueChanged(bool isOn) {
   if (!isOn) return;
   if (slow) slow->SetOn(false);
-  explore::Time::SetScale(1);
+  explore::game_clock::SetSlowMotion(false);
 }
 
 void RadioButton::SlowToggleValueChanged(bool isOn) {
   if (!isOn) return;
   if (normal) normal->SetOn(false);
-  explore::Time::SetScale(kSlowScale);
+  explore::game_clock::SetSlowMotion(true, kSlowScale);
 }
 
 void EraseChildObjects::OnStart() { OnClick(eraseBtn, this, &EraseChildObjects::EraseChildren); }
@@ -183,15 +181,14 @@ void PauseGame::OnStart() {
 }
 
 void PauseGame::OnClickPauseButton() {
-  oldTimeScale = explore::Time::Scale();
-  explore::Time::SetScale(0);
+  explore::game_clock::Pause();
   if (pausePanel) pausePanel->SetActive(true);
   if (pauseBtn) pauseBtn->Owner().SetActive(false);
   if (resumeBtn) resumeBtn->Owner().SetActive(true);
 }
 
 void PauseGame::OnClickResumeButton() {
-  explore::Time::SetScale(oldTimeScale);
+  explore::game_clock::Resume();
   if (pausePanel) pausePanel->SetActive(false);
   if (pauseBtn) pauseBtn->Owner().SetActive(true);
   if (resumeBtn) resumeBtn->Owner().SetActive(false);

@@ -6,6 +6,7 @@
 #include "engine/core/format.h"
 #include "engine/core/log.h"
 #include "engine/ui/ui_input.h"
+#include "kit/game_clock.h"
 #include "simulations/physics/push_loaded_box/load.h"
 #include "simulations/physics/push_loaded_box/push.h"
 
@@ -25,8 +26,8 @@ COMPONENT(ForceController,
           HANDLERS(AddForceRight, AddForceLeft, AddForceRightRapidly, AddForceLeftRapidly, OnForceSliderPressed,
                    OnForceSliderReleased, OnPausePlay, IsSlideMoving));
 COMPONENT(UIController, FIELDS(Values), HANDLERS(OnMasses));
-COMPONENT(VectorArrowHandler, FIELDS(FORCE_ARROW_FIELDS), HANDLERS(OnShow));
-COMPONENT(ScaleAdjuster);
+COMPONENT(VectorArrowHandler, BASE(explore::ForceArrow));
+COMPONENT(ScaleAdjuster, BASE(explore::ScaleAdjuster));
 
 using explore::Object;
 using explore::Ref;
@@ -97,12 +98,11 @@ void ForceController::OnForceSliderReleased() {
 }
 
 void ForceController::OnPausePlay() {
-  float scale = explore::Time::Scale();
-  if (scale == 1) {
-    explore::Time::SetScale(0);
+  if (!explore::game_clock::Paused()) {
+    explore::game_clock::Pause();
     if (PausePlayButton) PausePlayButton->SetSprite(Play);
-  } else if (scale == 0) {
-    explore::Time::SetScale(1);
+  } else {
+    explore::game_clock::Resume();
     if (PausePlayButton) PausePlayButton->SetSprite(Pause);
   }
 }

@@ -13,16 +13,14 @@ COMPONENT(Info,
           HANDLERS(SetRest, SetStick, SetStickTop, GoBackToOriginalPos, Restart));
 COMPONENT(PosInfo, FIELDS(EngagedNode));
 COMPONENT(PosAssignerController);
-COMPONENT(TouchController, FIELDS(Target, NODE_SNAP_DRAG_FIELDS));
+COMPONENT(TouchController, BASE(explore::node_snap::SnapDrag), FIELDS(Target));
 
 using explore::Object;
 using explore::Ref;
 using explore::Vec3;
 namespace Tween = explore::Tween;
 
-namespace {
-Ref<PosAssignerController> stack;
-}  // namespace
+namespace {}  // namespace
 
 Vec3 PlaceOnSlot(const Object& home, const Object& slot) {
   return home.LocalPosition() + (slot.Position() - home.Position());
@@ -48,10 +46,6 @@ void Info::Restart() {
   if (OriginalPosition) Owner().SetPosition(OriginalPosition->Position());
   EngagedNode.Reset();
 }
-
-PosAssignerController* PosAssignerController::Instance() { return stack.Get(); }
-
-void PosAssignerController::OnCreate() { stack = Ref<PosAssignerController>(this); }
 
 PosInfo* PosAssignerController::Slot(size_t i) const {
   return i < Owner().ChildCount() ? Owner().Child(i).Get<PosInfo>() : nullptr;

@@ -7,6 +7,7 @@
 #include "engine/scene/component.h"
 #include "engine/scene/object.h"
 #include "engine/scene/schema.h"
+#include "engine/scene/single_instance.h"
 #include "simulations/common/node_snap.h"
 
 namespace Acceleration {
@@ -45,10 +46,9 @@ class PosInfo : public explore::Component {
 };
 
 // The cart's stack. Its children are the slots, bottom first.
-class PosAssignerController : public explore::Component {
+class PosAssignerController
+    : public explore::SingleInstance<PosAssignerController, explore::InstanceRule::kLatestReplaces> {
  public:
-  static PosAssignerController* Instance();
-  void OnCreate() override;
   void OnFrame() override;
 
   // Puts `info` in the first empty slot; on a full cart the bottom item goes home and `info` goes on top.

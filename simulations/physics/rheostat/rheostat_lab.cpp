@@ -21,14 +21,9 @@ COMPONENT(RheoCurrentFlowController,
 COMPONENT(RheoStatTrailController, FIELDS(lr, Points, MoveAblePoint));
 
 namespace {
-Ref<TouchController> instance;
 constexpr float kUnlimited = 1e6f;
 constexpr size_t kContactPoint = 3;
 }  // namespace
-
-TouchController* TouchController::Instance() { return instance.Get(); }
-
-void TouchController::OnCreate() { instance = Ref<TouchController>(this); }
 
 void TouchController::OnLateFrame() {
   auto* ui = explore::UiInput::Current();

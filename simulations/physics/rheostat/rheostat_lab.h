@@ -4,6 +4,7 @@
 #include "engine/render/line_renderer.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/component.h"
+#include "engine/scene/single_instance.h"
 #include "simulations/common/flow_markers.h"
 
 namespace RHEOSTAT_LAB {
@@ -14,14 +15,12 @@ using explore::SpriteRenderer;
 using explore::Vec3;
 
 // Drags the sliding contact along the coil; the contact's position sets the number of turns in the circuit.
-class TouchController : public explore::Component {
+class TouchController : public explore::SingleInstance<TouchController, explore::InstanceRule::kLatestReplaces> {
  public:
   Ref<Object> SnappedElement;
   int value = 11;
   Ref<Object> Prompt;  // the hint, hidden at the first grab
 
-  static TouchController* Instance();
-  void OnCreate() override;
   void OnLateFrame() override;
 };
 

@@ -55,15 +55,12 @@ void LightItem::SetScale(float value) {
 
 void CircuitItem::OnEnable() {
   if (auto* hub = GameController::Instance()) hub->RegisterItem(*this);
-  Ref<CircuitItem> self(this);
-  lookListener_ = GameController::UpdateGraphicsPropertiesAction().Add([self] {
-    auto* hub = GameController::Instance();
-    if (CircuitItem* item = self.Get(); item && hub) item->ApplyLook(hub->isVectorsTypeGraphics);
+  Listen(explore::SceneMessage<GraphicsPropertiesChanged>(), [this](const GraphicsPropertiesChanged&) {
+    if (auto* hub = GameController::Instance()) ApplyLook(hub->isVectorsTypeGraphics);
   });
 }
 
 void CircuitItem::OnDisable() {
-  GameController::UpdateGraphicsPropertiesAction().Remove(lookListener_);
   if (auto* hub = GameController::Instance()) hub->UnregisterItem(*this);
 }
 

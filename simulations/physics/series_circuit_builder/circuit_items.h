@@ -62,7 +62,6 @@ class CircuitItem : public explore::Component {
   void ApplyLook(bool vectors);
 
  private:
-  int lookListener_ = 0;
 };
 
 class AnchorPointsItem : public explore::Component {

@@ -10,24 +10,7 @@ namespace ElectricCurrent {
 
 COMPONENT(GameController, FIELDS(snapConnectOnDistance, isVectorsTypeGraphics, _uiController));
 
-namespace {
-Ref<GameController> hubInstance;
-}  // namespace
-
-GameController* GameController::Instance() { return hubInstance.Get(); }
-
-explore::Event<>& GameController::UpdateGraphicsPropertiesAction() {
-  static explore::Event<> event;
-  return event;
-}
-
-void GameController::OnCreate() {
-  if (hubInstance && hubInstance.Get() != this) {
-    explore::World::Current().Destroy(Owner());
-    return;
-  }
-  hubInstance = Ref<GameController>(this);
-}
+namespace {}  // namespace
 
 void GameController::RegisterItem(CircuitItem& item) {
   for (auto& r : items_)
@@ -124,7 +107,7 @@ void GameController::UpdateCircuitProperties() {
 
 void GameController::SetAsVectorTypeGraphics(bool vectors) {
   isVectorsTypeGraphics = vectors;
-  UpdateGraphicsPropertiesAction().Raise();
+  explore::SendSceneMessage(GraphicsPropertiesChanged{});
   HideSelectionLayout();
   // Back in the picture look, every loop is solved again so that its bulbs light whatever changed meanwhile.
   if (!vectors) UpdateCircuitProperties();

@@ -5,7 +5,9 @@
 
 #include "engine/core/event.h"
 #include "engine/scene/component.h"
+#include "engine/scene/scene_messages.h"
 #include "engine/scene/schema.h"
+#include "engine/scene/single_instance.h"
 #include "simulations/physics/series_circuit_builder/circuit.h"
 #include "simulations/physics/series_circuit_builder/circuit_items.h"
 
@@ -13,17 +15,14 @@ namespace ElectricCurrent {
 
 class UiController;
 
-class GameController : public explore::Component {
+// Sent when the look changes; the look's pictures and the wires follow it.
+struct GraphicsPropertiesChanged {};
+
+class GameController : public explore::SingleInstance<GameController> {
  public:
   float snapConnectOnDistance = 0.45f;  // world units
   bool isVectorsTypeGraphics = false;   // the symbol look is on
   Ref<UiController> _uiController;
-
-  static GameController* Instance();
-  // Raised when the look changes; the look's pictures and the wires follow it.
-  static explore::Event<>& UpdateGraphicsPropertiesAction();
-
-  void OnCreate() override;
 
   void RegisterItem(CircuitItem& item);
   void UnregisterItem(CircuitItem& item);

@@ -13,7 +13,6 @@ COMPONENT(InputHandler, FIELDS(_leftLimitX_Rect, _ShowSelectOptions_MaxDistance,
 using explore::Vec3;
 
 namespace {
-Ref<InputHandler> handlerInstance;
 constexpr float kCameraDepth = 10;    // the work area lies this far in front of the camera
 constexpr float kCoincident = 0.02f;  // end points this close already touch
 
@@ -25,10 +24,6 @@ bool InGroup(const std::vector<CircuitItem*>& group, const CircuitItem* item) {
   return false;
 }
 }  // namespace
-
-InputHandler* InputHandler::Instance() { return handlerInstance.Get(); }
-
-void InputHandler::OnCreate() { handlerInstance = Ref<InputHandler>(this); }
 
 void InputHandler::OnStart() {
   if (_leftLimitX_Rect) leftLimit_XVal = _leftLimitX_Rect->Position().x * kPaletteLimitScale;

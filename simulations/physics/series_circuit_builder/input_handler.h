@@ -7,6 +7,7 @@
 #include "engine/core/math.h"
 #include "engine/scene/component.h"
 #include "engine/scene/schema.h"
+#include "engine/scene/single_instance.h"
 #include "simulations/physics/series_circuit_builder/circuit_items.h"
 
 namespace ElectricCurrent {
@@ -14,15 +15,13 @@ namespace ElectricCurrent {
 // The palette limit is the marker's world x times this.
 constexpr float kPaletteLimitScale = 0.075f;
 
-class InputHandler : public explore::Component {
+class InputHandler : public explore::SingleInstance<InputHandler, explore::InstanceRule::kLatestReplaces> {
  public:
   Ref<explore::Object> _leftLimitX_Rect;         // the palette marker
   float _ShowSelectOptions_MaxDistance = 0.15f;  // a release this close to the start is a tap
   float leftLimit_XVal = 0;                      // a part dropped with its centre at or left of this is deleted
   float dragableDistanceTravelled = 0;
 
-  static InputHandler* Instance();
-  void OnCreate() override;
   void OnStart() override;
 
   // From the pointer events of parts, end points, wire bodies and palette buttons. `end` is absent for a part.

@@ -201,13 +201,8 @@ void UiController::ShowVectorsfn() {
 }
 
 void GraphicsStateHandler::OnEnable() {
-  Ref<GraphicsStateHandler> self(this);
-  listener_ = GameController::UpdateGraphicsPropertiesAction().Add([self] {
-    if (auto* h = self.Get()) h->Apply();
-  });
+  Listen(explore::SceneMessage<GraphicsPropertiesChanged>(), [this](const GraphicsPropertiesChanged&) { Apply(); });
 }
-
-void GraphicsStateHandler::OnDisable() { GameController::UpdateGraphicsPropertiesAction().Remove(listener_); }
 
 void GraphicsStateHandler::Apply() {
   auto* hub = GameController::Instance();

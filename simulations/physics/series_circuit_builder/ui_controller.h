@@ -79,12 +79,10 @@ class GraphicsStateHandler : public explore::Component {
   explore::Vec2 Size_Graphic;
 
   void OnEnable() override;
-  void OnDisable() override;
   void OnStart() override { Apply(); }
   void Apply();
 
  private:
-  int listener_ = 0;
 };
 
 }  // namespace ElectricCurrent

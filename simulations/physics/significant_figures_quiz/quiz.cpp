@@ -75,7 +75,7 @@ void ShakeRotation(const Ref<Object>& o) {
     if (target) target->SetLocalAngle(10 * left * std::sin((1 - left) * 10 * 2 * explore::kPi));
   }).SetEase(Ease::Linear);
 }
-SIGFIGSoundController* Sounds() { return SIGFIGSoundController::Instance; }
+SIGFIGSoundController* Sounds() { return SIGFIGSoundController::Instance(); }
 }  // namespace
 
 std::vector<Ref<Object>> GameController::Answers() const {

@@ -10,11 +10,13 @@
 #include "engine/scene/component.h"
 #include "engine/scene/object.h"
 #include "engine/scene/routine.h"
+#include "engine/scene/single_instance.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 
 // The quiz's sounds, on audio sources of its own. The mute flag is kept in the preferences.
-class SIGFIGSoundController : public explore::Component {
+class SIGFIGSoundController
+    : public explore::SingleInstance<SIGFIGSoundController, explore::InstanceRule::kLatestReplaces> {
  public:
   explore::Ref<explore::AudioSource> GameplayTitleTrack, GameCompletionSound, ClickSound, RightAnswerSound,
       WrongAnswerSound, FailureSound;
@@ -22,7 +24,6 @@ class SIGFIGSoundController : public explore::Component {
   explore::Ref<explore::Image> muteIcon;
   explore::SpriteRef soundOnSprite, soundOffSprite;
 
-  static SIGFIGSoundController* Instance;
   bool isMuted() const;
   void SetMuted(bool muted);
   // The mute button.
@@ -38,7 +39,6 @@ class SIGFIGSoundController : public explore::Component {
 
   void OnStart() override;
   void OnFrame() override;
-  void OnDestroy() override;
 
  private:
   void ApplyVolumes();

@@ -9,8 +9,6 @@ COMPONENT(SIGFIGSoundController,
                  muteIcon, soundOnSprite, soundOffSprite),
           HANDLERS(ToggleMute, OnClickSound, OnWrongAnswerSound, OnFailureSound, OnGameCompletionSound, OnBackSound));
 
-SIGFIGSoundController* SIGFIGSoundController::Instance = nullptr;
-
 namespace {
 constexpr const char* kMutedKey = "isMuted";
 constexpr float kTitleTrackVolume = 0.75f;
@@ -45,13 +43,8 @@ void SIGFIGSoundController::ApplyVolumes() {
 }
 
 void SIGFIGSoundController::OnStart() {
-  Instance = this;
   // The stored flag holds from the first sound on, so a quiz left muted opens silent.
   ApplyVolumes();
-}
-
-void SIGFIGSoundController::OnDestroy() {
-  if (Instance == this) Instance = nullptr;
 }
 
 void SIGFIGSoundController::OnFrame() {

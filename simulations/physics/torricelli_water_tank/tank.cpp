@@ -1,6 +1,7 @@
 #include "simulations/physics/torricelli_water_tank/tank.h"
 
 #include "engine/scene/schema.h"
+#include "kit/game_clock.h"
 #include "shell/navigation/navigation.h"
 #include "simulations/physics/torricelli_water_tank/torricelli.h"
 
@@ -217,7 +218,7 @@ void WaterTankManagment::PlayBackward(bool on) {
 }
 
 void WaterTankManagment::RestartGame() {
-  explore::Time::SetScale(1);
+  explore::game_clock::Resume();
   explore::navigation::Restart();
 }
 

@@ -23,7 +23,6 @@ COMPONENT(CollisionController, FIELDS(BaseActivePool, BaseDeadPool, CollectorAct
 COMPONENT(CollectorController, FIELDS(Target), REQUIRED(Target));
 
 namespace {
-Ref<TransistorController> instance;
 // Turns closer than this, in degrees about each axis, are the same.
 constexpr float kSameTurn = 1e-3f;
 bool SameTurn(Vec3 a, Vec3 b) {
@@ -42,11 +41,9 @@ void Launch(Object& deadPool, Object& emissionPoint, Object& activePool) {
 }
 }  // namespace
 
-TransistorController* TransistorController::Instance() { return instance.Get(); }
-
 void TransistorController::OnCreate() {
+  if (!Register()) return;
   explore::Time::SetTargetFrameRate(60);
-  instance = Ref<TransistorController>(this);
 }
 
 void TransistorController::OnEnable() {

@@ -9,12 +9,14 @@
 #include "engine/scene/component.h"
 #include "engine/scene/routine.h"
 #include "engine/scene/schema.h"
+#include "engine/scene/single_instance.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 
 namespace TRANSISTOR_LAB {
 
-class TransistorController : public explore::Component {
+class TransistorController
+    : public explore::SingleInstance<TransistorController, explore::InstanceRule::kLatestReplaces> {
  public:
   explore::Ref<explore::Object> BaseEmissionPoint, BaseDeadPool, BaseActivePools;
   explore::Ref<explore::Object> CollectorEmissionPoint, CollectorDeadPool, CollectorActivePools;
@@ -25,7 +27,6 @@ class TransistorController : public explore::Component {
   explore::Ref<explore::Label> ButtonText;
   std::string FlowOnText, FlowOffText;
 
-  static TransistorController* Instance();
   void OnCreate() override;
   void OnEnable() override;
   void OnDisable() override;

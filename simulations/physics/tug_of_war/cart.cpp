@@ -11,15 +11,13 @@ COMPONENT(ForceController, FIELDS(rb, BlueMenSquad, RedMenSquad, HasStarted, Ori
                                   LeftForceVector, RightForceVector, Needle, _LeftPower, _RightPower, _AvgPower1,
                                   _AvgPower2, ValuesToggle, MeterToggle, meter));
 COMPONENT(RopeController, FIELDS(target, offset, originalPos));
-COMPONENT(VectorArrowHandler, FIELDS(FORCE_ARROW_FIELDS), HANDLERS(OnShow));
+COMPONENT(VectorArrowHandler, BASE(explore::ForceArrow));
 COMPONENT(UIController, FIELDS(infos, RC, FC), HANDLERS(OnStartPulling, OnReset, OnResetLimited));
 
 using explore::Vec3;
 
 namespace {
 constexpr int kFrameRate = 60;
-
-explore::Ref<ForceController> instance;
 
 void MoveBar(explore::Object* bar, float target) {
   if (!bar) return;
@@ -34,12 +32,7 @@ void ShowLabel(const explore::Ref<explore::Label>& label, bool on, const std::st
 }
 }  // namespace
 
-ForceController* ForceController::Instance() { return instance.Get(); }
-
-void ForceController::OnStart() {
-  instance = explore::Ref<ForceController>(this);
-  explore::Time::SetTargetFrameRate(kFrameRate);
-}
+void ForceController::OnStart() { explore::Time::SetTargetFrameRate(kFrameRate); }
 
 float ForceController::SquadPower(const explore::Object* squad) {
   float sum = 0;

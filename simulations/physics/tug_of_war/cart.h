@@ -7,6 +7,7 @@
 #include "engine/scene/component.h"
 #include "engine/scene/object.h"
 #include "engine/scene/schema.h"
+#include "engine/scene/single_instance.h"
 #include "engine/ui/label.h"
 #include "engine/ui/toggle.h"
 #include "simulations/common/force_arrow.h"
@@ -17,7 +18,7 @@ class Info;
 
 // Sums each team's pull over the members standing on the rope, moves the bars and values, drives the cart once
 // started and swings the speedometer.
-class ForceController : public explore::Component {
+class ForceController : public explore::SingleInstance<ForceController, explore::InstanceRule::kLatestReplaces> {
  public:
   explore::Ref<explore::Rigidbody2D> rb;
   explore::Ref<explore::Object> BlueMenSquad, RedMenSquad;
@@ -29,7 +30,6 @@ class ForceController : public explore::Component {
   explore::Ref<explore::Toggle> ValuesToggle, MeterToggle;
   explore::Ref<explore::Object> meter;
 
-  static ForceController* Instance();
   void OnStart() override;
   void OnStep() override;
   void StartSimulation() { HasStarted = true; }

@@ -4,8 +4,8 @@
 
 namespace Basics {
 
-COMPONENT(Info, FIELDS(manType, Power, NODE_SNAP_PIECE_FIELDS));
-COMPONENT(TouchController, FIELDS(BluePoints, BlueMen, RedPoints, RedMen, NODE_SNAP_DRAG_FIELDS));
+COMPONENT(Info, BASE(explore::node_snap::Piece), FIELDS(manType, Power));
+COMPONENT(TouchController, BASE(explore::node_snap::SnapDrag), FIELDS(BluePoints, BlueMen, RedPoints, RedMen));
 
 void Info::ShowPose() {
   explore::Object& o = Owner();

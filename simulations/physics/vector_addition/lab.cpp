@@ -39,9 +39,7 @@ Color WithAlpha(Color c, float a) { return {c.r, c.g, c.b, a}; }
 Vec3 PointerWorld(Vec2 screen) {
   auto* camera = explore::Camera::Main();
   if (!camera) return {screen.x, screen.y, 0};
-  Vec3 p = camera->ScreenToWorld({screen.x, screen.y, -camera->Owner().Position().z});
-  p.z = 0;
-  return p;
+  return camera->ScreenToStage(screen);
 }
 
 // ---- labels ----

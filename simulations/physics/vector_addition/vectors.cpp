@@ -16,7 +16,7 @@ COMPONENT(RestorationController,
 COMPONENT(HeadController, FIELDS(restorationController, tailController));
 COMPONENT(QuizHeadController, FIELDS(restorationController, tailController));
 COMPONENT(LengthController, FIELDS(Head, offset));
-COMPONENT(QuizLengthController, FIELDS(Head, offset));
+COMPONENT(QuizLengthController, BASE(LengthController));
 COMPONENT(TailController, FIELDS(restorationController, Vector, Head, Outside));
 COMPONENT(QuizTailController, FIELDS(restorationController, Vector, Head));
 

@@ -24,7 +24,6 @@ COMPONENT(QuestionID, FIELDS(_QuestionID));
 COMPONENT(MoveQuestionManager, FIELDS(AnswerID, Target, interactable, hitPadding));
 
 namespace {
-Ref<HamdSimulationManager> registered;
 constexpr float kDealtDelay = 1;       // after dealing, until dragging may begin
 constexpr float kHomeSeconds = 0.5f;   // a card's way back to its place
 constexpr float kAfterDrop = 0.5f;     // until the wrong mark goes and the lives are checked
@@ -45,12 +44,10 @@ void AddFill(const Ref<explore::Image>& image, float change) {
 explore::RectLayout* LayoutOf(const Ref<Object>& o) { return o ? o->Get<explore::RectLayout>() : nullptr; }
 }  // namespace
 
-HamdSimulationManager* HamdSimulationManager::Instance() { return registered.Get(); }
-
 // ---- opening ----
 
 void HamdSimulationManager::OnCreate() {
-  if (!registered) registered = Ref<HamdSimulationManager>(this);
+  if (!Register()) return;
   Show(GameStartPanel, true);
 }
 

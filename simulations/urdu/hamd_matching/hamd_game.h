@@ -14,6 +14,7 @@
 #include "engine/scene/component.h"
 #include "engine/scene/object.h"
 #include "engine/scene/schema.h"
+#include "engine/scene/single_instance.h"
 #include "engine/ui/control.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
@@ -26,7 +27,7 @@ using explore::Ref;
 class AnimationManager;
 class MoveQuestionManager;
 
-class HamdSimulationManager : public explore::Component {
+class HamdSimulationManager : public explore::SingleInstance<HamdSimulationManager> {
  public:
   Ref<AnimationManager> animationManager;
   std::vector<Ref<explore::Object>> Question;  // each with a QuestionID; the ones still to answer
@@ -50,7 +51,6 @@ class HamdSimulationManager : public explore::Component {
   int RandomQuestion = 0;
   bool questionShown = false;  // a question is up and waiting for its answer
 
-  static HamdSimulationManager* Instance();
   void OnCreate() override;
   void OnStart() override;
 

@@ -53,7 +53,6 @@ long long StoredInt(const char* key) {
   return explore::ParseInteger(store->GetString(key)).value_or(0);
 }
 
-Ref<SoundManager> player;
 }  // namespace
 
 // ---- animations ----
@@ -117,10 +116,6 @@ explore::Routine AnimationManager::Result() {
 
 // ---- sound ----
 
-SoundManager* SoundManager::instance() { return player.Get(); }
-
-void SoundManager::OnCreate() { player = Ref<SoundManager>(this); }
-
 void SoundManager::OnStart() { PlayMusic("main_menu", kMusicVolume); }
 
 void SoundManager::PlaySound(const std::string& soundId) {
@@ -151,7 +146,7 @@ void SoundManager::SoundOff() {
 }
 
 void PlayEffect(const std::string& soundId) {
-  if (auto* s = SoundManager::instance(); s && s->Owner().Active()) s->PlaySound(soundId);
+  if (auto* s = SoundManager::Instance(); s && s->Owner().Active()) s->PlaySound(soundId);
 }
 
 }  // namespace Hamd_Urdu

@@ -8,6 +8,7 @@
 #include "engine/scene/component.h"
 #include "engine/scene/object.h"
 #include "engine/scene/schema.h"
+#include "engine/scene/single_instance.h"
 
 namespace Hamd_Urdu {
 
@@ -52,15 +53,13 @@ struct MusicInfo {
 RECORD(MusicInfo, musicId, musicClip, end);
 
 // Plays effects and music by name. Non-zero "SoundManager" or "MusicManager" in the preferences keeps them silent.
-class SoundManager : public explore::Component {
+class SoundManager : public explore::SingleInstance<SoundManager, explore::InstanceRule::kLatestReplaces> {
  public:
   Ref<explore::AudioSource> playSound;
   std::vector<SoundInfo> soundInfos;
   Ref<explore::AudioSource> playMusic;
   std::vector<MusicInfo> musicInfos;
 
-  static SoundManager* instance();
-  void OnCreate() override;
   void OnStart() override;
   void PlaySound(const std::string& soundId);
   void PlayMusic(const std::string& musicId, float volume);
