@@ -130,7 +130,7 @@ local narrow(o) = o + {
                  wrap=wrap)
       else
         kit.text('Caption', caption, kit.fill(6), size=captionPx, style='bold', color=ink, align='center',
-                 wrap=false),
+                 wrap=wrap),
     ] + extra + (if marks then [
       kit.obj('Tick', children=[markAt(true) + { active: false }])
       + kit.fill() + kit.with('ShownWith', { source: kit.ref(item + '/Tick'), element: kit.ref(item + ' card/Tick/Mark') }),

@@ -125,7 +125,7 @@ local scoreboard = kit.dialog('Scoreboard', 'All pairs matched!', size=[600, 460
 // The top bar's leave is the game's one exit, and it asks first.
 dts.leaveAsks(dts.game(
   title='Data communication modes',
-  hint='Match each pair of devices to simplex, half duplex or full duplex',
+  hint='Drag the mode that links the two devices',
   help=explain + '\nDrag a card onto the box between the two devices. A right card brings the next pair.',
   chips=[
     kit.chip('Clock', 'icon:timer-outline', '00:00'),

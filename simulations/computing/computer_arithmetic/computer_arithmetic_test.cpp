@@ -38,7 +38,7 @@ void PlaceAll(explore::Player& pupil) {
 TEST(ComputerArithmetic, AQuickDiagramWinsThreeStarsWithEveryUnitPictured) {
   explore::Player pupil("ComputerArithmetic");
   EXPECT_THAT(pupil.Texts(), Contains("00:01"));
-  EXPECT_THAT(pupil.Texts(), Contains("Works out 2 + 3 = 5"));
+  EXPECT_THAT(pupil.Texts(), Contains("Works out\n2 + 3 = 5"));
   EXPECT_THAT(pupil.Texts(), Contains("Memory"));
   pupil.Checkpoint("start");
 

@@ -25,7 +25,7 @@ local units = [
   { name: 'Control unit', id: 1, art: 'art/control_unit.svg', picture: [150, 100], x: columnX[1], top: cpuTop - 32,
     clue: 'Reads "add" and directs' },
   { name: 'Arithmetic and logic unit', id: 2, art: 'art/alu.svg', picture: [150, 100], x: columnX[1],
-    top: cpuTop - 32 - placeHeight - 8, clue: 'Works out 2 + 3 = 5' },
+    top: cpuTop - 32 - placeHeight - 8, clue: 'Works out\n2 + 3 = 5' },
   { name: 'Memory', id: 3, art: 'art/memory.svg', picture: [280, 180], x: columnX[0],
     top: cpuTop - 32 - placeHeight - 8, clue: 'Holds 2, 3, the instruction and then 5' },
   { name: 'Output unit', id: 4, art: 'art/monitor.svg', picture: [300, 220], x: columnX[2],
@@ -142,7 +142,7 @@ local unitCard(u) = kit.worldCard(u.name + ' card', u.name, nameSize, children=[
 local pieces = [kit.canvas('Cards', order=1, children=[unitCard(u) for u in units])];
 
 dts.leaveAsks(dts.game(
-  title='How a computer does arithmetic',
+  title='Computer arithmetic',
   hint='Drag each unit to its place in the diagram',
   help='To add 2 + 3 the numbers come in through the input unit and are kept in memory; the control unit fetches '
        + 'the instruction and directs the arithmetic and logic unit, which works out 5; the output unit shows it. '

@@ -6,8 +6,8 @@ local theme = kit.theme;
 
 // Laid out for the narrowest screen (960 × 720, the top bar taking the top 88): the chart at the left with Submit
 // and its score under it, the tray of cards in one column at the right.
-local cardSize = [212, 84];
-local slotSize = [224, 92];
+local cardSize = [228, 84];
+local slotSize = [240, 92];
 local ink = theme.subject.computing;
 
 // In the order of design: the order of the slots, of the cards and of the answer list.
@@ -23,16 +23,18 @@ local n = std.length(steps);
 local slotName(i) = 'Step ' + (i + 1);
 
 // The chart winds down in two columns: 1 to 2 left to right, 3 to 4 right to left, 5 to 6 left to right.
-local columnX = [-294, 40];
+local columnX = [-286, 56];
 local rowY = [198, 62, -74];
-local chartX = -150;
+local chartX = -138;
+// Between the left column's slots and the right column's numbers.
+local acrossX = -135;
 local column(i) = local row = std.floor(i / 2); if row % 2 == 0 then i % 2 else 1 - i % 2;
 local slotAt(i) = [columnX[column(i)], rowY[std.floor(i / 2)]];
 
 // The tray, mixed so that the order is not given away.
 local trayOrder = ['Logical design', 'Implementation', 'Feasibility study', 'Physical design',
                    'Requirements analysis', 'Conceptual design'];
-local trayX = 322;
+local trayX = 334;
 local trayAt(name) = [trayX, 196 - 96 * std.find(name, trayOrder)[0]];
 
 // ---- the world ----
@@ -60,17 +62,17 @@ local number(i) = local at = slotAt(i);
 local arrow(name, icon, at) = kit.picture(name, icon, kit.rect(pos=at, size=[40, 40]), color=ink);
 
 local board = [
-  kit.panel('Chart', kit.rect(pos=[chartX, 62], size=[628, 388]), color='#E0F2FE', blocks=false),
+  kit.panel('Chart', kit.rect(pos=[chartX, 62], size=[652, 388]), color='#E0F2FE', blocks=false),
 ] + [dts.slotPlace(slotName(i), slotSize, '#7DB8DC') for i in std.range(0, n - 1)]
   + [number(i) for i in std.range(0, n - 1)]
   + [
     // Each arrow halfway between a slot's edge and the next step's number.
-    arrow('Arrow 1', 'icon:arrow-forward-rounded', [chartX, rowY[0]]),
+    arrow('Arrow 1', 'icon:arrow-forward-rounded', [acrossX, rowY[0]]),
     arrow('Arrow 2', 'icon:arrow-downward-rounded', [columnX[1], (rowY[0] + rowY[1]) / 2]),
-    arrow('Arrow 3', 'icon:arrow-back-rounded', [chartX, rowY[1]]),
+    arrow('Arrow 3', 'icon:arrow-back-rounded', [acrossX, rowY[1]]),
     arrow('Arrow 4', 'icon:arrow-downward-rounded', [columnX[0], (rowY[1] + rowY[2]) / 2]),
-    arrow('Arrow 5', 'icon:arrow-forward-rounded', [chartX, rowY[2]]),
-    kit.panel('Tray', kit.rect(pos=[trayX, -44], size=[284, 600]), color='#E3E8F2', blocks=false),
+    arrow('Arrow 5', 'icon:arrow-forward-rounded', [acrossX, rowY[2]]),
+    kit.panel('Tray', kit.rect(pos=[trayX, -44], size=[260, 600]), color='#E3E8F2', blocks=false),
   ];
 
 local pieces = [

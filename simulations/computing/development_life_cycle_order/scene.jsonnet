@@ -6,21 +6,21 @@ local theme = kit.theme;
 
 // In the order of the cycle: the order of the slots and of the items.
 local phases = [
-  { name: 'Preliminary investigation', caption: 'Preliminary investigation', icon: 'emoji:magnifying-glass-tilted-left' },
-  { name: 'Analysis', caption: 'Analysis', icon: 'emoji:bar-chart' },
-  { name: 'Design', caption: 'Design', icon: 'emoji:triangular-ruler' },
-  { name: 'Coding', caption: 'Coding', icon: 'emoji:laptop' },
-  { name: 'Testing', caption: 'Testing', icon: 'emoji:bug' },
-  { name: 'Implementation', caption: 'Implementation', icon: 'emoji:rocket' },
-  { name: 'Maintenance', caption: 'Maintenance', icon: 'emoji:wrench' },
+  { name: 'Preliminary investigation', caption: 'Preliminary investigation' },
+  { name: 'Analysis', caption: 'Analysis' },
+  { name: 'Design', caption: 'Design' },
+  { name: 'Coding', caption: 'Coding' },
+  { name: 'Testing', caption: 'Testing' },
+  { name: 'Implementation', caption: 'Implementation' },
+  { name: 'Maintenance', caption: 'Maintenance' },
 ];
 local n = std.length(phases);
 local slotName(i) = 'Phase ' + (i + 1);
 
 // Laid out for the narrowest screen (960 × 720, the top bar taking the top 88): the cycle card at the left, the tray
 // of cards in one column at the right. The ring is just wide enough that the two places at its foot stand apart.
-local cardSize = [196, 60];
-local slotSize = [204, 66];
+local cardSize = [180, 60];
+local slotSize = [188, 66];
 local centre = [-114, -44];
 local radius = [236, 226];
 local trayX = 354;
@@ -67,8 +67,8 @@ local board = [
 ];
 
 // Numbers above the cards, so a placed card leaves its number in sight; close enough in that a number at the foot
-// of the ring stays clear of the card beside it, whose tick and cross sit low.
-local number(i) = kit.panel('Number ' + (i + 1), kit.rect([0, 1], [0, 1], [0.5, 0.5], [10, -4], [36, 36]),
+// of the ring stays clear of the tick of the card beside it.
+local number(i) = kit.panel('Number ' + (i + 1), kit.rect([0, 1], [0, 1], [0.5, 0.5], [12, -4], [36, 36]),
                             color=theme.subject.computing, radius=18, blocks=false, children=[
   kit.text('Digit', std.toString(i + 1), kit.fill(), size=theme.type.small, style='bold', color='#FFFFFF',
            align='center', wrap=false),
@@ -76,7 +76,8 @@ local number(i) = kit.panel('Number ' + (i + 1), kit.rect([0, 1], [0, 1], [0.5, 
 
 local pieces = [
   kit.canvas('Cards', order=1, children=[
-    dts.card(p.name, cardSize, p.caption, picture=p.icon, marks=true, pictureSize=28, wrap=true, marksLow=true)
+    // Names only: the longest takes two lines, and a picture beside it would widen the ring past the card.
+    dts.card(p.name, cardSize, p.caption, marks=true, wrap=true)
     for p in phases
   ]),
   kit.canvas('Numbers', order=2, children=[
@@ -87,7 +88,7 @@ local pieces = [
 ];
 
 dts.leaveAsks(dts.game(
-  title='Software development life cycle',
+  title='Development life cycle',
   hint='Drag each phase to its place in the cycle',
   help='A program is built in seven phases, and after maintenance the cycle begins again. Drag each phase to its '
        + 'numbered place, starting with 1 at the top and going clockwise. Finish within 30 seconds for three stars.',

@@ -72,7 +72,7 @@ local pieces = [
   kit.canvas('Cards', order=1, children=[
     dts.card(p.name, cardSize, p.name, picture=p.icon, pictureSize=32, wrap=true) for p in phases
   ]),
-  kit.canvas('Controls', order=2, children=dts.submitControls([-80, -284], n, submitWidth=120, gap=8)),
+  kit.canvas('Controls', order=2, children=dts.submitControls([trayX, -272], n, submitWidth=300, gap=16)),
 ];
 
 local answers = dts.answersDialog([

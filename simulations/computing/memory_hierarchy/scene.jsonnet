@@ -33,7 +33,7 @@ local trayAt(name) = local k = std.find(name, ['Main memory', 'Hard disk', 'Regi
 
 // The slot's first child carries its number, which the mode sets.
 local slot(i) = kit.obj(slotName(i), at=dts.world(placeX, placeY(i)), children=[
-  kit.canvas('Number ' + (i + 1), order=2, children=[
+  kit.canvas('Number ' + (i + 1), order=2, reference=theme.narrowest, children=[
     kit.obj('Place', children=[
       // Left of its place, so that a card on the place hides no part of it.
       kit.panel('Disc', kit.rect([0, 0.5], [0, 0.5], [0.5, 0.5], [-30, 0], [44, 44]), color=theme.subject.computing,
@@ -120,7 +120,7 @@ local pieces = [
 
 dts.leaveAsks(dts.game(
   title='Memory hierarchy',
-  hint='Put the kinds of memory in order on the numbered places',
+  hint='Put each kind of memory on its numbered place',
   help='Memory near the processor is fast but small; storage further away is slow but large. Put the five kinds '
        + 'in order, then press By capacity to order them the other way. Finish within 30 seconds for three stars.',
   chips=[kit.chip('Clock', 'icon:timer-outline', '00:01')] + dts.muteButtons(),

@@ -117,7 +117,7 @@ local pieces = [
 ];
 
 dts.leaveAsks(dts.game(
-  title='The seven layers of the OSI model',
+  title='The seven OSI layers',
   hint='Drag each layer to its place in the stack',
   help='Data going out passes down the seven layers, from the program at layer 7 to the cable at layer 1. Read '
        + 'each job and drag the layer that does it to its place. Finish within 30 seconds for three stars.',

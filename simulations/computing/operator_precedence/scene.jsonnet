@@ -33,7 +33,7 @@ local trayX = 260;
 
 local trayOrder = ['Equality', 'Assignment', 'Additive', 'Or', 'Not', 'Relational', 'And', 'Multiplicative'];
 local trayAt(name) = local k = std.find(name, trayOrder)[0];
-  [trayX + 99 * (2 * (k % 2) - 1), 196 - 72 * std.floor(k / 2)];
+  [trayX + 99 * (2 * (k % 2) - 1), 176 - 72 * std.floor(k / 2)];
 
 local world = [
   dts.victoryItem(groups[i].name, trayAt(groups[i].name), cardSize, rungName(i), { wrong: 'sound:wrong' })
@@ -100,7 +100,7 @@ local pieces = [
 
 dts.leaveAsks(dts.game(
   title='Operator precedence',
-  hint='Put the operators on the ladder, highest precedence at the top',
+  hint='Highest precedence goes on the top rung',
   help='In an expression, operators with higher precedence are worked out first. Drag each group of operators '
        + 'to its rung, from ! at the top down to = at the bottom. Finish within 30 seconds for three stars.',
   chips=[kit.chip('Clock', 'icon:timer-outline', '00:01')] + dts.muteButtons(),

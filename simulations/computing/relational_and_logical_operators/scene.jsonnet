@@ -104,7 +104,7 @@ local answers = plain(dts.answersDialog([
 ], width=928));
 
 dts.game(
-  title='Relational and logical operators',
+  title='Relational or logical?',
   hint='Drag each operator to its group',
   help='Relational operators compare two values and give true or false, as in a < b. Logical operators join '
        + 'conditions (&& and ||) or flip one (!). Drag each card to its group, press Submit, then Show answers.',

@@ -6,12 +6,12 @@ local theme = kit.theme;
 
 // Laid out for the narrowest screen (960 × 720, the top bar taking the top 88): the three groupings one over another
 // at the left; at the right the tray, with Submit and its score under it.
-local cardSize = [124, 100];
-local slotSize = [130, 106];
-local groupX = -249;
-local groupSize = [430, 174];
-local groupY(k) = 169 - 190 * k;
-local trayX = 223;
+local cardSize = [136, 100];
+local slotSize = [140, 106];
+local groupX = -236;
+local groupSize = [456, 190];
+local groupY(k) = 161 - 200 * k;
+local trayX = 236;
 
 // The three groupings, left to right, with the tag their slots carry.
 local groups = [
@@ -43,7 +43,7 @@ local slotName(tag, i) = groupOf(tag).title + ' ' + (i + 1);
 local slots = [
   local members = slotsOf(g.tag);
   local count = std.length(members);
-  { name: slotName(g.tag, i), tag: g.tag, at: [groupX + 140 * (i - (count - 1) / 2), groupY(g.row) - 30], tint: g.slotTint }
+  { name: slotName(g.tag, i), tag: g.tag, at: [groupX + 149 * (i - (count - 1) / 2), groupY(g.row) - 30], tint: g.slotTint }
   for g in groups
   for i in std.range(0, std.length(slotsOf(g.tag)) - 1)
 ];
@@ -52,7 +52,7 @@ local slots = [
 local trayOrder = ['Direct file', 'Program file', 'Master file', 'Indexed sequential file', 'Backup file',
                    'Data file', 'Sequential file', 'Transaction file'];
 local trayY = 86;
-local trayAt(name) = local k = std.find(name, trayOrder)[0]; [trayX + 144 * (k % 3 - 1), 186 - 110 * std.floor(k / 3)];
+local trayAt(name) = local k = std.find(name, trayOrder)[0]; [trayX + 148 * (k % 3 - 1), 186 - 110 * std.floor(k / 3)];
 
 // ---- the world ----
 
@@ -79,7 +79,7 @@ local group(g) = kit.panel(g.title + ' group', kit.rect(pos=[groupX, groupY(g.ro
 local board = [group(g) for g in groups]
   + [dts.slotPlace(s.name, slotSize, s.tint) for s in slots]
   + [
-    kit.panel('Tray', kit.rect(pos=[trayX, trayY], size=[482, 340]), color='#E3E8F2', blocks=false),
+    kit.panel('Tray', kit.rect(pos=[trayX, trayY], size=[456, 340]), color='#E3E8F2', blocks=false),
   ];
 
 // ---- the cards that move with the items ----
@@ -95,7 +95,7 @@ local card(f) = kit.worldCard(f.name + ' card', f.name, cardSize, children=[
 
 local pieces = [
   kit.canvas('Cards', order=1, children=[card(f) for f in files]),
-  kit.canvas('Controls', order=2, children=dts.submitControls([trayX, -128], n, stacked=true, width=476)),
+  kit.canvas('Controls', order=2, children=dts.submitControls([trayX, -128], n, stacked=true, width=456)),
 ];
 
 local answers = dts.answersDialog([
