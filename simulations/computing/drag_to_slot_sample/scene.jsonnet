@@ -99,7 +99,7 @@ dts.game(
         kit.text('Message', 'Input, then process, then output.', kit.rect([0, 1], [1, 1], [0.5, 1], [0, -88],
                                                                          [-48, 30]),
                  size=theme.type.small, color=theme.muted, align='center', wrap=false),
-        kit.button('Home', 'Home', kit.rect([0.5, 0], [0.5, 0], [0.5, 0], [0, 32], [216, 64])),
+        kit.button('Home', 'Leave', kit.rect([0.5, 0], [0.5, 0], [0.5, 0], [0, 32], [216, 64])),
       ]),
     ]),
   ],
