@@ -7,11 +7,11 @@ local theme = kit.theme;
 
 // Laid out for the narrowest screen (960 × 720, the top bar taking the top 88): the two groups side by side, each
 // with its four slots two by two; under them the tray of cards, and Submit with its score beside the tray.
-local cardSize = [150, 100];
-local slotSize = [158, 108];
+local cardSize = [150, 106];
+local slotSize = [158, 112];
 local groupSize = [456, 342];
 local groupY = 85;
-local slotRows = [96, -20];
+local slotRows = [98, -20];
 
 local groups = [
   { name: 'Impact', title: 'Impact printers', how: 'A part strikes an inked ribbon against the paper.', x: -236,
@@ -45,7 +45,7 @@ local collider(p) = p.name + '/' + p.group.name;
 local trayOrder = ['Laser', 'Dot matrix', 'Thermal', 'Chain', 'Inkjet', 'Daisy wheel', 'Electrostatic', 'Drum'];
 local trayX = -139;
 local trayY = -221;
-local trayAt(name) = local k = std.find(name, trayOrder)[0]; [trayX - 240 + 160 * (k % 4), -158 - 112 * std.floor(k / 4)];
+local trayAt(name) = local k = std.find(name, trayOrder)[0]; [trayX - 240 + 160 * (k % 4), -160 - 115 * std.floor(k / 4)];
 local controlsX = 333;
 
 // ---- the world ----
@@ -75,7 +75,7 @@ local board = [group(g) for g in groups]
 
 local pieces = [
   kit.canvas('Cards', order=1, children=[
-    dts.card(p.name, cardSize, p.name, picture=p.picture, pictureSize=52) for p in printers
+    dts.card(p.name, cardSize, p.name, picture=p.picture, pictureSize=60) for p in printers
   ]),
   kit.canvas('Controls', order=2, children=dts.submitControls([controlsX, -130], n, stacked=true, width=262)),
 ];
