@@ -36,13 +36,13 @@ namespace explore::drag_to_slot {
 
 // ---- rules ----
 
-constexpr float kClockInterval = 1;   // seconds of game time between ticks
-constexpr float kDropRadius = 0.1f;   // world units around the item's centre that the drop test looks at
-constexpr float kCrossSeconds = 1;    // how long a wrong drop's cross shows
-constexpr float kEnableDelay = 0.5f;  // seconds after start before the submit form's items can be picked up
-constexpr float kVictorySlideSeconds = 1.5f;
-constexpr int kOneStarMinutes = 1;   // from a minute on, one star
-constexpr int kTwoStarSeconds = 30;  // above this many seconds, two stars
+constexpr float kClockInterval = 1;           // seconds of game time between ticks
+constexpr float kDropRadius = 0.1f;           // world units around the item's centre that the drop test looks at
+constexpr float kCrossSeconds = 1;            // how long a wrong drop's cross shows
+constexpr float kEnableDelay = 0.5f;          // seconds after start before the submit form's items can be picked up
+constexpr float kVictorySlideSeconds = 0.3f;  // as every dialog of the kit: in within 0.3 s
+constexpr int kOneStarMinutes = 1;            // from a minute on, one star
+constexpr int kTwoStarSeconds = 30;           // above this many seconds, two stars
 
 // One tick of the clock: a second more, minutes carried at 60.
 void Tick(int& minutes, int& seconds);

@@ -2,16 +2,41 @@
 // diagram; these give the parts every activity of a form has alike: the items and slots in the world, the cards that
 // stand for them on the screen, the victory dialog, the exit confirmation, the mute buttons and the answer list.
 //
-// Positions are design pixels from the centre of the 1280 × 720 design; the world has 80 of them to a unit.
+// Positions are design pixels from the centre of the screen; the world has 80 of them to a unit. An activity made
+// with `game` lays its board out inside the narrowest screen, 960 × 720, and keeps those sizes on every screen from
+// 4:3 to 20:9; one made with the kit's own game keeps a 1280 × 720 design that shrinks on a narrower screen.
 local kit = import 'kit/kit.libsonnet';
 local theme = kit.theme;
 
 local ppu = 80;
 
+// Gives a canvas the narrowest screen as its reference, unless it names one of its own.
+local narrow(o) = o + {
+  components: [
+    if c.type == 'Canvas' && !std.objectHas(c, 'referenceResolution')
+    then c + { referenceResolution: theme.narrowest }
+    else c
+    for c in o.components
+  ],
+};
+
 {
   ppu:: ppu,
   world(x, y):: [x / ppu, y / ppu],
   size(s):: [s[0] / ppu, s[1] / ppu],
+
+  // The world that the narrowest screen shows: 12 × 9 units. The camera fits it on every screen, so from 4:3 to
+  // 20:9 a unit stays 80 design pixels and the world's items stay under the cards that follow them.
+  stage:: [theme.narrowest[0] / ppu, theme.narrowest[1] / ppu],
+
+  // The kit's game, laid out for the narrowest screen: the board, the pieces and the dialogs keep their design
+  // sizes on every landscape screen. Everything on the board and in the world lies within 480 design pixels of
+  // the centre across, and under the top bar.
+  game(title, hint, help, board=[], world=[], chips=[], pieces=[], dialogs=[])::
+    local scene = kit.game(title=title, hint=hint, help=help, board=board, world=world, chips=chips,
+                           pieces=[narrow(p) for p in pieces], dialogs=[narrow(d) for d in dialogs],
+                           stageSize=$.stage);
+    scene + { objects: [if o.name == 'Backdrop' then narrow(o) else o for o in scene.objects] },
 
   // ---- the world ----
 
@@ -69,16 +94,19 @@ local ppu = 80;
   ],
 
   // A round tick or cross for a card's corner.
-  mark(name, right, at):: kit.panel(name, kit.rect([1, 1], [1, 1], [0.5, 0.5], at, [36, 36]),
+  mark(name, right, at, corner=[1, 1]):: kit.panel(name, kit.rect(corner, corner, [0.5, 0.5], at, [36, 36]),
                                     color=if right then theme.right else theme.wrong, radius=18, blocks=false,
                                     children=[
     kit.picture('Icon', if right then 'icon:check-rounded' else 'icon:close-rounded', kit.rect(size=[26, 26])),
   ]),
 
   // The card that stands for an item on the screen: a white face with a picture and a caption, or only a caption.
-  // With `item` marks, it shows the world item's tick and cross in its corner.
+  // With `item` marks, it shows the world item's tick and cross in its top right corner, or its bottom right one
+  // (`marksLow`) where a number of the place sits over the top corners.
   card(item, size, caption, picture=null, marks=false, pictureSize=56, captionSize=theme.type.small,
-       face=theme.card, ink=theme.ink, tint='#FFFFFF', wrap=false, extra=[])::
+       face=theme.card, ink=theme.ink, tint='#FFFFFF', wrap=false, extra=[], marksLow=false)::
+    local markAt(right) = if marksLow then $.mark('Mark', right, [-6, 6], corner=[1, 0])
+    else $.mark('Mark', right, [-6, -6]);
     local withPicture = picture != null;
     // Captions are never set under the smallest size the look allows.
     local captionPx = std.max(captionSize, theme.type.small);
@@ -102,11 +130,11 @@ local ppu = 80;
                  wrap=wrap)
       else
         kit.text('Caption', caption, kit.fill(6), size=captionPx, style='bold', color=ink, align='center',
-                 wrap=false),
+                 wrap=wrap),
     ] + extra + (if marks then [
-      kit.obj('Tick', children=[$.mark('Mark', true, [-6, -6]) + { active: false }])
+      kit.obj('Tick', children=[markAt(true) + { active: false }])
       + kit.fill() + kit.with('ShownWith', { source: kit.ref(item + '/Tick'), element: kit.ref(item + ' card/Tick/Mark') }),
-      kit.obj('Cross', children=[$.mark('Mark', false, [-6, -6]) + { active: false }])
+      kit.obj('Cross', children=[markAt(false) + { active: false }])
       + kit.fill() + kit.with('ShownWith', {
         source: kit.ref(item + '/Cross'),
         element: kit.ref(item + ' card/Cross/Mark'),
@@ -193,26 +221,43 @@ local ppu = 80;
   // ---- the submit form's screen ----
 
   // Submit, and the score panel that it shows: the score, the time and the button that opens the answer list.
-  submitControls(at, total, manager='Board'):: [
-    kit.button('Submit', 'Submit', kit.rect(pos=at, size=[200, 64]), onClick=[kit.call(manager, 'SubmitAnswers')]),
-    kit.panel('Score panel', kit.rect(pos=[at[0] + 386, at[1]], size=[476, 88]), children=[
-      kit.text('Score caption', 'Score', kit.rect([0, 0.5], [0, 0.5], [0, 0.5], [24, 16], [90, 28]),
-               size=theme.type.small, color=theme.muted, wrap=false),
-      kit.text('Score', '0/' + total, kit.rect([0, 0.5], [0, 0.5], [0, 0.5], [24, -14], [96, 44]), size=30,
-               style='bold', wrap=false),
-      kit.text('Time caption', 'Time', kit.rect([0, 0.5], [0, 0.5], [0, 0.5], [132, 16], [90, 28]),
-               size=theme.type.small, color=theme.muted, wrap=false),
-      kit.text('Time', '00:01', kit.rect([0, 0.5], [0, 0.5], [0, 0.5], [132, -14], [110, 44]), size=30,
-               style='bold', wrap=false),
-      kit.button('Show answers', 'Show answers', kit.rect([1, 0.5], [1, 0.5], [1, 0.5], [-16, 0], [210, 64]),
-                 onClick=[kit.call(manager, 'ShowAnswers')]),
-    ]) + { active: false },
-  ],
+  // In a row, the panel stands to the right of Submit; `stacked`, it stands under Submit, both `width` wide, for a
+  // board that keeps a column for them: one row of figures and button when the column is wide enough, else the
+  // button under the figures.
+  // In a row, Submit is `submitWidth` wide and the panel stands `gap` to its right.
+  submitControls(at, total, manager='Board', stacked=false, width=262, submitWidth=200, gap=48)::
+    local oneRow = !stacked || width >= 476;
+    local panelSize = if stacked then [width, if oneRow then 88 else 168] else [476, 88];
+    // The score and the time, each a caption over its figure.
+    local figure(name, caption, text, x, figureWidth) =
+      local anchor = if oneRow then [0, 0.5] else [0, 1];
+      local top = if oneRow then 30 else -12;
+      [
+        kit.text(name + ' caption', caption, kit.rect(anchor, anchor, [0, 1], [x, top], [90, 28]),
+                 size=theme.type.small, color=theme.muted, wrap=false),
+        kit.text(name, text, kit.rect(anchor, anchor, [0, 1], [x, top - 28], [figureWidth, 44]), size=30,
+                 style='bold', wrap=false),
+      ];
+    // A narrow column moves the time in a little.
+    local timeX = if panelSize[0] < 262 then 120 else 132;
+    local figures = figure('Score', 'Score', '0/' + total, 20, 96) + figure('Time', 'Time', '00:01', timeX, 110);
+    local showAnswers = kit.button('Show answers', 'Show answers',
+                                   if oneRow then kit.rect([1, 0.5], [1, 0.5], [1, 0.5], [-16, 0], [210, 64])
+                                   else kit.rect([0, 0], [1, 0], [0.5, 0], [0, 16], [-32, 64]),
+                                   onClick=[kit.call(manager, 'ShowAnswers')]);
+    local panelLayout = if stacked then kit.rect(pivot=[0.5, 1], pos=[at[0], at[1] - 42], size=panelSize)
+    else kit.rect(pivot=[0, 0.5], pos=[at[0] + submitWidth / 2 + gap, at[1]], size=panelSize);
+    [
+      kit.button('Submit', 'Submit', kit.rect(pos=at, size=[if stacked then width else submitWidth, 64]),
+                 onClick=[kit.call(manager, 'SubmitAnswers')]),
+      kit.panel('Score panel', panelLayout, children=figures + [showAnswers]) + { active: false },
+    ],
 
   // The answer list: a row per item in item order (each { name, text, picture? }), with its right, wrong and
   // not-placed marks as its first three children; `columns` of rows under their headings ({ text, color, rows }).
   // It is a kit dialog that the pupil can put away, to move cards and submit again: its back button, a tap on the
-  // dim around it, or the phone's back.
+  // dim around it, or the phone's back. At most 928 wide, to fit the narrowest screen; where a column is too narrow
+  // for a name beside its mark, the mark stands under the name.
   answersDialog(columns, buttons, rowHeight=56, width=836)::
     local back = { name: 'Back', text: 'Back', quiet: true, onClick: [kit.call('Answers', 'Hide')] };
     local allButtons = [back] + buttons;
@@ -223,9 +268,11 @@ local ppu = 80;
     kit.panel('Dim', kit.fill(), color=theme.dim, radius=0)
     + kit.with('Button', { onClick: [kit.call('Answers', 'Hide')] }),
     local most = std.foldl(function(m, c) std.max(m, std.length(c.rows)), columns, 0);
-    local height = 200 + most * (rowHeight + 4);
     local n = std.length(columns);
     local colWidth = (width - 40 - 24 * (n - 1)) / n;
+    local underName = colWidth - markWidth - 66 < 140;
+    local rowTall = if underName then 2 * rowHeight - 8 else rowHeight;
+    local height = 200 + most * (rowTall + 4);
     kit.panel('Answer list', kit.rect(size=[width, height]), children=[
       kit.text('Heading', 'Your answers', kit.rect([0, 1], [1, 1], [0.5, 1], [0, -20], [0, 40]), size=30,
                style='bold', align='center', wrap=false),
@@ -240,7 +287,8 @@ local ppu = 80;
       local x = 20 + k * (colWidth + 24);
       local r = c.rows[j];
       local hasPicture = std.objectHas(r, 'picture');
-      local markAt = kit.rect([1, 0.5], [1, 0.5], [1, 0.5], [-8, 0], [markWidth, 40]);
+      local markAt = if underName then kit.rect([1, 0], [1, 0], [1, 0], [-8, 6], [markWidth, 40])
+      else kit.rect([1, 0.5], [1, 0.5], [1, 0.5], [-8, 0], [markWidth, 40]);
       local nameX = if hasPicture then 54 else 14;
       kit.obj(r.name, children=[
         kit.badge('Right', true, markAt, active=false),
@@ -255,12 +303,17 @@ local ppu = 80;
                    style='bold', color=theme.muted, wrap=false),
         ]) + markAt,
       ] + (if hasPicture then [
-        kit.picture('Picture', r.picture, kit.rect([0, 0.5], [0, 0.5], [0, 0.5], [10, 0], [36, 36])),
+        kit.picture('Picture', r.picture, if underName then kit.rect([0, 1], [0, 1], [0, 1], [10, -8], [36, 36])
+                    else kit.rect([0, 0.5], [0, 0.5], [0, 0.5], [10, 0], [36, 36])),
       ] else []) + [
         // A long name takes two lines rather than run under the mark.
-        kit.text('Name', r.text, kit.rect([0, 0], [1, 1], [0, 0.5], [nameX, 0], [-(nameX + markWidth + 12), 0]),
-                 size=theme.type.small),
-      ]) + kit.rect([0, 1], [0, 1], [0, 1], [x, -106 - (rowHeight + 4) * j], [colWidth, rowHeight])
+        if underName then
+          kit.text('Name', r.text, kit.rect([0, 1], [1, 1], [0, 1], [nameX, -6], [-(nameX + 10), 48]),
+                   size=theme.type.small)
+        else
+          kit.text('Name', r.text, kit.rect([0, 0], [1, 1], [0, 0.5], [nameX, 0], [-(nameX + markWidth + 12), 0]),
+                   size=theme.type.small),
+      ]) + kit.rect([0, 1], [0, 1], [0, 1], [x, -106 - (rowTall + 4) * j], [colWidth, rowTall])
       + kit.with('Image', { color: theme.paper, cornerRadius: 12, blocksPointer: false })
       for k in std.range(0, n - 1)
       for j in std.range(0, std.length(columns[k].rows) - 1)

@@ -15,23 +15,26 @@ local levels = [
   level('laptop', 'laptop', 'Full duplex'),
 ];
 
+// Laid out for the narrowest screen: the world is 12 units across and 9 high, the top bar over its top 1.1.
 local pictureY = 0.7;
+local deviceX = 4.2;
 local cardY = -2.9;
-local cardX = [-5, 0, 5];
+local cardX = [-3.7, 0, 3.7];
+local cardSize = [3.2, 1.2];
 
 // ---- the world: the two devices, the target between them and the three cards at its depth ----
 
 local device(name, x, art) = kit.obj(name, at=[x, pictureY])
   + kit.with('SpriteRenderer', { sprite: art, size: [3.4, 3.4], sortingOrder: 1 });
 
-local mark(name, art) = kit.obj(name, at=[1.55, 0.5], active=false)
+local mark(name, art) = kit.obj(name, at=[cardSize[0] / 2 - 0.15, 0.5], active=false)
   + kit.with('SpriteRenderer', { sprite: art, size: [0.8, 0.8], sortingOrder: 6 });
 
 local card(i) = kit.obj(modes[i], at=[cardX[i], cardY], children=[
   mark('Tick', 'art/tick.svg'),
   mark('Cross', 'art/cross.svg'),
-]) + kit.with('SpriteRenderer', { sprite: 'art/card.svg', size: [3.4, 1.2], sortingOrder: 2 })
-  + kit.with('BoxCollider2D', { size: [3.4, 1.2] })
+]) + kit.with('SpriteRenderer', { sprite: 'art/card.svg', size: cardSize, sortingOrder: 2 })
+  + kit.with('BoxCollider2D', { size: cardSize })
   + kit.with('DragAndDrop', {
     ModeName: modes[i],
     sortingGroup: kit.ref('World/Cards/' + modes[i]),
@@ -40,8 +43,8 @@ local card(i) = kit.obj(modes[i], at=[cardX[i], cardY], children=[
   });
 
 local world = [
-  device('Object 1', -5.2, levels[0].Object1),
-  device('Object 2', 5.2, levels[0].Object2),
+  device('Object 1', -deviceX, levels[0].Object1),
+  device('Object 2', deviceX, levels[0].Object2),
   // The link between the devices, with the target on it.
   kit.obj('Link', at=[0, pictureY]) + kit.with('SpriteRenderer', { color: '#7DD3FC', size: [6, 0.12] }),
   kit.obj('Target', at=[0, pictureY]) + kit.with('SpriteRenderer', { sprite: 'art/target.svg', size: [3.6, 1.4] }),
@@ -85,7 +88,7 @@ local call(method) = [kit.call('Ui', method)];
 
 local gameUi = kit.canvas('Game UI', order=1, active=false, children=[
   kit.text('Prompt', 'Which mode links these two devices? Drag its card onto the box.',
-           kit.rect([0.5, 1], [0.5, 1], [0.5, 1], [0, -104], [900, 36]), align='center', style='bold'),
+           kit.rect([0.5, 1], [0.5, 1], [0.5, 1], [0, -104], [900, 36]), align='center', style='bold', wrap=false),
 ]);
 
 // ---- the dialogs ----
@@ -120,9 +123,9 @@ local scoreboard = kit.dialog('Scoreboard', 'All pairs matched!', size=[600, 460
 ]);
 
 // The top bar's leave is the game's one exit, and it asks first.
-dts.leaveAsks(kit.game(
+dts.leaveAsks(dts.game(
   title='Data communication modes',
-  hint='Match each pair of devices to simplex, half duplex or full duplex',
+  hint='Drag the mode that links the two devices',
   help=explain + '\nDrag a card onto the box between the two devices. A right card brings the next pair.',
   chips=[
     kit.chip('Clock', 'icon:timer-outline', '00:00'),

@@ -38,7 +38,7 @@ void PlaceAll(explore::Player& pupil) {
 TEST(ComputerArithmetic, AQuickDiagramWinsThreeStarsWithEveryUnitPictured) {
   explore::Player pupil("ComputerArithmetic");
   EXPECT_THAT(pupil.Texts(), Contains("00:01"));
-  EXPECT_THAT(pupil.Texts(), Contains("Works out 2 + 3 = 5"));
+  EXPECT_THAT(pupil.Texts(), Contains("Works out\n2 + 3 = 5"));
   EXPECT_THAT(pupil.Texts(), Contains("Memory"));
   pupil.Checkpoint("start");
 
@@ -49,7 +49,10 @@ TEST(ComputerArithmetic, AQuickDiagramWinsThreeStarsWithEveryUnitPictured) {
   EXPECT_FLOAT_EQ(Scale(pupil, "Memory"), 0.5f);
   EXPECT_THAT(pupil.Texts(), Not(Contains("Memory")));  // its caption goes with the name card
   pupil.Checkpoint("held");
+  EXPECT_FALSE(pupil.Shows("Backdrop/Place panel 4/Name place/Name"));
   pupil.Release();
+  // A placed unit is a picture, so its place names it: the finished diagram can be read back.
+  EXPECT_TRUE(pupil.Shows("Backdrop/Place panel 4/Name place/Name"));
   EXPECT_TRUE(Item(pupil, "Memory").ShowsPicture());
   EXPECT_FLOAT_EQ(Scale(pupil, "Memory"), 0.4f);
   EXPECT_TRUE(pupil.Shows("Lesson/Cards/Memory card/Tick/Mark"));

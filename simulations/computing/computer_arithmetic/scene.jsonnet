@@ -5,28 +5,44 @@ local dts = import 'simulations/common/drag_to_slot.libsonnet';
 local kit = import 'kit/kit.libsonnet';
 local theme = kit.theme;
 
+// Laid out for the narrowest screen (960 × 720, the top bar taking the top 88): the diagram card at the left, the
+// tray of name cards at the right. In the diagram the input and the memory stand left of the processor, the output
+// right of it; each place is a panel with its clue over its slot, and the unit's name under it once it is placed.
+local diagramX = -168;
+local diagramSize = [592, 600];
+local diagramY = -44;
+local placeWidth = 164;
+local placeHeight = 242;
+local cpuWidth = 184;
+local columnX = [-370, -174, 22];  // the input and memory, the processor, the output
+local cpuTop = 204;
+
 // In the order of the places and the items; `id` picks the unit's picture rule, `picture` its size at scale 1.
+// `top` is the top of the unit's place panel.
 local units = [
-  { name: 'Input unit', id: 0, art: 'art/keyboard.svg', picture: [300, 150], at: [-510, 30],
+  { name: 'Input unit', id: 0, art: 'art/keyboard.svg', picture: [300, 150], x: columnX[0], top: cpuTop - 32,
     clue: '2, + and 3 are typed on the keys' },
-  { name: 'Control unit', id: 1, art: 'art/control_unit.svg', picture: [150, 100], at: [-220, 130],
+  { name: 'Control unit', id: 1, art: 'art/control_unit.svg', picture: [150, 100], x: columnX[1], top: cpuTop - 32,
     clue: 'Reads "add" and directs' },
-  { name: 'Arithmetic and logic unit', id: 2, art: 'art/alu.svg', picture: [150, 100], at: [-220, -45],
-    clue: 'Works out 2 + 3 = 5' },
-  { name: 'Memory', id: 3, art: 'art/memory.svg', picture: [280, 180], at: [-220, -250],
-    clue: 'Holds 2, 3, the instruction and then 5', side: true },
-  { name: 'Output unit', id: 4, art: 'art/monitor.svg', picture: [300, 220], at: [60, 30],
-    clue: 'The screen shows the answer, 5' },
+  { name: 'Arithmetic and logic unit', id: 2, art: 'art/alu.svg', picture: [150, 100], x: columnX[1],
+    top: cpuTop - 32 - placeHeight - 8, clue: 'Works out\n2 + 3 = 5' },
+  { name: 'Memory', id: 3, art: 'art/memory.svg', picture: [280, 180], x: columnX[0],
+    top: cpuTop - 32 - placeHeight - 8, clue: 'Holds 2, 3, the instruction and then 5' },
+  { name: 'Output unit', id: 4, art: 'art/monitor.svg', picture: [300, 220], x: columnX[2],
+    top: cpuTop - 32 - (placeHeight + 8) / 2, clue: 'The screen shows the answer, 5' },
 ];
 local n = std.length(units);
 local placeName(i) = 'Place ' + (i + 1);
+// The slot under the clue, 84 pixels below the top of its panel; under the slot, two lines for the name.
+local slotAt(u) = [u.x, u.top - 84 - 50];
 
-local nameSize = [300, 60];
-local slotSize = [160, 110];
+local nameSize = [296, 60];
+local slotSize = [150, 100];
 
 // The tray, shuffled so that the diagram is not given away.
+local trayX = 304;
 local trayOrder = ['Memory', 'Output unit', 'Control unit', 'Input unit', 'Arithmetic and logic unit'];
-local trayAt(name) = [425, 150 - 84 * std.find(name, trayOrder)[0]];
+local trayAt(name) = [trayX, 150 - 84 * std.find(name, trayOrder)[0]];
 
 // ---- the world ----
 
@@ -39,7 +55,7 @@ local world = [
   })
   for i in std.range(0, n - 1)
 ] + [
-  dts.slot(placeName(i), units[i].at, slotSize)
+  dts.slot(placeName(i), slotAt(units[i]), slotSize)
   for i in std.range(0, n - 1)
 ] + [
   kit.obj('Board')
@@ -58,39 +74,45 @@ local world = [
 // ---- the board: the block diagram and the tray ----
 
 local ink = theme.subject.computing;
-local line(name, pos, size) = kit.panel(name, kit.rect(pos=pos, size=size), color='#7FA7C9', radius=3, blocks=false);
-local head(name, icon, pos) = kit.picture(name, icon, kit.rect(pos=pos, size=[36, 36]), color='#7FA7C9');
-// Under its place, or beside it where `side` says.
-local clue(i) = local u = units[i]; local side = std.objectHas(u, 'side') && u.side;
-  kit.text('Clue ' + (i + 1), u.clue, kit.rect(pos=if side then [u.at[0] + 200, u.at[1]] else [u.at[0], u.at[1] - 84],
-                                               size=[if u.id == 1 || u.id == 2 then 280 else 220, 50]),
-           size=theme.type.small, color=theme.muted, align=if side then 'left' else 'center');
+local arrowTint = '#7FA7C9';
+local head(name, icon, pos) = kit.picture(name, icon, kit.rect(pos=pos, size=[28, 28]), color=arrowTint);
+// A unit's place: its clue over its slot and, once the unit is placed (its tick shown), the unit's name under it.
+local place(i) = local u = units[i];
+  kit.panel('Place panel ' + (i + 1), kit.rect([0.5, 0.5], [0.5, 0.5], [0.5, 1], [u.x, u.top],
+                                               [placeWidth, placeHeight]),
+            color='#F3F7FC', radius=14, blocks=false, children=[
+    kit.text('Clue', u.clue, kit.rect([0, 1], [1, 1], [0.5, 1], [0, -6], [-12, 74]), size=theme.type.small,
+             color=theme.muted, align='center'),
+    kit.obj('Name place', children=[
+      kit.text('Name', u.name, kit.fill(), size=theme.type.small, style='bold', color=ink, align='center')
+      + { active: false },
+    ]) + kit.rect([0, 0], [1, 0], [0.5, 0], [0, 4], [-8, 54])
+    + kit.with('ShownWith', { source: kit.ref(u.name + '/Tick'),
+                              element: kit.ref('Place panel ' + (i + 1) + '/Name place/Name') }),
+  ]);
 
 local board = [
-  kit.panel('Diagram', kit.rect(pos=[-220, -35], size=[800, 600]), color=theme.card, children=[
+  kit.panel('Diagram', kit.rect(pos=[diagramX, diagramY], size=diagramSize), color=theme.card, children=[
     kit.text('Diagram heading', 'Adding 2 + 3, from keys to screen',
              kit.rect([0, 1], [1, 1], [0.5, 1], [0, -12], [-32, 32]), style='bold', color=ink, align='center',
              wrap=false),
   ]),
-  kit.panel('Processor', kit.rect(pos=[-220, 30], size=[300, 380]), color='#EEF4FB', radius=18, blocks=false,
-            children=[
+  kit.panel('Processor', kit.rect([0.5, 0.5], [0.5, 0.5], [0.5, 1], [columnX[1], cpuTop],
+                                  [cpuWidth, 32 + 2 * placeHeight + 16]),
+            color='#DCE8F5', radius=18, blocks=false, children=[
     kit.text('Processor name', 'Processor (CPU)', kit.rect([0, 1], [1, 1], [0.5, 1], [0, -4], [0, 26]),
              size=theme.type.small, style='bold', color=ink, align='center', wrap=false),
   ]),
   // keys → processor → screen, and the processor to and from memory
-  line('Input arrow', [-402, 30], [56, 6]),
-  head('Input arrow head', 'icon:arrow-forward-ios-rounded', [-384, 30]),
-  line('Output arrow', [-46, 30], [40, 6]),
-  head('Output arrow head', 'icon:arrow-forward-ios-rounded', [-34, 30]),
-  line('Memory arrow', [-220, -177], [6, 30]),
-  head('Memory arrow up', 'icon:keyboard-arrow-up-rounded', [-220, -168]),
-  head('Memory arrow down', 'icon:keyboard-arrow-down-rounded', [-220, -186]),
-] + [
+  head('Input arrow head', 'icon:arrow-forward-ios-rounded', [(columnX[0] + columnX[1]) / 2 - 1, slotAt(units[0])[1]]),
+  head('Output arrow head', 'icon:arrow-forward-ios-rounded', [(columnX[1] + columnX[2]) / 2 + 1, slotAt(units[4])[1]]),
+  head('Memory arrow in', 'icon:arrow-forward-ios-rounded', [(columnX[0] + columnX[1]) / 2 - 1, slotAt(units[3])[1] + 16]),
+  head('Memory arrow out', 'icon:arrow-back-ios-new-rounded', [(columnX[0] + columnX[1]) / 2 - 1, slotAt(units[3])[1] - 16]),
+] + [place(i) for i in std.range(0, n - 1)] + [
   dts.slotPlace(placeName(i), slotSize, '#8AA4C8')
   for i in std.range(0, n - 1)
 ] + [
-  ] + [clue(i) for i in std.range(0, n - 1)] + [
-  kit.panel('Tray', kit.rect(pos=[425, -35], size=[390, 600]), color='#E3E8F2', children=[
+  kit.panel('Tray', kit.rect(pos=[trayX, diagramY], size=[320, 600]), color='#E3E8F2', children=[
     kit.text('Tray heading', 'The five units', kit.rect([0, 1], [1, 1], [0.5, 1], [0, -14], [-32, 32]),
              style='bold', color=ink, align='center', wrap=false),
     kit.text('Tray note', 'Each card becomes a picture of its unit as you move it.',
@@ -119,8 +141,8 @@ local unitCard(u) = kit.worldCard(u.name + ' card', u.name, nameSize, children=[
 
 local pieces = [kit.canvas('Cards', order=1, children=[unitCard(u) for u in units])];
 
-dts.leaveAsks(kit.game(
-  title='How a computer does arithmetic',
+dts.leaveAsks(dts.game(
+  title='Computer arithmetic',
   hint='Drag each unit to its place in the diagram',
   help='To add 2 + 3 the numbers come in through the input unit and are kept in memory; the control unit fetches '
        + 'the instruction and directs the arithmetic and logic unit, which works out 5; the output unit shows it. '

@@ -4,8 +4,10 @@ local dts = import 'simulations/common/drag_to_slot.libsonnet';
 local kit = import 'kit/kit.libsonnet';
 local theme = kit.theme;
 
-local cardSize = [196, 84];
-local slotSize = [208, 92];
+// Laid out for the narrowest screen (960 × 720, the top bar taking the top 88): the chart at the left with Submit
+// and its score under it, the tray of cards in one column at the right.
+local cardSize = [228, 84];
+local slotSize = [240, 92];
 local ink = theme.subject.computing;
 
 // In the order of design: the order of the slots, of the cards and of the answer list.
@@ -20,16 +22,20 @@ local steps = [
 local n = std.length(steps);
 local slotName(i) = 'Step ' + (i + 1);
 
-// The chart winds: steps 1 to 3 left to right on the top row, 4 to 6 right to left under them.
-local columnX = [-360, 0, 360];
-local rowY = [184, 50];
-local slotAt(i) = if i < 3 then [columnX[i], rowY[0]] else [columnX[5 - i], rowY[1]];
+// The chart winds down in two columns: 1 to 2 left to right, 3 to 4 right to left, 5 to 6 left to right.
+local columnX = [-286, 56];
+local rowY = [198, 62, -74];
+local chartX = -138;
+// Between the left column's slots and the right column's numbers.
+local acrossX = -135;
+local column(i) = local row = std.floor(i / 2); if row % 2 == 0 then i % 2 else 1 - i % 2;
+local slotAt(i) = [columnX[column(i)], rowY[std.floor(i / 2)]];
 
 // The tray, mixed so that the order is not given away.
 local trayOrder = ['Logical design', 'Implementation', 'Feasibility study', 'Physical design',
                    'Requirements analysis', 'Conceptual design'];
-local trayY = -104;
-local trayAt(name) = [-520 + 208 * std.find(name, trayOrder)[0], trayY];
+local trayX = 334;
+local trayAt(name) = [trayX, 196 - 96 * std.find(name, trayOrder)[0]];
 
 // ---- the world ----
 
@@ -56,25 +62,25 @@ local number(i) = local at = slotAt(i);
 local arrow(name, icon, at) = kit.picture(name, icon, kit.rect(pos=at, size=[40, 40]), color=ink);
 
 local board = [
-  kit.panel('Chart', kit.rect(pos=[0, 117], size=[1264, 262]), color='#E0F2FE', blocks=false),
+  kit.panel('Chart', kit.rect(pos=[chartX, 62], size=[652, 388]), color='#E0F2FE', blocks=false),
 ] + [dts.slotPlace(slotName(i), slotSize, '#7DB8DC') for i in std.range(0, n - 1)]
   + [number(i) for i in std.range(0, n - 1)]
   + [
     // Each arrow halfway between a slot's edge and the next step's number.
-    arrow('Arrow 1', 'icon:arrow-forward-rounded', [-203, rowY[0]]),
-    arrow('Arrow 2', 'icon:arrow-forward-rounded', [157, rowY[0]]),
-    arrow('Arrow 3', 'icon:arrow-downward-rounded', [360, (rowY[0] + rowY[1]) / 2]),
-    arrow('Arrow 4', 'icon:arrow-back-rounded', [157, rowY[1]]),
-    arrow('Arrow 5', 'icon:arrow-back-rounded', [-203, rowY[1]]),
-    kit.panel('Tray', kit.rect(pos=[0, trayY], size=[1264, 112]), color='#E3E8F2', blocks=false),
+    arrow('Arrow 1', 'icon:arrow-forward-rounded', [acrossX, rowY[0]]),
+    arrow('Arrow 2', 'icon:arrow-downward-rounded', [columnX[1], (rowY[0] + rowY[1]) / 2]),
+    arrow('Arrow 3', 'icon:arrow-back-rounded', [acrossX, rowY[1]]),
+    arrow('Arrow 4', 'icon:arrow-downward-rounded', [columnX[0], (rowY[1] + rowY[2]) / 2]),
+    arrow('Arrow 5', 'icon:arrow-forward-rounded', [acrossX, rowY[2]]),
+    kit.panel('Tray', kit.rect(pos=[trayX, -44], size=[260, 600]), color='#E3E8F2', blocks=false),
   ];
 
 local pieces = [
   kit.canvas('Cards', order=1, children=[
-    dts.card(s.name, cardSize, s.name, picture=s.icon, pictureSize=32, captionSize=16, tint=ink, wrap=true)
+    dts.card(s.name, cardSize, s.name, picture=s.icon, pictureSize=32, tint=ink, wrap=true)
     for s in steps
   ]),
-  kit.canvas('Controls', order=2, children=dts.submitControls([0, -244], n)),
+  kit.canvas('Controls', order=2, children=dts.submitControls([chartX, -172], n, stacked=true, width=476)),
 ];
 
 local answers = dts.answersDialog([
@@ -85,7 +91,7 @@ local answers = dts.answersDialog([
   { name: 'Play again', text: 'Play again', onClick: [kit.call('Board', 'Reload')] },
 ], width=560);
 
-kit.game(
+dts.game(
   title='Database design process',
   hint='Drag each step to its place in the flow chart',
   help='A database is designed in six steps: check that it is worth building, find out what its users need, '

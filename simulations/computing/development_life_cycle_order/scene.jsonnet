@@ -6,21 +6,24 @@ local theme = kit.theme;
 
 // In the order of the cycle: the order of the slots and of the items.
 local phases = [
-  { name: 'Preliminary investigation', caption: 'Preliminary investigation', icon: 'emoji:magnifying-glass-tilted-left' },
-  { name: 'Analysis', caption: 'Analysis', icon: 'emoji:bar-chart' },
-  { name: 'Design', caption: 'Design', icon: 'emoji:triangular-ruler' },
-  { name: 'Coding', caption: 'Coding', icon: 'emoji:laptop' },
-  { name: 'Testing', caption: 'Testing', icon: 'emoji:bug' },
-  { name: 'Implementation', caption: 'Implementation', icon: 'emoji:rocket' },
-  { name: 'Maintenance', caption: 'Maintenance', icon: 'emoji:wrench' },
+  { name: 'Preliminary investigation', caption: 'Preliminary investigation' },
+  { name: 'Analysis', caption: 'Analysis' },
+  { name: 'Design', caption: 'Design' },
+  { name: 'Coding', caption: 'Coding' },
+  { name: 'Testing', caption: 'Testing' },
+  { name: 'Implementation', caption: 'Implementation' },
+  { name: 'Maintenance', caption: 'Maintenance' },
 ];
 local n = std.length(phases);
 local slotName(i) = 'Phase ' + (i + 1);
 
-local cardSize = [228, 60];
-local slotSize = [240, 68];
-local centre = [-220, -44];
-local radius = [290, 232];
+// Laid out for the narrowest screen (960 × 720, the top bar taking the top 88): the cycle card at the left, the tray
+// of cards in one column at the right. The ring is just wide enough that the two places at its foot stand apart.
+local cardSize = [180, 60];
+local slotSize = [188, 66];
+local centre = [-114, -44];
+local radius = [236, 226];
+local trayX = 354;
 local pi = 3.141592653589793;
 local slotAt(i) = local a = pi / 2 - 2 * pi * i / n;
   [centre[0] + radius[0] * std.cos(a), centre[1] + radius[1] * std.sin(a)];
@@ -28,7 +31,7 @@ local slotAt(i) = local a = pi / 2 - 2 * pi * i / n;
 // The tray, shuffled so that the cycle is not given away.
 local trayOrder = ['Testing', 'Preliminary investigation', 'Maintenance', 'Design', 'Implementation', 'Analysis',
                    'Coding'];
-local trayAt(name) = [420, 204 - 76 * std.find(name, trayOrder)[0]];
+local trayAt(name) = [trayX, 218 - 80 * std.find(name, trayOrder)[0]];
 
 local world = [
   dts.victoryItem(phases[i].name, trayAt(phases[i].name), cardSize, slotName(i))
@@ -51,20 +54,21 @@ local world = [
 ];
 
 local board = [
-  kit.panel('Cycle card', kit.rect(pos=[-214, -40], size=[820, 616]), color=theme.card),
+  kit.panel('Cycle card', kit.rect(pos=centre, size=[700, 600]), color=theme.card),
   kit.picture('Cycle', 'art/cycle.svg', kit.rect(pos=centre, size=[2 * radius[0] + 40, 2 * radius[1] + 36])),
   kit.picture('Centre icon', 'emoji:gear', kit.rect(pos=[centre[0], centre[1] + 44], size=[72, 72])),
-  kit.text('Centre', 'Software development life cycle', kit.rect(pos=[centre[0], centre[1] - 26], size=[300, 64]),
+  kit.text('Centre', 'Software development life cycle', kit.rect(pos=[centre[0], centre[1] - 40], size=[240, 96]),
            style='bold', color=theme.subject.computing, align='center'),
 ] + [
-  dts.slotPlace(slotName(i), slotSize, '#7FB3D5')
+  dts.slotPlace(slotName(i), cardSize, '#7FB3D5')
   for i in std.range(0, n - 1)
 ] + [
-  kit.panel('Tray', kit.rect(pos=[420, -40], size=[408, 616]), color='#E3E8F2'),
+  kit.panel('Tray', kit.rect(pos=[trayX, -44], size=[220, 600]), color='#E3E8F2'),
 ];
 
-// Numbers above the cards, so a placed card leaves its number in sight.
-local number(i) = kit.panel('Number ' + (i + 1), kit.rect([0, 1], [0, 1], [0.5, 0.5], [4, -4], [36, 36]),
+// Numbers above the cards, so a placed card leaves its number in sight; close enough in that a number at the foot
+// of the ring stays clear of the tick of the card beside it.
+local number(i) = kit.panel('Number ' + (i + 1), kit.rect([0, 1], [0, 1], [0.5, 0.5], [12, -4], [36, 36]),
                             color=theme.subject.computing, radius=18, blocks=false, children=[
   kit.text('Digit', std.toString(i + 1), kit.fill(), size=theme.type.small, style='bold', color='#FFFFFF',
            align='center', wrap=false),
@@ -72,7 +76,8 @@ local number(i) = kit.panel('Number ' + (i + 1), kit.rect([0, 1], [0, 1], [0.5, 
 
 local pieces = [
   kit.canvas('Cards', order=1, children=[
-    dts.card(p.name, cardSize, p.caption, picture=p.icon, marks=true, pictureSize=36, captionSize=20, wrap=true)
+    // Names only: the longest takes two lines, and a picture beside it would widen the ring past the card.
+    dts.card(p.name, cardSize, p.caption, marks=true, wrap=true)
     for p in phases
   ]),
   kit.canvas('Numbers', order=2, children=[
@@ -82,8 +87,8 @@ local pieces = [
   ]),
 ];
 
-dts.leaveAsks(kit.game(
-  title='Software development life cycle',
+dts.leaveAsks(dts.game(
+  title='Development life cycle',
   hint='Drag each phase to its place in the cycle',
   help='A program is built in seven phases, and after maintenance the cycle begins again. Drag each phase to its '
        + 'numbered place, starting with 1 at the top and going clockwise. Finish within 30 seconds for three stars.',

@@ -6,8 +6,10 @@ local kit = import 'kit/kit.libsonnet';
 local theme = kit.theme;
 
 local ink = theme.subject.computing;
-local cardSize = [204, 52];
-local slotSize = [216, 60];
+// Laid out for the narrowest screen (960 × 720, the top bar taking the top 88): the tray of cards at the left, the
+// waterfall at the right with Submit and its score under it.
+local cardSize = [260, 52];
+local slotSize = [272, 56];
 
 // In the order of the cycle: the order of the steps, of the cards and of the answer list.
 local phases = [
@@ -22,13 +24,13 @@ local phases = [
 local n = std.length(phases);
 local stepName(i) = 'Step ' + (i + 1);
 local colliderName(p) = p.name + ' step';
-local stepAt(i) = [-130 + 104 * i, 226 - 76 * i];
+local stepAt(i) = [46 + 44 * i, 216 - 64 * i];
 
 // The tray, mixed so that the order is not given away.
 local trayOrder = ['Coding', 'Maintenance', 'Analysis', 'Implementation', 'Preliminary investigation', 'Testing',
                    'Design'];
-local trayX = -460;
-local trayAt(name) = [trayX, 204 - 68 * std.find(name, trayOrder)[0]];
+local trayX = -314;
+local trayAt(name) = [trayX, 218 - 60 * std.find(name, trayOrder)[0]];
 
 // ---- the world ----
 
@@ -60,17 +62,17 @@ local fall(i) = local at = stepAt(i);
                                                          [at[0] + slotSize[0] / 2, at[1] + 8], [36, 56]));
 
 local board = [
-  kit.panel('Waterfall', kit.rect(pos=[162, -2], size=[908, 528]), color='#E0F2FE', blocks=false),
-  kit.panel('Tray', kit.rect(pos=[trayX, -4], size=[316, 496]), color='#E3E8F2', blocks=false),
+  kit.panel('Waterfall', kit.rect(pos=[158, 24], size=[612, 464]), color='#E0F2FE', blocks=false),
+  kit.panel('Tray', kit.rect(pos=[trayX, 40], size=[300, 432]), color='#E3E8F2', blocks=false),
 ] + [fall(i) for i in std.range(0, n - 2)]
   + [dts.slotPlace(stepName(i), slotSize, '#7DB8DC') for i in std.range(0, n - 1)]
   + [number(i) for i in std.range(0, n - 1)];
 
 local pieces = [
   kit.canvas('Cards', order=1, children=[
-    dts.card(p.name, cardSize, p.name, picture=p.icon, pictureSize=32, captionSize=18, wrap=true) for p in phases
+    dts.card(p.name, cardSize, p.name, picture=p.icon, pictureSize=32, wrap=true) for p in phases
   ]),
-  kit.canvas('Controls', order=2, children=dts.submitControls([-520, -310], n)),
+  kit.canvas('Controls', order=2, children=dts.submitControls([trayX, -272], n, submitWidth=300, gap=16)),
 ];
 
 local answers = dts.answersDialog([
@@ -82,7 +84,7 @@ local answers = dts.answersDialog([
   { name: 'Play again', text: 'Play again', onClick: [kit.call('Board', 'Reload')] },
 ], width=600);
 
-kit.game(
+dts.game(
   title='Development life cycle',
   hint='Lay the phases down the waterfall, first at the top',
   help='Each phase of building a program flows into the next: investigate the problem, analyse what is needed, '

@@ -1,6 +1,6 @@
 {
   key: 'DragToSlotSample',
-  title: 'Drag-to-slot sample',
+  title: 'Input, process, output',
   subject: 'computing',
   grade: 11,
   orientation: 'landscape',

@@ -6,17 +6,18 @@ local kit = import 'kit/kit.libsonnet';
 local theme = kit.theme;
 
 local steps = [
-  { name: 'Input', icon: 'icon:keyboard', note: 'Data goes in' },
-  { name: 'Process', icon: 'icon:memory', note: 'It is worked on' },
-  { name: 'Output', icon: 'icon:desktop-windows', note: 'Results come out' },
+  { name: 'Input', icon: 'icon:keyboard', note: '2 + 3 is typed' },
+  { name: 'Process', icon: 'icon:memory', note: '2 + 3 is worked out' },
+  { name: 'Output', icon: 'icon:desktop-windows', note: '5 is shown' },
 ];
 local n = std.length(steps);
 local slotName(i) = 'Slot ' + (i + 1);
 local cardSize = [220, 72];
-local slotSize = [240, 92];
-local slotAt(i) = [-340 + 340 * i, 60];
+local slotSize = [232, 92];
+// Laid out for the narrowest screen (960 × 720, the top bar taking the top 88): the diagram over the tray.
+local slotAt(i) = [-300 + 300 * i, 60];
 local trayOrder = ['Output', 'Input', 'Process'];
-local trayAt(name) = [-340 + 340 * std.find(name, trayOrder)[0], -200];
+local trayAt(name) = [-300 + 300 * std.find(name, trayOrder)[0], -200];
 
 local item(i) = kit.obj(steps[i].name, at=dts.world(trayAt(steps[i].name)[0], trayAt(steps[i].name)[1]), children=[
   kit.obj('Tick', active=false),
@@ -42,7 +43,7 @@ local world = [item(i) for i in std.range(0, n - 1)] + [
 ];
 
 local board = [
-  kit.panel('Diagram', kit.rect(pos=[0, 60], size=[1080, 220]), color=theme.card, children=[
+  kit.panel('Diagram', kit.rect(pos=[0, 60], size=[920, 220]), color=theme.card, children=[
     kit.text('Diagram heading', 'A computer at work', kit.rect([0, 1], [1, 1], [0.5, 1], [0, -8], [-32, 30]),
              size=theme.type.small, style='bold', color=theme.subject.computing, align='center', wrap=false),
   ]),
@@ -54,11 +55,11 @@ local board = [
            size=theme.type.small, color=theme.muted, align='center', wrap=false)
   for i in std.range(0, n - 1)
 ] + [
-  kit.picture('Arrow ' + (i + 1), 'icon:arrow-forward-ios-rounded', kit.rect(pos=[slotAt(i)[0] + 170, 60],
+  kit.picture('Arrow ' + (i + 1), 'icon:arrow-forward-ios-rounded', kit.rect(pos=[slotAt(i)[0] + 150, 60],
                                                                               size=[40, 40]), color='#7FA7C9')
   for i in std.range(0, n - 2)
 ] + [
-  kit.panel('Tray', kit.rect(pos=[0, -200], size=[1080, 140]), color='#E3E8F2'),
+  kit.panel('Tray', kit.rect(pos=[0, -200], size=[920, 140]), color='#E3E8F2'),
 ];
 
 local pieces = [
@@ -70,8 +71,8 @@ local pieces = [
 
 local dialogCard(size, children) = kit.panel('Card', kit.rect(size=size), children=children);
 
-kit.game(
-  title='Drag-to-slot sample',
+dts.game(
+  title='Input, process, output',
   hint='Drag each card onto its own slot',
   help='Drag Input, Process and Output onto the slots in the order a computer uses them.',
   world=world,
@@ -98,7 +99,7 @@ kit.game(
         kit.text('Message', 'Input, then process, then output.', kit.rect([0, 1], [1, 1], [0.5, 1], [0, -88],
                                                                          [-48, 30]),
                  size=theme.type.small, color=theme.muted, align='center', wrap=false),
-        kit.button('Home', 'Home', kit.rect([0.5, 0], [0.5, 0], [0.5, 0], [0, 32], [216, 64])),
+        kit.button('Home', 'Leave', kit.rect([0.5, 0], [0.5, 0], [0.5, 0], [0, 32], [216, 64])),
       ]),
     ]),
   ],

@@ -5,14 +5,19 @@ local dts = import 'simulations/common/drag_to_slot.libsonnet';
 local kit = import 'kit/kit.libsonnet';
 local theme = kit.theme;
 
-local cardSize = [146, 128];
-local slotSize = [150, 136];
+// Laid out for the narrowest screen (960 × 720, the top bar taking the top 88): the two groups side by side, each
+// with its four slots two by two; under them the tray of cards, and Submit with its score beside the tray.
+local cardSize = [150, 106];
+local slotSize = [158, 112];
+local groupSize = [456, 342];
+local groupY = 85;
+local slotRows = [98, -20];
 
 local groups = [
-  { name: 'Impact', title: 'Impact printers', how: 'A part strikes an inked ribbon against the paper.', x: -320,
+  { name: 'Impact', title: 'Impact printers', how: 'A part strikes an inked ribbon against the paper.', x: -236,
     tint: '#FEF3C7', ink: '#B45309', slotTint: '#E8B95A' },
   { name: 'Non-impact', title: 'Non-impact printers', how: 'Nothing strikes the paper: ink, toner or heat marks it.',
-    x: 320, tint: '#E0F2FE', ink: theme.subject.computing, slotTint: '#7DB8DC' },
+    x: 236, tint: '#E0F2FE', ink: theme.subject.computing, slotTint: '#7DB8DC' },
 ];
 
 // Impact printers first: that is the order of the answer list.
@@ -30,7 +35,7 @@ local n = std.length(printers);
 
 // Each slot is a place with a child collider named for its group; the place's name tells the four apart.
 local places = [
-  { name: g.name + ' ' + (i + 1), group: g, at: [g.x + 152 * (i - 1.5), 112] }
+  { name: g.name + ' ' + (i + 1), group: g, at: [g.x + 84 * (2 * (i % 2) - 1), slotRows[std.floor(i / 2)]] }
   for g in groups
   for i in std.range(0, 3)
 ];
@@ -38,8 +43,10 @@ local collider(p) = p.name + '/' + p.group.name;
 
 // The tray, mixed so that the groups are not given away.
 local trayOrder = ['Laser', 'Dot matrix', 'Thermal', 'Chain', 'Inkjet', 'Daisy wheel', 'Electrostatic', 'Drum'];
-local trayY = -94;
-local trayAt(name) = [-532 + 152 * std.find(name, trayOrder)[0], trayY];
+local trayX = -139;
+local trayY = -221;
+local trayAt(name) = local k = std.find(name, trayOrder)[0]; [trayX - 240 + 160 * (k % 4), -160 - 115 * std.floor(k / 4)];
+local controlsX = 333;
 
 // ---- the world ----
 
@@ -54,23 +61,23 @@ local world = [dts.submitItem(p.name, trayAt(p.name), cardSize, p.group) for p i
 
 // ---- the board: the two groups, each saying how its printers mark the paper, over the tray ----
 
-local group(g) = kit.panel(g.title + ' group', kit.rect(pos=[g.x, 140], size=[624, 244]), color=g.tint,
+local group(g) = kit.panel(g.title + ' group', kit.rect(pos=[g.x, groupY], size=groupSize), color=g.tint,
                            blocks=false, children=[
   kit.text('Title', g.title, kit.rect([0, 1], [1, 1], [0.5, 1], [0, -8], [0, 32]), size=theme.type.body,
            style='bold', color=g.ink, align='center', wrap=false),
-  kit.text('How', g.how, kit.rect([0, 1], [1, 1], [0.5, 1], [0, -40], [-24, 28]), size=theme.type.small, color=theme.muted,
-           align='center', wrap=false),
+  kit.text('How', g.how, kit.rect([0, 1], [1, 1], [0.5, 1], [0, -44], [-24, 52]), size=theme.type.small, color=theme.muted,
+           align='center'),
 ]);
 
 local board = [group(g) for g in groups]
   + [dts.slotPlace(p.name, slotSize, p.group.slotTint) for p in places]
-  + [kit.panel('Tray', kit.rect(pos=[0, trayY], size=[1264, 160]), color='#E3E8F2', blocks=false)];
+  + [kit.panel('Tray', kit.rect(pos=[trayX, trayY], size=[650, 246]), color='#E3E8F2', blocks=false)];
 
 local pieces = [
   kit.canvas('Cards', order=1, children=[
-    dts.card(p.name, cardSize, p.name, picture=p.picture, pictureSize=72) for p in printers
+    dts.card(p.name, cardSize, p.name, picture=p.picture, pictureSize=60) for p in printers
   ]),
-  kit.canvas('Controls', order=2, children=dts.submitControls([0, -250], n)),
+  kit.canvas('Controls', order=2, children=dts.submitControls([controlsX, -130], n, stacked=true, width=262)),
 ];
 
 local answers = dts.answersDialog([
@@ -82,7 +89,7 @@ local answers = dts.answersDialog([
   { name: 'Play again', text: 'Play again', onClick: [kit.call('Board', 'Reload')] },
 ]);
 
-kit.game(
+dts.game(
   title='Impact and non-impact printers',
   hint='Drag each printer to its group',
   help='An impact printer strikes an inked ribbon against the paper, so it is noisy but can print carbon copies. '

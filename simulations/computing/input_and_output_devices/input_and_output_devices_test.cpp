@@ -71,10 +71,28 @@ TEST(InputAndOutputDevices, APartlyWrongSortScoresTheRightOnesAndTheAnswerListMa
     EXPECT_TRUE(shown(std::string("Lesson/Answers/Answer list/") + device + "/Right")) << device;
     EXPECT_FALSE(shown(std::string("Lesson/Answers/Answer list/") + device + "/Wrong")) << device;
   }
-  for (const char* device : {"Scanner", "Monitor", "Plotter"}) {
+  for (const char* device : {"Scanner", "Monitor"}) {
     EXPECT_TRUE(shown(std::string("Lesson/Answers/Answer list/") + device + "/Wrong")) << device;
     EXPECT_FALSE(shown(std::string("Lesson/Answers/Answer list/") + device + "/Right")) << device;
   }
+  // The plotter was left in the tray: it was never answered, so it is not called wrong.
+  EXPECT_TRUE(shown("Lesson/Answers/Answer list/Plotter/Not placed"));
+  EXPECT_FALSE(shown("Lesson/Answers/Answer list/Plotter/Wrong"));
+}
+
+// The answer list once had no way back: the pupil puts it away, moves the scanner and submits again.
+TEST(InputAndOutputDevices, TheAnswerListGoesBackToTheBoardAndTheSortIsSubmittedAgain) {
+  explore::Player pupil("InputAndOutputDevices");
+  pupil.Wait(0.6f);
+  pupil.Drag("Scanner", "Output slot 1");
+  pupil.Tap("Submit");
+  EXPECT_THAT(pupil.Texts(), Contains("0/10"));
+  pupil.Tap("Show answers");
+  pupil.Tap("Answer list/Back");
+  EXPECT_FALSE(pupil.Shows("Lesson/Answers"));
+  pupil.Drag("Scanner", "Input slot 1");
+  pupil.Tap("Submit");
+  EXPECT_THAT(pupil.Texts(), Contains("1/10"));
 }
 
 TEST(InputAndOutputDevices, PlayAgainReloadsTheSceneAndTheClockStartsOver) {

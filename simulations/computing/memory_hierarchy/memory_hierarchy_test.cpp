@@ -32,6 +32,9 @@ TEST(MemoryHierarchy, OpensInSpeedModeAndAFastestFirstOrderWins) {
   explore::ShellStandIn shell;  // after the player, so it stands in for the shell's leave and restart
   EXPECT_THAT(pupil.Texts(), Contains("Fastest"));
   EXPECT_THAT(pupil.Texts(), Not(Contains("Largest")));
+  // The mode shown is the mode button filled.
+  EXPECT_TRUE(pupil.Shows("Lesson/Modes/By speed/Chosen/Fill"));
+  EXPECT_FALSE(pupil.Shows("Lesson/Modes/By capacity/Chosen/Fill"));
   pupil.Checkpoint("start");
   for (int i = 0; i < 5; ++i) pupil.Drag(kMemories[i], Place(i + 1));
   pupil.Wait(1.6f);
@@ -78,6 +81,8 @@ TEST(MemoryHierarchy, TheCapacityButtonRemembersTheModeAndReversesThePlaces) {
     explore::Player pupil("MemoryHierarchy", device);
     EXPECT_THAT(pupil.Texts(), Contains("Largest"));
     EXPECT_THAT(pupil.Texts(), Not(Contains("Fastest")));
+    EXPECT_TRUE(pupil.Shows("Lesson/Modes/By capacity/Chosen/Fill"));
+    EXPECT_FALSE(pupil.Shows("Lesson/Modes/By speed/Chosen/Fill"));
     // The hard disk's slot stands first and shows the number 1.
     EXPECT_GT(Height(pupil, "Slot 5"), Height(pupil, "Slot 1"));
     explore::Object* digit = pupil.GetWorld().Find("Slot 5/Number 5/Place/Disc/Digit");

@@ -15,20 +15,28 @@ local memories = [
 local n = std.length(memories);
 local slotName(i) = 'Slot ' + (i + 1);
 
-local cardSize = [272, 72];
-local slotSize = [288, 80];
-local placeX = -300;
-local placeY(k) = 196 - 98 * k;
+// Laid out for the narrowest screen (960 × 720, the top bar taking the top 88): the places card at the left, with
+// the order's heading down its left side; the tray at the right, the mode buttons under it.
+local cardSize = [264, 68];
+local slotSize = [280, 76];
+local placesX = -192;
+local placesSize = [544, 600];
+local placesLeft = placesX - placesSize[0] / 2;
+local headingWidth = 110;
+local placeX = placesLeft + 12 + headingWidth + 8 + 44 + 8 + slotSize[0] / 2;
+local placeY(k) = 170 - 100 * k;
+local trayX = 280;
 
 local trayAt(name) = local k = std.find(name, ['Main memory', 'Hard disk', 'Registers', 'Solid-state drive',
                                                 'Cache'])[0];
-  [300, 196 - 98 * k];
+  [trayX, 190 - 96 * k];
 
 // The slot's first child carries its number, which the mode sets.
 local slot(i) = kit.obj(slotName(i), at=dts.world(placeX, placeY(i)), children=[
-  kit.canvas('Number ' + (i + 1), order=2, children=[
+  kit.canvas('Number ' + (i + 1), order=2, reference=theme.narrowest, children=[
     kit.obj('Place', children=[
-      kit.panel('Disc', kit.rect([0, 0.5], [0, 0.5], [0.5, 0.5], [0, 0], [44, 44]), color=theme.subject.computing,
+      // Left of its place, so that a card on the place hides no part of it.
+      kit.panel('Disc', kit.rect([0, 0.5], [0, 0.5], [0.5, 0.5], [-30, 0], [44, 44]), color=theme.subject.computing,
                 radius=22, blocks=false, children=[
         kit.text('Digit', std.toString(i + 1), kit.fill(), style='bold', color='#FFFFFF', align='center', wrap=false),
       ]),
@@ -58,45 +66,61 @@ local world = [
   dts.music(),
 ];
 
-local heading(name, title, top, bottom) = kit.obj(name, children=[
-  kit.text('Title', title, kit.rect([0, 1], [1, 1], [0.5, 1], [0, 0], [0, 32]), style='bold',
-           color=theme.subject.computing, align='center', wrap=false),
-  kit.text('Top', top, kit.rect([0, 1], [1, 1], [0.5, 1], [0, -56], [0, 28]), size=theme.type.small, style='bold',
-           align='center', wrap=false),
-  kit.text('Bottom', bottom, kit.rect([0, 0], [1, 0], [0.5, 0], [0, 0], [0, 28]), size=theme.type.small,
-           style='bold', align='center', wrap=false),
-  kit.panel('Line', kit.rect(pos=[0, -14], size=[6, 380]), color='#9CC3DF', radius=3, blocks=false),
-  kit.picture('Head', 'icon:arrow-downward-rounded', kit.rect(pos=[0, -214], size=[44, 44]), color='#9CC3DF'),
-]) + kit.rect(pos=[-540, -30], size=[150, 560]);
+// The order's title over the places card, and its two ends down the card's left side, with an arrow between.
+local heading(name, title, top, bottom) =
+  local column = 12 + headingWidth / 2;
+  kit.obj(name, children=[
+    kit.text('Title', title, kit.rect([0, 1], [1, 1], [0.5, 1], [0, -8], [0, 32]), style='bold',
+             color=theme.subject.computing, align='center', wrap=false),
+    kit.text('Top', top, kit.rect([0, 1], [0, 1], [0, 1], [12, -56], [headingWidth, 28]), size=theme.type.small,
+             style='bold', align='center', wrap=false),
+    kit.panel('Line', kit.rect([0, 1], [0, 1], [0.5, 1], [column, -92], [6, 420]), color='#9CC3DF', radius=3,
+              blocks=false),
+    kit.picture('Head', 'icon:arrow-downward-rounded', kit.rect([0, 1], [0, 1], [0.5, 1], [column, -500], [44, 44]),
+                color='#9CC3DF'),
+    kit.text('Bottom', bottom, kit.rect([0, 0], [0, 0], [0, 0], [12, 16], [headingWidth, 28]), size=theme.type.small,
+             style='bold', align='center', wrap=false),
+  ]) + kit.rect(pos=[placesX, -44], size=placesSize);
 
 local board = [
-  kit.panel('Places card', kit.rect(pos=[-318, -40], size=[628, 616]), color=theme.card),
+  kit.panel('Places card', kit.rect(pos=[placesX, -44], size=placesSize), color=theme.card),
   heading('Speed heading', 'By speed', 'Fastest', 'Slowest'),
   heading('Capacity heading', 'By capacity', 'Largest', 'Smallest') + { active: false },
 ] + [
   dts.slotPlace(slotName(i), slotSize, '#7FB3D5')
   for i in std.range(0, n - 1)
 ] + [
-  kit.panel('Tray', kit.rect(pos=[330, -40], size=[604, 616]), color='#E3E8F2'),
+  kit.panel('Tray', kit.rect(pos=[trayX, 0], size=[368, 512]), color='#E3E8F2'),
 ];
+
+// A mode button, filled while its mode is the one shown (while its heading is shown); a tap stores the mode and
+// starts again.
+local modeButton(text, method, heading, x) = kit.quietButton(text, text, kit.rect(pos=[x, -300], size=[172, 64]),
+                                                             onClick=[kit.call('Board', method)]) + {
+  children+: [
+    kit.obj('Chosen', children=[
+      kit.panel('Fill', kit.fill(), color=theme.subject.computing, radius=16, blocks=false, children=[
+        kit.text('Text', text, kit.fill(), style='bold', color='#FFFFFF', align='center', wrap=false),
+      ]) + { active: false },
+    ]) + kit.fill() + kit.with('ShownWith', { source: kit.ref(heading), element: kit.ref(text + '/Chosen/Fill') }),
+  ],
+};
 
 local pieces = [
   kit.canvas('Cards', order=1, children=[
-    dts.card(m.name, cardSize, m.name, picture=m.icon, marks=true, pictureSize=44, captionSize=22,
+    dts.card(m.name, cardSize, m.name, picture=m.icon, marks=true, pictureSize=40, captionSize=theme.type.small,
              tint=theme.subject.computing)
     for m in memories
   ]),
   kit.canvas('Modes', order=3, children=[
-    kit.quietButton('By speed', 'By speed', kit.rect(pos=[180, -300], size=[220, 64]),
-                    onClick=[kit.call('Board', 'OnSpeedButtonClick')]),
-    kit.quietButton('By capacity', 'By capacity', kit.rect(pos=[436, -300], size=[220, 64]),
-                    onClick=[kit.call('Board', 'OnCapacityButtonClick')]),
+    modeButton('By speed', 'OnSpeedButtonClick', 'Speed heading', trayX - 90),
+    modeButton('By capacity', 'OnCapacityButtonClick', 'Capacity heading', trayX + 90),
   ]),
 ];
 
-dts.leaveAsks(kit.game(
+dts.leaveAsks(dts.game(
   title='Memory hierarchy',
-  hint='Put the kinds of memory in order on the numbered places',
+  hint='Put each kind of memory on its numbered place',
   help='Memory near the processor is fast but small; storage further away is slow but large. Put the five kinds '
        + 'in order, then press By capacity to order them the other way. Finish within 30 seconds for three stars.',
   chips=[kit.chip('Clock', 'icon:timer-outline', '00:01')] + dts.muteButtons(),

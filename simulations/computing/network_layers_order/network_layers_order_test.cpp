@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <string>
 
+#include "engine/ui/rect_layout.h"
 #include "shell/navigation/navigation.h"
 #include "simulations/common/drag_to_slot_testing.h"
 #include "tools/play/player.h"
@@ -40,7 +41,11 @@ TEST(NetworkLayersOrder, AQuickFullStackWinsThreeStars) {
   pupil.Checkpoint("middle");
   pupil.Drag("Application", "Layer 7");
   EXPECT_THAT(pupil.Sounds(), Contains("sound:drop"));
-  pupil.Wait(1.6f);
+  // The victory card once took 1.5 s to slide up; like every dialog it is in place within 0.3 s.
+  pupil.Wait(0.35f);
+  explore::Object* slide = pupil.GetWorld().Find("Lesson/Victory/Slide");
+  ASSERT_NE(slide, nullptr);
+  EXPECT_EQ(slide->Get<explore::RectLayout>()->anchoredPosition.y, 0);
   pupil.Checkpoint("won");
   EXPECT_THAT(pupil.Texts(), Contains("Well done!"));
   EXPECT_EQ(LitStars(pupil), 3);

@@ -23,16 +23,27 @@ local layers = [
 local n = std.length(layers);
 local slotName(i) = 'Layer ' + (i + 1);
 
-local cardSize = [232, 60];
-local slotSize = [256, 66];
-local rowStep = 76;
-local rowY(i) = -300 + rowStep * i;
-local slotX = -400;
+// Laid out for the narrowest screen (960 × 720, the top bar taking the top 88): the stack at the left, the tray
+// of cards in one column at the right.
+local cardSize = [216, 60];
+local slotSize = [236, 66];
+local rowStep = 68;
+local rowY(i) = -268 + rowStep * i;
+local stackX = -136;
+local stackSize = [656, 600];
+local stackY = -44;
+local stackLeft = stackX - stackSize[0] / 2;
+local numberWidth = 44;
+local slotX = stackLeft + 12 + numberWidth + 10 + cardSize[0] / 2;
+// The job column starts clear of the card and of the tick in its corner.
+local jobLeft = 12 + numberWidth + 10 + cardSize[0] + 26;
+local trayX = 336;
+local traySize = [256, 600];
 
 // The tray, shuffled so that the stack is not given away.
 local trayOrder = ['Transport', 'Application', 'Physical', 'Session', 'Network', 'Presentation', 'Data link'];
 local trayIndex(name) = std.find(name, trayOrder)[0];
-local trayAt(name) = local k = trayIndex(name); [if k % 2 == 0 then 230 else 490, 130 - 96 * std.floor(k / 2)];
+local trayAt(name) = [trayX, 170 - 74 * trayIndex(name)];
 
 // ---- the world ----
 
@@ -56,58 +67,57 @@ local world = [
   dts.music(),
 ];
 
-// ---- the board: the stack with its numbers and jobs, and the tray ----
+// ---- the board: the stack with its numbers and jobs between its two ends, and the tray ----
 
-local row(i) = kit.panel('Row ' + (i + 1), kit.rect(pos=[-280, rowY(i)], size=[672, rowStep - 6]),
+local row(i) = kit.panel('Row ' + (i + 1), kit.rect(pos=[stackX, rowY(i)], size=[stackSize[0] - 16, rowStep - 4]),
                          color=layers[i].tint, radius=14, blocks=false, children=[
-  kit.panel('Number', kit.rect([0, 0.5], [0, 0.5], [0, 0.5], [12, 0], [44, 44]), color='#FFFFFF', radius=22,
-            blocks=false, children=[
+  kit.panel('Number', kit.rect([0, 0.5], [0, 0.5], [0, 0.5], [4, 0], [numberWidth, numberWidth]), color='#FFFFFF',
+            radius=22, blocks=false, children=[
     kit.text('Digit', std.toString(i + 1), kit.fill(), size=theme.type.body, style='bold',
              color=theme.subject.computing, align='center', wrap=false),
   ]),
-  kit.text('Job', layers[i].job, kit.rect([1, 0], [1, 1], [1, 0.5], [-12, 0], [308, -8]), size=theme.type.small,
-           color=theme.ink),
+  kit.text('Job', layers[i].job, kit.rect([0, 0], [1, 1], [0, 0.5], [jobLeft - 8, 0], [-(jobLeft + 4), -4]),
+           size=theme.type.small, color=theme.ink),
 ]);
 
+// One end of the stack: an icon and what that end is nearest.
+local stackEnd(name, icon, text, y) = kit.obj(name, children=[
+  kit.picture('Icon', icon, kit.rect([0, 0.5], [0, 0.5], [0, 0.5], [16, 0], [32, 32]), color=theme.subject.computing),
+  kit.text('Text', text, kit.rect([0, 0], [1, 1], [0, 0.5], [60, 0], [-72, 0]), size=theme.type.small,
+           color=theme.muted, wrap=false),
+]) + kit.rect([0, 0.5], [1, 0.5], [0.5, 0.5], [0, y], [0, 32]);
+
 local board = [
-  kit.panel('Stack', kit.rect(pos=[-280, -40], size=[704, 616]), color=theme.card, children=[
-    kit.text('Stack heading', 'Layer', kit.rect([0, 1], [0, 1], [0, 1], [96, -12], [240, 30]), size=theme.type.small,
+  kit.panel('Stack', kit.rect(pos=[stackX, stackY], size=stackSize), color=theme.card, children=[
+    kit.text('Stack heading', 'Layer', kit.rect([0, 1], [0, 1], [0, 1], [66, -10], [200, 28]), size=theme.type.small,
              style='bold', color=theme.muted, wrap=false),
-    kit.text('Job heading', 'Its job', kit.rect([1, 1], [1, 1], [1, 1], [-20, -12], [308, 30]),
+    kit.text('Job heading', 'Its job', kit.rect([0, 1], [1, 1], [0, 1], [jobLeft, -10], [-(jobLeft + 12), 28]),
              size=theme.type.small, style='bold', color=theme.muted, wrap=false),
+    stackEnd('Top end', 'icon:person-rounded', 'Layer 7 is nearest the person using a program.',
+             rowY(n - 1) + rowStep / 2 + 20 - stackY),
+    stackEnd('Bottom end', 'icon:cable', 'Layer 1 is nearest the cable.', rowY(0) - rowStep / 2 - 18 - stackY),
   ]),
 ] + [row(i) for i in std.range(0, n - 1)] + [
   // As big as a card, so that a placed card covers its place exactly.
-  dts.slotPlace(slotName(i), cardSize, '#8AA4C8')
+  dts.slotPlace(slotName(i), cardSize, '#FFFFFF')
   for i in std.range(0, n - 1)
 ] + [
-  kit.panel('Tray', kit.rect(pos=[360, -40], size=[544, 616]), color='#E3E8F2', children=[
-    kit.text('Tray heading', 'The seven layers', kit.rect([0, 1], [1, 1], [0.5, 1], [0, -14], [-32, 32]),
+  kit.panel('Tray', kit.rect(pos=[trayX, stackY], size=traySize), color='#E3E8F2', children=[
+    kit.text('Tray heading', 'The seven layers', kit.rect([0, 1], [1, 1], [0.5, 1], [0, -12], [-24, 32]),
              style='bold', color=theme.subject.computing, align='center', wrap=false),
-    kit.panel('Ends', kit.rect([0, 0], [1, 0], [0.5, 0], [0, 16], [-32, 128]), color=theme.card, radius=16,
-              blocks=false, children=[
-      kit.picture('Top icon', 'icon:person-rounded', kit.rect([0, 1], [0, 1], [0, 1], [16, -14], [36, 36]),
-                  color=theme.subject.computing),
-      kit.text('Top', 'Layer 7 is nearest the person using a program.',
-               kit.rect([0, 1], [1, 1], [0, 1], [60, -12], [-72, 52]), size=theme.type.small),
-      kit.picture('Bottom icon', 'icon:cable', kit.rect([0, 0], [0, 0], [0, 0], [16, 14], [36, 36]),
-                  color=theme.subject.computing),
-      kit.text('Bottom', 'Layer 1 is nearest the cable.', kit.rect([0, 0], [1, 0], [0, 0], [60, 12], [-72, 40]),
-               size=theme.type.small),
-    ]),
   ]),
 ];
 
 local pieces = [
   kit.canvas('Cards', order=1, children=[
-    dts.card(l.name, cardSize, l.name, picture=l.icon, marks=true, pictureSize=36, captionSize=22,
+    dts.card(l.name, cardSize, l.name, picture=l.icon, marks=true, pictureSize=36, captionSize=theme.type.small,
              tint=theme.subject.computing)
     for l in layers
   ]),
 ];
 
-dts.leaveAsks(kit.game(
-  title='The seven layers of the OSI model',
+dts.leaveAsks(dts.game(
+  title='The seven OSI layers',
   hint='Drag each layer to its place in the stack',
   help='Data going out passes down the seven layers, from the program at layer 7 to the cable at layer 1. Read '
        + 'each job and drag the layer that does it to its place. Finish within 30 seconds for three stars.',

@@ -18,14 +18,22 @@ local groups = [
 local n = std.length(groups);
 local rungName(i) = 'Rung ' + (i + 1);
 
-local cardSize = [236, 60];
-local slotSize = [252, 66];
-local ladderX = -300;
-local rungY(i) = 232 - 76 * i;
+// Laid out for the narrowest screen (960 × 720, the top bar taking the top 88): the ladder card at the left, with
+// its highest and lowest ends down its left side; the tray at the right, two cards a row over the examples.
+local cardSize = [186, 60];
+local slotSize = [220, 66];
+local cardX = -192;
+local cardY = -44;
+local ladderX = -144;
+local ladderSize = [340, 580];
+// The ladder's art: its first rung 30 pixels under its top, the next ones 74 apart.
+local rungY(i) = cardY + ladderSize[1] / 2 - 30 - 74 * i;
+local endsX = -387;
+local trayX = 260;
 
 local trayOrder = ['Equality', 'Assignment', 'Additive', 'Or', 'Not', 'Relational', 'And', 'Multiplicative'];
 local trayAt(name) = local k = std.find(name, trayOrder)[0];
-  [if k % 2 == 0 then 200 else 460, 180 - 84 * std.floor(k / 2)];
+  [trayX + 99 * (2 * (k % 2) - 1), 176 - 72 * std.floor(k / 2)];
 
 local world = [
   dts.victoryItem(groups[i].name, trayAt(groups[i].name), cardSize, rungName(i), { wrong: 'sound:wrong' })
@@ -52,29 +60,33 @@ local end(name, word, note, y) = kit.obj(name, children=[
            color=theme.subject.computing, align='center', wrap=false),
   kit.text('Note', note, kit.rect([0, 0], [1, 0], [0.5, 0], [0, 0], [0, 26]), size=theme.type.small,
            color=theme.muted, align='center', wrap=false),
-]) + kit.rect(pos=[-554, y], size=[132, 60]);
+]) + kit.rect(pos=[endsX, y], size=[130, 60]);
 
 local board = [
-  kit.panel('Ladder card', kit.rect(pos=[-318, -40], size=[628, 616]), color=theme.card),
-  kit.picture('Ladder', 'art/ladder.svg', kit.rect(pos=[ladderX, -48], size=[340, 620])),
-  end('Highest', 'Highest', 'done first', 222),
-  end('Lowest', 'Lowest', 'done last', -290),
-  kit.panel('Arrow line', kit.rect(pos=[-554, -34], size=[6, 380]), color='#9CC3DF', radius=3, blocks=false),
-  kit.picture('Arrow head', 'icon:arrow-downward-rounded', kit.rect(pos=[-554, -236], size=[48, 48]),
+  kit.panel('Ladder card', kit.rect(pos=[cardX, cardY], size=[544, 600]), color=theme.card),
+  kit.picture('Ladder', 'art/ladder.svg', kit.rect(pos=[ladderX, cardY], size=ladderSize)),
+  end('Highest', 'Highest', 'done first', rungY(0) - 6),
+  end('Lowest', 'Lowest', 'done last', rungY(n - 1) + 6),
+  kit.panel('Arrow line', kit.rect(pos=[endsX, cardY + 10], size=[6, 380]), color='#9CC3DF', radius=3,
+            blocks=false),
+  kit.picture('Arrow head', 'icon:arrow-downward-rounded', kit.rect(pos=[endsX, cardY - 192], size=[48, 48]),
               color='#9CC3DF'),
 ] + [
-  dts.slotPlace(rungName(i), slotSize, '#E9C8A0')
+  // As big as a card, in the rails' brown so that it shows on a pale rung.
+  dts.slotPlace(rungName(i), cardSize, '#7A4A1E')
   for i in std.range(0, n - 1)
 ] + [
-  kit.panel('Tray', kit.rect(pos=[330, -40], size=[604, 616]), color='#E3E8F2', children=[
-    kit.panel('Example', kit.rect([0, 0], [1, 0], [0.5, 0], [0, 16], [-32, 176]), color=theme.card, radius=16,
+  kit.panel('Tray', kit.rect(pos=[trayX, cardY], size=[408, 600]), color='#E3E8F2', children=[
+    kit.text('Tray heading', 'The eight groups', kit.rect([0, 1], [1, 1], [0.5, 1], [0, -12], [-24, 32]),
+             style='bold', color=theme.subject.computing, align='center', wrap=false),
+    kit.panel('Example', kit.rect([0, 0], [1, 0], [0.5, 0], [0, 16], [-32, 210]), color=theme.card, radius=16,
               blocks=false, children=[
       kit.text('Example heading', 'For example', kit.rect([0, 1], [1, 1], [0.5, 1], [0, -12], [-40, 30]),
                style='bold', color=theme.subject.computing, wrap=false),
       kit.text('Example 1', 'x = 2 + 3 * 4 gives x the value 14: * comes before +, and = comes last.',
-               kit.rect([0, 1], [1, 1], [0.5, 1], [0, -46], [-40, 56]), size=theme.type.small),
+               kit.rect([0, 1], [1, 1], [0.5, 1], [0, -46], [-40, 78]), size=theme.type.small),
       kit.text('Example 2', 'a < b && b < c compares first, then joins the answers with &&.',
-               kit.rect([0, 1], [1, 1], [0.5, 1], [0, -108], [-40, 56]), size=theme.type.small),
+               kit.rect([0, 1], [1, 1], [0.5, 1], [0, -128], [-40, 78]), size=theme.type.small),
     ]),
   ]),
 ];
@@ -86,9 +98,9 @@ local pieces = [
   ]),
 ];
 
-dts.leaveAsks(kit.game(
+dts.leaveAsks(dts.game(
   title='Operator precedence',
-  hint='Put the operators on the ladder, highest precedence at the top',
+  hint='Highest precedence goes on the top rung',
   help='In an expression, operators with higher precedence are worked out first. Drag each group of operators '
        + 'to its rung, from ! at the top down to = at the bottom. Finish within 30 seconds for three stars.',
   chips=[kit.chip('Clock', 'icon:timer-outline', '00:01')] + dts.muteButtons(),

@@ -5,16 +5,24 @@ local dts = import 'simulations/common/drag_to_slot.libsonnet';
 local kit = import 'kit/kit.libsonnet';
 local theme = kit.theme;
 
-local cardSize = [104, 104];
-local slotSize = [112, 112];
-local slotGap = 124;
+// Laid out for the narrowest screen (960 × 720, the top bar taking the top 88): the two groups side by side, the
+// tray under them, and Submit with its score beside the tray.
+local cardSize = [96, 96];
+local slotSize = [104, 104];
+local slotGap = 114;
+local groupY = 94;
+local groupHeight = 324;
+local slotRows = [102, -12];
+local trayX = -194;
+local trayY = -214;
+local controlsX = 278;
 
 local groups = [
   { tag: 'Relational', title: 'Relational operators', how: 'Compare two values: the answer is true or false',
-    picture: 'art/balance.svg', x: -222, width: 820, tint: '#E0F2FE', ink: theme.subject.computing,
+    picture: 'art/balance.svg', x: -234, width: 460, columns: 3, tint: '#E0F2FE', ink: theme.subject.computing,
     slotTint: '#7DB8DC' },
   { tag: 'Logical', title: 'Logical operators', how: 'Join or flip conditions',
-    picture: 'art/conditions.svg', x: 424, width: 416, tint: '#EDE9FE', ink: '#6D28D9', slotTint: '#A78BFA' },
+    picture: 'art/conditions.svg', x: 238, width: 452, columns: 3, tint: '#EDE9FE', ink: '#6D28D9', slotTint: '#A78BFA' },
 ];
 local groupOf(tag) = [g for g in groups if g.tag == tag][0];
 
@@ -33,10 +41,11 @@ local operators = [
 local n = std.length(operators);
 local membersOf(tag) = [o for o in operators if o.group == tag];
 
-local slotY = 84;
 local slots = [
   local count = std.length(membersOf(g.tag));
-  { name: g.tag + ' ' + (i + 1), tag: g.tag, at: [g.x + slotGap * (i - (count - 1) / 2), slotY], tint: g.slotTint }
+  local column = i % g.columns, row = std.floor(i / g.columns);
+  { name: g.tag + ' ' + (i + 1), tag: g.tag, at: [g.x + slotGap * (column - (g.columns - 1) / 2), slotRows[row]],
+    tint: g.slotTint }
   for g in groups
   for i in std.range(0, std.length(membersOf(g.tag)) - 1)
 ];
@@ -44,8 +53,7 @@ local slots = [
 // The tray, mixed so that the groups are not given away.
 local trayOrder = ['Logical AND', 'Less than or equal to', 'Not equal to', 'Logical NOT', 'Greater than',
                    'Logical OR', 'Equal to', 'Less than', 'Greater than or equal to'];
-local trayY = -84;
-local trayAt(name) = [-512 + 128 * std.find(name, trayOrder)[0], trayY];
+local trayAt(name) = local k = std.find(name, trayOrder)[0]; [trayX + 106 * (k % 5 - 2), -142 - 106 * std.floor(k / 5)];
 
 // Operators are symbols, never markup: every label that shows one is plain text.
 local plain(o) = o + {
@@ -67,24 +75,24 @@ local world = [dts.submitItem(o.name, trayAt(o.name), cardSize, o.group) for o i
 
 // ---- the board: the two groups over the tray ----
 
-local group(g) = kit.panel(g.title + ' group', kit.rect(pos=[g.x, 130], size=[g.width, 260]), color=g.tint,
+local group(g) = kit.panel(g.title + ' group', kit.rect(pos=[g.x, groupY], size=[g.width, groupHeight]), color=g.tint,
                            blocks=false, children=[
   kit.picture('Picture', g.picture, kit.rect([0, 1], [0, 1], [0, 1], [16, -10], [80, 60])),
-  kit.text('Title', g.title, kit.rect([0, 1], [1, 1], [0.5, 1], [0, -8], [-200, 32]), size=theme.type.body,
-           style='bold', color=g.ink, align='center', wrap=false),
-  kit.text('How', g.how, kit.rect([0, 1], [1, 1], [0.5, 1], [0, -42], [-200, 26]), size=16, color=theme.muted,
-           align='center', wrap=false),
+  kit.text('Title', g.title, kit.rect([0, 1], [1, 1], [0, 1], [108, -8], [-124, 32]), size=theme.type.body,
+           style='bold', color=g.ink, wrap=false),
+  kit.text('How', g.how, kit.rect([0, 1], [1, 1], [0, 1], [108, -42], [-124, 52]), size=theme.type.small,
+           color=theme.muted),
 ]);
 
 local board = [group(g) for g in groups]
   + [dts.slotPlace(s.name, slotSize, s.tint) for s in slots]
-  + [kit.panel('Tray', kit.rect(pos=[0, trayY], size=[1264, 136]), color='#E3E8F2', blocks=false)];
+  + [kit.panel('Tray', kit.rect(pos=[trayX, trayY], size=[540, 260]), color='#E3E8F2', blocks=false)];
 
 local pieces = [
   kit.canvas('Cards', order=1, children=[
     plain(dts.card(o.name, cardSize, o.symbol, captionSize=44)) for o in operators
   ]),
-  kit.canvas('Controls', order=2, children=dts.submitControls([0, -236], n)),
+  kit.canvas('Controls', order=2, children=dts.submitControls([controlsX, -116], n, stacked=true, width=372)),
 ];
 
 local answers = plain(dts.answersDialog([
@@ -93,10 +101,10 @@ local answers = plain(dts.answersDialog([
 ], [
   { name: 'Leave', text: 'Leave', quiet: true, onClick: [kit.call('Board', 'exit')] },
   { name: 'Play again', text: 'Play again', onClick: [kit.call('Board', 'Reload')] },
-], width=1080));
+], width=928));
 
-kit.game(
-  title='Relational and logical operators',
+dts.game(
+  title='Relational or logical?',
   hint='Drag each operator to its group',
   help='Relational operators compare two values and give true or false, as in a < b. Logical operators join '
        + 'conditions (&& and ||) or flip one (!). Drag each card to its group, press Submit, then Show answers.',

@@ -4,16 +4,22 @@ local dts = import 'simulations/common/drag_to_slot.libsonnet';
 local kit = import 'kit/kit.libsonnet';
 local theme = kit.theme;
 
-local cardSize = [136, 116];
-local slotSize = [144, 124];
+// Laid out for the narrowest screen (960 × 720, the top bar taking the top 88): the three groupings one over another
+// at the left; at the right the tray, with Submit and its score under it.
+local cardSize = [136, 100];
+local slotSize = [140, 106];
+local groupX = -236;
+local groupSize = [456, 190];
+local groupY(k) = 161 - 200 * k;
+local trayX = 236;
 
 // The three groupings, left to right, with the tag their slots carry.
 local groups = [
-  { tag: 'Use', title: 'By use', how: 'What the file is kept for', x: -402, width: 460, tint: '#E0F2FE',
+  { tag: 'Use', title: 'By use', how: 'What the file is kept for', row: 0, tint: '#E0F2FE',
     ink: theme.subject.computing, slotTint: '#7DB8DC' },
-  { tag: 'Function', title: 'By function', how: 'What the file holds', x: 0, width: 316, tint: '#DCFCE7',
+  { tag: 'Function', title: 'By function', how: 'What the file holds', row: 1, tint: '#DCFCE7',
     ink: '#15803D', slotTint: '#7CC79A' },
-  { tag: 'Organisation', title: 'By organisation', how: 'How its records are arranged', x: 402, width: 460,
+  { tag: 'Organisation', title: 'By organisation', how: 'How its records are arranged', row: 2,
     tint: '#FFEDD5', ink: '#C2410C', slotTint: '#F0A97A' },
 ];
 local groupOf(tag) = [g for g in groups if g.tag == tag][0];
@@ -37,7 +43,7 @@ local slotName(tag, i) = groupOf(tag).title + ' ' + (i + 1);
 local slots = [
   local members = slotsOf(g.tag);
   local count = std.length(members);
-  { name: slotName(g.tag, i), tag: g.tag, at: [g.x + 148 * (i - (count - 1) / 2), 106], tint: g.slotTint }
+  { name: slotName(g.tag, i), tag: g.tag, at: [groupX + 149 * (i - (count - 1) / 2), groupY(g.row) - 30], tint: g.slotTint }
   for g in groups
   for i in std.range(0, std.length(slotsOf(g.tag)) - 1)
 ];
@@ -45,8 +51,8 @@ local slots = [
 // Where each card starts in the tray, mixed so that the groupings are not given away.
 local trayOrder = ['Direct file', 'Program file', 'Master file', 'Indexed sequential file', 'Backup file',
                    'Data file', 'Sequential file', 'Transaction file'];
-local trayY = -84;
-local trayAt(name) = [-525 + 150 * std.find(name, trayOrder)[0], trayY];
+local trayY = 86;
+local trayAt(name) = local k = std.find(name, trayOrder)[0]; [trayX + 148 * (k % 3 - 1), 186 - 110 * std.floor(k / 3)];
 
 // ---- the world ----
 
@@ -62,18 +68,18 @@ local world = [dts.submitItem(f.name, trayAt(f.name), cardSize, f.group) for f i
 
 // ---- the board: a tree of the three groupings over the tray ----
 
-local group(g) = kit.panel(g.title + ' group', kit.rect(pos=[g.x, 136], size=[g.width, 244]), color=g.tint,
+local group(g) = kit.panel(g.title + ' group', kit.rect(pos=[groupX, groupY(g.row)], size=groupSize), color=g.tint,
                            blocks=false, children=[
-  kit.text('Title', g.title, kit.rect([0, 1], [1, 1], [0.5, 1], [0, -8], [0, 32]), size=theme.type.body,
+  kit.text('Title', g.title, kit.rect([0, 1], [1, 1], [0.5, 1], [0, -6], [0, 30]), size=theme.type.body,
            style='bold', color=g.ink, align='center', wrap=false),
-  kit.text('How', g.how, kit.rect([0, 1], [1, 1], [0.5, 1], [0, -40], [-24, 26]), size=16, color=theme.muted,
+  kit.text('How', g.how, kit.rect([0, 1], [1, 1], [0.5, 1], [0, -36], [-24, 26]), size=theme.type.small, color=theme.muted,
            align='center', wrap=false),
 ]);
 
 local board = [group(g) for g in groups]
   + [dts.slotPlace(s.name, slotSize, s.tint) for s in slots]
   + [
-    kit.panel('Tray', kit.rect(pos=[0, trayY], size=[1264, 150]), color='#E3E8F2', blocks=false),
+    kit.panel('Tray', kit.rect(pos=[trayX, trayY], size=[456, 340]), color='#E3E8F2', blocks=false),
   ];
 
 // ---- the cards that move with the items ----
@@ -81,15 +87,15 @@ local board = [group(g) for g in groups]
 local card(f) = kit.worldCard(f.name + ' card', f.name, cardSize, children=[
   kit.panel('Shadow', kit.rect(pos=[0, -3], size=cardSize), color='#1B25401F', radius=14, blocks=false),
   kit.panel('Face', kit.rect(size=cardSize), color=theme.card, radius=14, blocks=false),
-  kit.picture('Picture', f.icon, kit.rect([0.5, 1], [0.5, 1], [0.5, 1], [0, -10], [48, 48]),
+  kit.picture('Picture', f.icon, kit.rect([0.5, 1], [0.5, 1], [0.5, 1], [0, -8], [40, 40]),
               color='#475569'),
-  kit.text('Caption', f.caption, kit.rect([0, 0], [1, 0], [0.5, 0], [0, 6], [-12, 50]), size=18, style='bold',
+  kit.text('Caption', f.caption, kit.rect([0, 0], [1, 0], [0.5, 0], [0, 4], [-12, 50]), size=theme.type.small, style='bold',
            align='center'),
 ]);
 
 local pieces = [
   kit.canvas('Cards', order=1, children=[card(f) for f in files]),
-  kit.canvas('Controls', order=2, children=dts.submitControls([0, -236], n)),
+  kit.canvas('Controls', order=2, children=dts.submitControls([trayX, -128], n, stacked=true, width=456)),
 ];
 
 local answers = dts.answersDialog([
@@ -98,9 +104,9 @@ local answers = dts.answersDialog([
 ], [
   { name: 'Leave', text: 'Leave', quiet: true, onClick: [kit.call('Board', 'OnHomeButtonClick')] },
   { name: 'Play again', text: 'Play again', onClick: [kit.call('Board', 'Reload')] },
-], width=1080);
+], width=928);
 
-kit.game(
+dts.game(
   title='Types of files',
   hint='Drag each file to the way it is grouped',
   help='Files are grouped by their use (master, transaction, backup), by their function (program, data) and by '
