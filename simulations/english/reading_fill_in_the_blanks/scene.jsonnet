@@ -99,7 +99,8 @@ local gameOver = kit.canvas('Game over', order=4, modal=true, active=false, refe
       star('Right star', 104, 72),
       count('First try', 'Right first time', -130),
       count('Wrong', 'Wrong', 130),
-      kit.button('Review', 'Review', kit.rect([0.5, 0], [0.5, 0], [0.5, 0], [-190, 32], [170, 64]), color=accent),
+      // Play again is the one filled button; Review and Leave are quiet beside it.
+      kit.quietButton('Review', 'Review', kit.rect([0.5, 0], [0.5, 0], [0.5, 0], [-190, 32], [170, 64]), color=accent),
       kit.button('Play again', 'Play again', kit.rect([0.5, 0], [0.5, 0], [0.5, 0], [0, 32], [190, 64]),
                  color=accent),
       kit.quietButton('Leave', 'Leave', kit.rect([0.5, 0], [0.5, 0], [0.5, 0], [190, 32], [170, 64]),
