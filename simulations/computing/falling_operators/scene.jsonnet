@@ -34,6 +34,8 @@ local template(o) = kit.obj(o.name, active=false, tag='T3', children=[
 local world = [
   kit.obj('Templates', children=[template(o) for o in operators]),
   kit.obj('Balls'),
+  // A 4:3 screen shows more of the world below the ground: soil fills it.
+  kit.obj('Soil', at=[0, groundY - 2]) + kit.with('SpriteRenderer', { sprite: 'art/soil.svg', size: [48, 3] }),
   kit.obj('Ground', at=[0, groundY], tag='T1')
   + kit.with('SpriteRenderer', { sprite: 'art/ground.svg', size: [48, 1.2], sortingOrder: 1 })
   + kit.with('BoxCollider2D', { size: [48, 1] }),
