@@ -14,6 +14,7 @@
 #include "simulations/computing/falling_operators/catch_rules.h"
 #include "simulations/computing/falling_operators/panels.h"
 #include "tools/play/player.h"
+#include "tools/play/shell_stand_in.h"
 
 namespace ComputerOperators {
 namespace {
@@ -182,6 +183,20 @@ TEST(FallingOperators, CatchingTheOtherOperatorsLosesThreeLives) {
   EXPECT_EQ(game.healthCount, 3);
   EXPECT_FLOAT_EQ(game.currentLevelSpeed, game.mediumModeSpeed);
   EXPECT_EQ(lives->text, "3");
+}
+
+// The speed is chosen only at the start, so a new speed is the whole game again, through the shell's restart.
+TEST(FallingOperators, ANewSpeedAfterALossStartsTheGameAgain) {
+  Player pupil("FallingOperators");
+  explore::ShellStandIn shell;  // after the player, so it stands in for the shell's restart
+  Begin(pupil, "Hard");
+  ASSERT_TRUE(Chase(pupil, [](OperatorBall& b) { return b.answerID == kWrongAnswer; }));
+  pupil.Wait(0.5f);
+  ASSERT_TRUE(Has(pupil.Texts(), "Out of lives"));
+  EXPECT_FALSE(Has(pupil.Texts(), "Home")) << "no second way out beside the top bar's";
+  pupil.Tap("New speed");
+  EXPECT_EQ(shell.restarts, 1);
+  EXPECT_EQ(shell.leaves, 0);
 }
 
 }  // namespace

@@ -20,10 +20,11 @@ COMPONENT(WinPanel, FIELDS(leftStar, midStar, rightStar, text, playBtn, homeBtn,
 COMPONENT(LosePanel, FIELDS(leftStar, midStar, rightStar, text, homeBtn, retryBtn, boardImage));
 
 namespace {
-constexpr float kTitleSeconds = 0.5f;
-constexpr float kBoardSeconds = 0.4f;
-constexpr float kChoiceSeconds = 0.4f;
-constexpr float kPopSeconds = 0.3f;
+// Each panel's pieces grow one after another, the whole panel in place within 0.3 s.
+constexpr float kTitleSeconds = 0.06f;
+constexpr float kBoardSeconds = 0.12f;
+constexpr float kChoiceSeconds = 0.06f;
+constexpr float kPopSeconds = 0.04f;
 
 explore::TweenHandle Grow(const Ref<Object>& o, float seconds) {
   return o ? Tween::Scale(o, Vec3::One(), seconds) : explore::TweenHandle();

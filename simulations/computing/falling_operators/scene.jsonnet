@@ -19,6 +19,7 @@ local operators = [
 ];
 local tokenArt(o) = 'art/token_' + o.art + '.svg';
 local totalScore = 5;
+local headerHeight = 180;  // design pixels: the top bar and the score row
 local groundY = -4;
 
 // ---- the world ----
@@ -33,6 +34,8 @@ local template(o) = kit.obj(o.name, active=false, tag='T3', children=[
 local world = [
   kit.obj('Templates', children=[template(o) for o in operators]),
   kit.obj('Balls'),
+  // A 4:3 screen shows more of the world below the ground: soil fills it.
+  kit.obj('Soil', at=[0, groundY - 2]) + kit.with('SpriteRenderer', { sprite: 'art/soil.svg', size: [48, 3] }),
   kit.obj('Ground', at=[0, groundY], tag='T1')
   + kit.with('SpriteRenderer', { sprite: 'art/ground.svg', size: [48, 1.2], sortingOrder: 1 })
   + kit.with('BoxCollider2D', { size: [48, 1] }),
@@ -71,15 +74,20 @@ local world = [
 local slot(i) = kit.obj('Slot ' + (i + 1)) + kit.rect([0, 0.5], [0, 0.5], [0, 0.5], [12 + 60 * i, 0], [52, 52])
   + kit.with('Image', { sprite: 'art/slot.svg', blocksPointer: false });
 
-local hud = kit.canvas('HUD', order=1, children=[
+local hud = kit.canvas('HUD', order=1, reference=theme.narrowest, children=[
+  // A pale header over the world: tokens come out from behind it, under the top bar and the score row.
+  kit.panel('Header', kit.rect([0, 1], [1, 1], [0.5, 1], [0, 0], [0, headerHeight]), color='#EAF6FF', radius=0,
+            blocks=false),
+  kit.panel('Header rim', kit.rect([0, 1], [1, 1], [0.5, 1], [0, -headerHeight], [0, 4]), color='#BAE6FD',
+            radius=0, blocks=false),
   kit.obj('Score place', children=[
-    kit.chip('Score chip', 'icon:scoreboard-outline', 'Score: 0 out of ' + totalScore, width=272),
-  ]) + kit.rect([0.5, 1], [0.5, 1], [0.5, 1], [-362, -100], [272, 56]),
+    kit.chip('Score chip', 'icon:trophy-outline-rounded', 'Score: 0 out of ' + totalScore, width=272),
+  ]) + kit.rect([0, 1], [0, 1], [0, 1], [20, -100], [272, 56]),
   kit.obj('Collected', children=[slot(i) for i in std.range(0, totalScore - 1)])
   + kit.rect([0.5, 1], [0.5, 1], [0.5, 1], [0, -96], [12 + 60 * totalScore + 4, 64])
   + kit.with('Image', { color: '#FFFFFFCC', cornerRadius: 32, blocksPointer: false }),
   kit.obj('Lives place', children=[kit.chip('Lives chip', 'icon:favorite-rounded', '3', width=104)])
-  + kit.rect([0.5, 1], [0.5, 1], [0.5, 1], [300, -100], [104, 56]),
+  + kit.rect([1, 1], [1, 1], [1, 1], [-20, -100], [104, 56]),
 ]) + kit.with('GamePanel', {
   health: kit.ref('HUD/Lives place/Lives chip/Value'),
   title: 'Catch the arithmetic operators',
@@ -159,7 +167,8 @@ local resultButton(name, caption, x, handler, quiet=false) =
 local winPanel = kit.dialog('Win panel', 'You caught them all!', size=[620, 460], children=[
   board('Board', 'Plus, minus, multiply, divide and modulo: the five arithmetic operators.', 3),
   resultButton('Play again', 'Play again', -192, 'ResetLevel'),
-  resultButton('Home', 'Home', 0, 'OnHome', quiet=true),
+  // The whole game again, from the choice of speed.
+  resultButton('Home', 'New speed', 0, 'OnHome', quiet=true),
   resultButton('Leave', 'Leave', 192, 'OnExit', quiet=true),
 ]) + kit.with('WinPanel', stars('Win panel') + {
   text: kit.ref('Win panel/Card/Board/Message'),
@@ -171,7 +180,7 @@ local winPanel = kit.dialog('Win panel', 'You caught them all!', size=[620, 460]
 
 local losePanel = kit.dialog('Lose panel', 'Out of lives', size=[620, 460], children=[
   board('Board', 'Only + - * / % are arithmetic. The others compare values or join conditions.', 0),
-  resultButton('Home', 'Home', -100, 'OnHome', quiet=true),
+  resultButton('Home', 'New speed', -100, 'OnHome', quiet=true),
   resultButton('Try again', 'Try again', 100, 'ResetLevel'),
 ]) + kit.with('LosePanel', stars('Lose panel') + {
   text: kit.ref('Lose panel/Card/Board/Message'),

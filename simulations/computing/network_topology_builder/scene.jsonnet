@@ -94,10 +94,10 @@ local world = [
   templates,
   kit.obj('Checker') + kit.with('TopologyHandler', { signalTransitionDuration: 1.5, uIHandler: kit.ref('Screens') }),
   kit.obj('Limits') + kit.with('WorldPointsCheck', {
-    uiX_L: kit.ref('Backdrop/Network-Area-UI/Left'),
-    uiX_R: kit.ref('Backdrop/Network-Area-UI/Right'),
-    uiY_U: kit.ref('Backdrop/Network-Area-UI/Up'),
-    uiY_D: kit.ref('Backdrop/Network-Area-UI/Down'),
+    uiX_L: kit.ref('Board/Network-Area-UI/Left'),
+    uiX_R: kit.ref('Board/Network-Area-UI/Right'),
+    uiY_U: kit.ref('Board/Network-Area-UI/Up'),
+    uiY_D: kit.ref('Board/Network-Area-UI/Down'),
   }),
   kit.obj('Deleter') + kit.with('DeleteHandler', {
     btnDelete: kit.ref('Network panel/Controls/Delete'),
@@ -140,35 +140,43 @@ local world = [
 
 // ---- the board: the drop zone under the world, with the four markers that bound a dragged device ----
 
-local marker(name, anchor) = kit.obj(name) + kit.rect(anchor, anchor, [0.5, 0.5], [0, 0], [0, 0]);
-local areaInset = 0.07;
-local board = [
-  kit.panel('Network-Area-UI', kit.rect([0, 0], [1, 1], [0, 0], [276, 20], [-584, -128]), color='#FFFFFF',
-            children=[
+// A marker sits at a fixed inset from its edge of the board: half a device's tile (52 design pixels at 16:9) and a
+// little more, with room for the point under a device at the bottom and for the hint at the top.
+local marker(name, anchor, inset) = kit.obj(name) + kit.rect(anchor, anchor, [0.5, 0.5], inset, [0, 0]);
+local margin = 20;
+local paletteWidth = 248;
+local controlsWidth = 256;
+// The board keeps its design sizes on every screen from 4:3 to 20:9: it takes whatever width the palette and the
+// controls leave between them. It is drawn behind the world, so devices and cables lie on it.
+local board = kit.canvas('Board', order=-5, reference=theme.narrowest, children=[
+  kit.panel('Network-Area-UI', kit.rect([0, 0], [1, 1], [0, 0], [margin + paletteWidth + 16, margin],
+                                        [-(2 * margin + paletteWidth + controlsWidth + 32), -(theme.topBar + margin)]),
+            color='#FFFFFF', children=[
     kit.panel('Grid', kit.fill(8), color='#F3F6FB', radius=14, blocks=false),
     kit.text('Board hint', 'Drag devices here, then draw cables from their round points.',
-             kit.rect([0, 1], [1, 1], [0.5, 1], [0, -16], [-32, 28]), size=theme.type.small, color=theme.muted,
-             align='center', wrap=false),
-    marker('Left', [areaInset, 0.5]),
-    marker('Right', [1 - areaInset, 0.5]),
-    marker('Up', [0.5, 1 - areaInset]),
-    marker('Down', [0.5, areaInset + 0.03]),
+             kit.rect([0, 1], [1, 1], [0.5, 1], [0, -12], [-32, 56]), size=theme.type.small, color=theme.muted,
+             align='center'),
+    marker('Left', [0, 0.5], [56, 0]),
+    marker('Right', [1, 0.5], [-56, 0]),
+    marker('Up', [0.5, 1], [0, -124]),
+    marker('Down', [0.5, 0], [0, 76]),
   ]) + kit.with('Image', { shadow: true }),
-];
+]);
 
 // ---- the network panel: the palette and the controls, which slide in over the board's sides ----
 
-local entrySize = [116, 150];  // wide enough for "Terminator"
+local entrySize = [112, 144];  // wide enough for "Terminator"
 local entry(d, i) = kit.obj(d.name, children=[
-  kit.picture('Picture', d.art, kit.rect([0.5, 1], [0.5, 1], [0.5, 1], [0, -14], [84, 84])),
-  kit.text('Name', d.name, kit.rect([0, 0], [1, 0], [0.5, 0], [0, 14], [-8, 28]), size=theme.type.small,
+  kit.picture('Picture', d.art, kit.rect([0.5, 1], [0.5, 1], [0.5, 1], [0, -12], [80, 80])),
+  kit.text('Name', d.name, kit.rect([0, 0], [1, 0], [0.5, 0], [0, 12], [-2, 28]), size=theme.type.small,
            style='bold', align='center', wrap=false),
 ]) + kit.rect([0, 1], [0, 1], [0, 1], [8 + (i % 2) * (entrySize[0] + 8), -56 - std.floor(i / 2) * (entrySize[1] + 8)],
               entrySize)
   + kit.with('Image', { color: '#F3F6FB', cornerRadius: 16, outlineWidth: 2, outlineColor: theme.line })
   + kit.with('DragAndDropUIItem', { templateToSpawn: kit.ref('Templates/' + d.name) });
 
-local palette = kit.panel('Palette', kit.rect([0, 0], [0, 1], [0, 0], [20, 20], [256, -128]), children=[
+local palette = kit.panel('Palette', kit.rect([0, 0], [0, 1], [0, 0], [margin, margin],
+                                              [paletteWidth, -(theme.topBar + margin)]), children=[
   kit.text('Heading', 'Devices', kit.rect([0, 1], [1, 1], [0.5, 1], [0, -12], [-24, 32]), style='bold',
            align='center'),
 ] + [entry(devices[i], i) for i in std.range(0, std.length(devices) - 1)]) + kit.with('Image', { shadow: true });
@@ -186,26 +194,27 @@ local roomy(dropdown) = dropdown + {
   ],
 };
 
-local controls = kit.panel('Controls', kit.rect([1, 0], [1, 1], [1, 0], [-20, 20], [272, -128]), children=[
-  place(roomy(kit.dropdown('Topology', 'Topology', [t.name for t in topologies], width=240)),
-        kit.rect([0.5, 1], [0.5, 1], [0.5, 1], [0, -12], [240, 96])),
-  kit.picture('Diagram', topologies[0].art, kit.rect([0.5, 1], [0.5, 1], [0.5, 1], [0, -116], [224, 164])),
-  place(kit.toggle('Run', 'Run network', accent=accent, width=240),
-        kit.rect([0.5, 1], [0.5, 1], [0.5, 1], [0, -292], [240, 44])),
-  kit.button('Delete', 'Delete', kit.rect([0, 1], [0, 1], [0, 1], [16, -352], [124, 64]), color=theme.wrong),
-  kit.text('Count', '0', kit.rect([0, 1], [0, 1], [0, 1], [144, -368], [32, 32]), style='bold', align='right',
-           wrap=false),
-  kit.text('Selected', 'selected', kit.rect([0, 1], [0, 1], [0, 1], [182, -370], [84, 28]), size=theme.type.small,
+local controls = kit.panel('Controls', kit.rect([1, 0], [1, 1], [1, 0], [-margin, margin],
+                                              [controlsWidth, -(theme.topBar + margin)]), children=[
+  place(roomy(kit.dropdown('Topology', 'Topology', [t.name for t in topologies], width=224)),
+        kit.rect([0.5, 1], [0.5, 1], [0.5, 1], [0, -12], [224, 96])),
+  kit.picture('Diagram', topologies[0].art, kit.rect([0.5, 1], [0.5, 1], [0.5, 1], [0, -112], [200, 146])),
+  place(kit.toggle('Run', 'Run network', accent=accent, width=224),
+        kit.rect([0.5, 1], [0.5, 1], [0.5, 1], [0, -270], [224, 44])),
+  kit.button('Delete', 'Delete', kit.rect([0, 1], [0, 1], [0, 1], [16, -330], [120, 64]), color=theme.wrong),
+  // How many devices and cables are selected, clear of the card's edge.
+  kit.text('Count', '0', kit.rect([0, 1], [0, 1], [0, 1], [148, -334], [84, 28]), style='bold', wrap=false),
+  kit.text('Selected', 'selected', kit.rect([0, 1], [0, 1], [0, 1], [148, -364], [84, 28]), size=theme.type.small,
            color=theme.muted, wrap=false),
   kit.obj('Device', children=[
     kit.text('Title', 'Devices', kit.rect([0, 1], [1, 1], [0, 1], [0, 0], [0, 32]), style='bold', wrap=false),
-    kit.text('Description', 'Touch a device to read what it does.', kit.rect([0, 1], [1, 1], [0, 1], [0, -40],
-                                                                               [0, 108]),
+    kit.text('Description', 'Touch a device to read what it does.', kit.rect([0, 0], [1, 1], [0, 1], [0, -40],
+                                                                               [0, -40]),
              size=theme.type.small, color=theme.muted),
-  ]) + kit.rect([0, 0], [1, 1], [0.5, 1], [0, -436], [-32, -448]),
+  ]) + kit.rect([0, 0], [1, 1], [0.5, 1], [0, -410], [-32, -426]),
 ]) + kit.with('Image', { shadow: true });
 
-local networkPanel = kit.canvas('Network', order=1, children=[
+local networkPanel = kit.canvas('Network', order=1, reference=theme.narrowest, children=[
   kit.obj('Network panel', active=false, children=[palette, controls]) + kit.fill(),
 ]);
 
@@ -218,16 +227,17 @@ local carouselCard(t) = kit.obj(t.name, children=[
 ]) + kit.rect(size=[320, 300]) + kit.with('Image', { color: theme.card, cornerRadius: 24, shadow: true })
   + kit.with('Button', { onClick: [] });
 
-local menu = kit.canvas('Menu', order=2, children=[
+local menu = kit.canvas('Menu', order=2, reference=theme.narrowest, children=[
   kit.obj('Panel', children=[
     kit.panel('Paper', kit.fill(), color=theme.paper, radius=0),
     kit.text('Title', 'Choose a network topology', kit.rect([0.5, 0.83], [0.5, 0.83], [0.5, 0.5], [0, 0], [900, 44]),
              size=theme.type.title + 4, style='bold', align='center', wrap=false),
     kit.obj('Container', children=[carouselCard(t) for t in topologies])
     + kit.rect([0.5, 0.5], [0.5, 0.5], [0.5, 0.5], [0, 10], [800, 320]),
-    kit.iconButton('Previous', 'icon:chevron-left-rounded', kit.rect([0.21, 0.51], [0.21, 0.51], [0.5, 0.5], [0, 0],
+    // The arrows stand just outside the neighbours' cards, which reach 310 pixels either side of the middle.
+    kit.iconButton('Previous', 'icon:chevron-left-rounded', kit.rect([0.5, 0.51], [0.5, 0.51], [0.5, 0.5], [-364, 0],
                                                                       [72, 72])),
-    kit.iconButton('Next', 'icon:chevron-right-rounded', kit.rect([0.79, 0.51], [0.79, 0.51], [0.5, 0.5], [0, 0],
+    kit.iconButton('Next', 'icon:chevron-right-rounded', kit.rect([0.5, 0.51], [0.5, 0.51], [0.5, 0.5], [364, 0],
                                                                    [72, 72])),
     kit.text('Task', 'Build the network the picture shows, then run it to check.',
              kit.rect([0.5, 0.25], [0.5, 0.25], [0.5, 0.5], [0, 0], [900, 32]), color=theme.muted, align='center',
@@ -278,8 +288,7 @@ local game = kit.game(
     iconToggle('Sound', 'icon:volume-up-rounded', 'icon:volume-off-rounded'),
   ],
   world=world,
-  board=board,
-  pieces=[networkPanel, menu],
+  pieces=[board, networkPanel, menu],
   dialogs=[congratulations, lose],
 );
 

@@ -25,11 +25,12 @@ constexpr int kFrameRateCap = 200;
 constexpr float kSideOffset = 230;  // design pixels from the middle to a neighbour on the carousel
 constexpr float kChosenScale = 0.7f;
 constexpr float kSideScale = 0.5f;
-constexpr float kSlideSeconds = 1.5f;
+// Panels and the menu's pieces are in place within 0.3 s.
+constexpr float kSlideSeconds = 0.3f;
 constexpr float kMenuGoneX = -2000;
 constexpr float kNetworkFromX = 3000;
-constexpr float kEntranceSeconds = 0.5f;
-constexpr float kEntranceDelay = 0.2f;
+constexpr float kEntranceSeconds = 0.2f;
+constexpr float kEntranceDelay = 0.1f;
 
 explore::RectLayout* LayoutOf(const Ref<Object>& o) { return o ? o->Get<explore::RectLayout>() : nullptr; }
 
@@ -142,10 +143,13 @@ void UIHandler::ShowChosen() {
 }
 
 void MenuPanel::OnEnable() {
-  if (auto* l = LayoutOf(title)) SlideY(*l, l->anchoredPosition.y + 130, 0, kEntranceSeconds);
-  if (auto* l = LayoutOf(PlayButton)) SlideY(*l, l->anchoredPosition.y - 130, 0, kEntranceSeconds);
-  if (auto* l = LayoutOf(LeftButton)) SlideX(*l, l->anchoredPosition.x - 800, 0, kEntranceSeconds, kEntranceDelay);
-  if (auto* l = LayoutOf(RightButton)) SlideX(*l, l->anchoredPosition.x + 800, 0, kEntranceSeconds, kEntranceDelay);
+  // Each piece comes back to its own place in the layout.
+  if (auto* l = LayoutOf(title)) SlideY(*l, l->anchoredPosition.y + 130, l->anchoredPosition.y, kEntranceSeconds);
+  if (auto* l = LayoutOf(PlayButton)) SlideY(*l, l->anchoredPosition.y - 130, l->anchoredPosition.y, kEntranceSeconds);
+  if (auto* l = LayoutOf(LeftButton))
+    SlideX(*l, l->anchoredPosition.x - 800, l->anchoredPosition.x, kEntranceSeconds, kEntranceDelay);
+  if (auto* l = LayoutOf(RightButton))
+    SlideX(*l, l->anchoredPosition.x + 800, l->anchoredPosition.x, kEntranceSeconds, kEntranceDelay);
   if (Object* c = Container.Get()) {
     c->SetLocalScale(Vec3::Zero());
     explore::Tween::Scale(Container, Vec3::One(), kEntranceSeconds).SetDelay(kEntranceDelay);

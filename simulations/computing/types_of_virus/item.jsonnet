@@ -1,6 +1,6 @@
 {
   key: 'TypesOfVirus',
-  title: 'Types of computer virus',
+  title: 'Types of malware',
   subject: 'computing',
   grade: 11,
   orientation: 'landscape',

@@ -1,4 +1,4 @@
-// Types of computer virus: six buttons, one per kind, beside a video panel. A button plays its kind's captioned clip
+// Types of malware: six buttons, one per kind, beside a video panel. A button plays its kind's captioned clip
 // (made by the build from its storyboard in clips/) while the other buttons dim; Reset stops it and puts the panel
 // away; the sound button switches the camera's listener off and on.
 local kit = import 'kit/kit.libsonnet';
@@ -15,16 +15,18 @@ local viruses = [
   { name: 'Logic bomb', key: 'logic_bomb' },
 ];
 
-local buttonSize = [228, 150];
-local buttonAt(i) = [-500 + 240 * (i % 2), 150 - 160 * std.floor(i / 2)];
-local videoAt = [250, 12];
-local videoSize = [736, 421];  // a 16:9 picture inside an 8-pixel frame
+// A column of six buttons beside the video, the two centred together: 920 design pixels across, so they fit a 4:3
+// screen and keep their sizes on a wider one.
+local buttonSize = [264, 84];
+local buttonAt(i) = [-328, 201 - 94 * i];
+local videoAt = [140, 6];
+local videoSize = [640, 368];  // the clip's 624 × 352 picture inside an 8-pixel frame
 
 // A virus button: its picture and name on a card; its canvas group dims it while another kind plays.
 local virusButton(v, i) = kit.obj(v.name, children=[
-  kit.picture('Picture', 'art/' + v.key + '.svg', kit.rect([0.5, 1], [0.5, 1], [0.5, 1], [0, -14], [80, 80])),
-  kit.text('Name', v.name, kit.rect([0, 0], [1, 0], [0.5, 0], [0, 12], [-16, 30]), size=theme.type.small,
-           style='bold', align='center', wrap=false),
+  kit.picture('Picture', 'art/' + v.key + '.svg', kit.rect([0, 0.5], [0, 0.5], [0, 0.5], [12, 0], [60, 60])),
+  kit.text('Name', v.name, kit.rect([0, 0.5], [1, 0.5], [0, 0.5], [84, 0], [-92, 60]), size=theme.type.small,
+           style='bold'),
 ]) + kit.rect(pos=buttonAt(i), size=buttonSize)
   + kit.with('Image', { color: theme.card, cornerRadius: 20, shadow: true })
   + kit.with('Button', { onClick: [] })
@@ -32,16 +34,19 @@ local virusButton(v, i) = kit.obj(v.name, children=[
 
 local videoCard = kit.panel('Video card', kit.rect(pos=videoAt, size=videoSize), color=theme.ink, children=[
   kit.picture('Play', 'icon:smart-display-outline-rounded', kit.rect(pos=[0, 40], size=[96, 96]), color='#C9D4EE'),
-  kit.text('Prompt', 'Choose a kind of virus to watch how it spreads', kit.rect(pos=[0, -40], size=[600, 36]),
+  kit.text('Prompt', 'Choose a kind of malware to watch how it spreads', kit.rect(pos=[0, -40], size=[600, 36]),
            color='#C9D4EE', align='center', wrap=false),
   kit.obj('Screen', active=false) + kit.fill(8)
   + kit.with('Image', { color: '#FFFFFF', cornerRadius: 0, blocksPointer: false }),
 ]);
 
 local pieces = [
-  kit.canvas('Viruses', order=1, children=[virusButton(viruses[i], i) for i in std.range(0, 5)] + [
+  kit.canvas('Viruses', order=1, reference=theme.narrowest, children=[
+    virusButton(viruses[i], i)
+    for i in std.range(0, 5)
+  ] + [
     videoCard,
-    kit.button('Reset', 'Reset', kit.rect(pos=[videoAt[0], -250], size=[200, 64])),
+    kit.button('Reset', 'Reset', kit.rect(pos=[videoAt[0], -226], size=[200, 64])),
   ]),
 ];
 
@@ -66,9 +71,10 @@ local world = [
 ];
 
 local game = kit.game(
-  title='Types of computer virus',
-  hint='Press a kind of virus to watch its video',
-  help='Each button plays a short video about one kind of virus: how it spreads, what it harms and how to guard '
+  // Worms and Trojan horses are not viruses: all six are kinds of malware.
+  title='Types of malware',
+  hint='Choose a kind of malware to watch its video',
+  help='Each button plays a short video about one kind of malware: how it spreads, what it harms and how to guard '
        + 'against it. Reset stops the video, and the sound button turns all sound off and on.',
   chips=[
     kit.iconButton('Sound button', 'icon:volume-up-rounded', kit.rect(size=[56, 56]))

@@ -44,7 +44,7 @@ struct Shell {
 TEST(TypesOfVirus, AButtonPlaysItsClipWhileTheOthersDim) {
   explore::Player pupil("TypesOfVirus");
   EXPECT_FALSE(ScreenShown(pupil));
-  EXPECT_THAT(pupil.Texts(), Contains("Choose a kind of virus to watch how it spreads"));
+  EXPECT_THAT(pupil.Texts(), Contains("Choose a kind of malware to watch how it spreads"));
   pupil.Checkpoint("start");
 
   pupil.Tap("Worm");

@@ -94,13 +94,13 @@ local border(name, at, size) = kit.obj(name, at=at) + kit.with('BoxCollider2D', 
       foodList: [kit.ref('Foods/Food ' + (i + 1)) for i in std.range(0, foodCount - 1)],
       fullScale: 1.4879,
       markSize: 44,
-      capitalSize: 19,
+      capitalSize: 22,
     }),
   ],
 
   // A label over each food slot, shown and grown with it.
-  labels: kit.canvas('Food labels', order=1, children=[
-    kit.text('Mark ' + (i + 1), '', kit.rect(size=[52, 72]), size=34, style='bold', align='center', wrap=false)
+  labels: kit.canvas('Food labels', order=1, reference=kit.theme.narrowest, children=[
+    kit.text('Mark ' + (i + 1), '', kit.rect(size=[56, 84]), size=34, style='bold', align='center', wrap=false)
     + kit.with('kit.FollowWorld', { target: kit.ref('Foods/Food ' + (i + 1)), frontWhenMoving: false })
     for i in std.range(0, foodCount - 1)
   ]),

@@ -23,7 +23,8 @@ COMPONENT(Snake_WinPanel, FIELDS(nextBtn, exitBtn, board, stars, sentence), HAND
 COMPONENT(Snake_LosePanel, FIELDS(retryBtn, exitBtn, board, reason), HANDLERS(OnRetry, OnExit));
 
 namespace {
-constexpr float kPopSeconds = 0.5f;
+// A panel's pieces grow one after another, all in place within 0.3 s.
+constexpr float kPopSeconds = 0.1f;
 constexpr float kPlayMusicVolume = 0.5f;
 
 explore::TweenHandle Grow(const Ref<Object>& o) {

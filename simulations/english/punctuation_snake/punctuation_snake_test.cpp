@@ -143,6 +143,7 @@ TEST(PunctuationSnake, EveryAuthoredSentenceFitsTheGameAndIsWonByEatingItsMarksI
 
 TEST(PunctuationSnake, TheRedWordMovesOnAndTheSnakeGrowsWithEachRightEgg) {
   Player pupil("PunctuationSnake");
+  pupil.Wait(0.4f);  // the title panel has eased in
   pupil.Checkpoint("title");
   StartGame(pupil);
   SnakeGameManager& m = Manager(pupil);
@@ -310,6 +311,7 @@ TEST(PunctuationSnake, TheSentenceCardGrowsOnTabletShapedScreens) {
   pupil.SetScreenSize(1024, 768);
   pupil.Frames(2);
   EXPECT_FLOAT_EQ(card.LocalScale().x, 1.2f);
+  pupil.Wait(0.4f);  // the title's pieces have grown in
   pupil.Lint();
 }
 

@@ -42,8 +42,9 @@ local world = field.world + [
 
 // ---- the sentence card under the top bar: the sentence and the time left ----
 
-local sentence = kit.canvas('Sentence', order=2, children=[
-  kit.panel('Card', kit.rect([0.5, 1], [0.5, 1], [0.5, 1], [0, -96], [1000, 92]), children=[
+local sentence = kit.canvas('Sentence', order=2, reference=theme.narrowest, children=[
+  // 760 design pixels: grown by a fifth on a tablet-shaped screen it still fits a 4:3 one.
+  kit.panel('Card', kit.rect([0.5, 1], [0.5, 1], [0.5, 1], [0, -96], [760, 92]), children=[
     kit.text('Question', '', kit.rect([0, 1], [1, 1], [0.5, 1], [0, -6], [-48, 62]), size=26, align='center'),
     kit.picture('Clock', 'icon:timer-outline-rounded', kit.rect([0, 0], [0, 0], [0, 0], [24, 6], [22, 22]),
                 color=theme.muted),
@@ -91,11 +92,12 @@ local winPanel = kit.dialog('Win panel', 'Well done!', size=[760, 470], children
     kit.text('Sentence', '', kit.rect([0, 0], [1, 0], [0.5, 0], [0, 16], [-40, 110]), size=26, style='bold',
              align='center'),
   ]) + scaled0,
-  button('Start again', 'Start again', -130, 'OnExit', 'Win panel', quiet=true),
+  // Back to the first sentence: the whole game again, not this sentence.
+  button('First sentence', 'First sentence', -130, 'OnExit', 'Win panel', quiet=true),
   button('Next', 'Next sentence', 130, 'OnNext', 'Win panel'),
 ]) + kit.with('Snake_WinPanel', {
   nextBtn: kit.ref('Win panel/Card/Next'),
-  exitBtn: kit.ref('Win panel/Card/Start again'),
+  exitBtn: kit.ref('Win panel/Card/First sentence'),
   board: kit.ref('Win panel/Card/Board'),
   stars: [star(1), star(2), star(3)],
   sentence: kit.ref('Win panel/Card/Board/Sentence'),
@@ -106,18 +108,18 @@ local losePanel = kit.dialog('Lose panel', 'Not quite', size=[700, 420], childre
             blocks=false, children=[
     kit.text('Reason', '', kit.fill(20), align='center'),
   ]) + scaled0,
-  button('Start again', 'Start again', -130, 'OnExit', 'Lose panel', quiet=true),
+  button('First sentence', 'First sentence', -130, 'OnExit', 'Lose panel', quiet=true),
   button('Try again', 'Try again', 130, 'OnRetry', 'Lose panel'),
 ]) + kit.with('Snake_LosePanel', {
   retryBtn: kit.ref('Lose panel/Card/Try again'),
-  exitBtn: kit.ref('Lose panel/Card/Start again'),
+  exitBtn: kit.ref('Lose panel/Card/First sentence'),
   board: kit.ref('Lose panel/Card/Board'),
   reason: kit.ref('Lose panel/Card/Board/Reason'),
 });
 
 local game = kit.game(
   title='Punctuation snake',
-  hint='Steer the snake onto the mark the red word needs',
+  hint='Swipe to steer the snake onto the mark the red word needs',
   help='Swipe up, down, left or right to steer. Eat the eggs in the order the sentence needs them: the red word '
        + 'shows where the next mark or capital letter (A | a) goes. A wrong egg or the end of the time bar loses '
        + 'the sentence.',

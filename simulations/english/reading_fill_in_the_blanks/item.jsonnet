@@ -1,6 +1,6 @@
 {
   key: 'ReadingFillInTheBlanks',
-  title: 'Fill in the blanks: the Sun and its planets',
+  title: 'Fill in the blanks: the Sun and the stars',
   subject: 'english',
   grade: 12,
   orientation: 'landscape',

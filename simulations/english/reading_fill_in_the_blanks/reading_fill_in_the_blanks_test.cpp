@@ -100,6 +100,8 @@ TEST(ReadingFillInTheBlanks, EveryBlankRightAtTheFirstTryWinsThreeStars) {
   EXPECT_TRUE(Played(pupil.Sounds(), "correct"));
   EXPECT_EQ(Game(pupil).correctAttempt, 8);
   EXPECT_TRUE(Shows(pupil, "Every blank is filled!"));
+  EXPECT_TRUE(Shows(pupil, "Well done!")) << "a win is praised";
+  EXPECT_FALSE(Shows(pupil, "Game over")) << "a win is not called game over";
   pupil.Wait(2);
   pupil.Checkpoint("game over");
   pupil.Wait(6);  // the score comes five seconds on, and the stars grow one after another
@@ -154,6 +156,7 @@ TEST(ReadingFillInTheBlanks, FiveWrongDropsUseUpTheHealth) {
     if (k < 4) pupil.Wait(0.6f);  // the chip flies home and the cross goes
   }
   EXPECT_TRUE(Shows(pupil, "Out of health!"));
+  EXPECT_TRUE(Shows(pupil, "Game over"));
   EXPECT_FALSE(pupil.GetWorld().Find("Question data", true)->ActiveSelf()) << "the sentences are put away";
   pupil.Wait(6);
   pupil.Checkpoint("lost");

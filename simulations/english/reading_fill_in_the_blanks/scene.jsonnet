@@ -5,9 +5,10 @@ local kit = import 'kit/kit.libsonnet';
 local theme = kit.theme;
 
 local accent = theme.subject.english;
-local chipSize = [230, 88];
+// Four chips to a row and the sentence card fit a 4:3 screen.
+local chipSize = [200, 88];
 local blankSize = [340, 84];
-local chipAt(i) = [-369 + 246 * (i % 4), if i < 4 then -126 else -230];
+local chipAt(i) = [-318 + 212 * (i % 4), if i < 4 then -126 else -230];
 
 // ---- the sentence, its blank and the chips ----
 
@@ -25,14 +26,14 @@ local chip(i) = kit.obj('Chip %d' % (i + 1), children=[
   + kit.with('DragAndDropOption', { hitPadding: [4, 4] });
 
 local questionData = kit.obj('Question data', children=[
-  kit.panel('Sentence card', kit.rect(pos=[0, 160], size=[1040, 200]), children=[
+  kit.panel('Sentence card', kit.rect(pos=[0, 160], size=[780, 200]), children=[
     kit.text('Page', '', kit.rect([0, 1], [1, 1], [0.5, 1], [0, -14], [-48, 28]), size=theme.type.small,
              color=theme.muted, align='center', wrap=false),
     kit.text('Question', '', kit.rect([0, 0], [1, 1], [0.5, 0.5], [0, -10], [-64, -64]), size=28,
              align='center'),
   ]),
-  kit.iconButton('Previous', 'icon:chevron-left-rounded', kit.rect(pos=[-584, 160], size=[64, 64])),
-  kit.iconButton('Next', 'icon:chevron-right-rounded', kit.rect(pos=[584, 160], size=[64, 64])),
+  kit.iconButton('Previous', 'icon:chevron-left-rounded', kit.rect(pos=[-436, 160], size=[64, 64])),
+  kit.iconButton('Next', 'icon:chevron-right-rounded', kit.rect(pos=[436, 160], size=[64, 64])),
   kit.text('Drop hint', 'Drag the word that fits into the box', kit.rect(pos=[0, -58], size=[600, 28]),
            size=theme.type.small, color=theme.muted, align='center', wrap=false),
   blankTemplate,
@@ -78,13 +79,13 @@ local count(name, caption, x) = kit.obj(name, children=[
            align='center', wrap=false),
 ]) + kit.rect(pos=[x, -40], size=[220, 72]);
 
-local gameOver = kit.canvas('Game over', order=4, modal=true, active=false, children=[
+local gameOver = kit.canvas('Game over', order=4, modal=true, active=false, reference=theme.narrowest, children=[
   kit.panel('Dim', kit.fill(), color=theme.dim, radius=0),
   kit.panel('Card', kit.rect(size=[620, 420]), children=[
     kit.obj('Animation', children=[
       kit.obj('Outcome', scale=[0, 0, 1], children=[
         kit.picture('Sun', 'emoji:sun', kit.rect(pos=[0, 60], size=[140, 140])),
-        kit.text('Heading', 'Game over', kit.rect(pos=[0, -56], size=[540, 48]), size=36, style='bold',
+        kit.text('Heading', 'Well done!', kit.rect(pos=[0, -56], size=[540, 48]), size=36, style='bold',
                  align='center', wrap=false),
         kit.text('Outcome text', '', kit.rect(pos=[0, -104], size=[540, 36]), color=theme.muted, align='center',
                  wrap=false),
@@ -98,7 +99,8 @@ local gameOver = kit.canvas('Game over', order=4, modal=true, active=false, chil
       star('Right star', 104, 72),
       count('First try', 'Right first time', -130),
       count('Wrong', 'Wrong', 130),
-      kit.button('Review', 'Review', kit.rect([0.5, 0], [0.5, 0], [0.5, 0], [-190, 32], [170, 64]), color=accent),
+      // Play again is the one filled button; Review and Leave are quiet beside it.
+      kit.quietButton('Review', 'Review', kit.rect([0.5, 0], [0.5, 0], [0.5, 0], [-190, 32], [170, 64]), color=accent),
       kit.button('Play again', 'Play again', kit.rect([0.5, 0], [0.5, 0], [0.5, 0], [0, 32], [190, 64]),
                  color=accent),
       kit.quietButton('Leave', 'Leave', kit.rect([0.5, 0], [0.5, 0], [0.5, 0], [190, 32], [170, 64]),
@@ -116,6 +118,7 @@ local gameOver = kit.canvas('Game over', order=4, modal=true, active=false, chil
   ExitButton: kit.ref('Game over/Card/Score/Leave'),
   GameOverTextImage: kit.ref('Game over/Card/Animation/Outcome'),
   outcomeText: kit.ref('Game over/Card/Animation/Outcome/Outcome text'),
+  outcomeHeading: kit.ref('Game over/Card/Animation/Outcome/Heading'),
   leftStar: kit.ref('Left star/Lit'),
   centerStar: kit.ref('Centre star/Lit'),
   rightStar: kit.ref('Right star/Lit'),
@@ -123,18 +126,18 @@ local gameOver = kit.canvas('Game over', order=4, modal=true, active=false, chil
 
 // ---- the review: each sentence with its word ----
 
-local reviewPanel = kit.canvas('Review panel', order=4, modal=true, children=[
+local reviewPanel = kit.canvas('Review panel', order=4, modal=true, reference=theme.narrowest, children=[
   kit.panel('Dim', kit.fill(), color=theme.dim, radius=0),
-  kit.panel('Card', kit.rect(size=[1000, 480]), children=[
+  kit.panel('Card', kit.rect(size=[880, 480]), children=[
     kit.text('Heading', 'The right words', kit.rect([0, 1], [1, 1], [0.5, 1], [0, -28], [-64, 44]), size=32,
              style='bold', align='center', wrap=false),
     kit.text('Page', '', kit.rect([0, 1], [1, 1], [0.5, 1], [0, -76], [-64, 28]), size=theme.type.small,
              color=theme.muted, align='center', wrap=false),
     kit.iconButton('Close', 'icon:close-rounded', kit.rect([1, 1], [1, 1], [1, 1], [-16, -16], [56, 56])),
-    kit.text('Question', '', kit.rect(pos=[0, 50], size=[820, 150]), size=28, align='center'),
+    kit.text('Question', '', kit.rect(pos=[0, 50], size=[660, 150]), size=28, align='center'),
     kit.obj('Answers') + kit.rect(pos=[0, -90], size=blankSize),
-    kit.iconButton('Previous', 'icon:chevron-left-rounded', kit.rect(pos=[-440, 0], size=[64, 64])),
-    kit.iconButton('Next', 'icon:chevron-right-rounded', kit.rect(pos=[440, 0], size=[64, 64])),
+    kit.iconButton('Previous', 'icon:chevron-left-rounded', kit.rect(pos=[-380, 0], size=[64, 64])),
+    kit.iconButton('Next', 'icon:chevron-right-rounded', kit.rect(pos=[380, 0], size=[64, 64])),
   ]),
 ]) + kit.with('ResultPanel', {
   questionText: kit.ref('Review panel/Card/Question'),
@@ -205,13 +208,14 @@ local manager = kit.obj('Game') + kit.with('GameManager', {
 });
 
 { namespace: 'TheDyingSun' } + kit.game(
-  title='Fill in the blanks: the Sun and its planets',
-  hint='Drag each word into the sentence it completes',
+  // Short enough for the top bar beside the health chip on a 4:3 screen; the menu's banner names the topic.
+  title='Fill in the blanks',
+  hint='Drag each word into its blank',
   help='Read each sentence and drag the word that completes it into the box. Use the arrows to move between the ' +
        'eight sentences. A wrong word costs a fifth of your health; words right at the first try earn the stars.',
   chips=[health, sound('Sound on', 'icon:volume-up-rounded', true), sound('Sound off', 'icon:volume-off-rounded', false)],
   world=[sounds, manager],
-  pieces=[kit.canvas('Play', order=1, children=[gameplay, menu])],
+  pieces=[kit.canvas('Play', order=1, reference=theme.narrowest, children=[gameplay, menu])],
   dialogs=[gameOver, reviewPanel],
   background='#FFF7ED',
 )

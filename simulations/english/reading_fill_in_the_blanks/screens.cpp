@@ -15,7 +15,7 @@ using explore::Vec3;
 COMPONENT(MainMenu, FIELDS(gameplayPanel, playBtn, playButtonTransform, mainLogo, banner, targetX, buttonTargetY));
 COMPONENT(GameOver,
           FIELDS(animationPanel, scorePanel, resultPanel, correctAnswer, wrongAnswer, resultButton, retryButton,
-                 ExitButton, GameOverTextImage, outcomeText, leftStar, centerStar, rightStar),
+                 ExitButton, GameOverTextImage, outcomeText, outcomeHeading, leftStar, centerStar, rightStar),
           HANDLERS(LoadScene));
 COMPONENT(ResultPanel, FIELDS(questionText, answersList, left, right, crossBtn, pageText, index));
 COMPONENT(SoundController, FIELDS(on, off));
@@ -78,6 +78,7 @@ void GameOver::OnStart() {
 
 void GameOver::ShowOutcome(bool allFilled) {
   if (outcomeText) outcomeText->SetText(allFilled ? "Every blank is filled!" : "Out of health!");
+  if (outcomeHeading) outcomeHeading->SetText(allFilled ? "Well done!" : "Game over");
 }
 
 void GameOver::AnimateGameOverText() {

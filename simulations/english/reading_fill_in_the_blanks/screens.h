@@ -12,8 +12,9 @@
 
 namespace TheDyingSun {
 
-constexpr float kLogoSeconds = 0.9f, kBannerSeconds = 0.8f, kPlayButtonSeconds = 0.7f;
-constexpr float kGameOverTextSeconds = 1.7f, kStarSeconds = 0.7f;
+// The menu's pieces, the outcome and the stars are each in within 0.3 s.
+constexpr float kLogoSeconds = 0.1f, kBannerSeconds = 0.1f, kPlayButtonSeconds = 0.1f;
+constexpr float kGameOverTextSeconds = 0.3f, kStarSeconds = 0.1f;
 constexpr float kPlayingMusicVolume = 0.8f;
 
 class MainMenu : public explore::Component {
@@ -34,7 +35,8 @@ class GameOver : public explore::Component {
   explore::Ref<explore::Label> correctAnswer, wrongAnswer;
   explore::Ref<explore::Button> resultButton, retryButton, ExitButton;
   explore::Ref<explore::Object> GameOverTextImage;
-  explore::Ref<explore::Label> outcomeText;  // says whether the blanks were all filled or health ran out
+  explore::Ref<explore::Label> outcomeText;     // says whether the blanks were all filled or health ran out
+  explore::Ref<explore::Label> outcomeHeading;  // praise for a win; "Game over" only when health ran out
   explore::Ref<explore::Object> leftStar, centerStar, rightStar;
   void OnStart() override;
   void ShowOutcome(bool allFilled);

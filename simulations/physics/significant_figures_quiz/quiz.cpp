@@ -32,7 +32,9 @@ namespace {
 constexpr int kFrameRate = 60;
 constexpr float kOffstage = 1000;  // design pixels the title and start button travel
 constexpr float kSlide = 1500;     // design pixels the question panel's boxes slide in from
-constexpr float kMoveSeconds = 1;
+// The boxes are in place within 0.3 s of a question loading, one a moment after another.
+constexpr float kMoveSeconds = 0.24f;
+constexpr float kStagger = 0.015f;
 constexpr float kStarCountRate = 10;  // stars a second the counter climbs
 
 explore::RectLayout* RectOf(const Ref<Object>& o) { return o ? o->Get<explore::RectLayout>() : nullptr; }
@@ -154,14 +156,10 @@ void GameController::OnLetsStart() {
   MoveAway(StartButton, {0, -kOffstage});
   LoadQuestion();
   if (QuestionPanel) QuestionPanel->SetActive(true);
-  Vec2 q = Place(QuestionContainer);
-  MoveBox(QuestionContainer, q - Vec2{kSlide, 0}, q, 0.5f, Ease::OutBack);
-  auto answers = Answers();
-  for (size_t i = 0; i < answers.size(); ++i)
-    MoveBox(answers[i], answerIn_[i] + Vec2{kSlide, 0}, answerIn_[i], 0.5f + 0.2f * i, Ease::OutBack);
+  SlideQuestionIn();
   Vec2 stars = Place(StarsContainer), timer = Place(TimerContainer);
-  MoveBox(StarsContainer, stars - Vec2{kSlide, 0}, stars, 0.7f, Ease::OutBack);
-  MoveBox(TimerContainer, timer + Vec2{kSlide, 0}, timer, 0.7f, Ease::OutBack);
+  MoveBox(StarsContainer, stars - Vec2{kSlide, 0}, stars, 2 * kStagger, Ease::OutBack);
+  MoveBox(TimerContainer, timer + Vec2{kSlide, 0}, timer, 2 * kStagger, Ease::OutBack);
 }
 
 void GameController::OnNextQuestion() {
@@ -170,11 +168,17 @@ void GameController::OnNextQuestion() {
   for (int b = 1; b <= 4; ++b) Mark(b, UnAnsweredSprite);
   LoadQuestion();
   if (QuestionPanel) QuestionPanel->SetActive(true);
+  SlideQuestionIn();
+}
+
+// The question box comes in from the left and the answers from the right.
+void GameController::SlideQuestionIn() {
   Vec2 q = Place(QuestionContainer);
-  MoveBox(QuestionContainer, q - Vec2{kSlide, 0}, q, 0.5f, Ease::OutBack);
+  MoveBox(QuestionContainer, q - Vec2{kSlide, 0}, q, 0, Ease::OutBack);
   auto answers = Answers();
   for (size_t i = 0; i < answers.size(); ++i)
-    MoveBox(answers[i], answerIn_[i] + Vec2{kSlide, 0}, answerIn_[i], 0.5f + 0.2f * i, Ease::OutBack);
+    MoveBox(answers[i], answerIn_[i] + Vec2{kSlide, 0}, answerIn_[i], kStagger * static_cast<float>(i + 1),
+            Ease::OutBack);
 }
 
 void GameController::BringNextIn() {

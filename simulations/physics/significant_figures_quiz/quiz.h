@@ -77,6 +77,7 @@ class GameController : public explore::Component {
 
  private:
   void LoadQuestion();
+  void SlideQuestionIn();
   void Right(int k);
   void Wrong(int k);
   void Missed();

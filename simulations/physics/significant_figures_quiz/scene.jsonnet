@@ -8,17 +8,18 @@ local call(method, arg=null) = kit.call(game, method, arg);
 local accent = theme.subject.physics;
 
 // Answer boxes in two rows of two, as they stand when in place.
-local answerAt = [[-244, -26], [244, -26], [-244, -142], [244, -142]];
+// They fit a 4:3 screen: 900 design pixels across.
+local answerAt = [[-228, -26], [228, -26], [-228, -142], [228, -142]];
 local answer(k) = kit.obj('Answer ' + k, children=[
   kit.text('Text', '', kit.rect([0, 0], [1, 1], [0, 0.5], [96, 0], [-112, 0]), size=30, style='bold', wrap=false),
-]) + kit.rect(pos=answerAt[k - 1], size=[460, 96])
+]) + kit.rect(pos=answerAt[k - 1], size=[444, 96])
   + kit.with('Image', { sprite: 'art/answer_unanswered.svg' })
   + kit.with('Button', { onClick: [call('OnAnswer', k)] });
 
 local box(name, layout, children) = kit.panel(name, layout, children=children);
 
 local questionPanel = kit.obj('Question panel', active=false, children=[
-  box('Question', kit.rect(pos=[0, 118], size=[1000, 136]), [
+  box('Question', kit.rect(pos=[0, 118], size=[900, 136]), [
     kit.text('Number', '1/15', kit.rect([0, 1], [0, 1], [0, 1], [28, -16], [120, 32]), size=theme.type.small,
              style='bold', color=accent, wrap=false),
     kit.text('Text', '', kit.rect([0, 0], [1, 1], [0.5, 0.5], [0, -12], [-56, -56]), size=30, align='center'),
@@ -29,11 +30,11 @@ local questionPanel = kit.obj('Question panel', active=false, children=[
   answer(4),
   kit.button('Next', 'Next question', kit.rect(pos=[0, -266], size=[300, 68]), onClick=[call('OnNextQuestion')],
              color=accent),
-  box('Stars box', kit.rect(pos=[-500, 228], size=[196, 64]), [
+  box('Stars box', kit.rect(pos=[-352, 228], size=[196, 64]), [
     kit.picture('Icon', 'art/star_piece.svg', kit.rect([0, 0.5], [0, 0.5], [0, 0.5], [16, 0], [40, 40])),
     kit.text('Value', '0', kit.rect([0, 0], [1, 1], [0, 0.5], [68, 0], [-80, 0]), size=30, style='bold', wrap=false),
   ]),
-  box('Timer box', kit.rect(pos=[500, 228], size=[196, 64]), [
+  box('Timer box', kit.rect(pos=[352, 228], size=[196, 64]), [
     kit.picture('Icon', 'icon:timer-outline-rounded', kit.rect([0, 0.5], [0, 0.5], [0, 0.5], [16, 0], [36, 36]),
                 color=theme.ink),
     kit.text('Value', '00:16', kit.rect([0, 0], [1, 1], [0, 0.5], [64, 0], [-76, 0]), size=30, style='bold',
@@ -53,17 +54,17 @@ local flight = kit.obj('Flight', children=[
   kit.obj('Starts', children=[
     kit.obj('Start ' + (i + 1)) + kit.rect(pos=pieceStarts[i], size=[0, 0]) for i in std.range(0, 7)
   ]) + kit.fill(),
-  kit.obj('Target') + kit.rect(pos=[-550, 228], size=[0, 0]),
+  kit.obj('Target') + kit.rect(pos=[-402, 228], size=[0, 0]),
 ]) + kit.fill();
 
 local titleScreen = [
   kit.obj('Title', children=[
-    kit.text('Heading', 'Significant figures', kit.rect(pos=[0, 44], size=[640, 64]), size=44, style='bold',
+    kit.text('Heading', 'Significant figures', kit.rect(pos=[0, 64], size=[760, 80]), size=56, style='bold',
              color='#FFFFFF', align='center', wrap=false),
     kit.text('Rules', 'Fifteen questions, 16 seconds each, and ten stars for every right answer',
-             kit.rect(pos=[0, -50], size=[600, 72]), size=theme.type.body, color='#DCE6FF', align='center'),
-  ]) + kit.rect(pos=[0, 80], size=[720, 240]) + kit.with('Image', { sprite: 'art/title_card.svg' }),
-  kit.button('Start', "Let's start", kit.rect(pos=[0, -150], size=[280, 72]), onClick=[call('OnLetsStart')],
+             kit.rect(pos=[0, -52], size=[700, 84]), size=30, color='#DCE6FF', align='center'),
+  ]) + kit.rect(pos=[0, 70], size=[860, 320]) + kit.with('Image', { sprite: 'art/title_card.svg' }),
+  kit.button('Start', "Let's start", kit.rect(pos=[0, -190], size=[320, 80]), onClick=[call('OnLetsStart')],
              color=accent),
 ];
 
@@ -96,8 +97,8 @@ kit.game(
     + kit.with('Button', { onClick: [kit.call('Sounds', 'ToggleMute')], hitPadding: [4, 4] }),
   ],
   pieces=[
-    kit.canvas('Play', order=1, children=titleScreen + [questionPanel, flight]),
-    kit.canvas('End', order=4, children=[leaderBoard]),
+    kit.canvas('Play', order=1, reference=theme.narrowest, children=titleScreen + [questionPanel, flight]),
+    kit.canvas('End', order=4, reference=theme.narrowest, children=[leaderBoard]),
   ],
   world=[
     kit.obj('Sounds', children=[

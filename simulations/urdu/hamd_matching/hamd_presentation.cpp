@@ -18,12 +18,13 @@ COMPONENT(AnimationManager, FIELDS(stars, StartGamePanel, StartGamePopup, GamePl
 COMPONENT(SoundManager, FIELDS(playSound, soundInfos, playMusic, musicInfos));
 
 namespace {
-constexpr float kIntroDelay = 1;
-constexpr float kPanelMove = 1.2f, kPanelGrow = 0.3f;
-constexpr float kPopupMove = 0.8f, kPopupGrow = 0.8f;
-constexpr float kBoardMove = 0.5f, kBoardGrow = 0.5f;
-constexpr float kDealStep = 0.2f;
-constexpr float kBoardStarGrow = 0.6f, kPartGrow = 0.3f, kStarGrow = 0.3f;
+// Every panel, the board and the result's stars are in place within 0.3 s: the chains keep their order, quickly.
+constexpr float kIntroDelay = 0;
+constexpr float kPanelMove = 0.2f, kPanelGrow = 0.1f;
+constexpr float kPopupMove = 0.2f, kPopupGrow = 0.1f;
+constexpr float kBoardMove = 0.1f, kBoardGrow = 0.1f;
+constexpr float kDealStep = 0.02f;
+constexpr float kBoardStarGrow = 0.12f, kPartGrow = 0.04f, kStarGrow = 0.03f;
 constexpr int kChainLength = 5;
 constexpr float kMusicVolume = 0.2f;
 

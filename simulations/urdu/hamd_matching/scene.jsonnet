@@ -9,11 +9,12 @@ local urdu = theme.subject.urdu;
 local nastaliq = theme.type.nastaliq;
 local n = std.length(hymn.questions);
 
-// Places on the board, in design pixels from the screen's centre. The cards lie in two rows of five, from the right.
-local boardAt = [130, 135];
-local dropAt = [130, 10];
-local slotAt(k) = [480 - 240 * (k % 5), if k < 5 then -125 else -245];
-local slotSize = [224, 96];
+// Places on the board, in design pixels from the screen's centre. The cards lie in two rows of five, from the right;
+// everything fits the 920 pixels a 4:3 screen leaves, and keeps its size on a wider one.
+local boardAt = [130, 100];
+local dropAt = [140, -38];
+local slotAt(k) = [372 - 186 * (k % 5), if k < 5 then -133 else -251];
+local slotSize = [176, 96];
 
 local at(pos, size) = kit.rect(pos=pos, size=size);
 local urduText(name, text, layout, size=nastaliq, color=theme.ink, align='right', style='regular', wrap=true) =
@@ -37,7 +38,8 @@ local pulse = { name: 'pulse', loop: true, tracks: [{ property: 'scale', keys: [
 
 // ---- the board ----
 
-local question(q) = urduText('Question ' + q.id, q.question, kit.fill(16), align='center')
+// A line to complete takes two lines of Nastaliq on the board.
+local question(q) = urduText('Question ' + q.id, q.question, kit.fill(10), align='center')
   + { active: false }
   + kit.with('QuestionID', { _QuestionID: q.id })
   + kit.with('Animator', { state: 'appear', clips: [{ name: 'appear', tracks: [
@@ -61,7 +63,7 @@ local mark(name, right) = kit.obj(name, active=false, children=[
   ]),
   urduText('Word', if right then 'درست' else 'غلط', kit.rect([0, 0], [1, 1], [0, 0.5], [0, 0], [-64, 0]),
            color=if right then theme.right else theme.wrong, style='bold', wrap=false),
-]) + at([dropAt[0] - 300, dropAt[1]], [160, 72]);
+]) + at([dropAt[0] - 250, dropAt[1]], [160, 72]);
 
 local bar(name, fill, color, textName, text) = kit.panel(name + ' track', kit.rect([0.5, 1], [0.5, 1], [0.5, 1], [0, 0], [200, 30]),
                                                           color=theme.track, radius=15, blocks=false, children=[
@@ -71,28 +73,29 @@ local bar(name, fill, color, textName, text) = kit.panel(name + ' track', kit.re
   kit.text(textName, text, kit.fill(), size=theme.type.small, style='bold', align='center', wrap=false),
 ]));
 
-local status = kit.panel('Status', at([-500, 80], [240, 240]), children=[
+local status = kit.panel('Status', at([-340, 80], [240, 240]), children=[
   urduText('Score caption', 'نمبر', kit.rect([1, 1], [1, 1], [1, 1], [-16, -4], [110, 64])),
   kit.text('Score', '0', kit.rect([0, 1], [0, 1], [0, 1], [16, -18], [110, 36]), size=26, style='bold', wrap=false),
   bar('Score bar', 0, urdu, 'Score on bar', '0') + { components: [c + (if c.type == 'RectLayout' then
     { anchoredPosition: [0, -70] } else {}) for c in super.components] },
-  urduText('Lives caption', 'زندگیاں', kit.rect([1, 1], [1, 1], [1, 1], [-16, -110], [130, 64])),
+  // Every card dropped in the box uses one turn, right or wrong: the count is of turns left, not of lives.
+  urduText('Lives caption', 'باریاں', kit.rect([1, 1], [1, 1], [1, 1], [-16, -110], [130, 64])),
   kit.text('Lives', '15', kit.rect([0, 1], [0, 1], [0, 1], [16, -124], [80, 36]), size=26, style='bold',
            wrap=false),
   bar('Life bar', 1, theme.right, null, '') + { components: [c + (if c.type == 'RectLayout' then
     { anchoredPosition: [0, -184] } else {}) for c in super.components] },
 ]);
 
-local board = kit.canvas('Board', order=1, children=[
+local board = kit.canvas('Board', order=1, reference=theme.narrowest, children=[
   kit.obj('Play', children=[
     status,
     // Item 0: the drop area, grown in.
     kit.obj('Drop area', children=[
       urduText('Hint', 'جواب یہاں چھوڑیں', kit.fill(8), color=theme.muted, align='center', wrap=false),
-    ]) + at(dropAt, [400, 100]) + kit.with('Image', { sprite: 'art/drop.svg' }) + scaled0,
+    ]) + at(dropAt, [340, 90]) + kit.with('Image', { sprite: 'art/drop.svg' }) + scaled0,
     // Item 1: the question board, which slides down from above the screen.
     kit.obj('Question board', children=[question(q) for q in hymn.questions])
-    + at([boardAt[0], 520], [880, 130]) + kit.with('Image', { sprite: 'art/board.svg', blocksPointer: false }),
+    + at([boardAt[0], 520], [660, 190]) + kit.with('Image', { sprite: 'art/board.svg', blocksPointer: false }),
     // Place 0 and the ten card places, shown as the board is dealt.
     kit.obj('Board place', active=false) + at(boardAt, [10, 10]),
   ] + [
@@ -113,7 +116,7 @@ local board = kit.canvas('Board', order=1, children=[
 
 local ornament(name, pos, size=64) = kit.picture(name, 'art/ornament.svg', at(pos, [size, size]));
 
-local startPanel = kit.canvas('Start panel', order=3, modal=true, children=[
+local startPanel = kit.canvas('Start panel', order=3, modal=true, reference=theme.narrowest, children=[
   kit.panel('Dim', kit.fill(), color=theme.dim, radius=0),
   kit.obj('Banner', children=[
     urduText('Title', hymn.title, kit.rect([0.5, 1], [0.5, 1], [0.5, 1], [0, -70], [600, 100]), size=56,
@@ -121,7 +124,7 @@ local startPanel = kit.canvas('Start panel', order=3, modal=true, children=[
     urduText('Words', 'حمد پڑھیں، پھر ہر سوال کا درست جواب خانے میں رکھیں۔',
              kit.rect([0.5, 0], [0.5, 0], [0.5, 0], [0, 20], [680, 170]), align='center'),
   ]) + at([0, 720], [760, 340]) + kit.with('Image', { sprite: 'art/banner.svg' }),
-  urduButton('Play', 'آئیں کھیلیں', at([0, -190], [260, 80]), game('GameStartPanelClose'))
+  urduButton('Play', 'آئیں کھیلیں', at([0, -190], [260, 96]), game('GameStartPanelClose'))
   + scaled0 + kit.with('Animator', { clips: [pulse] }),
   kit.obj('Banner place') + at([0, 50], [10, 10]),
   kit.obj('Start ornaments', active=false, children=[ornament('Right', [210, -190]), ornament('Left', [-210, -190])])
@@ -135,13 +138,15 @@ local couplet(i) = kit.obj('Couplet ' + (i + 1), children=[
            align='center', wrap=false),
 ]) + kit.rect([0, 1], [1, 1], [0.5, 1], [0, -80 - 80 * i], [-32, 84]);
 
+// The hymn's couplets and the answers page stand two lines to a row: they keep the 1280-pixel design and shrink on
+// a narrower screen.
 local hymnPopup = kit.canvas('Hymn popup', order=3, modal=true, active=false, children=[
   kit.panel('Dim', kit.fill(), color=theme.dim, radius=0),
   kit.panel('Hymn card', at([0, -800], [1240, 428]), children=[
     urduText('Title', hymn.title, kit.rect([0.5, 1], [0.5, 1], [0.5, 1], [0, -4], [300, 76]), size=40, color=urdu,
              align='center', style='bold', wrap=false),
   ] + [couplet(i) for i in std.range(0, 3)]),
-  urduButton('Begin', 'شروع کریں', at([0, -290], [260, 76]), game('GameStartPopupClose'))
+  urduButton('Begin', 'شروع کریں', at([0, -282], [260, 96]), game('GameStartPopupClose'))
   + scaled0 + kit.with('Animator', { clips: [pulse] }),
   kit.obj('Hymn place') + at([0, -24], [10, 10]),
   kit.obj('Hymn ornaments', active=false, children=[ornament('Right', [210, -290], 56), ornament('Left', [-210, -290], 56)])
@@ -160,7 +165,7 @@ local grades = [
 local resultStar(i) = kit.obj('Star ' + i) + kit.rect(pos=[(2 - i) * 100, if i == 2 then 10 else 0], size=[84, 84])
   + kit.with('Image', { sprite: 'icon:star-rounded', color: theme.star, blocksPointer: false }) + scaled0;
 
-local result = kit.canvas('Result', order=3, modal=true, active=false, children=[
+local result = kit.canvas('Result', order=3, modal=true, active=false, reference=theme.narrowest, children=[
   kit.panel('Dim', kit.fill(), color=theme.dim, radius=0),
   kit.panel('Result card', at([0, -40], [760, 470]), children=[
     kit.obj('Grades', children=[
@@ -178,10 +183,10 @@ local result = kit.canvas('Result', order=3, modal=true, active=false, children=
     kit.obj('Ornaments', children=[ornament('Right', [300, 0], 48), ornament('Left', [-300, 0], 48)])
     + kit.rect([0.5, 1], [0.5, 1], [0.5, 1], [0, -150], [700, 64]) + scaled0,
     kit.obj('Buttons', children=[
-      urduButton('Again', 'دوبارہ کھیلیں', kit.rect(pos=[236, 0], size=[220, 76]), game('Reset')),
-      quietUrduButton('Answers', 'درست جواب', kit.rect(pos=[0, 0], size=[220, 76]), game('ShowCorrectAnswers')),
-      quietUrduButton('Quit', 'باہر جائیں', kit.rect(pos=[-236, 0], size=[220, 76]), game('QuitGame')),
-    ]) + kit.rect([0.5, 0], [0.5, 0], [0.5, 0], [0, 36], [700, 76]) + scaled0,
+      urduButton('Again', 'دوبارہ کھیلیں', kit.rect(pos=[236, 0], size=[220, 96]), game('Reset')),
+      quietUrduButton('Answers', 'درست جواب', kit.rect(pos=[0, 0], size=[220, 96]), game('ShowCorrectAnswers')),
+      quietUrduButton('Quit', 'باہر جائیں', kit.rect(pos=[-236, 0], size=[220, 96]), game('QuitGame')),
+    ]) + kit.rect([0.5, 0], [0.5, 0], [0.5, 0], [0, 28], [700, 96]) + scaled0,
   ]) + scaled0,
 ]);
 
@@ -195,7 +200,7 @@ local answersPage = kit.canvas('Answers page', order=4, modal=true, active=false
     urduText('Heading', 'درست جواب', kit.rect([0.5, 1], [0.5, 1], [0.5, 1], [0, -2], [400, 72]), size=36,
              color=urdu, align='center', style='bold', wrap=false),
   ] + [answerRow(k) for k in std.range(0, n - 1)] + [
-    urduButton('Back', 'واپس', kit.rect([0.5, 0], [0.5, 0], [0.5, 0], [0, 20], [220, 72]),
+    urduButton('Back', 'واپس', kit.rect([0.5, 0], [0.5, 0], [0.5, 0], [0, 16], [220, 96]),
                game('CorrectAnswersPanelClose')),
   ]),
 ]);
@@ -262,7 +267,7 @@ kit.game(
   title='حمد: درست جواب ملائیں',
   hint='درست جواب اُٹھا کر خانے میں رکھیں',
   help='حمد پڑھیں۔ پھر ہر سوال کے لیے اُس کا درست جواب والا کارڈ کھینچ کر خانے میں رکھیں۔ درست جواب پر ایک نمبر ملتا '
-       + 'ہے اور غلط پر آدھا نمبر کٹتا ہے۔ ہر بار خانے میں کارڈ رکھنے سے ایک زندگی کم ہوتی ہے۔',
+       + 'ہے اور غلط پر آدھا نمبر کٹتا ہے۔ ہر بار خانے میں کارڈ رکھنے سے ایک باری کم ہوتی ہے۔',
   helpHeading='طریقہ',
   helpButton='ٹھیک ہے',
   rtl=true,

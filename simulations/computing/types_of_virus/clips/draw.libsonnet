@@ -1,5 +1,6 @@
 // Drawings for the virus clips: each function gives SVG elements as text, placed with `at` (the top-left corner or
-// the centre, as each says) and `s` (a scale). The clips' pictures are 480 × 218 pixels above their caption band.
+// the centre, as each says) and `s` (a scale). The clips' pictures are drawn 480 × 218 above their caption band,
+// then scaled to the clip's size.
 local red = '#DC2626';
 local ink = '#1B2540';
 local grey = '#94A3B8';
@@ -16,7 +17,8 @@ local place(at, s, body) = '<g transform="translate(%s %s) scale(%s)">%s</g>' % 
   blue: blue,
 
   // The whole picture, from a list of drawings.
-  picture(parts):: std.join('\n', parts),
+  // Drawn at 1.3 times, since the clip is made at the size it is shown (624 × 352), so it stays sharp.
+  picture(parts):: '<g transform="scale(1.3)">\n' + std.join('\n', parts) + '\n</g>',
 
   // A big title across the top of the picture, for the first shot of a clip.
   title(text, y=40):: '<text x="240" y="%s" text-anchor="middle" font-family="Inter" font-weight="700" font-size="26" fill="%s">%s</text>' % [f(y), ink, text],
@@ -143,10 +145,10 @@ local place(at, s, body) = '<g transform="translate(%s %s) scale(%s)">%s</g>' % 
 
   // A storyboard of shots sharing the clip's size and look.
   clip(shots):: {
-    size: [480, 270],
+    size: [624, 352],
     framesPerSecond: 8,
-    captionSize: 15,
-    band: 52,
+    captionSize: 20,
+    band: 68,
     shots: shots,
   },
 }
