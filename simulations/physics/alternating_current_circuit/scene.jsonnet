@@ -11,7 +11,9 @@ local middle = -3.9;
 local sourceHalf = 0.75;
 
 local graph = { x0: 1.7, x1: 7.4, top: 3.0, bottom: -3.0 };
-// The scale: 400 V (and, for the current, 400 A) fills half the graph's height. At every frequency the graph spans
+// The scale: 400 V (and, for the current, 400 mA) fills half the graph's height. The resistance is in
+// kilohms, so that the current in milliamperes is the voltage's number over the resistance's, and a bulb carries the
+// tenths of an ampere that a real one does. At every frequency the graph spans
 // 0.06 × f cycles of 1 ÷ f seconds each, so its width is always 60 ms.
 local fullScale = 400;
 local spanMilliseconds = 60;
@@ -65,7 +67,7 @@ local circuit = kit.obj('Circuit', children=[
   kit.obj('Marker', active=false) + kit.with('SpriteRenderer', {
     sprite: 'art/marker.svg',
     size: [0.4, 0.46],
-    color: '#000000',
+    color: '#FDE68A',  // light on the dark stage
     sortingOrder: 3,
   }),
 ]) + kit.with('AlternatingCurrentFlowController', {
@@ -99,7 +101,7 @@ local plot = kit.obj('Graph', children=[
   kit.obj('End', at=[graph.x1, 0]),
   kit.obj('Top', at=[graph.x0, graph.top]),
   kit.obj('Bottom', at=[graph.x0, graph.bottom]),
-  // The voltage trace is drawn wider, under the current's, so that both show where they coincide (at R = 1 Ω).
+  // The voltage trace is drawn wider, under the current's, so that both show where they coincide (at R = 1 kΩ).
   line('Voltage trace', [], voltageColour, width=0.13, order=4),
   line('Current trace', [], currentColour, width=0.06, order=5),
   line('Peak voltage', [[graph.x0, 0], [graph.x0, 0]], '#FBBF2499', width=0.03, order=3),
@@ -133,7 +135,7 @@ local plot = kit.obj('Graph', children=[
 });
 
 // A peak label sits just inside the graph at its guide line's left end: V₀ above its line and I₀ below its own,
-// which is never above the voltage's (R ≥ 1 Ω), so the two never meet.
+// which is never above the voltage's (R ≥ 1 kΩ), so the two never meet.
 local peakLabel(name, text, target, colour, offset) = kit.text(name, text, kit.rect(size=[64, 32]), size=kit.theme.type.small,
                                                         style='bold', color=colour, align='center', wrap=false)
   + kit.with('AlternatingCurrentTextController', {
@@ -196,10 +198,12 @@ local timeButton(name, icon, call) = kit.iconButton(name, icon, kit.rect(size=[5
       local h = graph.top * k / 2,
       local a = fullScale * k / 2,
       name: 'Current scale %d' % a,
-      text: (if a < 0 then '−' else '') + '%d A' % std.abs(a),
+      text: (if a < 0 then '−' else '') + '%d mA' % std.abs(a),
       target: 'Graph',
-      offset: [graph.x1 - 0.55, h + 0.3],
-      width: 72,
+      // Above its line, but under the −200 mA line, where the troughs at the starting voltage would cross it; the
+      // −400 mA mark stays above the foot of the graph, clear of the time axis's numbers.
+      offset: [graph.x1 - 0.75, h + (if k == -1 then -0.3 else 0.3)],
+      width: 100,
       color: currentColour,
     }
     for k in [-2, -1, 1, 2]
@@ -220,7 +224,7 @@ local timeButton(name, icon, call) = kit.iconButton(name, icon, kit.rect(size=[5
   controls=[
     kit.slider('Frequency', 'Frequency', [25, 100], 50, unit='Hz', onChange=[kit.call('Controls', 'OnFrequency')]),
     kit.slider('Voltage', 'Peak voltage', [0, 400], 200, unit='V', onChange=[kit.call('Controls', 'OnVoltage')]),
-    kit.slider('Resistance', 'Resistance', [1, 10], 2, unit='Ω', onChange=[kit.call('Controls', 'OnResistance')]),
+    kit.slider('Resistance', 'Resistance', [1, 10], 2, unit='kΩ', onChange=[kit.call('Controls', 'OnResistance')]),
     kit.slider('TimeSlider', 'Time in cycle', [0, 1], 0, whole=false, decimals=2,
                onChange=[kit.call('Graph', 'OnTimeSlider')]),
     kit.obj('Time buttons', children=[
