@@ -177,8 +177,8 @@ local timeButton(name, icon, call) = kit.iconButton(name, icon, kit.rect(size=[5
     { text: 'Resistor', target: 'Circuit/Resistor', offset: [0, -0.75] },
     { text: 'Bulb', target: 'Circuit/Bulb', offset: [-0.95, -0.3] },
     { text: 'Current I', target: 'Circuit/Arrow', offset: [0, 0.45], width: 140 },
-    { text: 'Voltage', target: 'Graph', offset: [4.05, 3.95], width: 120 },
-    { text: 'Current', target: 'Graph', offset: [6.65, 3.95], width: 120 },
+    { text: 'Voltage', target: 'Graph', offset: [3.35, 3.95], width: 120 },
+    { text: 'Current', target: 'Graph', offset: [5.95, 3.95], width: 120 },
     { text: 'Time (ms)', target: 'Graph', offset: [(graph.x0 + graph.x1) / 2, graph.bottom - 1.0], width: 140 },
   ] + [
     // The value axis, in volts for the voltage and amperes for the current, at each grid line.
@@ -188,7 +188,7 @@ local timeButton(name, icon, call) = kit.iconButton(name, icon, kit.rect(size=[5
       name: 'Scale %d' % v,
       text: (if v < 0 then '−' else '') + '%d V' % std.abs(v),
       target: 'Graph',
-      offset: [graph.x0 - 0.75, h],
+      offset: [graph.x0 - 0.9, h],
       width: 72,
       color: voltageColour,
     }
@@ -236,12 +236,23 @@ local timeButton(name, icon, call) = kit.iconButton(name, icon, kit.rect(size=[5
     kit.toggle('Slow motion', 'Slow motion'),
   ],
 ) + {
-  // The peak labels follow their guide lines over the stage.
+  // The peak labels follow their guide lines over the stage, and the keys' names start after their swatches.
   objects: [
     if o.name == 'Lesson' then o + {
       children: [
         if c.name == 'Labels' then c + {
-          children+: [
+          // The keys' names start just after their swatches, however the stage is scaled.
+          children: [
+            if std.member(['Voltage label', 'Current label'], l.name) then l + {
+              components: [
+                if k.type == 'RectLayout' then k + { pivot: [0, 0.5] }
+                else if k.type == 'Label' then k + { alignment: 'left' }
+                else k
+                for k in super.components
+              ],
+            } else l
+            for l in super.children
+          ] + [
             peakLabel('Peak voltage label', 'V<sub>0</sub>', 'Graph/Peak voltage', voltageColour, [-30, -18, 0]),
             peakLabel('Peak current label', 'I<sub>0</sub>', 'Graph/Peak current', currentColour, [-30, 18, 0]),
           ],
