@@ -40,8 +40,9 @@ TEST(AlternatingCurrentCircuit, DraggingTheTimeSwingsTheCurrentInStepWithTheGrap
   pupil.Checkpoint("start");
   EXPECT_TRUE(Shows(pupil, "50 Hz"));
   EXPECT_TRUE(Shows(pupil, "200 V"));
-  EXPECT_TRUE(Shows(pupil, "2 Ω"));
-  // Worked by hand: a graph 6 high, 200 V of 400: amplitude 1.5; across 2 ohms the current's is 0.75.
+  EXPECT_TRUE(Shows(pupil, "2 kΩ"));
+  EXPECT_TRUE(Shows(pupil, "200 mA")) << "the current's axis is in milliamperes";
+  // Worked by hand: a graph 6 high, 200 V of 400: amplitude 1.5; across 2 kΩ the current's (100 mA) is 0.75.
   EXPECT_NEAR(Graph(pupil).frequency, 12, 1e-5f) << "three cycles across the graph at 50 Hz";
   EXPECT_NEAR(Graph(pupil).PeakValue1, 1.5f, 1e-5f);
   EXPECT_NEAR(Graph(pupil).PeakValue2, 0.75f, 1e-5f);
@@ -71,7 +72,7 @@ TEST(AlternatingCurrentCircuit, DraggingTheTimeSwingsTheCurrentInStepWithTheGrap
 
   // A larger resistance, a smaller current: peak current = peak voltage ÷ R.
   pupil.Slide("Resistance", 5);
-  EXPECT_TRUE(Shows(pupil, "5 Ω"));
+  EXPECT_TRUE(Shows(pupil, "5 kΩ"));
   EXPECT_NEAR(Graph(pupil).PeakValue2, 1.5f / 5, 1e-5f);
   EXPECT_EQ(Graph(pupil).counter, 0) << "a change of the circuit starts the clock again";
   auto& peak = pupil.GetWorld().Find("Graph/Peak current")->Get<explore::LineRenderer>()->points;
@@ -157,7 +158,7 @@ explore::Vec3 OnScreen(float x, float y) { return explore::Camera::Main()->World
 
 TEST(AlternatingCurrentCircuit, TheAxesAreNumberedWhereTheTracesReachThoseValues) {
   Player pupil("AlternatingCurrentCircuit");
-  // 200 V across 1 Ω: 200 A. The crests stand level with the "200 V" and "200 A" marks.
+  // 200 V across 1 kΩ: 200 mA. The crests stand level with the "200 V" and "200 mA" marks.
   pupil.Slide("Resistance", 1);
   pupil.Frames(1);
   float crest = OnScreen(0, Graph(pupil).PeakValue1).y;

@@ -11,7 +11,9 @@ local middle = -3.9;
 local sourceHalf = 0.75;
 
 local graph = { x0: 1.7, x1: 7.4, top: 3.0, bottom: -3.0 };
-// The scale: 400 V (and, for the current, 400 A) fills half the graph's height. At every frequency the graph spans
+// The scale: 400 V (and, for the current, 400 mA) fills half the graph's height. The resistance is in
+// kilohms, so that the current in milliamperes is the voltage's number over the resistance's, and a bulb carries the
+// tenths of an ampere that a real one does. At every frequency the graph spans
 // 0.06 × f cycles of 1 ÷ f seconds each, so its width is always 60 ms.
 local fullScale = 400;
 local spanMilliseconds = 60;
@@ -65,7 +67,7 @@ local circuit = kit.obj('Circuit', children=[
   kit.obj('Marker', active=false) + kit.with('SpriteRenderer', {
     sprite: 'art/marker.svg',
     size: [0.4, 0.46],
-    color: '#000000',
+    color: '#FDE68A',  // light on the dark stage
     sortingOrder: 3,
   }),
 ]) + kit.with('AlternatingCurrentFlowController', {
@@ -99,7 +101,7 @@ local plot = kit.obj('Graph', children=[
   kit.obj('End', at=[graph.x1, 0]),
   kit.obj('Top', at=[graph.x0, graph.top]),
   kit.obj('Bottom', at=[graph.x0, graph.bottom]),
-  // The voltage trace is drawn wider, under the current's, so that both show where they coincide (at R = 1 Ω).
+  // The voltage trace is drawn wider, under the current's, so that both show where they coincide (at R = 1 kΩ).
   line('Voltage trace', [], voltageColour, width=0.13, order=4),
   line('Current trace', [], currentColour, width=0.06, order=5),
   line('Peak voltage', [[graph.x0, 0], [graph.x0, 0]], '#FBBF2499', width=0.03, order=3),
@@ -133,7 +135,7 @@ local plot = kit.obj('Graph', children=[
 });
 
 // A peak label sits just inside the graph at its guide line's left end: V₀ above its line and I₀ below its own,
-// which is never above the voltage's (R ≥ 1 Ω), so the two never meet.
+// which is never above the voltage's (R ≥ 1 kΩ), so the two never meet.
 local peakLabel(name, text, target, colour, offset) = kit.text(name, text, kit.rect(size=[64, 32]), size=kit.theme.type.small,
                                                         style='bold', color=colour, align='center', wrap=false)
   + kit.with('AlternatingCurrentTextController', {
@@ -175,8 +177,8 @@ local timeButton(name, icon, call) = kit.iconButton(name, icon, kit.rect(size=[5
     { text: 'Resistor', target: 'Circuit/Resistor', offset: [0, -0.75] },
     { text: 'Bulb', target: 'Circuit/Bulb', offset: [-0.95, -0.3] },
     { text: 'Current I', target: 'Circuit/Arrow', offset: [0, 0.45], width: 140 },
-    { text: 'Voltage', target: 'Graph', offset: [4.05, 3.95], width: 120 },
-    { text: 'Current', target: 'Graph', offset: [6.65, 3.95], width: 120 },
+    { text: 'Voltage', target: 'Graph', offset: [3.35, 3.95], width: 120 },
+    { text: 'Current', target: 'Graph', offset: [5.95, 3.95], width: 120 },
     { text: 'Time (ms)', target: 'Graph', offset: [(graph.x0 + graph.x1) / 2, graph.bottom - 1.0], width: 140 },
   ] + [
     // The value axis, in volts for the voltage and amperes for the current, at each grid line.
@@ -186,7 +188,7 @@ local timeButton(name, icon, call) = kit.iconButton(name, icon, kit.rect(size=[5
       name: 'Scale %d' % v,
       text: (if v < 0 then '−' else '') + '%d V' % std.abs(v),
       target: 'Graph',
-      offset: [graph.x0 - 0.75, h],
+      offset: [graph.x0 - 0.9, h],
       width: 72,
       color: voltageColour,
     }
@@ -196,10 +198,12 @@ local timeButton(name, icon, call) = kit.iconButton(name, icon, kit.rect(size=[5
       local h = graph.top * k / 2,
       local a = fullScale * k / 2,
       name: 'Current scale %d' % a,
-      text: (if a < 0 then '−' else '') + '%d A' % std.abs(a),
+      text: (if a < 0 then '−' else '') + '%d mA' % std.abs(a),
       target: 'Graph',
-      offset: [graph.x1 - 0.55, h + 0.3],
-      width: 72,
+      // Above its line, but under the −200 mA line, where the troughs at the starting voltage would cross it; the
+      // −400 mA mark stays above the foot of the graph, clear of the time axis's numbers.
+      offset: [graph.x1 - 0.75, h + (if k == -1 then -0.3 else 0.3)],
+      width: 100,
       color: currentColour,
     }
     for k in [-2, -1, 1, 2]
@@ -220,7 +224,7 @@ local timeButton(name, icon, call) = kit.iconButton(name, icon, kit.rect(size=[5
   controls=[
     kit.slider('Frequency', 'Frequency', [25, 100], 50, unit='Hz', onChange=[kit.call('Controls', 'OnFrequency')]),
     kit.slider('Voltage', 'Peak voltage', [0, 400], 200, unit='V', onChange=[kit.call('Controls', 'OnVoltage')]),
-    kit.slider('Resistance', 'Resistance', [1, 10], 2, unit='Ω', onChange=[kit.call('Controls', 'OnResistance')]),
+    kit.slider('Resistance', 'Resistance', [1, 10], 2, unit='kΩ', onChange=[kit.call('Controls', 'OnResistance')]),
     kit.slider('TimeSlider', 'Time in cycle', [0, 1], 0, whole=false, decimals=2,
                onChange=[kit.call('Graph', 'OnTimeSlider')]),
     kit.obj('Time buttons', children=[
@@ -232,12 +236,23 @@ local timeButton(name, icon, call) = kit.iconButton(name, icon, kit.rect(size=[5
     kit.toggle('Slow motion', 'Slow motion'),
   ],
 ) + {
-  // The peak labels follow their guide lines over the stage.
+  // The peak labels follow their guide lines over the stage, and the keys' names start after their swatches.
   objects: [
     if o.name == 'Lesson' then o + {
       children: [
         if c.name == 'Labels' then c + {
-          children+: [
+          // The keys' names start just after their swatches, however the stage is scaled.
+          children: [
+            if std.member(['Voltage label', 'Current label'], l.name) then l + {
+              components: [
+                if k.type == 'RectLayout' then k + { pivot: [0, 0.5] }
+                else if k.type == 'Label' then k + { alignment: 'left' }
+                else k
+                for k in super.components
+              ],
+            } else l
+            for l in super.children
+          ] + [
             peakLabel('Peak voltage label', 'V<sub>0</sub>', 'Graph/Peak voltage', voltageColour, [-30, -18, 0]),
             peakLabel('Peak current label', 'I<sub>0</sub>', 'Graph/Peak current', currentColour, [-30, 18, 0]),
           ],

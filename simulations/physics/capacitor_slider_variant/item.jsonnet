@@ -1,6 +1,6 @@
 {
   key: 'CapacitorSliderVariant',
-  title: 'Parallel-plate capacitor (slider version)',
+  title: 'Parallel-plate capacitor with sliders',
   subject: 'physics',
   grade: 12,
   orientation: 'landscape',

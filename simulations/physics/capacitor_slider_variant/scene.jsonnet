@@ -222,15 +222,15 @@ local stage = [
 ];
 
 { namespace: 'CapacitorLab' } + kit.lab(
-  title='Parallel-plate capacitor (slider version)',
-  hint='Set the battery, the gap and the area with the sliders',
+  title='Parallel-plate capacitor with sliders',
+  hint='Set the battery and the plates, then drag the switch\'s blades open',
   help='Drag a blade of the switch to the left to join the plates to the battery. The sliders change the battery, ' +
        'the gap and the area: C = ε₀A ÷ d. Open the switch and the plates keep their charge. In light-bulb mode, ' +
        'swing the blades to the right and the charge drains through the bulb, fast at first and then slower.',
   stage=stage,
   labels=[
-    { text: 'Battery', name: 'Battery label', target: 'Battery', offset: [-0.95, 0], width: 110 },
-    { text: 'Voltmeter', target: 'Meter tray', offset: [0, -0.74], width: 140 },
+    { text: 'Battery', name: 'Battery label', target: 'Battery', offset: [0.5, 0], width: 110 },
+    { text: 'Voltmeter', target: 'Meter tray', offset: [-0.55, -0.74], width: 140 },
     { text: 'Switch', name: 'Switch label', target: 'Upper rest', offset: [0.85, 0.2], width: 100 },
     { text: '?', name: 'Meter reading', target: 'Voltmeter/Meter', offset: [0, 0.27], width: 130, style: 'bold',
       color: kit.theme.ink },
@@ -250,4 +250,29 @@ local stage = [
     ]) + kit.rect(size=[252, 118]) + kit.with('LayoutGroup', { kind: 'column', spacing: 0 }),
   ],
   spacing=0,
-)
+) + {
+  // The battery's name starts beside it and the voltmeter's at its tray's left side, so that they keep clear of the
+  // apparatus and of the stage's edge however the stage is scaled.
+  local pinned = ['Battery label', 'Voltmeter label'],
+  objects: [
+    if o.name == 'Lesson' then o + {
+      children: [
+        if c.name == 'Labels' then c + {
+          children: [
+            if std.member(pinned, l.name) then l + {
+              components: [
+                if k.type == 'RectLayout' then k + { pivot: [0, 0.5] }
+                else if k.type == 'Label' then k + { alignment: 'left' }
+                else k
+                for k in super.components
+              ],
+            } else l
+            for l in super.children
+          ],
+        } else c
+        for c in o.children
+      ],
+    } else o
+    for o in super.objects
+  ],
+}

@@ -87,7 +87,7 @@ local plot = kit.obj('Graph', children=[
   line('Voltage trace', [[graph.x0, 0], [graph.x1, 0]], voltageColour, width=0.13, order=4),
   line('Current trace', [[graph.x0, 0], [graph.x1, 0]], currentColour, width=0.06, order=5),
   line('Voltage key', [[2.5, 3.95], [2.9, 3.95]], voltageColour, width=0.09),
-  line('Current key', [[5.0, 3.95], [5.4, 3.95]], currentColour, width=0.09),
+  line('Current key', [[5.3, 3.95], [5.7, 3.95]], currentColour, width=0.09),
 ]) + kit.with('DirectCurrentController', {
   minPoint: kit.ref('Graph/Start'),
   maxPoint: kit.ref('Graph/End'),
@@ -121,11 +121,11 @@ local plot = kit.obj('Graph', children=[
     { text: 'Battery', target: 'Circuit/Cell', offset: [0, 0.8] },
     { text: 'Resistor', target: 'Circuit/Resistor', offset: [0, -0.75] },
     { text: 'Bulb', target: 'Circuit/Bulb', offset: [-0.95, -0.3] },
-    { text: 'Arrows: conventional current (+ to −)', target: 'Circuit/Cell', offset: [0, -1.1], width: 440 },
-    { text: 'Voltage', target: 'Graph', offset: [3.75, 3.95], width: 120 },
-    { text: 'Current', target: 'Graph', offset: [6.25, 3.95], width: 120 },
+    { text: 'Arrows: conventional current (+ to −)', target: 'Circuit/Cell', offset: [0.6, -1.1], width: 440 },
+    { text: 'Voltage', target: 'Graph', offset: [3.05, 3.95], width: 120 },
+    { text: 'Current', target: 'Graph', offset: [5.85, 3.95], width: 120 },
     { text: 'Time', target: 'Graph', offset: [graph.x1 - 0.2, -0.4], width: 80 },
-    { text: 'V, I', target: 'Graph', offset: [graph.x0 + 0.6, 3.3], width: 80 },
+    { text: 'V, I', target: 'Graph', offset: [graph.x0 + 0.25, 3.3], width: 80 },
   ] + [
     // The value axis, in volts for the voltage and amperes for the current, at each grid line.
     {
@@ -160,3 +160,29 @@ local plot = kit.obj('Graph', children=[
     kit.text('Law', 'Current I = V ÷ R', kit.rect(size=[252, 40]), style='bold'),
   ],
 )
++ {
+  // The keys' names start just after their swatches, and the value axis's name just after its arrow, so that they
+  // never run into them however the stage is scaled.
+  local pinned = ['Voltage label', 'Current label', 'V, I label'],
+  objects: [
+    if o.name == 'Lesson' then o + {
+      children: [
+        if c.name == 'Labels' then c + {
+          children: [
+            if std.member(pinned, l.name) then l + {
+              components: [
+                if k.type == 'RectLayout' then k + { pivot: [0, 0.5] }
+                else if k.type == 'Label' then k + { alignment: 'left' }
+                else k
+                for k in super.components
+              ],
+            } else l
+            for l in super.children
+          ],
+        } else c
+        for c in o.children
+      ],
+    } else o
+    for o in super.objects
+  ],
+}

@@ -97,6 +97,17 @@ local rest(name, at, joint=null) = kit.obj(name, at=at + [-0.2])
   + kit.with('CircleCollider2D', { isTrigger: true, radius: 0.22 })
   + (if joint == null then {} else kit.with('JointsConnectorSnap', joint));
 
+// The switch's contact on the battery side swells three times when the lab opens, so that the pupil sees where
+// the switch is thrown.
+local beckon = {
+  name: 'beckon',
+  tracks: [{ property: 'scale', keys: [
+    { time: t0 + dt, value: [if dt == 0.3 then 1.6 else 1], ease: 'inOutSine' }
+    for t0 in [0.8, 2.0, 3.2]
+    for dt in [0, 0.3, 0.6]
+  ] }],
+};
+
 local arrow(name, at, pointsBack) = kit.obj(name, at=at, rotation=if pointsBack then [0, 0, 180] else null)
   + sprite('kit:art/current_arrow.svg', [0.76, 0.38], 8, color='#FFFFFF00');
 
@@ -118,7 +129,8 @@ local arrow(name, at, pointsBack) = kit.obj(name, at=at, rotation=if pointsBack 
     wire('Battery wire 3', [battery.x, -battery.half], [battery.x, -contactY], false, 'alwaysCharging'),
     wire('Battery wire 4', [battery.x, -contactY], [-contactX - 0.1, -contactY], false, 'alwaysCharging'),
     contact('Battery contact top', [-contactX, contactY], true, 'alwaysCharging',
-            { isConnector: true, isBulb: false }),
+            { isConnector: true, isBulb: false })
+    + kit.with('Animator', { state: 'beckon', clips: [beckon] }),
     contact('Battery contact bottom', [-contactX, -contactY], false, 'alwaysCharging'),
   ],
 

@@ -25,8 +25,9 @@ local readout(name, caption, type, colour) = kit.obj(name, children=[
 
 { namespace: 'CapacitorLab' } + kit.lab(
   title='Parallel-plate capacitor',
-  hint='Charge the plates, then change their area and gap',
-  help='Set the battery, then turn the switch to the battery to charge the plates. Drag the blue handle to change ' +
+  hint='Tap the switch\'s contact by the battery to charge the plates',
+  help='Set the battery, then tap the switch\'s orange contact on the battery\'s side (or drag its blades there) ' +
+       'to charge the plates. Drag the blue handle to change ' +
        'the plates\' area and the green one to change the gap: C = ε₀A ÷ d. Open the switch and move the plates: the ' +
        'charge stays, so the voltage changes. Take the voltmeter from its tray and touch its probes to the circuit.',
   stage=apparatus.battery + apparatus.plates + apparatus.handles + apparatus.grids + apparatus.bulb
@@ -62,12 +63,12 @@ local readout(name, caption, type, colour) = kit.obj(name, children=[
     kit.obj('Bulb naming') + kit.with('ShownWith', { source: kit.ref('Bulb'), element: kit.ref('Labels/Bulb label') }),
   ],
   labels=[
-    { text: 'Battery', target: 'Battery', offset: [-0.95, 0], width: 110 },
+    { text: 'Battery', target: 'Battery', offset: [0.5, 0], width: 110 },
     { text: '200mm²', name: 'Area value', target: 'Area handle', offset: [0, 0.55], width: 120, style: 'bold' },
     { text: '6.0mm', name: 'Gap value', target: 'Gap handle', offset: [0, 0.55], width: 120, style: 'bold' },
-    { text: 'Area', target: 'Area handle', offset: [0.75, 0], width: 80 },
-    { text: 'Gap', target: 'Gap handle', offset: [-0.7, 0], width: 80 },
-    { text: 'Voltmeter', target: 'Meter tray', offset: [0, -0.74], width: 140 },
+    { text: 'Area', target: 'Area handle', offset: [0.4, 0], width: 80 },
+    { text: 'Gap', target: 'Gap handle', offset: [-0.4, 0], width: 80 },
+    { text: 'Voltmeter', target: 'Meter tray', offset: [-0.55, -0.74], width: 140 },
     { text: 'Switch', name: 'Switch label', target: 'Rest top', offset: [0.85, 0.2], width: 100 },
     { text: 'Bulb', name: 'Bulb label', target: 'Bulb', offset: [1.05, 0.1], width: 80 },
     { text: '?', name: 'Meter reading', target: 'Voltmeter/Meter', offset: [0, 0.27], width: 130, style: 'bold',
@@ -90,4 +91,34 @@ local readout(name, caption, type, colour) = kit.obj(name, children=[
     ]) + kit.rect(size=[252, 150]) + kit.with('LayoutGroup', { kind: 'column', spacing: 1 }),
   ],
   spacing=1,
-)
+) + {
+  // The handles' names start (or end) beside them, the battery's beside it and the voltmeter's at its tray's left
+  // side, so that they keep clear of the apparatus and of the stage's edge however the stage is scaled.
+  local pinned = {
+    'Area label': [0, 'left'],
+    'Gap label': [1, 'right'],
+    'Voltmeter label': [0, 'left'],
+    'Battery label': [0, 'left'],
+  },
+  objects: [
+    if o.name == 'Lesson' then o + {
+      children: [
+        if c.name == 'Labels' then c + {
+          children: [
+            if std.objectHas(pinned, l.name) then l + {
+              components: [
+                if k.type == 'RectLayout' then k + { pivot: [pinned[l.name][0], 0.5] }
+                else if k.type == 'Label' then k + { alignment: pinned[l.name][1] }
+                else k
+                for k in super.components
+              ],
+            } else l
+            for l in super.children
+          ],
+        } else c
+        for c in o.children
+      ],
+    } else o
+    for o in super.objects
+  ],
+}

@@ -3,8 +3,9 @@
 // and two end points a little nearer the camera than the part, so that a press on an end point finds the end point.
 local kit = import 'kit/kit.libsonnet';
 
-local paletteX = -6.9;
-local paletteEdge = -6.0;  // the strip's right-hand edge
+// The strip is wide enough for its longest name, "Resistor", at 4:3, where the stage is drawn smallest.
+local paletteX = -6.75;
+local paletteEdge = -5.55;  // the strip's right-hand edge
 local endZ = -0.1;
 local xyz(p) = if std.length(p) == 2 then p + [0] else p;
 
@@ -94,14 +95,14 @@ local box(size, offset=[0, 0]) = kit.with('BoxCollider2D', { size: size, offset:
   palette: [
     kit.obj('Palette', at=[paletteX, 0]) + kit.with('SpriteRenderer', {
       sprite: 'art/palette.svg',
-      size: [1.8, 8.6],
+      size: [2.4, 8.6],
       sortingOrder: 0,
     }),
     kit.obj('Palette limit', at=[paletteEdge / 0.075, 0]),
   ] + [
     kit.obj(b.name + ' button', at=[paletteX, b.y], children=[
       look(b.name + ' button', 'Icon', b.picture, b.symbol, at=b.iconAt, size=b.size, symbolAt=[0, 0.1], symbolSize=b.symbolSize),
-    ]) + box([1.6, 1.3], [0, 0]) + kit.with('Instantiater', {
+    ]) + box([2.2, 1.3], [0, 0]) + kit.with('Instantiater', {
       TemplateToInstantiate: kit.ref(b.name + ' part'),
       Parent: kit.ref('Parts'),
     })

@@ -36,9 +36,9 @@ local collectorCount = 120;
   gatePin: [-1.0, -0.3],
 
   objects: [
-    kit.obj('Channels', at=[1.8, -1.7, 0.1]) + kit.with('SpriteRenderer', {
+    kit.obj('Channels', at=[1.8, 0.3, 0.1]) + kit.with('SpriteRenderer', {
       sprite: 'art/transistor.svg',
-      size: [8.8, 13.4],
+      size: [8.8, 9.4],
       sortingOrder: 1,
     }),
   ] + [
@@ -76,8 +76,9 @@ local collectorCount = 120;
     kit.obj('Base emission point', at=[1.5, 0.35]),
     kit.obj('Collector emission point', at=[-0.6, 4.25]),
 
-    // It reaches well past both leads, so that no electron can miss it.
-    kit.obj('Catcher', at=[2.3, -8.15]) + kit.with('BoxCollider2D', { size: [13, 0.5], isTrigger: true })
+    // It reaches well past both leads, so that no electron can miss it, and lies where the leads fade out, above
+    // the stage's lower edge at every screen shape: no electron is seen to leave the stage.
+    kit.obj('Catcher', at=[2.3, -3.9]) + kit.with('BoxCollider2D', { size: [13, 1.0], isTrigger: true })
     + kit.with('CollisionController', {
       BaseActivePool: kit.ref('Base active'),
       BaseDeadPool: kit.ref('Base waiting'),

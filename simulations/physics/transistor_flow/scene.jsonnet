@@ -39,14 +39,14 @@ local held = '#B45309';
     }),
   ],
   labels=[
-    { text: 'Emitter (n-type)', target: 'Channels', offset: [-6.1, 3.5], width: 200 },
-    { text: 'Base (p-type)', target: 'Channels', offset: [-6.1, 2.05], width: 200 },
-    { text: 'Collector (n-type)', target: 'Channels', offset: [-6.1, 0.4], width: 200 },
+    { text: 'Emitter (n-type)', target: 'Channels', offset: [-4.3, 1.5], width: 260 },
+    { text: 'Base (p-type)', target: 'Channels', offset: [-4.3, 0.05], width: 260 },
+    { text: 'Collector (n-type)', target: 'Channels', offset: [-4.3, -1.6], width: 260 },
     { text: 'Flap', target: 'Flap', offset: [0, 0.5], width: 80 },
     { text: 'Valve', target: 'Gate', offset: [2.75, 0], width: 80 },
-    { text: 'Base current', target: 'Channels', offset: [5.4, -0.5], width: 170 },
-    { text: 'Collector current', target: 'Channels', offset: [1.1, -2.1], width: 210 },
-    { text: 'Electrons in ↓', target: 'Channels', offset: [-4.3, 5.7], width: 160 },
+    { text: 'Base current', target: 'Channels', offset: [3.05, -1.9], width: 170 },
+    { text: 'Collector current', target: 'Channels', offset: [-0.55, -3.3], width: 210 },
+    { text: 'Electrons in ↓', target: 'Channels', offset: [-4.3, 3.7], width: 160 },
   ],
 
   controls=[
@@ -60,4 +60,37 @@ local held = '#B45309';
                      'flap open, and the valve opens with it for the large collector current.',
              kit.rect(size=[252, 210]), size=kit.theme.type.small, color=kit.theme.muted),
   ],
-)
+  // A little wider than the apparatus, so that the layers' names fit on its left at 4:3.
+  stageSize=[17, 9],
+) + {
+  // The layers' names end at the transistor's left side, the base current's at its lead and the collector
+  // current's starts at its channel, so that none runs into the apparatus or off the stage at 4:3.
+  local pinned = {
+    'Emitter (n-type) label': [1.0, 'right'],
+    'Base (p-type) label': [1.0, 'right'],
+    'Collector (n-type) label': [1.0, 'right'],
+    'Base current label': [1.06, 'right'],
+    'Collector current label': [-0.04, 'left'],
+  },
+  objects: [
+    if o.name == 'Lesson' then o + {
+      children: [
+        if c.name == 'Labels' then c + {
+          children: [
+            if std.objectHas(pinned, l.name) then l + {
+              components: [
+                if k.type == 'RectLayout' then k + { pivot: [pinned[l.name][0], 0.5] }
+                else if k.type == 'Label' then k + { alignment: pinned[l.name][1] }
+                else k
+                for k in super.components
+              ],
+            } else l
+            for l in super.children
+          ],
+        } else c
+        for c in o.children
+      ],
+    } else o
+    for o in super.objects
+  ],
+}

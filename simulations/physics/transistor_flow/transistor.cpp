@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/physics_scene/rigidbody2d.h"
+#include "engine/render/sprite_renderer.h"
 #include "engine/scene/object.h"
 #include "simulations/physics/transistor_flow/streams.h"
 
@@ -31,9 +32,15 @@ bool SameTurn(Vec3 a, Vec3 b) {
   return true;
 }
 
+// A caught electron falls on to its bin unseen: where the leads fade out it has left the circuit's picture.
+void Show(Object& electron, bool shown) {
+  if (auto* sprite = electron.Get<explore::SpriteRenderer>()) sprite->color.a = shown ? 1.0f : 0.0f;
+}
+
 // Moves the first waiting electron of a pool to the emission point, into flight, and pushes it along +x.
 void Launch(Object& deadPool, Object& emissionPoint, Object& activePool) {
   Object& electron = deadPool.Child(0);
+  Show(electron, true);
   explore::Vec3 at = emissionPoint.Position();
   electron.SetPosition({at.x, at.y, electron.Position().z});
   electron.SetParent(&activePool);
@@ -97,8 +104,10 @@ void CollisionController::OnContactBegin(const explore::ContactEvent& contact) {
   if (!electron) return;
   if (electron->Name() == "B") {
     electron->SetParent(BaseDeadPool.Get());
+    Show(*electron, false);
   } else if (electron->Name() == "C") {
     electron->SetParent(CollectorDeadPool.Get());
+    Show(*electron, false);
   }
 }
 

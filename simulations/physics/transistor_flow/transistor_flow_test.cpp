@@ -7,6 +7,7 @@
 #include "engine/physics_scene/collider2d.h"
 #include "engine/physics_scene/hinge_joint2d.h"
 #include "engine/physics_scene/rigidbody2d.h"
+#include "engine/render/sprite_renderer.h"
 #include "engine/scene/world.h"
 #include "engine/ui/image.h"
 #include "simulations/physics/transistor_flow/transistor.h"
@@ -116,6 +117,31 @@ TEST(TransistorFlow, BaseElectronsLeaveAtMostFiveASecondAndOnlyElectronsAreRecyc
   pupil.Wait(0.5f);
   EXPECT_EQ(stone.Parent(), catcher.Parent());
   EXPECT_LT(stone.Position().y, catcher.Position().y) << "it did fall through the catcher";
+}
+
+// A caught electron leaves the picture where the leads fade out, and shows again when it is launched.
+TEST(TransistorFlow, CaughtElectronsAreUnseenUntilTheyAreLaunchedAgain) {
+  Player pupil("TransistorFlow");
+  explore::World& world = pupil.GetWorld();
+  auto alpha = [](Object& e) { return e.Get<explore::SpriteRenderer>()->color.a; };
+  float catcherY = world.Find("Catcher")->Position().y;
+  pupil.Tap("Stop");  // the base electrons caught from now on wait under the leads
+  int seenFalling = 0, falling = 0;
+  for (int frame = 0; frame < 180; ++frame) {
+    pupil.Frames(1);
+    for (const char* pool : {"Base waiting", "Collector waiting"})
+      for (auto& e : world.Find(pool)->Children())
+        if (e->Position().y > catcherY - 3) {
+          ++falling;
+          seenFalling += alpha(*e) > 0;
+        }
+  }
+  EXPECT_GT(falling, 0) << "caught electrons fall past the leads' ends";
+  EXPECT_EQ(seenFalling, 0) << "a caught electron is seen on its way to the bin";
+  pupil.Tap("Start");
+  pupil.Wait(1);
+  for (const char* pool : {"Base active", "Collector active"})
+    for (auto& e : world.Find(pool)->Children()) EXPECT_EQ(alpha(*e), 1.0f) << pool;
 }
 
 }  // namespace
