@@ -11,7 +11,12 @@ local box(k) = kit.obj('Box %d' % k, at=[0, k - 0.5, 0], scale=[2, 1, 1], active
   + kit.with('MeshRenderer', { color: boxColours[k - 1] })
   + kit.with('BoxMesh');
 
-local marker(name, y) = kit.obj(name, at=[5.0, y, -0.6]) + kit.with('LineRenderer', {
+// A mark beside the block's end, set back so that after the apparatus turns it stands at the depth of the stack's
+// middle: then its height on the screen is the height the stack's base reaches, not shifted by perspective.
+local markerX = 5.0;
+local turn = 24;
+local marker(name, y) = kit.obj(name, at=[markerX, y, markerX * std.tan(turn * 3.141592653589793 / 180)])
+                        + kit.with('LineRenderer', {
   points: [[-0.35, 0, 0], [0.35, 0, 0]],
   worldSpace: false,
   width: 0.09,
@@ -41,7 +46,7 @@ local inUse(name) = kit.picture(name, 'icon:check-rounded', kit.rect([1, 0.5], [
   stage=[
     // Tilted back a little, then turned: upright edges stay upright on the screen.
     kit.obj('Apparatus', at=[-0.6, -2.2, 0], rotation=[-14, 0, 0], scale=[0.56, 0.56, 0.56], children=[
-      kit.obj('Turned', rotation=[0, 24, 0], children=[
+      kit.obj('Turned', rotation=[0, turn, 0], children=[
       kit.obj('Horizontal block') + kit.with('MeshRenderer', { color: '#FFDB7A' }) + kit.with('BlendShape')
       + kit.with('ElasticBlock', block { contactWidth: 2, deepAtZero: false }),
       kit.obj('Vertical block', active=false) + kit.with('MeshRenderer', { color: '#FFDB7A' })
