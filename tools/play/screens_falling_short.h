@@ -11,9 +11,7 @@
 namespace explore {
 
 inline constexpr std::string_view kScreensFallingShort[] = {
-    "AcGenerator",
     "AngularMomentumConservation",
-    "BarMagnetField",
     "CircularMotion",
     "CommunicationModes",
     "ComputerArithmetic",
@@ -22,12 +20,10 @@ inline constexpr std::string_view kScreensFallingShort[] = {
     "DevelopmentLifeCycleSubmit",
     "DragToSlotSample",
     "ElasticCollision",
-    "ElectricFieldLines",
     "EnergyConversionChain",
     "EnglishCrossword",
     "EquilibriumOfTorques",
     "FallingOperators",
-    "FaradaysLaw",
     "HamdMatching",
     "ImpactAndNonImpactPrinters",
     "InputAndOutputDevices",
