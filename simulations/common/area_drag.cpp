@@ -9,7 +9,7 @@
 
 namespace explore {
 
-COMPONENT(AreaDrag, FIELDS(SnappedElement, LeftBottom, RightTop, offset, lift, bodiesOnly));
+COMPONENT(AreaDrag, FIELDS(SnappedElement, LeftBottom, RightTop, offset, lift, bodiesOnly, margin));
 
 constexpr int kDragFrameRate = 60;
 constexpr float kUnlimited = 1e6f;
@@ -23,16 +23,24 @@ Vec2 ClampInside(Vec2 p, Vec2 half, Vec2 low, Vec2 high) {
   return {clamp(p.x, low.x + half.x, high.x - half.x), clamp(p.y, low.y + half.y, high.y - half.y)};
 }
 
-Vec3 AreaDrag::PointerWorld(Vec2 screen) const {
+Vec3 StagePointUnder(Vec2 screen) {
   Camera* cam = Camera::Main();
   if (!cam) return {};
   return cam->ScreenToStage(screen);
 }
 
+StageCorners CornersOf(const RectLayout* low, const RectLayout* high) {
+  StageCorners c;
+  if (low) c.low = StagePointUnder(low->ScreenRect().Center());
+  if (high) c.high = StagePointUnder(high->ScreenRect().Center());
+  return c;
+}
+
 void AreaDrag::OnStart() {
   Time::SetTargetFrameRate(kDragFrameRate);
-  if (LeftBottom) LeftBottomPoint = PointerWorld(LeftBottom->ScreenRect().Center());
-  if (RightTop) RightTopPoint = PointerWorld(RightTop->ScreenRect().Center());
+  StageCorners c = CornersOf(LeftBottom.Get(), RightTop.Get());
+  if (LeftBottom) LeftBottomPoint = c.low;
+  if (RightTop) RightTopPoint = c.high;
 }
 
 Vec2 AreaDrag::HalfSize(const Object& o) const {
@@ -44,6 +52,10 @@ Vec2 AreaDrag::HalfSize(const Object& o) const {
 }
 
 void AreaDrag::OnFrame() {
+  // The stage card moves when the window changes shape.
+  StageCorners c = CornersOf(LeftBottom.Get(), RightTop.Get());
+  if (LeftBottom) LeftBottomPoint = c.low;
+  if (RightTop) RightTopPoint = c.high;
   UiInput* ui = UiInput::Current();
   Camera* cam = Camera::Main();
   if (!ui || !cam || ui->ControlSelected()) return;
@@ -53,13 +65,13 @@ void AreaDrag::OnFrame() {
     if (Physics3D::Raycast(cam->ScreenRay(in.position), kUnlimited, ~0u, hit) && hit.collider &&
         (!bodiesOnly || hit.collider->AttachedBody())) {
       SnappedElement = Ref<Object>(&hit.collider->Owner());
-      offset = PointerWorld(in.position) - SnappedElement->Position() - lift;
+      offset = StagePointUnder(in.position) - SnappedElement->Position() - lift;
     }
   }
   if (in.held && SnappedElement) {
     Object& o = *SnappedElement;
-    Vec3 goal = PointerWorld(in.position) - offset;
-    Vec2 kept = ClampInside(goal.XY(), HalfSize(o), LeftBottomPoint.XY(), RightTopPoint.XY());
+    Vec3 goal = StagePointUnder(in.position) - offset;
+    Vec2 kept = ClampInside(goal.XY(), HalfSize(o) + margin, LeftBottomPoint.XY(), RightTopPoint.XY());
     o.SetPosition({kept.x, kept.y, 0});
   }
   if (in.up) SnappedElement.Reset();

@@ -10,6 +10,15 @@
 
 namespace explore {
 
+// The point of the stage's plane (z = 0) under a screen point, as the main camera sees it; zero without a camera.
+Vec3 StagePointUnder(Vec2 screen);
+
+// The corners of a stage marked by two user-interface rectangles, as stage points (a missing one reads as zero).
+struct StageCorners {
+  Vec3 low, high;
+};
+StageCorners CornersOf(const RectLayout* low, const RectLayout* high);
+
 // Keeps a box of half size (hx, hy) centred at p inside [low, high]; the lower bound is tested first.
 Vec2 ClampInside(Vec2 p, Vec2 halfSize, Vec2 low, Vec2 high);
 
@@ -23,12 +32,12 @@ class AreaDrag : public Component {
   Vec3 offset;
   Vec3 lift;                // the dragged object rides this far from where the finger took it
   bool bodiesOnly = false;  // only colliders that belong to a rigid body can be grabbed
+  Vec2 margin;              // world units kept clear round the picture too, for the labels pinned beside it
 
   void OnStart() override;
   void OnFrame() override;
 
  private:
-  Vec3 PointerWorld(Vec2 screen) const;
   Vec2 HalfSize(const Object& o) const;
 };
 

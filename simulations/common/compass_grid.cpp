@@ -1,5 +1,6 @@
 #include "simulations/common/compass_grid.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/core/format.h"
@@ -60,6 +61,10 @@ bool HeadingFor(Vec3 B, bool keepWhenVanishing, float& degrees) {
   return true;
 }
 
+bool WhollyOnStage(Vec2 p, float reach, Vec2 low, Vec2 high) {
+  return p.x - reach >= low.x && p.x + reach <= high.x && p.y - reach >= low.y && p.y + reach <= high.y;
+}
+
 std::string PercentText(float fraction) { return std::to_string(TruncateToInt(fraction * 100)) + " %"; }
 
 }  // namespace compass
@@ -86,6 +91,7 @@ void Turn(Object& o, Vec3 B, bool keep) {
 }  // namespace
 
 void CompassGrid::OnFrame() {
+  KeepOnStage();
   DrawResultantPotential();
   if (turnMainCompass) DrawPotentialAtPoint();
 }
@@ -105,6 +111,21 @@ void CompassGrid::DrawObjects() {
     c.SetLocalScale({compassScale, compassScale, 1});
     c.SetActive(true);
     allPoints.push_back(Ref<Object>(&c));
+  }
+}
+
+void CompassGrid::KeepOnStage() {
+  if (!LeftBottom || !RightTop) return;
+  Vec2 low = ScreenToStage(LeftBottom->ScreenRect().Center()).XY();
+  Vec2 high = ScreenToStage(RightTop->ScreenRect().Center()).XY();
+  for (auto& ref : allPoints) {
+    Object* c = ref.Get();
+    if (!c) continue;
+    float reach = 0;
+    if (c->ChildCount())
+      if (auto* needle = c->Child(0).Get<SpriteRenderer>())
+        reach = std::max(needle->size.x, needle->size.y) / 2 * std::fabs(c->LocalScale().x);
+    c->SetActive(compass::WhollyOnStage(c->Position().XY(), reach, low, high));
   }
 }
 

@@ -43,6 +43,10 @@ struct GridBounds {
 GridBounds GridAround(Vec2 low, Vec2 high);
 std::vector<Vec3> GridPoints(const GridBounds& bounds);  // column by column, bottom to top
 
+// Whether a compass at p, its needle reaching `reach` from its centre whichever way it turns, lies wholly on the
+// stage [low, high]: the grid reaches past the stage, and a compass cut by the stage's edge is not shown.
+bool WhollyOnStage(Vec2 p, float reach, Vec2 low, Vec2 high);
+
 // The brightness measure of a nearness: its size, and a compass exactly on a pole counts as full.
 float Measure(float nearness);
 // The alpha of a compass's picture at a strength between 0 and 1.
@@ -99,6 +103,8 @@ class CompassGrid : public explore::SingleInstance<CompassGrid, explore::Instanc
   void OnFrame() override;
 
   void DrawObjects();
+  // Shows the compasses that lie wholly on the stage as it is now (the stage card moves when the screen turns).
+  void KeepOnStage();
   void DrawResultantPotential();
   void DrawPotentialAtPoint();
   void ChangeFieldVisibility(bool on);

@@ -21,6 +21,16 @@ TEST(CompassGrid, CoversTheVisibleAreaWidenedByTwoUnitsOneCompassAUnit) {
   EXPECT_EQ(points.back(), (Vec3{9, 6, 0}));
 }
 
+// The grid reaches past the stage; only compasses whose needle cannot cross the stage's edge are shown.
+TEST(CompassGrid, ACompassIsShownOnlyWhollyOnTheStage) {
+  struct Case {
+    Vec2 at;
+    bool shown;
+  } cases[] = {{{0, 0}, true}, {{7.6f, 0}, true}, {{7.7f, 0}, false}, {{0, -4.5f}, false}, {{-8, 4}, false}};
+  for (auto& c : cases)
+    EXPECT_EQ(compass::WhollyOnStage(c.at, 0.35f, {-8, -4.5f}, {8, 4.5f}), c.shown) << c.at.x << "," << c.at.y;
+}
+
 TEST(CompassGrid, CompassesPointFromTheNorthPoleToTheSouthAndGlowNearThem) {
   std::vector<Pole> magnet{{{-1, 0, 0}, +1, 1}, {{1, 0, 0}, -1, 1}};
   FieldSample middle = FieldAt({0, 0, 0}, magnet);

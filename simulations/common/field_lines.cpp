@@ -22,6 +22,67 @@ Vec3 Direction(Vec3 field) {
   return field / len;
 }
 
+namespace {
+
+bool Inside(Vec3 p, const LineEnds& e) {
+  return p.x >= e.low.x && p.x <= e.high.x && p.y >= e.low.y && p.y <= e.high.y;
+}
+
+// Where the segment from a (inside) to b (outside) crosses the stage's edge.
+Vec3 OnEdge(Vec3 a, Vec3 b, const LineEnds& e) {
+  float t = 1;
+  auto cut = [&](float from, float to, float edge) {
+    if (to == from) return;
+    float s = (edge - from) / (to - from);
+    if (s >= 0 && s < t) t = s;
+  };
+  if (b.x < e.low.x) cut(a.x, b.x, e.low.x);
+  if (b.x > e.high.x) cut(a.x, b.x, e.high.x);
+  if (b.y < e.low.y) cut(a.y, b.y, e.low.y);
+  if (b.y > e.high.y) cut(a.y, b.y, e.high.y);
+  return a + (b - a) * t;
+}
+
+}  // namespace
+
+void ClipToStage(std::vector<Vec3>& points, Vec2 low, Vec2 high) {
+  LineEnds stage{low, high};
+  for (size_t i = 0; i < points.size(); ++i) {
+    if (Inside(points[i], stage)) continue;
+    Vec3 edge = i == 0 ? points[0] : OnEdge(points[i - 1], points[i], stage);
+    for (size_t j = i; j < points.size(); ++j) points[j] = edge;
+    return;
+  }
+}
+
+std::vector<Vec3> TraceToEnd(Vec3 start, const std::vector<Source>& sources, int own, float sign,
+                             const LineEnds& ends) {
+  std::vector<Vec3> points{start};
+  if (!Inside(start, ends) || ends.step <= 0) return points;
+  auto along = [&](Vec3 p) { return Direction(FieldAt(p, sources) * sign); };
+  Vec3 p = start;
+  for (float run = 0; run < ends.maxLength; run += ends.step) {
+    for (size_t j = 0; j < sources.size(); ++j) {
+      if (static_cast<int>(j) == own || sources[j].strength * sign >= 0) continue;
+      if ((p - sources[j].position).Length() < ends.endRadius) {
+        points.push_back(sources[j].position);
+        return points;
+      }
+    }
+    Vec3 first = along(p);
+    if (first == Vec3{}) return points;
+    Vec3 mid = along(p + first * (ends.step / 2));
+    Vec3 next = p + (mid == Vec3{} ? first : mid) * ends.step;
+    if (!Inside(next, ends)) {
+      points.push_back(OnEdge(p, next, ends));
+      return points;
+    }
+    points.push_back(next);
+    p = next;
+  }
+  return points;
+}
+
 LineFan FanFor(int m, int lineObjects) {
   switch (m) {
     case 1:

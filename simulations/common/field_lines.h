@@ -35,6 +35,21 @@ void TraceLine(std::vector<Vec3>& points, const std::vector<Source>& sources, fl
   }
 }
 
+// A line traced to its end: from `start` along the field (times `sign`) in short midpoint steps, so that it bends
+// smoothly with the field, until it runs into a source it flows towards (and ends on that source's centre), leaves
+// the stage (and ends on its edge), finds no field, or has run `maxLength`. The source the line leaves is not an end.
+struct LineEnds {
+  Vec2 low, high;          // the stage's corners, in world units
+  float step = 0.1f;       // world units between drawn points
+  float endRadius = 0.2f;  // a line this near a source it flows into ends on it
+  float maxLength = 15;
+};
+// Cuts a traced line where it first leaves the stage: that point moves onto the edge and the rest of the line stays
+// on it, so the line keeps its number of points.
+void ClipToStage(std::vector<Vec3>& points, Vec2 low, Vec2 high);
+
+std::vector<Vec3> TraceToEnd(Vec3 start, const std::vector<Source>& sources, int own, float sign, const LineEnds& ends);
+
 // Two point charges, each drawing its own lines.
 
 // Lines shown and their angular step for a charge of magnitude m: 8 lines a unit up to 4; any other non-zero

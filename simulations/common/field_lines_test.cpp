@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 namespace explore::field {
@@ -22,6 +23,51 @@ TEST(FieldLines, LinesRunAlongTheFieldAndStopWhereThereIsNone) {
     EXPECT_EQ(FanFor(std::abs(c.magnitude), 40).stepDegrees, c.step) << c.magnitude;
   }
   EXPECT_EQ(FanFor(5, 0).count, 0) << "beyond the table and no line objects: no lines";
+}
+
+// A line traced to its end runs smoothly, ends on the pole it flows into, or on the stage's edge, never past it.
+TEST(FieldLines, ALineTracedToItsEndEndsOnAPoleOrTheStageEdgeWithoutSpikes) {
+  std::vector<Source> dipole{{{-1, 0, 0}, 1}, {{1, 0, 0}, -1}};
+  LineEnds ends{{-4, -3}, {4, 3}};
+  auto largestTurn = [](const std::vector<Vec3>& line) {
+    float worst = 0;
+    for (size_t i = 2; i < line.size(); ++i) {
+      Vec3 a = line[i - 1] - line[i - 2], b = line[i] - line[i - 1];
+      if (a.Length() < 1e-4f || b.Length() < 1e-4f) continue;
+      worst = std::max(worst, std::acos(std::clamp(Dot(a, b) / (a.Length() * b.Length()), -1.0f, 1.0f)));
+    }
+    return worst;
+  };
+  struct Case {
+    Vec3 start;
+    float sign;
+    int own;
+    Vec3 end;
+  } cases[] = {
+      {{-1 + 0.05f * std::cos(1.0f), 0.05f * std::sin(1.0f), 0}, 1, 0, {1, 0, 0}},   // N to S, over the top
+      {{1 + 0.05f * std::cos(2.0f), 0.05f * std::sin(2.0f), 0}, -1, 1, {-1, 0, 0}},  // traced back from S to N
+  };
+  for (auto& c : cases) {
+    auto line = TraceToEnd(c.start, dipole, c.own, c.sign, ends);
+    EXPECT_EQ(line.back(), c.end) << "ends on the other pole";
+    EXPECT_GT(line.size(), 20u);
+    EXPECT_LT(largestTurn(std::vector<Vec3>(line.begin(), line.end() - 1)), 0.35f) << "no spike";
+    for (auto& p : line) EXPECT_GT(p.y, -1e-4f) << "stays on its side of the axis";
+  }
+  // A line leaving a lone pole runs straight out and ends on the stage's right edge.
+  auto out = TraceToEnd({0.05f, 0.01f, 0}, {{{0, 0, 0}, 1}}, 0, 1, ends);
+  EXPECT_FLOAT_EQ(out.back().x, 4);
+  for (size_t i = 1; i < out.size(); ++i) EXPECT_LE((out[i] - out[i - 1]).Length(), ends.step + 1e-5f);
+  // A line clipped to the stage stops on its edge and keeps its number of points there.
+  std::vector<Vec3> straight{{3, 1, 0}, {3.6f, 1.3f, 0}, {4.2f, 1.6f, 0}, {4.8f, 1.9f, 0}};
+  ClipToStage(straight, ends.low, ends.high);
+  ASSERT_EQ(straight.size(), 4u);
+  EXPECT_EQ(straight[1], (Vec3{3.6f, 1.3f, 0}));
+  EXPECT_NEAR(straight[2].x, 4, 1e-5f);
+  EXPECT_NEAR(straight[2].y, 1.5f, 1e-5f);
+  EXPECT_EQ(straight[3], straight[2]);
+  // A line that starts off the stage draws nothing past its start.
+  EXPECT_EQ(TraceToEnd({5, 0, 0}, dipole, -1, 1, ends).size(), 1u);
 }
 
 TEST(FieldLines, TheSignTableOfTwoCharges) {

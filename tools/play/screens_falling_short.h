@@ -11,16 +11,12 @@
 namespace explore {
 
 inline constexpr std::string_view kScreensFallingShort[] = {
-    "AcGenerator",
     "AngularMomentumConservation",
-    "BarMagnetField",
     "CircularMotion",
     "ElasticCollision",
-    "ElectricFieldLines",
     "EnergyConversionChain",
     "EnglishCrossword",
     "EquilibriumOfTorques",
-    "FaradaysLaw",
     "HamdMatching",
     "PoemClawSorter",
     "ProjectileMotion",

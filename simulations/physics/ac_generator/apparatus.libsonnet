@@ -70,9 +70,10 @@ local wire(name, points) = kit.obj(name) + kit.with('LineRenderer', {
     kit.obj('Magnet', rotation=[0, 0, 90], children=[
       kit.obj('N pole', at=[-1.0, 0]) + kit.with('Charge', { sign: 1, value: 1 }),
       kit.obj('S pole', at=[1.0, 0]) + kit.with('Charge', { sign: -1, value: 1 }),
+      // Between the pole letters, so that its arrows leave N and S readable.
       kit.obj('Field inside', active=false) + kit.with('SpriteRenderer', {
         sprite: 'kit:art/bar_magnet_field_inside.svg',
-        size: [2.6, 0.76],
+        size: [0.95, 0.6],
         sortingOrder: 6,
       }),
     ]) + kit.with('SpriteRenderer', { sprite: 'kit:art/bar_magnet.svg', size: [2.6, 0.76], sortingOrder: 5 }),

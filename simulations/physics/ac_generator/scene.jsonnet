@@ -9,11 +9,13 @@ local slider(name, caption, range, value, onChange, whole=false) = kit.slider(na
 
 { namespace: 'AC_GENERATOR_LAB' } + kit.lab(
   title='AC generator',
-  hint='Open the tap and watch the needle swing both ways',
+  hint='Set the water flow and watch the needle swing both ways',
   help='Water turns the wheel, and the magnet on its axle turns beside the coil. The EMF is largest when the ' +
        'magnet lies across the coil and changes direction every half turn, so the current alternates. Make the ' +
        'magnet stronger, the water faster, or the coil bigger with more loops, and the EMF grows.',
   spacing=1,
+  // From the tap to the meter, with a little room round them.
+  stageSize=[13.5, 9],
   stage=[
     kit.obj('Compass template', active=false, children=[
       kit.obj('Needle') + kit.with('SpriteRenderer', {
@@ -85,16 +87,19 @@ local slider(name, caption, range, value, onChange, whole=false) = kit.slider(na
       Compass: kit.ref('Compasses'),
     }),
     // The detector switch sits under the meter it changes.
-    kit.canvas('Detector card', order=2, children=[
+    kit.canvas('Detector card', order=2, reference=kit.theme.narrowest, children=[
       kit.segmented('Detector', '', [
         { text: 'Meter', onSelect: [kit.call('Current', 'OnGalvanoSelection')] },
         { text: 'Bulb', onSelect: [kit.call('Current', 'OnBulbSelection')] },
-      ], width=200) + kit.with('kit.WorldPin', { target: kit.ref('Meter place'), offset: [0, -1.85] }),
+      ], width=180) + kit.with('kit.WorldPin', { target: kit.ref('Meter place'), offset: [-1.0, -1.85] }),
     ]),
   ],
   labels=[
     { text: 'Coil', target: 'Coil name', offset: [0, 0] },
     { text: 'Water wheel', target: 'Rotor', offset: [0, -2.0] },
+    // The meter's symbol, on its face over the needle's pivot.
+    { text: 'G', name: 'Galvanometer symbol', target: 'Meter place', offset: [0, -0.42], width: 40,
+      color: '#1B2540', style: 'bold' },
   ],
   controls=[
     slider('Strength', 'Strength', [0, 1], 0.75, [kit.call('Controls', 'OnStrengthChange')]),

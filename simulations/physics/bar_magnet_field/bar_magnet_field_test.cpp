@@ -49,7 +49,8 @@ TEST(BarMagnetField, CompassesPointFromNorthToSouthAndGlowNearThePoles) {
   Player pupil("BarMagnetField");
   pupil.Checkpoint("start");
   EXPECT_TRUE(Shows(pupil, "75 %"));
-  EXPECT_GE(Grid(pupil).allPoints.size(), 200u) << "compasses cover the stage";
+  // The stage shows about 12 by 8 units; the grid reaches 2 units past each edge, a compass a unit.
+  EXPECT_GE(Grid(pupil).allPoints.size(), 16u * 12u) << "compasses cover the stage";
 
   // The magnet lies at (-2, 0): N at (-3.25, 0), S at (-0.75, 0).
   // Above its middle at (-2, 2) both poles are 2.358 away: B = ((1.25, 2) + (1.25, -2)) / 2.358^3 points along +x,
@@ -64,9 +65,9 @@ TEST(BarMagnetField, CompassesPointFromNorthToSouthAndGlowNearThePoles) {
   EXPECT_NEAR(std::fabs(Heading(*CompassAt(pupil, -5, 0))), 180, 0.1f);
   // Below the middle, the field again runs from N to S.
   EXPECT_NEAR(Heading(*CompassAt(pupil, -2, -2)), 0, 0.1f);
-  // Far away the glow is faint: at (6, -3) a = 1/9.71 + 1/7.38 = 0.238.
-  EXPECT_NEAR(Glow(*CompassAt(pupil, 6, -3)),
-              (1 / std::hypot(9.25f, 3.0f) + 1 / std::hypot(6.75f, 3.0f)) * 0.75f / kMaxV, 0.005f);
+  // Far away the glow is faint: at (5, -3) a = 1/8.78 + 1/6.49 = 0.268.
+  EXPECT_NEAR(Glow(*CompassAt(pupil, 5, -3)),
+              (1 / std::hypot(8.25f, 3.0f) + 1 / std::hypot(5.75f, 3.0f)) * 0.75f / kMaxV, 0.005f);
 
   // Flipping the poles reverses every compass and swaps the picture; a second flip restores both.
   pupil.Tap("Flip the poles");

@@ -16,6 +16,8 @@ local body = kit.with('Rigidbody', { useGravity: false, isKinematic: true });
   help='Every small compass points along the magnetic field where it stands: away from the N pole and toward ' +
        'the S pole. Drag the magnet or the big compass, flip the poles, and notice that the compasses glow ' +
        'brightest near the poles, where the field is strongest.',
+  // A close view: the magnet reads large on a narrow screen, and the grid still fills the stage.
+  stageSize=[12, 8],
   stage=[
     kit.obj('Compass template', active=false, children=[
       kit.obj('Needle') + kit.with('SpriteRenderer', {
@@ -29,9 +31,10 @@ local body = kit.with('Rigidbody', { useGravity: false, isKinematic: true });
     kit.obj('Magnet', at=magnet.at, children=[
       kit.obj('N pole', at=[-magnet.pole, 0]) + kit.with('Charge', { sign: 1, value: 1 }),
       kit.obj('S pole', at=[magnet.pole, 0]) + kit.with('Charge', { sign: -1, value: 1 }),
+      // Between the pole letters, so that its arrows leave N and S readable.
       kit.obj('Field inside', active=false) + kit.with('SpriteRenderer', {
         sprite: 'kit:art/bar_magnet_field_inside.svg',
-        size: magnet.size,
+        size: [magnet.size[0] * 0.36, magnet.size[1] * 0.75],
         sortingOrder: 6,
       }),
     ]) + kit.with('SpriteRenderer', { sprite: 'kit:art/bar_magnet.svg', size: magnet.size, sortingOrder: 5 })

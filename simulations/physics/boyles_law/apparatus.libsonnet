@@ -2,7 +2,7 @@
 // and scaled down as a whole, so that the handle's place reads directly against the gas and needle tables.
 local kit = import 'kit/kit.libsonnet';
 
-local origin = [-7.0, -1.1];
+local origin = [-7.25, -1.1];
 local unit = 0.019;  // world units per apparatus unit
 local closedEnd = 57;  // the inside of the cylinder's closed end
 local litre = 187.33;  // apparatus units of cylinder length per litre of gas
@@ -14,12 +14,14 @@ local world(x, y) = [origin[0] + x * unit, origin[1] + y * unit];
 local wall(name, at, size) = kit.obj(name, at=at, tag='Player') + kit.with('BoxCollider2D', { size: size });
 
 local gauge = world(106, 0) + [0];
-local gaugeCentre = [gauge[0], 2.9];
+local gaugeCentre = [gauge[0], 2.75];
+local gaugeSize = 3.4;  // large enough for its five numbers to stand clear of each other on a 4:3 screen
 local dial(v) = {
   local a = (80 - 48 * v) * 3.141592653589793 / 180,
   text: '%d' % v,
   target: 'Gauge',
-  offset: [-std.sin(a) * 0.8, std.cos(a) * 0.8],
+  // Inside the ring of ticks, clear of the long ones.
+  offset: [-std.sin(a) * 0.76, std.cos(a) * 0.76],
   width: 40,
   color: kit.theme.ink,
 };
@@ -35,12 +37,12 @@ local molecule(i) = kit.obj('Molecule %d' % (i + 1), tag='Finish', at=[
 
 {
   dialLabels: [dial(v) for v in [0, 1, 2, 3, 4]] + [
-    { text: 'atm', target: 'Gauge', offset: [0, -0.45], width: 60, color: kit.theme.muted },
-    { text: 'Pressure gauge', target: 'Gauge', offset: [3.0, 0.6], width: 200 },
+    { text: 'atm', target: 'Gauge', offset: [0, -0.6], width: 60, color: kit.theme.muted },
+    { text: 'Pressure gauge', target: 'Gauge', offset: [3.5, 0.6], width: 200 },
     { text: 'Cylinder of gas', target: 'Cylinder', offset: [1.0, 2.5], width: 200 },
-    { text: 'Volume (L)', target: 'Volume scale', offset: [-4.4, 0], width: 140 },
+    { text: 'Volume (L)', target: 'Volume scale', offset: [4.5, 0], width: 140 },
   ] + [
-    { text: std.toString(v), target: 'Volume scale/%s' % v, offset: [0, -0.5], width: 56 }
+    { text: std.toString(v), target: 'Volume scale/%s' % v, offset: [0, -0.62], width: 56 }
     for v in ['0.6', '0.9', '1.2', '1.5', '1.8', '2.1']
   ],
 
@@ -94,13 +96,13 @@ local molecule(i) = kit.obj('Molecule %d' % (i + 1), tag='Finish', at=[
     }),
     kit.obj('Gauge', at=gaugeCentre) + kit.with('SpriteRenderer', {
       sprite: 'art/gauge.svg',
-      size: [2.8, 2.8],
+      size: [gaugeSize, gaugeSize],
       sortingOrder: 6,
     }),
     // The needle starts on the reading for the handle's starting place, 1 atm.
     kit.obj('Needle', at=gaugeCentre + [-0.01], rotation=[0, 0, 32]) + kit.with('SpriteRenderer', {
       sprite: 'kit:art/needle.svg',
-      size: [0.16, 1.25],
+      size: [0.19, 1.5],
       pivot: [0.5, 0.1],
       sortingOrder: 7,
     }),

@@ -17,7 +17,7 @@ using explore::Player;
 using explore::Vec3;
 
 // From the scene: the apparatus's place and units, the cylinder's closed end and the volume scale's litre.
-constexpr float kOriginX = -7.0f;
+constexpr float kOriginX = -7.25f;
 constexpr float kOriginY = -1.1f;
 constexpr float kUnit = 0.019f;
 constexpr float kClosedEnd = 57;

@@ -7,6 +7,8 @@ local kit = import 'kit/kit.libsonnet';
   help='Drag the blue handle to push the piston into the cylinder, then let go and it slides back. Read the ' +
        'volume on the scale and the pressure on the gauge: halve the volume and the pressure doubles, so p × V ' +
        'stays the same while the temperature does not change.',
+  // From the gauge's top to the volume scale's numbers, and from the closed end to the pulled-out handle.
+  stageSize=[14.6, 9],
   stage=apparatus.objects + [
     kit.obj('Scale switch') + kit.with('UiManager', {
       objectToToggle: kit.ref('Volume scale'),
@@ -20,7 +22,7 @@ local kit = import 'kit/kit.libsonnet';
     kit.text('Statement', 'At constant temperature, the pressure of a gas times its volume stays the same:',
              kit.rect(size=[252, 110]), size=kit.theme.type.small, color=kit.theme.muted),
     kit.text('Formula', 'p × V = constant', kit.rect(size=[252, 40]), style='bold', color=kit.theme.subject.physics),
-    kit.text('Example', '1 atm × 2.1 L = 2.1\n2 atm × 1.05 L = 2.1', kit.rect(size=[252, 70]),
+    kit.text('Example', '1 atm × 2.1 L = 2.1 atm·L\n2 atm × 1.05 L = 2.1 atm·L', kit.rect(size=[252, 70]),
              size=kit.theme.type.small),
   ],
 )

@@ -36,6 +36,11 @@ TEST(ChargedParticleRays, PlatesAndPolesBendCathodeAndPositiveRaysOppositeWays) 
   EXPECT_EQ(TurnsToward(pupil), "Screen middle");
   pupil.Wait(3);
   EXPECT_GT(Heading(pupil, "Screen middle"), 3) << "with no experiment the beam runs straight";
+  // Rows that do not apply yet are dimmed; picking the plates brings their faces to full strength.
+  auto alpha = [&](const char* row) { return pupil.GetWorld().Find(row)->Get<explore::CanvasGroup>()->alpha; };
+  EXPECT_EQ(alpha("Plates choice"), kUnusedAlpha);
+  EXPECT_EQ(alpha("Poles choice"), kUnusedAlpha);
+  EXPECT_EQ(alpha("Objects"), kUnusedAlpha);
   pupil.Checkpoint("start");
 
   struct Step {
@@ -62,6 +67,8 @@ TEST(ChargedParticleRays, PlatesAndPolesBendCathodeAndPositiveRaysOppositeWays) 
     if (std::string(s.tap) == "+ on top") {
       EXPECT_TRUE(pupil.GetWorld().Find("Plates NP"));
       EXPECT_TRUE(Marked(pupil, "Plates choice/Positive on top"));
+      EXPECT_EQ(alpha("Plates choice"), 1);
+      EXPECT_EQ(alpha("Poles choice"), kUnusedAlpha);
       pupil.Wait(3.5f);
       EXPECT_GT(Heading(pupil, "Screen top"), 3) << "the beam on screen bends up";
       // Between the plates (x from -1.5 to 2.5) a steady force across the beam bends it into a parabola,

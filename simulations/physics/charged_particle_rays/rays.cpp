@@ -20,6 +20,17 @@ COMPONENT(SubatomicParticlesManager,
                    Toggle_WheelPaddle, Toggle_NP, Toggle_PN, Toggle_SN, Toggle_NS, Football, Bulb, Box, Star, Wheel),
           REQUIRED(midTrigger, topRightTrigger, mideRightTrigger, buttomRightTrigger));
 COMPONENT(WheelSpin, FIELDS(degreesPerSecond));
+COMPONENT(ChoicesInUse, FIELDS(lab, plates, poles, objects));
+
+void ChoicesInUse::OnFrame() {
+  if (!lab) return;
+  auto dim = [](explore::CanvasGroup* row, bool applies) {
+    if (row) row->alpha = applies ? 1 : kUnusedAlpha;
+  };
+  dim(plates.Get(), lab->isElectricRays);
+  dim(poles.Get(), lab->isMagneticRays);
+  dim(objects.Get(), lab->isShadowToggle);
+}
 
 // Particles and their sources.
 

@@ -7,6 +7,7 @@
 #include "engine/scene/component.h"
 #include "engine/scene/object.h"
 #include "engine/scene/routine.h"
+#include "engine/ui/canvas.h"
 
 namespace ChargeInMagneticField {
 
@@ -105,6 +106,16 @@ class SubatomicParticlesManager : public explore::Component {
   void HideSetUp();
   void HideShadows();
   void ShowObject(const Ref<Object>& object, const Ref<Object>& shadow, bool on);
+};
+
+// Dims the rows of the card that do not apply to the experiment chosen: the plates' faces without the plates, the
+// poles without the magnet, and the objects without the shadow experiment.
+constexpr float kUnusedAlpha = 0.4f;
+class ChoicesInUse : public explore::Component {
+ public:
+  Ref<SubatomicParticlesManager> lab;
+  Ref<explore::CanvasGroup> plates, poles, objects;
+  void OnFrame() override;
 };
 
 // Turns the paddle wheel round and round.

@@ -59,7 +59,8 @@ local choices(name, items, height=48, style='bold', inset=4) = kit.obj(name, chi
   + kit.with('Button', { onClick: items[i].calls, hitPadding: [0, 8] })
   for i in std.range(0, std.length(items) - 1)
 ]) + kit.rect(size=[252, height]) + kit.with('Image', { color: kit.theme.track, cornerRadius: 14,
-                                                         blocksPointer: false });
+                                                         blocksPointer: false })
+  + kit.with('CanvasGroup', { alpha: 1 });
 local caption(name, text) = kit.text(name, text, kit.rect(size=[252, 28]), style='bold', wrap=false);
 
 // Buttons that each put one object in the beam.
@@ -75,7 +76,7 @@ local objectButtons = kit.obj('Objects', children=[
     { i: 2, name: 'Box', art: 'emoji:package' },
     { i: 3, name: 'Star', art: 'emoji:star' },
   ]
-]) + kit.rect(size=[252, 52]);
+]) + kit.rect(size=[252, 52]) + kit.with('CanvasGroup', { alpha: 1 });
 
 { namespace: 'ChargeInMagneticField' } + kit.lab(
   title='Cathode, positive and neutral rays',
@@ -133,6 +134,12 @@ local objectButtons = kit.obj('Objects', children=[
       }),
       trigger('Kill', [0, -0.35]),
     ]),
+    kit.obj('Rows in use') + kit.with('ChoicesInUse', {
+      lab: kit.ref('Lab'),
+      plates: kit.ref('Plates choice'),
+      poles: kit.ref('Poles choice'),
+      objects: kit.ref('Objects'),
+    }),
     kit.obj('Lab') + kit.with('SubatomicParticlesManager', {
       plates_NP: kit.ref('Plates NP'),
       plates_PN: kit.ref('Plates PN'),

@@ -14,9 +14,11 @@ namespace field = explore::field;
 using explore::World;
 
 COMPONENT(LineReference, FIELDS(Line));
-COMPONENT(ChargeController, FIELDS(QPos, Other, otherCharge, Charge, numberOfSurfaces, numberOfLines, mat, armLength),
+COMPONENT(ChargeController,
+          FIELDS(QPos, Other, otherCharge, Charge, numberOfSurfaces, numberOfLines, mat, armLength, ArrowHead,
+                 LeftBottom, RightTop),
           HANDLERS(ThisCharge, SetTransparnecy), REQUIRED(QPos, Other, otherCharge));
-COMPONENT(SnappingController, FIELDS(target, text, positive, negative, neutral, sp));
+COMPONENT(SnappingController, FIELDS(target, text, backing, positive, negative, neutral, sp));
 COMPONENT(InputController, BASE(explore::AreaDrag));
 
 void ChargeController::Initialization() {
@@ -40,6 +42,16 @@ void ChargeController::Initialization() {
     line.drawingObject = Ref<Object>(&l);
     line.drawing = Ref<LineRenderer>(&renderer);
     line.holder->Add<LineReference>().Line = Ref<Object>(&l);
+    if (ArrowHead) {
+      Object& a = world.CreateObject("Arrow");
+      auto& head = a.Add<explore::SpriteRenderer>();
+      head.sprite = ArrowHead;
+      head.size = {kArrowLength, kArrowLength * 0.7f};
+      head.color = mat;
+      head.sortingOrder = 3;
+      a.SetActive(false);
+      line.arrow = Ref<Object>(&a);
+    }
   }
   RotationAdjustment();
   ChangeNumberOfLines();
@@ -55,6 +67,7 @@ void ChargeController::ChangeNumberOfLines() {
     bool shown = k < shown_;
     if (line.holder) line.holder->SetActive(shown);
     if (line.drawingObject) line.drawingObject->SetActive(shown);
+    if (line.arrow && !shown) line.arrow->SetActive(false);
     if (!shown || !QPos) continue;
     // Laid out along the arm: point i at (0.1 + 0.5 i) arm lengths. Tracing rewrites all but point 0.
     for (size_t i = 0; i < line.points.size(); ++i)
@@ -72,18 +85,50 @@ void ChargeController::DrawPointField() {
   Vec3 own = QPos->Position();
   Vec3 other = Other->Position();
   int otherValue = otherCharge ? otherCharge->Charge : 0;
+  explore::StageCorners stage = explore::CornersOf(LeftBottom.Get(), RightTop.Get());
   for (int k = 0; k < shown_; ++k) {
     auto& points = lines_[static_cast<size_t>(k)].points;
     points[0] = field::FanStart(own, facing_, k, step_, armLength * kArmStart);
     field::TraceTwoChargeLine(points, own, Charge, other, otherValue);
+    if (LeftBottom && RightTop) field::ClipToStage(points, stage.low.XY(), stage.high.XY());
   }
 }
 
 void ChargeController::DrawLinesTesting() {
+  float sign = field::TwoChargeSign(Charge, otherCharge ? otherCharge->Charge : 0);
   for (int k = 0; k < shown_; ++k) {
     Line& line = lines_[static_cast<size_t>(k)];
     if (line.drawing) line.drawing->points = line.points;
+    PlaceArrow(line, sign);
   }
+}
+
+// A line is traced from its own charge, with the field or against it (`sign`); its arrowhead points the way the
+// field runs. A short line (one that meets the other half of its line midway) carries none: its partner shows it.
+void ChargeController::PlaceArrow(Line& line, float sign) {
+  Object* arrow = line.arrow.Get();
+  if (!arrow) return;
+  const std::vector<Vec3>& p = line.points;
+  float length = 0;
+  for (size_t i = 1; i < p.size(); ++i) length += explore::Distance(p[i - 1], p[i]);
+  float at = std::max(kArrowClear, length * kArrowAlong);
+  bool shown = line.drawingObject && line.drawingObject->ActiveSelf() && length > kArrowClear + 2 * kArrowLength;
+  arrow->SetActive(shown);
+  if (!shown) return;
+  float run = 0;
+  size_t i = 1;
+  for (; i + 1 < p.size(); ++i) {
+    run += explore::Distance(p[i - 1], p[i]);
+    if (run >= at) break;
+  }
+  Vec3 d = (p[i] - p[i - 1]) * sign;
+  if (d.Length() < 1e-5f) {
+    arrow->SetActive(false);
+    return;
+  }
+  arrow->SetPosition((p[i] + p[i - 1]) * 0.5f);
+  arrow->SetLocalEuler({0, 0, std::atan2(d.y, d.x) * explore::kRadToDeg});
+  if (auto* head = arrow->Get<explore::SpriteRenderer>()) head->color = line.drawing ? line.drawing->color : mat;
 }
 
 void ChargeController::OnLateFrame() {
@@ -111,15 +156,16 @@ const std::vector<Vec3>& ChargeController::LinePoints(int k) const {
 }
 
 std::string ChargeText(int charge) {
-  if (charge > 0) return "+" + std::to_string(charge);
   if (charge == 0) return "";
-  return std::to_string(charge);
+  std::string size = explore::FormatReading(static_cast<float>(std::abs(charge)), 0, kChargeUnit);
+  return (charge > 0 ? "+" : "\u2212") + size;
 }
 
 void SnappingController::OnLateFrame() {
   if (!target) return;
   int c = target->Charge;
   if (text) text->SetText(ChargeText(c));
+  if (backing) backing->SetActive(c != 0);
   if (sp) sp->sprite = c > 0 ? positive : c == 0 ? neutral : negative;
 }
 

@@ -20,7 +20,10 @@ using explore::Ref;
 using explore::Vec3;
 
 constexpr float kLineWidth = 0.05f;
-constexpr float kArmStart = 0.1f;  // point 0 starts this fraction of the arm from the centre
+constexpr float kArmStart = 0.1f;     // point 0 starts this fraction of the arm from the centre
+constexpr float kArrowLength = 0.3f;  // world units
+constexpr float kArrowClear = 1.0f;   // world units of line an arrowhead keeps from the charge it leaves
+constexpr float kArrowAlong = 0.4f;   // how far along its drawn length a line carries its arrowhead
 
 // Marks a line object (a child of its charge) and names the object that draws it.
 class LineReference : public explore::Component {
@@ -37,7 +40,10 @@ class ChargeController : public explore::Component {
   int numberOfSurfaces = 80;  // points per line
   int numberOfLines = 32;     // line objects made at start: the most lines the charge can show
   Color mat = Color::White();
-  float armLength = 0.5f;  // the layout arm: lines start a tenth of it from the centre
+  float armLength = 0.5f;               // the layout arm: lines start a tenth of it from the centre
+  Ref<explore::RectLayout> LeftBottom;  // the stage's corners: a line stops at its edge
+  Ref<explore::RectLayout> RightTop;
+  explore::SpriteRef ArrowHead;  // drawn on each line, pointing the way the field runs: from + towards −
 
   void OnStart() override { Initialization(); }
   void OnLateFrame() override;
@@ -60,8 +66,10 @@ class ChargeController : public explore::Component {
     Ref<Object> holder;         // "Line", child of QPos
     Ref<Object> drawingObject;  // "L"
     Ref<LineRenderer> drawing;
+    Ref<Object> arrow;
     std::vector<Vec3> points;
   };
+  void PlaceArrow(Line& line, float sign);
   std::vector<Line> lines_;
   int shown_ = 0;
   float step_ = 0;    // degrees between lines
@@ -69,16 +77,19 @@ class ChargeController : public explore::Component {
   bool built_ = false;
 };
 
-// The signed value beside a charge, and the picture of its sign.
+// The signed value beside a charge, and the picture of its sign. The value's backing shows only with a value.
 class SnappingController : public explore::Component {
  public:
   Ref<ChargeController> target;
   Ref<explore::Label> text;
+  Ref<Object> backing;
   explore::SpriteRef positive, negative, neutral;
   Ref<explore::SpriteRenderer> sp;
   void OnLateFrame() override;
 };
+// "+2 nC", "−3 nC", and nothing for a neutral charge.
 std::string ChargeText(int charge);
+inline constexpr const char* kChargeUnit = "nC";
 
 // Dragging either charge inside the stage.
 class InputController : public explore::AreaDrag {};

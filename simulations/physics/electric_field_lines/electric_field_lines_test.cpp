@@ -51,8 +51,8 @@ const std::vector<Vec3>& LineTowardOther(ChargeController& c, Vec3 other) {
 TEST(ElectricFieldLines, UnlikeChargesJoinAndTheLargerSendsItsLinesIntoTheSmaller) {
   Player pupil("ElectricFieldLines");
   pupil.Checkpoint("start");
-  EXPECT_TRUE(Shows(pupil, "+1"));
-  EXPECT_TRUE(Shows(pupil, "-1"));
+  EXPECT_TRUE(Shows(pupil, "+1 nC"));
+  EXPECT_TRUE(Shows(pupil, "\u22121 nC"));
   EXPECT_TRUE(Shows(pupil, "Field lines leave positive charges (+) and end on negative ones (−)."));
   Vec3 a = At(pupil, "Charge A"), b = At(pupil, "Charge B");
   float middle = (a.x + b.x) / 2;
@@ -75,8 +75,22 @@ TEST(ElectricFieldLines, UnlikeChargesJoinAndTheLargerSendsItsLinesIntoTheSmalle
     EXPECT_GT(fromB.back().x, middle - kTwoChargeStep) << slideA;
     EXPECT_GT(explore::Distance(fromA[1], a), explore::Distance(fromA[0], a)) << "lines leave the positive charge";
   }
-  EXPECT_TRUE(Shows(pupil, "+2"));
-  EXPECT_TRUE(Shows(pupil, "-2"));
+  // Each line's arrowhead points the way the field runs, from the + charge towards the − one.
+  {
+    std::vector<explore::field::Source> both{{a, 2}, {b, -2}};
+    int arrows = 0;
+    for (auto* head : pupil.GetWorld().FindAll<explore::SpriteRenderer>()) {
+      explore::Object& o = head->Owner();
+      if (o.Name() != "Arrow" || !o.Active()) continue;
+      float turn = o.LocalEuler().z * explore::kDegToRad;
+      Vec3 field = explore::field::Direction(explore::field::FieldAt(o.Position(), both));
+      EXPECT_GT(explore::Dot(Vec3{std::cos(turn), std::sin(turn), 0}, field), 0.9f) << o.Position().x;
+      ++arrows;
+    }
+    EXPECT_GE(arrows, 16) << "every line of the +2 charge, and the -2 charge's lines that run off";
+  }
+  EXPECT_TRUE(Shows(pupil, "+2 nC"));
+  EXPECT_TRUE(Shows(pupil, "\u22122 nC"));
 
   pupil.Slide("Value A", 1);
   pupil.Slide("Value B", -3);
@@ -104,9 +118,18 @@ TEST(ElectricFieldLines, LikeChargesBendApartAndANeutralChargeHasNone) {
   ChargeController& A = Charge(pupil, "Charge A");
   ChargeController& B = Charge(pupil, "Charge B");
   ASSERT_EQ(A.ShownLines(), 16);
+  // Like charges' lines never meet a charge: each runs its full length, or stops on the stage's edge.
+  auto stage = pupil.GetWorld().Find("Dragging")->Get<InputController>();
+  auto onEdge = [&](Vec3 p) {
+    return std::fabs(p.x - stage->LeftBottomPoint.x) < 1e-3f || std::fabs(p.x - stage->RightTopPoint.x) < 1e-3f ||
+           std::fabs(p.y - stage->LeftBottomPoint.y) < 1e-3f || std::fabs(p.y - stage->RightTopPoint.y) < 1e-3f;
+  };
   for (int k = 0; k < 16; ++k) {
-    EXPECT_NEAR(PathLength(A.LinePoints(k)), 79 * kTwoChargeStep, 1e-2f) << "line " << k << " runs its full length";
-    EXPECT_NEAR(PathLength(B.LinePoints(k)), 79 * kTwoChargeStep, 1e-2f) << "line " << k << " runs its full length";
+    for (auto* c : {&A, &B}) {
+      auto& line = c->LinePoints(k);
+      if (onEdge(line.back())) continue;
+      EXPECT_NEAR(PathLength(line), 79 * kTwoChargeStep, 1e-2f) << "line " << k << " runs its full length";
+    }
   }
   pupil.Checkpoint("like");
 
@@ -132,6 +155,11 @@ TEST(ElectricFieldLines, LikeChargesBendApartAndANeutralChargeHasNone) {
   float left = pupil.GetWorld().Find("Dragging")->Get<InputController>()->LeftBottomPoint.x;
   EXPECT_NEAR(moved.x - 0.5f, left, 1e-3f);
   EXPECT_LT(explore::Distance(A.LinePoints(0)[0], moved), 0.1f) << "the lines start at the charge's new place";
+  // Dragged into a corner, a charge keeps its name and value on the stage.
+  pupil.Drag("Charge B", Pixels(pupil, {40, -40, 0}));
+  pupil.Frames(1);
+  float bottom = pupil.GetWorld().Find("Dragging")->Get<InputController>()->LeftBottomPoint.y;
+  EXPECT_GE(At(pupil, "Charge B").y - 0.5f, bottom + 0.8f) << "room under it for its value";
   pupil.Checkpoint("dragged");
 }
 

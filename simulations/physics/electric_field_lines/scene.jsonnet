@@ -19,20 +19,39 @@ local charge(name, other, at, value) = kit.obj(name, at=at)
     numberOfLines: 32,
     mat: lineColour,
     armLength: 0.5,
+    ArrowHead: 'kit:art/arrow_tip.svg',
+    LeftBottom: kit.ref('Stage card/Low corner'),
+    RightTop: kit.ref('Stage card/High corner'),
   });
 
-// The signed value under a charge, which also picks the charge's picture.
-local value(name, target) = kit.text(name, '', kit.rect(size=[80, 32]), size=kit.theme.type.body, style='bold',
-                                     color='#FFFFFF', align='center', wrap=false)
+// A dark pill pinned to a charge, under a text of its own, so that the field lines behind it do not cross the words.
+local backing = '#0B1324D9';
+local pill(name, target, offset, width) = kit.panel(name, kit.rect(size=[width, 36]), color=backing, radius=18,
+                                                   blocks=false)
+  + kit.with('kit.WorldPin', { target: kit.ref(target), offset: offset });
+
+// The charge's name over it, and its signed value under it, which also picks the charge's picture.
+local named(letter, target) = [
+  pill(letter + ' name back', target, [0, 0.8], 44),
+  kit.text(letter + ' name', letter, kit.rect(size=[44, 32]), size=kit.theme.type.body, style='bold',
+           color='#C9D4EE', align='center', wrap=false)
+  + kit.with('kit.WorldPin', { target: kit.ref(target), offset: [0, 0.8] }),
+];
+local value(name, target) = [
+  pill(name + ' back', target, [0, -0.8], 104),
+  kit.text(name, '', kit.rect(size=[104, 32]), size=kit.theme.type.body, style='bold', color='#FFFFFF',
+           align='center', wrap=false)
   + kit.with('kit.WorldPin', { target: kit.ref(target), offset: [0, -0.8] })
   + kit.with('SnappingController', {
     target: kit.ref(target),
     text: kit.ref('Charge values/' + name),
+    backing: kit.ref('Charge values/' + name + ' back'),
     positive: 'art/positive.svg',
     negative: 'art/negative.svg',
     neutral: 'art/neutral.svg',
     sp: kit.ref(target),
-  });
+  }),
+];
 
 { namespace: 'ElectricField' } + kit.lab(
   title='Electric field lines',
@@ -43,20 +62,20 @@ local value(name, target) = kit.text(name, '', kit.rect(size=[80, 32]), size=kit
   stage=[
     charge('Charge A', 'Charge B', [-3, 0], 1),
     charge('Charge B', 'Charge A', [3, 0], -1),
+    // A charge is kept far enough inside the stage for its name and value to show.
     kit.obj('Dragging') + kit.with('InputController', {
       LeftBottom: kit.ref('Stage card/Low corner'),
       RightTop: kit.ref('Stage card/High corner'),
+      margin: [0, 0.85],
     }),
-    kit.canvas('Charge values', order=1, children=[value('A value', 'Charge A'), value('B value', 'Charge B')]),
-  ],
-  labels=[
-    { text: 'A', target: 'Charge A', offset: [0, 0.75] },
-    { text: 'B', target: 'Charge B', offset: [0, 0.75] },
+    kit.canvas('Charge values', order=1, reference=kit.theme.narrowest,
+               children=named('A', 'Charge A') + named('B', 'Charge B') + value('A value', 'Charge A')
+                        + value('B value', 'Charge B')),
   ],
   controls=[
-    kit.slider('Value A', 'Charge A', [-4, 4], 1,
+    kit.slider('Value A', 'Charge A', [-4, 4], 1, unit='nC',
                onChange=[kit.call('Charge A', 'ThisCharge')]),
-    kit.slider('Value B', 'Charge B', [-4, 4], -1,
+    kit.slider('Value B', 'Charge B', [-4, 4], -1, unit='nC',
                onChange=[kit.call('Charge B', 'ThisCharge')]),
     kit.slider('Lines', 'Brightness', [0, 1], 0.8, whole=false, decimals=1,
                onChange=[kit.call('Charge A', 'SetTransparnecy'), kit.call('Charge B', 'SetTransparnecy')]),

@@ -56,6 +56,8 @@ local pole(name, at, charge, others, angles, points, colour) = kit.obj(name, at=
     mat: colour,
     Reference: kit.ref(name + '/Arms'),
     ReferenceMinimumRequiredLines: points,
+    LeftBottom: kit.ref('Stage card/Low corner'),
+    RightTop: kit.ref('Stage card/High corner'),
   });
 
 local magnetLines = '#BFD4FFB3';

@@ -1,10 +1,12 @@
 #include "simulations/physics/faradays_law/pole_lines.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/core/log.h"
 #include "engine/scene/schema.h"
 #include "engine/scene/world.h"
+#include "simulations/common/area_drag.h"
 #include "simulations/common/field_lines.h"
 #include "simulations/physics/faradays_law/magnet.h"
 
@@ -18,7 +20,8 @@ constexpr float kDegreesPerRadian = 57.29578f;
 
 COMPONENT(LineReference, FIELDS(Line));
 COMPONENT(ChargeController,
-          FIELDS(QPos, Other, Charge, mat, Reference, ReferenceMinimumRequiredLines, maxLines, ArrowHead),
+          FIELDS(QPos, Other, Charge, mat, Reference, ReferenceMinimumRequiredLines, maxLines, ArrowHead, LeftBottom,
+                 RightTop),
           HANDLERS(Status, SetTransparnecy));
 
 Vec3 PoleField(Vec3 p, Vec3 ownPosition, float ownCharge, const std::vector<std::pair<Vec3, float>>& partners) {
@@ -113,19 +116,21 @@ std::vector<ChargeController*> ChargeController::Partners() const {
 
 void ChargeController::DrawPointField() {
   if (Charge == 0) return;  // nothing is traced: the lines stay straight along their arms
-  std::vector<std::pair<Vec3, float>> partners;
-  for (ChargeController* c : Partners()) partners.push_back({c->Owner().Position(), c->Charge});
-  Vec3 own = Owner().Position();
+  std::vector<explore::field::Source> sources{{Owner().Position(), Charge}};
+  for (ChargeController* c : Partners()) sources.push_back({c->Owner().Position(), c->Charge});
+  explore::StageCorners stage = explore::CornersOf(LeftBottom.Get(), RightTop.Get());
+  explore::field::LineEnds ends{stage.low.XY(), stage.high.XY(), kDrawnStep, kPoleReach, 0};
+  if (!LeftBottom || !RightTop) ends.low = {-1e6f, -1e6f}, ends.high = {1e6f, 1e6f};
   float sign = Charge > 0 ? 1.0f : -1.0f;
   for (int k = 0; k < LineCount(); ++k) {
     Line& line = lines_[static_cast<size_t>(k)];
     int used =
         std::min<int>(ReferenceMinimumRequiredLines[static_cast<size_t>(k)], static_cast<int>(line.points.size()));
-    for (int i = 0; i + 1 < used; ++i) {
-      Vec3 p = line.points[static_cast<size_t>(i)]->Position();
-      Vec3 u = explore::field::Direction(PoleField(p, own, Charge, partners) * sign);
-      line.points[static_cast<size_t>(i) + 1]->SetPosition(p + u * kLineStep);
-    }
+    line.traced.clear();
+    if (used <= 0) continue;
+    // A line runs on until it meets a pole or the stage's edge: one cut short ends in mid-air.
+    ends.maxLength = std::max(kLineStep * static_cast<float>(used - 1), kLongestLine);
+    line.traced = explore::field::TraceToEnd(line.points[0]->Position(), sources, 0, sign, ends);
   }
 }
 
@@ -135,22 +140,36 @@ void ChargeController::DrawLinesTesting() {
     if (!line.drawing) continue;
     int used =
         std::min<int>(ReferenceMinimumRequiredLines[static_cast<size_t>(k)], static_cast<int>(line.points.size()));
-    line.drawing->points.resize(static_cast<size_t>(std::max(used, 0)));
-    for (int i = 0; i < used; ++i)
-      line.drawing->points[static_cast<size_t>(i)] = line.points[static_cast<size_t>(i)]->Position();
-    PlaceArrow(line, used);
+    if (Charge != 0) {
+      line.drawing->points = used > 0 ? line.traced : std::vector<Vec3>{};
+    } else {
+      line.drawing->points.resize(static_cast<size_t>(std::max(used, 0)));
+      for (int i = 0; i < used; ++i)
+        line.drawing->points[static_cast<size_t>(i)] = line.points[static_cast<size_t>(i)]->Position();
+    }
+    PlaceArrow(line);
   }
 }
 
-void ChargeController::PlaceArrow(Line& line, int used) {
+void ChargeController::PlaceArrow(Line& line) {
   Object* arrow = line.arrow.Get();
   if (!arrow) return;
-  bool shown = Charge != 0 && used > kArrowPoint + 1 && line.drawingObject && line.drawingObject->ActiveSelf() &&
+  const std::vector<Vec3>& points = line.drawing->points;
+  float length = 0;
+  for (size_t i = 1; i < points.size(); ++i) length += (points[i] - points[i - 1]).Length();
+  bool shown = Charge != 0 && length > 2 * kArrowFirst && line.drawingObject && line.drawingObject->ActiveSelf() &&
                line.drawing->Enabled();
   arrow->SetActive(shown);
   if (!shown) return;
-  // A line is traced away from its pole, along the field from N and against it from S.
-  Vec3 a = line.drawing->points[kArrowPoint], b = line.drawing->points[kArrowPoint + 1];
+  // Half way along, where the line is well clear of both its ends. A line is traced away from its pole, along the
+  // field from N and against it from S.
+  float run = 0;
+  size_t i = 1;
+  for (; i + 1 < points.size(); ++i) {
+    run += (points[i] - points[i - 1]).Length();
+    if (run >= length / 2) break;
+  }
+  Vec3 a = points[i - 1], b = points[i];
   Vec3 d = (b - a) * (Charge > 0 ? 1.0f : -1.0f);
   if (d.Length() < 1e-4f) {
     arrow->SetActive(false);

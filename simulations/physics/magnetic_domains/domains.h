@@ -22,4 +22,7 @@ int PassSpeed(explore::Random& random);
 int HeatSpeed(explore::Random& random);
 bool Aligned(const explore::Quat& rotation);
 
+// How strongly the bar's ends show as poles: the share of its domains lined up along it (0 with no domains).
+float PoleStrength(int aligned, int domains);
+
 }  // namespace PHY12C17MAGNETIZATIONDEMGANETIZATION

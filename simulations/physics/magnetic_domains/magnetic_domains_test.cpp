@@ -10,6 +10,7 @@
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/world.h"
 #include "engine/ui/image.h"
+#include "engine/ui/rect_layout.h"
 #include "simulations/physics/magnetic_domains/domains.h"
 #include "simulations/physics/magnetic_domains/magnetization.h"
 #include "tools/play/player.h"
@@ -72,6 +73,14 @@ TEST(MagneticDomains, StrokesLineTheDomainsUpPassByPassAndHeatScramblesThem) {
   EXPECT_GE(afterPass.back(), 8) << "most of the bar is magnetized";
   EXPECT_EQ(CountPointingAlong(pupil), afterPass.back()) << "every flagged domain points along the bar";
   EXPECT_TRUE(animatedDuringPass);
+  // The bar is now a magnet: the domains point from S to N along it, so its right end (where the stroking S pole
+  // leaves it) is lettered N, its left S, as clearly as its domains are lined up.
+  auto* poles = pupil.GetWorld().Find("Poles")->Get<BarPoles>();
+  EXPECT_NEAR(poles->Strength(), CountPointingAlong(pupil) / 12.0f, 1e-6f);
+  EXPECT_GT(poles->north->color.a, 0.6f);
+  EXPECT_GT(poles->north->Owner().Get<explore::RectLayout>()->ScreenRect().x,
+            poles->south->Owner().Get<explore::RectLayout>()->ScreenRect().x)
+      << "N at the right end";
   pupil.Checkpoint("magnetized");
 
   pupil.Tap("Heat (demagnetize)");
@@ -81,6 +90,7 @@ TEST(MagneticDomains, StrokesLineTheDomainsUpPassByPassAndHeatScramblesThem) {
   EXPECT_TRUE(Shows(pupil, "The flame heats the bar: the domains jostle out of line."));
   pupil.Wait(4);
   EXPECT_LE(CountPointingAlong(pupil), 4) << "the heat has shaken most domains out of line";
+  EXPECT_LE(poles->north->color.a, 4 / 12.0f + 1e-6f) << "and the poles fade with them";
   pupil.Checkpoint("heated");
 
   pupil.Tap("Stop");

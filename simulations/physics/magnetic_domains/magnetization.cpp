@@ -16,6 +16,7 @@ COMPONENT(MagnetizationDemagnetization,
           HANDLERS(StopToggle, MagnetizationToggle, EraseToggle),
           REQUIRED(interactBar, magnetization, erase, stop, burner, magnet_in_Hand));
 COMPONENT(MagnetInsideBox, FIELDS(IsAlign), HANDLERS(StartRotate, StartHeat));
+COMPONENT(BarPoles, FIELDS(bar, north, south));
 COMPONENT(MagnetInteraction, FIELDS(targetMagnet, fire, domains), HANDLERS(StartHeatingCall, StartHeating),
           REQUIRED(targetMagnet, fire));
 
@@ -121,6 +122,19 @@ void MagnetInteraction::OnContactEnd(const explore::ContactEvent& contact) {
     for (auto& d : domains)
       if (MagnetInsideBox* domain = d.Get())
         if (auto* animation = AlignedAnimation(*domain)) animation->SetEnabled(false);
+}
+
+void BarPoles::OnLateFrame() {
+  if (!bar) return;
+  int aligned = 0, count = 0;
+  for (auto& d : bar->domains) {
+    if (!d) continue;
+    ++count;
+    aligned += Aligned(d->Owner().Rotation());
+  }
+  strength_ = PoleStrength(aligned, count);
+  for (auto* letter : {north.Get(), south.Get()})
+    if (letter) letter->color.a = strength_;
 }
 
 }  // namespace PHY12C17MAGNETIZATIONDEMGANETIZATION

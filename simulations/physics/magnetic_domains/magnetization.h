@@ -8,6 +8,7 @@
 #include "engine/scene/schema.h"
 #include "engine/scene/single_instance.h"
 #include "engine/ui/image.h"
+#include "engine/ui/label.h"
 
 namespace PHY12C17MAGNETIZATIONDEMGANETIZATION {
 
@@ -60,6 +61,20 @@ class MagnetInteraction : public explore::Component {
   void StartHeating();
   void OnContactBegin(const explore::ContactEvent& contact) override;
   void OnContactEnd(const explore::ContactEvent& contact) override;
+};
+
+// The letters at the bar's ends: the domains point from S to N, so once they line up along the bar (to the right,
+// the way the stroking S pole drags them) its right end is an N pole and its left an S pole. The letters grow
+// clearer as more domains line up, and fade as the flame shakes them out of line.
+class BarPoles : public explore::Component {
+ public:
+  explore::Ref<MagnetInteraction> bar;
+  explore::Ref<explore::Label> north, south;
+  void OnLateFrame() override;
+  float Strength() const { return strength_; }
+
+ private:
+  float strength_ = 0;
 };
 
 }  // namespace PHY12C17MAGNETIZATIONDEMGANETIZATION

@@ -74,6 +74,8 @@ local caption(name, text, active) = kit.text(name, text, kit.rect(size=[252, 150
   hint='Stroke the iron bar with a magnet, then heat it',
   help='Iron is made of tiny magnets called domains, pointing every way. Each stroke of the magnet spins them; ' +
        'one by one they come to rest lined up, and the bar becomes a magnet. Heating shakes them out of line again.',
+  // The bar with its pole letters, the hand's stroke above it and the burner below, with a little room round them.
+  stageSize=[12.8, 8.6],
   stage=[
     kit.obj('Iron bar', at=barCentre, children=[domain(i) for i in std.range(0, 11)])
     + kit.with('SpriteRenderer', { sprite: 'art/iron_bar.svg', size: barSize, sortingOrder: 2 })
@@ -106,6 +108,19 @@ local caption(name, text, active) = kit.text(name, text, kit.rect(size=[252, 150
       }) + kit.with('BoxCollider2D', { size: [0.5, 0.5], offset: [0, 0.9] })
       + kit.with('Animator', { state: 'flicker', clips: [flickerClip] }),
     ]) + kit.with('SpriteRenderer', { sprite: 'art/burner.svg', size: [1.0, 1.8], sortingOrder: 4 }),
+    // The bar's poles, lettered at its ends as its domains line up.
+    kit.obj('Poles') + kit.with('BarPoles', {
+      bar: kit.ref('Iron bar'),
+      north: kit.ref('N pole label'),
+      south: kit.ref('S pole label'),
+    }),
+    // A leader from the "Domains" label up into the domain above it.
+    kit.obj('Domains leader') + kit.with('LineRenderer', {
+      points: [[barCentre[0] - 2.4, barCentre[1] - 1.3, 0], [barCentre[0] - 2.4, barCentre[1] - 0.7, 0]],
+      width: 0.04,
+      color: '#C9D4EE',
+      sortingOrder: 6,
+    }),
     kit.obj('Modes') + kit.with('MagnetizationDemagnetization', {
       interactBar: kit.ref('Iron bar'),
       magnetization: kit.ref('Magnetize caption'),
@@ -120,7 +135,11 @@ local caption(name, text, active) = kit.text(name, text, kit.rect(size=[252, 150
   ],
   labels=[
     { text: 'Iron bar', target: 'Iron bar', offset: [4.0, -1.45], width: 140 },
-    { text: 'Domains', target: 'Iron bar', offset: [-6.3, 0], width: 120 },
+    { text: 'Domains', target: 'Iron bar', offset: [-2.4, -1.45], width: 120 },
+    { text: 'N', name: 'N pole label', target: 'Iron bar', offset: [barSize[0] / 2 + 0.45, 0], width: 44,
+      color: '#F87171', style: 'bold' },
+    { text: 'S', name: 'S pole label', target: 'Iron bar', offset: [-barSize[0] / 2 - 0.45, 0], width: 44,
+      color: '#60A5FA', style: 'bold' },
     { text: 'Burner', target: 'Burner', offset: [1.3, -0.4], width: 120 },
   ],
   controls=[
@@ -130,7 +149,8 @@ local caption(name, text, active) = kit.text(name, text, kit.rect(size=[252, 150
                color=kit.theme.subject.physics),
     kit.button('Stop', 'Stop', kit.rect(size=[252, 64]), onClick=[kit.call('Modes', 'StopToggle')],
                color=kit.theme.subject.physics),
-    caption('Magnetize caption', 'The S pole strokes the bar from left to right, again and again. Watch the domains line up.', true),
+    caption('Magnetize caption', 'The S pole strokes the bar from left to right, again and again. Watch the domains line up: the right ' +
+            'end becomes an N pole.', true),
     caption('Erase caption', 'The flame heats the bar: the domains jostle out of line.', false),
     caption('Stop caption', 'Everything is frozen. Choose a mode to go on.', false),
   ],

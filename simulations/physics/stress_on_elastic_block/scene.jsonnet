@@ -11,7 +11,12 @@ local box(k) = kit.obj('Box %d' % k, at=[0, k - 0.5, 0], scale=[2, 1, 1], active
   + kit.with('MeshRenderer', { color: boxColours[k - 1] })
   + kit.with('BoxMesh');
 
-local marker(name, y) = kit.obj(name, at=[5.0, y, -0.6]) + kit.with('LineRenderer', {
+// A mark beside the block's end, set back so that after the apparatus turns it stands at the depth of the stack's
+// middle: then its height on the screen is the height the stack's base reaches, not shifted by perspective.
+local markerX = 5.0;
+local turn = 24;
+local marker(name, y) = kit.obj(name, at=[markerX, y, markerX * std.tan(turn * 3.141592653589793 / 180)])
+                        + kit.with('LineRenderer', {
   points: [[-0.35, 0, 0], [0.35, 0, 0]],
   worldSpace: false,
   width: 0.09,
@@ -26,8 +31,9 @@ local faceRow(name, colour, text) = kit.obj(name, children=[
            wrap=false),
 ]) + kit.rect(size=[252, 26]);
 
-local inUse(name, colour) = kit.picture(name, 'icon:check-rounded',
-                                        kit.rect([1, 0.5], [1, 0.5], [1, 0.5], [0, 0], [26, 26]), color=colour);
+// The face in use is ticked in ink: red and green ticks are the kit's marks for wrong and right.
+local inUse(name) = kit.picture(name, 'icon:check-rounded', kit.rect([1, 0.5], [1, 0.5], [1, 0.5], [0, 0], [26, 26]),
+                                color=kit.theme.ink);
 
 { namespace: 'STRESS_LAB' } + kit.lab(
   title='Stress on an elastic block',
@@ -35,10 +41,12 @@ local inUse(name, colour) = kit.picture(name, 'icon:check-rounded',
   help='Choose how many boxes stand on the soft block, and turn them to lie flat or stand upright. The block is ' +
        'pressed in by the stress, the force on each square metre of the face the boxes stand on. Upright, the same ' +
        'boxes press on half the area, so the stress and the dent are twice as large.',
+  // Tall enough for five upright boxes on the block, and no wider than the block with its marks.
+  stageSize=[10.5, 9.6],
   stage=[
     // Tilted back a little, then turned: upright edges stay upright on the screen.
-    kit.obj('Apparatus', at=[-0.8, -2.3, 0], rotation=[-14, 0, 0], scale=[0.56, 0.56, 0.56], children=[
-      kit.obj('Turned', rotation=[0, 24, 0], children=[
+    kit.obj('Apparatus', at=[-0.6, -2.2, 0], rotation=[-14, 0, 0], scale=[0.56, 0.56, 0.56], children=[
+      kit.obj('Turned', rotation=[0, turn, 0], children=[
       kit.obj('Horizontal block') + kit.with('MeshRenderer', { color: '#FFDB7A' }) + kit.with('BlendShape')
       + kit.with('ElasticBlock', block { contactWidth: 2, deepAtZero: false }),
       kit.obj('Vertical block', active=false) + kit.with('MeshRenderer', { color: '#FFDB7A' })
@@ -76,8 +84,8 @@ local inUse(name, colour) = kit.picture(name, 'icon:check-rounded',
       kit.text('Formula', 'stress = force / area', kit.rect(size=[252, 34]), style='bold', align='center',
                wrap=false),
       kit.picture('Faces', 'art/faces.svg', kit.rect(size=[252, 110])),
-      faceRow('Wide face', wide, 'wide face: 0.02 m²') + { children+: [inUse('In use', wide)] },
-      faceRow('Narrow face', narrow, 'narrow face: 0.01 m²') + { children+: [inUse('In use', narrow)] },
+      faceRow('Wide face', wide, 'wide face: 0.02 m²') + { children+: [inUse('In use')] },
+      faceRow('Narrow face', narrow, 'narrow face: 0.01 m²') + { children+: [inUse('In use')] },
       kit.text('Force', '', kit.rect(size=[252, 28]), wrap=false),
       kit.text('Area', '', kit.rect(size=[252, 28]), wrap=false),
       kit.text('Stress', '', kit.rect(size=[252, 28]), style='bold', color=kit.theme.subject.physics, wrap=false),
