@@ -12,9 +12,7 @@ namespace explore {
 
 inline constexpr std::string_view kScreensFallingShort[] = {
     "AcGenerator",
-    "AngularMomentumConservation",
     "BarMagnetField",
-    "CircularMotion",
     "CommunicationModes",
     "ComputerArithmetic",
     "DatabaseDesignProcess",
@@ -25,7 +23,6 @@ inline constexpr std::string_view kScreensFallingShort[] = {
     "ElectricFieldLines",
     "EnergyConversionChain",
     "EnglishCrossword",
-    "EquilibriumOfTorques",
     "FallingOperators",
     "FaradaysLaw",
     "HamdMatching",
@@ -50,13 +47,11 @@ inline constexpr std::string_view kScreensFallingShort[] = {
     "TypesOfFiles",
     "TypesOfVirus",
     "UrduCrossword",
-    "VectorAddition",
 };
 
 // Items whose first screen passes but a later one, reached in their play-throughs, does not.
 inline constexpr std::string_view kLaterScreensFallingShort[] = {
     "FamilyWords",
-    "NewtonsCannon",
 };
 
 inline bool ScreensFallShort(std::string_view key) {
