@@ -33,7 +33,6 @@ inline constexpr std::string_view kScreensFallingShort[] = {
     "NetworkTopologyBuilder",
     "OperatorPrecedence",
     "PoemClawSorter",
-    "ProjectileMotion",
     "PunctuationLevels",
     "PunctuationSnake",
     "ReadingFillInTheBlanks",
@@ -49,6 +48,7 @@ inline constexpr std::string_view kScreensFallingShort[] = {
 // Items whose first screen passes but a later one, reached in their play-throughs, does not.
 inline constexpr std::string_view kLaterScreensFallingShort[] = {
     "FamilyWords",
+    "ProjectileMotion",
 };
 
 inline bool ScreensFallShort(std::string_view key) {

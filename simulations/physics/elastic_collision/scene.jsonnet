@@ -45,16 +45,16 @@ local stageCards = kit.canvas('Stage cards', order=2, reference=kit.theme.narrow
   ]),
   // Across the stage's width, so that it fits the stage of a 4:3 screen as well as a wide one.
   kit.panel('Formula card', kit.rect([0, 0], [1, 0], [0.5, 0], [(margin - stageRight) / 2, margin + 16],
-                                     [-(margin + stageRight + 32), 150]), children=[
+                                     [-(margin + stageRight + 32), 170]), children=[
     kit.text('Heading', 'After an elastic collision', kit.rect([0, 1], [1, 1], [0, 1], [24, -12], [-48, 30]),
              size=kit.theme.type.small, style='bold', color=kit.theme.muted, wrap=false),
     kit.text('First', 'v₁ = [ (m₁ − m₂) u₁ + 2m₂ u₂ ] ÷ (m₁ + m₂)',
              kit.rect([0, 1], [1, 1], [0, 1], [24, -44], [-48, 32]), style='bold', color=blue, wrap=false),
     kit.text('Second', 'v₂ = [ 2m₁ u₁ + (m₂ − m₁) u₂ ] ÷ (m₁ + m₂)',
              kit.rect([0, 1], [1, 1], [0, 1], [24, -80], [-48, 32]), style='bold', color=orange, wrap=false),
-    kit.text('Note', 'u before, v after: momentum and kinetic energy stay the same.',
-             kit.rect([0, 1], [1, 1], [0, 1], [24, -114], [-48, 28]), size=kit.theme.type.small,
-             color=kit.theme.muted, wrap=false),
+    kit.text('Note', 'u before, v after: the momentum and the kinetic energy stay the same.',
+             kit.rect([0, 1], [1, 1], [0, 1], [24, -114], [-48, 48]), size=kit.theme.type.small,
+             color=kit.theme.muted),
   ]),
 ]);
 
