@@ -38,16 +38,19 @@ local tick(name, v, full, size, major, order) =
       }),
     ]),
 
-  // The marks' numbers and the unit, for the lab's labels.
-  labels(name, full, marks, size=2.0, unit='m/s'):: [
+  // The marks' numbers and the unit, for the lab's labels. The numbers stand round the outside of the rim, where a
+  // dial drawn small on a narrow screen still has room for them; `color` reads on the stage behind the dial. The unit
+  // sits inside the face, on the half the needle never sweeps.
+  labels(name, full, marks, size=2.0, unit='m/s', color=kit.theme.ink):: [
     local t = sweep(v, full) * pi / 180;
     {
       name: name + ' mark ' + std.toString(v),
       text: std.toString(v),
       target: name + '/Dial',
-      offset: [std.sin(t) * size * 0.27, std.cos(t) * size * 0.27],
+      offset: [std.sin(t) * size * 0.64, std.cos(t) * size * 0.64],
       width: 44,
-      color: kit.theme.ink,
+      color: color,
+      style: 'bold',
     }
     for v in marks
   ] + [

@@ -32,7 +32,7 @@ local clockButton(name, icon, call, controller) = kit.iconButton(name, icon, kit
 
   // The canvas over the stage card with the view switches and the clock's buttons.
   controls(controller, views=[['Top', 'Top'], ['Side', 'Side']], chosen='', extra=[])::
-    kit.canvas('View controls', order=2, children=[
+    kit.canvas('View controls', order=2, reference=kit.theme.narrowest, children=[
       kit.obj('View switches', children=[
         pill(v[0], v[1], v[0] == chosen, 'On' + v[0], 'View switches') for v in views
       ]) + kit.rect([0, 1], [0, 1], [0, 1], [margin + 16, -(kit.theme.topBar + 16)], [104 * std.length(views), 48])

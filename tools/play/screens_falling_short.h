@@ -11,27 +11,19 @@
 namespace explore {
 
 inline constexpr std::string_view kScreensFallingShort[] = {
-    "AngularMomentumConservation",
-    "CircularMotion",
-    "ElasticCollision",
     "EnergyConversionChain",
     "EnglishCrossword",
-    "EquilibriumOfTorques",
     "HamdMatching",
     "PoemClawSorter",
     "ProjectileMotion",
     "PunctuationLevels",
-    "PushLoadedBox",
     "TorricelliWaterTank",
-    "TugOfWar",
     "UrduCrossword",
-    "VectorAddition",
 };
 
 // Items whose first screen passes but a later one, reached in their play-throughs, does not.
 inline constexpr std::string_view kLaterScreensFallingShort[] = {
     "FamilyWords",
-    "NewtonsCannon",
 };
 
 inline bool ScreensFallShort(std::string_view key) {

@@ -79,7 +79,7 @@ local arrowLabel(name, text, colour, snap, offset) =
 ) + {
   objects+: [
     view.controls('Lab', views=views),
-    kit.canvas('Arrow controls', order=2, children=[
+    kit.canvas('Arrow controls', order=2, reference=kit.theme.narrowest, children=[
       kit.obj('Arrow switches', children=[
         view.pill('Show L', 'L arrow', true, null, 'Arrow switches', width=124),
         view.pill('Show ω', 'ω arrow', true, null, 'Arrow switches', width=124),
@@ -87,7 +87,7 @@ local arrowLabel(name, text, colour, snap, offset) =
       ]) + kit.rect([1, 1], [1, 1], [1, 1], [stageRight - 16, -(kit.theme.topBar + 16)], [3 * 8 + 2 * 124 + 96, 48])
       + kit.with('LayoutGroup', { kind: 'row', spacing: 1 }),
     ]),
-    kit.canvas('Formula', order=2, children=[
+    kit.canvas('Formula', order=2, reference=kit.theme.narrowest, children=[
       kit.panel('Card', kit.rect([1, 0], [1, 0], [1, 0], [stageRight - 16, margin + 16], [300, 130]), children=[
         kit.text('Law', 'Each apple: L = m r² ω', kit.rect([0, 1], [1, 1], [0.5, 1], [0, -12], [-32, 36]),
                  style='bold', wrap=false),
@@ -97,7 +97,7 @@ local arrowLabel(name, text, colour, snap, offset) =
                  color=kit.theme.subject.physics, wrap=false),
       ]),
     ]),
-    kit.canvas('Arrow labels', order=1, children=[
+    kit.canvas('Arrow labels', order=1, reference=kit.theme.narrowest, children=[
       arrowLabel('ω label', 'ω', c.omega, 'Omega arrow/Shaft/Tip', [36, 0, 0]),
       arrowLabel('L label', 'L', c.momentum, 'Momentum arrow/Shaft/Tip', [-36, 0, 0]),
     ]),

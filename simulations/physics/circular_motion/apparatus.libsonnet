@@ -52,6 +52,15 @@ local arrow(name, colour, rotation) = kit.obj(name, rotation=rotation, children=
           Angle: kit.ref('Arc'),
         }),
         kit.obj('Body', children=[
+          // Seen end on from the top, an axial vector is a plain disc whichever way it points. Its name stands
+          // across the centre from the body, clear of the arrows, which all start at the body.
+          kit.obj('Axis disc', active=false, children=[kit.obj('Label point', at=[-0.6, 0])])
+          + kit.with('SpriteRenderer', {
+            sprite: 'art/disc.svg',
+            size: [0.3, 0.3],
+            color: colours.omega,
+            sortingOrder: 5,
+          }),
           line('Radius line', [[0, 0], [1, 0]], colours.line, width=0.04, scale=[1.4, 1, 1], order=2),
           kit.obj('Rim', at=[1.4, 0], children=[
             arrow('Centripetal', colours.centripetal, [0, 0, 180]),
@@ -74,13 +83,6 @@ local arrow(name, colour, rotation) = kit.obj(name, rotation=rotation, children=
         arrow('Omega', colours.omega, [0, 0, 90]),
         arrow('Alpha', colours.alpha, [0, 0, 90]),
       ]),
-      // Seen end on from the top, an axial vector is a plain disc whichever way it points.
-      kit.obj('Axis disc', active=false) + kit.with('SpriteRenderer', {
-        sprite: 'art/disc.svg',
-        size: [0.3, 0.3],
-        color: colours.omega,
-        sortingOrder: 5,
-      }),
     ]),
   ]),
 }

@@ -55,7 +55,7 @@ local tenths(name, caption, range, value, call) =
     { text: 'α', target: 'Alpha/Tip', offset: [-0.3, 0.1], width: 60, color: c.alpha, style: 'bold' },
     { text: 'a<sub>t</sub>', target: 'Tangential/Tip', offset: [-0.25, 0.2], width: 60, color: c.tangential, style: 'bold' },
     { text: 'a<sub>c</sub>', target: 'Centripetal/Tip', offset: [0, 0.25], width: 60, color: c.centripetal, style: 'bold' },
-    { text: 'ω, α', name: 'Axis disc label', target: 'Axis disc', offset: [0.45, 0.3], width: 80, color: c.omega,
+    { text: 'ω, α', name: 'Axis disc label', target: 'Axis disc/Label point', offset: [0, 0], width: 80, color: c.omega,
       style: 'bold' },
   ],
   controls=[

@@ -14,7 +14,8 @@ local ball(name, x, sprite, handler) = kit.obj(name, at=[x, rodY]) + kit.with('S
   + kit.with('CircleCollider2D', { radius: 0.5, friction: 0 })
   + (if handler then kit.with('CollisionHandler', { enabled: false }) else {});
 
-local arrow(name, colour) = kit.obj(name, at=[0, rodY + 1]) + kit.with('SpriteRenderer', {
+// An arrow is |v| / 2 long in its own size; drawn twice that, so that even a 0.5 m/s arrow reads on a phone.
+local arrow(name, colour) = kit.obj(name, at=[0, rodY + 1], scale=[2, 1.5, 1]) + kit.with('SpriteRenderer', {
   sprite: 'art/arrow.svg',
   size: [0.5, 0.3],
   color: colour,
@@ -37,27 +38,29 @@ local readout(name, caption, colour, y) = kit.obj(name, children=[
            wrap=false),
 ]) + kit.rect([0, 1], [1, 1], [0.5, 1], [0, y], [-40, 36]);
 
-local stageCards = kit.canvas('Stage cards', order=2, children=[
+local stageCards = kit.canvas('Stage cards', order=2, reference=kit.theme.narrowest, children=[
   kit.panel('Velocities', onStage([0, 1], [16, -16], [330, 104]), children=[
     readout('Ball 1', 'Ball 1', blue, -14),
     readout('Ball 2', 'Ball 2', orange, -54),
   ]),
-  kit.panel('Formula card', onStage([0.5, 0], [0, 16], [640, 150]), children=[
+  // Across the stage's width, so that it fits the stage of a 4:3 screen as well as a wide one.
+  kit.panel('Formula card', kit.rect([0, 0], [1, 0], [0.5, 0], [(margin - stageRight) / 2, margin + 16],
+                                     [-(margin + stageRight + 32), 170]), children=[
     kit.text('Heading', 'After an elastic collision', kit.rect([0, 1], [1, 1], [0, 1], [24, -12], [-48, 30]),
              size=kit.theme.type.small, style='bold', color=kit.theme.muted, wrap=false),
     kit.text('First', 'v₁ = [ (m₁ − m₂) u₁ + 2m₂ u₂ ] ÷ (m₁ + m₂)',
              kit.rect([0, 1], [1, 1], [0, 1], [24, -44], [-48, 32]), style='bold', color=blue, wrap=false),
     kit.text('Second', 'v₂ = [ 2m₁ u₁ + (m₂ − m₁) u₂ ] ÷ (m₁ + m₂)',
              kit.rect([0, 1], [1, 1], [0, 1], [24, -80], [-48, 32]), style='bold', color=orange, wrap=false),
-    kit.text('Note', 'u before, v after: momentum and kinetic energy stay the same.',
-             kit.rect([0, 1], [1, 1], [0, 1], [24, -114], [-48, 28]), size=kit.theme.type.small,
-             color=kit.theme.muted, wrap=false),
+    kit.text('Note', 'u before, v after: the momentum and the kinetic energy stay the same.',
+             kit.rect([0, 1], [1, 1], [0, 1], [24, -114], [-48, 48]), size=kit.theme.type.small,
+             color=kit.theme.muted),
   ]),
 ]);
 
 // The masses named under the balls, clipped to the stage as the balls roll off it. The mask is the stage card's
 // rectangle; inside it a screen-sized element gives the pinned labels the screen's own origin.
-local massLabels = kit.canvas('Stage labels', order=1, children=[
+local massLabels = kit.canvas('Stage labels', order=1, reference=kit.theme.narrowest, children=[
   kit.obj('Stage area', children=[
     kit.obj('Screen', children=kit.labels([
       { text: 'm₁ = 1 kg', name: 'Mass 1 label', target: 'Ball 1', offset: [0, -0.95], width: 180,
@@ -70,8 +73,9 @@ local massLabels = kit.canvas('Stage labels', order=1, children=[
   + kit.with('Mask'),
 ]);
 
-local pad = kit.canvas('Typing', order=6, children=[
-  kit.numberPad('Pad', onStage([0, 0], [16, 16], [300, 248]), fields=['Mass 1 field', 'Velocity 1 field',
+local pad = kit.canvas('Typing', order=6, reference=kit.theme.narrowest, children=[
+  // At the stage's right, under the velocities' card and above the formula card, so it hides neither.
+  kit.numberPad('Pad', onStage([1, 1], [-16, -136], [300, 264]), fields=['Mass 1 field', 'Velocity 1 field',
                                                                       'Mass 2 field', 'Velocity 2 field'],
                 whileEditing=true, card=true),
 ]);

@@ -5,7 +5,7 @@ local small(name, text, color=kit.theme.ink, style='regular', height=28) =
   kit.text(name, text, kit.rect(size=[252, height]), size=kit.theme.type.small, style=style, color=color);
 
 // The hooks' distances from the pivot, shown with the ruler look.
-local rulerNumbers = kit.canvas('Ruler numbers', order=1, children=[
+local rulerNumbers = kit.canvas('Ruler numbers', order=1, reference=kit.theme.narrowest, children=[
   kit.text(r.name, r.text, kit.rect(size=[80, 32]), size=kit.theme.type.small, color='#FDE68A', align='center',
            wrap=false)
   + kit.with('kit.WorldPin', { target: kit.ref(r.target), offset: r.offset })

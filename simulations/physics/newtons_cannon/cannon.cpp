@@ -9,8 +9,8 @@
 namespace NEWTONS_CANNON {
 
 COMPONENT(EscapeVelocityController,
-          FIELDS(MyCannon, a, b, segments, velocitySlider, velocitySliderText, ExtraInfoPanel, ExtraInfoPanelText,
-                 Cannon, blast, launchingSound, hitingSound, screamSound, V, V_Init, LabelSpot, labelOffset),
+          FIELDS(MyCannon, b, segments, velocitySlider, velocitySliderText, ExtraInfoPanel, ExtraInfoPanelText, Cannon,
+                 blast, launchingSound, hitingSound, screamSound, LabelSpot, labelOffset, Sky),
           HANDLERS(Launch, OnPointerDown, OnPointerUp));
 
 using explore::Object;
@@ -20,7 +20,7 @@ using explore::Vec3;
 namespace {
 constexpr float kAim = 0.2f;  // seconds between the shot and the ball leaving
 constexpr float kCameraDepth = -10;
-constexpr float kZoomTime = 0.15f;  // seconds for the view to close most of the way on a new path
+constexpr float kZoomTime = 0.05f;  // seconds for the view to close most of the way on a new path
 }  // namespace
 
 void EscapeVelocityController::OnStart() {
@@ -39,7 +39,6 @@ void EscapeVelocityController::OnFrame() {
   UpdateValues();
   if (velocitySlider) b = velocitySlider->Value();
   Draw();
-  a = HorizontalSemiAxis(b, Owner().Position().y);
   FitCamera();
 }
 
@@ -51,6 +50,7 @@ void EscapeVelocityController::FitCamera() {
   if (!cam || !l) return;
   if (!fitted_) {
     leastStage_ = cam->stage;
+    lineWidth_ = l->width;
     fitted_ = true;
   }
   if (leastStage_.y <= 0) return;
@@ -60,16 +60,26 @@ void EscapeVelocityController::FitCamera() {
   y += (view.centreY - y) * k;
   cam->stage = cam->stage + (view.stage - cam->stage) * k;
   cam->Owner().SetPosition({0, y, kCameraDepth});
-  if (LabelSpot && Cannon) LabelSpot->SetPosition(Owner().Position() + labelOffset * (cam->stage.y / leastStage_.y));
+  float zoom = Zoom();
+  if (LabelSpot && Cannon) LabelSpot->SetPosition(Owner().Position() + labelOffset * zoom);
+  l->width = lineWidth_ * zoom;
+  if (Sky) {
+    Sky->SetPosition({0, y, Sky->Position().z});
+    Sky->SetLocalScale({zoom, zoom, 1});
+  }
+}
+
+float EscapeVelocityController::Zoom() const {
+  explore::Camera* cam = explore::Camera::Main();
+  return cam && fitted_ && leastStage_.y > 0 ? cam->stage.y / leastStage_.y : 1;
 }
 
 void EscapeVelocityController::Draw() {
-  b = SnapToOrbit(b);
-  Path path = DrawPath(a, b, segments, Owner().Position());
-  ending_ = path.ending;
+  path_ = DrawPath(LaunchSpeed(b), segments, Owner().Position());
+  if (fitted_) KeepInView(path_, Owner().Position(), leastStage_);
   if (explore::LineRenderer* l = line()) {
     l->worldSpace = false;
-    l->points = std::move(path.points);
+    l->points = path_.points;
   }
 }
 
@@ -93,21 +103,21 @@ explore::Routine EscapeVelocityController::firing(Ref<Object> ball) {
   if (!MyCannon) MyCannon = ball;
   co_await explore::Seconds(kAim);
   if (velocitySlider) velocitySlider->SetInteractable(false);
-  // The ending is the one of the path drawn at the launch: the slider cannot move during the flight.
-  Ending ending = ending_;
-  size_t count = line() ? line()->points.size() : 0;
-  for (size_t i = 0; i < count && ball; ++i) {
-    explore::LineRenderer* l = line();
-    if (!l || i >= l->points.size()) break;
-    ball->SetPosition(Owner().Position() + l->points[i]);
-    V = Pace(V_Init, ball->Position().Length());
-    co_await explore::Seconds(1 / V);
+  // The flight follows the path drawn at the launch: the slider cannot move during it.
+  Path flight = path_;
+  float periods = flight.times.empty() ? 0 : flight.times.back();
+  float seconds = FlightSeconds(periods);
+  for (float t = 0; ball; t += explore::Time::Delta()) {
+    ball->SetPosition(Owner().Position() + PositionAt(flight, periods * std::min(t / seconds, 1.0f)));
+    ball->SetLocalScale({Zoom(), Zoom(), 1});
+    if (t >= seconds) break;
+    co_await explore::NextFrame();
   }
   if (ball && blast) blast->Owner().SetPosition(ball->Position());
   // Only a path that ends on the planet ends in a blast; a closed one is an orbit, an open one an escape.
-  if (ending == Ending::Orbit) {
+  if (flight.ending == Ending::Orbit) {
     if (screamSound) screamSound->Play();
-  } else if (ending == Ending::Impact) {
+  } else if (flight.ending == Ending::Impact) {
     if (hitingSound) hitingSound->Play();
     if (blast) {
       for (explore::ParticleSystem* p : blast->Owner().GetAllInChildren<explore::ParticleSystem>()) p->Play();

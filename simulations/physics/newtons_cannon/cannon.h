@@ -1,6 +1,6 @@
 #pragma once
 // The cannon on the mountain: it draws the path the ball will take for the chosen speed and, on launch, flies a
-// ball along it, ending in a blast on the ground, the orbit sound, or silence as the ball leaves.
+// ball along it at its true pace, ending in a blast on the ground, the orbit sound, or silence as the ball leaves.
 #include "engine/audio/audio_source.h"
 #include "engine/render/line_renderer.h"
 #include "engine/render/particle_system.h"
@@ -17,9 +17,8 @@ namespace NEWTONS_CANNON {
 class EscapeVelocityController : public explore::Component {
  public:
   explore::Ref<explore::Object> MyCannon;  // the ball the camera follows
-  float a = 5;                             // the path's horizontal semi-axis
-  float b = 3;                             // its vertical one, the slider's value
-  int segments = 50;
+  float b = 3;                             // the slider's value, which sets the launch speed
+  int segments = 50;                       // steps round the centre along the path
   explore::Ref<explore::Slider> velocitySlider;
   explore::Ref<explore::Label> velocitySliderText;
   explore::Ref<explore::Object> ExtraInfoPanel;
@@ -27,12 +26,12 @@ class EscapeVelocityController : public explore::Component {
   explore::Ref<explore::Object> Cannon;  // the ball template
   explore::Ref<explore::ParticleSystem> blast;
   explore::Ref<explore::AudioSource> launchingSound, hitingSound, screamSound;
-  float V = 70;       // the ball's pace, path points per second
-  float V_Init = 70;  // its pace at the planet's centre
   // Where the cannon's name is pinned: `labelOffset` from the cannon at the default view, farther in a wider view,
   // so that on the screen it keeps its distance from the cannon.
   explore::Ref<explore::Object> LabelSpot;
   explore::Vec3 labelOffset;
+  // The starry sky behind, kept round the view and grown with it, so that a wide view is starry to its edges.
+  explore::Ref<explore::Object> Sky;
 
   void OnStart() override;
   void OnFrame() override;
@@ -42,14 +41,18 @@ class EscapeVelocityController : public explore::Component {
   void Draw();
   void UpdateValues();
   // How the path now drawn ends.
-  Ending CurrentEnding() const { return ending_; }
+  Ending CurrentEnding() const { return path_.ending; }
 
  private:
   explore::Routine firing(explore::Ref<explore::Object> ball);
   explore::LineRenderer* line() const { return Owner().Get<explore::LineRenderer>(); }
   void FitCamera();
-  Ending ending_ = Ending::Orbit;
+  Path path_;
+  // How much wider the view is than the scene's stage: the line and the ball grow with it, to keep their size on
+  // the screen.
+  float Zoom() const;
   explore::Vec2 leastStage_;  // the scene's stage, the smallest view
+  float lineWidth_ = 0;       // the path's width at the smallest view
   bool fitted_ = false;
 };
 

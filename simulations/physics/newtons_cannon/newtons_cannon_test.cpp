@@ -37,6 +37,8 @@ std::vector<std::string> Fire(Player& p) {
   p.Frames(1);
   return p.Sounds();
 }
+// The path is drawn in 2° steps: a closed one has 181 points.
+constexpr size_t kClosed = 181;
 bool Blasting(Player& p) { return !p.GetWorld().Find("Blast")->Get<explore::ParticleSystem>()->Particles().empty(); }
 
 TEST(NewtonsCannon, TooSlowItFallsAt79ItOrbitsAndFrom112ItEscapes) {
@@ -46,7 +48,7 @@ TEST(NewtonsCannon, TooSlowItFallsAt79ItOrbitsAndFrom112ItEscapes) {
   pupil.Slide("Launch speed", 3);
   pupil.Frames(2);
   EXPECT_TRUE(Shows(pupil, "6.1 km/s"));
-  EXPECT_LT(PathPoints(pupil).size(), 51u) << "the path meets the ground";
+  EXPECT_LT(PathPoints(pupil).size(), kClosed) << "the path meets the ground";
   auto sounds = Fire(pupil);
   EXPECT_THAT(sounds, Contains("sound:launch"));
   EXPECT_THAT(sounds, Contains("sound:boom")) << "it falls back and hits the ground";
@@ -60,7 +62,7 @@ TEST(NewtonsCannon, TooSlowItFallsAt79ItOrbitsAndFrom112ItEscapes) {
   pupil.Frames(2);
   EXPECT_TRUE(Shows(pupil, "7.9 km/s"));
   const auto& circle = PathPoints(pupil);
-  ASSERT_EQ(circle.size(), 51u);
+  ASSERT_EQ(circle.size(), kClosed);
   for (const auto& q : circle) EXPECT_NEAR((q + explore::Vec3{0, 8, 0}).Length(), 8, 0.05f);
   pupil.Checkpoint("orbit");
   sounds = Fire(pupil);
@@ -72,21 +74,21 @@ TEST(NewtonsCannon, TooSlowItFallsAt79ItOrbitsAndFrom112ItEscapes) {
   pupil.Slide("Launch speed", 17);
   pupil.Frames(2);
   EXPECT_TRUE(Shows(pupil, "11.2 km/s"));
-  EXPECT_EQ(PathPoints(pupil).size(), 17u) << "from 11.2 km/s it escapes";
+  EXPECT_NEAR(PathPoints(pupil).back().Length(), kEscapeReach, 8.5f) << "from 11.2 km/s it escapes";
   sounds = Fire(pupil);
   EXPECT_THAT(sounds, Not(Contains("sound:orbit"))) << "it does not come round";
   EXPECT_THAT(sounds, Not(Contains("sound:boom")));
   pupil.Slide("Launch speed", 18.5f);
   pupil.Frames(2);
-  EXPECT_EQ(PathPoints(pupil).size(), 17u) << "an escaping ball's path is drawn as an opening arc";
+  EXPECT_LT(PathPoints(pupil).size(), kClosed / 2) << "an escaping ball's path is drawn as an opening arc";
   pupil.Checkpoint("escape");
   sounds = Fire(pupil);
   EXPECT_THAT(sounds, Not(Contains("sound:orbit")));
   EXPECT_THAT(sounds, Not(Contains("sound:boom"))) << "it leaves in silence";
 }
 
-// At 9.4 km/s the ellipse reaches 8 − 2 × 12.1 = −16.2 below the centre, past the default stage's −10: the camera
-// widens to hold it all, the cannon included, and closes in again for the circle.
+// At 9.4 km/s the ellipse reaches 19.4 below the centre (by vis-viva, see orbit_test.cpp), past the default stage's
+// −10: the camera widens to hold it all, the cannon included, and closes in again for the circle.
 TEST(NewtonsCannon, TheViewWidensToHoldTheWholePath) {
   Player pupil("NewtonsCannon");
   auto* cam = explore::Camera::Main();
@@ -102,7 +104,7 @@ TEST(NewtonsCannon, TheViewWidensToHoldTheWholePath) {
     return s.x >= view.x && s.x <= view.x + view.width && s.y >= view.y && s.y <= view.y + view.height;
   };
   for (const auto& q : PathPoints(pupil)) EXPECT_TRUE(inside(q + explore::Vec3{0, 8, 0})) << q.x << "," << q.y;
-  EXPECT_TRUE(inside({0, -16.2f, 0})) << "the ellipse's far point";
+  EXPECT_TRUE(inside({0, -19.4f, 0})) << "the ellipse's far point";
   EXPECT_TRUE(inside(pupil.GetWorld().Find("Cannon")->Position()));
   pupil.Checkpoint("long ellipse");
   pupil.Slide("Launch speed", 8);
@@ -110,7 +112,8 @@ TEST(NewtonsCannon, TheViewWidensToHoldTheWholePath) {
   EXPECT_NEAR(cam->stage.y, least.y, 0.05f);
 }
 
-// A speed just under 8 is drawn as the closed circle, so the flight must end as an orbit, not in a blast.
+// A speed just under the circle's is a closed ellipse that clears the ground, so the flight must end as an orbit, not
+// in a blast.
 TEST(NewtonsCannon, AClosedPathNeverEndsInABlast) {
   Player pupil("NewtonsCannon");
   pupil.Slide("Launch speed", 7.9f);
@@ -118,7 +121,7 @@ TEST(NewtonsCannon, AClosedPathNeverEndsInABlast) {
   auto& slider = *pupil.GetWorld().Find("Launch speed")->Get<explore::Slider>();
   ASSERT_GT(slider.Value(), 7.8f);
   ASSERT_LT(slider.Value(), 8.0f);
-  EXPECT_EQ(PathPoints(pupil).size(), 51u);
+  EXPECT_EQ(PathPoints(pupil).size(), kClosed);
   pupil.Sounds();
   pupil.Tap("Launch");
   pupil.Wait(0.5f);

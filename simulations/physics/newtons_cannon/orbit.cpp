@@ -11,45 +11,80 @@ namespace {
 constexpr float kPi = 3.14159265358979f;
 constexpr float kCannonTop = 1;  // the cannon and its mountain reach this far above the path's origin
 constexpr float kViewMargin = 1;
+constexpr float kSecondsPerPeriod = 2.5f;  // the circular orbit takes this long on the screen
+constexpr float kShortestFlight = 1;       // seconds
+constexpr float kLongestFlight = 4;        // seconds
+
+// (v / kCircularSpeed)²: 1 for the circle, 2 for the escape speed.
+float SpeedRatioSquared(float v) { return (v / kCircularSpeed) * (v / kCircularSpeed); }
+
+// The conic of a sideways launch at distance r0, the angle θ measured round the centre from the launch:
+// r = r0·q / (1 + (q − 1)·cos θ). Its denominator reaches zero on an escaping path's asymptote.
+float Radius(float q, float r0, float theta) { return r0 * q / (1 + (q - 1) * std::cos(theta)); }
 }  // namespace
 
 float LaunchSpeed(float s) { return kSpeedAt3 + (s - 3) * kSpeedPerUnit; }
 
 std::string SpeedText(float s) { return explore::FormatReading(LaunchSpeed(s) / 1000, 1, "km/s"); }
 
-float SnapToOrbit(float b) {
-  if (b > 7.6f && b < 7.8f) return 7.6f;
-  if (b > 7.8f && b < 8) return 8;
-  return b;
+float OppositeRadius(float v, float r0) {
+  float q = SpeedRatioSquared(v);
+  return q >= 2 ? INFINITY : r0 * q / (2 - q);
 }
 
-float HorizontalSemiAxis(float b, float h) { return b <= h ? b : h + (b - h) / 1.5f; }
-
-Path DrawPath(float a, float b, int segments, explore::Vec3 origin) {
+Path DrawPath(float v, int segments, explore::Vec3 origin) {
   Path path;
-  int n = std::max(segments, 1);
-  std::vector<explore::Vec3> points(static_cast<size_t>(n) + 1);
-  float step = 360.0f / static_cast<float>(n);
-  for (int k = 0; k <= n; ++k) {
-    float theta = (90 + step * static_cast<float>(k)) * kPi / 180;
-    points[static_cast<size_t>(n - k)] = {std::cos(theta) * a, std::sin(theta) * b - b, 0};
-  }
-  for (size_t i = 0; i < points.size(); ++i) {
-    explore::Vec3 w = points[i] + origin;
-    if (w.x * w.x + w.y * w.y + w.z * w.z < kPlanetRadiusSquared) {
-      points.resize(i);
-      path.points = std::move(points);
-      path.ending = Ending::Impact;
-      return path;
-    }
-  }
-  if (b >= kEscape) {
-    points.resize(points.size() / 3);
+  float r0 = origin.y;
+  float q = SpeedRatioSquared(v);
+  float ground = std::sqrt(kPlanetRadiusSquared);
+  float step = 2 * kPi / static_cast<float>(std::max(segments, 1));
+  // The angle where the path meets the ground, if it does, and where it stops.
+  float end = 2 * kPi;
+  path.ending = Ending::Orbit;
+  float hit = (r0 * q / ground - 1) / (q - 1);  // cos θ at the ground
+  if (q < 1 && hit >= -1 && hit <= 1) {
+    end = std::acos(hit);
+    path.ending = Ending::Impact;
+  } else if (q >= 2) {
     path.ending = Ending::Escape;
+    float reach = (r0 * q / kEscapeReach - 1) / (q - 1);  // cos θ where the path is kEscapeReach out
+    end = std::acos(std::clamp(reach, -1.0f, 1.0f));
   }
-  path.points = std::move(points);
+  // The sweep runs at r²·dθ/dt = r0·v (the angular momentum kept): in periods of the circle, whose own is 2π·r0²
+  // over its speed, dt = r²·dθ / (2π·r0²·√q).
+  auto at = [&](float theta) {
+    float r = Radius(q, r0, theta);
+    return explore::Vec3{r * std::sin(theta), r * std::cos(theta), 0} - origin;
+  };
+  float time = 0;
+  float theta = 0;
+  path.points.push_back(at(0));
+  path.times.push_back(0);
+  while (theta < end) {
+    float next = std::min(theta + step, end);
+    float mid = Radius(q, r0, (theta + next) / 2);
+    time += mid * mid * (next - theta) / (2 * kPi * r0 * r0 * std::sqrt(q));
+    theta = next;
+    path.points.push_back(at(theta));
+    path.times.push_back(time);
+    if (end - theta < step * 1e-3f) break;
+  }
+  if (path.ending == Ending::Orbit) path.points.back() = path.points.front();  // closed, without float noise
   return path;
 }
+
+explore::Vec3 PositionAt(const Path& path, float t) {
+  if (path.points.empty()) return {};
+  auto later = std::upper_bound(path.times.begin(), path.times.end(), t);
+  if (later == path.times.begin()) return path.points.front();
+  if (later == path.times.end()) return path.points.back();
+  size_t i = static_cast<size_t>(later - path.times.begin());
+  float span = path.times[i] - path.times[i - 1];
+  float f = span > 0 ? (t - path.times[i - 1]) / span : 1;
+  return path.points[i - 1] + (path.points[i] - path.points[i - 1]) * f;
+}
+
+float FlightSeconds(float periods) { return std::clamp(periods * kSecondsPerPeriod, kShortestFlight, kLongestFlight); }
 
 View FitView(const std::vector<explore::Vec3>& points, explore::Vec3 origin, explore::Vec2 least) {
   float radius = std::sqrt(kPlanetRadiusSquared);
@@ -64,9 +99,24 @@ View FitView(const std::vector<explore::Vec3>& points, explore::Vec3 origin, exp
   wide += kViewMargin;
   if (low >= -least.y / 2 && high <= least.y / 2 && wide <= least.x / 2) return {0, least};
   float grow = std::max({1.0f, (high - low) / least.y, 2 * wide / least.x});
-  return {(high + low) / 2, least * grow};
+  if (grow <= kFarthestView) return {(high + low) / 2, least * grow};
+  // Too far out to hold: the widest view, its top at the cannon's, so the planet and the launch stay in sight.
+  explore::Vec2 stage = least * kFarthestView;
+  return {high - stage.y / 2, stage};
 }
 
-float Pace(float paceAtCentre, float r) { return std::max(paceAtCentre * (1 - r / kFarRadius), kMinPace); }
+void KeepInView(Path& path, explore::Vec3 origin, explore::Vec2 least) {
+  View view = FitView(path.points, origin, least);
+  if (view.stage.y < least.y * kFarthestView) return;
+  explore::Vec2 half = view.stage * 0.5f - explore::Vec2{kViewMargin, kViewMargin};
+  for (size_t i = 0; i < path.points.size(); ++i) {
+    explore::Vec3 w = path.points[i] + origin;
+    if (std::fabs(w.x) > half.x || std::fabs(w.y - view.centreY) > half.y) {
+      path.points.resize(i);
+      path.times.resize(i);
+      return;
+    }
+  }
+}
 
 }  // namespace NEWTONS_CANNON

@@ -44,7 +44,7 @@ local blastBurst(name, colour, endColour, count, speed, size, at=null, children=
        'ellipses, and from 11.2 km/s the ball escapes and never comes back.',
   stageSize=[30, 20],
   stage=[
-    kit.obj('Stars', at=[0, -8, 1]) + kit.with('SpriteRenderer', { sprite: 'art/stars.svg', size: [90, 70],
+    kit.obj('Stars', at=[0, 0, 1]) + kit.with('SpriteRenderer', { sprite: 'art/stars.svg', size: [90, 70],
                                                                    sortingOrder: -5 }),
     kit.obj('Planet') + kit.with('SpriteRenderer', { sprite: 'art/planet.svg', size: [14.52, 14.52],
                                                      sortingOrder: 1 }),
@@ -63,6 +63,7 @@ local blastBurst(name, colour, endColour, count, speed, size, at=null, children=
       worldSpace: false,
       sortingOrder: 3,
     }) + kit.with('EscapeVelocityController', {
+      segments: 180,
       velocitySlider: kit.ref('Launch speed'),
       velocitySliderText: kit.ref('Launch speed/Value'),
       ExtraInfoPanel: kit.ref('Speed panel/Card'),
@@ -73,14 +74,15 @@ local blastBurst(name, colour, endColour, count, speed, size, at=null, children=
       hitingSound: kit.ref('Impact sound'),
       screamSound: kit.ref('Orbit sound'),
       LabelSpot: kit.ref('Cannon label spot'),
-      labelOffset: [-7.4, 0.3, 0],
+      labelOffset: [-7.4, 0.1, 0],
+      Sky: kit.ref('Stars'),
     }),
-    kit.obj('Cannon label spot', at=[-7.4, 8.3]),
+    kit.obj('Cannon label spot', at=[-7.4, 8.1]),
     kit.obj('Launch sound') + kit.with('AudioSource', { clip: 'sound:launch', volume: 0.8 }),
     kit.obj('Impact sound') + kit.with('AudioSource', { clip: 'sound:boom', volume: 0.8 }),
     kit.obj('Orbit sound') + kit.with('AudioSource', { clip: 'sound:orbit', volume: 0.8 }),
     // The speed, large over the stage while the pupil slides.
-    kit.canvas('Speed panel', order=2, children=[
+    kit.canvas('Speed panel', order=2, reference=kit.theme.narrowest, children=[
       kit.panel('Card', kit.rect([0.5, 1], [0.5, 1], [0.5, 1], [-158, -112], [260, 76]), children=[
         kit.text('Text', '', kit.fill(), size=kit.theme.type.title, style='bold', color=kit.theme.subject.physics,
                  align='center', wrap=false),
@@ -98,7 +100,7 @@ local blastBurst(name, colour, endColour, count, speed, size, at=null, children=
     ]) + kit.rect(size=[252, 52]),
     kit.button('Launch', 'Launch', kit.rect(size=[252, 64]), onClick=[kit.call('Path', 'Launch')],
                color=kit.theme.subject.physics),
-    kit.text('Note', 'Below 7.9 km/s the ball falls back. At 7.9 km/s it circles the planet; from 11.2 km/s it ' +
-                     'escapes.', kit.rect(size=[252, 150]), size=kit.theme.type.small, color=kit.theme.muted),
+    kit.text('Note', 'Too slow, the ball falls back. At 7.9 km/s it circles the planet, faster on a longer ' +
+                     'ellipse; from 11.2 km/s it escapes.', kit.rect(size=[252, 150]), size=kit.theme.type.small, color=kit.theme.muted),
   ],
 )

@@ -47,12 +47,12 @@ local arrow(name, colour, order, length=1, active=true) = kit.obj(name, active=a
   ],
 
   ground: [
-    kit.obj('Ground %d' % i, at=[10 * i + 5, -3]) + kit.with('SpriteRenderer', {
+    // One picture from −30 m to 60 m: wider than the stage at every zoom, so its edge never shows.
+    kit.obj('Ground picture', at=[15, -3]) + kit.with('SpriteRenderer', {
       sprite: 'art/ground.svg',
-      size: [10, 6],
+      size: [90, 6],
       sortingOrder: 0,
-    })
-    for i in std.range(-3, 5)
+    }),
   ] + [
     kit.obj('Ground', at=[15, -3], tag='T1') + kit.with('BoxCollider2D', { size: [90, 6], friction: 0.4 }),
   ] + [

@@ -23,7 +23,7 @@ local arrowSwitch(name, symbol, colour, on) = kit.obj(name, children=[
 local stageButton(name, icon) = kit.iconButton(name, icon, kit.rect(size=[56, 56]));
 
 // Buttons over the stage: the angle at the top left, the view and speed at the top right.
-local stageControls = kit.canvas('Stage controls', order=2, children=[
+local stageControls = kit.canvas('Stage controls', order=2, reference=kit.theme.narrowest, children=[
   kit.obj('Angle button', children=[
     kit.text('Caption', 'Angle', kit.rect([0, 0], [0, 1], [0, 0.5], [16, 0], [80, 0]), size=kit.theme.type.small,
              color=kit.theme.muted, wrap=false),
@@ -53,7 +53,7 @@ local stageControls = kit.canvas('Stage controls', order=2, children=[
 // The names on the stage, clipped to the stage card so that a mark of the rule never spills beyond it. The mask is
 // the stage card's rectangle; inside it a screen-sized element gives the pinned labels the screen's own origin.
 local margin = 20;
-local stageLabels = kit.canvas('Stage labels', order=1, children=[
+local stageLabels = kit.canvas('Stage labels', order=1, reference=kit.theme.narrowest, children=[
   kit.obj('Stage area', children=[
     kit.obj('Screen', children=kit.labels(apparatus.marks + [
       { text: '45°', name: 'Angle label', target: 'Angle mark', offset: [0, 0], width: 80, color: kit.theme.ink,

@@ -7,7 +7,7 @@ local speedometer = import 'simulations/common/speedometer.libsonnet';
 
 local cartY = -0.4;  // the cart's centre; its deck is 0.3 higher and the road 0.3 lower
 local roadTop = -0.7;
-local tileWidth = 16;
+local tileWidth = 20;  // wider than the stage at 20:9, so that no tile's end shows in the stage
 local trayY = 3.75;  // where the items stand while they wait
 local trackHalf = 1.8;  // the acceleration bar's track, either side of zero
 local rows = { forces: -2.55, sum: -4.0 };  // the force arrows, below the road
@@ -27,12 +27,13 @@ local items = [
   { name: 'Man', mass: 60, sprite: 'emoji:man-standing', size: [1.2, 1.2],
     postures: ['emoji:man-standing', 'emoji:man-kneeling', 'emoji:man-raising-hand'] },
 ];
-local homeX(i) = -7.0 + 1.45 * i;
+local homeX(i) = -7.0 + 1.9 * i;  // far enough apart that the mass tags stand clear at 4:3
 
 local item(i) = local it = items[i]; kit.obj(it.name, at=onCart([homeX(i), trayY]), tag='MoveAble', children=[
-  kit.obj('Tag', at=[0, 0.21, -0.01]) + kit.with('SpriteRenderer', {
+  // Big enough for its "100 kg" at 4:3, where a world unit is smallest on the screen.
+  kit.obj('Tag', at=[0, 0.3, -0.01]) + kit.with('SpriteRenderer', {
     sprite: 'art/tag.svg',
-    size: [1.4, 0.42],
+    size: [1.8, 0.6],
     sortingOrder: 9,
   }) + kit.with('ScaleAdjuster'),
 ]) + kit.with('SpriteRenderer', {
@@ -113,15 +114,15 @@ local forceLabels = [
       size: [2.4, 2.0],
       sortingOrder: 6,
     }),
-    kit.obj('Tray', at=onCart([-3.375, trayY + 0.5])) + kit.with('SpriteRenderer', {
+    kit.obj('Tray', at=onCart([-2.25, trayY + 0.5])) + kit.with('SpriteRenderer', {
       sprite: 'art/tray.svg',
-      size: [9.0, 1.6],
+      size: [11.2, 1.6],
       sortingOrder: 6,
     }),
     kit.obj('Load', children=[home(i) for i in std.range(0, 5)] + [item(i) for i in std.range(0, 5)]),
     speedometer.object('Speedometer', onCart([6.3, 3.9]), 30, [0, 10, 20, 30], minor=[5, 15, 25], size=2.3,
                        order=10),
-    kit.obj('Acceleration meter', at=onCart([5.8, 2.05]), children=[
+    kit.obj('Acceleration meter', at=onCart([5.8, 1.2]), children=[
       kit.obj('Track') + kit.with('SpriteRenderer', { sprite: 'kit:art/force_bar.svg', size: [2 * trackHalf, 0.3],
                                                       color: '#FFFFFFB3', sortingOrder: 10 }),
       kit.obj('Zero', at=[0, 0, -0.01]) + kit.with('SpriteRenderer', { sprite: 'kit:art/force_bar.svg',

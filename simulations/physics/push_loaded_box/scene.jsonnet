@@ -7,7 +7,7 @@ local valueLabel(name, target, offset=[0, 0], width=170, color='#FFFFFF') =
   kit.text(name, '', kit.rect(size=[width, 56]), size=kit.theme.type.small, style='bold', color=color,
            align='center', wrap=false)
   + kit.with('kit.WorldPin', { target: kit.ref(target), offset: offset });
-local values = kit.canvas('Value labels', order=2, children=[
+local values = kit.canvas('Value labels', order=2, reference=kit.theme.narrowest, children=[
   valueLabel('%s %s label' % [l.bar, l.place], '%s %s' % [l.bar, l.place])
   for l in apparatus.forceLabels
 ] + [

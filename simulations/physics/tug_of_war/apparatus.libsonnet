@@ -19,6 +19,9 @@ local powers = [30, 70, 100, 150];
 local rows = { blue: 1.95, red: 1.15, sum: 0.35 };
 local dialRadius = 0.56;
 
+// At home every other member's value stands a row higher, so that neighbours' values stand clear at 4:3.
+local homeLift(i) = if i % 2 == 1 then 0.45 else 0;
+
 local team(colour, sign) = [
   local name = '%s %d N' % [if colour == 'blue' then 'Blue' else 'Red', powers[i]];
   kit.obj(name, at=[sign * (3.0 + 1.5 * (3 - i)), homeY], tag='MoveAble', children=[
@@ -28,7 +31,9 @@ local team(colour, sign) = [
       sortingOrder: 6,
     })
     for k in [0, 1, 2]
-  ] + [kit.obj('Label point', at=[-sign * hand, 0.95])]) + kit.with('Info', { manType: if colour == 'blue' then 'BlueMan' else 'RedMan', Power: powers[i] })
+  ] + [kit.obj('Label point', at=[-sign * hand, 0.95 + homeLift(i)])])
+  + kit.with('Info', { manType: if colour == 'blue' then 'BlueMan' else 'RedMan', Power: powers[i],
+                       homeLift: homeLift(i) })
   + kit.with('BoxCollider2D', { isTrigger: true, offset: [-sign * hand, 0], size: [0.9, 1.5] })
   for i in [0, 1, 2, 3]
 ];
@@ -55,7 +60,7 @@ local bar(name, y, colour, tip, anchor) =
     { text: 'Red team', target: 'Red force', offset: [-6.6, 0], width: 150, color: '#FCA5A5' },
     { text: 'Resultant', target: 'Resultant force', offset: [-6.6, 0], width: 150, color: '#FDE68A' },
     { text: '90 kg', target: 'Cart', offset: [0, 0.02], width: 80, color: '#451A03' },
-  ] + speedometer.labels('Speedometer', 5, [0, 1, 2, 3, 4, 5], size=2.2),
+  ] + speedometer.labels('Speedometer', 5, [0, 1, 2, 3, 4, 5], size=2.2, color='#E2E8F0'),
 
   // Value read-outs, set by the cart's force controller.
   values: [

@@ -2,7 +2,7 @@ local apparatus = import 'apparatus.libsonnet';
 local kit = import 'kit/kit.libsonnet';
 
 // The value read-outs are labels pinned to the bars and the cart, shown and set by the force controller.
-local values = kit.canvas('Value labels', order=2, children=[
+local values = kit.canvas('Value labels', order=2, reference=kit.theme.narrowest, children=[
   kit.text(v.name, '', kit.rect(size=[110, 32]), size=kit.theme.type.small, style='bold', color='#FFFFFF',
            align='center', wrap=false)
   + kit.with('kit.WorldPin', { target: kit.ref(v.target), offset: v.offset })

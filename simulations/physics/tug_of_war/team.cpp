@@ -4,7 +4,7 @@
 
 namespace Basics {
 
-COMPONENT(Info, BASE(explore::node_snap::Piece), FIELDS(manType, Power));
+COMPONENT(Info, BASE(explore::node_snap::Piece), FIELDS(manType, Power, homeLift));
 COMPONENT(TouchController, BASE(explore::node_snap::SnapDrag), FIELDS(BluePoints, BlueMen, RedPoints, RedMen));
 
 void Info::ShowPose() {
@@ -21,7 +21,7 @@ void Info::ShowPose() {
 
 explore::Vec3 Info::LabelPlace() const {
   float behind = manType == ManType::BlueMan ? kHand : -kHand;  // the picture's middle, behind the hands
-  if (!EngagedNode) return {behind, kLabelAbove, 0};
+  if (!EngagedNode) return {behind, kLabelAbove + homeLift, 0};
   // On the rope the team stands close: the values go under the feet, on knots 1 and 3 a row lower than on 2 and 4.
   const std::string& knot = EngagedNode->Name();
   bool odd = !knot.empty() && (knot.back() - '0') % 2 == 1;

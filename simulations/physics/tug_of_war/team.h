@@ -21,6 +21,7 @@ class Info : public explore::node_snap::Piece {
  public:
   ManType manType = ManType::BlueMan;  // "type" names the component itself in a scene
   float Power = 0;                     // newtons
+  float homeLift = 0;                  // at home its value stands this much higher, clear of its neighbours'
 
   int Kind() const override { return static_cast<int>(manType); }
   // Where its value label stands, from its hands: its fourth child "Label point" is kept there.

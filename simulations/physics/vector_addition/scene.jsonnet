@@ -145,7 +145,7 @@ lab {
     if o.name == 'Main Camera' then o { position: stageCentre + [-10] } else o
     for o in super.objects
   ] + [
-    kit.canvas('Vector labels', order=2, children=[
+    kit.canvas('Vector labels', order=2, reference=kit.theme.narrowest, children=[
       kit.obj('Free labels', children=[
         apparatus.label('Label ' + l, 'Vector ' + l, l, false, freeSelection)
         for l in ['A', 'B', 'C']
@@ -160,7 +160,7 @@ lab {
         for l in ['A', 'B', 'C', 'R']
       ]) + kit.fill(),
     ]),
-    kit.canvas('Congratulations', order=3, active=false, children=[
+    kit.canvas('Congratulations', order=3, active=false, reference=kit.theme.narrowest, children=[
       // Over the empty tray, clear of the grid.
       kit.panel('Card', kit.rect([0.5, 0], [0.5, 0], [0.5, 0], [-160, 32], [600, 96]), children=[
         kit.badge('Badge', true, kit.rect([0, 1], [0, 1], [0, 1], [24, -14], [220, 32]), word='Well done!'),
