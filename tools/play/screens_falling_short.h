@@ -24,7 +24,6 @@ inline constexpr std::string_view kScreensFallingShort[] = {
     "ElasticCollision",
     "ElectricFieldLines",
     "EnergyConversionChain",
-    "EnglishCrossword",
     "EquilibriumOfTorques",
     "FallingOperators",
     "FaradaysLaw",
@@ -49,7 +48,6 @@ inline constexpr std::string_view kScreensFallingShort[] = {
     "TugOfWar",
     "TypesOfFiles",
     "TypesOfVirus",
-    "UrduCrossword",
     "VectorAddition",
 };
 
