@@ -23,7 +23,6 @@ inline constexpr std::string_view kScreensFallingShort[] = {
     "DragToSlotSample",
     "ElasticCollision",
     "ElectricFieldLines",
-    "EnergyConversionChain",
     "EquilibriumOfTorques",
     "FallingOperators",
     "FaradaysLaw",
