@@ -42,7 +42,6 @@ inline constexpr std::string_view kScreensFallingShort[] = {
     "ReadingFillInTheBlanks",
     "RelationalAndLogicalOperators",
     "SignificantFiguresQuiz",
-    "TorricelliWaterTank",
     "TransistorFlow",
     "TugOfWar",
     "TypesOfFiles",
