@@ -36,7 +36,6 @@ inline constexpr std::string_view kScreensFallingShort[] = {
     "OperatorPrecedence",
     "PoemClawSorter",
     "ProjectileMotion",
-    "PunctuationLevels",
     "PunctuationSnake",
     "PushLoadedBox",
     "ReadingFillInTheBlanks",
