@@ -4,31 +4,30 @@
 local kit = import 'kit/kit.libsonnet';
 local theme = kit.theme;
 
-local margin = 20;
+// Every canvas of the crossword keeps its design sizes from 720 × 960 (a 3:4 screen) to 720 × 1600: the clue bar
+// hangs under the top bar, the keyboard and its buttons stand at the bottom, under the thumb, and the grid's cells
+// grow to fill the room between them.
 local clueTop = theme.topBar + theme.chipsRow + 4;
-local clueHeight = 120;
-local gridTop = clueTop + clueHeight + 12;
+local clueHeight = 112;
+local gap = 8;
+local gridTop = clueTop + clueHeight + gap;
 local gridSide = 680;
-local actionTop = gridTop + gridSide + 12;
-local keyTop = actionTop + 64 + 12;
-local keyWidth = 88;
-local keyGap = 8;
-local keysPerRow = 7;
-
-// On a screen taller than the design the keyboard and its buttons stay at the bottom, under the thumb, and the clue
-// bar and the grid sit midway between them and the top bar: they are placed from the screen's middle by how far they
-// lie from it in the design.
-local designHeight = 1280;
-local fromMiddle(top) = designHeight / 2 - top;
-local fromBottom(top) = designHeight - top;
+local actionHeight = 64;
+local numberTop = 14;  // the cell's letter starts this far below its top edge, under the clue number
+local keyGap = 6;
+local bottomMargin = 12;
 
 local gm = 'Grid area/Grid board/GridSetting/Grid';  // the grid container, which carries the game's components
 local call(method, arg=null) = kit.call('Crossword/' + gm, method, arg);
 
-// A page holds `t.keysPerPage` letters and its shift key.
+// A page holds `t.keysPerPage` letters and its shift key, in rows of `t.keysPerRow`.
 local keyPage(t, i) = if i < t.keysPerPage then 1 else 2;
 local keyPath(t, i) = 'Keyboard/Page ' + keyPage(t, i) + '/Key ' + (i + 1);
-local keyRows(t) = std.ceil((t.keysPerPage + 1) / keysPerRow);
+local keyRows(t) = std.ceil((t.keysPerPage + 1) / t.keysPerRow);
+local keyboardHeight(t) = keyRows(t) * (t.keyHeight + keyGap) - keyGap;
+// From the screen's bottom edge: where the buttons under the grid stand, and where the grid's room ends.
+local actionsBottom(t) = bottomMargin + keyboardHeight(t) + 2 * gap;
+local gridBottom(t) = actionsBottom(t) + actionHeight + gap;
 
 // ---- the result panel ----
 
@@ -120,16 +119,19 @@ local urduAnimation = {
 
 // ---- the cell ----
 
+// The cells change size with the screen (see GridLayoutManager::FitGrid) and their texts keep theirs: the clue
+// number stands in the corner where the word is read from, and the letter sits below it, clear of the number.
 local cell(t) = kit.obj('Cell', active=false, children=[
-  kit.text('Letter', '', kit.fill(), size=t.letterSize, style='bold', align='center', wrap=false),
-  // The clue number sits in the corner where the word is read from.
+  kit.text('Letter', '', kit.rect([0, 0], [1, 1], [0.5, 0], [0, 0], [0, -numberTop]), size=t.letterSize, style='bold',
+           align='center', wrap=false),
   local corner = if t.urdu then 1 else 0;
-  kit.text('Number', '', kit.rect([corner, 1], [corner, 1], [corner, 1], [if t.urdu then -6 else 6, -2], [40, 30]),
-           size=24, color=theme.muted, align=if t.urdu then 'right' else 'left', wrap=false) + { active: false },
-  kit.text('Answer', '', kit.fill(), size=t.letterSize, style='bold', color=theme.right, align='center',
-           wrap=false) + { active: false },
+  kit.text('Number', '', kit.rect([corner, 1], [corner, 1], [corner, 1], [if t.urdu then -4 else 4, 0], [36, 24]),
+           size=theme.type.small, color=theme.muted, align=if t.urdu then 'right' else 'left', wrap=false)
+  + { active: false },
+  kit.text('Answer', '', kit.rect([0, 0], [1, 1], [0.5, 0], [0, 0], [0, -numberTop]), size=t.letterSize, style='bold',
+           color=theme.right, align='center', wrap=false) + { active: false },
   kit.obj('Unused'),
-  kit.picture('Extra', 'icon:star-rounded', kit.rect([1, 1], [1, 1], [1, 1], [-4, -4], [22, 22]),
+  kit.picture('Extra', 'icon:star-rounded', kit.rect([1, 1], [1, 1], [1, 1], [-3, -3], [16, 16]),
               color=theme.star) + { active: false },
 ]) + kit.rect(size=[93, 93])
   + kit.with('Image', { color: '#FFFFFF', cornerRadius: 6, outlineWidth: 2, outlineColor: '#9AA6C2' })
@@ -144,8 +146,7 @@ local arrow(name, icon, handler, side) = kit.iconButton(name, icon,
                                                                 [if side == 0 then 16 else -16, 0], [64, 64]),
                                                        onClick=[call(handler)]);
 
-local clueBar(t) = kit.panel('Clue bar', kit.rect([0.5, 0.5], [0.5, 0.5], [0.5, 1], [0, fromMiddle(clueTop)],
-                                                  [gridSide, clueHeight]),
+local clueBar(t) = kit.panel('Clue bar', kit.rect([0.5, 1], [0.5, 1], [0.5, 1], [0, -clueTop], [gridSide, clueHeight]),
                              children=[
   // `Right` steps back through the clues and `Left` on; the back arrow sits where reading starts.
   arrow('Right', if t.urdu then 'icon:arrow-forward-rounded' else 'icon:arrow-back-rounded', 'HintRightArrow',
@@ -200,11 +201,11 @@ local board(t) = kit.obj('Grid board', children=[
 // ---- the keyboard ----
 
 // Places the n-th key of a page, reading from the left (or from the right in Urdu).
-local keyAt(t, n) =
-  local row = std.floor(n / keysPerRow), col = n % keysPerRow;
-  local x = (col - (keysPerRow - 1) / 2) * (keyWidth + keyGap);
-  kit.rect([0.5, 1], [0.5, 1], [0.5, 1], [if t.urdu then -x else x, -row * (t.keyHeight + keyGap)],
-           [keyWidth, t.keyHeight]);
+local keyX(t, n) =
+  local x = (n % t.keysPerRow - (t.keysPerRow - 1) / 2) * (t.keyWidth + keyGap);
+  if t.urdu then -x else x;
+local keyY(t, n) = -std.floor(n / t.keysPerRow) * (t.keyHeight + keyGap);
+local keyAt(t, n) = kit.rect([0.5, 1], [0.5, 1], [0.5, 1], [keyX(t, n), keyY(t, n)], [t.keyWidth, t.keyHeight]);
 
 local key(t, i) = kit.obj('Key ' + (i + 1), children=[
   kit.panel('Flash', kit.fill(), color='#FBBF24', radius=14, blocks=false) + { active: false },
@@ -213,28 +214,34 @@ local key(t, i) = kit.obj('Key ' + (i + 1), children=[
   + kit.with('Image', { color: theme.card, cornerRadius: 14, outlineWidth: 2, outlineColor: theme.line })
   + kit.with('Button', { dense: true, onClick: [call('SelectButton', i), call('ClickWord', t.keys[i])] });
 
-local shiftKey(page, caption, handler, t) = kit.obj('Shift', children=[
-  kit.text('Text', caption, kit.fill(), size=t.shiftSize, style='bold', color='#FFFFFF', align='center', wrap=false),
-]) + keyAt(t, t.keysPerPage)
+// The shift key follows the page's last letter and takes the rest of its row.
+local shiftKey(caption, handler, t, letters) =
+  local slots = t.keysPerRow - letters % t.keysPerRow;
+  local x = (keyX(t, letters) + keyX(t, letters + slots - 1)) / 2;
+  kit.obj('Shift', children=[
+    kit.text('Text', caption, kit.fill(), size=t.shiftSize, style='bold', color='#FFFFFF', align='center',
+             wrap=false),
+  ]) + kit.rect([0.5, 1], [0.5, 1], [0.5, 1], [x, keyY(t, letters)],
+                [slots * (t.keyWidth + keyGap) - keyGap, t.keyHeight])
   + kit.with('Image', { color: t.accent, cornerRadius: 14 })
   + kit.with('Button', { dense: true, onClick: [call(handler)] });
 
 local keyboard(t) =
-  local height = keyRows(t) * (t.keyHeight + keyGap);
-  kit.canvas('Keyboard', order=1, children=[
+  local page(n) = kit.rect([0.5, 0], [0.5, 0], [0.5, 0], [0, bottomMargin], [gridSide, keyboardHeight(t)]);
+  kit.canvas('Keyboard', order=1, reference=theme.narrowest, children=[
     kit.obj('Page 1', children=[key(t, i) for i in std.range(0, t.keysPerPage - 1)]
-                               + [shiftKey(1, t.shift[0], 'ShiftOne', t)])
-    + kit.rect([0.5, 0], [0.5, 0], [0.5, 1], [0, fromBottom(keyTop)], [gridSide, height]),
+                               + [shiftKey(t.shift[0], 'ShiftOne', t, t.keysPerPage)])
+    + page(1),
     kit.obj('Page 2', active=false, children=[key(t, i) for i in std.range(t.keysPerPage, std.length(t.keys) - 1)]
-                                             + [shiftKey(2, t.shift[1], 'ShiftTwo', t)])
-    + kit.rect([0.5, 0], [0.5, 0], [0.5, 1], [0, fromBottom(keyTop)], [gridSide, height]),
+                                             + [shiftKey(t.shift[1], 'ShiftTwo', t, std.length(t.keys) - t.keysPerPage)])
+    + page(2),
   ]);
 
 // ---- the buttons under the grid ----
 
 local actions(t) =
   local side(x) = if t.urdu then -x else x;
-  kit.canvas('Actions', order=1, children=[kit.obj('Row', children=[
+  kit.canvas('Actions', order=1, reference=theme.narrowest, children=[kit.obj('Row', children=[
     kit.quietButton('Check', t.words.check, kit.rect(pos=[side(-255), 0], size=[160, 64]), onClick=[call('Check')],
                     color=t.accent),
     kit.quietButton('Erase', t.words.erase, kit.rect(pos=[side(-85), 0], size=[160, 64]),
@@ -245,7 +252,7 @@ local actions(t) =
                color=t.accent),
     kit.button('Back', t.words.back, kit.rect(pos=[0, 0], size=[320, 64]), onClick=[call('Back')], color=t.accent)
     + { active: false },
-  ]) + kit.rect([0.5, 0], [0.5, 0], [0.5, 1], [0, fromBottom(actionTop)], [gridSide, 64])]);
+  ]) + kit.rect([0.5, 0], [0.5, 0], [0.5, 0], [0, actionsBottom(t)], [gridSide, actionHeight])]);
 
 {
   // `t`: title, hint, help, clues (10), keys (page 1 holds the first 13), shift (the two shift keys' captions),
@@ -266,11 +273,13 @@ local actions(t) =
     ] + t.chips,
     board=t.board,
     pieces=[
-      kit.canvas('Crossword', order=1, children=[
+      kit.canvas('Crossword', order=1, reference=theme.narrowest, children=[
         kit.obj('Templates', active=false, children=[cell(t)]),
         clueBar(t),
+        // The room between the clue bar and the buttons, as wide as the clue bar.
         kit.obj('Grid area', children=[board(t)])
-        + kit.rect([0.5, 0.5], [0.5, 0.5], [0.5, 1], [0, fromMiddle(gridTop)], [gridSide, gridSide]),
+        + kit.rect([0.5, 0], [0.5, 1], [0.5, 0.5], [0, (gridBottom(t) - gridTop) / 2],
+                   [gridSide, -(gridTop + gridBottom(t))]),
       ]),
       actions(t),
       keyboard(t),

@@ -1,5 +1,6 @@
 // The grid manager's building, selection, typing and word check.
 #include <algorithm>
+#include <cmath>
 
 #include "engine/core/format.h"
 #include "engine/core/log.h"
@@ -86,20 +87,29 @@ void GridLayoutManager::GenerateGrid() {
 }
 
 void GridLayoutManager::FitGrid() {
-  // The grid's corner is pinned inside the board; the board is scaled and moved so that the grid fills the area.
+  // The cells grow or shrink to fill the area at its own scale, so that the letters and clue numbers keep their
+  // design sizes on every screen; the grid's corner stays pinned inside the board, and the board is moved so that
+  // the grid sits in the middle of the area.
   if (!GridSetting || !Grid || !area) return;
   Object* board = GridSetting->Parent();
   auto* boardRect = board ? board->Get<explore::RectLayout>() : nullptr;
   auto* areaRect = area->Get<explore::RectLayout>();
   auto* layout = Grid->Get<explore::LayoutGroup>();
   if (!boardRect || !areaRect || !layout) return;
-  Vec2 gridSize{layout->cellSize.x * numColumns, layout->cellSize.y * numRows};
   Vec2 room = areaRect->Size();
-  if (gridSize.x <= 0 || gridSize.y <= 0 || room.x <= 0 || room.y <= 0) return;
-  float s = std::min(room.x / gridSize.x, room.y / gridSize.y) * kFitMargin;
+  if (room.x <= 0 || room.y <= 0 || numColumns <= 0 || numRows <= 0) return;
+  float cell = std::floor(std::min(room.x / numColumns, room.y / numRows) * kFitMargin);
+  if (cell <= 0) return;
+  Vec2 gridSize{cell * numColumns, cell * numRows};
+  if (layout->cellSize.x != cell || layout->cellSize.y != cell) {
+    layout->cellSize = {cell, cell};
+    if (auto* rect = Grid->Get<explore::RectLayout>()) rect->sizeDelta = gridSize;
+    if (auto* rect = GridSetting->Get<explore::RectLayout>()) rect->sizeDelta = gridSize;
+    boardRect->sizeDelta = gridSize;
+  }
   Vec2 centre{kGridSettingPosition.x + gridSize.x / 2, kGridSettingPosition.y - gridSize.y / 2};
-  board->SetLocalScale({s, s, 1});
-  boardRect->anchoredPosition = {-centre.x * s, -centre.y * s};
+  board->SetLocalScale({1, 1, 1});
+  boardRect->anchoredPosition = {-centre.x, -centre.y};
 }
 
 void GridLayoutManager::OnFrame() {

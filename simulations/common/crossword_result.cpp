@@ -21,6 +21,11 @@ COMPONENT(AnimationManager, FIELDS(variant, stars, Buttons, Positions, Panel, an
 
 namespace {
 constexpr float kResultPause = 1.5f;  // seconds between grading and the result panel (English)
+// The English panel's entrance, step by step, in seconds: every dialog is in within 0.3 s, so the panel pops in, its
+// first button slides to its place and the other two grow in that time; only the stars bounce in after it.
+constexpr float kPanelPopIn = 0.15f;
+constexpr float kButtonSlide = 0.1f;
+constexpr float kButtonsGrow = 0.05f;
 
 bool LetterRight(Object* cell, const std::string& letter) {
   auto* v = cell ? cell->Get<Box_Value>() : nullptr;
@@ -183,21 +188,21 @@ void AnimationManager::BounceStars(std::vector<int> which, float seconds) {
 
 void AnimationManager::English() {
   if (!Panel) return;
-  Tween::Scale(Panel, Vec3::One(), 0.8f).SetEase(Ease::Linear).OnComplete([this] {
+  Tween::Scale(Panel, Vec3::One(), kPanelPopIn).SetEase(Ease::Linear).OnComplete([this] {
     if (Buttons.size() < 3 || !Buttons[0] || Positions.empty() || !Positions[0]) return;
     Buttons[0]->SetActive(true);
     // On a canvas the slide goes to the place's position within the card.
     auto* button = Buttons[0]->Get<explore::RectLayout>();
     auto* place = Positions[0]->Get<explore::RectLayout>();
     if (!button || !place) return;
-    Tween::AnchoredPosition(Ref<explore::RectLayout>(button), place->anchoredPosition, 0.7f)
+    Tween::AnchoredPosition(Ref<explore::RectLayout>(button), place->anchoredPosition, kButtonSlide)
         .SetEase(Ease::OutQuart)
         .OnComplete([this] {
           for (int b : {1, 2})
             if (Buttons[b]) Buttons[b]->SetActive(true);
-          if (Buttons[1]) Tween::Scale(Buttons[1], Vec3::One(), 0.4f).SetEase(Ease::Linear);
+          if (Buttons[1]) Tween::Scale(Buttons[1], Vec3::One(), kButtonsGrow).SetEase(Ease::Linear);
           if (!Buttons[2]) return;
-          Tween::Scale(Buttons[2], Vec3::One(), 0.4f).SetEase(Ease::Linear).OnComplete([this] {
+          Tween::Scale(Buttons[2], Vec3::One(), kButtonsGrow).SetEase(Ease::Linear).OnComplete([this] {
             if (GridLayoutManager::_Bahtreen)
               BounceStars({0, 1, 2}, 0.7f);
             else if (GridLayoutManager::_Shabash)

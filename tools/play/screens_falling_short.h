@@ -11,14 +11,9 @@
 namespace explore {
 
 inline constexpr std::string_view kScreensFallingShort[] = {
-    "EnergyConversionChain",
-    "EnglishCrossword",
     "HamdMatching",
     "PoemClawSorter",
     "ProjectileMotion",
-    "PunctuationLevels",
-    "TorricelliWaterTank",
-    "UrduCrossword",
 };
 
 // Items whose first screen passes but a later one, reached in their play-throughs, does not.

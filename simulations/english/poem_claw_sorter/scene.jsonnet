@@ -164,20 +164,21 @@ local quiet(name, text, layout, onClick) = kit.quietButton(name, text, layout, o
   + { components: [c + (if c.type == 'Image' then { color: '#FFEDD5' } else {}) for c in super.components] };
 local bottom(x, w=220) = kit.rect([0.5, 0], [0.5, 0], [0.5, 0], [x, 32], [w, 64]);
 
-local start = kit.dialog('Start', 'Read the poem', size=[1040, 540], order=3, children=[
-  kit.panel('Poem card', kit.rect([0, 0], [0, 1], [0, 0.5], [32, -20], [520, -136]), color='#FFF7ED', children=[
+// The start card fits a 4:3 screen: the poem on the left, how to play on the right.
+local start = kit.dialog('Start', 'Read the poem', size=[900, 540], order=3, children=[
+  kit.panel('Poem card', kit.rect([0, 0], [0, 1], [0, 0.5], [32, -20], [504, -136]), color='#FFF7ED', children=[
     kit.text('Title', poem.name, kit.rect([0, 1], [1, 1], [0.5, 1], [0, -20], [-48, 36]), size=theme.type.title,
              style='bold', color=theme.subject.english),
-    kit.text('Lines', std.join('\n', poem.lines), kit.rect([0, 1], [1, 1], [0.5, 1], [0, -68], [-48, 248]),
+    kit.text('Lines', std.join('\n', poem.lines), kit.rect([0, 1], [1, 1], [0.5, 1], [0, -68], [-40, 300]),
              size=theme.type.body, style='italic'),
     kit.text('Poet', poem.poet, kit.rect([0, 0], [1, 0], [0.5, 0], [0, 16], [-48, 28]), size=theme.type.small,
              color=theme.muted),
   ]),
-  kit.text('How', 'Each claw asks a question about the poem. Answer cards ride the belt one at a time.\n\n'
-                  + 'Tap the claw whose question the card answers. A wrong pick lets the card fall into the bin.\n\n'
-                  + 'Pick three or more of the five right to win.',
-           kit.rect([1, 1], [1, 1], [1, 1], [-32, -96], [420, 300]), size=theme.type.body),
-  kit.button('Start game', 'Start', kit.rect([1, 0], [1, 0], [0.5, 0], [-242, 32], [220, 64]),
+  kit.text('How', 'Each claw asks a question about the poem, and the answer cards ride the belt.\n\n'
+                  + 'Tap the claw whose question the card answers; a wrong pick drops it in the bin.\n\n'
+                  + 'Three right picks of five win.',
+           kit.rect([1, 1], [1, 1], [1, 1], [-32, -96], [316, 344]), size=theme.type.body),
+  kit.button('Start game', 'Start', kit.rect([1, 0], [1, 0], [0.5, 0], [-190, 32], [220, 64]),
              onClick=[game('StartGame')], color=theme.subject.english),
 ]);
 
@@ -212,7 +213,7 @@ local goodbye = kit.dialog('Goodbye', 'Goodbye!', size=[520, 300], order=6, chil
   kit.button('Leave now', 'Leave', bottom(0), onClick=[game('QuitApplicationCall')], color=theme.subject.english),
 ]);
 
-local cover(name, color, text='') = kit.canvas(name, order=4, active=false, children=[
+local cover(name, color, text='') = kit.canvas(name, order=4, active=false, reference=theme.narrowest, children=[
   kit.panel('Cover', kit.fill(), color=color, radius=0),
 ] + (if text == '' then [] else [
   kit.text('Words', text, kit.rect(size=[600, 40]), align='center', color=theme.muted, wrap=false),
@@ -230,7 +231,7 @@ local mute(name, icon, mutedIcon, method) = kit.obj(name, children=[
 
 kit.game(
   title='Poem claw sorter',
-  hint='Tap the claw whose question the card on the belt answers',
+  hint='Tap the claw that the card answers',
   help='Read "The Eagle" on the start screen. Each claw holds a question about the poem; the cards carry the '
        + 'answers. Tap the claw that matches the card on the belt. Three right picks of five win.',
   chips=[

@@ -21,7 +21,7 @@ local call(method) = [kit.call(board, method)];
 
 // ---- the loading screen ----
 
-local menuPanel = kit.canvas('Menu panel', order=1, children=[
+local menuPanel = kit.canvas('Menu panel', order=1, reference=theme.narrowest, children=[
   kit.panel('Card', kit.rect(size=[560, 360]), children=[
     kit.picture('Picture', 'emoji:memo', kit.rect([0.5, 1], [0.5, 1], [0.5, 1], [0, -40], [112, 112])),
     kit.text('Title', 'Punctuation levels', kit.rect([0.5, 1], [0.5, 1], [0.5, 1], [0, -172], [480, 44]),
@@ -47,7 +47,7 @@ local levelTemplate = kit.obj('Level template', active=false, children=[
     lockIcon: kit.ref('Level panel/Level template/Lock'),
   });
 
-local levelPanel = kit.canvas('Level panel', order=1, active=false, children=[
+local levelPanel = kit.canvas('Level panel', order=1, active=false, reference=theme.narrowest, children=[
   kit.panel('Card', kit.rect([0.5, 0.5], [0.5, 0.5], [0.5, 0.5], [0, -44], [800, 520]), children=[
     kit.text('Heading', 'Choose a level', kit.rect([0.5, 1], [0.5, 1], [0.5, 1], [0, -32], [700, 44]),
              size=theme.type.title, style='bold', align='center', wrap=false),
@@ -83,7 +83,7 @@ local listEvents(added) = {
   onElementDropped: call('OnItemDropped'),
 };
 
-local gameplayPanel = kit.canvas(board, order=1, active=false, children=[
+local gameplayPanel = kit.canvas(board, order=1, active=false, reference=theme.narrowest, children=[
   kit.text('Level', 'Level-1', kit.rect([0, 1], [0, 1], [0, 1], [40, -104], [400, 40]), size=theme.type.title,
            style='bold', color=english, wrap=false),
   kit.text('Task', 'Put in the marks and the capital letters.',
@@ -105,9 +105,11 @@ local gameplayPanel = kit.canvas(board, order=1, active=false, children=[
     + kit.with('LayoutGroup', { kind: 'row', spacing: 1, childAlignment: 'left' })
     + kit.with('ReorderableList', { copyOnDrag: true, allowReorder: false, allowDrop: true }
                                   + listEvents('ItemAddedFromGrid')),
-    kit.text('Capital caption', 'Capital letter', kit.rect([1, 0.5], [1, 0.5], [1, 0.5], [-204, 0], [180, 32]),
-             style='bold', color=theme.muted, align='right', wrap=false),
   ]) + { components: [c + (if c.type == 'Image' then { shadow: true } else {}) for c in super.components] },
+  // The capital tool's caption stands over the tool, above the tools card, so that the marks' row has the card's
+  // width to itself on a 4:3 screen.
+  kit.text('Capital caption', 'Capital letter', kit.rect([1, 0], [1, 0], [0.5, 0], [-124, 236], [220, 32]),
+           size=theme.type.small, style='bold', color=theme.muted, align='center', wrap=false),
   // The capital tool comes last, so it is drawn over the words it is dragged onto.
   kit.obj('Capital tool', children=[
     kit.text('Text', 'Aa', kit.rect([0, 0], [1, 1], [0.5, 0.5], [0, 0], [0, 0]), size=34, style='bold',

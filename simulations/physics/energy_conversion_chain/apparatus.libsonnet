@@ -45,6 +45,17 @@ local panelLead = [-0.4, -1.85];
 local solarWire = [T, panelLead, [-0.4, -3.2], wireEnd];
 local generatorWireDrawn = [[1.3, -1.8], [1.8, -1.8], [1.8, -3.2], E];
 local solarWireDrawn = [panelLead, [-0.4, -3.2], E];
+// A circuit is a closed loop: every lead has a return conductor beside it, a little lower and to the left, that
+// runs from the converter's second terminal to the output's.
+local returnGap = 0.18;
+local returnColor = '#B45309';
+local returnOf(points) = [[points[0][0], points[0][1] - returnGap]]
+                         + [[p[0] - returnGap, p[1] - returnGap] for p in points[1:std.length(points) - 1]]
+                         + [[points[std.length(points) - 1][0], points[std.length(points) - 1][1] - returnGap]];
+local twin(name, points, order) = [
+  line(name, points, '#F59E0B', 0.08, order),
+  line(name + ' return', returnOf(points), returnColor, 0.08, order),
+];
 
 // Heat and stray energy rising off a part until it fades out.
 local rising(name, from, dx) = path(name, [add(from, [dx * 0.3, 0.5]), add(from, [dx * 0.8, 1.4]),
@@ -226,7 +237,7 @@ local fanPaths = {
     + kit.with('Rotate', { enabled: false, speed: 60, isCycle: true }),
     sprite('Dynamo', 'art/dynamo.svg', [dynamo[0] - C[0], 0.1], [1.6, 1.3], 5)
     + kit.with('BoxCollider2D', { size: [1.2, 0.9], isTrigger: true }) + kit.with('TriggerWithShake', {}),
-  ] + [line('Wire', generatorWireDrawn, '#F59E0B', 0.08, 2)]),
+  ] + twin('Wire', generatorWireDrawn, 2)),
 
   turbine: kit.obj('Turbine', at=C + [0], active=false, children=[
     kit.obj('With tap', children=[
@@ -245,21 +256,17 @@ local fanPaths = {
     line('Axle', [C, dynamo], '#64748B', 0.12, 5),
     sprite('Turbine dynamo', 'art/dynamo.svg', [dynamo[0] - C[0] + 0.2, 0.1], [1.6, 1.3], 5)
     + kit.with('BoxCollider2D', { size: [1.2, 0.9], isTrigger: true }) + kit.with('TriggerWithShake', {}),
-    line('Wire', generatorWireDrawn, '#F59E0B', 0.08, 2),
-  ]),
+  ] + twin('Wire', generatorWireDrawn, 2)),
 
   solarPanel: sprite('Solar panel', 'art/solar_panel.svg', [T[0], T[1] - 0.3], [3.0, 2.88], 4, active=false,
-                     children=[
-                       line('Wire', solarWireDrawn, '#F59E0B', 0.08, 2),
-                     ])
+                     children=twin('Wire', solarWireDrawn, 2))
               + kit.with('Generators', { isSolarSystem: true }),
 
   // ---- outputs ----
   bulb: sprite('Bulb', 'kit:art/bulb.svg', [X, -1.5], [1.2, 1.8], 6, active=false, children=[
     sprite('Bulb glow', 'kit:art/bulb_glow.svg', [0, 0.15], [3.0, 3.0], 7, { color: '#FFFFFF00' }),
     sprite('Bulb holder', 'art/lamp_holder.svg', [0, -1.6], [1.6, 1.4], 5),
-    line('Bulb lead', [E, [4.85, -3.64]], '#F59E0B', 0.08, 4),
-  ]) + kit.with('OutputManager', {
+  ] + twin('Bulb lead', [E, [4.85, -3.64]], 4)) + kit.with('OutputManager', {
     isOutPut_Bulb: true,
     bulb_Fan_EnergySaver: kit.ref('Bulb glow'),
     onSprte: 'kit:art/bulb_glow.svg',
@@ -267,8 +274,7 @@ local fanPaths = {
   energySaver: sprite('Energy saver', 'art/energy_saver.svg', [X, -1.55], [1.1, 1.7], 6, active=false, children=[
     sprite('Saver glow', 'art/energy_saver_glow.svg', [0, 0.2], [2.6, 3.3], 7, { color: '#FFFFFF00' }),
     sprite('Saver holder', 'art/lamp_holder.svg', [0, -1.55], [1.6, 1.4], 5),
-    line('Saver lead', [E, [4.85, -3.6]], '#F59E0B', 0.08, 4),
-  ]) + kit.with('OutputManager', {
+  ] + twin('Saver lead', [E, [4.85, -3.6]], 4)) + kit.with('OutputManager', {
     isOutPut_enegySaver: true,
     bulb_Fan_EnergySaver: kit.ref('Saver glow'),
     onSprte: 'art/energy_saver_glow.svg',
@@ -296,16 +302,14 @@ local fanPaths = {
       seed: 11,
     }),
     sprite('Beaker heat symbol', 'art/symbol_thermal.svg', [-0.55, -0.35], [0.36, 0.36], 8),
-    line('Beaker lead', [E, [4.78, -3.2], [4.78, -2.9]], '#F59E0B', 0.08, 4),
-  ]) + kit.with('OutputManager', {
+  ] + twin('Beaker lead', [E, [4.78, -3.2], [4.78, -2.9]], 4)) + kit.with('OutputManager', {
     isOutPut_Beaker: true,
     fillImage: kit.ref('Mercury'),
     particles: kit.ref('Bubbles'),
   }),
   fan: sprite('Fan', 'art/fan_stand.svg', [X, -1.6], [2.2, 3.2], 5, active=false, children=[
     sprite('Fan blades', 'art/fan_blades.svg', [0, 0.6], [1.9, 1.9], 6),
-    line('Fan lead', [E, [4.75, -3.2], [5.1, -3.1]], '#F59E0B', 0.08, 4),
-  ]) + kit.with('OutputManager', { isOutPut_Fan: true, bulb_Fan_EnergySaver: kit.ref('Fan blades') }),
+  ] + twin('Fan lead', [E, [4.75, -3.2], [5.1, -3.1]], 4)) + kit.with('OutputManager', { isOutPut_Fan: true, bulb_Fan_EnergySaver: kit.ref('Fan blades') }),
 
   // ---- paths ----
   paths: kit.obj('Paths', children=riderPaths + waterPaths + steamPaths + [

@@ -151,7 +151,7 @@ TEST(EnergyConversionChain, AConverterThatDoesNotSuitTheSourceDeliversNothing) {
   pupil.Tap("Generator button");
   pupil.Tap("Sun button");
   EXPECT_TRUE(Manager(pupil).turbineWheel.convertorObject->Active()) << "choosing the sun keeps the wheel";
-  pupil.Slide("Sun rays", 3);
+  pupil.Slide("Sunlight (rays)", 3);
   Tally sun;
   Watch(pupil, sun, 10);
   EXPECT_GT(sun.seen.size(), 6u);
@@ -161,7 +161,7 @@ TEST(EnergyConversionChain, AConverterThatDoesNotSuitTheSourceDeliversNothing) {
 TEST(EnergyConversionChain, TheFilamentBulbLosesMoreAsHeatThanTheEnergySaver) {
   Player pupil("EnergyConversionChain");
   pupil.Wait(1.5f);
-  pupil.Slide("Sun rays", 3);
+  pupil.Slide("Sunlight (rays)", 3);
   struct Share {
     int delivered = 0, light = 0;
   };
@@ -169,10 +169,10 @@ TEST(EnergyConversionChain, TheFilamentBulbLosesMoreAsHeatThanTheEnergySaver) {
     pupil.Tap(button);
     Tally t;
     Watch(pupil, t, 50);
-    pupil.Slide("Sun rays", 0);
+    pupil.Slide("Sunlight (rays)", 0);
     Watch(pupil, t, 15);  // the last packets walk about 12 s from the sun to the end of their way
     EXPECT_TRUE(pupil.GetWorld().FindAll<EnergyForm>().empty()) << "a sun without rays sends no light";
-    pupil.Slide("Sun rays", 3);
+    pupil.Slide("Sunlight (rays)", 3);
     // Worked by hand: the panel loses one packet in three, starting with the first of its count.
     int reached = static_cast<int>(t.delivered.size() + t.heat.size());
     EXPECT_EQ(static_cast<int>(t.seen.size()), reached);

@@ -56,7 +56,7 @@ local cyclistControls = panel('Cyclist controls', [
                  color=kit.theme.right), 84) + { active: false },
 ], 148);
 local sunControls = panel('Sun controls', [
-  kit.slider('Sunshine', 'Sun rays', [0, 3], 2, onChange=[call('OnSunValueChange')]),
+  kit.slider('Sunshine', 'Sunlight (rays)', [0, 3], 2, onChange=[call('OnSunValueChange')], valueWidth=60),
 ], 76);
 local kettleControls = panel('Kettle controls', [
   kit.text('Gas hint', 'Slide the red gas knob up to light the flame.', kit.rect(size=[252, 64]),
@@ -65,8 +65,8 @@ local kettleControls = panel('Kettle controls', [
 
 // The legend of the six symbols, pinned to the stage's top right corner.
 local legendNames = ['Light', 'Electrical', 'Mechanical', 'Thermal', 'Chemical', 'Heat lost'];
-local legend = kit.canvas('Legend canvas', order=1, children=[
-  kit.panel('Legend', kit.rect(size=[316, 120]), color='#0E1730D9', radius=16, blocks=false, children=std.flattenArrays([
+local legend = kit.canvas('Legend canvas', order=1, reference=kit.theme.narrowest, children=[
+  kit.panel('Legend', kit.rect(pivot=[1, 1], size=[316, 120]), color='#0E1730D9', radius=16, blocks=false, children=std.flattenArrays([
     [
       kit.picture(legendNames[i] + ' symbol', symbolArt(symbols[i]),
                   kit.rect([0, 1], [0, 1], [0, 1], [14 + (i % 2) * 152, -12 - std.floor(i / 2) * 34], [28, 28])),
@@ -154,7 +154,8 @@ local manager = kit.obj('Chain') + kit.with('ElectricityManager', {
     apparatus.beakerZones,
     apparatus.fanZones,
     apparatus.packet,
-    kit.obj('Legend point', at=[4.95, 3.55]),
+    // The legend hangs from its top right corner, just inside the stage's.
+    kit.obj('Legend point', at=[7.7, 4.2]),
     legend,
     manager,
   ],

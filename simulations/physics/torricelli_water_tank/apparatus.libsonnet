@@ -6,14 +6,14 @@ local floorY = -3.4;
 local tankX = -6.0;  // the water's centre line
 local spoutX = -4.9;
 
-// A caption and its value side by side, meeting at `at` from their target: the caption ends there, the value starts.
+// A stage read-out: its caption ends at the pin and its value starts a space after it, whatever the stage's scale.
 local pinned(name, caption, target, at) = [
-  kit.text(name + ' caption', caption, kit.rect(size=[60, 30]), size=kit.theme.type.small, style='bold',
-           color='#FFFFFF', align='right', wrap=false)
-  + kit.with('kit.WorldPin', { target: kit.ref(target), offset: [at[0] - 0.6, at[1]] }),
-  kit.text(name + ' value', '', kit.rect(size=[90, 30]), size=kit.theme.type.small, style='bold', color='#FFFFFF',
-           align='left', wrap=false)
-  + kit.with('kit.WorldPin', { target: kit.ref(target), offset: [at[0] + 0.85, at[1]] }),
+  kit.text(name + ' caption', caption, kit.rect(pivot=[1, 0.5], size=[60, 30]), size=kit.theme.type.small,
+           style='bold', color='#FFFFFF', align='right', wrap=false)
+  + kit.with('kit.WorldPin', { target: kit.ref(target), offset: at }),
+  kit.text(name + ' value', '', kit.rect(pivot=[-0.07, 0.5], size=[90, 30]), size=kit.theme.type.small, style='bold',
+           color='#FFFFFF', align='left', wrap=false)
+  + kit.with('kit.WorldPin', { target: kit.ref(target), offset: at }),
 ];
 
 local sprite(name, art, at, size, order, pivot=[0.5, 0.5], colour='#FFFFFF') = kit.obj(name, at=at)
@@ -81,8 +81,8 @@ local sprite(name, art, at, size, order, pivot=[0.5, 0.5], colour='#FFFFFF') = k
 
   // The water level rides just above the surface, the hole's height just under the hole (the lab swaps the sides
   // when the hole stands above the water), so they never meet.
-  readouts: kit.canvas('Stage readouts', order=1, children=pinned('Level', 'H =', 'Surface', [-0.25, 0.3])
-                                                           + pinned('Hole', 'y =', 'Jet', [-1.15, -0.3])),
+  readouts: kit.canvas('Stage readouts', order=1, reference=kit.theme.narrowest,
+                       children=pinned('Level', 'H =', 'Surface', [-0.45, 0.3]) + pinned('Hole', 'y =', 'Jet', [-1.55, -0.3])),
 
   labels: [
     { text: '%d' % k, name: 'Level %d' % k, target: 'Level mark %d' % k, offset: [0, 0], width: 40 }

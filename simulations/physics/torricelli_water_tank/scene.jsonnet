@@ -60,7 +60,7 @@ local row(name, caption, formula, y) = kit.obj(name, children=[
            color=kit.theme.subject.physics, align='right', wrap=false),
 ]) + kit.rect([0, 1], [1, 1], [0.5, 1], [0, y], [-40, 60]);
 
-local readings = kit.canvas('Readings', order=2, children=[
+local readings = kit.canvas('Readings', order=2, reference=kit.theme.narrowest, children=[
   kit.panel('Card', onStage([1, 1], [-16, -16], [400, 280]), children=[
     row('Speed', 'Speed of the jet', 'v = √(2gh)', -14),
     row('Range', 'Range on the ground', 'R = 2√(h y)', -80),
