@@ -64,7 +64,7 @@ TEST(EveryItem, OpensAndPassesLintAtEveryScreenShape) {
       if (!problems.empty()) found += std::string("\n") + shape.name + ": " + problems;
       if (!help.empty()) found += std::string("\n") + shape.name + ", help card: " + help;
     }
-    if (std::ranges::find(kScreensFallingShort, key) != std::end(kScreensFallingShort))
+    if (std::ranges::find(kScreensFallingShort, key) != kScreensFallingShort.end())
       EXPECT_FALSE(found.empty()) << key << " passes its checks now: take it off kScreensFallingShort";
     else
       EXPECT_TRUE(found.empty()) << found;

@@ -5,24 +5,21 @@
 // expects each item of the first list still to fail on opening, so an item mended and not taken off the list fails
 // that check too; an item of the second list is taken off once its play-throughs pass without it.
 #include <algorithm>
-#include <iterator>
+#include <array>
 #include <string_view>
 
 namespace explore {
 
-inline constexpr std::string_view kScreensFallingShort[] = {
-    "HamdMatching",
-    "PoemClawSorter",
-    "ProjectileMotion",
-};
+// Empty now: every item passes the floors on opening. An item that falls short again is listed here.
+inline constexpr std::array<std::string_view, 0> kScreensFallingShort{};
 
 // Items whose first screen passes but a later one, reached in their play-throughs, does not.
-inline constexpr std::string_view kLaterScreensFallingShort[] = {
-    "FamilyWords",
+inline constexpr std::array kLaterScreensFallingShort{
+    std::string_view("FamilyWords"),
 };
 
 inline bool ScreensFallShort(std::string_view key) {
-  auto listed = [&](const auto& list) { return std::find(std::begin(list), std::end(list), key) != std::end(list); };
+  auto listed = [&](const auto& list) { return std::ranges::find(list, key) != list.end(); };
   return listed(kScreensFallingShort) || listed(kLaterScreensFallingShort);
 }
 
