@@ -6,6 +6,10 @@ local theme = import 'theme.libsonnet';
   call(target, method, arg=null):: {
     '$call': { target: { '$ref': target }, method: method } + (if arg == null then {} else { arg: arg }),
   },
+  // A button's whole work when it only plays the lesson again or leaves it: the kit's frame does both, as its top
+  // bar's buttons do. onClick=[kit.restart]
+  restart:: $.call('Lesson', 'OnRestart'),
+  leave:: $.call('Lesson', 'OnLeave'),
   // Adds a component to an object: kit.obj(...) + kit.with('Type', { field: value }).
   with(type, fields={}):: { components+: [{ type: type } + fields] },
 

@@ -185,9 +185,7 @@ class GridLayoutManager : public explore::Component {
   void ShowCorrectAnswer();
   void DisplayCorrectAnswer();
   void Back();
-  void Reset();
   void Quit();
-  void Exit();
 
   // For the scene's own use and for tests.
   explore::Object* Cell(int index) const;

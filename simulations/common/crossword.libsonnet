@@ -60,8 +60,8 @@ local englishResult(t) = kit.dialog('Result panel', t.words.result, size=[560, 6
 ] + scoreLines(t) + [
   kit.obj('Answers place') + kit.rect([0.5, 0], [0.5, 0], [0.5, 0], [0, 184], [360, 64]),
   resultButton(t, 'Show answers', t.words.answers, call('ShowCorrectAnswer'), 40, scale=1) + { active: false },
-  resultButton(t, 'Play again', t.words.again, call('Reset'), 112) + { active: false },
-  resultButton(t, 'Leave', t.words.leave, kit.call('Lesson', 'OnLeave'), 40, quiet=true) + { active: false },
+  resultButton(t, 'Play again', t.words.again, kit.restart, 112) + { active: false },
+  resultButton(t, 'Leave', t.words.leave, kit.leave, 40, quiet=true) + { active: false },
 ]) + { children: [c + (if c.name == 'Card' then { scale: [0, 0, 1] } else {}) for c in super.children] };
 
 local englishAnimation = {
@@ -107,7 +107,7 @@ local urduResult(t) = kit.dialog('Result panel', t.words.result, size=[600, 700]
   for c in scoreLines(t)
 ] + [
   resultButton(t, 'Show answers', t.words.answers, call('ShowCorrectAnswer'), 112, scale=1),
-  resultButton(t, 'Leave', t.words.leave, call('Exit'), 40, quiet=true, scale=1),
+  resultButton(t, 'Leave', t.words.leave, kit.leave, 40, quiet=true, scale=1),
 ]);
 
 local urduAnimation = {
@@ -247,7 +247,7 @@ local actions(t) =
     kit.quietButton('Erase', t.words.erase, kit.rect(pos=[side(-85), 0], size=[160, 64]),
                     onClick=[call('CrossCurrentWord')], color=t.accent),
     kit.quietButton('Start again', t.words.reset, kit.rect(pos=[side(85), 0], size=[160, 64]),
-                    onClick=[call('Reset')], color=t.accent),
+                    onClick=[kit.restart], color=t.accent),
     kit.button('Submit', t.words.submit, kit.rect(pos=[side(255), 0], size=[160, 64]), onClick=[call('ShowResult')],
                color=t.accent),
     kit.button('Back', t.words.back, kit.rect(pos=[0, 0], size=[320, 64]), onClick=[call('Back')], color=t.accent)

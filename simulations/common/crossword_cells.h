@@ -9,9 +9,12 @@
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
+#include "kit/shown.h"
 #include "simulations/common/crossword.h"
 
 namespace CrossWord::cells {
+
+using explore::kit::SetShown;
 
 // Cell colours.
 inline constexpr explore::Color kWhite{1, 1, 1, 1};
@@ -52,9 +55,6 @@ inline explore::Label* AnswerOf(explore::Object* cell) {
 }
 inline void Paint(explore::Object* cell, explore::Color c) {
   if (auto* image = cell ? cell->Get<explore::Image>() : nullptr) image->color = c;
-}
-inline void SetShown(const Ref<explore::Object>& o, bool shown) {
-  if (o) o->SetActive(shown);
 }
 inline void SetButtonOn(explore::Object* cell, bool on) {
   if (auto* b = cell ? cell->Get<explore::Button>() : nullptr) b->SetEnabled(on);

@@ -25,7 +25,7 @@ COMPONENT(GridLayoutManager,
                  KeyboardEffecrt, OneKeyboard, TwoKeyboard, timer, TimerText, ResultPanel, Mazeed_Bahtar_Karan, Shabash,
                  Bahtreen, DubaraKoshishKaran, submit, check, reset, back, ScoreText, Buttons, area),
           HANDLERS(HintRightArrow, HintLeftArrow, SelectButton, ClickWord, ShiftOne, ShiftTwo, CrossCurrentWord, Check,
-                   ShowResult, Hal, ShowCorrectAnswer, Back, Reset, Quit, Exit));
+                   ShowResult, Hal, ShowCorrectAnswer, Back, Quit));
 
 bool GridLayoutManager::PehlyReadyKaran = false;
 bool GridLayoutManager::MazeedBahtar = false;

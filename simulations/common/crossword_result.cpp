@@ -153,8 +153,6 @@ void GridLayoutManager::Back() {
   SetShown(ResultPanel, true);
 }
 
-void GridLayoutManager::Reset() { explore::navigation::Restart(); }
-
 void GridLayoutManager::Quit() {
   // The Urdu form leaves through the shell; the English one closes the application.
   if (variant == Variant::Urdu)
@@ -162,8 +160,6 @@ void GridLayoutManager::Quit() {
   else
     explore::World::Current().Quit();
 }
-
-void GridLayoutManager::Exit() { explore::navigation::Leave(); }
 
 // ---- the result's animation ----
 

@@ -10,22 +10,25 @@
 #include "engine/ui/rect_layout.h"
 #include "shell/navigation/navigation.h"
 
+ENUM_NAMES(explore::drag_to_slot::Match, "nameOfOwnSlot", "destinationTagOfOwnSlot", "tag", "name");
+
 namespace explore::drag_to_slot {
 
 // An activity's own classes are built on these: COMPONENT(DragGameManager, BASE(drag_to_slot::SubmitManager)).
-COMPONENT(DraggedItem, FIELDS(dragSound, dropSound, audioSource));
+COMPONENT(DraggedItem, FIELDS(dragSound, dropSound, audioSource, pressLog));
 COMPONENT(SlotManager,
           FIELDS(destinations, timeCount, mainTimer, musicSource, audioSource, muteSound, muteAudio, musicButton,
-                 audioButton, musicMuteSprite, musicUnMuteSprite, audioMuteSprite, audioUnMuteSprite),
-          HANDLERS(MuteMusic, MuteSound));
-COMPONENT(VictoryItem, BASE(DraggedItem), FIELDS(tagToCompare, wrong));
+                 audioButton, musicMuteSprite, musicUnMuteSprite, audioMuteSprite, audioUnMuteSprite, homeLog,
+                 homeRestarts),
+          HANDLERS(MuteMusic, MuteSound, OnHomeButtonClick, ReloadScene));
+COMPONENT(VictoryItem, BASE(DraggedItem), FIELDS(tagToCompare, wrong, match));
 COMPONENT(VictoryManager, BASE(SlotManager),
           FIELDS(draggableSprites, totalRightAnswers, victoryDialog, homeBtn, actualMinutes, actualSeconds, stars,
                  exitPanel),
-          HANDLERS(OnExitButtonClick, OnExitNoButtonClick, OnExitYesButtonClick, OnHomeButtonClick));
-COMPONENT(SubmitItem, BASE(DraggedItem), FIELDS(tagToCompare, currentAnswer));
+          HANDLERS(OnExitButtonClick, OnExitNoButtonClick, OnExitYesButtonClick));
+COMPONENT(SubmitItem, BASE(DraggedItem), FIELDS(tagToCompare, currentAnswer, match));
 COMPONENT(SubmitManager, BASE(SlotManager),
-          FIELDS(draggableSprites, answerHolders, scoreText, scorePanel, resultPanel, answersList),
+          FIELDS(draggableSprites, answerHolders, scoreText, scorePanel, resultPanel, answersList, collidersAtOnce),
           HANDLERS(SubmitAnswers, ShowAnswers));
 
 // ---- rules ----
@@ -122,6 +125,10 @@ void DraggedItem::OnPointerPress(const PointerEvent& e) {
   Pressed();
 }
 
+void DraggedItem::Pressed() {
+  if (!pressLog.empty()) Log::Info(pressLog);
+}
+
 void DraggedItem::OnPointerDrag(const PointerEvent& e) {
   if (!_isDragging) return;
   Object& o = Owner();
@@ -168,9 +175,16 @@ void SlotManager::MuteSound() {
   ToggleMute(muteAudio, audioSource.Get(), audioButton.Get(), audioMuteSprite, audioUnMuteSprite);
 }
 
-// ---- the victory form ----
+void SlotManager::OnHomeButtonClick() {
+  if (!homeLog.empty()) Log::Info(homeLog);
+  if (homeRestarts) {
+    navigation::Restart();
+  } else {
+    LoadFirstScene();
+  }
+}
 
-namespace {}  // namespace
+// ---- the victory form ----
 
 void VictoryItem::OnCreate() {
   Object& o = Owner();
@@ -267,6 +281,7 @@ void VictoryManager::OnExitYesButtonClick() { navigation::Leave(); }
 // ---- the submit form ----
 
 void SubmitItem::Pressed() {
+  DraggedItem::Pressed();
   if (SubmitManager* manager = SubmitManager::Instance()) manager->SwitchSlots(true);
 }
 

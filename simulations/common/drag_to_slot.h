@@ -8,11 +8,13 @@
 //  - submit: drops are only recorded. Submit stops the clock and shows the score ("7/10"); ShowAnswers marks each
 //    item right or wrong in the answer list. Items stay movable throughout.
 //
-// Both count the time up from 00:01 in "{0:00}:{1:00}". Every activity gives its own names over these classes:
+// Both count the time up from 00:01 in "{0:00}:{1:00}". An activity that only lays out its board uses these
+// components as they stand, their differences set as fields in its scene (drag_to_slot.libsonnet names them), and
+// needs no code of its own. One with rules of its own builds on them and gives them its own names:
 //
-//   namespace InputOutputSimulation {
-//   class DragAndDrop : public explore::drag_to_slot::SubmitItem { ... };
-//   COMPONENT(DragAndDrop, BASE(explore::drag_to_slot::SubmitItem));
+//   namespace ComputerArithmeticSimulation {
+//   class DragAndDrop : public explore::drag_to_slot::VictoryItem { ... };
+//   COMPONENT(DragAndDrop, BASE(explore::drag_to_slot::VictoryItem), FIELDS(...));
 //   }
 #include <optional>
 #include <string>
@@ -62,6 +64,7 @@ struct Hit {
 };
 
 // What a drop is matched on: a slot's name or tag, and in the victory forms also that it is the item's own slot.
+// A scene names them "nameOfOwnSlot", "destinationTagOfOwnSlot", "tag" and "name".
 enum class Match { NameOfOwnSlot, DestinationTagOfOwnSlot, Tag, Name };
 
 // Victory forms: the first hit that is the item's own slot, or null for a wrong drop.
@@ -102,6 +105,7 @@ class DraggedItem : public Component {
   SoundRef dragSound;
   SoundRef dropSound;
   Ref<AudioSource> audioSource;
+  std::string pressLog;  // logged as the item is picked up, in the activities that log it
 
   bool _isDragging = false;
   Vec3 _offset;
@@ -115,7 +119,7 @@ class DraggedItem : public Component {
  protected:
   // Whether a press may pick the item up now.
   virtual bool Pressable() const { return true; }
-  virtual void Pressed() {}
+  virtual void Pressed();
   void PlayThrough(const SoundRef& clip);
 };
 
@@ -136,11 +140,17 @@ class SlotManager : public Component {
   Ref<Image> musicButton;
   Ref<Image> audioButton;
   SpriteRef musicMuteSprite, musicUnMuteSprite, audioMuteSprite, audioUnMuteSprite;
+  // The home button: logs homeLog when it has one, then leaves the activity, or plays it again with homeRestarts.
+  std::string homeLog;
+  bool homeRestarts = false;
 
   virtual void changeTimeLabelText();
   Routine InfiniteLoop(float seconds);
   void MuteMusic();
   void MuteSound();
+  virtual void OnHomeButtonClick();
+  // Plays the activity again by replacing its scene directly, with no message to the host.
+  void ReloadScene() { ReloadOwnScene(); }
 
  protected:
   void StartClock();
@@ -160,6 +170,7 @@ class VictoryItem : public DraggedItem {
   Ref<Object> cross;  // the item's second child
   std::string tagToCompare;
   SoundRef wrong;  // only in the activities that sound a wrong drop
+  Match match = Match::NameOfOwnSlot;
 
   void OnCreate() override;
   void SnapToDestination() override;
@@ -169,7 +180,6 @@ class VictoryItem : public DraggedItem {
 
  protected:
   bool Pressable() const override { return !placed_; }
-  Match match = Match::NameOfOwnSlot;
   float crossSeconds = kCrossSeconds;
 
  private:
@@ -195,7 +205,6 @@ class VictoryManager : public SingleInstance<VictoryManager, InstanceRule::kLate
   void OnExitNoButtonClick();
   // Leaves the activity through the shell.
   void OnExitYesButtonClick();
-  virtual void OnHomeButtonClick() = 0;
 
  protected:
   bool addsHomeListener = true;
@@ -216,12 +225,12 @@ class SubmitItem : public DraggedItem {
   bool currentAnswer = false;
   // Whether a drop has ever landed it: an item left in the tray is not an answer, right or wrong.
   bool placed = false;
+  Match match = Match::Tag;
 
   void SnapToDestination() override;
 
  protected:
   void Pressed() override;
-  Match match = Match::Tag;
 };
 
 class SubmitManager : public SingleInstance<SubmitManager, InstanceRule::kLatestReplaces, SlotManager> {
@@ -236,6 +245,7 @@ class SubmitManager : public SingleInstance<SubmitManager, InstanceRule::kLatest
   // marks an item that was never placed.
   std::vector<Ref<Object>> answersList;
   static constexpr const char* kNotPlacedMark = "Not placed";
+  bool collidersAtOnce = false;  // the item colliders are switched on at start instead of a moment later
 
   void OnStart() override;
   void EnableColliders();
@@ -244,9 +254,6 @@ class SubmitManager : public SingleInstance<SubmitManager, InstanceRule::kLatest
   // Marks every item in the answer list, exactly one mark a row: a row's other marks, left from an earlier call
   // before the item moved, are hidden. An item never placed is marked so, not wrong.
   void ShowAnswers();
-
- protected:
-  bool collidersAtOnce = false;  // the item colliders are switched on at start instead of a moment later
 };
 
 }  // namespace explore::drag_to_slot

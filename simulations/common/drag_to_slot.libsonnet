@@ -22,6 +22,13 @@ local narrow(o) = o + {
 
 {
   ppu:: ppu,
+
+  // The components as they stand, for an activity with no code of its own; one that builds its own on them passes
+  // its names instead (the defaults).
+  victoryItemType:: 'drag_to_slot.VictoryItem',
+  victoryManagerType:: 'drag_to_slot.VictoryManager',
+  submitItemType:: 'drag_to_slot.SubmitItem',
+  submitManagerType:: 'drag_to_slot.SubmitManager',
   world(x, y):: [x / ppu, y / ppu],
   size(s):: [s[0] / ppu, s[1] / ppu],
 
@@ -43,20 +50,21 @@ local narrow(o) = o + {
   // A draggable item of the victory form: its collider, its component, and its tick and cross as first and second
   // children, hidden until a drop shows one.
   // `pickUpSound` false: the item is silent when picked up.
-  victoryItem(name, at, size, slot, fields={}, pickUpSound=true):: kit.obj(name, at=$.world(at[0], at[1]), children=[
-    kit.obj('Tick', active=false),
-    kit.obj('Cross', active=false),
-  ]) + kit.with('BoxCollider2D', { size: $.size(size) })
-    + kit.with('DragAndDrop', {
+  victoryItem(name, at, size, slot, fields={}, pickUpSound=true, type='DragAndDrop')::
+    kit.obj(name, at=$.world(at[0], at[1]), children=[
+      kit.obj('Tick', active=false),
+      kit.obj('Cross', active=false),
+    ]) + kit.with('BoxCollider2D', { size: $.size(size) })
+    + kit.with(type, {
       tagToCompare: slot,
       dropSound: 'sound:drop',
       audioSource: kit.ref('Board'),
     } + (if pickUpSound then { dragSound: 'sound:drag' } else {}) + fields),
 
   // A draggable item of the submit form, whose collider the manager switches on a moment after the start.
-  submitItem(name, at, size, category, fields={}):: kit.obj(name, at=$.world(at[0], at[1]))
+  submitItem(name, at, size, category, fields={}, type='DragAndDrop'):: kit.obj(name, at=$.world(at[0], at[1]))
     + kit.with('BoxCollider2D', { size: $.size(size), enabled: false })
-    + kit.with('DragAndDrop', {
+    + kit.with(type, {
       tagToCompare: category,
       dragSound: 'sound:drag',
       dropSound: 'sound:drop',

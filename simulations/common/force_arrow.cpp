@@ -5,6 +5,7 @@
 
 #include "engine/scene/schema.h"
 #include "engine/ui/label.h"
+#include "kit/shown.h"
 
 namespace explore {
 
@@ -69,10 +70,7 @@ void ForceArrow::OnFrame() {
   }
 }
 
-void ForceArrow::OnDisable() {
-  for (const Ref<Object>& o : {Arrow, LeftText, RightText, value})
-    if (o) o->SetActive(false);
-}
+void ForceArrow::OnDisable() { kit::SetShown({Arrow, LeftText, RightText, value}, false); }
 
 void ForceArrow::OnShow(bool on) {
   if (sp_) sp_->SetEnabled(on);

@@ -101,9 +101,7 @@ class UiController : public explore::Component {
   // Buttons.
   void PlayButtonFn();
   void ExitButtonFn();
-  void ConfirmExitFn();
   void CancelExitFn();
-  void RetryButtonFn();
   void SoundButtonFn();
   void MusicButtonFn();
 
@@ -113,7 +111,6 @@ class UiController : public explore::Component {
 
  private:
   void ShowLevel(const Level& level);
-  static void Show(const Ref<explore::Object>& panel, bool shown);
   static void SetIcon(const Ref<explore::Object>& button, const explore::SpriteRef& icon);
 };
 

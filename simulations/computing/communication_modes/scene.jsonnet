@@ -105,7 +105,7 @@ local menu = kit.dialog('Menu', 'Data communication modes', size=[680, 440], chi
 
 local confirmExit = kit.dialog('Exit', 'Leave the game?', size=[480, 260], order=6, children=[
   kit.quietButton('No', 'No', kit.rect([0.5, 0], [0.5, 0], [0.5, 0], [-100, 36], [160, 64]), onClick=call('CancelExitFn')),
-  kit.button('Yes', 'Yes', kit.rect([0.5, 0], [0.5, 0], [0.5, 0], [100, 36], [160, 64]), onClick=call('ConfirmExitFn')),
+  kit.button('Yes', 'Yes', kit.rect([0.5, 0], [0.5, 0], [0.5, 0], [100, 36], [160, 64]), onClick=[kit.leave]),
 ]);
 
 // The result lies over the top bar as well: its own buttons are the ways on.
@@ -119,7 +119,7 @@ local scoreboard = kit.dialog('Scoreboard', 'All pairs matched!', size=[600, 460
   kit.quietButton('Quit', 'Leave', kit.rect([0.5, 0], [0.5, 0], [0.5, 0], [-110, 32], [190, 64]),
                   onClick=call('ExitButtonFn')),
   kit.button('Play again', 'Play again', kit.rect([0.5, 0], [0.5, 0], [0.5, 0], [110, 32], [190, 64]),
-             onClick=call('RetryButtonFn')),
+             onClick=[kit.restart]),
 ]);
 
 // The top bar's leave is the game's one exit, and it asks first.

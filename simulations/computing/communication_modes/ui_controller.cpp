@@ -1,6 +1,6 @@
 #include "engine/core/log.h"
 #include "kit/dialog.h"
-#include "shell/navigation/navigation.h"
+#include "kit/shown.h"
 #include "simulations/computing/communication_modes/modes_game.h"
 
 namespace DCModes {
@@ -8,23 +8,10 @@ namespace DCModes {
 COMPONENT(UiController,
           FIELDS(MenuUI, GameUI, ConfirmExitUI, ScoreboardUI, SoundButton, MusicButton, TimerText, TimerText_Scoreboard,
                  SoundOnSprite, SoundOffSprite, MusicOnSprite, MusicOffSprite, Object1, Object2, Mode, stars),
-          HANDLERS(PlayButtonFn, ExitButtonFn, ConfirmExitFn, CancelExitFn, RetryButtonFn, SoundButtonFn,
-                   MusicButtonFn));
+          HANDLERS(PlayButtonFn, ExitButtonFn, CancelExitFn, SoundButtonFn, MusicButtonFn));
 COMPONENT(AudioController, FIELDS(MusicSrc, SfxSrc, PickClip, DropClip));
 
 // ---- panels ----
-
-void UiController::Show(const Ref<explore::Object>& panel, bool shown) {
-  if (!panel) return;
-  if (auto* dialog = panel->Get<explore::kit::Dialog>()) {
-    if (shown)
-      dialog->Show();
-    else
-      dialog->Hide();
-  } else {
-    panel->SetActive(shown);
-  }
-}
 
 void UiController::SetIcon(const Ref<explore::Object>& button, const explore::SpriteRef& icon) {
   if (!button || button->ChildCount() == 0) return;
@@ -40,10 +27,10 @@ void UiController::OnStart() {
   if (!game) return;
   game->SetUiControllerRef(this);
   game->ResetTimer();
-  Show(ConfirmExitUI, false);
-  Show(ScoreboardUI, false);
-  Show(GameUI, false);
-  Show(MenuUI, true);
+  explore::kit::SetShown(ConfirmExitUI, false);
+  explore::kit::SetShown(ScoreboardUI, false);
+  explore::kit::SetShown(GameUI, false);
+  explore::kit::SetShown(MenuUI, true);
 }
 
 void UiController::OnTimerUpdate(const std::string& text) {
@@ -55,16 +42,14 @@ void UiController::OnTimerUpdate(const std::string& text) {
 void UiController::PlayButtonFn() {
   auto* game = GameController::Instance();
   if (!game) return;
-  Show(MenuUI, false);
-  Show(GameUI, true);
+  explore::kit::SetShown(MenuUI, false);
+  explore::kit::SetShown(GameUI, true);
   ShowLevel(game->GetRandomLevel());
   game->StartTimer();
 }
 
-void UiController::ExitButtonFn() { Show(ConfirmExitUI, true); }
-void UiController::ConfirmExitFn() { explore::navigation::Leave(); }
-void UiController::CancelExitFn() { Show(ConfirmExitUI, false); }
-void UiController::RetryButtonFn() { explore::navigation::Restart(); }
+void UiController::ExitButtonFn() { explore::kit::SetShown(ConfirmExitUI, true); }
+void UiController::CancelExitFn() { explore::kit::SetShown(ConfirmExitUI, false); }
 
 void UiController::SoundButtonFn() {
   auto* game = GameController::Instance();
@@ -96,7 +81,7 @@ void UiController::CheckIfWon(DragAndDrop& card) {
     game->StopTime();
     if (stars) explore::kit::LightStars(*stars, game->GetStarsCount());
     if (TimerText_Scoreboard) TimerText_Scoreboard->SetText(game->GetTimer());
-    Show(ScoreboardUI, true);
+    explore::kit::SetShown(ScoreboardUI, true);
     return;
   }
   explore::Log::Info("next level");

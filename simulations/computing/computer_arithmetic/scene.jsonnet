@@ -60,7 +60,10 @@ local world = [
 ] + [
   kit.obj('Board')
   + kit.with('AudioSource', { volume: 0.8 })
-  + kit.with('DragGameManager', {
+  + kit.with(dts.victoryManagerType, {
+    // The home button logs "Whatever", then plays the activity again.
+    homeLog: 'Whatever',
+    homeRestarts: true,
     destinations: [kit.ref(placeName(i)) for i in std.range(0, n - 1)],
     draggableSprites: [kit.ref(u.name) for u in units],
     totalRightAnswers: 0,
@@ -153,7 +156,7 @@ dts.leaveAsks(dts.game(
   pieces=pieces,
   dialogs=[
     dts.victoryDialog('Every unit is in its place: 2 + 3 = 5.', [
-      { name: 'Leave activity', text: 'Leave', quiet: true, onClick: [kit.call('Board', 'quit')] },
+      { name: 'Leave activity', text: 'Leave', quiet: true, onClick: [kit.leave] },
       { name: 'Play again', text: 'Play again', onClick: [] },
     ]),
     dts.exitDialog(),

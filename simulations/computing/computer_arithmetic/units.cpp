@@ -1,14 +1,11 @@
 #include "simulations/computing/computer_arithmetic/units.h"
 
 #include "engine/audio/audio_source.h"
-#include "engine/core/log.h"
 #include "engine/scene/schema.h"
-#include "shell/navigation/navigation.h"
 
 namespace Computer_Arithmetics {
 
 COMPONENT(DragAndDrop, BASE(explore::drag_to_slot::VictoryItem), FIELDS(Change, Defualt, id));
-COMPONENT(DragGameManager, BASE(explore::drag_to_slot::VictoryManager), HANDLERS(Restart, reload, quit));
 COMPONENT(UnitCard, FIELDS(item, picture, caption, nameSize, pictureSize));
 
 namespace {
@@ -70,17 +67,6 @@ void DragAndDrop::SnapToDestination() {
   if (tick && look.tickScale) tick->SetLocalScale(explore::Vec3::One() * *look.tickScale);
   if (tick && look.tickPosition) tick->SetLocalPosition(*look.tickPosition);
 }
-
-void DragGameManager::OnHomeButtonClick() {
-  explore::Log::Info("Whatever");
-  explore::navigation::Restart();
-}
-
-void DragGameManager::Restart() { explore::navigation::Restart(); }
-
-void DragGameManager::reload() { explore::navigation::Restart(); }
-
-void DragGameManager::quit() { explore::navigation::Leave(); }
 
 void UnitCard::Apply() {
   if (!item) return;

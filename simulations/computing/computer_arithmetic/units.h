@@ -51,16 +51,6 @@ class DragAndDrop : public explore::drag_to_slot::VictoryItem {
   bool showsPicture_ = false;
 };
 
-// The clock, the stars and the victory dialog, the exit confirmation and the mute buttons.
-class DragGameManager : public explore::drag_to_slot::VictoryManager {
- public:
-  // Logs "Whatever", then restarts the activity through the shell.
-  void OnHomeButtonClick() override;
-  void Restart();
-  void reload();
-  void quit();
-};
-
 // The card on the screen that shows an item: the name card with its caption, or the unit's picture sized by the
 // item's scale.
 class UnitCard : public explore::Component {

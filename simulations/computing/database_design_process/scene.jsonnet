@@ -39,12 +39,12 @@ local trayAt(name) = [trayX, 196 - 96 * std.find(name, trayOrder)[0]];
 
 // ---- the world ----
 
-local world = [dts.submitItem(s.name, trayAt(s.name), cardSize, s.tag) for s in steps]
+local world = [dts.submitItem(s.name, trayAt(s.name), cardSize, s.tag, type=dts.submitItemType) for s in steps]
   + [dts.slot(slotName(i), slotAt(i), slotSize, tag=steps[i].tag, enabled=false) for i in std.range(0, n - 1)]
   + [
     kit.obj('Board')
     + kit.with('AudioSource', { volume: 0.8 })
-    + kit.with('DragGameManager', dts.submitFields([s.name for s in steps],
+    + kit.with(dts.submitManagerType, { homeLog: 'Whatever' } + dts.submitFields([s.name for s in steps],
                                                    [slotName(i) for i in std.range(0, n - 1)])
                                   + dts.muteFields()),
     dts.music(),
@@ -88,7 +88,7 @@ local answers = dts.answersDialog([
     rows: [{ name: steps[i].name, text: (i + 1) + '. ' + steps[i].name } for i in std.range(0, n - 1)] },
 ], [
   { name: 'Leave', text: 'Leave', quiet: true, onClick: [kit.call('Board', 'OnHomeButtonClick')] },
-  { name: 'Play again', text: 'Play again', onClick: [kit.call('Board', 'Reload')] },
+  { name: 'Play again', text: 'Play again', onClick: [kit.restart] },
 ], width=560);
 
 dts.game(

@@ -34,7 +34,7 @@ local trayOrder = ['Testing', 'Preliminary investigation', 'Maintenance', 'Desig
 local trayAt(name) = [trayX, 218 - 80 * std.find(name, trayOrder)[0]];
 
 local world = [
-  dts.victoryItem(phases[i].name, trayAt(phases[i].name), cardSize, slotName(i))
+  dts.victoryItem(phases[i].name, trayAt(phases[i].name), cardSize, slotName(i), type=dts.victoryItemType)
   for i in std.range(0, n - 1)
 ] + [
   dts.slot(slotName(i), slotAt(i), slotSize)
@@ -42,7 +42,7 @@ local world = [
 ] + [
   kit.obj('Board')
   + kit.with('AudioSource', { volume: 0.8 })
-  + kit.with('DragGameManager', {
+  + kit.with(dts.victoryManagerType, { homeLog: 'Whatever' } + {
     destinations: [kit.ref(slotName(i)) for i in std.range(0, n - 1)],
     draggableSprites: [kit.ref(p.name) for p in phases],
     totalRightAnswers: 0,

@@ -34,7 +34,8 @@ local trayAt(name) = [trayX, 218 - 60 * std.find(name, trayOrder)[0]];
 
 // ---- the world ----
 
-local world = [dts.submitItem(p.name, trayAt(p.name), cardSize, colliderName(p)) for p in phases]
+local world = [dts.submitItem(p.name, trayAt(p.name), cardSize, colliderName(p),
+  fields={ match: 'name' }, type=dts.submitItemType) for p in phases]
   + [
     kit.obj(stepName(i), at=dts.world(stepAt(i)[0], stepAt(i)[1]), children=[
       dts.slot(colliderName(phases[i]), [0, 0], slotSize, enabled=false),
@@ -43,7 +44,7 @@ local world = [dts.submitItem(p.name, trayAt(p.name), cardSize, colliderName(p))
   ] + [
     kit.obj('Board')
     + kit.with('AudioSource', { volume: 0.8 })
-    + kit.with('DragGameManager', dts.submitFields([p.name for p in phases],
+    + kit.with(dts.submitManagerType, { collidersAtOnce: true } + dts.submitFields([p.name for p in phases],
                                                    [stepName(i) + '/' + colliderName(phases[i])
                                                     for i in std.range(0, n - 1)])),
   ];
@@ -81,7 +82,7 @@ local answers = dts.answersDialog([
            for i in std.range(0, n - 1)] },
 ], [
   { name: 'Leave', text: 'Leave', quiet: true, onClick: [kit.call('Board', 'OnHomeButtonClick')] },
-  { name: 'Play again', text: 'Play again', onClick: [kit.call('Board', 'Reload')] },
+  { name: 'Play again', text: 'Play again', onClick: [kit.restart] },
 ], width=600);
 
 dts.game(

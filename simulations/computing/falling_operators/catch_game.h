@@ -62,8 +62,6 @@ class GameController : public explore::SingleInstance<GameController> {
   void OnEasy() { PickSpeed(easyModeSpeed); }
   void OnMedium() { PickSpeed(mediumModeSpeed); }
   void OnHard() { PickSpeed(hardModeSpeed); }
-  void OnHome();
-  void OnExit();
 
  private:
   void PickSpeed(float speed);

@@ -2,7 +2,7 @@
 #include "engine/device/vibration.h"
 #include "engine/scene/schema.h"
 #include "engine/scene/world.h"
-#include "shell/navigation/navigation.h"
+#include "kit/shown.h"
 #include "simulations/computing/falling_operators/catch_game.h"
 #include "simulations/computing/falling_operators/catch_rules.h"
 #include "simulations/computing/falling_operators/panels.h"
@@ -13,7 +13,7 @@ COMPONENT(GameController,
           FIELDS(easyModeSpeed, mediumModeSpeed, hardModeSpeed, currentLevelSpeed, startPanel, levelselectionPanel,
                  winPanel, losePanel, gamePanel, redBallSprite, gameContent, spawnOperatorsCount, healthCount, score,
                  totalScore, ballRoot, spawner, isGameOver),
-          HANDLERS(OnStartButton, OnEasy, OnMedium, OnHard, OnHome, OnExit, ResetLevel));
+          HANDLERS(OnStartButton, OnEasy, OnMedium, OnHard, ResetLevel));
 
 namespace {
 constexpr float kEndTestPause = 0.6f;  // after a replay, no end test runs for this long
@@ -54,10 +54,7 @@ void GameController::DisableUIPanels() {
   if (losePanel) losePanel->Hide();
 }
 
-void GameController::EnableGameContent() {
-  for (auto& o : gameContent)
-    if (o) o->SetActive(true);
-}
+void GameController::EnableGameContent() { explore::kit::SetShown(gameContent, true); }
 
 void GameController::UpdateUI() {
   if (!gamePanel) return;
@@ -120,8 +117,5 @@ void GameController::PickSpeed(float speed) {
   DisableUIPanels();
   EnableGameContent();
 }
-
-void GameController::OnHome() { explore::navigation::Restart(); }
-void GameController::OnExit() { explore::navigation::Leave(); }
 
 }  // namespace ComputerOperators

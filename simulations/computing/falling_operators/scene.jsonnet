@@ -159,17 +159,17 @@ local board(name, message, lit) = kit.panel('Board', kit.rect(pos=[0, 20], size=
 ]) + scaled0;
 local star(panel, i) = kit.ref(panel + '/Card/Board/Stars/Star ' + i);
 local stars(panel) = { leftStar: star(panel, 1), midStar: star(panel, 2), rightStar: star(panel, 3) };
-local resultButton(name, caption, x, handler, quiet=false) =
+local resultButton(name, caption, x, action, quiet=false) =
   (if quiet then kit.quietButton else kit.button)(name, caption,
                                                   kit.rect([0.5, 0], [0.5, 0], [0.5, 0], [x, 32], [176, 64]),
-                                                  onClick=[kit.call('Game', handler)]) + scaled0;
+                                                  onClick=[action]) + scaled0;
 
 local winPanel = kit.dialog('Win panel', 'You caught them all!', size=[620, 460], children=[
   board('Board', 'Plus, minus, multiply, divide and modulo: the five arithmetic operators.', 3),
-  resultButton('Play again', 'Play again', -192, 'ResetLevel'),
+  resultButton('Play again', 'Play again', -192, kit.call('Game', 'ResetLevel')),
   // The whole game again, from the choice of speed.
-  resultButton('Home', 'New speed', 0, 'OnHome', quiet=true),
-  resultButton('Leave', 'Leave', 192, 'OnExit', quiet=true),
+  resultButton('Home', 'New speed', 0, kit.restart, quiet=true),
+  resultButton('Leave', 'Leave', 192, kit.leave, quiet=true),
 ]) + kit.with('WinPanel', stars('Win panel') + {
   text: kit.ref('Win panel/Card/Board/Message'),
   playBtn: kit.ref('Win panel/Card/Play again'),
@@ -180,8 +180,8 @@ local winPanel = kit.dialog('Win panel', 'You caught them all!', size=[620, 460]
 
 local losePanel = kit.dialog('Lose panel', 'Out of lives', size=[620, 460], children=[
   board('Board', 'Only + - * / % are arithmetic. The others compare values or join conditions.', 0),
-  resultButton('Home', 'New speed', -100, 'OnHome', quiet=true),
-  resultButton('Try again', 'Try again', 100, 'ResetLevel'),
+  resultButton('Home', 'New speed', -100, kit.restart, quiet=true),
+  resultButton('Try again', 'Try again', 100, kit.call('Game', 'ResetLevel')),
 ]) + kit.with('LosePanel', stars('Lose panel') + {
   text: kit.ref('Lose panel/Card/Board/Message'),
   homeBtn: kit.ref('Lose panel/Card/Home'),

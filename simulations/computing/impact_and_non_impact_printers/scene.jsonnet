@@ -50,13 +50,15 @@ local controlsX = 333;
 
 // ---- the world ----
 
-local world = [dts.submitItem(p.name, trayAt(p.name), cardSize, p.group) for p in printers]
+local world = [dts.submitItem(p.name, trayAt(p.name), cardSize, p.group,
+  fields={ match: 'name' }, type=dts.submitItemType) for p in printers]
   + [kit.obj(p.name, at=dts.world(p.at[0], p.at[1]), children=[dts.slot(p.group.name, [0, 0], slotSize, enabled=false)])
      for p in places]
   + [
     kit.obj('Board')
     + kit.with('AudioSource', { volume: 0.8 })
-    + kit.with('DragGameManager', dts.submitFields([p.name for p in printers], [collider(p) for p in places])),
+    + kit.with(dts.submitManagerType, { homeLog: 'Whatever' } +
+      dts.submitFields([p.name for p in printers], [collider(p) for p in places])),
   ];
 
 // ---- the board: the two groups, each saying how its printers mark the paper, over the tray ----
@@ -86,7 +88,7 @@ local answers = dts.answersDialog([
   for g in groups
 ], [
   { name: 'Leave', text: 'Leave', quiet: true, onClick: [kit.call('Board', 'OnHomeButtonClick')] },
-  { name: 'Play again', text: 'Play again', onClick: [kit.call('Board', 'Reload')] },
+  { name: 'Play again', text: 'Play again', onClick: [kit.restart] },
 ]);
 
 dts.game(

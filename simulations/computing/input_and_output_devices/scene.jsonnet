@@ -49,12 +49,13 @@ local slots = [
 
 // ---- the world: items and slots with their colliders, and the manager ----
 
-local world = [dts.submitItem(d.name, trayAt(d.name), cardSize, d.group) for d in devices]
+local world = [dts.submitItem(d.name, trayAt(d.name), cardSize, d.group, type=dts.submitItemType) for d in devices]
   + [dts.slot(s.name, s.at, slotSize, tag=s.group.name, enabled=false) for s in slots]
   + [
     kit.obj('Board')
     + kit.with('AudioSource', { volume: 0.8 })
-    + kit.with('DragGameManager', dts.submitFields([d.name for d in devices], [s.name for s in slots])),
+    + kit.with(dts.submitManagerType, { homeLog: 'Whatever' } +
+      dts.submitFields([d.name for d in devices], [s.name for s in slots])),
   ];
 
 // ---- the board: the two groups and the tray, with a dashed place for every slot ----
@@ -83,7 +84,7 @@ local answers = dts.answersDialog([
   for g in groups
 ], [
   { name: 'Leave', text: 'Leave', quiet: true, onClick: [kit.call('Board', 'OnHomeButtonClick')] },
-  { name: 'Play again', text: 'Play again', onClick: [kit.call('Board', 'Reload')] },
+  { name: 'Play again', text: 'Play again', onClick: [kit.call('Board', 'ReloadScene')] },
 ]);
 
 dts.game(

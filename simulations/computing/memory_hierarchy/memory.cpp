@@ -1,7 +1,6 @@
 #include "simulations/computing/memory_hierarchy/memory.h"
 
 #include "engine/audio/audio_source.h"
-#include "engine/core/log.h"
 #include "engine/scene/schema.h"
 #include "shell/navigation/navigation.h"
 #include "simulations/computing/memory_hierarchy/modes.h"
@@ -10,18 +9,7 @@ namespace MemoryHierarchySimulation {
 
 COMPONENT(DragAndDrop, BASE(explore::drag_to_slot::VictoryItem));
 COMPONENT(DragGameManager, BASE(explore::drag_to_slot::VictoryManager),
-          HANDLERS(Restart, reload, exit, OnSpeedButtonClick, OnCapacityButtonClick));
-
-void DragGameManager::OnHomeButtonClick() {
-  explore::Log::Info("Whatever");
-  explore::navigation::Restart();
-}
-
-void DragGameManager::Restart() { explore::navigation::Restart(); }
-
-void DragGameManager::reload() { explore::navigation::Restart(); }
-
-void DragGameManager::exit() { explore::navigation::Leave(); }
+          HANDLERS(OnSpeedButtonClick, OnCapacityButtonClick));
 
 void DragGameManager::OnSpeedButtonClick() {
   StoreMode(kSpeed);

@@ -11,11 +11,6 @@ class DragAndDrop : public explore::drag_to_slot::VictoryItem {};
 // The clock, the stars and the victory dialog, the exit confirmation, the mute buttons and the two modes.
 class DragGameManager : public explore::drag_to_slot::VictoryManager {
  public:
-  // Logs "Whatever", then restarts the activity through the shell.
-  void OnHomeButtonClick() override;
-  void Restart();
-  void reload();
-  void exit();
   // Remember the mode, then restart in it.
   void OnSpeedButtonClick();
   void OnCapacityButtonClick();

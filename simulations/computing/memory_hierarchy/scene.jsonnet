@@ -51,6 +51,9 @@ local world = [
   kit.obj('Board')
   + kit.with('AudioSource', { volume: 0.8 })
   + kit.with('DragGameManager', {
+    // The home button logs "Whatever", then plays the activity again.
+    homeLog: 'Whatever',
+    homeRestarts: true,
     destinations: [kit.ref(slotName(i)) for i in std.range(0, n - 1)],
     draggableSprites: [kit.ref(m.name) for m in memories],
     totalRightAnswers: 0,
@@ -129,7 +132,7 @@ dts.leaveAsks(dts.game(
   pieces=pieces,
   dialogs=[
     dts.victoryDialog('Every kind of memory is in its place.', [
-      { name: 'Leave activity', text: 'Leave', quiet: true, onClick: [kit.call('Board', 'exit')] },
+      { name: 'Leave activity', text: 'Leave', quiet: true, onClick: [kit.leave] },
       { name: 'Play again', text: 'Play again', onClick: [] },
     ]),
     dts.exitDialog(),

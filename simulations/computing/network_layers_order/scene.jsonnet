@@ -48,7 +48,8 @@ local trayAt(name) = [trayX, 170 - 74 * trayIndex(name)];
 // ---- the world ----
 
 local world = [
-  dts.victoryItem(layers[i].name, trayAt(layers[i].name), cardSize, slotName(i), pickUpSound=false)
+  dts.victoryItem(layers[i].name, trayAt(layers[i].name), cardSize, slotName(i), pickUpSound=false,
+    fields={ pressLog: 'play' }, type=dts.victoryItemType)
   for i in std.range(0, n - 1)
 ] + [
   dts.slot(slotName(i), [slotX, rowY(i)], slotSize)
@@ -56,7 +57,7 @@ local world = [
 ] + [
   kit.obj('Board')
   + kit.with('AudioSource', { volume: 0.8 })
-  + kit.with('DragGameManager', {
+  + kit.with(dts.victoryManagerType, { homeLog: 'Whatever', homeRestarts: true } + {
     destinations: [kit.ref(slotName(i)) for i in std.range(0, n - 1)],
     draggableSprites: [kit.ref(l.name) for l in layers],
     totalRightAnswers: 0,
@@ -127,7 +128,7 @@ dts.leaveAsks(dts.game(
   pieces=pieces,
   dialogs=[
     dts.victoryDialog('You built the whole stack, layer 1 to layer 7.', [
-      { name: 'Leave activity', text: 'Leave', quiet: true, onClick: [kit.call('Board', 'exit')] },
+      { name: 'Leave activity', text: 'Leave', quiet: true, onClick: [kit.leave] },
       { name: 'Play again', text: 'Play again', onClick: [] },
     ]),
     dts.exitDialog(),

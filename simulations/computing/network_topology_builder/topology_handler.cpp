@@ -7,6 +7,7 @@
 #include "engine/scene/world.h"
 #include "engine/ui/toggle.h"
 #include "kit/dialog.h"
+#include "kit/shown.h"
 #include "shell/audio_manager.h"
 #include "simulations/computing/network_topology_builder/cables.h"
 #include "simulations/computing/network_topology_builder/devices.h"
@@ -34,18 +35,6 @@ int IndexOf(const std::vector<T*>& list, const T* item) {
   return it == list.end() ? -1 : static_cast<int>(it - list.begin());
 }
 
-void ShowPanel(const explore::Ref<Object>& panel, bool shown) {
-  Object* o = panel.Get();
-  if (!o) return;
-  auto* dialog = o->Get<explore::kit::Dialog>();
-  if (dialog && shown) {
-    dialog->Show();
-  } else if (dialog) {
-    dialog->Hide();
-  } else {
-    o->SetActive(shown);
-  }
-}
 }  // namespace
 
 void PlaySound(const char* name) {
@@ -72,15 +61,15 @@ void TopologyHandler::CheckTopologyResult() {
   UIHandler* ui = uIHandler.Get();
   bool right = IsCorrectTopology();
   PlaySound(right ? "Win" : "Lose");
-  if (ui) ShowPanel(right ? ui->pnlCongratulations : ui->pnlLose, true);
+  if (ui) explore::kit::SetShown(right ? ui->pnlCongratulations : ui->pnlLose, true);
   After(kResultSeconds, [this] { ClosePanels(); });
 }
 
 void TopologyHandler::ClosePanels() {
   UIHandler* ui = uIHandler.Get();
   if (!ui) return;
-  ShowPanel(ui->pnlCongratulations, false);
-  ShowPanel(ui->pnlLose, false);
+  explore::kit::SetShown(ui->pnlCongratulations, false);
+  explore::kit::SetShown(ui->pnlLose, false);
   if (ui->toggleRunNetwork) ui->toggleRunNetwork->SetOnSilently(false);
 }
 

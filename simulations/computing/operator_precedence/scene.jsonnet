@@ -36,7 +36,8 @@ local trayAt(name) = local k = std.find(name, trayOrder)[0];
   [trayX + 99 * (2 * (k % 2) - 1), 176 - 72 * std.floor(k / 2)];
 
 local world = [
-  dts.victoryItem(groups[i].name, trayAt(groups[i].name), cardSize, rungName(i), { wrong: 'sound:wrong' })
+  dts.victoryItem(groups[i].name, trayAt(groups[i].name), cardSize, rungName(i), { wrong: 'sound:wrong' },
+    type=dts.victoryItemType)
   for i in std.range(0, n - 1)
 ] + [
   dts.slot(rungName(i), [ladderX, rungY(i)], slotSize)
@@ -44,7 +45,7 @@ local world = [
 ] + [
   kit.obj('Board')
   + kit.with('AudioSource', { volume: 0.8 })
-  + kit.with('DragGameManager', {
+  + kit.with(dts.victoryManagerType, { homeLog: 'Whatever', homeRestarts: true } + {
     destinations: [kit.ref(rungName(i)) for i in std.range(0, n - 1)],
     draggableSprites: [kit.ref(g.name) for g in groups],
     totalRightAnswers: 0,
@@ -109,7 +110,7 @@ dts.leaveAsks(dts.game(
   pieces=pieces,
   dialogs=[
     dts.victoryDialog('Every operator is on its rung.', [
-      { name: 'Leave activity', text: 'Leave', quiet: true, onClick: [kit.call('Board', 'exit')] },
+      { name: 'Leave activity', text: 'Leave', quiet: true, onClick: [kit.leave] },
       { name: 'Play again', text: 'Play again', onClick: [] },
     ]),
     dts.exitDialog(),

@@ -63,12 +63,13 @@ local plain(o) = o + {
 
 // ---- the world ----
 
-local world = [dts.submitItem(o.name, trayAt(o.name), cardSize, o.group) for o in operators]
+local world = [dts.submitItem(o.name, trayAt(o.name), cardSize, o.group, type=dts.submitItemType) for o in operators]
   + [dts.slot(s.name, s.at, slotSize, tag=s.tag, enabled=false) for s in slots]
   + [
     kit.obj('Board')
     + kit.with('AudioSource', { volume: 0.8 })
-    + kit.with('DragGameManager', dts.submitFields([o.name for o in operators], [s.name for s in slots])
+    + kit.with(dts.submitManagerType, { homeLog: 'Whatever' } +
+      dts.submitFields([o.name for o in operators], [s.name for s in slots])
                                   + dts.muteFields()),
     dts.music(),
   ];
@@ -99,8 +100,8 @@ local answers = plain(dts.answersDialog([
   { text: g.title, color: g.ink, rows: [{ name: o.name, text: o.symbol + '   ' + o.name } for o in membersOf(g.tag)] }
   for g in groups
 ], [
-  { name: 'Leave', text: 'Leave', quiet: true, onClick: [kit.call('Board', 'exit')] },
-  { name: 'Play again', text: 'Play again', onClick: [kit.call('Board', 'Reload')] },
+  { name: 'Leave', text: 'Leave', quiet: true, onClick: [kit.leave] },
+  { name: 'Play again', text: 'Play again', onClick: [kit.restart] },
 ], width=928));
 
 dts.game(

@@ -56,12 +56,13 @@ local trayAt(name) = local k = std.find(name, trayOrder)[0]; [trayX + 148 * (k %
 
 // ---- the world ----
 
-local world = [dts.submitItem(f.name, trayAt(f.name), cardSize, f.group) for f in files]
+local world = [dts.submitItem(f.name, trayAt(f.name), cardSize, f.group, type=dts.submitItemType) for f in files]
   + [dts.slot(s.name, s.at, slotSize, tag=s.tag, enabled=false) for s in slots]
   + [
     kit.obj('Board')
     + kit.with('AudioSource', { volume: 0.8 })
-    + kit.with('DragGameManager', dts.submitFields([f.name for f in files], [s.name for s in slots])
+    + kit.with(dts.submitManagerType, { homeLog: 'Whatever' } +
+      dts.submitFields([f.name for f in files], [s.name for s in slots])
                                   + dts.muteFields()),
     dts.music(),
   ];
@@ -103,7 +104,7 @@ local answers = dts.answersDialog([
   for g in groups
 ], [
   { name: 'Leave', text: 'Leave', quiet: true, onClick: [kit.call('Board', 'OnHomeButtonClick')] },
-  { name: 'Play again', text: 'Play again', onClick: [kit.call('Board', 'Reload')] },
+  { name: 'Play again', text: 'Play again', onClick: [kit.restart] },
 ], width=928);
 
 dts.game(

@@ -20,7 +20,7 @@ COMPONENT(PoetrySaga,
                  lineColor, conveyorBelt, conveyorBelt_Sprites, music, sound, buzzer, rightPick, trash, timerSound,
                  youWinSound, youLoseSound, fadeOutGameScrn, fadeInOutGameScrn, startGameScrn, mainGameScrn, youWinScrn,
                  youLooseScrn, rUSureQuitScrn, quitGameScrn, winScreen, failScreen, timer, timeRemaining),
-          HANDLERS(StartGame, CloseButton, RestartGame, QuitApplicationCall, SoundToggle, MusicToggle));
+          HANDLERS(StartGame, CloseButton, RestartGame, SoundToggle, MusicToggle));
 COMPONENT(ClawPoetry, FIELDS(type, headingName, rightMark, wrongMark, answerMark, initialPosition));
 COMPONENT(ClawSign, FIELDS(claw));
 COMPONENT(ElementPoetry, FIELDS(type, answer, answerText), HANDLERS(CallNextElement, DisableElement, Drop));
@@ -237,8 +237,6 @@ void PoetrySaga::RestartGame() {
   if (auto* audio = explore::AudioSystem::Current()) audio->GetMixer().SetPaused(false);
   explore::navigation::Restart();
 }
-
-void PoetrySaga::QuitApplicationCall() { explore::navigation::Leave(); }
 
 void PoetrySaga::SoundToggle(bool muted) {
   for (auto* s : {&sound, &buzzer, &timerSound, &youLoseSound, &youWinSound, &trash, &rightPick})

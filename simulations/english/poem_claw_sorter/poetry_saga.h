@@ -79,7 +79,6 @@ class PoetrySaga : public explore::SingleInstance<PoetrySaga, explore::InstanceR
   void DisplayTime(float timeToDisplay);
   void CloseButton();
   void RestartGame();
-  void QuitApplicationCall();
   void SoundToggle(bool muted);
   void MusicToggle(bool muted);
   void LocalSavePlayersData();

@@ -196,7 +196,7 @@ local result(name, heading, message) = kit.dialog(name, heading, size=[600, 470]
            align='center', wrap=false),
   kit.text('Message', message, kit.rect([0.5, 1], [0.5, 1], [0.5, 1], [0, -264], [520, 64]), align='center',
            color=theme.muted),
-  quiet('Leave', 'Leave', bottom(-120), [game('QuitApplicationCall')]),
+  quiet('Leave', 'Leave', bottom(-120), [kit.leave]),
   kit.button('Play again', 'Play again', bottom(120), onClick=[game('RestartGame')], color=theme.subject.english),
 ]);
 
@@ -210,7 +210,7 @@ local stopGame = kit.dialog('Stop the game', 'Stop the game?', size=[520, 300], 
 local goodbye = kit.dialog('Goodbye', 'Goodbye!', size=[520, 300], order=6, children=[
   kit.text('Why', 'Come back to the poem any time.', kit.rect([0.5, 1], [0.5, 1], [0.5, 1], [0, -96], [440, 64]),
            align='center'),
-  kit.button('Leave now', 'Leave', bottom(0), onClick=[game('QuitApplicationCall')], color=theme.subject.english),
+  kit.button('Leave now', 'Leave', bottom(0), onClick=[kit.leave], color=theme.subject.english),
 ]);
 
 local cover(name, color, text='') = kit.canvas(name, order=4, active=false, reference=theme.narrowest, children=[

@@ -18,9 +18,9 @@ using explore::Object;
 using explore::Vec3;
 namespace Tween = explore::Tween;
 
-COMPONENT(Snake_MainMenu, FIELDS(exitBtn, playBtn, titleBoard, titleText), HANDLERS(OnPlay, OnExit));
-COMPONENT(Snake_WinPanel, FIELDS(nextBtn, exitBtn, board, stars, sentence), HANDLERS(OnNext, OnExit));
-COMPONENT(Snake_LosePanel, FIELDS(retryBtn, exitBtn, board, reason), HANDLERS(OnRetry, OnExit));
+COMPONENT(Snake_MainMenu, FIELDS(exitBtn, playBtn, titleBoard, titleText), HANDLERS(OnPlay));
+COMPONENT(Snake_WinPanel, FIELDS(nextBtn, exitBtn, board, stars, sentence), HANDLERS(OnNext));
+COMPONENT(Snake_LosePanel, FIELDS(retryBtn, exitBtn, board, reason), HANDLERS(OnRetry));
 
 namespace {
 // A panel's pieces grow one after another, all in place within 0.3 s.
@@ -77,8 +77,6 @@ void Snake_MainMenu::OnPlay() {
   Hide();
 }
 
-void Snake_MainMenu::OnExit() { explore::navigation::Leave(); }
-
 // ---- the win panel ----
 
 void Snake_WinPanel::OnEnable() {
@@ -123,8 +121,6 @@ void Snake_WinPanel::OnNext() {
   Hide();
 }
 
-void Snake_WinPanel::OnExit() { explore::navigation::Restart(); }
-
 // ---- the lose panel ----
 
 void Snake_LosePanel::OnEnable() {
@@ -149,8 +145,6 @@ void Snake_LosePanel::OnRetry() {
   Hide();
 }
 
-void Snake_LosePanel::OnExit() { explore::navigation::Restart(); }
-
 const char* DeviceFor(float width, float height) {
   float ratio = height > 0 ? width / height : 0;
   return ratio > SnakePunctuationScaler::TabletLandscapeAspectRatioThreshold ? "Mobile" : "Tablet";
@@ -160,8 +154,7 @@ const char* DeviceFor(float width, float height) {
 
 // ---- the top bar's music button ----
 
-COMPONENT(TopButtons, FIELDS(musicBtn, retryBtn, exitBtn, musicOnSprite, musicOffSprite, musicIcon),
-          HANDLERS(OnMusic, OnRetry, OnExit));
+COMPONENT(TopButtons, FIELDS(musicBtn, retryBtn, exitBtn, musicOnSprite, musicOffSprite, musicIcon), HANDLERS(OnMusic));
 COMPONENT(SnakePunctuationScaler, FIELDS(mobileCustomScale, tabCustomScale));
 
 void TopButtons::OnStart() {
@@ -179,9 +172,6 @@ void TopButtons::OnMusic() {
   audio->MuteMusicVolume(wasOn);
   audio->MuteSoundVolume(wasOn);
 }
-
-void TopButtons::OnRetry() { explore::navigation::Restart(); }
-void TopButtons::OnExit() { explore::navigation::Leave(); }
 
 // ---- the sentence card's size for the screen ----
 

@@ -28,7 +28,6 @@ class Snake_MainMenu : public SnakePanel {
 
   void OnEnable() override;
   void OnPlay();
-  void OnExit();
 
  private:
   explore::Routine Enter();
@@ -43,7 +42,6 @@ class Snake_WinPanel : public SnakePanel {
 
   void OnEnable() override;
   void OnNext();
-  void OnExit();
 
  private:
   explore::Routine Enter();
@@ -59,7 +57,6 @@ class Snake_LosePanel : public SnakePanel {
 
   void OnEnable() override;
   void OnRetry();
-  void OnExit();
 
  private:
   explore::Routine Enter();
@@ -76,8 +73,6 @@ class TopButtons : public explore::Component {
 
   void OnStart() override;
   void OnMusic();
-  void OnRetry();
-  void OnExit();
 };
 
 // Sizes its object for the screen's shape: `mobileCustomScale` on screens wider than 1.6 : 1, else `tabCustomScale`.

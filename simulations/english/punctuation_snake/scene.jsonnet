@@ -61,9 +61,9 @@ local sentence = kit.canvas('Sentence', order=2, reference=theme.narrowest, chil
 
 local scaled0 = { scale: [0, 0, 1] };
 local wide = [0.5, 0];
-local button(name, caption, x, handler, target, quiet=false) =
+local button(name, caption, x, action, quiet=false) =
   (if quiet then kit.quietButton else kit.button)(name, caption, kit.rect(wide, wide, wide, [x, 32], [236, 64]),
-                                                  onClick=[kit.call(target, handler)], color=accent)
+                                                  onClick=[action], color=accent)
   + scaled0;
 
 local titlePanel = kit.dialog('Title panel', 'Punctuation snake', size=[700, 470], children=[
@@ -75,8 +75,8 @@ local titlePanel = kit.dialog('Title panel', 'Punctuation snake', size=[700, 470
              + 'order, before the time runs out.',
              kit.fill(20), align='center') + scaled0,
   ]) + scaled0,
-  button('Leave', 'Leave', -130, 'OnExit', 'Title panel', quiet=true) + { scale: [1, 1, 1] },
-  button('Play', 'Play', 130, 'OnPlay', 'Title panel'),
+  button('Leave', 'Leave', -130, kit.leave, quiet=true) + { scale: [1, 1, 1] },
+  button('Play', 'Play', 130, kit.call('Title panel', 'OnPlay')),
 ]) + kit.with('Snake_MainMenu', {
   exitBtn: kit.ref('Title panel/Card/Leave'),
   playBtn: kit.ref('Title panel/Card/Play'),
@@ -93,8 +93,8 @@ local winPanel = kit.dialog('Win panel', 'Well done!', size=[760, 470], children
              align='center'),
   ]) + scaled0,
   // Back to the first sentence: the whole game again, not this sentence.
-  button('First sentence', 'First sentence', -130, 'OnExit', 'Win panel', quiet=true),
-  button('Next', 'Next sentence', 130, 'OnNext', 'Win panel'),
+  button('First sentence', 'First sentence', -130, kit.restart, quiet=true),
+  button('Next', 'Next sentence', 130, kit.call('Win panel', 'OnNext')),
 ]) + kit.with('Snake_WinPanel', {
   nextBtn: kit.ref('Win panel/Card/Next'),
   exitBtn: kit.ref('Win panel/Card/First sentence'),
@@ -108,8 +108,8 @@ local losePanel = kit.dialog('Lose panel', 'Not quite', size=[700, 420], childre
             blocks=false, children=[
     kit.text('Reason', '', kit.fill(20), align='center'),
   ]) + scaled0,
-  button('First sentence', 'First sentence', -130, 'OnExit', 'Lose panel', quiet=true),
-  button('Try again', 'Try again', 130, 'OnRetry', 'Lose panel'),
+  button('First sentence', 'First sentence', -130, kit.restart, quiet=true),
+  button('Try again', 'Try again', 130, kit.call('Lose panel', 'OnRetry')),
 ]) + kit.with('Snake_LosePanel', {
   retryBtn: kit.ref('Lose panel/Card/Try again'),
   exitBtn: kit.ref('Lose panel/Card/First sentence'),

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/scene/schema.h"
+#include "kit/shown.h"
 #include "simulations/physics/circular_motion/circular_motion_controller.h"
 
 namespace CircularMotion {
@@ -49,8 +50,7 @@ std::vector<Vec3> ArcPoints(float sweptAngle, float omega, float radius) {
 void MaxRotController::OnLateFrame() {
   if (!Pivot) return;
   AxialLook look = AxialLookAt(Pivot->Tilt());
-  for (const explore::Ref<Object>& o : UpwardsConflicted)
-    if (o) o->SetActive(look.arrows);
+  explore::kit::SetShown(UpwardsConflicted, look.arrows);
   if (UpwardImage) UpwardImage->SetActive(look.endOn);
   if (DownwardImage) DownwardImage->SetActive(look.sideOn);
 }

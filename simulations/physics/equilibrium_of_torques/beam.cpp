@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/render/sprite_renderer.h"
+#include "kit/shown.h"
 #include "simulations/physics/equilibrium_of_torques/moments.h"
 
 namespace Torque {
@@ -83,8 +84,7 @@ void TorqueController::OnStep() {
 
 void TorqueController::Show() {
   if (MeanLevel) MeanLevel->SetActive(On(Levels));
-  for (const auto& l : MassLabels)
-    if (l) l->SetActive(On(Masses));
+  explore::kit::SetShown(MassLabels, On(Masses));
   for (const auto& l : ForcesLabels) {
     if (!l) continue;
     const Info* hung = l->Parent() ? l->Parent()->Get<Info>() : nullptr;

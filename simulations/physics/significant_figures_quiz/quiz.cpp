@@ -8,7 +8,6 @@
 #include "engine/scene/world.h"
 #include "engine/ui/button.h"
 #include "engine/ui/rect_layout.h"
-#include "shell/navigation/navigation.h"
 #include "simulations/physics/significant_figures_quiz/questions.h"
 
 namespace SIGFIG_QUIZ {
@@ -26,7 +25,7 @@ COMPONENT(GameController,
                  CompletePanelBG, LeaderBoard, QuestionText, Answer1Text, Answer2Text, Answer3Text, Answer4Text,
                  StarText, GivenTimeText, QuestionNumberText, LeaderBoardStarText, StarTarget, RightAnswerSprite,
                  WrongAnswerSprite, UnAnsweredSprite),
-          HANDLERS(OnLetsStart, OnAnswer, OnNextQuestion, OnRestart));
+          HANDLERS(OnLetsStart, OnAnswer, OnNextQuestion));
 
 namespace {
 constexpr int kFrameRate = 60;
@@ -261,7 +260,5 @@ void GameController::CompletionCheck() {
   if (LeaderBoard) Tween::Scale(LeaderBoard, Vec3::One(), 0.3f).SetDelay(1.2f).SetEase(Ease::OutBack);
   if (LeaderBoardStarText) LeaderBoardStarText->SetText(std::to_string(Stars));
 }
-
-void GameController::OnRestart() { explore::navigation::Restart(); }
 
 }  // namespace SIGFIG_QUIZ

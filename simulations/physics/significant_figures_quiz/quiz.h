@@ -73,7 +73,6 @@ class GameController : public explore::Component {
   void OnLetsStart();
   void OnAnswer(int k);
   void OnNextQuestion();
-  void OnRestart();
 
  private:
   void LoadQuestion();

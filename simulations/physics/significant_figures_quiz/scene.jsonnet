@@ -78,7 +78,7 @@ local leaderBoard = kit.obj('Complete', children=[
     kit.text('Out of', 'stars out of 150', kit.rect(pos=[0, -40], size=[400, 36]), color=theme.muted,
              align='center', wrap=false),
     kit.button('Again', 'Play again', kit.rect([0.5, 0], [0.5, 0], [0.5, 0], [-124, 32], [232, 64]),
-               onClick=[call('OnRestart')], color=accent),
+               onClick=[kit.restart], color=accent),
     kit.button('Leave', 'Leave', kit.rect([0.5, 0], [0.5, 0], [0.5, 0], [124, 32], [232, 64]),
                onClick=[kit.call('Lesson', 'OnLeave')], color=theme.muted),
   ]) + { scale: [0, 0, 1] },

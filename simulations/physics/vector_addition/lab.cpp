@@ -7,6 +7,7 @@
 #include "engine/render/camera.h"
 #include "engine/scene/world.h"
 #include "engine/ui/ui_input.h"
+#include "kit/shown.h"
 #include "simulations/physics/vector_addition/quiz.h"
 
 namespace vectors {
@@ -250,10 +251,8 @@ void ButtonController::OnTypeSelection() {
 }
 
 void ButtonController::OnQuiz() {
-  for (auto& o : Simulation)
-    if (o) o->SetActive(false);
-  for (auto& o : Quiz)
-    if (o) o->SetActive(true);
+  explore::kit::SetShown(Simulation, false);
+  explore::kit::SetShown(Quiz, true);
   if (QG) QG->GenerateQuiz();
   if (ButtonText) ButtonText->SetText("Simulation");
   type = SimulationType::Quiz;
@@ -261,10 +260,8 @@ void ButtonController::OnQuiz() {
 }
 
 void ButtonController::OnSimulation() {
-  for (auto& o : Simulation)
-    if (o) o->SetActive(true);
-  for (auto& o : Quiz)
-    if (o) o->SetActive(false);
+  explore::kit::SetShown(Simulation, true);
+  explore::kit::SetShown(Quiz, false);
   if (ButtonText) ButtonText->SetText("Quiz");
   type = SimulationType::Simple;
 }

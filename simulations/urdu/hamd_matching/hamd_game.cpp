@@ -5,7 +5,6 @@
 #include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/scene/world.h"
-#include "shell/navigation/navigation.h"
 #include "simulations/urdu/hamd_matching/hamd_presentation.h"
 #include "simulations/urdu/hamd_matching/hamd_rules.h"
 
@@ -18,8 +17,8 @@ COMPONENT(HamdSimulationManager,
           FIELDS(animationManager, Question, Answer, AnswerPosition, CorrectIcon, WrongIcon, ResultPanel,
                  GameStartPanel, GameStartPopup, CorrectAnswersPanel, Starts, Status, Lifebar, Scorebar, ScoreText,
                  ScoreBarText, LifeText, ResultScoreText, DragSound, Soundmanager, SoundOn, SoundOff, Life),
-          HANDLERS(GameStartPanelClose, GameStartPopupClose, ShowCorrectAnswers, CorrectAnswersPanelClose, Reset,
-                   QuitGame, SoundOnClick, SoundOffClick));
+          HANDLERS(GameStartPanelClose, GameStartPopupClose, ShowCorrectAnswers, CorrectAnswersPanelClose, SoundOnClick,
+                   SoundOffClick));
 COMPONENT(QuestionID, FIELDS(_QuestionID));
 COMPONENT(MoveQuestionManager, FIELDS(AnswerID, Target, interactable, hitPadding));
 
@@ -184,8 +183,6 @@ void HamdSimulationManager::ShowResultPanel() {
 
 void HamdSimulationManager::ShowCorrectAnswers() { Show(CorrectAnswersPanel, true); }
 void HamdSimulationManager::CorrectAnswersPanelClose() { Show(CorrectAnswersPanel, false); }
-void HamdSimulationManager::Reset() { explore::navigation::Restart(); }
-void HamdSimulationManager::QuitGame() { explore::navigation::Leave(); }
 
 void HamdSimulationManager::SoundOnClick() {
   Show(Soundmanager, false);

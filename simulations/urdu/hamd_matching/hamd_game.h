@@ -71,8 +71,6 @@ class HamdSimulationManager : public explore::SingleInstance<HamdSimulationManag
   void GameStartPopupClose();
   void ShowCorrectAnswers();
   void CorrectAnswersPanelClose();
-  void Reset();
-  void QuitGame();
   void SoundOnClick();
   void SoundOffClick();
 

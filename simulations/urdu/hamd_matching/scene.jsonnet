@@ -183,9 +183,9 @@ local result = kit.canvas('Result', order=3, modal=true, active=false, reference
     kit.obj('Ornaments', children=[ornament('Right', [300, 0], 48), ornament('Left', [-300, 0], 48)])
     + kit.rect([0.5, 1], [0.5, 1], [0.5, 1], [0, -150], [700, 64]) + scaled0,
     kit.obj('Buttons', children=[
-      urduButton('Again', 'دوبارہ کھیلیں', kit.rect(pos=[236, 0], size=[220, 96]), game('Reset')),
+      urduButton('Again', 'دوبارہ کھیلیں', kit.rect(pos=[236, 0], size=[220, 96]), [kit.restart]),
       quietUrduButton('Answers', 'درست جواب', kit.rect(pos=[0, 0], size=[220, 96]), game('ShowCorrectAnswers')),
-      quietUrduButton('Quit', 'باہر جائیں', kit.rect(pos=[-236, 0], size=[220, 96]), game('QuitGame')),
+      quietUrduButton('Quit', 'باہر جائیں', kit.rect(pos=[-236, 0], size=[220, 96]), [kit.leave]),
     ]) + kit.rect([0.5, 0], [0.5, 0], [0.5, 0], [0, 28], [700, 96]) + scaled0,
   ]) + scaled0,
 ]);
