@@ -47,17 +47,21 @@ local topBar(title, hint, extras, portrait=false, rtl=false) =
   ] + (if portrait && std.length(extras) > 0 then [row('Chips', extras, rowWidth, -theme.topBar)] else []));
 
 local helpDialog(help, portrait=false, rtl=false, heading='How it works', button='Got it') =
+  // The card fits its text: heading, body and button one under another, the card as tall as they are.
+  local width = if portrait then 640 else 720;
+  local inner = width - 64;
   ui.canvas('Help card', order=20, modal=true, active=false, reference=theme.narrowest, children=[
   ui.panel('Dim', ui.fill(), color=theme.dim, radius=0),
-  ui.panel('Card', ui.rect(size=if portrait then [640, 640] else [720, 520]), children=[
+  ui.panel('Card', ui.rect(size=[width, 0]), children=[
     // An Urdu heading is set in Nastaliq, in a taller line.
-    ui.text('Heading', heading, ui.rect([0, 1], [1, 1], [0.5, 1], [0, if rtl then -20 else -32], [-64, if rtl then 60 else 40]),
-            size=if rtl then theme.type.nastaliq else theme.type.title, style='bold', wrap=false),
-    ui.text('Body', help, ui.rect([0, 0], [1, 1], [0.5, 0], [0, 120], [-64, -208]), size=theme.type.body,
+    ui.text('Heading', heading, ui.rect(size=[inner, if rtl then 60 else 40]),
+            size=if rtl then theme.type.nastaliq else theme.type.title, style='bold', wrap=false,
             align=if rtl then 'right' else 'left'),
-    ui.button('Got it', button, ui.rect([0.5, 0], [0.5, 0], [0.5, 0], [0, 32], [200, 64]),
-              onClick=[ui.call('Lesson', 'OnCloseHelp')]),
-  ]),
+    ui.text('Body', help, ui.rect(size=[inner, 0]), size=theme.type.body, align=if rtl then 'right' else 'left')
+    + ui.with('ContentSizeFit', { horizontal: false, vertical: true }),
+    ui.button('Got it', button, ui.rect(size=[200, 64]), onClick=[ui.call('Lesson', 'OnCloseHelp')]),
+  ]) + ui.with('LayoutGroup', { kind: 'column', padding: [32, 32], spacing: 3, childAlignment: 'top' })
+  + ui.with('ContentSizeFit', { horizontal: false, vertical: true }),
 ]) + ui.with('CanvasGroup', { alpha: 1 });
 
 local lesson(children) = ui.obj('Lesson', children=children)

@@ -460,6 +460,7 @@ TextLayout TextEngine::Shape(std::string_view source, const TextStyle& style, fl
     baselines[i] = y;
   }
   float blockHeight = lines.empty() ? 0 : lines.front().ascent - baselines.back() + lines.back().descent;
+  layout.blockHeight = blockHeight / pixelScale;
   float boxW = boxWidth > 0 ? boxWidth * pixelScale : 0;
   float boxH = boxHeight > 0 ? boxHeight * pixelScale : blockHeight;
   // Lines align by their full extent, ink included, so overhanging strokes stay in the box.

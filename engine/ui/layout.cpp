@@ -118,7 +118,9 @@ void ContentSizeFit::Apply() {
   } else if (auto* label = Owner().Get<Label>()) {
     TextFormat f = label->Format();
     f.wrap = f.wrap && !horizontal;
-    want = CurrentTextMeasurer().Measure(label->text, f, {horizontal ? 0 : own->Size().x, 0}).ink;
+    TextMeasure m = CurrentTextMeasurer().Measure(label->text, f, {horizontal ? 0 : own->Size().x, 0});
+    // As tall as its lines, not only their ink: a label centres its lines, so a box cut to the ink lets it spill.
+    want = {m.ink.x, std::max(m.ink.y, m.lines)};
   }
   Vec2 now = own->Size();
   own->SetSize({horizontal ? want.x : now.x, vertical ? want.y : now.y});

@@ -21,6 +21,7 @@ struct TextFormat {
 
 struct TextMeasure {
   Vec2 ink;                          // design pixels
+  float lines = 0;                   // the height its lines take, which holds the ink (design pixels)
   bool overflow = false;             // the text needs more than the box
   std::vector<std::string> missing;  // characters no font could draw, as UTF-8
 };
