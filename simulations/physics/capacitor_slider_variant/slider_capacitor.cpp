@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/core/format.h"
 #include "engine/core/log.h"
 #include "engine/scene/world.h"
 #include "simulations/common/parallel_plate.h"
