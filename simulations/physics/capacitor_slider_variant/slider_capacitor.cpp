@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/core/format.h"
 #include "engine/core/log.h"
 #include "engine/scene/world.h"
 #include "simulations/common/parallel_plate.h"
+#include "simulations/physics/capacitor_slider_variant/slider_rules.h"
 
 namespace CapacitorLab {
 
@@ -33,7 +33,6 @@ COMPONENT(BlackWireConnected, BASE(explore::ProbeTip));
 COMPONENT(GenerateMeterWiresLines, FIELDS(lineRenderer, point1, point2));
 
 namespace {
-constexpr int kSpacingTable[] = {70, 60, 50, 40, 30, 20, 10};
 constexpr float kArrowShowSeconds = 2;
 constexpr float kGlowOut = 0.04f;
 constexpr float kBarRate = 5;
@@ -49,25 +48,7 @@ float Angle(const Object& o) {
   float z = o.LocalEuler().z;
   return z > 180 ? z - 360 : z;
 }
-std::string Volts(float v) { return explore::FormatGeneral(v) + " V"; }
-std::string Held(float v) { return explore::FormatFixed(v, 3) + " V"; }
 }  // namespace
-
-double SliderArea(double f) { return 100 + 300 * f; }
-double SliderSeparation(double f) { return 2 + 8 * f; }
-std::string Round2Text(double v) { return explore::FormatGeneral(explore::RoundHalfEven(v, 2)); }
-
-int BatteryIndex(float value, float max) {
-  if (!(max > 0)) return 0;
-  return std::clamp(std::abs(explore::TruncateToInt(value / max * 6)), 0, 6);
-}
-
-Vec2 PlateGridSpacing(int batteryIndex, double heightFraction) {
-  if (batteryIndex == 0) return {70, 70};
-  float x =
-      static_cast<float>(kSpacingTable[std::clamp(batteryIndex, 0, 6)] + explore::TruncateToInt(heightFraction * 20));
-  return {std::max(x, 10.0f), std::max(std::floor(x / 2), 5.0f)};
-}
 
 // ---- grids ----
 
@@ -109,11 +90,7 @@ void SpacedGrid::Layout() {
 
 void Capacitor::OnStart() {
   previousBatteryValue_ = battery ? battery->Value() : 0;
-  Ref<Capacitor> self(this);
-  if (battery)
-    Listen(battery->onChange, [self](float v) {
-      if (auto* c = self.Get()) c->OnBatteryValueChange(v);
-    });
+  if (battery) Listen(battery->onChange, [this](float v) { OnBatteryValueChange(v); });
   OnFrame();
 }
 
@@ -121,16 +98,14 @@ void Capacitor::Measure() {
   double fh = Fraction(heightSlider), fa = Fraction(areaSlider);
   area_mm2 = SliderArea(fa);
   separation_mm = SliderSeparation(fh);
-  double c = explore::capacitor::Capacitance(area_mm2, separation_mm, kSliderEpsilon0);
-  capacitance_pF = c * explore::capacitor::kPico;
+  double c = Capacitance_pF();
   // Parted plates keep their charge: moving them changes their voltage.
   if (measured_ && !isConnected && c != lastCapacitance_)
     plateCharge = static_cast<float>(explore::capacitor::HeldVoltageAfterChange(plateCharge, lastCapacitance_, c));
   lastCapacitance_ = c;
   measured_ = true;
-  if (seperationText) seperationText->SetText(Round2Text(separation_mm) + " mm");
-  if (areaText)
-    areaText->SetText(explore::FormatGeneral(explore::RoundHalfEven(static_cast<float>(area_mm2))) + " mm²");
+  if (seperationText) seperationText->SetText(SliderSeparationText(separation_mm));
+  if (areaText) areaText->SetText(SliderAreaText(area_mm2));
 }
 
 void Capacitor::OnFrame() {
@@ -213,38 +188,9 @@ void Capacitor::HideCurrentDirection() {
   hideArrowsAt_ = -1;
 }
 
-double Capacitor::Charge_pC() const {
-  return std::fabs(capacitance_pF * (isConnected ? mappedBatteryValue : plateCharge));
-}
-
-double Capacitor::Energy_pJ() const {
-  double v = isConnected ? mappedBatteryValue : plateCharge;
-  return capacitance_pF * 0.5 * v * v;
-}
-
-std::string Capacitor::MeterText() const {
-  float V = mappedBatteryValue, P = plateCharge;
-  if (isRedWireConnectedUpperBatteryBar && isBlackWireConnectedLowerBatteryBar) return Volts(V);
-  if (isBlackWireConnectedUpperBatteryBar && isRedWireConnectedLowerBatteryBar) return Volts(-V);
-  bool redUpper = isRedWireConnectedUpperBar, blackLower = isBlackWireConnectedLowerBar;
-  bool blackUpper = isBlackWireConnectedUpperBar, redLower = isRedWireConnectedLowerBar;
-  if (isConnected) {
-    if ((isRedWireConnectedUpperBatteryBar || redUpper) && (blackLower || isBlackWireConnectedLowerBatteryBar))
-      return Volts(V);
-    if ((blackUpper || isBlackWireConnectedUpperBatteryBar) && (redLower || isRedWireConnectedLowerBatteryBar))
-      return Volts(-V);
-  }
-  if (isBulbConnected) {
-    if ((redUpper || isRedWireConnectedBulbUpperBar) && (blackLower || isBlackWireConnectedBulbLowerBar))
-      return Held(P);
-    if ((blackUpper || isBlackWireConnectedBulbUpperBar) && (redLower || isRedWireConnectedBulbLowerBar))
-      return Held(-P);
-  }
-  if (!isConnected) {
-    if (redUpper && blackLower) return Held(P);
-    if (blackUpper && redLower) return Held(-P);
-  }
-  return "?";
+SliderCircuit Capacitor::State() const {
+  return {area_mm2,    separation_mm,   mappedBatteryValue, plateCharge,
+          isConnected, isBulbConnected, redWireOn,          blackWireOn};
 }
 
 // ---- read-outs ----
@@ -254,19 +200,18 @@ void BarGraph::OnFrame() {
   if (!c) return;
   area = static_cast<float>(c->area_mm2);
   height = c->separation_mm;
-  double values[3] = {c->capacitance_pF, c->Charge_pC(), c->Energy_pJ()};
-  const char* units[3] = {" pF", " pC", " pJ"};
+  double values[3] = {c->Capacitance_pF(), c->Charge_pC(), c->Energy_pJ()};
+  const char* units[3] = {"pF", "pC", "pJ"};
   Ref<explore::Toggle>* toggles[3] = {&CapacitanceToggle, &PlateChargeToggle, &StoredEnergyToggle};
   Ref<Label>* labels[3] = {&capacitanceText, &plateChargeText, &storedEnergyText};
   Ref<explore::Image>* bars[3] = {&capacitanceBar, &plateChargeBar, &storedEnergyBar};
   float step = std::clamp(kBarRate * explore::FrameTime(), 0.0f, 1.0f);
   for (int k = 0; k < 3; ++k) {
     bool on = !*toggles[k] || (*toggles[k])->IsOn();
-    double v = std::fabs(explore::RoundHalfEven(values[k], 2));
-    shown_[k] += (static_cast<float>(v) - shown_[k]) * step;
+    shown_[k] += (static_cast<float>(ShownValue(values[k])) - shown_[k]) * step;
     if (*labels[k]) {
       (*labels[k])->SetEnabled(on);
-      (*labels[k])->SetText(Round2Text(v) + units[k]);
+      (*labels[k])->SetText(ReadOutText(values[k], units[k]));
     }
     if (*bars[k]) {
       (*bars[k])->Owner().Parent()->SetActive(on);
@@ -299,7 +244,7 @@ void CapacitorToBulb::OnStep() {
       (*a)->color.a = flowing ? 1.0f : 0.0f;
     }
   double k = explore::capacitor::DischargeFactor(explore::Time::StepLength(), c->area_mm2, c->separation_mm, resistance,
-                                                 c->capacitance_pF);
+                                                 c->Capacitance_pF());
   c->plateCharge *= static_cast<float>(k);  // the energy, ½CV², falls by k² with it
   float s = std::fabs(c->plateCharge) / c->maxMappedValue * maxGlow;
   float now = Owner().LocalScale().x;
@@ -323,15 +268,6 @@ void CapacitorToBulb::OnStep() {
 }
 
 // ---- switch ----
-
-float SnapAngle(float angle, float min, float max, bool bulbMode) {
-  if (bulbMode) {
-    float dMin = std::fabs(angle - min), dZero = std::fabs(angle), dMax = std::fabs(angle - max);
-    if (dMin <= dZero && dMin <= dMax) return min;
-    return dZero <= dMax ? 0 : max;
-  }
-  return std::fabs(angle - min) < std::fabs(angle - max) ? min : max;
-}
 
 void RotateBarOnDrag::OnPointerPress(const explore::PointerEvent& e) {
   Capacitor* c = Capacitor::Instance();
@@ -455,42 +391,17 @@ void ToggleHandler::OnBarGraph(bool on) {
 
 // ---- voltmeter ----
 
-bool WireEnd::Accepts(const Object& o) const {
-  const std::string& t = o.Tag();
-  return t == "T6" || t == "T7" || t == "T8" || t == "T9" || t == "T11" || t == "T12";
-}
+bool WireEnd::Accepts(const Object& o) const { return BarTagged(o.Tag()) != MeterBar::None; }
 
-void WireEnd::Set(bool on) {
-  Capacitor* c = Capacitor::Instance();
-  if (!c || !touching) return;
-  Clear();
-  const std::string& t = touching->Tag();
-  bool* flag = nullptr;
-  if (t == "T6") flag = red ? &c->isRedWireConnectedUpperBatteryBar : &c->isBlackWireConnectedUpperBatteryBar;
-  if (t == "T7") flag = red ? &c->isRedWireConnectedLowerBatteryBar : &c->isBlackWireConnectedLowerBatteryBar;
-  if (t == "T8") flag = red ? &c->isRedWireConnectedUpperBar : &c->isBlackWireConnectedUpperBar;
-  if (t == "T9") flag = red ? &c->isRedWireConnectedLowerBar : &c->isBlackWireConnectedLowerBar;
-  if (t == "T11") flag = red ? &c->isRedWireConnectedBulbUpperBar : &c->isBlackWireConnectedBulbUpperBar;
-  if (t == "T12") flag = red ? &c->isRedWireConnectedBulbLowerBar : &c->isBlackWireConnectedBulbLowerBar;
-  if (flag) *flag = on;
-}
+void WireEnd::Touched() { RestOn(touching ? BarTagged(touching->Tag()) : MeterBar::None); }
 
-void WireEnd::Clear() {
-  Capacitor* c = Capacitor::Instance();
-  if (!c) return;
-  auto& r = *c;
-  bool* reds[] = {&r.isRedWireConnectedUpperBar,        &r.isRedWireConnectedUpperBatteryBar,
-                  &r.isRedWireConnectedLowerBatteryBar, &r.isRedWireConnectedLowerBar,
-                  &r.isRedWireConnectedBulbUpperBar,    &r.isRedWireConnectedBulbLowerBar};
-  bool* blacks[] = {&r.isBlackWireConnectedUpperBar,     &r.isBlackWireConnectedUpperBatteryBar,
-                    &r.isBlackWireConnectedLowerBar,     &r.isBlackWireConnectedLowerBatteryBar,
-                    &r.isBlackWireConnectedBulbUpperBar, &r.isBlackWireConnectedBulbLowerBar};
-  for (bool* f : red ? reds : blacks) *f = false;
+void WireEnd::RestOn(MeterBar bar) {
+  if (Capacitor* c = Capacitor::Instance()) (red ? c->redWireOn : c->blackWireOn) = bar;
 }
 
 void WireEnd::OnDisable() {
   touching.Reset();
-  Clear();
+  RestOn(MeterBar::None);
 }
 
 void GenerateMeterWiresLines::OnLateFrame() {

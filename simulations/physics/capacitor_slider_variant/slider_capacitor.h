@@ -1,8 +1,9 @@
 #pragma once
 // The slider version of the capacitor lab. Three sliders set the battery, the gap and the area; two linked blades
-// snap to the battery, open or the bulb. The model polls its controls every frame: capacitance, charge and energy are
-// worked out whether or not they are shown, plates parted from the battery keep their charge (and its sign) when
-// moved, and a discharge through the bulb falls exponentially.
+// snap to the battery, open or the bulb. The hub, `Capacitor`, polls its controls every frame and holds the lab's
+// state: plates parted from the battery keep their charge (and its sign) when moved, and a discharge through the bulb
+// falls exponentially. Capacitance, charge, energy and the meter's reading are worked out from that state by the
+// rules in slider_rules.h, whether or not they are shown.
 #include <string>
 #include <vector>
 
@@ -16,6 +17,7 @@
 #include "engine/ui/slider.h"
 #include "engine/ui/toggle.h"
 #include "simulations/common/probe_meter.h"
+#include "simulations/physics/capacitor_slider_variant/slider_rules.h"
 
 namespace CapacitorLab {
 
@@ -26,18 +28,6 @@ using explore::SpriteRef;
 using explore::SpriteRenderer;
 using explore::Vec2;
 using explore::Vec3;
-
-constexpr double kSliderEpsilon0 = 8.854e-12;  // this lab's permittivity, in double precision
-
-// The plates' area (mm²) and gap (mm) from the sliders' fractions.
-double SliderArea(double areaFraction);
-double SliderSeparation(double heightFraction);
-// Two decimals, halves to the even neighbour, printed plainly: "0.3", "1.77".
-std::string Round2Text(double value);
-// The plate grids' spacing: wide for a weak battery, close for a strong one, opening up as the plates part.
-Vec2 PlateGridSpacing(int batteryIndex, double heightFraction);
-// The battery's index into the spacing table, 0 (at 0) to 6 (at either end of the slider).
-int BatteryIndex(float sliderValue, float sliderMax);
 
 // The symbols of one plate (or one row of field lines): laid out over a face with the given spacing between them,
 // as many as fit.
@@ -85,18 +75,14 @@ class Capacitor : public explore::SingleInstance<Capacitor> {
   bool isPlateChargeEnable = true;
   bool isElectricFieldEnable = true;
   bool isCurrentDirectionEnable = true;
-  bool isRedWireConnectedUpperBar = false, isRedWireConnectedUpperBatteryBar = false,
-       isRedWireConnectedLowerBatteryBar = false, isRedWireConnectedLowerBar = false,
-       isRedWireConnectedBulbUpperBar = false, isRedWireConnectedBulbLowerBar = false,
-       isBlackWireConnectedUpperBar = false, isBlackWireConnectedUpperBatteryBar = false,
-       isBlackWireConnectedLowerBar = false, isBlackWireConnectedLowerBatteryBar = false,
-       isBlackWireConnectedBulbUpperBar = false, isBlackWireConnectedBulbLowerBar = false;
+  // The bars the meter's red and black wire ends rest on.
+  MeterBar redWireOn = MeterBar::None, blackWireOn = MeterBar::None;
   float mappedBatteryValue = 0;
   // The voltage the plates hold, with its sign.
   float plateCharge = 0;
   int indexNo = 0;
-  // Worked out every frame.
-  double area_mm2 = 0, separation_mm = 0, capacitance_pF = 0;
+  // Read from the sliders every frame.
+  double area_mm2 = 0, separation_mm = 0;
 
   void OnStart() override;
   void OnFrame() override;
@@ -106,10 +92,13 @@ class Capacitor : public explore::SingleInstance<Capacitor> {
   void ShowPlateGrids(bool on);
   void EnableCurrentDirection(float upperAngle, float lowerAngle);
   void HideCurrentDirection();
-  std::string MeterText() const;
-  // The charge (pC) and energy (pJ) the plates hold: from the battery while joined, else from the held voltage.
-  double Charge_pC() const;
-  double Energy_pJ() const;
+
+  // The lab as the rules see it, and what they make of it.
+  SliderCircuit State() const;
+  double Capacitance_pF() const { return SliderCapacitance_pF(area_mm2, separation_mm); }
+  double Charge_pC() const { return SliderCharge_pC(State()); }
+  double Energy_pJ() const { return SliderEnergy_pJ(State()); }
+  std::string MeterText() const { return SliderMeterText(State()); }
 
  private:
   void Measure();
@@ -170,9 +159,6 @@ class RotateBarOnDrag : public explore::Component {
   bool dragging_ = false;
 };
 
-// The snap to a contact ends in one of three actions.
-float SnapAngle(float angle, float min, float max, bool bulbMode);
-
 class JoinPoints : public explore::SingleInstance<JoinPoints> {
  public:
   Ref<Object> upperPlateJointTransform, lowerPlateJointBarTransform;
@@ -211,7 +197,7 @@ class Draggable : public explore::StageDraggable {
   void OnEnable() override { Owner().SetLocalPosition(startPos); }
 };
 
-// A wire end: while it touches a bar tagged "T6" to "T12" the model's matching flag is set.
+// A wire end: it tells the hub which of the bars tagged "T6" to "T12" it rests on, if any.
 class WireEnd : public explore::ProbeTip {
  public:
   bool red = true;
@@ -219,12 +205,11 @@ class WireEnd : public explore::ProbeTip {
 
  protected:
   bool Accepts(const Object& o) const override;
-  void Touched() override { Set(true); }
-  void Left() override { Clear(); }
+  void Touched() override;
+  void Left() override { RestOn(MeterBar::None); }
 
  private:
-  void Set(bool on);
-  void Clear();
+  void RestOn(MeterBar bar);
 };
 class RedWireConnection : public WireEnd {};
 class BlackWireConnected : public WireEnd {

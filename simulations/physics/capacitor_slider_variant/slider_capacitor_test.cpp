@@ -17,22 +17,6 @@ namespace {
 
 using explore::Player;
 
-TEST(CapacitorSliderRules, AreaGapSpacingAndSnaps) {
-  EXPECT_DOUBLE_EQ(SliderArea(0), 100);
-  EXPECT_DOUBLE_EQ(SliderArea(1), 400);
-  EXPECT_DOUBLE_EQ(SliderSeparation(0.5), 6);
-  EXPECT_EQ(Round2Text(0.3795), "0.38");
-  EXPECT_EQ(Round2Text(0.125), "0.12") << "halves to even";
-  EXPECT_EQ(PlateGridSpacing(0, 0.5), (Vec2{70, 70})) << "an empty battery shows nothing close";
-  EXPECT_EQ(PlateGridSpacing(6, 0), (Vec2{10, 5})) << "the strongest battery packs them closest";
-  EXPECT_EQ(BatteryIndex(-6, 6), 6);
-  EXPECT_EQ(BatteryIndex(3, 6), 3);
-  EXPECT_EQ(SnapAngle(20, 0, 50, false), 0);
-  EXPECT_EQ(SnapAngle(25, 0, 50, false), 50) << "a tie goes to the far end";
-  EXPECT_EQ(SnapAngle(-30, -50, 50, true), -50);
-  EXPECT_EQ(SnapAngle(25, -50, 50, true), 0) << "a tie with the middle stays open";
-}
-
 explore::Object* Obj(Player& p, const std::string& path) { return p.GetWorld().Find(path, true); }
 Capacitor& Model(Player& p) { return *Obj(p, "Capacitor")->Get<Capacitor>(); }
 bool Shows(Player& p, const std::string& text) {
@@ -106,7 +90,7 @@ TEST(CapacitorSliderVariant, TheBulbDrainsTheHeldChargeExponentially) {
   // 400 mm², C doubles to 0.759 pF and the parted plates' voltage halves to 0.75 V.
   Obj(pupil, "Capacitor")->Get<BarGraph>()->SetEnabled(false);
   pupil.Slide("Area", 30);
-  EXPECT_NEAR(c.capacitance_pF, 0.7589, 1e-3);
+  EXPECT_NEAR(c.Capacitance_pF(), 0.7589, 1e-3);
   EXPECT_NEAR(c.plateCharge, 0.75f, 1e-4f);
   Obj(pupil, "Capacitor")->Get<BarGraph>()->SetEnabled(true);
 

@@ -61,10 +61,7 @@ float GridController::GetInputChargesElapsedVal() const {
 }
 
 void GridController::OnEnable() {
-  Ref<GridController> self(this);
-  Listen(GameController::Events().UpdateGridsAction, [self] {
-    if (auto* g = self.Get()) g->UpdateGrid();
-  });
+  Listen(GameController::Events().UpdateGridsAction, [this] { UpdateGrid(); });
 }
 
 bool GridController::FirstShown() const {
@@ -74,7 +71,8 @@ bool GridController::FirstShown() const {
 void GridController::UpdateGrid() {
   if (_gridAnchorPos) Owner().SetPosition(_gridAnchorPos->Position());
   // Every grid shows the charge the plates hold now, |C × held voltage|, whatever it showed when last hidden.
-  if (auto* m = GameController::Instance()) _inputCharges_pC = m->_topPlateCharges_ChargedVolts_pC;
+  if (auto* m = GameController::Instance())
+    _inputCharges_pC = static_cast<float>(m->GetTopPlateCharges_ChargedVolts_pC());
   if (_inputCharges_pC != 0) {
     CalculateGridCells();
     ValidatePlateSprites();

@@ -57,10 +57,7 @@ int DragSteps(float pixels, float fraction, float screenPixels, int totalSteps) 
 // ---- user-interface controller ----
 
 void UIController::OnEnable() {
-  Ref<UIController> self(this);
-  Listen(GameController::Events().UpdateMeterTextAction, [self](const std::string& text) {
-    if (auto* c = self.Get()) c->UpdateText_Meter(text);
-  });
+  Listen(GameController::Events().UpdateMeterTextAction, [this](const std::string& text) { UpdateText_Meter(text); });
 }
 
 void UIController::UpdateText_Meter(const std::string& text) {
@@ -85,10 +82,7 @@ constexpr float kVoltsPerStep = 0.05f;
 
 void BatteryItem::OnStart() {
   if (!_battery_Slider) return;
-  Ref<BatteryItem> self(this);
-  Listen(_battery_Slider->onChange, [self](float v) {
-    if (auto* b = self.Get()) b->OnBatteryValueChange(v);
-  });
+  Listen(_battery_Slider->onChange, [this](float v) { OnBatteryValueChange(v); });
 }
 
 void BatteryItem::OnBatteryValueChange(float value) {
@@ -111,10 +105,7 @@ void BatteryItem::OnBatteryValueChange(float value) {
 // ---- plate-area handle ----
 
 void AreaSliderItem::OnEnable() {
-  Ref<AreaSliderItem> self(this);
-  Listen(GameController::Events().UpdateWorldSlidersPositionAction, [self] {
-    if (auto* a = self.Get()) a->UpdateSliderPos();
-  });
+  Listen(GameController::Events().UpdateWorldSlidersPositionAction, [this] { UpdateSliderPos(); });
 }
 
 void AreaSliderItem::UpdateSliderPos() {
@@ -174,10 +165,7 @@ void AreaSliderItem::ScaleTransform(float dir, int steps) {
 // ---- plate-separation handle ----
 
 void SeprationSliderItem::OnEnable() {
-  Ref<SeprationSliderItem> self(this);
-  Listen(GameController::Events().UpdateWorldSlidersPositionAction, [self] {
-    if (auto* s = self.Get()) s->UpdateSliderPos();
-  });
+  Listen(GameController::Events().UpdateWorldSlidersPositionAction, [this] { UpdateSliderPos(); });
 }
 
 void SeprationSliderItem::UpdateSliderPos() {
@@ -317,13 +305,8 @@ void JointsConnectorSnap::DoConnect() {
 }
 
 void PlateBatteryJoiner::OnEnable() {
-  Ref<PlateBatteryJoiner> self(this);
-  Listen(GameController::Events().BatteryPlateJoinBarAction, [self](bool join) {
-    if (auto* j = self.Get()) j->ToggleConnector(join);
-  });
-  Listen(GameController::Events().BulbPlateJoinBarAction, [self] {
-    if (auto* j = self.Get()) j->ConnectBulb();
-  });
+  Listen(GameController::Events().BatteryPlateJoinBarAction, [this](bool join) { ToggleConnector(join); });
+  Listen(GameController::Events().BulbPlateJoinBarAction, [this] { ConnectBulb(); });
 }
 
 void PlateBatteryJoiner::ToggleConnector(bool doConnect) {
@@ -339,10 +322,7 @@ void PlateBatteryJoiner::ConnectBulb() {
 // ---- conducting parts ----
 
 void Plate::OnEnable() {
-  Ref<Plate> self(this);
-  Listen(GameController::Events().UpdateChargesOnUIPlates, [self] {
-    if (auto* p = self.Get()) p->ToggleCharges();
-  });
+  Listen(GameController::Events().UpdateChargesOnUIPlates, [this] { ToggleCharges(); });
   ToggleCharges();
 }
 
@@ -355,25 +335,18 @@ void Plate::ToggleCharges() {
 
 // ---- read-outs ----
 
-constexpr float kBarFullScale = 3;  // picounits at a full bar
 const explore::Color kPositiveBar{1, 0, 0, 1};
 const explore::Color kNegativeBar{0, 0, 1, 1};
 
 void ToggleItem::OnEnable() {
-  Ref<ToggleItem> self(this);
-  Listen(GameController::Events().UpdateOutputsUIAction, [self] {
-    if (auto* t = self.Get()) t->OnUpdateOutputsUI();
-  });
+  Listen(GameController::Events().UpdateOutputsUIAction, [this] { OnUpdateOutputsUI(); });
 }
 
 void ToggleItem::OnStart() {
   if (toggle) OnValueChange(toggle->IsOn());
   OnUpdateOutputsUI();
   if (!toggle) return;
-  Ref<ToggleItem> self(this);
-  Listen(toggle->onChange, [self](bool on) {
-    if (auto* t = self.Get()) t->OnValueChange(on);
-  });
+  Listen(toggle->onChange, [this](bool on) { OnValueChange(on); });
 }
 
 void ToggleItem::OnValueChange(bool on) {
@@ -384,43 +357,20 @@ void ToggleItem::OnValueChange(bool on) {
 void ToggleItem::OnUpdateOutputsUI() {
   GameController* m = Model();
   if (!m) return;
-  auto show = [this](const std::string& text, float picounits) {
-    if (output_Text) output_Text->SetText(text);
-    if (filler_Image) filler_Image->SetFillAmount(picounits / kBarFullScale);
-  };
-  // Joined to the battery the read-outs follow the battery; otherwise they show what the plates hold.
-  bool fromBattery = m->_PlateConnected;
-  switch (toggleType) {
-    case ToggleType::capacitor:
-      show(m->GetCapacitance_pF_Str(), m->_capacitance_pF);
-      break;
-    case ToggleType::topPlateCharges:
-      if (fromBattery)
-        show(m->GetTopPlateCharges_pC_Str(), m->_topPlateCharges_pC);
-      else
-        show(m->GetTopPlatesCharges_ChargedVolts_pC_str(), m->_topPlateCharges_ChargedVolts_pC);
-      if (filler_Image)
-        filler_Image->color = (fromBattery ? m->_voltsInput : m->_voltCharged) > 0 ? kPositiveBar : kNegativeBar;
-      break;
-    case ToggleType::storedEnergy:
-      if (fromBattery)
-        show(m->GetStoredEnergy_pJ_Str(), m->_storedEnergy_pJ);
-      else
-        show(m->GetStoredEnergy_ChargedVolts_pJ_str(), m->_storedEnergy_ChargedVolts_pJ);
-      break;
-  }
+  ReadOut shown = ReadOutFor(toggleType, m->State());
+  if (output_Text) output_Text->SetText(shown.text);
+  if (!filler_Image) return;
+  filler_Image->SetFillAmount(shown.fill);
+  if (shown.positive) filler_Image->color = *shown.positive ? kPositiveBar : kNegativeBar;
 }
 
 // ---- options ----
 
 void OptionsItem::OnStart() {
-  Ref<OptionsItem> self(this);
   auto wire = [&](Ref<explore::Toggle>& t, void (OptionsItem::*handler)(bool)) {
     if (!t) return;
     (this->*handler)(t->IsOn());
-    Listen(t->onChange, [self, handler](bool on) {
-      if (auto* o = self.Get()) (o->*handler)(on);
-    });
+    Listen(t->onChange, [this, handler](bool on) { (this->*handler)(on); });
   };
   wire(PlateCharges_Toggle, &OptionsItem::OnPlateChargeToggle);
   wire(ElectricField_Toggle, &OptionsItem::OnElectricFieldToggle);
@@ -450,13 +400,8 @@ void SetAlpha(Ref<SpriteRenderer>& r, float a) {
 }  // namespace
 
 void CurrentDirectionItem::OnEnable() {
-  Ref<CurrentDirectionItem> self(this);
-  Listen(GameController::Events().FlipCurrentDirectionsAction, [self](bool right) {
-    if (auto* c = self.Get()) c->FlipDirection(right);
-  });
-  Listen(GameController::Events().FlipCurrentPosAction, [self](bool discharge) {
-    if (auto* c = self.Get()) c->FlipPos(discharge);
-  });
+  Listen(GameController::Events().FlipCurrentDirectionsAction, [this](bool right) { FlipDirection(right); });
+  Listen(GameController::Events().FlipCurrentPosAction, [this](bool discharge) { FlipPos(discharge); });
   GameController* m = Model();
   if (m && m->_PlateConnected) {
     DeactiveDischargeCurrentDirection();

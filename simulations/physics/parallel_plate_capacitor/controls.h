@@ -17,8 +17,6 @@
 #include "engine/ui/toggle.h"
 #include "simulations/physics/parallel_plate_capacitor/game_controller.h"
 
-enum class ToggleType { capacitor, topPlateCharges, storedEnergy };
-
 namespace CapacitorLab {
 
 using explore::Label;
@@ -175,7 +173,7 @@ class Plate : public explore::Component {
   void ToggleChargable(WireType type) { iDoCharge = type; }
 };
 
-// One read-out: its text and a bar filled to a third of a unit per unit.
+// One read-out: its text and a bar filled to a third of a unit per unit, as the rules give them.
 class ToggleItem : public explore::Component {
  public:
   ToggleType toggleType = ToggleType::capacitor;

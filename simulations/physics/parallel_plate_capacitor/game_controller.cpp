@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/core/format.h"
 #include "engine/core/log.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/object.h"
@@ -21,26 +20,11 @@ COMPONENT(GameController, FIELDS(IdealTimeToDischargeVolts, _topPlateChargesScri
                                  _topPlateJoinerScriptRef, _bottomPlateJoinerScriptRef, _redPinScriptRef,
                                  _blackPinScriptRef, bulbLight, _lightBulbFeatureAvailable));
 
-namespace {
-// A read-out to `decimals` places, rounded half to even, with a space before the unit symbol.
-std::string Fixed(float v, int decimals, const char* unit) { return explore::FormatReading(v, decimals, unit); }
-}  // namespace
-
-Charges SideSign(bool top, float volts) {
-  bool positiveTop = volts >= 0;
-  return top == positiveTop ? Charges::Positive : Charges::Negative;
-}
-
-std::string MeterText(ConnectionType red, ConnectionType black, float magnitude) {
-  using C = ConnectionType;
-  if (red == C::CorrectPlate && black == C::CorrectPlate) return Fixed(magnitude, 3, "V");
-  if (red == C::OppositePlate && black == C::OppositePlate) return Fixed(-magnitude, 3, "V");
-  if ((red == C::CorrectPlate && black == C::OppositePlate) || (red == C::OppositePlate && black == C::CorrectPlate))
-    return Fixed(0, 3, "V");
-  return "?";
-}
-
 void GameController::OnStart() { Events().UpdateChargesOnUIPlates.Raise(); }
+
+Circuit GameController::State() const {
+  return {_voltsInput, _voltCharged, _plateArea_mm2, _plateSeparation_mm, _PlateConnected, _bulbConnected};
+}
 
 float GameController::GetPlateAreaElapsedVal() const { return 3 * std::clamp(_plateArea_ElapsedVal, 0.0f, 1.0f); }
 float GameController::GetPlateSeprationElapsedVal() const {
@@ -48,50 +32,12 @@ float GameController::GetPlateSeprationElapsedVal() const {
 }
 float GameController::GetChargedVoltsElapsedVal() const { return std::fabs(_voltCharged) / kBatteryFullScale; }
 
-std::string GameController::GetPlateArea_mm2_Str() const { return Fixed(_plateArea_mm2, 0, "mm²"); }
-std::string GameController::GetPlateSeparation_mm_Str() const { return Fixed(_plateSeparation_mm, 1, "mm"); }
-std::string GameController::GetCapacitance_pF_Str() const { return Fixed(_capacitance_pF, 2, "pF"); }
-std::string GameController::GetTopPlateCharges_pC_Str() const { return Fixed(_topPlateCharges_pC, 2, "pC"); }
-std::string GameController::GetTopPlatesCharges_ChargedVolts_pC_str() const {
-  return Fixed(_topPlateCharges_ChargedVolts_pC, 2, "pC");
-}
-std::string GameController::GetStoredEnergy_pJ_Str() const { return Fixed(_storedEnergy_pJ, 2, "pJ"); }
-std::string GameController::GetStoredEnergy_ChargedVolts_pJ_str() const {
-  return Fixed(_storedEnergy_ChargedVolts_pJ, 2, "pJ");
-}
-
-void GameController::CalculateCapacitance() {
-  _capacitance_F = _plateArea_m2 * kEpsilon0 / _plateSeparation_m;
-  _topPlateCharges = std::fabs(_capacitance_F * _voltsInput);
-  _storedEnergy = _capacitance_F * _voltsInput * _voltsInput * 0.5f;
-  _capacitance_pF = _capacitance_F * kPico;
-  _topPlateCharges_pC = _topPlateCharges * kPico;
-  _storedEnergy_pJ = _storedEnergy * kPico;
-  Events().UpdateOutputsUIAction.Raise();
-}
-
-void GameController::CalculateTopPlateCharges_ChargedVolts() {
-  _topPlateCharges_ChargedVolts_pC = std::fabs(_capacitance_F * _voltCharged) * kPico;
-}
-
-void GameController::CalculateStoredEnergy_ChargedVolts() {
-  _storedEnergy_ChargedVolts_pJ = _capacitance_F * _voltCharged * _voltCharged * 0.5f * kPico;
-}
-
 // Every part takes its sign afresh, whether or not the charge pictures are shown: the battery side from the battery,
 // the plates and what is joined to them from the voltage they hold. The probes then read their parts again.
-void GameController::ChargedVoltsChanged() {
-  CalculateTopPlateCharges_ChargedVolts();
-  CalculateStoredEnergy_ChargedVolts();
-  Events().UpdateChargesOnUIPlates.Raise();
-}
+void GameController::ChargedVoltsChanged() { Events().UpdateChargesOnUIPlates.Raise(); }
 
 void GameController::OnUpdateVolt(float volts) {
   _voltsInput = volts;
-  _topPlateCharges = std::fabs(_capacitance_F * _voltsInput);
-  _storedEnergy = _voltsInput * _voltsInput * _capacitance_F * 0.5f;
-  _topPlateCharges_pC = _topPlateCharges * kPico;
-  _storedEnergy_pJ = _storedEnergy * kPico;
   // The held voltage is set before the grids redraw, so they show the new charge.
   if (_PlateConnected) _voltCharged = _voltsInput;
   ChargedVoltsChanged();
@@ -100,10 +46,10 @@ void GameController::OnUpdateVolt(float volts) {
   Events().UpdateOutputsUIAction.Raise();
 }
 
-void GameController::KeepChargeAfterMove(float oldCapacitance) {
+void GameController::KeepChargeAfterMove(double oldCapacitance) {
   if (!_PlateConnected && oldCapacitance > 0)
-    _voltCharged =
-        static_cast<float>(explore::capacitor::HeldVoltageAfterChange(_voltCharged, oldCapacitance, _capacitance_F));
+    _voltCharged = static_cast<float>(
+        explore::capacitor::HeldVoltageAfterChange(_voltCharged, oldCapacitance, GetCapacitance_F()));
   ChargedVoltsChanged();
   CheckMeterState();
   Events().UpdateGridsAction.Raise();
@@ -112,20 +58,16 @@ void GameController::KeepChargeAfterMove(float oldCapacitance) {
 }
 
 void GameController::OnPlateAreaUpdate(float newArea, float elapsedVal) {
+  double old = GetCapacitance_F();
   _plateArea_mm2 = newArea;
-  _plateArea_m2 = newArea / 1e6f;
   _plateArea_ElapsedVal = elapsedVal;
-  float old = _plateSeparation_m > 0 ? _capacitance_F : 0;
-  if (_plateSeparation_m > 0) CalculateCapacitance();
   KeepChargeAfterMove(old);
 }
 
 void GameController::OnPlateSeprationUpdate(float newSepration, float elapsedVal) {
+  double old = GetCapacitance_F();
   _plateSeparation_mm = newSepration;
-  _plateSeparation_m = newSepration / 1000;
   _plateSepration_ElapsedVal = elapsedVal;
-  float old = _capacitance_F;
-  CalculateCapacitance();
   KeepChargeAfterMove(old);
 }
 
@@ -186,8 +128,6 @@ explore::Routine GameController::DischargeVoltsInTime(float duration) {
     for (auto* grid : {&_topPlateChargesScriptRef, &_bottomPlateChargesScriptRef, &_electricFieldsChargesScriptRef})
       if (*grid && (*grid)->Owner().Active()) (*grid)->OnDischargeCurrent(rQ);
     if (bulbLight && bulbLight->Owner().Active()) bulbLight->OnDischargeCurrent(rB);
-    CalculateTopPlateCharges_ChargedVolts();
-    CalculateStoredEnergy_ChargedVolts();
     Events().UpdateOutputsUIAction.Raise();
     elapsed += dt;
     co_await explore::NextFrame();
@@ -209,18 +149,7 @@ void GameController::CheckMeterState() {
   FollowPin* red = _redPinScriptRef.Get();
   FollowPin* black = _blackPinScriptRef.Get();
   if (!red || !black) return;
-  float value = 0;
-  bool known = true;
-  if (red->ConnectedToAlwaysCharging() && black->ConnectedToAlwaysCharging()) {
-    value = std::fabs(_voltsInput);
-  } else if (red->ConnectedToCharging() && black->ConnectedToCharging()) {
-    value = (_PlateConnected || _bulbConnected) ? std::fabs(_voltsInput) : std::fabs(_voltCharged);
-  } else if (red->ConnectedToDischarging() && black->ConnectedToDischarging() && _bulbConnected) {
-    value = std::fabs(_voltCharged);
-  } else {
-    known = false;
-  }
-  Events().UpdateMeterTextAction.Raise(known ? MeterText(red->IConnectedTo, black->IConnectedTo, value) : "?");
+  Events().UpdateMeterTextAction.Raise(MeterReading(red->Contact(), black->Contact(), State()));
 }
 
 }  // namespace CapacitorLab

@@ -1,7 +1,8 @@
 #pragma once
-// The capacitor lab's model: the battery voltage, the plates' area and gap, the voltage the capacitor holds, the
-// timed discharge through the bulb and the voltmeter's text. The lab's items talk to it and to each other through the
-// static events below: an item adds its handlers when it is enabled and removes them when it is disabled.
+// The capacitor lab's hub: it holds the circuit (the battery voltage, the plates' area and gap, the voltage the
+// capacitor holds and the switch's joins), runs the timed discharge through the bulb and sends the voltmeter's text.
+// What the read-outs and the meter show is worked out from the circuit by the rules in capacitor_rules.h. The lab's
+// items talk to it and to each other through the scene's events below, listening while they are enabled.
 //
 // The circuit is open (the held voltage stays), charging (joined to the battery: the held voltage follows it) or
 // discharging through the bulb (the held voltage runs down in a straight ramp). Plates parted from the battery keep
@@ -14,30 +15,17 @@
 #include "engine/scene/scene_messages.h"
 #include "engine/scene/schema.h"
 #include "engine/scene/single_instance.h"
+#include "simulations/physics/parallel_plate_capacitor/capacitor_rules.h"
 
 namespace CapacitorLab {
 
 using explore::Event;
 using explore::Ref;
 
-enum class Charges { None, Positive, Negative };
-enum class ConnectionType { None, OppositePlate, CorrectPlate };
-enum class WireType { charging, discharging, alwaysCharging };
-enum class Wire { None, Black, Red };
-
 class GridController;
 class Plate;
 class FollowPin;
 class BulbLight;
-
-constexpr float kEpsilon0 = 8.854188E-12f;
-constexpr float kPico = 1e12f;
-constexpr float kBatteryFullScale = 1.5f;  // volts at the battery slider's end
-
-// The sign a part on the top (or bottom) wire shows at a voltage: the top side is positive for V ≥ 0.
-Charges SideSign(bool top, float volts);
-// The voltmeter's text for the two probes' contacts and the value they read: "1.500V", "-1.500V", "0.000V" or "?".
-std::string MeterText(ConnectionType red, ConnectionType black, float magnitude);
 
 // What the controller tells the lab's items; one set per scene.
 struct CapacitorEvents {
@@ -72,20 +60,16 @@ class GameController : public explore::SingleInstance<GameController> {
   float TimeToDischargeVolts = 0;
   float _voltsInput = 0;
   float _voltCharged = 0;
-  float _capacitance_F = 0, _capacitance_pF = 0;
-  float _topPlateCharges = 0, _topPlateCharges_pC = 0;
-  float _topPlateCharges_ChargedVolts_pC = 0;
-  float _storedEnergy = 0, _storedEnergy_pJ = 0;
-  float _storedEnergy_ChargedVolts_pJ = 0;
-  float _plateArea_mm2 = 0, _plateArea_m2 = 0, _plateArea_ElapsedVal = 0;
-  float _plateSeparation_mm = 0, _plateSeparation_m = 0, _plateSepration_ElapsedVal = 0;
+  float _plateArea_mm2 = 0, _plateArea_ElapsedVal = 0;
+  float _plateSeparation_mm = 0, _plateSepration_ElapsedVal = 0;
 
   // The scene's event hub: every item listens to it while enabled.
   static CapacitorEvents& Events() { return explore::SceneShared<CapacitorEvents>(); }
 
-  // The live controller, or null.
-
   void OnStart() override;
+
+  // The circuit as the rules see it.
+  Circuit State() const;
 
   bool isPlateConnected() const { return _PlateConnected; }
   bool CanDischargeCurrent() const { return _dischargeCurrent; }
@@ -98,13 +82,23 @@ class GameController : public explore::SingleInstance<GameController> {
   float GetVolts() const { return _voltsInput; }
   float GetChargedVolts() const { return _voltCharged; }
 
-  std::string GetPlateArea_mm2_Str() const;
-  std::string GetPlateSeparation_mm_Str() const;
-  std::string GetCapacitance_pF_Str() const;
-  std::string GetTopPlateCharges_pC_Str() const;
-  std::string GetTopPlatesCharges_ChargedVolts_pC_str() const;
-  std::string GetStoredEnergy_pJ_Str() const;
-  std::string GetStoredEnergy_ChargedVolts_pJ_str() const;
+  // C, and Q and U at the battery's voltage or at the voltage the plates hold, from the rules.
+  double GetCapacitance_F() const { return Capacitance_F(State()); }
+  double GetCapacitance_pF() const { return Capacitance_pF(State()); }
+  double GetTopPlateCharges_pC() const { return Charge_pC(State(), _voltsInput); }
+  double GetTopPlateCharges_ChargedVolts_pC() const { return Charge_pC(State(), _voltCharged); }
+  double GetStoredEnergy_pJ() const { return Energy_pJ(State(), _voltsInput); }
+  double GetStoredEnergy_ChargedVolts_pJ() const { return Energy_pJ(State(), _voltCharged); }
+
+  std::string GetPlateArea_mm2_Str() const { return AreaText(_plateArea_mm2); }
+  std::string GetPlateSeparation_mm_Str() const { return SeparationText(_plateSeparation_mm); }
+  std::string GetCapacitance_pF_Str() const { return PicoText(GetCapacitance_pF(), "pF"); }
+  std::string GetTopPlateCharges_pC_Str() const { return PicoText(GetTopPlateCharges_pC(), "pC"); }
+  std::string GetTopPlatesCharges_ChargedVolts_pC_str() const {
+    return PicoText(GetTopPlateCharges_ChargedVolts_pC(), "pC");
+  }
+  std::string GetStoredEnergy_pJ_Str() const { return PicoText(GetStoredEnergy_pJ(), "pJ"); }
+  std::string GetStoredEnergy_ChargedVolts_pJ_str() const { return PicoText(GetStoredEnergy_ChargedVolts_pJ(), "pJ"); }
 
   void OnUpdateVolt(float volts);
   void OnPlateAreaUpdate(float newArea, float elapsedVal);
@@ -113,14 +107,11 @@ class GameController : public explore::SingleInstance<GameController> {
   void UpdateBulbConnection(bool newState);
   void UpdateDischargeCurrentBool(bool newState);
   void CheckMeterState();
-  void CalculateCapacitance();
-  void CalculateTopPlateCharges_ChargedVolts();
-  void CalculateStoredEnergy_ChargedVolts();
 
  private:
   explore::Routine DischargeVoltsInTime(float duration);
   // After the plates moved: a capacitor parted from the battery keeps its charge.
-  void KeepChargeAfterMove(float oldCapacitance);
+  void KeepChargeAfterMove(double oldCapacitance);
   void ChargedVoltsChanged();
   explore::RoutineHandle discharge_;
 };

@@ -29,15 +29,13 @@ void DragUIItem::Ended() {
   if (UIType != DragUIType::Custom) GameController::Events().UpdateWireLineRendererAction.Raise();
 }
 
-bool FollowPin::ConnectedToCharging() const { return connectedPlate && connectedPlate->DoCharging(); }
-bool FollowPin::ConnectedToDischarging() const { return connectedPlate && connectedPlate->DoDischarging(); }
-bool FollowPin::ConnectedToAlwaysCharging() const { return connectedPlate && connectedPlate->DoAlwaysCharge(); }
+ProbeContact FollowPin::Contact() const {
+  if (!connectedPlate) return {};
+  return {connectedPlate->iDoCharge, IConnectedTo};
+}
 
 void FollowPin::OnEnable() {
-  Ref<FollowPin> self(this);
-  Listen(GameController::Events().UpdateChargesOnPins, [self] {
-    if (auto* p = self.Get()) p->UpdateConnectionType();
-  });
+  Listen(GameController::Events().UpdateChargesOnPins, [this] { UpdateConnectionType(); });
 }
 
 void FollowPin::OnDisable() {
@@ -61,22 +59,12 @@ void FollowPin::Left() {
 
 void FollowPin::UpdateConnectionType() {
   if (!connectedPlate) return;
-  Charges sign = connectedPlate->GetPlateCharge();
-  bool red = IWire == Wire::Red, black = IWire == Wire::Black;
-  if ((black && sign == Charges::Negative) || (red && sign == Charges::Positive))
-    IConnectedTo = ConnectionType::CorrectPlate;
-  else if ((black && sign == Charges::Positive) || (red && sign == Charges::Negative))
-    IConnectedTo = ConnectionType::OppositePlate;
-  else
-    IConnectedTo = ConnectionType::None;
+  IConnectedTo = ProbeSide(IWire, connectedPlate->GetPlateCharge());
   if (auto* m = Model()) m->CheckMeterState();
 }
 
 void PinHandlers::OnEnable() {
-  Ref<PinHandlers> self(this);
-  Listen(GameController::Events().UpdateWireLineRendererAction, [self] {
-    if (auto* p = self.Get()) p->UpdateLineRenderers();
-  });
+  Listen(GameController::Events().UpdateWireLineRendererAction, [this] { UpdateLineRenderers(); });
   if (auto* m = Model()) {
     m->_MeterOnDisplay = true;
     m->CheckMeterState();

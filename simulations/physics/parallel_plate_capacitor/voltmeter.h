@@ -36,9 +36,8 @@ class FollowPin : public explore::ProbeTip {
   Ref<Plate> connectedPlate;
 
   ConnectionType GetConnectionType() const { return IConnectedTo; }
-  bool ConnectedToCharging() const;
-  bool ConnectedToDischarging() const;
-  bool ConnectedToAlwaysCharging() const;
+  // What the tip rests on, as the meter's rule reads it.
+  ProbeContact Contact() const;
   void OnEnable() override;
   void OnDisable() override;
   void UpdateConnectionType();
