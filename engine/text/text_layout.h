@@ -37,7 +37,7 @@ struct TextLayout {
   std::vector<GlyphQuad> glyphs;  // in visual order, line by line
   Rect inkBounds;                 // of all glyphs, in the box's coordinates
   int lineCount = 0;
-  float blockHeight = 0;  // the lines stacked, from the first line's ascent to the last one's descent
+  float blockHeight = 0;                // the lines stacked, from the first line's ascent to the last one's descent
   bool overflows = false;               // ink leaves the box
   std::vector<char32_t> missingGlyphs;  // code points that no font could draw, each once
 };

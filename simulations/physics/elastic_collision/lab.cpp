@@ -159,12 +159,12 @@ void GameManeger::Changesprite() {
 
 void GameManeger::OnSlowMotion(float s) {
   float scale = SlowMotionScale(s, minTimeScale, maxTimeScale);
-  explore::Time::SetScale(scale);
+  explore::game_clock::SetSlowMotion(scale < 1, scale);
   explore::Time::SetStepLength(startfixedTime * scale);
 }
 
 void GameManeger::RestoreClock() {
-  explore::Time::SetScale(1);
+  explore::game_clock::SetSlowMotion(false);
   explore::Time::SetStepLength(startfixedTime);
 }
 

@@ -165,17 +165,25 @@ void ElectricityManager::OnEnerySymbols(bool on) {
 
 void ElectricityManager::PauseResume() {
   pauseReume = !pauseReume;
-  if (pauseReume)
+  if (pauseReume) {
     explore::game_clock::Pause();
-  else
+  } else {
+    explore::game_clock::SetSlowMotion(false);  // back at full speed, whatever the play switch did meanwhile
     explore::game_clock::Resume();
+  }
   if (pauseResumeGame) pauseResumeGame->SetSprite(pauseReume ? playGameIcon : pauseGameIcon);
   if (playPauseGame) playPauseGame->SetSprite(pauseReume ? playPauseGameOffIcon : playPauseGameOnIcon);
 }
 
 void ElectricityManager::OnPlayPause(bool on) {
   if (!pauseReume) return;
-  explore::Time::SetScale(on ? kSlowMotion : 0);
+  // While paused, the play switch lets the chain run on in slow motion.
+  explore::game_clock::SetSlowMotion(on, kSlowMotion);
+  if (on) {
+    explore::game_clock::Resume();
+  } else {
+    explore::game_clock::Pause();
+  }
 }
 
 void ElectricityManager::OnPlayerStamina_Click() {
