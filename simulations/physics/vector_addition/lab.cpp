@@ -25,8 +25,6 @@ using explore::Color;
 using explore::Vec2;
 using explore::Vec3;
 
-Ref<TextController> TextController::SelectedVector;
-
 namespace {
 constexpr Color kSelected{1, 0.92156863f, 0.015686275f, 1};
 constexpr float kDim = 0.6f;
@@ -65,7 +63,8 @@ void TextController::OnLateFrame() {
   if (!visible) return;
   // The label is kept by its anchor with a FollowWorld on the same object.
   // Each panel follows its own selection (the quiz keeps one apart), so it shows the vector as it is now.
-  if (selection ? selection->IsSelected(*this) : SelectedVector.Get() == this) ShowValues();
+  if (selection ? selection->IsSelected(*this) : explore::SceneShared<VectorSelections>().lab.Get() == this)
+    ShowValues();
 }
 
 void TextController::ShowValues() {

@@ -3,6 +3,7 @@
 // head-to-tail check that lights the resultant up, and the mode button.
 #include <vector>
 
+#include "engine/scene/scene_messages.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "simulations/physics/vector_addition/vector_rules.h"
@@ -13,10 +14,16 @@ namespace vectors {
 class QuizGenerator;
 class QuizRuleController;
 class SelectedVectorController;
+class TextController;
 
 struct formationStructure {
   bool head = false;
   bool Tail = false;
+};
+
+// The labels chosen in the lab and in the quiz, one each; they belong to the scene.
+struct VectorSelections {
+  Ref<TextController> lab, quiz;
 };
 
 // A vector's label: it stands by the vector on the grid and, when chosen, fills the statistics panel.
@@ -25,8 +32,6 @@ class TextController : public explore::Component {
   Ref<TailController> tailController;
   Ref<explore::Label> MagnitudeText, AngleText, XText, YText;
   Ref<SelectedVectorController> selection;  // told when the label is tapped
-
-  static Ref<TextController> SelectedVector;
 
   void OnLateFrame() override;
   void ShowValues();
@@ -49,7 +54,7 @@ class SelectedVectorController : public explore::Component {
   bool IsSelected(const TextController& label) { return Selected().Get() == &label; }
 
  protected:
-  virtual Ref<TextController>& Selected() { return TextController::SelectedVector; }
+  virtual Ref<TextController>& Selected() { return explore::SceneShared<VectorSelections>().lab; }
   virtual bool Lost(TextController& label) const;
   void Deselect();
 };

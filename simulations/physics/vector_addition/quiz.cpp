@@ -24,8 +24,6 @@ COMPONENT(DrawResultantController, FIELDS(QG, QRC, Resultant, SnappedElement, of
 using explore::Vec2;
 using explore::Vec3;
 
-Ref<TextController> QuizTextController::SelectedVector;
-
 namespace {
 constexpr float kDim = 0.6f;
 constexpr float kUnlimited = 1e6f;

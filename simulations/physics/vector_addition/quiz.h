@@ -16,9 +16,6 @@ inline constexpr const char* kStartName = "Start";
 constexpr float kDrawLift = 5;
 
 class QuizTextController : public TextController {
- public:
-  static Ref<TextController> SelectedVector;
-
  protected:
   bool Visible() const override;
 };
@@ -29,7 +26,7 @@ class QuizSelectedVectorController : public SelectedVectorController {
   void OnSelectionOf(QuizTextController& label) { OnSelection(label); }
 
  protected:
-  Ref<TextController>& Selected() override { return QuizTextController::SelectedVector; }
+  Ref<TextController>& Selected() override { return explore::SceneShared<VectorSelections>().quiz; }
   bool Lost(TextController& label) const override;
 };
 
