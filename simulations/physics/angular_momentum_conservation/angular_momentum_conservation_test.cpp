@@ -149,6 +149,24 @@ TEST(AngularMomentumConservation, ArrowsPointDownTheAxisByTheRightHandRule) {
   EXPECT_EQ(explore::Time::Scale(), explore::game_clock::kSlowMotion);
 }
 
+TEST(AngularMomentumConservation, ASpinTooFastForTheStageTurnsTheArrowScaleDown) {
+  Player pupil("AngularMomentumConservation");
+  pupil.Slide("Radius slider", 20);  // L = 1 × 2² × 1 = 4
+  pupil.Tap("Clock buttons/Play");
+  pupil.Slide("Slider_PostRadius", 5);  // ω = 4 / (1 × 0.5²) = 16 rad/s
+  ASSERT_TRUE(Shows(pupil, "ω = 16 rad/s"));
+  // At scale 1 the ω arrow would be 64 units long; 17 / 64 puts the scale on its step 0.2, and the slider says so.
+  EXPECT_EQ(Readout(pupil, "Arrow scale"), "0.2");
+  EXPECT_NEAR(pupil.GetWorld().Find("Omega arrow")->LocalScale().y, 16 * 0.2f, 1e-4f);
+  EXPECT_NEAR(pupil.GetWorld().Find("Momentum arrow")->LocalScale().y, 4 * 0.2f, 1e-4f) << "L keeps its share";
+  pupil.Tap("View switches/Side");
+  pupil.Wait(1);
+  explore::Rect stage = explore::Camera::Main()->viewport;
+  Vec2 tip = OnScreen(pupil, "Omega head");
+  EXPECT_TRUE(stage.Contains(tip)) << "the head is on the stage";
+  pupil.Checkpoint("fast spin");
+}
+
 TEST(AngularMomentumConservation, WithoutSpinNothingTurnsAndTheViewZooms) {
   Player pupil("AngularMomentumConservation");
   pupil.Slide("Omega slider", 0);

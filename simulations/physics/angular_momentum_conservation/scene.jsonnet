@@ -29,7 +29,8 @@ local arrowLabel(name, text, colour, snap, offset) =
       color: '#E6E6E6',
       ambient: '#4A5068',
     }),
-    apparatus.apparatus([0, 0, 4], 70, 60, kScale),
+    // Left of centre, so that the arrows down the axis pass clear of the formula card at 4:3.
+    apparatus.apparatus([-3, 0, 4], 70, 60, kScale),
     view.view('Tilting', 'Turning', at=[0, 0], area=stageSize, views=views, tilt=70, turn=60),
     kit.obj('Lab') + kit.with('MomentumController', {
       CirculatingObject: kit.ref('Spinner'),
@@ -72,7 +73,7 @@ local arrowLabel(name, text, colour, snap, offset) =
     // Dimmed while the rod stands still: they act only during the spin.
     tenths('Slider_PostRadius', 'Move apples', [0.5, 2], 1, 'OnDistanceChange') + kit.with('CanvasGroup'),
     tenths('Slider_PostMass', 'Change mass', [0.5, 2], 1, 'OnMassChange') + kit.with('CanvasGroup'),
-    kit.slider('Arrow scale', 'Arrow scale', [5, 20], 10, onChange=[kit.call('Lab', 'OnVisualsUpdate')],
+    kit.slider('Arrow scale', 'Arrow scale', [1, 20], 10, onChange=[kit.call('Lab', 'OnVisualsUpdate')],
                decimals=1, scale=0.1),
   ],
   stageSize=stageSize,
