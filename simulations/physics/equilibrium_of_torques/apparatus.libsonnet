@@ -59,13 +59,13 @@ local weight(i) = local m = masses[i], h = height(m), w = 1.45 + 0.004 * m;
     }),
     kit.obj('Left support', at=[-supportX, benchTop], active=false) + kit.with('SpriteRenderer', {
       sprite: 'art/support.svg',
-      size: [0.4, beamY - 0.16 - benchTop],
+      size: [0.5, beamY - 0.16 - benchTop],
       pivot: [0.5, 0],
       sortingOrder: 2,
     }),
     kit.obj('Right support', at=[supportX, benchTop], active=false) + kit.with('SpriteRenderer', {
       sprite: 'art/support.svg',
-      size: [0.4, beamY - 0.16 - benchTop],
+      size: [0.5, beamY - 0.16 - benchTop],
       pivot: [0.5, 0],
       sortingOrder: 2,
     }),

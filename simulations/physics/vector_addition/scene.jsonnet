@@ -1,7 +1,7 @@
 local apparatus = import 'apparatus.libsonnet';
 local kit = import 'kit/kit.libsonnet';
 
-local tray = -21;  // tray vectors lie below the grid, where they count as outside it
+local tray = -22;  // tray vectors lie below the grid, where they count as outside it
 // A unit wider than the grid and its numbers, and off centre to the left, so that "−10" by the y-axis stays on the
 // stage at 4:3.
 local stageCentre = [-0.5, -3.75];
@@ -158,7 +158,7 @@ lab {
         apparatus.label('Label R', 'Resultant', 'R', false, freeSelection),
         kit.text('Tray', 'Tray: drag a vector by its body onto the grid', kit.rect(size=[520, 32]),
                  size=kit.theme.type.small, color='#C9D4EE', align='center', wrap=false)
-        + kit.with('kit.WorldPin', { target: kit.ref('Grid'), offset: [-2, -16.3] }),
+        + kit.with('kit.WorldPin', { target: kit.ref('Grid'), offset: [-2, -17.1] }),
       ]) + kit.fill(),
       kit.obj('Quiz labels', active=false, children=[
         apparatus.label('Label ' + l, 'Quiz ' + l, l, true, quizSelection)
