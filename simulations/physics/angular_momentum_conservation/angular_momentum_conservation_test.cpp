@@ -115,6 +115,8 @@ TEST(AngularMomentumConservation, ArrowsPointDownTheAxisByTheRightHandRule) {
   float turned = std::atan2(a.x * b.y - a.y * b.x, a.x * b.x + a.y * b.y) * explore::kDegreesPerRadian;
   EXPECT_NEAR(turned, -4 * 3 / 60.0f * kDegreesPerSecond, 0.3f) << "clockwise seen from above";
   EXPECT_GT(At(pupil, "Omega arrow/Shaft/Tip").z, At(pupil, "Spinner").z + 1) << "ω points away, down the axis";
+  EXPECT_TRUE(Shows(pupil, "ω ⊗")) << "seen end on, pointing away: a cross";
+  EXPECT_TRUE(Shows(pupil, "L ⊗"));
   pupil.Checkpoint("top view");
 
   // From the side both arrows point down; ω = 4 is four times as long as L = 1, and the longer one is thinner.

@@ -15,7 +15,7 @@ local tenths(name, caption, range, value, call) =
   + { components: [x for x in super.components if x.type != 'kit.ValueReadout'] };
 
 local arrowLabel(name, text, colour, snap, offset) =
-  kit.text(name, text, kit.rect(size=[48, 40]), size=28, style='bold', color=colour, align='center', wrap=false)
+  kit.text(name, text, kit.rect(size=[80, 40]), size=28, style='bold', color=colour, align='center', wrap=false)
   + kit.with('TextSnapController', { SnapElement: kit.ref(snap), Offset: offset });
 
 { namespace: 'ConservationOfAngularMomentum' } + kit.lab(
@@ -99,8 +99,8 @@ local arrowLabel(name, text, colour, snap, offset) =
       ]),
     ]),
     kit.canvas('Arrow labels', order=1, reference=kit.theme.narrowest, children=[
-      arrowLabel('ω label', 'ω', c.omega, 'Omega arrow/Shaft/Tip', [36, 0, 0]),
-      arrowLabel('L label', 'L', c.momentum, 'Momentum arrow/Shaft/Tip', [-36, 0, 0]),
+      arrowLabel('ω label', 'ω', c.omega, 'Omega arrow/Shaft/Tip', [52, 0, 0]),
+      arrowLabel('L label', 'L', c.momentum, 'Momentum arrow/Shaft/Tip', [-52, 0, 0]),
     ]),
   ],
 }
