@@ -127,8 +127,10 @@ local weight(i) = local m = masses[i], h = height(m), w = 1.45 + 0.004 * m;
       width: 420, color: '#FDE68A' },
   ],
 
+  // The unit once at each end, as a ruler has it, so that the numbers stand apart at 4:3.
   rulerNumbers: [
-    { name: hookName(a) + ' distance', text: '%g m' % (std.abs(a) / 10), target: hookName(a), offset: [0, 0.95] }
+    { name: hookName(a) + ' distance', text: (if std.abs(a) == 8 then '%g m' else '%g') % (std.abs(a) / 10),
+      target: hookName(a), offset: [0, 0.95] }
     for a in arms
   ],
 }
