@@ -45,7 +45,7 @@ local arrow(name, colour, order, length=1, active=true) = kit.obj(name, active=a
     })
     for i in [0, 1, 2, 3]
     for c in [[{ at: [-2, 6.5], size: 2.2 }, { at: [9, 8.2], size: 3 }, { at: [17, 11.5], size: 3.6 },
-               { at: [32.5, 17], size: 4 }][i]]
+               { at: [32.5, 15.5], size: 4 }][i]]
   ],
 
   ground: [
