@@ -17,7 +17,6 @@ inline constexpr std::array<std::string_view, 0> kScreensFallingShort{};
 inline constexpr std::array kLaterScreensFallingShort{
     std::string_view("FamilyWords"),
     std::string_view("HamdMatching"),
-    std::string_view("ProjectileMotion"),
 };
 
 inline bool ScreensFallShort(std::string_view key) {

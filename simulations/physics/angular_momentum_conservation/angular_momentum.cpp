@@ -1,5 +1,6 @@
 #include "simulations/physics/angular_momentum_conservation/angular_momentum.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/core/format.h"
@@ -30,6 +31,13 @@ Spin ChangeMass(Spin spin, float mass, float setupOmega) {
     spin.radius = std::sqrt(spin.momentum / (mass * spin.omega));  // the same r
   }
   return spin;
+}
+
+float FittingArrowScale(float scale, float longest) {
+  longest = std::fabs(longest);
+  if (longest * scale * kArrowUnit <= kLongestArrow) return scale;
+  float steps = std::floor(kLongestArrow / (longest * kArrowUnit * kArrowScaleStep));
+  return std::max(kSmallestArrowScale, steps * kArrowScaleStep);
 }
 
 float AppleSize(float mass) { return std::cbrt(mass); }

@@ -31,6 +31,15 @@ Spin ChangeMass(Spin spin, float mass, float setupOmega);
 // cube root of the mass (twice the mass is not twice as wide).
 float AppleSize(float mass);
 
+// The arrows are drawn kArrowUnit apparatus units long per unit of L or ω, times the arrow scale. The longest that
+// still ends inside the stage, head and all, at every screen shape is kLongestArrow.
+constexpr float kArrowUnit = 4;
+constexpr float kLongestArrow = 17;
+constexpr float kArrowScaleStep = 0.1f, kSmallestArrowScale = 0.1f;
+// The arrow scale to draw with: the pupil's `scale`, or, when the longer of |L| and |ω| would then run off the stage,
+// the largest step of the scale that keeps it on.
+float FittingArrowScale(float scale, float longest);
+
 // A read-out rounded to one decimal, half to even as the textbook rounds ("2.37" reads 2.4, "2.25" reads 2.2), in
 // the shortest form ("4", "1.5").
 std::string RoundedTenths(float value);

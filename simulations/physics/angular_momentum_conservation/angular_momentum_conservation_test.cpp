@@ -115,6 +115,8 @@ TEST(AngularMomentumConservation, ArrowsPointDownTheAxisByTheRightHandRule) {
   float turned = std::atan2(a.x * b.y - a.y * b.x, a.x * b.x + a.y * b.y) * explore::kDegreesPerRadian;
   EXPECT_NEAR(turned, -4 * 3 / 60.0f * kDegreesPerSecond, 0.3f) << "clockwise seen from above";
   EXPECT_GT(At(pupil, "Omega arrow/Shaft/Tip").z, At(pupil, "Spinner").z + 1) << "ω points away, down the axis";
+  EXPECT_TRUE(Shows(pupil, "ω ⊗")) << "seen end on, pointing away: a cross";
+  EXPECT_TRUE(Shows(pupil, "L ⊗"));
   pupil.Checkpoint("top view");
 
   // From the side both arrows point down; ω = 4 is four times as long as L = 1, and the longer one is thinner.
@@ -147,6 +149,24 @@ TEST(AngularMomentumConservation, ArrowsPointDownTheAxisByTheRightHandRule) {
   pupil.Tap("Arrow switches/Slow");
   pupil.Frames(1);
   EXPECT_EQ(explore::Time::Scale(), explore::game_clock::kSlowMotion);
+}
+
+TEST(AngularMomentumConservation, ASpinTooFastForTheStageTurnsTheArrowScaleDown) {
+  Player pupil("AngularMomentumConservation");
+  pupil.Slide("Radius slider", 20);  // L = 1 × 2² × 1 = 4
+  pupil.Tap("Clock buttons/Play");
+  pupil.Slide("Slider_PostRadius", 5);  // ω = 4 / (1 × 0.5²) = 16 rad/s
+  ASSERT_TRUE(Shows(pupil, "ω = 16 rad/s"));
+  // At scale 1 the ω arrow would be 64 units long; 17 / 64 puts the scale on its step 0.2, and the slider says so.
+  EXPECT_EQ(Readout(pupil, "Arrow scale"), "0.2");
+  EXPECT_NEAR(pupil.GetWorld().Find("Omega arrow")->LocalScale().y, 16 * 0.2f, 1e-4f);
+  EXPECT_NEAR(pupil.GetWorld().Find("Momentum arrow")->LocalScale().y, 4 * 0.2f, 1e-4f) << "L keeps its share";
+  pupil.Tap("View switches/Side");
+  pupil.Wait(1);
+  explore::Rect stage = explore::Camera::Main()->viewport;
+  Vec2 tip = OnScreen(pupil, "Omega head");
+  EXPECT_TRUE(stage.Contains(tip)) << "the head is on the stage";
+  pupil.Checkpoint("fast spin");
 }
 
 TEST(AngularMomentumConservation, WithoutSpinNothingTurnsAndTheViewZooms) {

@@ -51,6 +51,18 @@ TEST(AngularMomentumRules, ReadOutsRoundHalfToEven) {
   for (const auto& c : cases) EXPECT_EQ(RoundedTenths(c.value), c.shown) << c.value;
 }
 
+TEST(AngularMomentumRules, AnArrowTooLongForTheStageTurnsTheScaleDown) {
+  const struct {
+    float scale, longest, drawn;
+  } cases[] = {
+      {1, 4, 1},      // L = 4 at scale 1: 16 units long, on the stage
+      {1, 16, 0.2f},  // ω = 16: 17 / 64 = 0.27, down to the step 0.2
+      {2, 4, 1},      // 17 / 16 = 1.06: step 1.0
+      {0.5f, -16, 0.2f}, {1, 1000, kSmallestArrowScale}, {0.3f, 0, 0.3f},
+  };
+  for (const auto& c : cases) EXPECT_NEAR(FittingArrowScale(c.scale, c.longest), c.drawn, 1e-6f) << c.longest;
+}
+
 TEST(AngularMomentumRules, HeavierApplesAreDrawnByTheCubeRootOfTheirMass) {
   EXPECT_FLOAT_EQ(AppleSize(1), 1);
   EXPECT_NEAR(AppleSize(2), 1.26f, 0.005f);

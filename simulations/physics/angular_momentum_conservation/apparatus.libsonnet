@@ -41,10 +41,10 @@ local apple(name, side) = kit.obj(name, at=[0, 0, 6 * side], children=[
 // An arrow of length 4 at a value of 1: a shaft stretched by its object's y scale and a head that follows the tip.
 local arrowUnit = 4;
 local arrow(name, colour) = kit.obj(name, rotation=[180, 0, 0], children=[
-  mesh('Shaft', cylinder(0.45, 0, arrowUnit), colour, children=[kit.obj('Tip', at=[0, arrowUnit, 0])]),
+  mesh('Shaft', cylinder(0.3, 0, arrowUnit), colour, children=[kit.obj('Tip', at=[0, arrowUnit, 0])]),
 ]);
 // The head's base bulges back a little, so that of two heads on one tip the wider one's base is in front.
-local head(name, colour) = mesh(name, [[0, -0.15], [0.95, 0], [0, 1.7]], colour);
+local head(name, colour) = mesh(name, [[0, -0.15], [0.8, 0], [0, 1.7]], colour);
 
 {
   colours: colours,

@@ -61,6 +61,20 @@ void OverlayController::OnLateFrame() {
   }
 }
 
+void TextSnapController::OnStart() {
+  if (auto* label = Owner().Get<explore::Label>()) name_ = label->Text();
+}
+
+// Seen down the axis an arrow is a point: "⊙" when it points at the viewer, "⊗" when it points away.
+std::string TextSnapController::EndOnMark(const explore::Camera& camera, Vec3 tipOnScreen) const {
+  const explore::Object* shaft = SnapElement->Parent();
+  if (!shaft) return "";
+  Vec3 base = camera.WorldToScreen(shaft->Position());
+  if (std::hypot(tipOnScreen.x - base.x, tipOnScreen.y - base.y) >= kEndOnPixels) return "";
+  // The camera looks along +z: a tip nearer than the base points at the viewer.
+  return SnapElement->Position().z < shaft->Position().z ? " ⊙" : " ⊗";
+}
+
 void TextSnapController::OnLateFrame() {
   auto* label = Owner().Get<explore::Label>();
   auto* rect = Owner().Get<explore::RectLayout>();
@@ -71,6 +85,7 @@ void TextSnapController::OnLateFrame() {
     if (auto* child = Owner().Child(0).Get<explore::Label>()) child->SetEnabled(shown);
   if (!shown || !rect || !main) return;
   Vec3 screen = main->WorldToScreen(SnapElement->Position());
+  if (label) label->SetText(name_ + EndOnMark(*main, screen));
   float scale = rect->Scale();
   if (scale <= 0) return;
   rect->anchorMin = rect->anchorMax = {0, 0};

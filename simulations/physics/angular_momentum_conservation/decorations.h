@@ -1,6 +1,7 @@
 #pragma once
 // The pieces around the lab's model: the two arrows drawn so that the shorter shows through the longer, their labels
 // on screen, the pinch zoom, and the meshes of the stand, rod and apples.
+#include <string>
 #include <vector>
 
 #include "engine/render/camera.h"
@@ -27,8 +28,14 @@ class TextSnapController : public explore::Component {
  public:
   explore::Ref<explore::Object> SnapElement;
   explore::Vec3 Offset;
+  void OnStart() override;
   void OnLateFrame() override;
+
+ private:
+  std::string EndOnMark(const explore::Camera& camera, explore::Vec3 tipOnScreen) const;
+  std::string name_;  // the label's own text, which an end-on mark follows
 };
+constexpr float kEndOnPixels = 12;  // an arrow seen shorter than this is seen end on
 
 constexpr float kStartSize = 10, kMinSize = 10, kMaxSize = 30;
 constexpr float kPinchPixels = 40;  // finger spread per step of the size; the wheel's step stands for it

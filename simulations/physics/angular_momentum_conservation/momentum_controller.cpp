@@ -1,5 +1,6 @@
 #include "simulations/physics/angular_momentum_conservation/momentum_controller.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/scene/schema.h"
@@ -141,7 +142,13 @@ void MomentumController::OnVisualsUpdate() {
     float side = apple == LeftApple ? -1.0f : 1.0f;
     apple->SetLocalPosition({p.x, p.y, side * kAppleDistance * Initial_Radius});
   }
+  // A spin sped up past what the stage holds turns the arrow scale down, where the pupil can see it.
   float s = Read(VectorScale_Slider, 1);
+  float fit = FittingArrowScale(s, std::max(std::fabs(TotalMomentum), std::fabs(Initial_Omega)));
+  if (fit != s) {
+    s = fit;
+    Write(VectorScale_Slider, s);
+  }
   if (MomentumVector) MomentumVector->SetLocalScale({1, TotalMomentum * s, 1});
   if (OmegaVector) OmegaVector->SetLocalScale({1, Initial_Omega * s, 1});
 }

@@ -15,7 +15,7 @@ local tenths(name, caption, range, value, call) =
   + { components: [x for x in super.components if x.type != 'kit.ValueReadout'] };
 
 local arrowLabel(name, text, colour, snap, offset) =
-  kit.text(name, text, kit.rect(size=[48, 40]), size=28, style='bold', color=colour, align='center', wrap=false)
+  kit.text(name, text, kit.rect(size=[80, 40]), size=28, style='bold', color=colour, align='center', wrap=false)
   + kit.with('TextSnapController', { SnapElement: kit.ref(snap), Offset: offset });
 
 { namespace: 'ConservationOfAngularMomentum' } + kit.lab(
@@ -29,7 +29,8 @@ local arrowLabel(name, text, colour, snap, offset) =
       color: '#E6E6E6',
       ambient: '#4A5068',
     }),
-    apparatus.apparatus([0, 0, 4], 70, 60, kScale),
+    // Left of centre, so that the arrows down the axis pass clear of the formula card at 4:3.
+    apparatus.apparatus([-3, 0, 4], 70, 60, kScale),
     view.view('Tilting', 'Turning', at=[0, 0], area=stageSize, views=views, tilt=70, turn=60),
     kit.obj('Lab') + kit.with('MomentumController', {
       CirculatingObject: kit.ref('Spinner'),
@@ -72,7 +73,7 @@ local arrowLabel(name, text, colour, snap, offset) =
     // Dimmed while the rod stands still: they act only during the spin.
     tenths('Slider_PostRadius', 'Move apples', [0.5, 2], 1, 'OnDistanceChange') + kit.with('CanvasGroup'),
     tenths('Slider_PostMass', 'Change mass', [0.5, 2], 1, 'OnMassChange') + kit.with('CanvasGroup'),
-    kit.slider('Arrow scale', 'Arrow scale', [5, 20], 10, onChange=[kit.call('Lab', 'OnVisualsUpdate')],
+    kit.slider('Arrow scale', 'Arrow scale', [1, 20], 10, onChange=[kit.call('Lab', 'OnVisualsUpdate')],
                decimals=1, scale=0.1),
   ],
   stageSize=stageSize,
@@ -98,8 +99,8 @@ local arrowLabel(name, text, colour, snap, offset) =
       ]),
     ]),
     kit.canvas('Arrow labels', order=1, reference=kit.theme.narrowest, children=[
-      arrowLabel('ω label', 'ω', c.omega, 'Omega arrow/Shaft/Tip', [36, 0, 0]),
-      arrowLabel('L label', 'L', c.momentum, 'Momentum arrow/Shaft/Tip', [-36, 0, 0]),
+      arrowLabel('ω label', 'ω', c.omega, 'Omega arrow/Shaft/Tip', [52, 0, 0]),
+      arrowLabel('L label', 'L', c.momentum, 'Momentum arrow/Shaft/Tip', [-52, 0, 0]),
     ]),
   ],
 }

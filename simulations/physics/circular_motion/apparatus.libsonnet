@@ -52,12 +52,12 @@ local arrow(name, colour, rotation) = kit.obj(name, rotation=rotation, children=
           Angle: kit.ref('Arc'),
         }),
         kit.obj('Body', children=[
-          // Seen end on from the top, an axial vector is a plain disc whichever way it points. Its name stands
-          // across the centre from the body, clear of the arrows, which all start at the body.
-          kit.obj('Axis disc', active=false, children=[kit.obj('Label point', at=[-0.6, 0])])
+          // Seen end on from the top, an axial vector is a dot pointing at the viewer or a cross pointing away.
+          // Its name stands across the centre from the body, clear of the arrows, which all start at the body.
+          kit.obj('Axis disc', active=false, children=[kit.obj('Label point', at=[-0.55, -0.45])])
           + kit.with('SpriteRenderer', {
-            sprite: 'art/disc.svg',
-            size: [0.3, 0.3],
+            sprite: 'art/disc_out.svg',
+            size: [0.4, 0.4],
             color: colours.omega,
             sortingOrder: 5,
           }),

@@ -35,8 +35,9 @@ float TruncateTenths(float value) {
 std::string General(float value) {
   if (value == 0) value = 0;  // no "-0"
   char text[32];
-  std::snprintf(text, sizeof text, "%.7g", static_cast<double>(value));
-  return text;
+  std::snprintf(text, sizeof text, "%.7g", std::fabs(static_cast<double>(value)));
+  // A typeset minus, not a hyphen, before a negative reading.
+  return (value < 0 ? std::string("\u2212") : std::string()) + text;
 }
 
 float SweptAngle(float bodyAngle) {

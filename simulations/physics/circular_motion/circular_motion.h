@@ -32,7 +32,7 @@ float AccelerationUnit(float unit, float omega, float radiusUnit);
 // A read-out cut toward zero to one decimal ("2.37" reads 2.3); values one ten-thousandth short of a tenth (a
 // slider's step held in binary) count as that tenth.
 float TruncateTenths(float value);
-// The shortest form of a value, up to 7 significant digits ("1", "-0.5", "2.3").
+// The shortest form of a value, up to 7 significant digits, with a minus sign, not a hyphen ("1", "−0.5", "2.3").
 std::string General(float value);
 
 // The angle swept from the start direction, in [0, 360), as the arc shows it: anticlockwise for ω > 0, the rest of

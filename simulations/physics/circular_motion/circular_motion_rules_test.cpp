@@ -53,7 +53,7 @@ TEST(CircularMotionRules, ReadOutsAreCutTowardZeroNotRounded) {
     const char* shown;
   };
   for (const Case& c : {Case{2.37f, "2.3"}, Case{0.09f, "0"}, Case{2.3f, "2.3"}, Case{1.99999f, "2"},
-                        Case{-0.55f, "-0.5"}, Case{-0.04f, "0"}, Case{1, "1"}, Case{0.7f, "0.7"}})
+                        Case{-0.55f, "\u22120.5"}, Case{-0.04f, "0"}, Case{1, "1"}, Case{0.7f, "0.7"}})
     EXPECT_EQ(General(TruncateTenths(c.value)), c.shown) << c.value;
 }
 
@@ -105,4 +105,27 @@ TEST(CircularMotionRules, AxialVectorsAreADiscSeenEndOnOnly) {
 }
 
 }  // namespace
+TEST(CircularMotionRules, SeenEndOnAnAxialVectorIsADotTowardTheViewerAndACrossAway) {
+  struct Case {
+    float omega, alpha;
+    bool shown, toward;
+    std::string label;
+  } cases[] = {
+      {1, 0, true, true, "ω"},
+      {-1, 0, true, false, "ω"},
+      {1, 1, true, true, "ω, α"},
+      {-1, -1, true, false, "ω, α"},
+      {1, -1, true, true, "ω (α the other way)"},
+      {0, -1, true, false, "α"},
+      {0, 0, false, false, ""},
+  };
+  for (const Case& c : cases) {
+    EndOn look = EndOnLook(c.omega, c.alpha);
+    EXPECT_EQ(look.shown, c.shown) << c.omega << " " << c.alpha;
+    if (!c.shown) continue;
+    EXPECT_EQ(look.towardViewer, c.toward) << c.omega << " " << c.alpha;
+    EXPECT_EQ(look.label, c.label) << c.omega << " " << c.alpha;
+  }
+}
+
 }  // namespace CircularMotion

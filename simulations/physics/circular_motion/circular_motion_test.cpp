@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "engine/render/camera.h"
+#include "engine/render/sprite_renderer.h"
 #include "engine/scene/world.h"
 #include "simulations/common/tilt_view.h"
 #include "simulations/physics/circular_motion/circular_motion_controller.h"
@@ -32,6 +33,12 @@ float Dot(Vec2 a, Vec2 b) { return a.x * b.x + a.y * b.y; }
 // An arrow as the pupil sees it in the top view: from its base to its tip, in world units of the screen plane.
 Vec2 ArrowSeen(Player& p, const std::string& name) { return (At(p, name + "/Tip") - At(p, name)).XY(); }
 
+// The picture of the axial vectors seen end on.
+std::string DiscFace(Player& p) {
+  auto* sprite = p.GetWorld().Find("Axis disc")->Get<explore::SpriteRenderer>();
+  return sprite && sprite->sprite ? sprite->sprite->name : "";
+}
+
 CircularMotionController& Lab(Player& p) { return *p.GetWorld().Find("Lab")->Get<CircularMotionController>(); }
 float Tilt(Player& p) { return p.GetWorld().Find("View")->Get<explore::TiltView>()->Tilt(); }
 
@@ -57,6 +64,9 @@ TEST(CircularMotion, ArrowsFollowTheFormulasAndTheRightHandRule) {
   float w = Lab(pupil).InitialOmega;
   EXPECT_NEAR(w, 1.5f + 0.5f * 1, 0.05f) << "ω grew by α t in about a second";
   EXPECT_TRUE(Shows(pupil, "1.5 rad/s")) << "the read-out is the starting ω";
+  // Seen from above, ω and α point up the axis, at the viewer: a dot, named for both.
+  EXPECT_NE(DiscFace(pupil).find("disc_out"), std::string::npos) << DiscFace(pupil);
+  EXPECT_TRUE(Shows(pupil, "ω, α"));
   pupil.Checkpoint("top view");
 
   // Worked by hand: 0.7 world units per unit of each quantity at arrow scale 1, r = 2.
@@ -90,8 +100,13 @@ TEST(CircularMotion, ArrowsFollowTheFormulasAndTheRightHandRule) {
   pupil.Checkpoint("side view");
 
   // Turning the other way, steadily: ω points down and v turns round.
+  // A negative reading carries a minus sign and fits its box (the checkpoint lints it).
+  pupil.Slide("Alpha slider", -9);
+  EXPECT_TRUE(Shows(pupil, "\u22120.9 rad/s²"));
+  pupil.Checkpoint("slowing");
   pupil.Slide("Alpha slider", 0);
   pupil.Slide("Omega slider", -20);
+  EXPECT_TRUE(Shows(pupil, "\u22122 rad/s"));
   EXPECT_LT((OnScreen(pupil, "Omega/Tip") - OnScreen(pupil, "Omega")).y, 0) << "clockwise from above: down";
   pupil.Tap("View switches/Top");
   pupil.Wait(1);
@@ -102,6 +117,8 @@ TEST(CircularMotion, ArrowsFollowTheFormulasAndTheRightHandRule) {
   EXPECT_NEAR(Dot(Unit(v), Vec2{radial.y, -radial.x}), 1, 1e-3f) << "clockwise";
   EXPECT_NEAR(Length(v), k * 2 * r, 1e-3f);
   EXPECT_FLOAT_EQ(Lab(pupil).InitialOmega, -2) << "without α, ω stays";
+  EXPECT_NE(DiscFace(pupil).find("disc_in"), std::string::npos) << "clockwise: ω points away, a cross";
+  EXPECT_TRUE(Shows(pupil, "ω"));
 
   float angle = Lab(pupil).BodyAngle();
   pupil.Tap("Clock buttons/Reset");

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/render/camera.h"
 #include "engine/scene/schema.h"
 #include "kit/shown.h"
 #include "simulations/physics/circular_motion/circular_motion_controller.h"
@@ -11,7 +12,9 @@ namespace CircularMotion {
 using explore::Object;
 using explore::Vec3;
 
-COMPONENT(MaxRotController, FIELDS(Pivot, UpwardsConflicted, UpwardImage, DownwardImage));
+COMPONENT(MaxRotController,
+          FIELDS(Pivot, UpwardsConflicted, UpwardImage, DownwardImage, OutOfScreen, IntoScreen, UpwardLabel));
+COMPONENT(ArrowLabel, FIELDS(arrow, label));
 COMPONENT(LayeringController, FIELDS(c1, c2, minLayer, canBeNegative));
 COMPONENT(SignedAngleCalculator, FIELDS(Angle));
 COMPONENT(PerpendicularHandler);
@@ -47,12 +50,56 @@ std::vector<Vec3> ArcPoints(float sweptAngle, float omega, float radius) {
   return points;
 }
 
+EndOn EndOnLook(float omega, float alpha) {
+  if (omega == 0 && alpha == 0) return {};
+  if (omega == 0) return {true, alpha > 0, "α"};
+  if (alpha == 0) return {true, omega > 0, "ω"};
+  return {true, omega > 0, (omega > 0) == (alpha > 0) ? "ω, α" : "ω (α the other way)"};
+}
+
 void MaxRotController::OnLateFrame() {
   if (!Pivot) return;
   AxialLook look = AxialLookAt(Pivot->Tilt());
   explore::kit::SetShown(UpwardsConflicted, look.arrows);
   if (UpwardImage) UpwardImage->SetActive(look.endOn);
   if (DownwardImage) DownwardImage->SetActive(look.sideOn);
+  if (look.endOn) ShowEndOn();
+}
+
+// The arrow's value along its own axis, signed toward the camera, which looks along +z.
+float MaxRotController::TowardViewer(size_t i, float value) const {
+  if (i >= UpwardsConflicted.size() || !UpwardsConflicted[i] || value == 0) return 0;
+  const VectorArrow* a = UpwardsConflicted[i]->Get<VectorArrow>();
+  if (!a) return 0;
+  Vec3 along = UpwardsConflicted[i]->Rotation() * Vec3{a->Direction(), 0, 0};
+  return along.z < 0 ? 1.0f : -1.0f;
+}
+
+void MaxRotController::ShowEndOn() {
+  auto* lab = CircularMotionController::Instance();
+  if (!lab || !UpwardImage) return;
+  EndOn look = EndOnLook(TowardViewer(0, lab->InitialOmega), TowardViewer(1, lab->InitialAlpha));
+  if (!look.shown) {
+    UpwardImage->SetActive(false);
+    return;
+  }
+  if (auto* sprite = UpwardImage->Get<explore::SpriteRenderer>()) {
+    const explore::SpriteRef& face = look.towardViewer ? OutOfScreen : IntoScreen;
+    if (face) sprite->sprite = face;
+  }
+  if (UpwardLabel) UpwardLabel->SetText(look.label);
+}
+
+void ArrowLabel::OnLateFrame() {
+  explore::Camera* camera = explore::Camera::Main();
+  if (!arrow || !label || !camera) return;
+  bool seen = false;
+  if (arrow->Owner().Active() && arrow->Tip) {
+    Vec3 from = camera->WorldToScreen(arrow->Owner().Position());
+    Vec3 to = camera->WorldToScreen(arrow->Tip->Position());
+    seen = std::hypot(to.x - from.x, to.y - from.y) >= kLabelledArrowPixels;
+  }
+  if (label->ActiveSelf() != seen) label->SetActive(seen);
 }
 
 void LayeringController::OnLateFrame() {

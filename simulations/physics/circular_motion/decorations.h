@@ -5,8 +5,10 @@
 #include <vector>
 
 #include "engine/render/line_renderer.h"
+#include "engine/render/sprite_renderer.h"
 #include "engine/scene/component.h"
 #include "engine/scene/object.h"
+#include "engine/ui/label.h"
 #include "simulations/common/tilt_view.h"
 #include "simulations/physics/circular_motion/vector_arrow.h"
 
@@ -33,13 +35,39 @@ Orders LayerOrders(float length1, float length2, float omega, float alpha, bool 
 // The arc from the start direction to the body: anticlockwise for ω > 0, clockwise for ω < 0.
 std::vector<explore::Vec3> ArcPoints(float sweptAngle, float omega, float radius);
 
+// Seen end on, an axial vector is a dot (⊙) when it points at the viewer and a cross (⊗) when it points away. The
+// disc shows ω's way (α's when ω is 0); its label names α too, and says so when α points the other way.
+struct EndOn {
+  bool shown = false;
+  bool towardViewer = false;
+  const char* label = "";
+};
+// `omega` and `alpha` are the vectors' components toward the viewer (their signs are all that count).
+EndOn EndOnLook(float omega, float alpha);
+
 class MaxRotController : public explore::Component {
  public:
   explore::Ref<explore::TiltView> Pivot;
-  std::vector<explore::Ref<explore::Object>> UpwardsConflicted;  // the axial arrows
+  std::vector<explore::Ref<explore::Object>> UpwardsConflicted;  // the axial arrows: ω, then α
   explore::Ref<explore::Object> UpwardImage, DownwardImage;      // end-on pictures for the top and side views
+  explore::SpriteRef OutOfScreen, IntoScreen;                    // the end-on disc's two faces
+  explore::Ref<explore::Label> UpwardLabel;
+  void OnLateFrame() override;
+
+ private:
+  void ShowEndOn();
+  float TowardViewer(size_t arrow, float value) const;
+};
+
+// An arrow's name, hidden while the arrow is seen too short to carry it (end on, or of no size), so that names do
+// not pile up on the body.
+class ArrowLabel : public explore::Component {
+ public:
+  explore::Ref<VectorArrow> arrow;
+  explore::Ref<explore::Object> label;
   void OnLateFrame() override;
 };
+constexpr float kLabelledArrowPixels = 24;
 
 class LayeringController : public explore::Component {
  public:

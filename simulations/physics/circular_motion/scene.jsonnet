@@ -6,8 +6,9 @@ local c = apparatus.colours;
 local views = [['Top', 'Top'], ['Slow', '45°'], ['Side', 'Side']];
 
 // A slider of whole notches, each a tenth; the lab writes the read-out itself (a truncated value and its unit).
-local tenths(name, caption, range, value, call) =
-  kit.slider(name, caption, [10 * range[0], 10 * range[1]], 10 * value, onChange=[kit.call('Lab', call)])
+local tenths(name, caption, range, value, call, valueWidth=120) =
+  kit.slider(name, caption, [10 * range[0], 10 * range[1]], 10 * value, onChange=[kit.call('Lab', call)],
+             valueWidth=valueWidth)
   + { components: [x for x in super.components if x.type != 'kit.ValueReadout'] };
 
 { namespace: 'CircularMotion' } + kit.lab(
@@ -43,25 +44,38 @@ local tenths(name, caption, range, value, call) =
       Pivot: kit.ref('View'),
       UpwardsConflicted: [kit.ref('Omega'), kit.ref('Alpha')],
       UpwardImage: kit.ref('Axis disc'),
+      OutOfScreen: 'art/disc_out.svg',
+      IntoScreen: 'art/disc_in.svg',
+      UpwardLabel: kit.ref('Axis disc label'),
     }) + kit.with('LayeringController', { c1: kit.ref('Omega'), c2: kit.ref('Alpha'), canBeNegative: true }),
+    // An arrow seen end on, or too short to carry its name, shows no name.
+    kit.obj('Arrow names', children=[
+      kit.obj(a + ' name') + kit.with('ArrowLabel', { arrow: kit.ref(a), label: kit.ref(a + ' label') })
+      for a in ['Velocity', 'Omega', 'Alpha', 'Tangential', 'Centripetal']
+    ]),
     kit.obj('Tangent layers') + kit.with('LayeringController', {
       c1: kit.ref('Velocity'),
       c2: kit.ref('Tangential'),
     }),
   ],
   labels=[
-    { text: 'v', target: 'Velocity/Tip', offset: [0.22, 0.2], width: 60, color: c.velocity, style: 'bold' },
-    { text: 'ω', target: 'Omega/Tip', offset: [0.3, 0.1], width: 60, color: c.omega, style: 'bold' },
-    { text: 'α', target: 'Alpha/Tip', offset: [-0.3, 0.1], width: 60, color: c.alpha, style: 'bold' },
-    { text: 'a<sub>t</sub>', target: 'Tangential/Tip', offset: [-0.25, 0.2], width: 60, color: c.tangential, style: 'bold' },
-    { text: 'a<sub>c</sub>', target: 'Centripetal/Tip', offset: [0, 0.25], width: 60, color: c.centripetal, style: 'bold' },
-    { text: 'ω, α', name: 'Axis disc label', target: 'Axis disc/Label point', offset: [0, 0], width: 80, color: c.omega,
+    { text: 'v', name: 'Velocity label', target: 'Velocity/Tip', offset: [0.22, 0.2], width: 60, color: c.velocity,
       style: 'bold' },
+    { text: 'ω', name: 'Omega label', target: 'Omega/Tip', offset: [0.3, 0.1], width: 60, color: c.omega,
+      style: 'bold' },
+    { text: 'α', name: 'Alpha label', target: 'Alpha/Tip', offset: [-0.3, 0.1], width: 60, color: c.alpha,
+      style: 'bold' },
+    { text: 'a<sub>t</sub>', name: 'Tangential label', target: 'Tangential/Tip', offset: [-0.25, 0.2], width: 60,
+      color: c.tangential, style: 'bold' },
+    { text: 'a<sub>c</sub>', name: 'Centripetal label', target: 'Centripetal/Tip', offset: [0, 0.25], width: 60,
+      color: c.centripetal, style: 'bold' },
+    { text: 'ω, α', name: 'Axis disc label', target: 'Axis disc/Label point', offset: [0, 0], width: 240,
+      color: c.omega, style: 'bold' },
   ],
   controls=[
     tenths('Radius', 'Radius r', [0.5, 2], 1, 'OnRadiusChange'),
-    tenths('Omega slider', 'Starting ω', [-3, 3], 1, 'OnOmegaChange'),
-    tenths('Alpha slider', 'Accel. α', [-1, 1], 0, 'OnAlphaChange'),
+    tenths('Omega slider', 'Starting ω', [-3, 3], 1, 'OnOmegaChange', valueWidth=140),
+    tenths('Alpha slider', 'Accel. α', [-1, 1], 0, 'OnAlphaChange', valueWidth=150),  // room for "−0.9 rad/s²"
     kit.slider('Arrow scale', 'Arrow scale', [5, 20], 10, onChange=[kit.call('Lab', 'OnScaleChangeChange')],
                decimals=1, scale=0.1),
     kit.toggle('Show a_c', 'Centripetal a<sub>c</sub>', on=true),

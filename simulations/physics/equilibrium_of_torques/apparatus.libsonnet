@@ -4,18 +4,21 @@ local kit = import 'kit/kit.libsonnet';
 
 local beamY = 1.8;
 local beamScale = 0.8;
+local beamLength = 19.6;  // its own units: the hooks' span and a plain end beyond each outer hook for a support
 local benchTop = -3.7;
-local supportX = 6.9;
+local supportX = 7.4;  // under the beam's plain ends, beyond the outer hooks and the tray
 local arms = [-8, -6, -4, -2, 2, 4, 6, 8];
 local masses = [5, 10, 15, 20, 5, 10, 15, 20];
-// The weights' places on the bench, clear of the stand and of the supports at ±supportX.
-local homeX = [-6.1, -4.75, -3.3, -1.75, 1.75, 3.3, 4.75, 6.1];
+// The weights' places on the bench, clear of the stand and of the supports at ±supportX, far enough apart that
+// their masses, written at a fixed size, stay apart at 4:3. The lightest stand outermost on both sides, under the
+// outer hooks, where a tilted beam brings a hung weight's force label lowest.
+local homeX = [-6.4, -4.77, -3.13, -1.5, 6.4, 4.77, 3.13, 1.5];
 
 local height(m) = 0.7 + 0.025 * m;
 local hookName(a) = 'Hook %s%d' % [if a < 0 then 'L' else 'R', std.abs(a)];
 
 // Wide enough that the mass written across it fits at any screen shape.
-local weight(i) = local m = masses[i], h = height(m), w = h * 1.3;
+local weight(i) = local m = masses[i], h = height(m), w = 1.45 + 0.004 * m;
   kit.obj('Weight %d' % (i + 1), at=[homeX[i], benchTop + h], tag='MoveAble', children=[
     kit.obj('Picture', at=[0, 0, -0.01]) + kit.with('SpriteRenderer', {
       sprite: 'art/weight_free.svg',
@@ -56,13 +59,13 @@ local weight(i) = local m = masses[i], h = height(m), w = h * 1.3;
     }),
     kit.obj('Left support', at=[-supportX, benchTop], active=false) + kit.with('SpriteRenderer', {
       sprite: 'art/support.svg',
-      size: [0.4, beamY - 0.16 - benchTop],
+      size: [0.5, beamY - 0.16 - benchTop],
       pivot: [0.5, 0],
       sortingOrder: 2,
     }),
     kit.obj('Right support', at=[supportX, benchTop], active=false) + kit.with('SpriteRenderer', {
       sprite: 'art/support.svg',
-      size: [0.4, beamY - 0.16 - benchTop],
+      size: [0.5, beamY - 0.16 - benchTop],
       pivot: [0.5, 0],
       sortingOrder: 2,
     }),
@@ -79,10 +82,10 @@ local weight(i) = local m = masses[i], h = height(m), w = h * 1.3;
         sortingOrder: 4,
       })
       for a in arms
-    ]) + kit.with('SpriteRenderer', { sprite: 'art/beam_ruler.svg', size: [17.6, 0.4], sortingOrder: 5 })
+    ]) + kit.with('SpriteRenderer', { sprite: 'art/beam_ruler.svg', size: [beamLength, 0.4], sortingOrder: 5 })
     + kit.with('Rigidbody2D', { gravityScale: 0, freezePositionX: true, freezePositionY: true, angularDrag: 3,
                                 mass: 0.5 })
-    + kit.with('BoxCollider2D', { isTrigger: true, size: [17.6, 0.4] })
+    + kit.with('BoxCollider2D', { isTrigger: true, size: [beamLength, 0.4] })
     + kit.with('TorqueController', {
       rb: kit.ref('Beam'),
       RulerRod: 'art/beam_ruler.svg',
@@ -110,7 +113,7 @@ local weight(i) = local m = masses[i], h = height(m), w = h * 1.3;
 
   labels: [
     { name: 'Weight %d mass' % (i + 1), text: '%d kg' % masses[i], target: 'Weight %d/Label point' % (i + 1),
-      offset: [0, 0], width: 70, color: kit.theme.ink, style: 'bold' }
+      offset: [0, 0], width: 60, color: kit.theme.ink, style: 'bold' }
     for i in std.range(0, 7)
   ] + [
     { name: 'Weight %d force' % (i + 1), text: '%d N' % (10 * masses[i]), target: 'Weight %d/Force/Tip' % (i + 1),
@@ -119,10 +122,15 @@ local weight(i) = local m = masses[i], h = height(m), w = h * 1.3;
   ] + [
     // Over the pivot itself, between the two 0.2 m marks; the beam turns about this point.
     { text: 'Pivot', name: 'Pivot label', target: 'Pivot stand', offset: [0, 0.72], width: 80 },
+    // On the bench's face: where the weights in newtons come from.
+    { text: 'Weight = mass × g, with g = 10 N/kg', name: 'Gravity label', target: 'Bench', offset: [0, -0.42],
+      width: 420, color: '#FDE68A' },
   ],
 
+  // The unit once at each end, as a ruler has it, so that the numbers stand apart at 4:3.
   rulerNumbers: [
-    { name: hookName(a) + ' distance', text: '%g m' % (std.abs(a) / 10), target: hookName(a), offset: [0, 0.95] }
+    { name: hookName(a) + ' distance', text: (if std.abs(a) == 8 then '%g m' else '%g') % (std.abs(a) / 10),
+      target: hookName(a), offset: [0, 0.95] }
     for a in arms
   ],
 }

@@ -140,10 +140,7 @@ void MomentsReadout::OnFrame() {
   }
   if (Anticlockwise) Anticlockwise->SetText(MomentText(left));
   if (Clockwise) Clockwise->SetText(MomentText(right));
-  if (Verdict)
-    Verdict->SetText(left == right  ? "Equal moments: balanced"
-                     : left > right ? "Left side goes down"
-                                    : "Right side goes down");
+  if (Verdict) Verdict->SetText(VerdictText(left, right, beam->Static));
 }
 
 }  // namespace Torque

@@ -115,6 +115,8 @@ TEST(EquilibriumOfTorques, ATappedWeightGoesHomeAndTheSupportsHoldTheBeamLevel) 
   pupil.Tap("Supported");
   pupil.Wait(1);
   EXPECT_EQ(BeamAngle(pupil), 0) << "the supports hold it level";
+  EXPECT_TRUE(Shows(pupil, "The supports hold it level")) << "held level, no side goes down";
+  EXPECT_FALSE(Shows(pupil, "Right side goes down"));
   EXPECT_TRUE(Find(pupil, "Left support").Active());
   explore::Color tint = Find(pupil, "Right support").Get<explore::SpriteRenderer>()->color;
   EXPECT_GT(tint.g, tint.r) << "green while level";

@@ -37,6 +37,12 @@ bool Level(float angle) { return std::fabs(angle) < kLevelTolerance || std::fabs
 
 float MomentNewtonMetres(float power, float arm) { return power * kGravity * std::trunc(arm) * kMetresPerArmUnit; }
 
+std::string VerdictText(float anticlockwise, float clockwise, bool supported) {
+  if (supported) return "The supports hold it level";
+  if (anticlockwise == clockwise) return "Equal moments: balanced";
+  return anticlockwise > clockwise ? "Left side goes down" : "Right side goes down";
+}
+
 std::string MassText(float kilograms) { return explore::FormatGeneral(kilograms) + " kg"; }
 std::string WeightText(float kilograms) { return explore::FormatGeneral(kilograms * kGravity) + " N"; }
 std::string MomentText(float newtonMetres) { return explore::FormatGeneral(newtonMetres) + " N m"; }

@@ -27,6 +27,9 @@ bool Level(float angle);
 // A weight's moment about the pivot in newton metres, W × d, for the pupil's read-out.
 float MomentNewtonMetres(float power, float arm);
 
+// What the moments do to the beam; a supported beam stays level whatever they are.
+std::string VerdictText(float anticlockwise, float clockwise, bool supported);
+
 // "5 kg", "50 N", "10 N m".
 std::string MassText(float kilograms);
 std::string WeightText(float kilograms);

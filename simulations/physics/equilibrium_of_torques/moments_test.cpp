@@ -39,5 +39,18 @@ TEST(Moments, SmallNetTorquesTiltTheBeamInStepsOthersTurnItFreely) {
   EXPECT_FALSE(Level(4));
 }
 
+TEST(Moments, TheVerdictNamesTheSideThatGoesDownUnlessTheSupportsHoldTheBeam) {
+  struct Case {
+    float anticlockwise, clockwise;
+    bool supported;
+    const char* verdict;
+  } cases[] = {{40, 40, false, "Equal moments: balanced"},
+               {60, 40, false, "Left side goes down"},
+               {0, 40, false, "Right side goes down"},
+               {0, 40, true, "The supports hold it level"},
+               {40, 40, true, "The supports hold it level"}};
+  for (const Case& c : cases) EXPECT_EQ(VerdictText(c.anticlockwise, c.clockwise, c.supported), c.verdict);
+}
+
 }  // namespace
 }  // namespace Torque

@@ -34,6 +34,8 @@ local arrow(name, colour, order, length=1, active=true) = kit.obj(name, active=a
     sortingOrder: -100,
   }),
 
+  // Each cloud lies wholly inside or wholly outside the view at every zoom on the usual screens: the last one comes
+  // into view only when the view is zoomed out the most, or, on the widest screens, one step before that.
   clouds: [
     kit.obj('Cloud %d' % i, at=c.at) + kit.with('SpriteRenderer', {
       sprite: 'emoji:cloud',
@@ -43,7 +45,7 @@ local arrow(name, colour, order, length=1, active=true) = kit.obj(name, active=a
     })
     for i in [0, 1, 2, 3]
     for c in [[{ at: [-2, 6.5], size: 2.2 }, { at: [9, 8.2], size: 3 }, { at: [17, 11.5], size: 3.6 },
-               { at: [31, 20], size: 4 }][i]]
+               { at: [32.5, 15.5], size: 4 }][i]]
   ],
 
   ground: [
@@ -137,6 +139,7 @@ local arrow(name, colour, order, length=1, active=true) = kit.obj(name, active=a
     initialPosition: kit.ref('Target/Star rest'),
     audioSource: kit.ref('Target'),
     burst: kit.ref('Target/Sparkles'),
+    word: kit.ref('Hit word'),
   }),
 
   balls: kit.obj('Balls') + kit.with('EraseChildObjects', { eraseBtn: kit.ref('Erase') }),

@@ -1,5 +1,6 @@
 #include "simulations/physics/projectile_motion/ball.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/core/log.h"
@@ -80,7 +81,9 @@ void AddAirResistance::ApplyAirResistance() {
   flightVelocity_ = flight.velocity;
   // The arrow shows the whole acceleration, gravity and drag together: down and back along the path.
   Vec2 a = Acceleration(flightVelocity_, hub->diameter, m, g, hub->dragCofficient, airDensity);
-  if (Object* arrow = accelerationVector.Get()) SetArrow(*arrow, a, a.Length() * hub->accelerationFactor);
+  // A light, wide ball just fired feels a drag many times g; its arrow is drawn no longer than the stage can hold.
+  float length = std::min(a.Length() * hub->accelerationFactor, kLongestAccelerationArrow);
+  if (Object* arrow = accelerationVector.Get()) SetArrow(*arrow, a, length);
 }
 
 void AddAirResistance::UpdateVelocityVectorHorizontal(float vx) {

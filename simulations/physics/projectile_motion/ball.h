@@ -21,7 +21,8 @@ constexpr size_t kPictureChild = 0;     // the ball's picture, scaled to its dia
 constexpr size_t kDragMarkerChild = 4;  // shown on balls fired with air resistance
 constexpr const char* kGroundTag = "T1";
 constexpr const char* kBallTag = "T2";
-constexpr int kSlowShot = 5;  // m/s: below this a ball also lands while it rests on the ground
+constexpr float kLongestAccelerationArrow = 2.5f;  // metres on the stage: about 27 m/s² at the lab's arrow scale
+constexpr int kSlowShot = 5;                       // m/s: below this a ball also lands while it rests on the ground
 
 // Points an arrow (drawn along its local −y from its tail) along `direction` at `length` world units; its "Head"
 // child keeps its own size. A zero direction leaves the turn as it was.

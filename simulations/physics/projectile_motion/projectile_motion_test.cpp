@@ -93,6 +93,7 @@ TEST(ProjectileMotionLab, ABallLandsWhereTheTextbookRangeAndTheTargetSay) {
   auto sounds = pupil.Sounds();
   EXPECT_TRUE(Has(sounds, "sound:cannon"));
   EXPECT_TRUE(Has(sounds, "sound:correct")) << "the ball passed through the target: stars";
+  EXPECT_TRUE(Has(pupil.Texts(), "Hit!")) << "and a word for it";
   EXPECT_TRUE(Has(sounds, "sound:thud"));
   EXPECT_EQ(Hub(pupil).shootCount, 0);
   pupil.Checkpoint("hit");
@@ -170,7 +171,10 @@ TEST(ProjectileMotionLab, EachBallLeavesTheCountOnceSoTheLimitOfFourHolds) {
   pupil.Wait(2);
   EXPECT_EQ(Hub(pupil).shootCount, 0) << "resting on the ground lowers the count once per ball";
 
-  // Straight up at 20 m/s a ball flies for 4 s: four presses a second apart put four in the air.
+  // Straight up at 20 m/s a ball flies for 4 s: four presses a second apart put four in the air. It rises 20.4 m,
+  // above the first view: zoomed out twice, the view holds the whole flight.
+  pupil.Tap("Zoom out");
+  pupil.Tap("Zoom out");
   pupil.Slide("Speed", 20);
   pupil.Tap("Angle button");
   for (const char* key : {"Back", "Back", "9", "0"}) pupil.Tap(std::string("Angle pad/Keys/") + key);
@@ -254,6 +258,10 @@ TEST(ProjectileMotionLab, AirResistanceFavoursTheHeavierBallAndTheViewControlsWo
   EXPECT_LT(light, heavy) << "the same size, ten times the mass: drag slows it less";
   EXPECT_LT(heavy, vacuum) << "air always shortens the shot";
   EXPECT_FALSE(flying.Find("Velocity")->Get<explore::SpriteRenderer>()->Enabled()) << "landed balls lose arrows";
+  // The heavy ball's path runs past the first view; the erase button clears the stage.
+  pupil.Tap("Erase");
+  pupil.Frames(2);
+  EXPECT_EQ(Balls(pupil).ChildCount(), 0u);
 
   // Pause in slow motion; resume brings back slow motion.
   pupil.Tap("Slow");

@@ -31,18 +31,19 @@ local stageControls = kit.canvas('Stage controls', order=2, reference=kit.theme.
              color=kit.theme.subject.physics, wrap=false),
     kit.picture('Icon', 'icon:edit-rounded', kit.rect([1, 0.5], [1, 0.5], [1, 0.5], [-14, 0], [26, 26]),
                 color=kit.theme.ink),
-  ]) + kit.rect([0, 1], [0, 1], [0, 1], [36, -(kit.theme.topBar + 16)], [196, 56])
+  ]) + kit.rect([0, 1], [0, 1], [0, 1], [36, -(kit.theme.topBar + 16)], [180, 56])
   + kit.with('Image', { color: kit.theme.card, cornerRadius: 28 })
   + kit.with('Button', { hitPadding: [4, 4] })
   + kit.with('ClickAngleButton', { angleButton: kit.ref('Angle button'), angleInputField: kit.ref('Angle field') }),
   kit.obj('View buttons', children=[
-    kit.segmented('Pace', '', [{ text: 'Normal', onSelect: [] }, { text: 'Slow', onSelect: [] }], width=220)
-    + { children: [x for x in super.children if x.name != 'Caption'] } + kit.rect(size=[220, 52]),
+    kit.segmented('Pace', '', [{ text: 'Normal', onSelect: [] }, { text: 'Slow', onSelect: [] }], width=188)
+    + { children: [x for x in super.children if x.name != 'Caption'] } + kit.rect(size=[188, 52]),
     stageButton('Zoom in', 'icon:zoom-in-rounded'),
     stageButton('Zoom out', 'icon:zoom-out-rounded'),
     stageButton('Erase', 'icon:delete-outline-rounded'),
+  // As wide as its buttons: at 4:3 it ends short of the angle button.
   ]) + kit.rect([1, 1], [1, 1], [1, 1], [-(20 + kit.theme.controlsWidth + 16 + 16), -(kit.theme.topBar + 16)],
-                [460, 56])
+                [380, 56])
   + kit.with('LayoutGroup', { kind: 'row', spacing: 1, childAlignment: 'right' })
   + kit.with('RadioButton', {
     normal: kit.ref('View buttons/Pace/Choices/Normal'),
@@ -60,6 +61,9 @@ local stageLabels = kit.canvas('Stage labels', order=1, reference=kit.theme.narr
         style: 'bold' },
       { text: '10.0 m', name: 'Target distance', target: 'Target', offset: [0, 2.45], width: 120,
         color: kit.theme.ink, style: 'bold' },
+      // Over the distance, where the stars rise.
+      { text: 'Hit!', name: 'Hit word', target: 'Target', offset: [0, 3.3], width: 100, color: '#B45309',
+        style: 'bold' },
     ]).children) + kit.rect([0, 0], [1, 1], [0, 0], [-margin, -margin],
                             [2 * margin + kit.theme.controlsWidth + 16, margin + kit.theme.topBar]),
   ]) + kit.rect([0, 0], [1, 1], [0, 0], [margin, margin],

@@ -7,6 +7,7 @@
 #include "engine/core/log.h"
 #include "engine/scene/world.h"
 #include "kit/game_clock.h"
+#include "kit/shown.h"
 #include "simulations/physics/projectile_motion/ball.h"
 #include "simulations/physics/projectile_motion/flight.h"
 #include "simulations/physics/projectile_motion/settings.h"
@@ -15,7 +16,7 @@ namespace ProjectileMotion {
 
 COMPONENT(CurvedLineController, FIELDS(startX, startY, radius, resolution, lineRenderer));
 COMPONENT(MoveTarget, FIELDS(targetPositionX, leftEdge, rightEdge, clampX));
-COMPONENT(DisplayStars, FIELDS(stars, targetPosition, slideDuration, initialPosition, audioSource, burst));
+COMPONENT(DisplayStars, FIELDS(stars, targetPosition, slideDuration, initialPosition, audioSource, burst, word));
 COMPONENT(CameraZoom, FIELDS(cam, zoomInButton, zoomOutButton, maxZoom, minZoom, zoomIncrement, groundMargin, shift),
           HANDLERS(ZoomIn, ZoomOut));
 COMPONENT(RadioButton, FIELDS(normal, slow), HANDLERS(NormalToggleValueChanged, SlowToggleValueChanged));
@@ -73,6 +74,8 @@ void MoveTarget::OnPointerDrag(const explore::PointerEvent& e) {
   ShowPosition();
 }
 
+void DisplayStars::OnStart() { explore::kit::SetShown(word, false); }
+
 void DisplayStars::OnContactBegin(const explore::ContactEvent& e) {
   if (!initialPosition || !stars) return;
   targetPosition = initialPosition->Position() + Vec3{0, kRise, 0};
@@ -88,6 +91,11 @@ void DisplayStars::OnContactBegin(const explore::ContactEvent& e) {
       });
   if (burst) burst->Play();
   if (audioSource) audioSource->Play();
+  explore::kit::SetShown(word, true);
+  int hit = ++hits_;
+  After(kWordTime, [this, hit] {
+    if (hit == hits_) explore::kit::SetShown(word, false);
+  });
 }
 
 void CameraZoom::OnStart() {

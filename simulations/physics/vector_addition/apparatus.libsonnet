@@ -2,6 +2,7 @@
 local kit = import 'kit/kit.libsonnet';
 
 local grid = { left: -21, right: 22, bottom: -14, top: 14 };
+local signed(n) = if n < 0 then '−%d' % -n else '%d' % n;
 
 local line(name, from, to, major) = kit.obj(name) + kit.with('LineRenderer', {
   points: [from + [0.2], to + [0.2]],
@@ -86,13 +87,13 @@ local label(name, vectorPath, letter, quiz, selection) =
     line('y = %d' % y, [grid.left, y], [grid.right, y], y == 0)
     for y in std.range(grid.bottom, grid.top)
   ]),
-  // Numbers along the bottom and left edges of the grid.
+  // Numbers along the bottom and left edges of the grid, negative ones with a minus sign.
   numbers: [
-    { text: '%d' % x, target: 'Grid', offset: [x, grid.bottom - 0.9], width: 48, color: '#9FB0D6' }
+    { text: signed(x), target: 'Grid', offset: [x, grid.bottom - 0.9], width: 48, color: '#9FB0D6' }
     for x in std.range(-20, 20)
     if x % 5 == 0
   ] + [
-    { text: '%d' % y, target: 'Grid', offset: [grid.left - 1.2, y], width: 48, color: '#9FB0D6' }
+    { text: signed(y), target: 'Grid', offset: [grid.left - 1.2, y], width: 48, color: '#9FB0D6' }
     for y in std.range(-10, 10)
     if y % 5 == 0
   ],

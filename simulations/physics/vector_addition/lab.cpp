@@ -16,9 +16,9 @@ COMPONENT(TextController, FIELDS(tailController, MagnitudeText, AngleText, XText
           HANDLERS(ShowValues, OnTap));
 COMPONENT(SelectedVectorController, FIELDS(NoVectorSelectedDisplay, Stats));
 COMPONENT(ResultantController, FIELDS(A, B, C, renderers));
-COMPONENT(RuleController, FIELDS(vec1, vec2, vec3, vecR, isValid, max));
+COMPONENT(RuleController, FIELDS(vec1, vec2, vec3, vecR, Hint, isValid, max));
 COMPONENT(TouchController, FIELDS(SnappedElement, offset));
-COMPONENT(ButtonController, FIELDS(Quiz, Simulation, ButtonText, QG, QRC, type),
+COMPONENT(ButtonController, FIELDS(Quiz, Simulation, ButtonText, Hint, QG, QRC, type),
           HANDLERS(OnTypeSelection, OnQuiz, OnSimulation));
 
 using explore::Color;
@@ -189,10 +189,13 @@ void RuleController::CheckValidity() {
 }
 
 void RuleController::ValidPlacement() {
-  if (!isValid || !vecR) return;
-  Ref<Object> v[3] = {vec1, vec2, vec3};
-  bool right = ResultantAcross(*vecR, *v[chain_.first], *v[chain_.last]);
-  SetResultantAlpha(*vecR, right ? 1 : kDim);
+  bool right = false;
+  if (isValid && vecR) {
+    Ref<Object> v[3] = {vec1, vec2, vec3};
+    right = ResultantAcross(*vecR, *v[chain_.first], *v[chain_.last]);
+    SetResultantAlpha(*vecR, right ? 1 : kDim);
+  }
+  if (Hint) Hint->SetText(std::string(FreeHint(isValid, right)));
 }
 
 void RuleController::OnFrame() {
@@ -254,6 +257,7 @@ void ButtonController::OnQuiz() {
   explore::kit::SetShown(Quiz, true);
   if (QG) QG->GenerateQuiz();
   if (ButtonText) ButtonText->SetText("Simulation");
+  if (Hint) Hint->SetText(std::string(kQuizHint));
   type = SimulationType::Quiz;
   if (QRC) QRC->ResetRule();
 }

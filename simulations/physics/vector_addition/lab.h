@@ -77,6 +77,7 @@ class RuleController : public explore::Component {
  public:
   formationStructure v1, v2, v3;
   Ref<Object> vec1, vec2, vec3, vecR;
+  Ref<explore::Label> Hint;  // the top bar's hint, which says what to do next
   bool isValid = false;
   int max = 4;
 
@@ -103,7 +104,7 @@ class ButtonController : public explore::Component {
  public:
   std::vector<Ref<Object>> Quiz;
   std::vector<Ref<Object>> Simulation;
-  Ref<explore::Label> ButtonText;
+  Ref<explore::Label> ButtonText, Hint;
   Ref<QuizGenerator> QG;
   Ref<QuizRuleController> QRC;
   SimulationType type = SimulationType::Simple;

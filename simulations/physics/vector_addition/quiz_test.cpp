@@ -93,6 +93,8 @@ TEST(VectorAdditionQuiz, TwoVectorsChainedThenTheResultantWins) {
   pupil.Tap("Mode");
   pupil.Frames(2);
   EXPECT_TRUE(Contains(pupil.Texts(), "Simulation"));
+  EXPECT_TRUE(Contains(pupil.Texts(), std::string(kQuizHint))) << "the quiz's vectors are on the grid already";
+  EXPECT_FALSE(Contains(pupil.Texts(), std::string(kJoinHint)));
   EXPECT_FALSE(Find(pupil, "Quiz C").Active()) << "two vectors by default";
   Vec2 a = Comps(pupil, "Quiz A"), b = Comps(pupil, "Quiz B");
   float angle = std::acos((a.x * b.x + a.y * b.y) / (a.Length() * b.Length())) * 57.29578f;

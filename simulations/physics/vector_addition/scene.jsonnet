@@ -1,8 +1,10 @@
 local apparatus = import 'apparatus.libsonnet';
 local kit = import 'kit/kit.libsonnet';
 
-local tray = -21;  // tray vectors lie below the grid, where they count as outside it
-local stageCentre = [0.5, -3.75];
+local tray = -22;  // tray vectors lie below the grid, where they count as outside it
+// A unit wider than the grid and its numbers, and off centre to the left, so that "−10" by the y-axis stays on the
+// stage at 4:3.
+local stageCentre = [-0.5, -3.75];
 
 local freeSelection = { parent: 'Free labels', stats: 'Free stats', controller: 'Free panel' };
 local quizSelection = { parent: 'Quiz labels', stats: 'Quiz stats', controller: 'Quiz panel' };
@@ -10,7 +12,8 @@ local quizSelection = { parent: 'Quiz labels', stats: 'Quiz stats', controller: 
 local row(name, caption, unit) = kit.obj(name, children=[
   kit.text('Caption', caption, kit.rect([0, 0], [0, 1], [0, 0.5], [0, 0], [130, 0]), size=kit.theme.type.small,
            wrap=false),
-  kit.text('Value', '', kit.rect([0, 0], [0, 1], [1, 0.5], [198, 0], [72, 0]), style='bold',
+  // Room for the widest reading, "−135.0°".
+  kit.text('Value', '', kit.rect([0, 0], [0, 1], [1, 0.5], [198, 0], [80, 0]), style='bold',
            color=kit.theme.subject.physics, align='right', wrap=false),
   kit.text('Unit', unit, kit.rect([0, 0], [0, 1], [0, 0.5], [202, 0], [50, 0]), size=kit.theme.type.small,
            color=kit.theme.muted, wrap=false),
@@ -34,7 +37,7 @@ local lab = { namespace: 'vectors' } + kit.lab(
        'tail and lay R from the first tail to the last head: it lights up when it is right. Tap a letter to read ' +
        "a vector; R's components are the sums of theirs. In the quiz, join the vectors, then drag from the ring on " +
        'the first tail.',
-  stageSize=[47, 39],
+  stageSize=[48, 39],
   stage=[
     apparatus.gridLines,
     kit.obj('Free', children=[
@@ -64,6 +67,7 @@ local lab = { namespace: 'vectors' } + kit.lab(
       vec2: kit.ref('Vector B'),
       vec3: kit.ref('Vector C'),
       vecR: kit.ref('Resultant'),
+      Hint: kit.ref('Top bar/Hint'),
     }),
     kit.obj('Quiz rule', active=false, children=[
       kit.obj('Simple sound') + kit.with('AudioSource', { clip: 'sound:pop' }),
@@ -134,6 +138,7 @@ local lab = { namespace: 'vectors' } + kit.lab(
       Quiz: [kit.ref('Quiz'), kit.ref('Quiz rule'), kit.ref('Quiz panel'), kit.ref('Quiz labels')],
       Simulation: [kit.ref('Free'), kit.ref('Rule'), kit.ref('Free panel'), kit.ref('Free labels')],
       ButtonText: kit.ref('Mode/Text'),
+      Hint: kit.ref('Top bar/Hint'),
       QG: kit.ref('Quiz rule'),
       QRC: kit.ref('Quiz rule'),
     }),
@@ -153,7 +158,7 @@ lab {
         apparatus.label('Label R', 'Resultant', 'R', false, freeSelection),
         kit.text('Tray', 'Tray: drag a vector by its body onto the grid', kit.rect(size=[520, 32]),
                  size=kit.theme.type.small, color='#C9D4EE', align='center', wrap=false)
-        + kit.with('kit.WorldPin', { target: kit.ref('Grid'), offset: [-2, -16.3] }),
+        + kit.with('kit.WorldPin', { target: kit.ref('Grid'), offset: [-2, -17.1] }),
       ]) + kit.fill(),
       kit.obj('Quiz labels', active=false, children=[
         apparatus.label('Label ' + l, 'Quiz ' + l, l, true, quizSelection)

@@ -56,6 +56,7 @@ TEST(VectorAddition, ResultantComponentsAreTheSumsOfTheChainedVectors) {
   Player pupil("VectorAddition");
   pupil.Checkpoint("start");
   EXPECT_TRUE(Shows(pupil, "Tap a vector's letter on the grid to read its numbers."));
+  EXPECT_EQ(Value(pupil, "Top bar/Hint"), kJoinHint);
 
   // A (4, 3) onto the grid with its tail at (-6, -4).
   LayTail(pupil, "Vector A", {-6, -4});
@@ -71,12 +72,14 @@ TEST(VectorAddition, ResultantComponentsAreTheSumsOfTheChainedVectors) {
   // The resultant follows the sum of the vectors on the grid: (4 + 6, 3 + 2) = (10, 5), worked by hand.
   EXPECT_EQ(Comps(pupil, "Resultant"), (Vec2{10, 5}));
   EXPECT_LT(ResultantAlpha(pupil, "Resultant"), 1) << "not yet laid across the chain";
+  EXPECT_EQ(Value(pupil, "Top bar/Hint"), kLayResultantHint) << "the hint says what to do with R";
 
   // Laid from A's tail it ends on B's head, and lights up.
   LayTail(pupil, "Resultant", {-6, -4});
   EXPECT_EQ(Tail(pupil, "Resultant"), (Vec2{-6, -4}));
   EXPECT_EQ(HeadOf(Find(pupil, "Resultant")).Position().XY(), HeadOf(Find(pupil, "Vector B")).Position().XY());
   EXPECT_EQ(ResultantAlpha(pupil, "Resultant"), 1);
+  EXPECT_EQ(Value(pupil, "Top bar/Hint"), kDoneHint);
   pupil.Checkpoint("chained");
 
   // The read-outs on screen: R = (10, 5), |R| = sqrt(125) = 11.18 -> 11.2, angle atan(5/10) = 26.57 -> 26.6.
@@ -121,7 +124,7 @@ TEST(VectorAddition, HeadsSnapAndATrayVectorsHeadCannotBeDragged) {
   pupil.Tap("Label C");
   pupil.Frames(2);
   EXPECT_EQ(Value(pupil, "Free stats/Magnitude/Value"), "1.4");
-  EXPECT_EQ(Value(pupil, "Free stats/Angle/Value"), "-135.0°");
+  EXPECT_EQ(Value(pupil, "Free stats/Angle/Value"), "\u2212135.0°");
 }
 
 TEST(VectorAddition, OppositeVectorsJoinedBothWaysAreNoChain) {

@@ -47,9 +47,22 @@ std::string MagnitudeReading(Vec2 v) {
   return explore::FormatReading(std::hypot(static_cast<double>(v.x), static_cast<double>(v.y)), kReadingDecimals);
 }
 
-std::string AngleReading(Vec2 v) { return explore::FormatReading(Angle(v), kReadingDecimals, "°"); }
+namespace {
+// A typeset minus sign in place of the hyphen before a negative reading.
+std::string WithMinusSign(std::string text) {
+  if (!text.empty() && text[0] == '-') text.replace(0, 1, "\u2212");
+  return text;
+}
+}  // namespace
 
-std::string ComponentReading(float c) { return explore::FormatReading(c, 0); }
+std::string AngleReading(Vec2 v) { return WithMinusSign(explore::FormatReading(Angle(v), kReadingDecimals, "°")); }
+
+std::string ComponentReading(float c) { return WithMinusSign(explore::FormatReading(c, 0)); }
+
+std::string_view FreeHint(bool chained, bool resultantAcross) {
+  if (!chained) return kJoinHint;
+  return resultantAcross ? kDoneHint : kLayResultantHint;
+}
 
 Chain FindChain(const std::array<Vec3, 3>& heads, const std::array<Vec3, 3>& tails,
                 const std::array<bool, 3>& takesPart, int expected) {

@@ -3,6 +3,7 @@
 // vectors. Plain functions, so the rules are tested apart from the scene.
 #include <array>
 #include <string>
+#include <string_view>
 
 #include "engine/core/math.h"
 #include "engine/core/random.h"
@@ -33,7 +34,7 @@ Vec2 KeepOnGrid(Vec2 tail, Vec2 v);
 Vec2 SnapHead(Vec2 d);
 
 // The statistics panel's read-outs: magnitude and angle (−180° to 180° from +x, "26.6°") rounded to one decimal,
-// half to even, as every read-out is; the components are whole units.
+// half to even, as every read-out is; the components are whole units. A negative reading has a minus sign ("−3").
 double Angle(Vec2 v);
 std::string MagnitudeReading(Vec2 v);
 std::string AngleReading(Vec2 v);
@@ -57,6 +58,14 @@ struct Chain {
 // opposite vectors joined both ways set their flags with neither.
 Chain FindChain(const std::array<Vec3, 3>& heads, const std::array<Vec3, 3>& tails,
                 const std::array<bool, 3>& takesPart, int expected);
+
+// The top bar's hint in the free mode, for what the pupil has done so far: vectors on the grid, joined head to tail
+// into one chain, and R laid across it.
+inline constexpr std::string_view kJoinHint = "Drag vectors onto the grid and join them head to tail";
+inline constexpr std::string_view kLayResultantHint = "Now drag R so it runs from the first tail to the last head";
+inline constexpr std::string_view kDoneHint = "R lights up: it is the sum of the vectors";
+inline constexpr std::string_view kQuizHint = "Join the vectors head to tail, then drag R from the first tail";
+std::string_view FreeHint(bool chained, bool resultantAcross);
 
 // The quiz's random vectors.
 int QuizComponent(int drawn);  // -3..-1 become -4, 0..3 become 4

@@ -30,15 +30,15 @@ TEST(VectorRules, ReadOutsAreRoundedToOneDecimal) {
     Vec2 v;
     const char *magnitude, *angle;
   } cases[] = {
-      {{10, 5}, "11.2", "26.6°"}, {{4, 3}, "5.0", "36.9°"},     {{5, -16}, "16.8", "-72.6°"},
-      {{7, 7}, "9.9", "45.0°"},   {{1, -1}, "1.4", "-45.0°"},   {{-2, 0}, "2.0", "180.0°"},
-      {{2, 1}, "2.2", "26.6°"},   {{-7, -7}, "9.9", "-135.0°"}, {{0, 5}, "5.0", "90.0°"},
+      {{10, 5}, "11.2", "26.6°"}, {{4, 3}, "5.0", "36.9°"},          {{5, -16}, "16.8", "\u221272.6°"},
+      {{7, 7}, "9.9", "45.0°"},   {{1, -1}, "1.4", "\u221245.0°"},   {{-2, 0}, "2.0", "180.0°"},
+      {{2, 1}, "2.2", "26.6°"},   {{-7, -7}, "9.9", "\u2212135.0°"}, {{0, 5}, "5.0", "90.0°"},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(MagnitudeReading(c.v), c.magnitude) << c.v.x << "," << c.v.y;
     EXPECT_EQ(AngleReading(c.v), c.angle) << c.v.x << "," << c.v.y;
   }
-  EXPECT_EQ(ComponentReading(-3.0f), "-3");
+  EXPECT_EQ(ComponentReading(-3.0f), "\u22123");
   EXPECT_EQ(ComponentReading(-0.0f), "0");
 }
 
@@ -133,4 +133,10 @@ TEST(VectorRules, AChainFitsWhenSomeOrderStaysInsideTheGrid) {
 }
 
 }  // namespace
+TEST(VectorRules, TheHintAsksForTheNextStep) {
+  EXPECT_EQ(FreeHint(false, false), kJoinHint);
+  EXPECT_EQ(FreeHint(true, false), kLayResultantHint) << "chained: R is next";
+  EXPECT_EQ(FreeHint(true, true), kDoneHint);
+}
+
 }  // namespace vectors
