@@ -112,6 +112,11 @@ std::string FormatScientific(double value, int decimals) {
   return mantissa + "e" + std::to_string(exponent);
 }
 
+std::string WithMinusSign(std::string text) {
+  if (!text.empty() && text[0] == '-') text.replace(0, 1, "\u2212");
+  return text;
+}
+
 std::string FormatGeneral(float value) {
   if (!std::isfinite(value)) return std::isnan(value) ? "NaN" : (value > 0 ? "Infinity" : "-Infinity");
   char buf[64];

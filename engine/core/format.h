@@ -21,6 +21,8 @@ std::string FormatFixed(double value, int decimals);
 // "9.400001".
 std::string FormatReading(float value, int decimals, std::string_view unit = {});
 std::string FormatReading(double value, int decimals, std::string_view unit = {});
+// A typeset minus sign (U+2212) in place of the hyphen before a negative reading: "−0.9 rad/s²".
+std::string WithMinusSign(std::string text);
 // Scientific text as "0.0e0": one digit before the point, `decimals` after, rounded half away from zero with the
 // carry into the exponent (9.96e-3 to one place is "1.0e-2"), then "e" and the exponent with no sign for positive
 // powers and no padding ("1.5e3", "-2.0e-4", "0.0e0").

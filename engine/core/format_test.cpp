@@ -54,6 +54,8 @@ TEST(NumberFormats, ADecimalIsDigitsAndOnePointOnly) {
 TEST(NumberFormats, GeneralTextHasSevenSignificantDigits) {
   EXPECT_EQ(FormatGeneral(9 * 0.1f), "0.9");
   EXPECT_EQ(FormatGeneral(-0.0f), "0");
+  EXPECT_EQ(WithMinusSign(FormatReading(-0.75f, 2, "m/s²")), "\u22120.75 m/s²");
+  EXPECT_EQ(WithMinusSign("0.5"), "0.5");
   EXPECT_EQ(FormatGeneral(1234567.0f), "1234567");
   EXPECT_EQ(FormatGeneral(0.1 + 0.2), "0.3");
 }

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "engine/core/format.h"
 #include "simulations/common/stepped_motion.h"
 
 namespace CircularMotion {
@@ -34,10 +35,7 @@ float TruncateTenths(float value) {
 
 std::string General(float value) {
   if (value == 0) value = 0;  // no "-0"
-  char text[32];
-  std::snprintf(text, sizeof text, "%.7g", std::fabs(static_cast<double>(value)));
-  // A typeset minus, not a hyphen, before a negative reading.
-  return (value < 0 ? std::string("\u2212") : std::string()) + text;
+  return explore::WithMinusSign(explore::FormatGeneral(value));
 }
 
 float SweptAngle(float bodyAngle) {

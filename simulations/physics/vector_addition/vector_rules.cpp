@@ -47,13 +47,7 @@ std::string MagnitudeReading(Vec2 v) {
   return explore::FormatReading(std::hypot(static_cast<double>(v.x), static_cast<double>(v.y)), kReadingDecimals);
 }
 
-namespace {
-// A typeset minus sign in place of the hyphen before a negative reading.
-std::string WithMinusSign(std::string text) {
-  if (!text.empty() && text[0] == '-') text.replace(0, 1, "\u2212");
-  return text;
-}
-}  // namespace
+using explore::WithMinusSign;
 
 std::string AngleReading(Vec2 v) { return WithMinusSign(explore::FormatReading(Angle(v), kReadingDecimals, "°")); }
 
