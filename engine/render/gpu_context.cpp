@@ -43,14 +43,15 @@ Gpu::State::~State() {
 }
 
 void Gpu::State::ReleaseGl() {
-  for (auto& [id, t] : textures) glDeleteTextures(1, &t.name);
-  for (auto& [id, m] : meshes) ReleaseMesh(m);
-  for (auto& [id, c] : cubeMaps) glDeleteTextures(1, &c);
-  cubeMaps.clear();
+  glDeleteTextures(1, &white.name);
+  textures.ForEach([](TextureId, TextureEntry& t) { glDeleteTextures(1, &t.name); });
+  meshes.ForEach([](MeshId, MeshEntry& m) { ReleaseMesh(m); });
+  cubeMaps.ForEach([](CubeMapId, GLuint& c) { glDeleteTextures(1, &c); });
+  cubeMaps.Clear();
   glDeleteProgram(skyProgram);
   glDeleteVertexArrays(1, &skyVao);
-  textures.clear();
-  meshes.clear();
+  textures.Clear();
+  meshes.Clear();
   ReleaseTargets();
   SwapWithSpare();
   ReleaseTargets();
@@ -71,8 +72,8 @@ bool Gpu::State::Init(int w, int h, std::string* error) {
   }
   if (!MakePrograms(error)) return false;
 
-  Bitmap white(1, 1, 0xFFFFFFFF);
-  textures[kWhiteTexture] = MakeTexture(white, TextureFilter::Nearest);
+  Bitmap texel(1, 1, 0xFFFFFFFF);
+  white = MakeTexture(texel, TextureFilter::Nearest);
   if (window) {
     GLint alpha = 0;
     glBindFramebuffer(GL_FRAMEBUFFER, 0);

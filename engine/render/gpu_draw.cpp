@@ -21,8 +21,8 @@ Mat4 Transpose(const Mat4& a) {
 }  // namespace
 
 void Gpu::State::DrawMesh(const DrawList::Layer& layer, const MeshDraw& draw) {
-  auto it = meshes.find(draw.mesh);
-  if (it == meshes.end()) return;
+  const MeshEntry* mesh = meshes.Find(draw.mesh);
+  if (!mesh) return;
   glUseProgram(meshProgram);
   Mat4 mvp = layer.viewProjection * draw.model;
   Mat4 normalMatrix = Transpose(draw.model.Inverse());
@@ -44,14 +44,14 @@ void Gpu::State::DrawMesh(const DrawList::Layer& layer, const MeshDraw& draw) {
   glEnable(GL_DEPTH_TEST);
   glDepthFunc(GL_LEQUAL);
   glDepthMask(draw.translucent ? GL_FALSE : GL_TRUE);
-  glBindVertexArray(it->second.vao);
-  glDrawElements(GL_TRIANGLES, it->second.indexCount, GL_UNSIGNED_INT, nullptr);
+  glBindVertexArray(mesh->vao);
+  glDrawElements(GL_TRIANGLES, mesh->indexCount, GL_UNSIGNED_INT, nullptr);
   ++drawCalls;
 }
 
 void Gpu::State::DrawSky(const SkyDraw& sky) {
-  auto it = cubeMaps.find(sky.cubeMap);
-  if (it == cubeMaps.end()) return;
+  const GLuint* cubeMap = cubeMaps.Find(sky.cubeMap);
+  if (!cubeMap) return;
   glDisable(GL_DEPTH_TEST);
   glDepthMask(GL_FALSE);
   glUseProgram(skyProgram);
@@ -59,7 +59,7 @@ void Gpu::State::DrawSky(const SkyDraw& sky) {
   glUniform1f(skyExposure, sky.exposure);
   glUniform1i(skySampler, 0);
   glActiveTexture(GL_TEXTURE0);
-  glBindTexture(GL_TEXTURE_CUBE_MAP, it->second);
+  glBindTexture(GL_TEXTURE_CUBE_MAP, *cubeMap);
   glBindVertexArray(skyVao);
   glDrawArrays(GL_TRIANGLES, 0, 3);
   glBindTexture(GL_TEXTURE_CUBE_MAP, 0);

@@ -15,12 +15,12 @@ void Gpu::State::ReleaseMesh(MeshEntry& m) {
   glDeleteVertexArrays(1, &m.vao);
 }
 
-int Gpu::CreateMesh(const MeshData& data) {
+MeshId Gpu::CreateMesh(const MeshData& data) {
   BusyTimer busy(state_->busySeconds);
   const size_t count = data.positions.size();
-  if (count == 0 || data.indices.empty()) return 0;
+  if (count == 0 || data.indices.empty()) return {};
   for (uint32_t i : data.indices)
-    if (i >= count) return 0;
+    if (i >= count) return {};
   std::vector<float> interleaved;
   interleaved.reserve(count * 8);
   for (size_t i = 0; i < count; ++i) {
@@ -49,17 +49,15 @@ int Gpu::CreateMesh(const MeshData& data) {
   glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(6 * sizeof(float)));
   glBindVertexArray(0);
   m.indexCount = static_cast<GLsizei>(data.indices.size());
-  int id = state_->nextMesh++;
-  state_->meshes[id] = m;
-  return id;
+  return state_->meshes.Add(m);
 }
 
-void Gpu::DestroyMesh(int mesh) {
+void Gpu::DestroyMesh(MeshId mesh) {
   BusyTimer busy(state_->busySeconds);
-  auto it = state_->meshes.find(mesh);
-  if (it == state_->meshes.end()) return;
-  State::ReleaseMesh(it->second);
-  state_->meshes.erase(it);
+  MeshEntry* m = state_->meshes.Find(mesh);
+  if (!m) return;
+  State::ReleaseMesh(*m);
+  state_->meshes.Remove(mesh);
 }
 
 }  // namespace explore

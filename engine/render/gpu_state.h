@@ -6,8 +6,9 @@
 #include <epoxy/gl.h>
 
 #include <string>
-#include <unordered_map>
 
+#include "engine/core/gpu_ids.h"
+#include "engine/core/slot_map.h"
 #include "engine/core/thread_clock.h"
 #include "engine/render/gpu.h"
 
@@ -94,11 +95,10 @@ struct Gpu::State {
   bool MakePrograms(std::string* error);
 
   // ---- textures and cube maps (gpu_textures.cpp) ----
-  std::unordered_map<int, TextureEntry> textures;
-  int nextTexture = 1;
+  TextureEntry white;  // kWhiteTexture: what an empty, unknown or destroyed id draws with
+  SlotMap<TextureEntry, TextureId> textures;
   GLuint copyFramebuffer = 0;  // reads a layer while a layered texture grows
-  std::unordered_map<int, GLuint> cubeMaps;
-  int nextCubeMap = 1;
+  SlotMap<GLuint, CubeMapId> cubeMaps;
 
   TextureEntry MakeTexture(const Bitmap& image, TextureFilter filter);
   TextureEntry MakeTexture(int width, int height, TextureFilter filter, const uint8_t* pixels);
@@ -107,12 +107,13 @@ struct Gpu::State {
   void ClearLayers(const TextureEntry& t, int from, int to);
   void LetGoOfDeleted();
   void CopyLayers(const TextureEntry& from, const TextureEntry& to);
-  void BindTexture(int id, bool layered = false);
-  bool IsLayered(int id) const;
+  // The texture of that id, or null for the white texel and ids that name nothing.
+  TextureEntry* FindTexture(TextureId id);
+  void BindTexture(TextureId id, bool layered = false);
+  bool IsLayered(TextureId id) const;
 
   // ---- meshes (gpu_meshes.cpp) ----
-  std::unordered_map<int, MeshEntry> meshes;
-  int nextMesh = 1;
+  SlotMap<MeshEntry, MeshId> meshes;
 
   static void ReleaseMesh(MeshEntry& m);
 

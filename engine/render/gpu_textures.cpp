@@ -122,67 +122,61 @@ void Gpu::State::CopyLayers(const TextureEntry& from, const TextureEntry& to) {
   glBindFramebuffer(GL_READ_FRAMEBUFFER, msaaFramebuffer);
 }
 
+TextureEntry* Gpu::State::FindTexture(TextureId id) { return textures.Find(id); }
+
 // Binds the texture for a program that samples a plain or a layered one; anything else draws as white.
-void Gpu::State::BindTexture(int id, bool layered) {
-  auto it = textures.find(id);
-  if (it == textures.end() || (it->second.layers > 0) != layered) it = textures.find(kWhiteTexture);
+void Gpu::State::BindTexture(TextureId id, bool layered) {
+  const TextureEntry* t = FindTexture(id);
+  if (!t || (t->layers > 0) != layered) t = &white;
   glActiveTexture(GL_TEXTURE0);
-  glBindTexture(it->second.layers > 0 ? GL_TEXTURE_2D_ARRAY : GL_TEXTURE_2D, it->second.name);
+  glBindTexture(t->layers > 0 ? GL_TEXTURE_2D_ARRAY : GL_TEXTURE_2D, t->name);
 }
 
-bool Gpu::State::IsLayered(int id) const {
-  auto it = textures.find(id);
-  return it != textures.end() && it->second.layers > 0;
+bool Gpu::State::IsLayered(TextureId id) const {
+  const TextureEntry* t = textures.Find(id);
+  return t && t->layers > 0;
 }
 
-int Gpu::CreateTexture(const Bitmap& image, TextureFilter filter, bool premultiplied) {
+TextureId Gpu::CreateTexture(const Bitmap& image, TextureFilter filter, bool premultiplied) {
   BusyTimer busy(state_->busySeconds);
   if (image.Empty() || image.rgba.size() != static_cast<size_t>(image.width) * image.height * 4) return kWhiteTexture;
-  int id = state_->nextTexture++;
   Bitmap copy;
-  state_->textures[id] = state_->MakeTexture(PreparePixels(image, premultiplied, copy), filter);
-  return id;
+  return state_->textures.Add(state_->MakeTexture(PreparePixels(image, premultiplied, copy), filter));
 }
 
-int Gpu::CreateTexture(int width, int height, TextureFilter filter) {
+TextureId Gpu::CreateTexture(int width, int height, TextureFilter filter) {
   BusyTimer busy(state_->busySeconds);
   if (width <= 0 || height <= 0) return kWhiteTexture;
-  int id = state_->nextTexture++;
-  state_->textures[id] = state_->MakeTexture(width, height, filter, nullptr);
-  return id;
+  return state_->textures.Add(state_->MakeTexture(width, height, filter, nullptr));
 }
 
-int Gpu::CreateCoverageTexture(int width, int height, TextureFilter filter) {
+TextureId Gpu::CreateCoverageTexture(int width, int height, TextureFilter filter) {
   BusyTimer busy(state_->busySeconds);
   if (width <= 0 || height <= 0) return kWhiteTexture;
-  int id = state_->nextTexture++;
-  state_->textures[id] = state_->MakeCoverageTexture(width, height, filter);
-  return id;
+  return state_->textures.Add(state_->MakeCoverageTexture(width, height, filter));
 }
 
-int Gpu::CreateTexture(Bitmap&& image, TextureFilter filter, bool premultiplied) {
+TextureId Gpu::CreateTexture(Bitmap&& image, TextureFilter filter, bool premultiplied) {
   if (!premultiplied) PremultiplyAlpha(image);
   return CreateTexture(image, filter, true);
 }
 
-int Gpu::CreateLayeredTexture(int width, int height, int layers) {
+TextureId Gpu::CreateLayeredTexture(int width, int height, int layers) {
   BusyTimer busy(state_->busySeconds);
   if (width <= 0 || height <= 0 || layers <= 0) return kWhiteTexture;
-  int id = state_->nextTexture++;
-  state_->textures[id] = state_->MakeLayeredTexture(width, height, layers);
-  return id;
+  return state_->textures.Add(state_->MakeLayeredTexture(width, height, layers));
 }
 
-int Gpu::LayerCount(int texture) const {
-  auto it = state_->textures.find(texture);
-  return it == state_->textures.end() ? 0 : it->second.layers;
+int Gpu::LayerCount(TextureId texture) const {
+  const TextureEntry* t = state_->FindTexture(texture);
+  return t ? t->layers : 0;
 }
 
-bool Gpu::AddLayers(int texture, int layers) {
+bool Gpu::AddLayers(TextureId texture, int layers) {
   BusyTimer busy(state_->busySeconds);
-  auto it = state_->textures.find(texture);
-  if (it == state_->textures.end() || it->second.layers == 0 || layers <= 0) return false;
-  TextureEntry& old = it->second;
+  TextureEntry* found = state_->FindTexture(texture);
+  if (!found || found->layers == 0 || layers <= 0) return false;
+  TextureEntry& old = *found;
   TextureEntry grown = state_->MakeLayeredTexture(old.width, old.height, old.layers + layers);
   state_->CopyLayers(old, grown);
   glDeleteTextures(1, &old.name);
@@ -191,22 +185,22 @@ bool Gpu::AddLayers(int texture, int layers) {
   return true;
 }
 
-bool Gpu::RemakeLayers(int texture, int layers) {
+bool Gpu::RemakeLayers(TextureId texture, int layers) {
   BusyTimer busy(state_->busySeconds);
-  auto it = state_->textures.find(texture);
-  if (it == state_->textures.end() || it->second.layers == 0 || layers <= 0) return false;
-  TextureEntry& old = it->second;
+  TextureEntry* found = state_->FindTexture(texture);
+  if (!found || found->layers == 0 || layers <= 0) return false;
+  TextureEntry& old = *found;
   glDeleteTextures(1, &old.name);
   state_->LetGoOfDeleted();
   old = state_->MakeLayeredTexture(old.width, old.height, layers);
   return true;
 }
 
-bool Gpu::UpdateTexture(int texture, int x, int y, const Bitmap& pixels, bool premultiplied, int layer) {
+bool Gpu::UpdateTexture(TextureId texture, int x, int y, const Bitmap& pixels, bool premultiplied, int layer) {
   BusyTimer busy(state_->busySeconds);
-  auto it = state_->textures.find(texture);
-  if (texture == kWhiteTexture || it == state_->textures.end()) return false;
-  const TextureEntry& t = it->second;
+  const TextureEntry* found = state_->FindTexture(texture);
+  if (!found) return false;  // the white texel among them
+  const TextureEntry& t = *found;
   if (pixels.Empty() || x < 0 || y < 0 || x + pixels.width > t.width || y + pixels.height > t.height) return false;
   if (layer < 0 || layer >= std::max(t.layers, 1)) return false;
   if (t.coverage) {
@@ -232,21 +226,21 @@ bool Gpu::UpdateTexture(int texture, int x, int y, const Bitmap& pixels, bool pr
   return true;
 }
 
-void Gpu::DestroyTexture(int texture) {
+void Gpu::DestroyTexture(TextureId texture) {
   BusyTimer busy(state_->busySeconds);
-  auto it = state_->textures.find(texture);
-  if (texture == kWhiteTexture || it == state_->textures.end()) return;
-  glDeleteTextures(1, &it->second.name);
-  state_->textures.erase(it);
+  TextureEntry* t = state_->FindTexture(texture);
+  if (!t) return;  // the white texel stays
+  glDeleteTextures(1, &t->name);
+  state_->textures.Remove(texture);
 }
 
-int Gpu::CreateCubeMap(const std::array<const Bitmap*, 6>& faces) {
+CubeMapId Gpu::CreateCubeMap(const std::array<const Bitmap*, 6>& faces) {
   BusyTimer busy(state_->busySeconds);
   int side = faces[0] ? faces[0]->width : 0;
   for (const Bitmap* f : faces)
     if (!f || f->width != side || f->height != side || side <= 0 ||
         f->rgba.size() != static_cast<size_t>(side) * side * 4)
-      return 0;
+      return {};
   GLuint name = 0;
   glGenTextures(1, &name);
   glBindTexture(GL_TEXTURE_CUBE_MAP, name);
@@ -260,19 +254,17 @@ int Gpu::CreateCubeMap(const std::array<const Bitmap*, 6>& faces) {
   glTexParameteri(GL_TEXTURE_CUBE_MAP, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
   glTexParameteri(GL_TEXTURE_CUBE_MAP, GL_TEXTURE_WRAP_R, GL_CLAMP_TO_EDGE);
   glBindTexture(GL_TEXTURE_CUBE_MAP, 0);
-  int id = state_->nextCubeMap++;
-  state_->cubeMaps[id] = name;
-  return id;
+  return state_->cubeMaps.Add(name);
 }
 
-void Gpu::DestroyCubeMap(int cubeMap) {
+void Gpu::DestroyCubeMap(CubeMapId cubeMap) {
   BusyTimer busy(state_->busySeconds);
-  auto it = state_->cubeMaps.find(cubeMap);
-  if (it == state_->cubeMaps.end()) return;
-  glDeleteTextures(1, &it->second);
-  state_->cubeMaps.erase(it);
+  GLuint* name = state_->cubeMaps.Find(cubeMap);
+  if (!name) return;
+  glDeleteTextures(1, name);
+  state_->cubeMaps.Remove(cubeMap);
 }
 
-int Gpu::TextureCount() const { return static_cast<int>(state_->textures.size()) - 1; }
+int Gpu::TextureCount() const { return static_cast<int>(state_->textures.Size()); }
 
 }  // namespace explore
