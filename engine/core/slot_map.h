@@ -47,6 +47,8 @@ class SlotMap {
   }
   const T* Find(IdT id) const { return const_cast<SlotMap*>(this)->Find(id); }
   bool Contains(IdT id) const { return Find(id) != nullptr; }
+  // Live objects.
+  size_t Size() const { return slots_.size() - free_.size(); }
 
   bool Remove(IdT id) {
     if (!Find(id)) return false;

@@ -89,7 +89,7 @@ float DrawList::Share(std::span<const Vec3> polygon) const {
   return ClipShare(twiceArea);
 }
 
-void DrawList::AppendSprites(int texture, uint32_t base, std::span<const uint32_t> localIndices) {
+void DrawList::AppendSprites(TextureId texture, uint32_t base, std::span<const uint32_t> localIndices) {
   if (localIndices.empty()) return;
   Layer& layer = CurrentLayer();
   uint32_t first = static_cast<uint32_t>(indices_.size());

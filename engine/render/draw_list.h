@@ -11,18 +11,19 @@
 #include <span>
 #include <vector>
 
+#include "engine/core/gpu_ids.h"
 #include "engine/core/math.h"
 
 namespace explore {
 
-// Texture 0 is always a single white texel: untextured items draw with it and batch with each other.
-constexpr int kWhiteTexture = 0;
+// The empty texture id is always a single white texel: untextured items draw with it and batch with each other.
+constexpr TextureId kWhiteTexture{};
 
 // Where a picture lies in a texture: a layer (of a layered texture, such as the shared atlas) and a rectangle of
 // it. Texture coordinates over the picture (0..1, from its top left) map into that rectangle, so a picture packed
 // into an atlas draws as it would from a texture of its own. A plain texture id converts to the whole of it.
 struct TexturePlace {
-  int texture = kWhiteTexture;
+  TextureId texture = kWhiteTexture;
   int layer = 0;
   Rect uv = {0, 0, 1, 1};
   // Where sampling stays on a layered texture: between the centres of the picture's outermost texels, as a texture
@@ -31,8 +32,8 @@ struct TexturePlace {
   Rect limit = {0, 0, 1, 1};
 
   TexturePlace() = default;
-  TexturePlace(int texture) : texture(texture) {}  // NOLINT(google-explicit-constructor): ids read as places
-  TexturePlace(int texture, int layer, Rect uv, Rect limit = {0, 0, 1, 1})
+  TexturePlace(TextureId texture) : texture(texture) {}  // NOLINT(google-explicit-constructor): ids read as places
+  TexturePlace(TextureId texture, int layer, Rect uv, Rect limit = {0, 0, 1, 1})
       : texture(texture), layer(layer), uv(uv), limit(limit) {}
   Vec2 Map(Vec2 pictureUv) const { return {uv.x + pictureUv.x * uv.width, uv.y + pictureUv.y * uv.height}; }
   Rect Map(Rect pictureUv) const {
@@ -69,7 +70,7 @@ struct Quad {
   Vec3 corners[4];         // bottom left, bottom right, top right, top left
   Rect uv = {0, 0, 1, 1};  // x, y: the top-left texture coordinate
   Color color = Color::White();
-  int texture = kWhiteTexture;
+  TextureId texture = kWhiteTexture;
   int layer = 0;                                     // of a layered texture
   Rect limit = {0, 0, 1, 1};                         // see TexturePlace::limit
   std::optional<std::array<Color, 4>> cornerColors;  // in corner order; replaces color when set
@@ -84,10 +85,10 @@ struct MeshData {
 };
 
 struct MeshDraw {
-  int mesh = 0;
+  MeshId mesh;
   Mat4 model;
   Color color = Color::White();
-  int texture = kWhiteTexture;
+  TextureId texture = kWhiteTexture;
   bool lit = true;
   bool translucent = false;  // blended and not writing depth
 };
@@ -102,7 +103,7 @@ struct Light {
 // A sky behind a layer's meshes: the cube map seen along each pixel's direction. `inverseDirection` takes clip
 // space to a direction in the world, with the camera's position taken out.
 struct SkyDraw {
-  int cubeMap = 0;
+  CubeMapId cubeMap;
   Mat4 inverseDirection;
   float exposure = 1;
 };
@@ -113,7 +114,7 @@ class DrawList {
   // One draw call.
   struct Batch {
     BatchKind kind = BatchKind::Sprites;
-    int texture = kWhiteTexture;
+    TextureId texture = kWhiteTexture;
     uint32_t firstIndex = 0, indexCount = 0;  // Sprites: a range of Indices()
     MeshDraw mesh;                            // Mesh
   };
@@ -170,7 +171,7 @@ class DrawList {
  private:
   Layer& CurrentLayer();
   // Appends indices (relative to base) to the current layer, merging with the last batch when the texture matches.
-  void AppendSprites(int texture, uint32_t base, std::span<const uint32_t> localIndices);
+  void AppendSprites(TextureId texture, uint32_t base, std::span<const uint32_t> localIndices);
   struct PackedColor {
     uint8_t r, g, b, a;
   };

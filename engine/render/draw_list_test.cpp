@@ -9,6 +9,9 @@
 namespace explore {
 namespace {
 
+// A texture id as a GPU hands one out, for lists recorded without a GPU.
+constexpr TextureId Texture(uint32_t index) { return {index, 1}; }
+
 // Total area covered by the list's sprite triangles (signed areas taken as positive).
 float CoveredArea(const DrawList& list) {
   float area = 0;
@@ -23,7 +26,8 @@ float CoveredArea(const DrawList& list) {
 
 TEST(DrawListBatching, AThousandSpritesOfOneTextureAreOneDrawCall) {
   DrawList list;
-  for (int i = 0; i < 1000; ++i) list.AddRect({float(i % 40) * 10, float(i / 40) * 10, 8, 8}, Color::White(), 3);
+  for (int i = 0; i < 1000; ++i)
+    list.AddRect({float(i % 40) * 10, float(i / 40) * 10, 8, 8}, Color::White(), Texture(3));
   EXPECT_EQ(list.BatchCount(), 1);
   EXPECT_EQ(list.Indices().size(), 6000u);
 }
@@ -37,7 +41,7 @@ TEST(DrawListBatching, BreaksOnTextureMeshAndLayerChanges) {
   const Case cases[] = {
       {"alternating textures",
        [](DrawList& l) {
-         for (int i = 0; i < 10; ++i) l.AddRect({0, 0, 1, 1}, Color::White(), 1 + i % 2);
+         for (int i = 0; i < 10; ++i) l.AddRect({0, 0, 1, 1}, Color::White(), Texture(1 + i % 2));
        },
        10},
       {"lines and untextured rects share the white texture",
@@ -51,21 +55,21 @@ TEST(DrawListBatching, BreaksOnTextureMeshAndLayerChanges) {
        1},
       {"a mesh splits the sprites around it",
        [](DrawList& l) {
-         l.AddRect({0, 0, 1, 1}, Color::White(), 1);
+         l.AddRect({0, 0, 1, 1}, Color::White(), Texture(1));
          l.AddMesh({});
-         l.AddRect({0, 0, 1, 1}, Color::White(), 1);
+         l.AddRect({0, 0, 1, 1}, Color::White(), Texture(1));
        },
        3},
       {"layers never share a batch",
        [](DrawList& l) {
-         l.AddRect({0, 0, 1, 1}, Color::White(), 1);
+         l.AddRect({0, 0, 1, 1}, Color::White(), Texture(1));
          l.BeginLayer(Mat4::Identity(), PixelRect{0, 0, 10, 10});
-         l.AddRect({0, 0, 1, 1}, Color::White(), 1);
+         l.AddRect({0, 0, 1, 1}, Color::White(), Texture(1));
        },
        2},
       {"invisible items add nothing",
        [](DrawList& l) {
-         l.AddRect({0, 0, 1, 1}, Color::Clear(), 1);
+         l.AddRect({0, 0, 1, 1}, Color::Clear(), Texture(1));
        },
        0},
   };
@@ -77,7 +81,7 @@ TEST(DrawListBatching, BreaksOnTextureMeshAndLayerChanges) {
 }
 
 TEST(DrawListBatching, UntexturedItemsDrawFromTheWhiteTexelOfTheAtlasBesideThem) {
-  constexpr int kAtlas = 7;
+  constexpr TextureId kAtlas = Texture(7);
   const TexturePlace white(kAtlas, 0, {0.25f, 0.5f, 0, 0});
   const TexturePlace picture(kAtlas, 2, {0.5f, 0, 0.25f, 0.5f}, {0.51f, 0.01f, 0.23f, 0.48f});
   DrawList list;
@@ -132,7 +136,7 @@ TEST(DrawListBatching, UntexturedItemsDrawFromTheWhiteTexelOfTheAtlasBesideThem)
 }
 
 TEST(DrawListQuads, PlacesMapPictureCoordinatesIntoTheirRectangle) {
-  const TexturePlace place(3, 1, {0.5f, 0.25f, 0.25f, 0.5f});
+  const TexturePlace place(Texture(3), 1, {0.5f, 0.25f, 0.25f, 0.5f});
   struct Case {
     Rect pictureUv, expected;
   };
@@ -142,13 +146,13 @@ TEST(DrawListQuads, PlacesMapPictureCoordinatesIntoTheirRectangle) {
       {{0, 0.5f, 1, 0.5f}, {0.5f, 0.5f, 0.25f, 0.25f}},  // the lower half, as a vertical fill draws
   };
   for (const Case& c : cases) EXPECT_EQ(place.Map(c.pictureUv), c.expected);
-  EXPECT_EQ(TexturePlace(4).Map(Rect{0.2f, 0.3f, 0.4f, 0.5f}), (Rect{0.2f, 0.3f, 0.4f, 0.5f}))
+  EXPECT_EQ(TexturePlace(Texture(4)).Map(Rect{0.2f, 0.3f, 0.4f, 0.5f}), (Rect{0.2f, 0.3f, 0.4f, 0.5f}))
       << "a texture of its own";
 }
 
 TEST(DrawListQuads, PremultipliesColourAndMapsTheTopOfTheTextureToTheTop) {
   DrawList list;
-  list.AddRect({0, 0, 2, 2}, {1, 0.5f, 0, 0.5f}, 1);
+  list.AddRect({0, 0, 2, 2}, {1, 0.5f, 0, 0.5f}, Texture(1));
   const auto& v = list.Vertices();
   ASSERT_EQ(v.size(), 4u);
   EXPECT_EQ(v[0].r, 128);
@@ -198,12 +202,12 @@ TEST(DrawListPolyline, SkipsRepeatedAndNonFinitePoints) {
 }
 
 TEST(DrawListFingerprint, ChangesWithThePictureOnly) {
-  auto build = [](Color c, int texture, bool lit) {
+  auto build = [](Color c, uint32_t texture, bool lit) {
     DrawList list;
     list.BeginLayer(Mat4::Ortho(0, 10, 0, 10, -1, 1));
-    list.AddRect({1, 1, 2, 2}, c, texture);
+    list.AddRect({1, 1, 2, 2}, c, Texture(texture));
     MeshDraw mesh;
-    mesh.mesh = 1;
+    mesh.mesh = MeshId{1, 1};
     mesh.lit = lit;
     list.AddMesh(mesh);
     return list.Fingerprint();
@@ -241,7 +245,7 @@ TEST(DrawListTriangles, DropsTrianglesThatIndexPastTheVertices) {
 // A fan of many thin triangles, as a rounded rectangle or a disc is drawn: what it covers is the sum of its
 // triangles, so a large one keeps the plain white texel although each triangle alone is small.
 TEST(DrawListTriangles, AFansShareOfTheTargetIsItsWholeArea) {
-  const TexturePlace white(7, 0, {0.25f, 0.5f, 0, 0});
+  const TexturePlace white(Texture(7), 0, {0.25f, 0.5f, 0, 0});
   auto drawnFrom = [&](float radius) {
     constexpr int kRim = 64;
     std::vector<Vertex> v{{{50, 50, 0}, {0.5f, 0.5f}, Color::White()}};
@@ -258,7 +262,7 @@ TEST(DrawListTriangles, AFansShareOfTheTargetIsItsWholeArea) {
     return list.Layers()[0].batches.at(0).texture;
   };
   EXPECT_EQ(drawnFrom(30), kWhiteTexture);  // about 28% of the target; each triangle under 0.5%
-  EXPECT_EQ(drawnFrom(8), 7);               // about 2%: folds in with the atlas
+  EXPECT_EQ(drawnFrom(8), Texture(7));      // about 2%: folds in with the atlas
 }
 
 TEST(DrawListTriangles, EachVertexKeepsItsOwnColour) {
@@ -281,14 +285,14 @@ TEST(DrawListTriangles, EachVertexKeepsItsOwnColour) {
 TEST(DrawListClear, AListBuiltAgainAfterClearingEqualsANewOne) {
   auto build = [](DrawList& list, float x) {
     list.BeginLayer(Mat4::Ortho(0, 100, 0, 100, -1, 1), PixelRect{0, 0, 50, 50});
-    list.DrawWhiteFrom(TexturePlace(7, 0, {0.25f, 0.5f, 0, 0}));
+    list.DrawWhiteFrom(TexturePlace(Texture(7), 0, {0.25f, 0.5f, 0, 0}));
     list.AddRect({x, 0, 10, 10}, {0, 1, 0, 1});
     Vec2 pts[] = {{0, 0}, {x, 5}};
     list.AddPolyline(pts, 1, Color::White());
   };
   DrawList reused;
   build(reused, 40);
-  reused.AddRect({0, 0, 90, 90}, Color::White(), TexturePlace(3));
+  reused.AddRect({0, 0, 90, 90}, Color::White(), TexturePlace(Texture(3)));
   reused.Clear();
   build(reused, 20);
   DrawList fresh;

@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/core/gpu_ids.h"
 #include "engine/core/math.h"
 #include "engine/render/draw_list.h"
 #include "engine/render/image.h"
@@ -34,43 +35,44 @@ class Gpu {
   int Width() const;
   int Height() const;
 
-  // Textures take straight-alpha pictures and premultiply them, unless told they already are. Ids start at 1;
-  // 0 is the built-in white texel. An unknown id draws as white.
-  int CreateTexture(const Bitmap& image, TextureFilter filter = TextureFilter::Smooth, bool premultiplied = false);
+  // Textures take straight-alpha pictures and premultiply them, unless told they already are. The empty id is the
+  // built-in white texel (kWhiteTexture), which a failed upload returns; an unknown or destroyed id draws as white.
+  TextureId CreateTexture(const Bitmap& image, TextureFilter filter = TextureFilter::Smooth,
+                          bool premultiplied = false);
   // The same, premultiplying the picture in place instead of in a copy; it is left premultiplied.
-  int CreateTexture(Bitmap&& image, TextureFilter filter = TextureFilter::Smooth, bool premultiplied = false);
+  TextureId CreateTexture(Bitmap&& image, TextureFilter filter = TextureFilter::Smooth, bool premultiplied = false);
   // A texture of this size with nothing in it yet, for a picture uploaded a band at a time with UpdateTexture.
-  int CreateTexture(int width, int height, TextureFilter filter = TextureFilter::Smooth);
+  TextureId CreateTexture(int width, int height, TextureFilter filter = TextureFilter::Smooth);
   // A texture that keeps one byte a pixel, the alpha of what is uploaded to it, and draws as premultiplied white
   // with that alpha: a picture of white ink (a star field) exactly as an RGBA texture would, at a quarter of the
   // memory.
-  int CreateCoverageTexture(int width, int height, TextureFilter filter = TextureFilter::Smooth);
+  TextureId CreateCoverageTexture(int width, int height, TextureFilter filter = TextureFilter::Smooth);
   // Replaces a sub-rectangle (x, y from the top left) of a texture, or of one layer of a layered texture, with the
   // picture's pixels (only their alpha, on a coverage texture).
-  bool UpdateTexture(int texture, int x, int y, const Bitmap& pixels, bool premultiplied = false, int layer = 0);
+  bool UpdateTexture(TextureId texture, int x, int y, const Bitmap& pixels, bool premultiplied = false, int layer = 0);
   // A texture of equal layers (the pages of an atlas), smooth and clamped, every layer transparent at first. Quads
   // name their layer (Quad::layer, TexturePlace::layer), so pictures on different layers still draw in one call.
-  int CreateLayeredTexture(int width, int height, int layers);
+  TextureId CreateLayeredTexture(int width, int height, int layers);
   // Appends transparent layers, keeping the id and what the existing layers hold.
-  bool AddLayers(int texture, int layers);
+  bool AddLayers(TextureId texture, int layers);
   // Gives a layered texture this many transparent layers in place of what it held, keeping its id. The old layers
   // are let go before the new ones are made, so that, unlike AddLayers, the two are never held at once.
-  bool RemakeLayers(int texture, int layers);
+  bool RemakeLayers(TextureId texture, int layers);
   // A layered texture's layers; 0 for a plain texture or an unknown id.
-  int LayerCount(int texture) const;
-  void DestroyTexture(int texture);
+  int LayerCount(TextureId texture) const;
+  void DestroyTexture(TextureId texture);
 
   // Pictures alive on this GPU, the white texel not counted.
   int TextureCount() const;
 
-  // Six square faces of equal size in the order +x, -x, +y, -y, +z, -z, each row by row from its top; ids start
-  // at 1, 0 when the faces do not match.
-  int CreateCubeMap(const std::array<const Bitmap*, 6>& faces);
-  void DestroyCubeMap(int cubeMap);
+  // Six square faces of equal size in the order +x, -x, +y, -y, +z, -z, each row by row from its top; the empty
+  // id when the faces do not match.
+  CubeMapId CreateCubeMap(const std::array<const Bitmap*, 6>& faces);
+  void DestroyCubeMap(CubeMapId cubeMap);
 
-  // Meshes are uploaded once; ids start at 1.
-  int CreateMesh(const MeshData& mesh);
-  void DestroyMesh(int mesh);
+  // Meshes are uploaded once; the empty id when the data has no triangles or an index out of range.
+  MeshId CreateMesh(const MeshData& mesh);
+  void DestroyMesh(MeshId mesh);
 
   // Clears to the colour and draws the list's layers in order.
   void Render(const DrawList& list, Color clear);

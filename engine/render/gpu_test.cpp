@@ -43,7 +43,7 @@ TEST_F(GpuTest, ReadsBackTopRowFirstWithYUp) {
 TEST_F(GpuTest, TexturesShowUprightAndUpdateInPlace) {
   Bitmap picture(2, 2, 0x000000FF);
   picture.Pixel(0, 0)[0] = 255;  // top left red
-  int texture = gpu->CreateTexture(picture, TextureFilter::Nearest);
+  TextureId texture = gpu->CreateTexture(picture, TextureFilter::Nearest);
   ASSERT_NE(texture, kWhiteTexture);
   DrawList list;
   list.BeginLayer(PixelView());
@@ -62,17 +62,43 @@ TEST_F(GpuTest, TexturesShowUprightAndUpdateInPlace) {
   gpu->DestroyTexture(texture);
 }
 
+// A destroyed id names nothing from then on, even once another upload takes its place: it neither changes the
+// newcomer nor draws it, and destroying it again leaves the newcomer be.
+TEST_F(GpuTest, ADestroyedIdNeverReachesTheUploadThatFollowsIt) {
+  TextureId gone = gpu->CreateTexture(Bitmap(2, 2, 0xFF0000FF), TextureFilter::Nearest);
+  gpu->DestroyTexture(gone);
+  TextureId blue = gpu->CreateTexture(Bitmap(2, 2, 0x0000FFFF), TextureFilter::Nearest);
+  ASSERT_NE(blue, gone);
+  EXPECT_FALSE(gpu->UpdateTexture(gone, 0, 0, Bitmap(1, 1, 0x00FF00FF)));
+  gpu->DestroyTexture(gone);
+  EXPECT_EQ(gpu->TextureCount(), 1);
+  DrawList list;
+  list.BeginLayer(PixelView());
+  list.AddRect({0, 0, kW / 2.0f, kH}, Color::White(), gone);
+  list.AddRect({kW / 2.0f, 0, kW / 2.0f, kH}, Color::White(), blue);
+  gpu->Render(list, Color::Clear());
+  Bitmap shot = gpu->ReadPixels();
+  const uint8_t* left = shot.Pixel(kW / 4, kH / 2);
+  EXPECT_EQ(left[0] + left[1] + left[2], 3 * 255) << "the destroyed id draws as white";
+  EXPECT_EQ(shot.Pixel(3 * kW / 4, kH / 2)[2], 255);
+  EXPECT_EQ(shot.Pixel(3 * kW / 4, kH / 2)[1], 0) << "the newcomer kept its pixels";
+
+  MeshId mesh = gpu->CreateMesh(MakeBox({1, 1, 1}));
+  gpu->DestroyMesh(mesh);
+  EXPECT_NE(gpu->CreateMesh(MakeBox({1, 1, 1})), mesh);
+}
+
 TEST_F(GpuTest, APictureHandedOverDrawsAsACopiedOneAndIsLeftPremultiplied) {
   // Straight alpha: half-transparent red over black, and an opaque white texel.
   Bitmap picture(2, 1, 0xFFFFFFFF);
   auto* half = picture.Pixel(0, 0);
   half[0] = 255, half[1] = 0, half[2] = 0, half[3] = 128;
   Bitmap handed = picture;
-  int copied = gpu->CreateTexture(picture, TextureFilter::Nearest);
-  int moved = gpu->CreateTexture(std::move(handed), TextureFilter::Nearest);
+  TextureId copied = gpu->CreateTexture(picture, TextureFilter::Nearest);
+  TextureId moved = gpu->CreateTexture(std::move(handed), TextureFilter::Nearest);
   EXPECT_EQ(handed.Pixel(0, 0)[0], 128) << "premultiplied in place, not copied";
   EXPECT_EQ(picture.Pixel(0, 0)[0], 255) << "a picture lent is left as it was";
-  auto draw = [&](int texture) {
+  auto draw = [&](TextureId texture) {
     DrawList list;
     list.BeginLayer(PixelView());
     list.AddRect({0, 0, kW, kH}, Color::White(), texture);
@@ -91,14 +117,14 @@ TEST_F(GpuTest, ATextureFilledInBandsDrawsAsOneMadeWhole) {
       uint8_t* p = picture.Pixel(x, y);
       p[0] = static_cast<uint8_t>(x * 4), p[1] = static_cast<uint8_t>(y * 8), p[2] = 90, p[3] = 255;
     }
-  int whole = gpu->CreateTexture(picture, TextureFilter::Nearest);
-  int banded = gpu->CreateTexture(kW, kH, TextureFilter::Nearest);
+  TextureId whole = gpu->CreateTexture(picture, TextureFilter::Nearest);
+  TextureId banded = gpu->CreateTexture(kW, kH, TextureFilter::Nearest);
   for (int row = 0; row < kH; row += 10) {
     Bitmap band(kW, std::min(10, kH - row));
     std::copy_n(picture.Pixel(0, row), band.rgba.size(), band.rgba.begin());
     EXPECT_TRUE(gpu->UpdateTexture(banded, 0, row, band));
   }
-  auto draw = [&](int texture) {
+  auto draw = [&](TextureId texture) {
     DrawList list;
     list.BeginLayer(PixelView());
     list.AddRect({0, 0, kW, kH}, Color::White(), texture);
@@ -110,7 +136,7 @@ TEST_F(GpuTest, ATextureFilledInBandsDrawsAsOneMadeWhole) {
 }
 
 TEST_F(GpuTest, AThousandSpritesTakeOneDrawCall) {
-  int texture = gpu->CreateTexture(Bitmap(4, 4, 0xFFFFFFFF));
+  TextureId texture = gpu->CreateTexture(Bitmap(4, 4, 0xFFFFFFFF));
   DrawList list;
   list.BeginLayer(PixelView());
   for (int i = 0; i < 1000; ++i) list.AddRect({float(i % 60), float(i % 30), 2, 2}, {0, 1, 0, 1}, texture);
@@ -128,12 +154,12 @@ TEST_F(GpuTest, ACoverageTextureDrawsWhiteInkAsAnRgbaTextureDoes) {
       p[0] = p[1] = p[2] = 255;
       p[3] = static_cast<uint8_t>((x * 37 + y * 91) % 256);
     }
-  const int rgba = gpu->CreateTexture(ink);
-  const int coverage = gpu->CreateCoverageTexture(ink.width, ink.height);
+  const TextureId rgba = gpu->CreateTexture(ink);
+  const TextureId coverage = gpu->CreateCoverageTexture(ink.width, ink.height);
   ASSERT_NE(coverage, kWhiteTexture);
   ASSERT_TRUE(gpu->UpdateTexture(coverage, 0, 0, ink));
   EXPECT_FALSE(gpu->UpdateTexture(coverage, 1, 0, ink)) << "out of bounds";
-  auto draw = [&](int texture) {
+  auto draw = [&](TextureId texture) {
     DrawList list;
     list.BeginLayer(PixelView());
     const struct {
@@ -167,7 +193,7 @@ TEST_F(GpuTest, ACoverageTextureDrawsWhiteInkAsAnRgbaTextureDoes) {
 }
 
 TEST_F(GpuTest, LayersOfOneTextureDrawInOneCallAndSurviveGrowing) {
-  int atlas = gpu->CreateLayeredTexture(4, 4, 1);
+  TextureId atlas = gpu->CreateLayeredTexture(4, 4, 1);
   ASSERT_NE(atlas, kWhiteTexture);
   EXPECT_EQ(gpu->LayerCount(atlas), 1);
   EXPECT_TRUE(gpu->UpdateTexture(atlas, 0, 0, Bitmap(4, 4, 0xFF0000FF)));
@@ -231,8 +257,8 @@ TEST_F(GpuTest, LineEdgesAreSmooth) {
 }
 
 TEST_F(GpuTest, LitMeshIsShadedAndDepthTested) {
-  int sphere = gpu->CreateMesh(MakeSphere(1));
-  ASSERT_GT(sphere, 0);
+  MeshId sphere = gpu->CreateMesh(MakeSphere(1));
+  ASSERT_TRUE(sphere);
   DrawList list;
   list.BeginLayer(Mat4::Perspective(40, float(kW) / kH, 0.1f, 20) *
                   Mat4::Trs({0, 0, 5}, Quat::Identity(), Vec3::One()));
@@ -257,7 +283,7 @@ TEST_F(GpuTest, MeshesAfterFlatFramesStillHideWhatIsBehind) {
   gpu->Render(flat, {0, 0, 0, 1});
   EXPECT_EQ(gpu->ReadPixels().Pixel(kW / 2, kH / 2)[1], 255);
 
-  int sphere = gpu->CreateMesh(MakeSphere(1));
+  MeshId sphere = gpu->CreateMesh(MakeSphere(1));
   DrawList list;
   list.BeginLayer(Mat4::Perspective(40, float(kW) / kH, 0.1f, 20) *
                   Mat4::Trs({0, 0, 5}, Quat::Identity(), Vec3::One()));
@@ -294,8 +320,8 @@ std::array<Bitmap, 6> CubeFacesForTest() {
 
 TEST_F(GpuTest, TheSkyShowsTheFaceAheadWithItsFirstColumnsOnTheLeft) {
   auto faces = CubeFacesForTest();
-  int cube = gpu->CreateCubeMap({&faces[0], &faces[1], &faces[2], &faces[3], &faces[4], &faces[5]});
-  ASSERT_GT(cube, 0);
+  CubeMapId cube = gpu->CreateCubeMap({&faces[0], &faces[1], &faces[2], &faces[3], &faces[4], &faces[5]});
+  ASSERT_TRUE(cube);
   auto look = [&](Quat turn) {
     // A camera at the origin turned by `turn`, looking along its +z: the view is the inverse turn.
     Mat4 viewProjection = Mat4::Perspective(60, float(kW) / kH, 0.1f, 10) * Mat4::Trs({}, turn.Inverse(), Vec3::One());
@@ -318,12 +344,12 @@ TEST_F(GpuTest, TheSkyShowsTheFaceAheadWithItsFirstColumnsOnTheLeft) {
   gpu->DestroyCubeMap(cube);
   // Faces that do not match make no cube map.
   faces[2] = Bitmap(4, 4);
-  EXPECT_EQ(gpu->CreateCubeMap({&faces[0], &faces[1], &faces[2], &faces[3], &faces[4], &faces[5]}), 0);
+  EXPECT_EQ(gpu->CreateCubeMap({&faces[0], &faces[1], &faces[2], &faces[3], &faces[4], &faces[5]}), CubeMapId{});
 }
 
 TEST_F(GpuTest, AResizedTargetKeepsItsPictures) {
   Bitmap red(1, 1, 0xFF0000FF);
-  int texture = gpu->CreateTexture(red);
+  TextureId texture = gpu->CreateTexture(red);
   ASSERT_TRUE(gpu->Resize(kH, kW)) << "a turned screen";
   EXPECT_EQ(gpu->Width(), kH);
   EXPECT_EQ(gpu->Height(), kW);

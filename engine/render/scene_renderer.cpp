@@ -159,10 +159,10 @@ void SceneRenderer::Release(const Uploaded& uploaded) {
     gpu_->DestroyTexture(uploaded.place.texture);
 }
 
-int SceneRenderer::BandedTexture(std::span<const uint8_t> png, float scale, Uploaded& uploaded) {
+TextureId SceneRenderer::BandedTexture(std::span<const uint8_t> png, float scale, Uploaded& uploaded) {
   auto size = PeekImageSize(png);
-  if (!size || static_cast<size_t>(size->first) * static_cast<size_t>(size->second) * 4 < kLargePictureBytes) return 0;
-  int id = 0;
+  if (!size || static_cast<size_t>(size->first) * static_cast<size_t>(size->second) * 4 < kLargePictureBytes) return {};
+  TextureId id;
   // White ink keeps only its coverage: a quarter of the memory, drawn the same.
   const bool ink = IsWhiteInkPng(png);
   std::optional<AreaScaler> scaler;
@@ -189,7 +189,7 @@ int SceneRenderer::BandedTexture(std::span<const uint8_t> png, float scale, Uplo
     return id;
   }
   if (id) gpu_->DestroyTexture(id);
-  return 0;
+  return {};
 }
 
 float SceneRenderer::PictureScale(const Sprite& sprite, const std::string* content) const {
@@ -254,33 +254,33 @@ TexturePlace SceneRenderer::TextureFor(const Sprite& sprite) {
   return uploaded.place;
 }
 
-int SceneRenderer::MeshFor(const std::shared_ptr<const MeshData>& mesh) {
-  if (!gpu_ || !mesh) return 0;
+MeshId SceneRenderer::MeshFor(const std::shared_ptr<const MeshData>& mesh) {
+  if (!gpu_ || !mesh) return {};
   auto it = meshes_.find(mesh.get());
   if (it != meshes_.end() && !it->second.source.expired()) return it->second.id;
   if (it != meshes_.end()) gpu_->DestroyMesh(it->second.id);
-  int id = gpu_->CreateMesh(*mesh);
+  MeshId id = gpu_->CreateMesh(*mesh);
   meshes_[mesh.get()] = {mesh, id};
   return id;
 }
 
-int SceneRenderer::PictureFor(const std::shared_ptr<const Bitmap>& picture) {
+TextureId SceneRenderer::PictureFor(const std::shared_ptr<const Bitmap>& picture) {
   if (!gpu_ || !picture) return kWhiteTexture;
   auto it = pictures_.find(picture.get());
   if (it != pictures_.end() && !it->second.source.expired()) return it->second.id;
   if (it != pictures_.end()) gpu_->DestroyTexture(it->second.id);
-  int id = gpu_->CreateTexture(*picture, TextureFilter::SmoothRepeat);
+  TextureId id = gpu_->CreateTexture(*picture, TextureFilter::SmoothRepeat);
   pictures_[picture.get()] = {picture, id};
   return id;
 }
 
-int SceneRenderer::CubeFor(const std::shared_ptr<const CubeFaces>& cube) {
-  if (!gpu_ || !cube) return 0;
+CubeMapId SceneRenderer::CubeFor(const std::shared_ptr<const CubeFaces>& cube) {
+  if (!gpu_ || !cube) return {};
   auto it = cubes_.find(cube.get());
   if (it != cubes_.end() && !it->second.source.expired()) return it->second.id;
   if (it != cubes_.end()) gpu_->DestroyCubeMap(it->second.id);
   const auto& f = cube->faces;
-  int id = gpu_->CreateCubeMap({&f[0], &f[1], &f[2], &f[3], &f[4], &f[5]});
+  CubeMapId id = gpu_->CreateCubeMap({&f[0], &f[1], &f[2], &f[3], &f[4], &f[5]});
   cubes_[cube.get()] = {cube, id};
   return id;
 }
@@ -296,9 +296,9 @@ void SceneRenderer::FreeUnheld(bool all) {
       }
     }
   };
-  sweep(meshes_, [this](int id) { gpu_->DestroyMesh(id); });
-  sweep(pictures_, [this](int id) { gpu_->DestroyTexture(id); });
-  sweep(cubes_, [this](int id) { gpu_->DestroyCubeMap(id); });
+  sweep(meshes_, [this](MeshId id) { gpu_->DestroyMesh(id); });
+  sweep(pictures_, [this](TextureId id) { gpu_->DestroyTexture(id); });
+  sweep(cubes_, [this](CubeMapId id) { gpu_->DestroyCubeMap(id); });
 }
 
 SceneRenderer::Uploads SceneRenderer::LiveUploads() const {
@@ -352,7 +352,7 @@ void SceneRenderer::AddMeshes(DrawList& list, const Camera& camera) {
     }
 }
 
-int SceneRenderer::FrameTexture(const Sprite& sprite) {
+TextureId SceneRenderer::FrameTexture(const Sprite& sprite) {
   auto it = textures_.find(&sprite);
   uint64_t& version = frameVersions_[&sprite];
   if (it != textures_.end() && version == sprite.frameVersion) return it->second.place.texture;
@@ -367,7 +367,7 @@ int SceneRenderer::FrameTexture(const Sprite& sprite) {
   if (it != textures_.end() && !it->second.packed && gpu_->UpdateTexture(it->second.place.texture, 0, 0, pixels))
     return it->second.place.texture;
   if (it != textures_.end()) Release(it->second);
-  int id = gpu_->CreateTexture(pixels);
+  TextureId id = gpu_->CreateTexture(pixels);
   textures_[&sprite] = {id, std::nullopt};
   return id;
 }

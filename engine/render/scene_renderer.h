@@ -58,7 +58,7 @@ class SceneRenderer : public System {
   void SceneUnloaded() override;
 
  private:
-  int FrameTexture(const Sprite& sprite);
+  TextureId FrameTexture(const Sprite& sprite);
   // A sprite's picture on the GPU: a texture of its own, or a place in the atlas.
   struct Uploaded {
     TexturePlace place;
@@ -69,9 +69,9 @@ class SceneRenderer : public System {
   Uploaded UploadPicture(Bitmap&& premultiplied);
   void Release(const Uploaded& uploaded);
   // A large picture's texture, decoded and uploaded a band of rows at a time so that its pixels are not held twice
-  // over (see kLargePictureBytes); 0 for a small picture or one that must be decoded whole.
+  // over (see kLargePictureBytes); the empty id for a small picture or one that must be decoded whole.
   static constexpr int kBandRows = 64;
-  int BandedTexture(std::span<const uint8_t> png, float scale, Uploaded& uploaded);
+  TextureId BandedTexture(std::span<const uint8_t> png, float scale, Uploaded& uploaded);
   // How much smaller than packed a picture is uploaded (see PictureScaleFor), for the screen the pictures on the GPU
   // were made for; a denser screen than that (a window made larger) has them all made again.
   float PictureScale(const Sprite& sprite, const std::string* content = nullptr) const;
@@ -105,14 +105,17 @@ class SceneRenderer : public System {
   void SizeAtlas();
   bool atlasSized_ = false;
   PictureAtlas atlas_;
+  template <class IdT>
   struct Upload {
     std::weak_ptr<const void> source;
-    int id = 0;
+    IdT id;
   };
-  std::unordered_map<const void*, Upload> meshes_, pictures_, cubes_;
-  int MeshFor(const std::shared_ptr<const MeshData>& mesh);
-  int PictureFor(const std::shared_ptr<const Bitmap>& picture);
-  int CubeFor(const std::shared_ptr<const CubeFaces>& cube);
+  std::unordered_map<const void*, Upload<MeshId>> meshes_;
+  std::unordered_map<const void*, Upload<TextureId>> pictures_;
+  std::unordered_map<const void*, Upload<CubeMapId>> cubes_;
+  MeshId MeshFor(const std::shared_ptr<const MeshData>& mesh);
+  TextureId PictureFor(const std::shared_ptr<const Bitmap>& picture);
+  CubeMapId CubeFor(const std::shared_ptr<const CubeFaces>& cube);
   void FreeUnheld(bool all);
   void AddMeshes(DrawList& list, const class Camera& camera);
   std::unordered_map<const Sprite*, uint64_t> frameVersions_;  // the frame each run-time picture's texture holds

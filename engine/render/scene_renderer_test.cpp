@@ -194,7 +194,7 @@ TEST_F(SceneRendererBatches, AFirstFrameNeedingMorePagesRemakesTheAtlasWithItsGl
   Batches(renderer);
   const Bitmap before = *renderer.Capture();
   const TexturePlace menu = renderer.TextureFor(*PictureFile("art/menu.svg", RedSquare(300), 300));  // the browser's
-  const int atlas = menu.texture;
+  const TextureId atlas = menu.texture;
   const int layers = gpu->LayerCount(atlas);
   renderer.SceneUnloaded();
 

@@ -6,10 +6,13 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "engine/core/gpu_ids.h"
 
 namespace explore {
 
@@ -21,7 +24,7 @@ struct Sprite {
   float designScale = 2;                                    // pixels per design pixel
   float Width() const { return pixelWidth / designScale; }  // design pixels
   float Height() const { return pixelHeight / designScale; }
-  mutable int texture = -1;  // the renderer's texture, once uploaded
+  mutable std::optional<TextureId> texture;  // the renderer's texture, once uploaded
   mutable bool decodeFailed = false;
   // `png` decoded ahead of the first draw, on the loading worker: premultiplied RGBA, decodedWidth × decodedHeight,
   // rows top first. The renderer uploads these pixels as they are and lets them go; empty otherwise.

@@ -35,7 +35,7 @@ class AtlasTextures {
   bool Remake(Gpu& gpu, GlyphAtlas& atlas, int layers);
 
   // The layered texture; kWhiteTexture before the first Sync.
-  int Texture() const { return texture_; }
+  TextureId Texture() const { return texture_; }
   // The layer of a glyph page, or -1 for a page not synced yet.
   int LayerOfPage(int page) const;
   // The white block's place, for DrawList::DrawWhiteFrom; the white texture before the first Sync.
@@ -45,7 +45,7 @@ class AtlasTextures {
   int Grow(Gpu& gpu);
 
   static constexpr int kFirstLayers = 2;
-  int texture_ = kWhiteTexture;
+  TextureId texture_ = kWhiteTexture;
   int layers_ = 0;  // handed out; the texture may have more
   std::vector<int> pageLayers_;
   TexturePlace white_;

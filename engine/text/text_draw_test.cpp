@@ -105,7 +105,7 @@ TEST(TextDraw, TheFirstPageOfPicturesNeedsNoGrowingAndGrowingKeepsEveryEarlierLa
   GlyphAtlas glyphs;
   AtlasTextures atlas;
   atlas.Sync(*gpu, glyphs);
-  const int texture = atlas.Texture();
+  const TextureId texture = atlas.Texture();
   EXPECT_EQ(gpu->LayerCount(texture), 2) << "made with room for a page of pictures";
   const int first = atlas.AddLayer(*gpu);
   EXPECT_EQ(first, 1);

@@ -118,7 +118,7 @@ struct CanvasDrawer::State {
     if (textures) return textures(sprite, drawnPixels);
     if (!gpu || sprite.decodeFailed) return kWhiteTexture;
     if (!sprite.frame.empty()) return FrameTexture(sprite);
-    if (sprite.texture >= 0) return sprite.texture;
+    if (sprite.texture) return *sprite.texture;
     std::string error;
     auto bitmap = DecodeImage(sprite.png, &error);
     if (!bitmap) {
@@ -127,21 +127,21 @@ struct CanvasDrawer::State {
       return kWhiteTexture;
     }
     sprite.texture = gpu->CreateTexture(*bitmap);
-    return sprite.texture;
+    return *sprite.texture;
   }
 
   // A picture made at run time: uploaded again whenever its frame has changed.
-  int FrameTexture(const Sprite& sprite) {
-    if (sprite.texture >= 0 && sprite.uploadedVersion == sprite.frameVersion) return sprite.texture;
+  TextureId FrameTexture(const Sprite& sprite) {
+    if (sprite.texture && sprite.uploadedVersion == sprite.frameVersion) return *sprite.texture;
     Bitmap pixels;
     pixels.width = sprite.pixelWidth;
     pixels.height = sprite.pixelHeight;
     pixels.rgba = sprite.frame;
     if (pixels.rgba.size() != static_cast<size_t>(pixels.width) * pixels.height * 4) return kWhiteTexture;
     sprite.uploadedVersion = sprite.frameVersion;
-    if (sprite.texture >= 0 && gpu->UpdateTexture(sprite.texture, 0, 0, pixels)) return sprite.texture;
+    if (sprite.texture && gpu->UpdateTexture(*sprite.texture, 0, 0, pixels)) return *sprite.texture;
     sprite.texture = gpu->CreateTexture(pixels);
-    return sprite.texture;
+    return *sprite.texture;
   }
 
   void DrawImage(DrawList& list, const Image& image, Rect r, float s) {

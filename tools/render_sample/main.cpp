@@ -122,7 +122,7 @@ void TaggedLatin(Sample& s) {
          by + 10, bw - 24, bh - 20);
 }
 
-void LitShapes(Sample& s, int sphere, int box) {
+void LitShapes(Sample& s, MeshId sphere, MeshId box) {
   s.list.BeginLayer(PixelView());
   AddStageBackdrop(s.list, {0, 0, kWidth, kHeight});
   Mat4 camera =
@@ -166,7 +166,7 @@ Bitmap SoftDot(int size) {
   return dot;
 }
 
-void SpritesAndLines(Sample& s, int dot) {
+void SpritesAndLines(Sample& s, TextureId dot) {
   s.list.BeginLayer(PixelView());
   AddStageBackdrop(s.list, {0, 0, kWidth, kHeight});
   const Color palette[] = {Color::Hex("#2563EB"), Color::Hex("#0F766E"), Color::Hex("#15803D"), Color::Hex("#7C3AED"),
@@ -215,9 +215,9 @@ int main(int argc, char** argv) {
     return 1;
   }
   Sample s{*gpu, {}, {}, {}};
-  int sphere = gpu->CreateMesh(MakeSphere(1, 48, 96));
-  int box = gpu->CreateMesh(MakeBox({1, 1, 1}));
-  int dot = gpu->CreateTexture(SoftDot(32));
+  MeshId sphere = gpu->CreateMesh(MakeSphere(1, 48, 96));
+  MeshId box = gpu->CreateMesh(MakeBox({1, 1, 1}));
+  TextureId dot = gpu->CreateTexture(SoftDot(32));
   bool ok = true;
   UrduParagraph(s);
   ok &= s.Save(folder, "1_urdu.png", kPaper);
