@@ -34,7 +34,10 @@ local devices = [
 local trayOrder = ['Monitor', 'Keyboard', 'Printer', 'Scanner', 'Speaker', 'Mouse', 'Plotter', 'Microphone',
                    'Projector', 'Joystick'];
 local trayX = -128;
-local trayAt(name) = local k = std.find(name, trayOrder)[0]; [trayX + 132 * (k % 5 - 2), -102 - 108 * std.floor(k / 5)];
+local trayAt(name) = local k = std.find(name, trayOrder)[0]; [trayX + 132 * (k % 5 - 2), -104 - 110 * std.floor(k / 5)];
+// The tray reaches the foot of the screen; under its two rows of devices it says what to do once they are sorted.
+local trayY = -190;
+local traySize = [672, 300];
 local controlsX = 344;
 
 // Five slots a group: three on the upper row, two centred under them.
@@ -67,7 +70,11 @@ local group(g) = kit.panel(g.name + ' group', kit.rect(pos=[g.x, 116], size=[456
 ]);
 
 local board = [group(g) for g in groups]
-  + [kit.panel('Tray', kit.rect(pos=[trayX, -156], size=[672, 232]), color='#E3E8F2', blocks=false)]
+  + [kit.panel('Tray', kit.rect(pos=[trayX, trayY], size=traySize), color='#E3E8F2', blocks=false, children=[
+    kit.text('Tray note', 'When every device is in a group, press Submit.',
+             kit.rect([0, 0], [1, 0], [0.5, 0], [0, 10], [-32, 30]), size=theme.type.small, color=theme.muted,
+             align='center', wrap=false),
+  ])]
   + [dts.slotPlace(s.name, slotSize, s.group.slotTint) for s in slots];
 
 local pieces = [
