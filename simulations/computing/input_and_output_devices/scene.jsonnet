@@ -7,8 +7,9 @@ local dts = import 'simulations/common/drag_to_slot.libsonnet';
 local kit = import 'kit/kit.libsonnet';
 local theme = kit.theme;
 
-local cardSize = [128, 100];
-local slotSize = [134, 108];
+// Wide enough that "Microphone" keeps a margin on its card.
+local cardSize = [132, 100];
+local slotSize = [138, 108];
 local outputColour = '#C2410C';
 
 local groups = [
@@ -33,17 +34,17 @@ local devices = [
 // Where each device starts in the tray, mixed so the groups are not given away.
 local trayOrder = ['Monitor', 'Keyboard', 'Printer', 'Scanner', 'Speaker', 'Mouse', 'Plotter', 'Microphone',
                    'Projector', 'Joystick'];
-local trayX = -128;
-local trayAt(name) = local k = std.find(name, trayOrder)[0]; [trayX + 132 * (k % 5 - 2), -104 - 110 * std.floor(k / 5)];
+local trayX = -124;
+local trayAt(name) = local k = std.find(name, trayOrder)[0]; [trayX + 136 * (k % 5 - 2), -104 - 110 * std.floor(k / 5)];
 // The tray reaches the foot of the screen; under its two rows of devices it says what to do once they are sorted.
 local trayY = -190;
-local traySize = [672, 300];
-local controlsX = 344;
+local traySize = [680, 300];
+local controlsX = 348;
 
 // Five slots a group: three on the upper row, two centred under them.
 local slotRows = [154, 38];
 local slotName(group, i) = group + ' slot ' + (i + 1);
-local slotAt(g, i) = if i < 3 then [g.x + 140 * (i - 1), slotRows[0]] else [g.x + 140 * (i - 3.5), slotRows[1]];
+local slotAt(g, i) = if i < 3 then [g.x + 144 * (i - 1), slotRows[0]] else [g.x + 144 * (i - 3.5), slotRows[1]];
 local slots = [
   { name: slotName(g.name, i), group: g, at: slotAt(g, i) }
   for g in groups
