@@ -110,11 +110,17 @@ local narrow(o) = o + {
 
   // The card that stands for an item on the screen: a white face with a picture and a caption, or only a caption.
   // With `item` marks, it shows the world item's tick and cross in its top right corner, or its bottom right one
-  // (`marksLow`) where a number of the place sits over the top corners.
+  // (`marksLow`) where a number of the place sits over the top corners; `markInset` moves them in from the corner.
+  // `tickBeside`, an offset from the middle of the card's right edge, stands the tick there instead: beside a
+  // placed card, where the corner would sit on the diagram's own lines.
   card(item, size, caption, picture=null, marks=false, pictureSize=56, captionSize=theme.type.small,
-       face=theme.card, ink=theme.ink, tint='#FFFFFF', wrap=false, extra=[], marksLow=false)::
-    local markAt(right) = if marksLow then $.mark('Mark', right, [-6, 6], corner=[1, 0])
-    else $.mark('Mark', right, [-6, -6]);
+       face=theme.card, ink=theme.ink, tint='#FFFFFF', wrap=false, extra=[], marksLow=false, markInset=6,
+       tickBeside=null)::
+    local cornerMark(right) = if marksLow then $.mark('Mark', right, [-markInset, 6], corner=[1, 0])
+    else $.mark('Mark', right, [-markInset, -6]);
+    local markAt(right) = if right && tickBeside != null
+    then $.mark('Mark', right, tickBeside, corner=[1, 0.5])
+    else cornerMark(right);
     local withPicture = picture != null;
     // Captions are never set under the smallest size the look allows.
     local captionPx = std.max(captionSize, theme.type.small);
@@ -261,8 +267,10 @@ local narrow(o) = o + {
       kit.panel('Score panel', panelLayout, children=figures + [showAnswers]) + { active: false },
     ],
 
-  // The answer list: a row per item in item order (each { name, text, picture? }), with its right, wrong and
-  // not-placed marks as its first three children; `columns` of rows under their headings ({ text, color, rows }).
+  // The answer list: a row per item in item order (each { name, text, picture?, symbol? }), with its right, wrong
+  // and not-placed marks as its first three children; `columns` of rows under their headings ({ text, color, rows,
+  // weight?, note? }). A row's symbol stands in a column of its own, so that the names beside it start in line; a
+  // column's weight sets its share of the width (1 when not given), and its note is a line or two under its rows.
   // It is a kit dialog that the pupil can put away, to move cards and submit again: its back button, a tap on the
   // dim around it, or the phone's back. At most 928 wide, to fit the narrowest screen; where a column is too narrow
   // for a name beside its mark, the mark stands under the name.
@@ -272,32 +280,47 @@ local narrow(o) = o + {
     local nb = std.length(allButtons);
     local buttonWidth = std.min(236, (width - 48) / nb - 16);
     local markWidth = 146;
+    local symbolWidth = 48;
+    local weight(c) = if std.objectHas(c, 'weight') then c.weight else 1;
     kit.canvas('Answers', order=10, modal=true, active=false, children=[
     kit.panel('Dim', kit.fill(), color=theme.dim, radius=0)
     + kit.with('Button', { onClick: [kit.call('Answers', 'Hide')] }),
-    local most = std.foldl(function(m, c) std.max(m, std.length(c.rows)), columns, 0);
     local n = std.length(columns);
-    local colWidth = (width - 40 - 24 * (n - 1)) / n;
-    local underName = colWidth - markWidth - 66 < 140;
-    local rowTall = if underName then 2 * rowHeight - 8 else rowHeight;
-    local height = 200 + most * (rowTall + 4);
+    local weights = std.foldl(function(m, c) m + weight(c), columns, 0);
+    local colWidth(k) = (width - 40 - 24 * (n - 1)) * weight(columns[k]) / weights;
+    local colX(k) = 20 + std.foldl(function(m, j) m + colWidth(j) + 24, std.range(0, k - 1), 0);
+    local underName(k) = colWidth(k) - markWidth - 66 < 140;
+    local rowTall(k) = if underName(k) then 2 * rowHeight - 8 else rowHeight;
+    local noteTall = 112;
+    local columnTall(k) = std.length(columns[k].rows) * (rowTall(k) + 4)
+                          + (if std.objectHas(columns[k], 'note') then noteTall else 0);
+    local height = 200 + std.foldl(function(m, k) std.max(m, columnTall(k)), std.range(0, n - 1), 0);
     kit.panel('Answer list', kit.rect(size=[width, height]), children=[
       kit.text('Heading', 'Your answers', kit.rect([0, 1], [1, 1], [0.5, 1], [0, -20], [0, 40]), size=30,
                style='bold', align='center', wrap=false),
     ] + [
       local c = columns[k];
-      local x = 20 + k * (colWidth + 24);
-      kit.text(c.text + ' heading', c.text, kit.rect([0, 1], [0, 1], [0, 1], [x, -70], [colWidth, 30]),
+      kit.text(c.text + ' heading', c.text, kit.rect([0, 1], [0, 1], [0, 1], [colX(k), -70], [colWidth(k), 30]),
                size=theme.type.small, style='bold', color=c.color, wrap=false)
       for k in std.range(0, n - 1)
     ] + [
       local c = columns[k];
-      local x = 20 + k * (colWidth + 24);
+      kit.text(c.text + ' note', c.note,
+               kit.rect([0, 1], [0, 1], [0, 1],
+                        [colX(k) + 14, -106 - (rowTall(k) + 4) * std.length(c.rows) - 12],
+                        [colWidth(k) - 28, noteTall - 12]),
+               size=theme.type.small, color=theme.muted)
+      for k in std.range(0, n - 1)
+      if std.objectHas(columns[k], 'note')
+    ] + [
+      local c = columns[k];
+      local x = colX(k);
       local r = c.rows[j];
       local hasPicture = std.objectHas(r, 'picture');
-      local markAt = if underName then kit.rect([1, 0], [1, 0], [1, 0], [-8, 6], [markWidth, 40])
+      local hasSymbol = std.objectHas(r, 'symbol');
+      local markAt = if underName(k) then kit.rect([1, 0], [1, 0], [1, 0], [-8, 6], [markWidth, 40])
       else kit.rect([1, 0.5], [1, 0.5], [1, 0.5], [-8, 0], [markWidth, 40]);
-      local nameX = if hasPicture then 54 else 14;
+      local nameX = if hasPicture then 54 else if hasSymbol then 14 + symbolWidth else 14;
       kit.obj(r.name, children=[
         kit.badge('Right', true, markAt, active=false),
         kit.badge('Wrong', false, markAt, active=false),
@@ -311,17 +334,21 @@ local narrow(o) = o + {
                    style='bold', color=theme.muted, wrap=false),
         ]) + markAt,
       ] + (if hasPicture then [
-        kit.picture('Picture', r.picture, if underName then kit.rect([0, 1], [0, 1], [0, 1], [10, -8], [36, 36])
+        kit.picture('Picture', r.picture, if underName(k) then kit.rect([0, 1], [0, 1], [0, 1], [10, -8], [36, 36])
                     else kit.rect([0, 0.5], [0, 0.5], [0, 0.5], [10, 0], [36, 36])),
+      ] else []) + (if hasSymbol then [
+        kit.text('Symbol', r.symbol, if underName(k) then kit.rect([0, 1], [0, 1], [0, 1], [14, -6], [symbolWidth, 48])
+                 else kit.rect([0, 0.5], [0, 0.5], [0, 0.5], [14, 0], [symbolWidth - 8, 40]),
+                 size=theme.type.small, style='bold', wrap=false),
       ] else []) + [
         // A long name takes two lines rather than run under the mark.
-        if underName then
+        if underName(k) then
           kit.text('Name', r.text, kit.rect([0, 1], [1, 1], [0, 1], [nameX, -6], [-(nameX + 10), 48]),
                    size=theme.type.small)
         else
           kit.text('Name', r.text, kit.rect([0, 0], [1, 1], [0, 0.5], [nameX, 0], [-(nameX + markWidth + 12), 0]),
                    size=theme.type.small),
-      ]) + kit.rect([0, 1], [0, 1], [0, 1], [x, -106 - (rowTall + 4) * j], [colWidth, rowTall])
+      ]) + kit.rect([0, 1], [0, 1], [0, 1], [x, -106 - (rowTall(k) + 4) * j], [colWidth(k), rowTall(k)])
       + kit.with('Image', { color: theme.paper, cornerRadius: 12, blocksPointer: false })
       for k in std.range(0, n - 1)
       for j in std.range(0, std.length(columns[k].rows) - 1)

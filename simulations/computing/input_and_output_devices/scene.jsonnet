@@ -7,8 +7,9 @@ local dts = import 'simulations/common/drag_to_slot.libsonnet';
 local kit = import 'kit/kit.libsonnet';
 local theme = kit.theme;
 
-local cardSize = [128, 100];
-local slotSize = [134, 108];
+// Wide enough that "Microphone" keeps a margin on its card.
+local cardSize = [132, 100];
+local slotSize = [138, 108];
 local outputColour = '#C2410C';
 
 local groups = [
@@ -33,14 +34,17 @@ local devices = [
 // Where each device starts in the tray, mixed so the groups are not given away.
 local trayOrder = ['Monitor', 'Keyboard', 'Printer', 'Scanner', 'Speaker', 'Mouse', 'Plotter', 'Microphone',
                    'Projector', 'Joystick'];
-local trayX = -128;
-local trayAt(name) = local k = std.find(name, trayOrder)[0]; [trayX + 132 * (k % 5 - 2), -102 - 108 * std.floor(k / 5)];
-local controlsX = 344;
+local trayX = -124;
+local trayAt(name) = local k = std.find(name, trayOrder)[0]; [trayX + 136 * (k % 5 - 2), -104 - 110 * std.floor(k / 5)];
+// The tray reaches the foot of the screen; under its two rows of devices it says what to do once they are sorted.
+local trayY = -190;
+local traySize = [680, 300];
+local controlsX = 348;
 
 // Five slots a group: three on the upper row, two centred under them.
 local slotRows = [154, 38];
 local slotName(group, i) = group + ' slot ' + (i + 1);
-local slotAt(g, i) = if i < 3 then [g.x + 140 * (i - 1), slotRows[0]] else [g.x + 140 * (i - 3.5), slotRows[1]];
+local slotAt(g, i) = if i < 3 then [g.x + 144 * (i - 1), slotRows[0]] else [g.x + 144 * (i - 3.5), slotRows[1]];
 local slots = [
   { name: slotName(g.name, i), group: g, at: slotAt(g, i) }
   for g in groups
@@ -67,7 +71,11 @@ local group(g) = kit.panel(g.name + ' group', kit.rect(pos=[g.x, 116], size=[456
 ]);
 
 local board = [group(g) for g in groups]
-  + [kit.panel('Tray', kit.rect(pos=[trayX, -156], size=[672, 232]), color='#E3E8F2', blocks=false)]
+  + [kit.panel('Tray', kit.rect(pos=[trayX, trayY], size=traySize), color='#E3E8F2', blocks=false, children=[
+    kit.text('Tray note', 'When every device is in a group, press Submit.',
+             kit.rect([0, 0], [1, 0], [0.5, 0], [0, 10], [-32, 30]), size=theme.type.small, color=theme.muted,
+             align='center', wrap=false),
+  ])]
   + [dts.slotPlace(s.name, slotSize, s.group.slotTint) for s in slots];
 
 local pieces = [

@@ -7,8 +7,8 @@ local theme = kit.theme;
 // Fastest first: the order of the slots and of the items. Capacity runs exactly the other way.
 local memories = [
   { name: 'Registers', icon: 'icon:memory', note: 'inside the processor' },
-  { name: 'Cache', icon: 'icon:memory-alt', note: 'beside the processor' },
-  { name: 'Main memory', icon: 'icon:sd-card', note: 'RAM' },
+  { name: 'Cache', icon: 'icon:developer-board', note: 'beside the processor' },
+  { name: 'Main memory', icon: 'icon:memory-alt', note: 'RAM' },
   { name: 'Solid-state drive', icon: 'icon:hard-drive-2', note: 'flash storage' },
   { name: 'Hard disk', icon: 'icon:hard-drive', note: 'spinning disks' },
 ];
@@ -123,7 +123,7 @@ local pieces = [
 
 dts.leaveAsks(dts.game(
   title='Memory hierarchy',
-  hint='Put each kind of memory on its numbered place',
+  hint='Put each kind of memory in its place',
   help='Memory near the processor is fast but small; storage further away is slow but large. Put the five kinds '
        + 'in order, then press By capacity to order them the other way. Finish within 30 seconds for three stars.',
   chips=[kit.chip('Clock', 'icon:timer-outline', '00:01')] + dts.muteButtons(),

@@ -25,8 +25,8 @@ local slotName(i) = 'Layer ' + (i + 1);
 
 // Laid out for the narrowest screen (960 × 720, the top bar taking the top 88): the stack at the left, the tray
 // of cards in one column at the right.
-local cardSize = [216, 60];
-local slotSize = [236, 66];
+local cardSize = [206, 60];
+local slotSize = [226, 66];
 local rowStep = 68;
 local rowY(i) = -268 + rowStep * i;
 local stackX = -136;
@@ -35,8 +35,9 @@ local stackY = -44;
 local stackLeft = stackX - stackSize[0] / 2;
 local numberWidth = 44;
 local slotX = stackLeft + 12 + numberWidth + 10 + cardSize[0] / 2;
-// The job column starts clear of the card and of the tick in its corner.
-local jobLeft = 12 + numberWidth + 10 + cardSize[0] + 26;
+// The job column starts well clear of the card and of the tick, which stands in from the card's corner.
+local markInset = 16;
+local jobLeft = 12 + numberWidth + 10 + cardSize[0] + 36;
 local trayX = 336;
 local traySize = [256, 600];
 
@@ -99,8 +100,8 @@ local board = [
     stackEnd('Bottom end', 'icon:cable', 'Layer 1 is nearest the cable.', rowY(0) - rowStep / 2 - 18 - stackY),
   ]),
 ] + [row(i) for i in std.range(0, n - 1)] + [
-  // As big as a card, so that a placed card covers its place exactly.
-  dts.slotPlace(slotName(i), cardSize, '#FFFFFF')
+  // As big as a card, so that a placed card covers its place exactly; slate, so that it shows on every row's tint.
+  dts.slotPlace(slotName(i), cardSize, '#9AAFC6')
   for i in std.range(0, n - 1)
 ] + [
   kit.panel('Tray', kit.rect(pos=[trayX, stackY], size=traySize), color='#E3E8F2', children=[
@@ -112,7 +113,7 @@ local board = [
 local pieces = [
   kit.canvas('Cards', order=1, children=[
     dts.card(l.name, cardSize, l.name, picture=l.icon, marks=true, pictureSize=36, captionSize=theme.type.small,
-             tint=theme.subject.computing)
+             tint=theme.subject.computing, markInset=markInset)
     for l in layers
   ]),
 ];

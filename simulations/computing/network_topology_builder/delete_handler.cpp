@@ -3,11 +3,12 @@
 #include <string>
 
 #include "engine/scene/world.h"
+#include "kit/shown.h"
 #include "simulations/computing/network_topology_builder/topology_handler.h"
 
 namespace NetworkTopologies {
 
-COMPONENT(DeleteHandler, FIELDS(btnDelete, txtCount));
+COMPONENT(DeleteHandler, FIELDS(btnDelete, txtCount, armedLook));
 
 void DeleteHandler::OnStart() {
   Listen(selecteditems.OnItemAdded, [this](const explore::Ref<explore::Object>&) { UpdateCountText(); });
@@ -29,6 +30,7 @@ void DeleteHandler::DeleteItems() {
 
 void DeleteHandler::UpdateCountText() {
   if (txtCount) txtCount->SetText(std::to_string(selecteditems.size()));
+  explore::kit::SetShown(armedLook, !selecteditems.empty());
 }
 
 }  // namespace NetworkTopologies

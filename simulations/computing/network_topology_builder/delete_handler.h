@@ -13,6 +13,9 @@ class DeleteHandler : public explore::SingleInstance<DeleteHandler> {
  public:
   explore::Ref<explore::Button> btnDelete;
   explore::Ref<explore::Label> txtCount;
+  // The button's look while something is selected: shown over its quiet face, so that an empty selection does not
+  // look ready to delete.
+  explore::Ref<explore::Object> armedLook;
   ObservableList<explore::Ref<explore::Object>> selecteditems;
 
   void OnStart() override;

@@ -65,6 +65,18 @@ void DragAndDropUIItem::OnUiDrag(const explore::PointerEvent& e) {
   if (Object* copy = currentObject.Get()) copy->SetPosition(WorldUnder(e.screen));
 }
 
+// A point kept within the limits that bound a placed device, so that none lies half under the panels beside the
+// board; unchanged before the limits are known.
+namespace {
+Vec3 WithinLimits(Vec3 p) {
+  if (WorldPointsCheck* limits = WorldPointsCheck::Instance()) {
+    p.x = std::clamp(p.x, limits->worldLeft, std::max(limits->worldLeft, limits->worldRight));
+    p.y = std::clamp(p.y, limits->worldDown, std::max(limits->worldDown, limits->worldUp));
+  }
+  return p;
+}
+}  // namespace
+
 void DragAndDropUIItem::OnUiRelease(const explore::PointerEvent& e) {
   Object* copy = currentObject.Get();
   if (!copy) return;
@@ -77,6 +89,8 @@ void DragAndDropUIItem::OnUiRelease(const explore::PointerEvent& e) {
     return;
   }
   PlaySound("ItemDrop");
+  // Dropped by the board's edge, the device moves in until the whole of it lies on the board.
+  copy->SetPosition(WithinLimits(copy->Position()));
   SetOrder(*copy, placedOrder);
   if (auto* device = copy->Get<DragAndDrop>()) device->SetEnabled(true);
   if (copy->ChildCount() > 0) copy->Child(0).SetActive(true);
@@ -118,13 +132,8 @@ void DragAndDrop::OnPointerPress(const explore::PointerEvent& e) {
 
 void DragAndDrop::OnPointerDrag(const explore::PointerEvent& e) {
   if (!Enabled()) return;
-  Vec3 pointer = WorldUnder(e.screen) + offset;
-  Vec3 p = Owner().Position();
-  if (WorldPointsCheck* limits = WorldPointsCheck::Instance()) {
-    pointer.x = std::clamp(pointer.x, limits->worldLeft, std::max(limits->worldLeft, limits->worldRight));
-    pointer.y = std::clamp(pointer.y, limits->worldDown, std::max(limits->worldDown, limits->worldUp));
-  }
-  Owner().SetPosition({pointer.x, pointer.y, p.z});
+  Vec3 pointer = WithinLimits(WorldUnder(e.screen) + offset);
+  Owner().SetPosition({pointer.x, pointer.y, Owner().Position().z});
 }
 
 // ---- the limits ----

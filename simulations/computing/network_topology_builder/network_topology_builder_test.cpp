@@ -266,5 +266,27 @@ TEST(NetworkTopologyBuilder, ASignalGoesWithItsCableWhenTheCableOrItsDeviceIsDel
   EXPECT_TRUE(pupil.Shows("Lose"));
 }
 
+// A device dropped by the board's right edge moves in until the whole of it lies on the board, as a dragged one
+// stays; Delete looks ready only while something is selected.
+TEST(NetworkTopologyBuilder, ADeviceDroppedByTheEdgeLiesWhollyOnTheBoardAndDeleteWakesWithASelection) {
+  Player pupil("NetworkTopologyBuilder");
+  Begin(pupil);
+  Play(pupil);
+  const std::string armed = "Network panel/Controls/Delete/Armed";
+  EXPECT_FALSE(pupil.Shows(armed)) << "nothing is selected yet";
+
+  WorldPointsCheck& limits = *WorldPointsCheck::Instance();
+  // Past the right limit by less than the marker's inset, so still over the board.
+  Object& laptop = Place(pupil, "Laptop", At(pupil, {limits.worldRight + 0.4f, 0, 0}));
+  EXPECT_LE(laptop.Position().x, limits.worldRight + 1e-4f);
+  EXPECT_GT(laptop.Position().x, limits.worldRight - 0.1f) << "it moves in no further than it must";
+
+  pupil.Tap(At(pupil, laptop.Position() + explore::Vec3{0, 0.2f, 0}));
+  EXPECT_TRUE(pupil.Shows(armed));
+  pupil.Tap("Controls/Delete");
+  pupil.Frames(2);
+  EXPECT_FALSE(pupil.Shows(armed)) << "the selection went with the deleted laptop";
+}
+
 }  // namespace
 }  // namespace NetworkTopologies

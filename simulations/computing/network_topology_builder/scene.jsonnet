@@ -102,6 +102,7 @@ local world = [
   kit.obj('Deleter') + kit.with('DeleteHandler', {
     btnDelete: kit.ref('Network panel/Controls/Delete'),
     txtCount: kit.ref('Network panel/Controls/Count'),
+    armedLook: kit.ref('Network panel/Controls/Delete/Armed'),
   }),
   kit.obj('Screens') + kit.with('UIHandler', {
     pnlLose: kit.ref('Lose'),
@@ -138,6 +139,11 @@ local world = [
   }),
 ];
 
+// A panel lifted off the page: the kit's soft shadow on the panel's own rounded picture.
+local lifted(o) = o + {
+  components: [if c.type == 'Image' then c + { shadow: true } else c for c in o.components],
+};
+
 // ---- the board: the drop zone under the world, with the four markers that bound a dragged device ----
 
 // A marker sits at a fixed inset from its edge of the board: half a device's tile (52 design pixels at 16:9) and a
@@ -149,7 +155,7 @@ local controlsWidth = 256;
 // The board keeps its design sizes on every screen from 4:3 to 20:9: it takes whatever width the palette and the
 // controls leave between them. It is drawn behind the world, so devices and cables lie on it.
 local board = kit.canvas('Board', order=-5, reference=theme.narrowest, children=[
-  kit.panel('Network-Area-UI', kit.rect([0, 0], [1, 1], [0, 0], [margin + paletteWidth + 16, margin],
+  lifted(kit.panel('Network-Area-UI', kit.rect([0, 0], [1, 1], [0, 0], [margin + paletteWidth + 16, margin],
                                         [-(2 * margin + paletteWidth + controlsWidth + 32), -(theme.topBar + margin)]),
             color='#FFFFFF', children=[
     kit.panel('Grid', kit.fill(8), color='#F3F6FB', radius=14, blocks=false),
@@ -160,7 +166,7 @@ local board = kit.canvas('Board', order=-5, reference=theme.narrowest, children=
     marker('Right', [1, 0.5], [-56, 0]),
     marker('Up', [0.5, 1], [0, -124]),
     marker('Down', [0.5, 0], [0, 76]),
-  ]) + kit.with('Image', { shadow: true }),
+  ])),
 ]);
 
 // ---- the network panel: the palette and the controls, which slide in over the board's sides ----
@@ -175,11 +181,11 @@ local entry(d, i) = kit.obj(d.name, children=[
   + kit.with('Image', { color: '#F3F6FB', cornerRadius: 16, outlineWidth: 2, outlineColor: theme.line })
   + kit.with('DragAndDropUIItem', { templateToSpawn: kit.ref('Templates/' + d.name) });
 
-local palette = kit.panel('Palette', kit.rect([0, 0], [0, 1], [0, 0], [margin, margin],
+local palette = lifted(kit.panel('Palette', kit.rect([0, 0], [0, 1], [0, 0], [margin, margin],
                                               [paletteWidth, -(theme.topBar + margin)]), children=[
   kit.text('Heading', 'Devices', kit.rect([0, 1], [1, 1], [0.5, 1], [0, -12], [-24, 32]), style='bold',
            align='center'),
-] + [entry(devices[i], i) for i in std.range(0, std.length(devices) - 1)]) + kit.with('Image', { shadow: true });
+] + [entry(devices[i], i) for i in std.range(0, std.length(devices) - 1)]));
 
 // A kit control moved to its own place: its rectangle is replaced, not added to.
 local place(o, rect) = o + { components: [c for c in o.components if c.type != 'RectLayout'] + rect.components };
@@ -194,14 +200,21 @@ local roomy(dropdown) = dropdown + {
   ],
 };
 
-local controls = kit.panel('Controls', kit.rect([1, 0], [1, 1], [1, 0], [-margin, margin],
+local controls = lifted(kit.panel('Controls', kit.rect([1, 0], [1, 1], [1, 0], [-margin, margin],
                                               [controlsWidth, -(theme.topBar + margin)]), children=[
   place(roomy(kit.dropdown('Topology', 'Topology', [t.name for t in topologies], width=224)),
         kit.rect([0.5, 1], [0.5, 1], [0.5, 1], [0, -12], [224, 96])),
   kit.picture('Diagram', topologies[0].art, kit.rect([0.5, 1], [0.5, 1], [0.5, 1], [0, -112], [200, 146])),
   place(kit.toggle('Run', 'Run network', accent=accent, width=224),
         kit.rect([0.5, 1], [0.5, 1], [0.5, 1], [0, -270], [224, 44])),
-  kit.button('Delete', 'Delete', kit.rect([0, 1], [0, 1], [0, 1], [16, -330], [120, 64]), color=theme.wrong),
+  // Quiet while nothing is selected; red, ready to delete, once something is (the deleter shows its armed face).
+  kit.quietButton('Delete', 'Delete', kit.rect([0, 1], [0, 1], [0, 1], [16, -330], [120, 64]), color=theme.muted)
+  + { components: [if c.type == 'Image' then c + { color: '#EEF1F6' } else c for c in super.components] }
+  + { children+: [
+    kit.panel('Armed', kit.fill(), color=theme.wrong, radius=16, blocks=false, children=[
+      kit.text('Text', 'Delete', kit.fill(), style='bold', color='#FFFFFF', align='center', wrap=false),
+    ]) + { active: false },
+  ] },
   // How many devices and cables are selected, clear of the card's edge.
   kit.text('Count', '0', kit.rect([0, 1], [0, 1], [0, 1], [148, -334], [84, 28]), style='bold', wrap=false),
   kit.text('Selected', 'selected', kit.rect([0, 1], [0, 1], [0, 1], [148, -364], [84, 28]), size=theme.type.small,
@@ -212,7 +225,7 @@ local controls = kit.panel('Controls', kit.rect([1, 0], [1, 1], [1, 0], [-margin
                                                                                [0, -40]),
              size=theme.type.small, color=theme.muted),
   ]) + kit.rect([0, 0], [1, 1], [0.5, 1], [0, -410], [-32, -426]),
-]) + kit.with('Image', { shadow: true });
+]));
 
 local networkPanel = kit.canvas('Network', order=1, reference=theme.narrowest, children=[
   kit.obj('Network panel', active=false, children=[palette, controls]) + kit.fill(),

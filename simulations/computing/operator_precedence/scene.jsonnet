@@ -32,8 +32,11 @@ local endsX = -387;
 local trayX = 260;
 
 local trayOrder = ['Equality', 'Assignment', 'Additive', 'Or', 'Not', 'Relational', 'And', 'Multiplicative'];
+// The top row low enough that a wrong drop's cross, in a card's corner, stays under the tray's heading.
 local trayAt(name) = local k = std.find(name, trayOrder)[0];
-  [trayX + 99 * (2 * (k % 2) - 1), 176 - 72 * std.floor(k / 2)];
+  [trayX + 99 * (2 * (k % 2) - 1), 160 - 70 * std.floor(k / 2)];
+// A placed group's tick stands beside its rung, just outside the ladder's right rail (47 pixels right of a card).
+local tickBeside = [70, 0];
 
 local world = [
   dts.victoryItem(groups[i].name, trayAt(groups[i].name), cardSize, rungName(i), { wrong: 'sound:wrong' },
@@ -84,9 +87,9 @@ local board = [
               blocks=false, children=[
       kit.text('Example heading', 'For example', kit.rect([0, 1], [1, 1], [0.5, 1], [0, -12], [-40, 30]),
                style='bold', color=theme.subject.computing, wrap=false),
-      kit.text('Example 1', 'x = 2 + 3 * 4 gives x the value 14: * comes before +, and = comes last.',
+      kit.text('Example 1', 'x = 2 + 3 * 4 makes x 14:\n* comes first, then +, then =.',
                kit.rect([0, 1], [1, 1], [0.5, 1], [0, -46], [-40, 78]), size=theme.type.small),
-      kit.text('Example 2', 'a < b && b < c compares first, then joins the answers with &&.',
+      kit.text('Example 2', 'a < b && b < c compares first,\nthen && joins the two answers.',
                kit.rect([0, 1], [1, 1], [0.5, 1], [0, -128], [-40, 78]), size=theme.type.small),
     ]),
   ]),
@@ -94,7 +97,7 @@ local board = [
 
 local pieces = [
   kit.canvas('Cards', order=1, children=[
-    dts.card(g.name, cardSize, g.caption, marks=true, captionSize=26)
+    dts.card(g.name, cardSize, g.caption, marks=true, captionSize=26, tickBeside=tickBeside)
     for g in groups
   ]),
 ];

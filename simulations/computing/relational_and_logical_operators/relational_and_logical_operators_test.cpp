@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/scene/world.h"
+#include "engine/ui/label.h"
 #include "simulations/common/drag_to_slot_testing.h"
 #include "tools/play/player.h"
 #include "tools/play/shell_stand_in.h"
@@ -55,8 +56,16 @@ TEST(RelationalAndLogicalOperators, ARightSortScoresNineOutOfNine) {
   pupil.Tap("Submit");
   EXPECT_THAT(pupil.Texts(), Contains("9/9"));
   pupil.Tap("Show answers");
-  EXPECT_THAT(pupil.Texts(), Contains("<=   Less than or equal to"));
-  EXPECT_THAT(pupil.Texts(), Contains("||   Logical OR"));
+  // Each row writes its operator as it is written in code, in a column of its own beside the name.
+  auto row = [&](const std::string& item, const std::string& part) {
+    explore::Object* o = pupil.GetWorld().Find("Lesson/Answers/Answer list/" + item + "/" + part);
+    auto* label = o ? o->Get<explore::Label>() : nullptr;
+    return label ? label->Text() : "(none)";
+  };
+  EXPECT_EQ(row("Less than or equal to", "Symbol"), "<=");
+  EXPECT_EQ(row("Less than or equal to", "Name"), "Less than or equal to");
+  EXPECT_EQ(row("Logical OR", "Symbol"), "||");
+  EXPECT_EQ(row("Logical OR", "Name"), "Logical OR");
   pupil.Checkpoint("answers");
 }
 

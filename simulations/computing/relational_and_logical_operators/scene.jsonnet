@@ -44,7 +44,9 @@ local membersOf(tag) = [o for o in operators if o.group == tag];
 local slots = [
   local count = std.length(membersOf(g.tag));
   local column = i % g.columns, row = std.floor(i / g.columns);
-  { name: g.tag + ' ' + (i + 1), tag: g.tag, at: [g.x + slotGap * (column - (g.columns - 1) / 2), slotRows[row]],
+  // A group of one row holds it midway between the two rows of the other, in the middle of its card.
+  local y = if count <= g.columns then (slotRows[0] + slotRows[1]) / 2 else slotRows[row];
+  { name: g.tag + ' ' + (i + 1), tag: g.tag, at: [g.x + slotGap * (column - (g.columns - 1) / 2), y],
     tint: g.slotTint }
   for g in groups
   for i in std.range(0, std.length(membersOf(g.tag)) - 1)
@@ -87,7 +89,12 @@ local group(g) = kit.panel(g.title + ' group', kit.rect(pos=[g.x, groupY], size=
 
 local board = [group(g) for g in groups]
   + [dts.slotPlace(s.name, slotSize, s.tint) for s in slots]
-  + [kit.panel('Tray', kit.rect(pos=[trayX, trayY], size=[540, 260]), color='#E3E8F2', blocks=false)];
+  + [kit.panel('Tray', kit.rect(pos=[trayX, trayY], size=[540, 260]), color='#E3E8F2', blocks=false, children=[
+    // Under the two rows of cards: what to do once they are sorted.
+    kit.text('Tray note', 'When every operator is in a group, press Submit.',
+             kit.rect([0, 0], [1, 0], [0.5, 0], [0, 10], [-24, 30]), size=theme.type.small, color=theme.muted,
+             align='center', wrap=false),
+  ])];
 
 local pieces = [
   kit.canvas('Cards', order=1, children=[
@@ -96,8 +103,15 @@ local pieces = [
   kit.canvas('Controls', order=2, children=dts.submitControls([controlsX, -116], n, stacked=true, width=372)),
 ];
 
+// The relational names are the longer ones, so their column is the wider; the logical column, with three rows,
+// ends with what its operators do.
+local answerColumns = {
+  Relational: { weight: 5 },
+  Logical: { weight: 4, note: '&& is true if both sides are, || if one is; ! flips true and false.' },
+};
 local answers = plain(dts.answersDialog([
-  { text: g.title, color: g.ink, rows: [{ name: o.name, text: o.symbol + '   ' + o.name } for o in membersOf(g.tag)] }
+  { text: g.title, color: g.ink, rows: [{ name: o.name, symbol: o.symbol, text: o.name } for o in membersOf(g.tag)] }
+  + answerColumns[g.tag]
   for g in groups
 ], [
   { name: 'Leave', text: 'Leave', quiet: true, onClick: [kit.leave] },
