@@ -164,9 +164,12 @@ TEST(CommunicationModes, EachPairIsNamedAndLinkedAsTheTextbookGivesIt) {
     bool wireless;
   };
   const Pair kTextbook[] = {
-      {"Keyboard", "Computer", "Simplex", false},       {"TV mast", "Television", "Simplex", true},
-      {"Walkie-talkie", "Walkie-talkie", "Half duplex", true}, {"Car radio", "Car radio", "Half duplex", true},
-      {"Telephone", "Telephone", "Full duplex", false}, {"Laptop", "Laptop", "Full duplex", false},
+      {"Keyboard", "Computer", "Simplex", false},
+      {"TV mast", "Television", "Simplex", true},
+      {"Walkie-talkie", "Walkie-talkie", "Half duplex", true},
+      {"Car radio", "Car radio", "Half duplex", true},
+      {"Telephone", "Telephone", "Full duplex", false},
+      {"Laptop", "Laptop", "Full duplex", false},
   };
   Player pupil("CommunicationModes");
   Shell shell;

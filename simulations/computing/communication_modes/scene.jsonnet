@@ -101,7 +101,7 @@ local cardNames = kit.labels([
   { text: modes[i], target: 'World/Cards/' + modes[i], offset: [0, 0], color: theme.ink, style: 'bold' }
   for i in std.range(0, 2)
 ] + [
-  { text: levels[0]['Name' + n], name: 'Device ' + n, target: 'World/Object ' + n, offset: [0, -1.95],
+  { text: levels[0]['Name' + n], name: 'Device ' + n, target: 'World/Object ' + n, offset: [0, -1.85],
     color: theme.ink, style: 'bold', width: 300 }
   for n in ['1', '2']
 ]);

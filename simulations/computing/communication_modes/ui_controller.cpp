@@ -7,7 +7,8 @@ namespace DCModes {
 
 COMPONENT(UiController,
           FIELDS(MenuUI, GameUI, ConfirmExitUI, ScoreboardUI, SoundButton, MusicButton, TimerText, TimerText_Scoreboard,
-                 SoundOnSprite, SoundOffSprite, MusicOnSprite, MusicOffSprite, Object1, Object2, Name1, Name2, Clue, Cable, Airwaves, Mode, stars),
+                 SoundOnSprite, SoundOffSprite, MusicOnSprite, MusicOffSprite, Object1, Object2, Name1, Name2, Clue,
+                 Cable, Airwaves, Mode, stars),
           HANDLERS(PlayButtonFn, ExitButtonFn, CancelExitFn, SoundButtonFn, MusicButtonFn));
 COMPONENT(AudioController, FIELDS(MusicSrc, SfxSrc, PickClip, DropClip));
 
