@@ -111,6 +111,8 @@ TEST(CommunicationModes, WrongCardsReturnAndASlowFinishGetsOneStar) {
   // A wrong card shows a cross; no other card can be picked until it has gone home.
   pupil.Drag(wrong, "Target");
   EXPECT_TRUE(pupil.Shows("World/Cards/" + wrong + "/Cross"));
+  EXPECT_TRUE(pupil.Shows("Game UI/Clue")) << "a wrong card says how the two devices send";
+  EXPECT_THAT(pupil.Texts(), Contains("Not that one. " + game.currentLevel.Clue));
   pupil.Checkpoint("wrong");
   explore::Vec3 rightHome = pupil.GetWorld().Find("World/Cards/" + right)->Position();
   pupil.Drag(right, "Target");
@@ -120,7 +122,9 @@ TEST(CommunicationModes, WrongCardsReturnAndASlowFinishGetsOneStar) {
   EXPECT_EQ(pupil.GetWorld().Find("World/Cards/" + wrong)->Position(), home);
   EXPECT_EQ(game.TotalLevelCleared(), 0);
 
-  for (int i = 0; i < 5; ++i) MatchRight(pupil);
+  MatchRight(pupil);
+  EXPECT_FALSE(pupil.Shows("Game UI/Clue")) << "the clue belongs to the pair it was given for";
+  for (int i = 0; i < 4; ++i) MatchRight(pupil);
   pupil.Wait(65);  // the pupil dawdles over the last pair
   EXPECT_THAT(pupil.Texts(), Not(Contains("All pairs matched!")));
   MatchRight(pupil);
@@ -150,6 +154,43 @@ TEST(CommunicationModes, WrongCardsReturnAndASlowFinishGetsOneStar) {
   pupil.Wait(0.5f);
   pupil.Tap("Yes");
   EXPECT_EQ(shell.leaves, 1);
+}
+
+// Each pair as a textbook gives it: the devices' names under their pictures, the mode that links them, and a cable
+// only where they are wired.
+TEST(CommunicationModes, EachPairIsNamedAndLinkedAsTheTextbookGivesIt) {
+  struct Pair {
+    const char *first, *second, *mode;
+    bool wireless;
+  };
+  const Pair kTextbook[] = {
+      {"Keyboard", "Computer", "Simplex", false},
+      {"TV mast", "Television", "Simplex", true},
+      {"Walkie-talkie", "Walkie-talkie", "Half duplex", true},
+      {"Car radio", "Car radio", "Half duplex", true},
+      {"Telephone", "Telephone", "Full duplex", false},
+      {"Laptop", "Laptop", "Full duplex", false},
+  };
+  Player pupil("CommunicationModes");
+  Shell shell;
+  Begin(pupil);
+  GameController& game = Game(pupil);
+  std::set<std::string> seen;
+  for (int i = 0; i < 6; ++i) {
+    const Level& level = game.currentLevel;
+    const Pair* pair = nullptr;
+    for (const Pair& p : kTextbook)
+      if (level.Name1 == p.first && level.Name2 == p.second) pair = &p;
+    ASSERT_NE(pair, nullptr) << level.Name1 << " and " << level.Name2;
+    seen.insert(std::string(pair->first) + pair->second);
+    EXPECT_EQ(level.ModeName, pair->mode) << pair->first;
+    EXPECT_THAT(pupil.Texts(), Contains(pair->first));
+    EXPECT_THAT(pupil.Texts(), Contains(pair->second));
+    EXPECT_EQ(pupil.Shows("World/Cable"), !pair->wireless) << pair->first;
+    EXPECT_EQ(pupil.Shows("World/Airwaves"), pair->wireless) << pair->first;
+    MatchRight(pupil);
+  }
+  EXPECT_EQ(seen.size(), 6u);
 }
 
 // One way out: the top bar's leave, which asks first (there was a second exit button beside it).

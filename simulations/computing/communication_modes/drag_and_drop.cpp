@@ -72,6 +72,7 @@ void DragAndDrop::CheckAnswer() {
     After(kFeedbackSeconds, [this] { CheckIfWon(); });
   } else {
     if (WrongIcon) WrongIcon->SetActive(true);
+    if (auto* ui = game->GetUiController()) ui->ShowClue(true);
     After(kFeedbackSeconds, [this] { EnableInteractionOnWrongAnswer(); });
   }
 }

@@ -30,8 +30,11 @@ constexpr const char* kLastPlayedLevelKey = "LastPlayedLevel";
 struct Level {
   explore::SpriteRef Object1, Object2;
   std::string ModeName;
+  std::string Name1, Name2;  // the devices' names under their pictures
+  bool Wireless = false;     // drawn with radio waves between them, not a cable
+  std::string Clue;          // shown after a wrong card: how these two devices send
 };
-RECORD(Level, Object1, Object2, ModeName);
+RECORD(Level, Object1, Object2, ModeName, Name1, Name2, Wireless, Clue);
 
 // Sent with the clock's text whenever it changes.
 struct ClockTicked {
@@ -92,6 +95,8 @@ class UiController : public explore::Component {
   Ref<explore::Label> TimerText, TimerText_Scoreboard;
   explore::SpriteRef SoundOnSprite, SoundOffSprite, MusicOnSprite, MusicOffSprite;
   Ref<explore::SpriteRenderer> Object1, Object2;
+  Ref<explore::Label> Name1, Name2, Clue;
+  Ref<explore::Object> Cable, Airwaves;
   Ref<explore::Object> Mode;   // the target
   Ref<explore::Object> stars;  // a kit star row, lit on the scoreboard
 
@@ -107,6 +112,7 @@ class UiController : public explore::Component {
 
   void OnTimerUpdate(const std::string& text);
   void CheckIfWon(DragAndDrop& card);
+  void ShowClue(bool shown);
   explore::Vec3 GetModePositon() const;
 
  private:

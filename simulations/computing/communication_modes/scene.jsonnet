@@ -5,14 +5,25 @@ local kit = import 'kit/kit.libsonnet';
 local theme = kit.theme;
 
 local modes = ['Simplex', 'Half duplex', 'Full duplex'];
-local level(a, b, mode) = { Object1: 'art/' + a + '.svg', Object2: 'art/' + b + '.svg', ModeName: mode };
+// Each pair: the two pictures and their names, the right mode, whether they talk by radio, and the clue shown after
+// a wrong card.
+local level(a, nameA, b, nameB, mode, wireless, clue) = {
+  Object1: 'art/' + a + '.svg', Object2: 'art/' + b + '.svg', ModeName: mode,
+  Name1: nameA, Name2: nameB, Wireless: wireless, Clue: clue,
+};
 local levels = [
-  level('keyboard', 'computer', 'Simplex'),
-  level('mast', 'television', 'Simplex'),
-  level('walkie_talkie', 'walkie_talkie', 'Half duplex'),
-  level('vehicle_radio', 'vehicle_radio', 'Half duplex'),
-  level('telephone', 'telephone', 'Full duplex'),
-  level('laptop', 'laptop', 'Full duplex'),
+  level('keyboard', 'Keyboard', 'computer', 'Computer', 'Simplex', false,
+        'The keyboard sends key presses to the computer; nothing is sent back.'),
+  level('mast', 'TV mast', 'television', 'Television', 'Simplex', true,
+        'The mast sends pictures to the television; the television sends nothing back.'),
+  level('walkie_talkie', 'Walkie-talkie', 'walkie_talkie', 'Walkie-talkie', 'Half duplex', true,
+        'Press to talk, let go to listen: both ways, but one at a time.'),
+  level('vehicle_radio', 'Car radio', 'vehicle_radio', 'Car radio', 'Half duplex', true,
+        'Police car radios take turns: one speaks while the other listens.'),
+  level('telephone', 'Telephone', 'telephone', 'Telephone', 'Full duplex', false,
+        'On a telephone both people talk and hear at the same time.'),
+  level('laptop', 'Laptop', 'laptop', 'Laptop', 'Full duplex', false,
+        'Two laptops on a network send and receive at the same time.'),
 ];
 
 // Laid out for the narrowest screen: the world is 12 units across and 9 high, the top bar over its top 1.1.
@@ -45,8 +56,10 @@ local card(i) = kit.obj(modes[i], at=[cardX[i], cardY], children=[
 local world = [
   device('Object 1', -deviceX, levels[0].Object1),
   device('Object 2', deviceX, levels[0].Object2),
-  // The link between the devices, with the target on it.
-  kit.obj('Link', at=[0, pictureY]) + kit.with('SpriteRenderer', { color: '#7DD3FC', size: [6, 0.12] }),
+  // The link between the devices, with the target on it: a cable, or a dotted line for radio.
+  kit.obj('Cable', at=[0, pictureY]) + kit.with('SpriteRenderer', { color: '#7DD3FC', size: [6, 0.12] }),
+  kit.obj('Airwaves', at=[0, pictureY], active=false)
+  + kit.with('SpriteRenderer', { sprite: 'art/airwaves.svg', size: [6, 0.14] }),
   kit.obj('Target', at=[0, pictureY]) + kit.with('SpriteRenderer', { sprite: 'art/target.svg', size: [3.6, 1.4] }),
   kit.obj('Cards', children=[card(i) for i in std.range(0, 2)]),
   kit.obj('Music source') + kit.with('AudioSource', { clip: 'sound:music-calm', loop: true, volume: 0.45 }),
@@ -73,15 +86,24 @@ local world = [
     MusicOffSprite: 'icon:music-off-rounded',
     Object1: kit.ref('World/Object 1'),
     Object2: kit.ref('World/Object 2'),
+    Name1: kit.ref('Labels/Device 1'),
+    Name2: kit.ref('Labels/Device 2'),
+    Clue: kit.ref('Game UI/Clue'),
+    Cable: kit.ref('World/Cable'),
+    Airwaves: kit.ref('World/Airwaves'),
     Mode: kit.ref('World/Target'),
     stars: kit.ref('Scoreboard/Card/Stars'),
   }),
 ];
 
-// The cards' names ride on the cards.
+// The cards' names ride on the cards; the devices' names sit under their pictures.
 local cardNames = kit.labels([
   { text: modes[i], target: 'World/Cards/' + modes[i], offset: [0, 0], color: theme.ink, style: 'bold' }
   for i in std.range(0, 2)
+] + [
+  { text: levels[0]['Name' + n], name: 'Device ' + n, target: 'World/Object ' + n, offset: [0, -1.85],
+    color: theme.ink, style: 'bold', width: 300 }
+  for n in ['1', '2']
 ]);
 
 local call(method) = [kit.call('Ui', method)];
@@ -89,6 +111,8 @@ local call(method) = [kit.call('Ui', method)];
 local gameUi = kit.canvas('Game UI', order=1, active=false, children=[
   kit.text('Prompt', 'Which mode links these two devices? Drag its card onto the box.',
            kit.rect([0.5, 1], [0.5, 1], [0.5, 1], [0, -104], [900, 36]), align='center', style='bold', wrap=false),
+  kit.text('Clue', '', kit.rect([0.5, 0], [0.5, 0], [0.5, 0], [0, 24], [900, 36]), align='center', color=theme.wrong,
+           wrap=false) + { active: false },
 ]);
 
 // ---- the dialogs ----

@@ -7,7 +7,8 @@ namespace DCModes {
 
 COMPONENT(UiController,
           FIELDS(MenuUI, GameUI, ConfirmExitUI, ScoreboardUI, SoundButton, MusicButton, TimerText, TimerText_Scoreboard,
-                 SoundOnSprite, SoundOffSprite, MusicOnSprite, MusicOffSprite, Object1, Object2, Mode, stars),
+                 SoundOnSprite, SoundOffSprite, MusicOnSprite, MusicOffSprite, Object1, Object2, Name1, Name2, Clue,
+                 Cable, Airwaves, Mode, stars),
           HANDLERS(PlayButtonFn, ExitButtonFn, CancelExitFn, SoundButtonFn, MusicButtonFn));
 COMPONENT(AudioController, FIELDS(MusicSrc, SfxSrc, PickClip, DropClip));
 
@@ -70,6 +71,16 @@ void UiController::MusicButtonFn() {
 void UiController::ShowLevel(const Level& level) {
   if (Object1) Object1->sprite = level.Object1;
   if (Object2) Object2->sprite = level.Object2;
+  if (Name1) Name1->SetText(level.Name1);
+  if (Name2) Name2->SetText(level.Name2);
+  if (Cable) Cable->SetActive(!level.Wireless);
+  if (Airwaves) Airwaves->SetActive(level.Wireless);
+  if (Clue) Clue->SetText("Not that one. " + level.Clue);
+  ShowClue(false);
+}
+
+void UiController::ShowClue(bool shown) {
+  if (Clue) explore::kit::SetShown(&Clue->Owner(), shown);
 }
 
 explore::Vec3 UiController::GetModePositon() const { return Mode ? Mode->Position() : explore::Vec3{}; }

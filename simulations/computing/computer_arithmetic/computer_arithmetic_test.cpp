@@ -3,6 +3,8 @@
 
 #include <string>
 
+#include "engine/ui/image.h"
+#include "engine/ui/rect_layout.h"
 #include "shell/navigation/navigation.h"
 #include "simulations/common/drag_to_slot_testing.h"
 #include "simulations/computing/computer_arithmetic/units.h"
@@ -91,6 +93,29 @@ TEST(ComputerArithmetic, AWrongDropBuzzesAndTurnsBackAndASlowDiagramEarnsOneStar
   EXPECT_THAT(pupil.Texts(), Contains("Well done!"));
   EXPECT_EQ(LitStars(pupil), 1);
   pupil.Checkpoint("slow");
+}
+
+// The data path a textbook draws: what is typed goes into memory, so the input's arrow points down from the input
+// unit's place to the memory's, not across to the control unit.
+TEST(ComputerArithmetic, TheInputArrowLeadsIntoMemory) {
+  explore::Player pupil("ComputerArithmetic");
+  pupil.Wait(1);
+  auto layout = [&](const std::string& name) -> const explore::RectLayout& {
+    explore::Object* o = pupil.GetWorld().Find(name, true);
+    EXPECT_NE(o, nullptr) << name;
+    return *o->Get<explore::RectLayout>();
+  };
+  const explore::RectLayout& arrow = layout("Input arrow head");
+  const explore::RectLayout& input = layout("Place panel 1");
+  const explore::RectLayout& memory = layout("Place panel 4");
+  EXPECT_EQ(input.anchoredPosition.x, memory.anchoredPosition.x) << "memory stands under the input unit";
+  EXPECT_EQ(arrow.anchoredPosition.x, input.anchoredPosition.x);
+  // The places hang from their tops: the arrow lies between the input's foot and the memory's head.
+  EXPECT_LE(arrow.anchoredPosition.y, input.anchoredPosition.y - input.sizeDelta.y + arrow.sizeDelta.y / 2);
+  EXPECT_GE(arrow.anchoredPosition.y, memory.anchoredPosition.y - arrow.sizeDelta.y / 2);
+  EXPECT_EQ(pupil.GetWorld().Find("Input arrow head", true)->Get<explore::Image>()->sprite->name,
+            "icon:expand-more-rounded")
+      << "pointing down";
 }
 
 TEST(ComputerArithmetic, LeavingAsksFirstAndYesLeavesThroughTheShell) {

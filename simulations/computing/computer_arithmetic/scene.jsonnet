@@ -78,7 +78,7 @@ local world = [
 
 local ink = theme.subject.computing;
 local arrowTint = '#7FA7C9';
-local head(name, icon, pos) = kit.picture(name, icon, kit.rect(pos=pos, size=[28, 28]), color=arrowTint);
+local head(name, icon, pos, size=28) = kit.picture(name, icon, kit.rect(pos=pos, size=[size, size]), color=arrowTint);
 // A unit's place: its clue over its slot and, once the unit is placed (its tick shown), the unit's name under it.
 local place(i) = local u = units[i];
   kit.panel('Place panel ' + (i + 1), kit.rect([0.5, 0.5], [0.5, 0.5], [0.5, 1], [u.x, u.top],
@@ -106,8 +106,9 @@ local board = [
     kit.text('Processor name', 'Processor (CPU)', kit.rect([0, 1], [1, 1], [0.5, 1], [0, -4], [0, 26]),
              size=theme.type.small, style='bold', color=ink, align='center', wrap=false),
   ]),
-  // keys → processor → screen, and the processor to and from memory
-  head('Input arrow head', 'icon:arrow-forward-ios-rounded', [(columnX[0] + columnX[1]) / 2 - 1, slotAt(units[0])[1]]),
+  // keys → memory, memory to and from the processor, processor → screen
+  // The chevron fills little of its box: a larger box keeps it as plain as the others in the narrow gap.
+  head('Input arrow head', 'icon:expand-more-rounded', [columnX[0], units[0].top - placeHeight - 4], size=48),
   head('Output arrow head', 'icon:arrow-forward-ios-rounded', [(columnX[1] + columnX[2]) / 2 + 1, slotAt(units[4])[1]]),
   head('Memory arrow in', 'icon:arrow-forward-ios-rounded', [(columnX[0] + columnX[1]) / 2 - 1, slotAt(units[3])[1] + 16]),
   head('Memory arrow out', 'icon:arrow-back-ios-new-rounded', [(columnX[0] + columnX[1]) / 2 - 1, slotAt(units[3])[1] - 16]),

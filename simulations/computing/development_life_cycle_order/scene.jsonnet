@@ -18,12 +18,13 @@ local n = std.length(phases);
 local slotName(i) = 'Phase ' + (i + 1);
 
 // Laid out for the narrowest screen (960 × 720, the top bar taking the top 88): the cycle card at the left, the tray
-// of cards in one column at the right. The ring is just wide enough that the two places at its foot stand apart.
-local cardSize = [180, 60];
-local slotSize = [188, 66];
-local centre = [-114, -44];
-local radius = [236, 226];
-local trayX = 354;
+// of cards in one column at the right. The ring is wide enough that the two places at its foot stand apart with
+// the arrow between them clear of both (art/cycle.svg is drawn for this ring and these cards).
+local cardSize = [170, 60];
+local slotSize = [178, 66];
+local centre = [-106, -44];
+local radius = [262, 228];
+local trayX = 360;
 local pi = 3.141592653589793;
 local slotAt(i) = local a = pi / 2 - 2 * pi * i / n;
   [centre[0] + radius[0] * std.cos(a), centre[1] + radius[1] * std.sin(a)];
@@ -54,7 +55,7 @@ local world = [
 ];
 
 local board = [
-  kit.panel('Cycle card', kit.rect(pos=centre, size=[700, 600]), color=theme.card),
+  kit.panel('Cycle card', kit.rect(pos=centre, size=[708, 600]), color=theme.card),
   kit.picture('Cycle', 'art/cycle.svg', kit.rect(pos=centre, size=[2 * radius[0] + 40, 2 * radius[1] + 36])),
   kit.picture('Centre icon', 'emoji:gear', kit.rect(pos=[centre[0], centre[1] + 44], size=[72, 72])),
   kit.text('Centre', 'Software development life cycle', kit.rect(pos=[centre[0], centre[1] - 40], size=[240, 96]),
@@ -63,7 +64,7 @@ local board = [
   dts.slotPlace(slotName(i), cardSize, '#7FB3D5')
   for i in std.range(0, n - 1)
 ] + [
-  kit.panel('Tray', kit.rect(pos=[trayX, -44], size=[220, 600]), color='#E3E8F2'),
+  kit.panel('Tray', kit.rect(pos=[trayX, -44], size=[200, 600]), color='#E3E8F2'),
 ];
 
 // Numbers above the cards, so a placed card leaves its number in sight; close enough in that a number at the foot

@@ -81,11 +81,12 @@ dts.game(
   dialogs=[
     kit.canvas('Menu', order=4, modal=true, children=[
       kit.panel('Dim', kit.fill(), color=theme.paper, radius=0),
-      dialogCard([560, 320], [
+      dialogCard([600, 360], [
         kit.text('Heading', 'Choose a subject', kit.rect([0, 1], [1, 1], [0.5, 1], [0, -32], [-48, 44]),
                  size=theme.type.title, style='bold', align='center', wrap=false),
-        kit.text('Body', 'Computer opens the drag-to-slot activity; Biology goes back to the lessons.',
-                 kit.rect([0, 1], [1, 1], [0.5, 1], [0, -96], [-64, 64]), size=theme.type.small,
+        kit.text('Body', "Computer: put a computer's three steps in order.\n"
+                         + 'Biology: go back to the lessons and choose a model.',
+                 kit.rect([0, 1], [1, 1], [0.5, 1], [0, -92], [-48, 112]), size=theme.type.small,
                  color=theme.muted, align='center'),
         kit.button('Computer', 'Computer', kit.rect([0.5, 0], [0.5, 0], [0.5, 0], [-124, 48], [232, 72])),
         kit.quietButton('Biology', 'Biology', kit.rect([0.5, 0], [0.5, 0], [0.5, 0], [124, 48], [232, 72])),
@@ -93,12 +94,15 @@ dts.game(
     ]),
     kit.canvas('Victory', order=10, modal=true, active=false, children=[
       kit.panel('Dim', kit.fill(), color=theme.dim, radius=0),
-      dialogCard([520, 280], [
+      dialogCard([560, 320], [
         kit.text('Heading', 'All placed!', kit.rect([0, 1], [1, 1], [0.5, 1], [0, -32], [-48, 44]), size=34,
                  style='bold', align='center', wrap=false),
         kit.text('Message', 'Input, then process, then output.', kit.rect([0, 1], [1, 1], [0.5, 1], [0, -88],
                                                                          [-48, 30]),
-                 size=theme.type.small, color=theme.muted, align='center', wrap=false),
+                 style='bold', align='center', wrap=false),
+        kit.text('Example', 'The keyboard takes in 2 + 3, the processor works out 5 and the screen shows it.',
+                 kit.rect([0, 1], [1, 1], [0.5, 1], [0, -128], [-64, 60]), size=theme.type.small,
+                 color=theme.muted, align='center'),
         kit.button('Home', 'Leave', kit.rect([0.5, 0], [0.5, 0], [0.5, 0], [0, 32], [216, 64])),
       ]),
     ]),

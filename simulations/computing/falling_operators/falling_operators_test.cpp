@@ -185,6 +185,33 @@ TEST(FallingOperators, CatchingTheOtherOperatorsLosesThreeLives) {
   EXPECT_EQ(lives->text, "3");
 }
 
+// Reading the help card costs nothing: the operators hang where they were until it closes, then fall on.
+TEST(FallingOperators, TheGameWaitsWhileTheHelpCardIsOpen) {
+  Player pupil("FallingOperators");
+  Begin(pupil, "Hard");
+  pupil.Wait(1.5f);
+  auto heights = [&] {
+    std::vector<float> ys;
+    for (OperatorBall* b : Falling(pupil)) ys.push_back(b->Owner().Position().y);
+    return ys;
+  };
+  pupil.Tap("Top bar/Buttons/Help");
+  pupil.Wait(0.5f);
+  ASSERT_TRUE(pupil.Shows("Help card"));
+  std::vector<float> before = heights();
+  ASSERT_FALSE(before.empty());
+  int lives = Game(pupil).healthCount, spawned = Game(pupil).spawnOperatorsCount;
+  pupil.Wait(4);  // on hard a token falls from the top to the ground in about two seconds
+  EXPECT_EQ(heights(), before);
+  EXPECT_EQ(Game(pupil).healthCount, lives);
+  EXPECT_EQ(Game(pupil).spawnOperatorsCount, spawned);
+
+  pupil.Tap("Got it");
+  pupil.Wait(0.5f);
+  EXPECT_FALSE(pupil.Shows("Help card"));
+  EXPECT_NE(heights(), before) << "the game goes on once the card is closed";
+}
+
 // The speed is chosen only at the start, so a new speed is the whole game again, through the shell's restart.
 TEST(FallingOperators, ANewSpeedAfterALossStartsTheGameAgain) {
   Player pupil("FallingOperators");

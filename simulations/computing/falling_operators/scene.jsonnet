@@ -50,6 +50,7 @@ local world = [
     operatorsTemplateList: [kit.ref('Templates/' + o.name) for o in operators],
     ballroot: kit.ref('Balls'),
   }),
+  kit.obj('Help pause') + kit.with('PauseUnderHelp', { help: kit.ref('Help card') }),
   kit.obj('Game') + kit.with('GameController', {
     // World units a second: on easy a token takes about four seconds from the top edge to the ground.
     easyModeSpeed: 2.2,
@@ -109,13 +110,12 @@ local hudTinted = hud + { children: [
   for c in super.children
 ] };
 
-// A sound button shows its icon while its first child is shown, and the crossed-out icon beneath when not.
+// A sound button shows its icon while its first child is shown, and the crossed-out icon, its second, when not.
 local soundButton(name, on, off, handler) = kit.obj(name, children=[
-  kit.panel('On', kit.fill(), color=theme.card, radius=28, blocks=false, children=[
-    kit.picture('Icon', on, kit.rect(size=[32, 32]), color=theme.ink),
-  ]),
+  kit.picture('On', on, kit.rect(size=[32, 32]), color=theme.ink),
+  kit.picture('Off', off, kit.rect(size=[32, 32]), color=theme.muted) + { active: false },
 ]) + kit.rect(size=[56, 56])
-  + kit.with('Image', { sprite: off, color: theme.muted })
+  + kit.with('Image', { color: theme.card, cornerRadius: 28 })
   + kit.with('Button', { onClick: [kit.call('HUD', handler)], hitPadding: [4, 4] });
 
 // ---- the dialogs ----
@@ -191,9 +191,9 @@ local losePanel = kit.dialog('Lose panel', 'Out of lives', size=[620, 460], chil
 
 kit.game(
   title='Catch the arithmetic operators',
-  hint='Catch + - * / % once each; let the others fall',
-  help='Drag the basket along the ground. Catch each arithmetic operator (+ - * / %) once to fill the row; '
-       + 'catching any other operator costs a life.',
+  hint='Catch each arithmetic operator once; let the others fall',
+  help='Drag the basket along the ground. Catch each arithmetic operator once to fill the row; catching any '
+       + 'other operator costs a life. The game waits while this card is open.',
   chips=[
     soundButton('Music', 'icon:music-note-rounded', 'icon:music-off-rounded', 'OnMusic'),
     soundButton('Sound', 'icon:volume-up-rounded', 'icon:volume-off-rounded', 'OnSound'),

@@ -77,7 +77,7 @@ local board = [group(g) for g in groups]
 
 local pieces = [
   kit.canvas('Cards', order=1, children=[
-    dts.card(p.name, cardSize, p.name, picture=p.picture, pictureSize=60) for p in printers
+    dts.card(p.name, cardSize, p.name, picture=p.picture, pictureSize=66) for p in printers
   ]),
   kit.canvas('Controls', order=2, children=dts.submitControls([controlsX, -130], n, stacked=true, width=262)),
 ];
