@@ -82,6 +82,7 @@ void CurrentWavePlot::MakeWave() {
   PeakValue2 = PeakValue1 / Resistor();
   Graph g = CurrentGraph();
   DrawQuarterWaves(g, PeakValue1, PeakValue2, VoltageWave->points, CurrentWave->points);
+  if (CurrentWaveEdge) CurrentWaveEdge->points = CurrentWave->points;
 }
 
 void CurrentWavePlot::SetV() {

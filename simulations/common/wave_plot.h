@@ -69,6 +69,8 @@ class CurrentWavePlot : public Component {
   int numberOfPoints = 100;
   float frequency = 12;
   Ref<LineRenderer> VoltageWave, CurrentWave;
+  // A dark edge drawn under the current trace, so that it still shows where it runs along the voltage trace.
+  Ref<LineRenderer> CurrentWaveEdge;
   Ref<Object> VoltageIndicator, CurrentIndicator;
   Color VoltageWaveMat = Color::White(), CurrentWaveMat = Color::White();
   float PeakValue1 = 3;

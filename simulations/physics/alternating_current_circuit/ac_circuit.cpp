@@ -13,11 +13,11 @@
 namespace AlternatingCurrent {
 
 COMPONENT(AlternatingCurrentController,
-          FIELDS(minPoint, maxPoint, numberOfPoints, frequency, VoltageWave, CurrentWave, VoltageIndicator,
-                 CurrentIndicator, VoltageWaveMat, CurrentWaveMat, PeakValue1, ResistanceSlider, MovementSlider,
-                 FrequencySlider, PauseSprite, PlaySprite, PlayImage, SlowMoToggle, V, I),
+          FIELDS(minPoint, maxPoint, numberOfPoints, frequency, VoltageWave, CurrentWave, CurrentWaveEdge,
+                 VoltageIndicator, CurrentIndicator, VoltageWaveMat, CurrentWaveMat, PeakValue1, ResistanceSlider,
+                 MovementSlider, FrequencySlider, PauseSprite, PlaySprite, PlayImage, SlowMoToggle, V, I),
           HANDLERS(OnTimeSlider, OnPlay, OnReset, OnForward, OnReverse, OnVoltageVisibility, OnCurrentVisibility));
-COMPONENT(AlternatingCurrentTextController, FIELDS(Target, offset, thisText, thisChildText));
+COMPONENT(AlternatingCurrentTextController, FIELDS(Target, offset, atCrest, thisText, thisChildText));
 COMPONENT(UIController,
           FIELDS(TimeSlider, FrequencySlider, FrequencyText, VoltageSlider, VoltageText, ResistanceSlider,
                  ResistanceText, ResistanceSprite, ResistanceSpriteBG, ResistanceRenderer, GraphTop, GraphBottom),
@@ -52,7 +52,7 @@ void AlternatingCurrentTextController::OnLateFrame() {
   auto* rect = thisText->Owner().Get<explore::RectLayout>();
   float scale = rect ? rect->Scale() : 0;
   if (scale <= 0) return;
-  Vec3 screen = cam->WorldToScreen(Target->points[1]);
+  Vec3 screen = cam->WorldToScreen(Target->points[atCrest ? 0 : 1]);
   rect->anchorMin = rect->anchorMax = {0, 0};
   rect->anchoredPosition = {screen.x / scale - offset.x, screen.y / scale - offset.y};
 }

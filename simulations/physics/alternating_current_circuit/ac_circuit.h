@@ -35,7 +35,8 @@ class AlternatingCurrentController
 class AlternatingCurrentTextController : public explore::Component {
  public:
   Ref<LineRenderer> Target;
-  Vec3 offset;  // design pixels left and below the line's end
+  Vec3 offset;           // design pixels left and below the line's end
+  bool atCrest = false;  // held by the guide line's crest end, not by its end on the value axis
   Ref<Label> thisText, thisChildText;
   void OnLateFrame() override;
 };

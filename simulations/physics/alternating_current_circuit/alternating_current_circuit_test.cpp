@@ -3,9 +3,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/render/camera.h"
+#include "engine/render/image.h"
 #include "engine/render/line_renderer.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/world.h"
@@ -147,6 +151,61 @@ TEST(AlternatingCurrentCircuit, AChangeOfTheCircuitTakesTheTimeSliderBackWithThe
   pupil.Tap("Forward");
   EXPECT_EQ(Graph(pupil).counter, 10);
   EXPECT_NEAR(Phase(pupil), 10.0f / 150, 1e-5f);
+}
+
+// The colour of the picture under a point of it, given as fractions of its width and height, by the name of the
+// nearest colour of the resistor code.
+std::string CodeColourAt(const explore::Sprite& sprite, float fx, float fy) {
+  explore::Bitmap b;
+  if (!sprite.decoded.empty()) {
+    b.width = sprite.decodedWidth;
+    b.height = sprite.decodedHeight;
+    b.rgba = sprite.decoded;  // premultiplied, the same where the bands are opaque
+  } else if (auto png = explore::DecodeImage(sprite.png)) {
+    b = std::move(*png);
+  } else {
+    return "undecodable";
+  }
+  const uint8_t* px = b.Pixel(static_cast<int>(fx * b.width), static_cast<int>(fy * b.height));
+  struct Named {
+    const char* name;
+    int r, g, b;
+  };
+  constexpr Named kCode[] = {{"black", 20, 20, 20},    {"brown", 125, 65, 20},   {"red", 215, 40, 40},
+                             {"orange", 235, 125, 20}, {"yellow", 245, 205, 25}, {"green", 25, 160, 75},
+                             {"blue", 40, 100, 230},   {"violet", 125, 60, 235}, {"grey", 155, 160, 170},
+                             {"white", 245, 245, 245}, {"gold", 200, 160, 40}};
+  const Named* best = &kCode[0];
+  auto distance = [&](const Named& n) {
+    return (px[0] - n.r) * (px[0] - n.r) + (px[1] - n.g) * (px[1] - n.g) + (px[2] - n.b) * (px[2] - n.b);
+  };
+  for (const Named& n : kCode)
+    if (distance(n) < distance(*best)) best = &n;
+  return best->name;
+}
+
+TEST(AlternatingCurrentCircuit, TheResistorWearsTheColourCodeOfItsKilohms) {
+  Player pupil("AlternatingCurrentCircuit");
+  // From the resistor colour code: two digits, then the power of ten they are multiplied by (red 10², orange 10³).
+  struct Case {
+    float kilohms;
+    std::vector<std::string> bands;
+  };
+  const Case cases[] = {{1, {"brown", "black", "red"}},
+                        {2, {"red", "black", "red"}},
+                        {5, {"green", "black", "red"}},
+                        {10, {"brown", "black", "orange"}}};
+  // The three bands' middles across the picture, and the tolerance band's.
+  const float across[] = {69.5f / 240, 97.5f / 240, 117.5f / 240};
+  for (const Case& c : cases) {
+    pupil.Slide("Resistance", c.kilohms);
+    pupil.Frames(1);
+    auto* code = pupil.GetWorld().Find("Circuit/Resistor/Colour code")->Get<explore::SpriteRenderer>();
+    ASSERT_TRUE(code->sprite);
+    for (size_t i = 0; i < 3; ++i)
+      EXPECT_EQ(CodeColourAt(*code->sprite, across[i], 0.5f), c.bands[i]) << c.kilohms << " kΩ, band " << i + 1;
+    EXPECT_EQ(CodeColourAt(*code->sprite, 175.5f / 240, 0.5f), "gold");
+  }
 }
 
 // The screen height and width of a label's middle, and of a point of the graph.

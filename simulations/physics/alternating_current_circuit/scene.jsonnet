@@ -41,7 +41,7 @@ local circuit = kit.obj('Circuit', children=[
   }),
   kit.obj('Resistor', at=[middle, top], children=[
     kit.obj('Colour code') + kit.with('SpriteRenderer', {
-      sprite: 'kit:art/resistor_bands_2.svg',
+      sprite: 'art/resistor_bands_2k.svg',
       size: [2.4, 0.8],
       sortingOrder: 6,
     }),
@@ -102,8 +102,9 @@ local plot = kit.obj('Graph', children=[
   kit.obj('Top', at=[graph.x0, graph.top]),
   kit.obj('Bottom', at=[graph.x0, graph.bottom]),
   // The voltage trace is drawn wider, under the current's, so that both show where they coincide (at R = 1 kΩ).
-  line('Voltage trace', [], voltageColour, width=0.13, order=4),
-  line('Current trace', [], currentColour, width=0.06, order=5),
+  line('Voltage trace', [], voltageColour, width=0.19, order=4),
+  line('Current trace edge', [], '#0B1226', width=0.11, order=5),
+  line('Current trace', [], currentColour, width=0.06, order=6),
   line('Peak voltage', [[graph.x0, 0], [graph.x0, 0]], '#FBBF2499', width=0.03, order=3),
   line('Peak current', [[graph.x0, 0], [graph.x0, 0]], '#5EEAD499', width=0.03, order=3),
   dot('Voltage dot', voltageColour),
@@ -119,6 +120,7 @@ local plot = kit.obj('Graph', children=[
   frequency: 12,
   VoltageWave: kit.ref('Graph/Voltage trace'),
   CurrentWave: kit.ref('Graph/Current trace'),
+  CurrentWaveEdge: kit.ref('Graph/Current trace edge'),
   VoltageIndicator: kit.ref('Graph/Voltage dot'),
   CurrentIndicator: kit.ref('Graph/Current dot'),
   VoltageWaveMat: voltageColour,
@@ -134,13 +136,14 @@ local plot = kit.obj('Graph', children=[
   I: kit.ref('Graph/Peak current'),
 });
 
-// A peak label sits just inside the graph at its guide line's left end: V₀ above its line and I₀ below its own,
-// which is never above the voltage's (R ≥ 1 kΩ), so the two never meet.
-local peakLabel(name, text, target, colour, offset) = kit.text(name, text, kit.rect(size=[64, 32]), size=kit.theme.type.small,
+// V₀ stands over the first voltage crest, above anything the dots or traces reach; I₀ sits just inside the graph
+// under the left end of its guide line, which is never above the voltage's (R ≥ 1 kΩ), so the two never meet.
+local peakLabel(name, text, target, colour, offset, atCrest=false) = kit.text(name, text, kit.rect(size=[64, 32]), size=kit.theme.type.small,
                                                         style='bold', color=colour, align='center', wrap=false)
   + kit.with('AlternatingCurrentTextController', {
     Target: kit.ref(target),
     offset: offset,
+    atCrest: atCrest,
     thisText: kit.ref(name),
   });
 
@@ -165,7 +168,7 @@ local timeButton(name, icon, call) = kit.iconButton(name, icon, kit.rect(size=[5
       VoltageText: kit.ref('Voltage/Value'),
       ResistanceSlider: kit.ref('Resistance'),
       ResistanceText: kit.ref('Resistance/Value'),
-      ResistanceSprite: ['kit:art/resistor_bands_%d.svg' % r for r in std.range(1, 10)],
+      ResistanceSprite: ['art/resistor_bands_%dk.svg' % r for r in std.range(1, 10)],
       ResistanceSpriteBG: ['kit:art/resistor.svg' for r in std.range(1, 10)],
       ResistanceRenderer: kit.ref('Circuit/Resistor'),
       GraphTop: kit.ref('Graph/Top'),
@@ -225,7 +228,7 @@ local timeButton(name, icon, call) = kit.iconButton(name, icon, kit.rect(size=[5
     kit.slider('Frequency', 'Frequency', [25, 100], 50, unit='Hz', onChange=[kit.call('Controls', 'OnFrequency')]),
     kit.slider('Voltage', 'Peak voltage', [0, 400], 200, unit='V', onChange=[kit.call('Controls', 'OnVoltage')]),
     kit.slider('Resistance', 'Resistance', [1, 10], 2, unit='kΩ', onChange=[kit.call('Controls', 'OnResistance')]),
-    kit.slider('TimeSlider', 'Time in cycle', [0, 1], 0, whole=false, decimals=2,
+    kit.slider('TimeSlider', 'Time (cycles)', [0, 1], 0, whole=false, decimals=2,
                onChange=[kit.call('Graph', 'OnTimeSlider')]),
     kit.obj('Time buttons', children=[
       timeButton('Back', 'icon:skip-previous-rounded', 'OnReverse'),
@@ -253,7 +256,7 @@ local timeButton(name, icon, call) = kit.iconButton(name, icon, kit.rect(size=[5
             } else l
             for l in super.children
           ] + [
-            peakLabel('Peak voltage label', 'V<sub>0</sub>', 'Graph/Peak voltage', voltageColour, [-30, -18, 0]),
+            peakLabel('Peak voltage label', 'V<sub>0</sub>', 'Graph/Peak voltage', voltageColour, [0, -26, 0], atCrest=true),
             peakLabel('Peak current label', 'I<sub>0</sub>', 'Graph/Peak current', currentColour, [-30, 18, 0]),
           ],
         } else c

@@ -17,8 +17,8 @@ COMPONENT(UIController,
 COMPONENT(DirectCurrentFlowController,
           FIELDS(LengthPerPart, Marker, CoilEdges, NormalizedPeak, voltageSlider, resistanceSlider, BulbSprite, SlowMo),
           HANDLERS(OnChargesVisibility, OnReset));
-COMPONENT(DirectCurrentController, FIELDS(minPoint, maxPoint, numberOfPoints, VoltageWave, CurrentWave, PeakValue1,
-                                          ResistanceSlider, VoltageSlider));
+COMPONENT(DirectCurrentController, FIELDS(minPoint, maxPoint, numberOfPoints, VoltageWave, CurrentWave, CurrentWaveEdge,
+                                          PeakValue1, ResistanceSlider, VoltageSlider));
 
 constexpr float kBuildDelay = 0.5f;  // seconds before the path and markers are built
 // The card's read-outs: the value rounded half to even, and its unit.
@@ -83,6 +83,7 @@ void DirectCurrentController::MakeWave() {
   };
   level(VoltageWave->points, l.voltage);
   level(CurrentWave->points, l.current);
+  if (CurrentWaveEdge) CurrentWaveEdge->points = CurrentWave->points;
 }
 
 }  // namespace DirectCurrent

@@ -18,7 +18,7 @@ namespace {
 
 using explore::Player;
 
-constexpr float kPlusTerminalX = -4.4f;  // from the scene: the cell's left end on the bottom wire
+constexpr float kPlusTerminalX = -4.85f;  // from the scene: the battery's left end on the bottom wire
 constexpr float kBottomY = -2.7f;
 constexpr float kSpacing = 0.18f;
 constexpr float kPeak = 2.6f;

@@ -1,15 +1,16 @@
 local kit = import 'kit/kit.libsonnet';
 
-// The circuit, in world units: a cell on the bottom wire (its + terminal on the left), a resistor on the top wire
+// The circuit, in world units: a battery of cells on the bottom wire (its + terminal on the left), a resistor on the top wire
 // and a bulb on the right-hand wire. The conventional current leaves the + terminal, so the path starts there.
 local left = -7.2;
-local right = 0.4;
+local right = 0.0;
 local top = 2.9;
 local bottom = -2.7;
 local middle = -3.4;
-local cellHalf = 1.0;
+local cellHalf = 1.45;  // half the battery's length
 
-local graph = { x0: 2.2, x1: 7.3, y0: 0, peak: 2.6 };
+// The graph keeps its volts' numbers clear of the circuit's right-hand wire at every screen shape.
+local graph = { x0: 2.6, x1: 7.3, y0: 0, peak: 2.6 };
 // The scale: the peak height is 12 V for the voltage and 12 A for the current.
 local fullScale = 12;
 local voltageColour = '#FBBF24';
@@ -30,8 +31,8 @@ local circuit = kit.obj('Circuit', children=[
     for c in [[middle - cellHalf, bottom], [left, bottom], [left, top], [right, top], [right, bottom]]
   ]),
   kit.obj('Cell', at=[middle, bottom]) + kit.with('SpriteRenderer', {
-    sprite: 'kit:art/cell.svg',
-    size: [2.0, 0.9],
+    sprite: 'art/battery.svg',
+    size: [2 * cellHalf, 0.9],
     sortingOrder: 5,
   }),
   kit.obj('Resistor', at=[middle, top], children=[
@@ -84,9 +85,10 @@ local plot = kit.obj('Graph', children=[
   line('Value arrow', [[graph.x0 - 0.12, 3.18], [graph.x0, 3.36], [graph.x0 + 0.12, 3.18]], '#C9D4EE', width=0.04),
   kit.obj('Start', at=[graph.x0, graph.y0]),
   kit.obj('End', at=[graph.x1, graph.y0]),
-  line('Voltage trace', [[graph.x0, 0], [graph.x1, 0]], voltageColour, width=0.13, order=4),
-  line('Current trace', [[graph.x0, 0], [graph.x1, 0]], currentColour, width=0.06, order=5),
-  line('Voltage key', [[2.5, 3.95], [2.9, 3.95]], voltageColour, width=0.09),
+  line('Voltage trace', [[graph.x0, 0], [graph.x1, 0]], voltageColour, width=0.19, order=4),
+  line('Current trace edge', [[graph.x0, 0], [graph.x1, 0]], '#0B1226', width=0.11, order=5),
+  line('Current trace', [[graph.x0, 0], [graph.x1, 0]], currentColour, width=0.06, order=6),
+  line('Voltage key', [[2.7, 3.95], [3.1, 3.95]], voltageColour, width=0.09),
   line('Current key', [[5.3, 3.95], [5.7, 3.95]], currentColour, width=0.09),
 ]) + kit.with('DirectCurrentController', {
   minPoint: kit.ref('Graph/Start'),
@@ -94,6 +96,7 @@ local plot = kit.obj('Graph', children=[
   numberOfPoints: 100,
   VoltageWave: kit.ref('Graph/Voltage trace'),
   CurrentWave: kit.ref('Graph/Current trace'),
+  CurrentWaveEdge: kit.ref('Graph/Current trace edge'),
   PeakValue1: graph.peak,
   ResistanceSlider: kit.ref('Resistance'),
   VoltageSlider: kit.ref('Voltage'),
@@ -120,9 +123,9 @@ local plot = kit.obj('Graph', children=[
   labels=[
     { text: 'Battery', target: 'Circuit/Cell', offset: [0, 0.8] },
     { text: 'Resistor', target: 'Circuit/Resistor', offset: [0, -0.75] },
-    { text: 'Bulb', target: 'Circuit/Bulb', offset: [-0.95, -0.3] },
+    { text: 'Bulb', target: 'Circuit/Bulb', offset: [-1.35, 0] },
     { text: 'Arrows: conventional current (+ to −)', target: 'Circuit/Cell', offset: [0.6, -1.1], width: 440 },
-    { text: 'Voltage', target: 'Graph', offset: [3.05, 3.95], width: 120 },
+    { text: 'Voltage', target: 'Graph', offset: [3.25, 3.95], width: 120 },
     { text: 'Current', target: 'Graph', offset: [5.85, 3.95], width: 120 },
     { text: 'Time', target: 'Graph', offset: [graph.x1 - 0.2, -0.4], width: 80 },
     { text: 'V, I', target: 'Graph', offset: [graph.x0 + 0.25, 3.3], width: 80 },

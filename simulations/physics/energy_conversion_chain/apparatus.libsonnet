@@ -374,10 +374,10 @@ local fanPaths = {
     justSymbol(prefix + ' light zone', [X, -0.85], 'Light', into),
     justSymbol(prefix + ' heat zone left', [X - 0.7, -1.15], 'Thermal', into),
     justSymbol(prefix + ' heat zone right', [X + 0.7, -1.15], 'Thermal', into),
-    justSymbol(prefix + ' warm air left', [X - 1.7, -0.55], 'Diffuse', into),
-    justSymbol(prefix + ' warm air right', [X + 1.5, -0.65], 'Diffuse', into),
-    zone(prefix + ' glow zone', [X, 0.2], [0.5, 0.5], { [flag]: true, outPutObject: kit.ref(output),
-                                                         intoSource: into }),
+    // At the filament, where every packet passes: the lamp glows while energy flows into it, whatever becomes
+    // of each packet afterwards.
+    zone(prefix + ' glow zone', [X, -1.45], [0.5, 0.5], { [flag]: true, outPutObject: kit.ref(output),
+                                                           intoSource: into }),
   ]),
   // A filament bulb turns about one tenth of its energy into light, an energy saver about a quarter.
   bulbZones: lampZones('Bulb zones', 'Bulb', ['Bulb light path'] + std.flattenArrays([
@@ -391,7 +391,6 @@ local fanPaths = {
     entry('Beaker entry', ['Beaker water path 1', 'Beaker water path 2', 'Beaker water path 3', 'Beaker lost path'],
           'BeakerWithThermameter'),
     justSymbol('Coil zone', [5.1, -2.72], 'Thermal', 'BeakerWithThermameter'),
-    justSymbol('Steam off zone', [4.93, -1.1], 'Diffuse', 'BeakerWithThermameter'),
     // Low in the water, so that every packet has passed through it before its way ends.
     zone('Water zone', [5.0, -2.35], [1.2, 0.3], { isBeaker: true, outPutObject: kit.ref('Beaker'),
                                                    intoSource: 'BeakerWithThermameter' }),
@@ -400,7 +399,6 @@ local fanPaths = {
     entry('Fan entry', ['Fan blade path 1', 'Fan blade path 2', 'Fan blade path 1', 'Fan heat path'], 'Fan'),
     justSymbol('Motor zone', [X, -0.9], 'Mechanical', 'Fan'),
     justSymbol('Motor heat zone', [X + 0.5, -1.65], 'Thermal', 'Fan'),
-    justSymbol('Fan air zone', [X + 1.8, -1.75], 'Diffuse', 'Fan'),
     zone('Blade zone', [X, -0.9], [0.45, 0.45], { isFan: true, outPutObject: kit.ref('Fan'), intoSource: 'Fan' }),
   ]),
 

@@ -65,6 +65,10 @@ void ElectricityManager::DisbleInputObjects() {
 
 void ElectricityManager::ChooseSource(InputItems& source, int number, bool showPanel) {
   DisbleInputObjects();
+  // A new source starts a fresh chain: the old source's energy still in the converters and the output would
+  // otherwise go on arriving as if the new source had sent it.
+  for (auto* c : {&solarPanel, &turbineWheel, &turbine}) DestroyPackets(c->convertedObjects);
+  for (auto* o : {&beaker, &bulb, &energySaver, &fan}) DestroyPackets(o->convertedObjects);
   Show(source.parentObject, true);
   if (showPanel) Show(source.uiElement, true);
   Show(source.triggers, true);

@@ -158,6 +158,41 @@ TEST(EnergyConversionChain, AConverterThatDoesNotSuitTheSourceDeliversNothing) {
   EXPECT_EQ(sun.delivered.size(), 0u);
 }
 
+bool AnyPacketOf(Player& p, ElectricitySource owner) {
+  for (EnergyForm* e : p.GetWorld().FindAll<EnergyForm>())
+    if (e->source == owner && !e->isAlternativeObject) return true;
+  return false;
+}
+
+TEST(EnergyConversionChain, TheBulbLightsWhileEnergyFlowsIntoItAndANewSourceStartsAFreshChain) {
+  Player pupil("EnergyConversionChain");
+  pupil.Wait(1.5f);
+  pupil.Tap("Cyclist button");
+  pupil.Tap("Generator button");
+  pupil.Tap("Bulb button");
+  pupil.Slide("Pedalling", 1);
+  int frames = 0;
+  while (!AnyPacketOf(pupil, ElectricitySource::Bulb) && frames++ < 60 * 30) pupil.Frames(1);
+  ASSERT_TRUE(AnyPacketOf(pupil, ElectricitySource::Bulb)) << "electrical energy reaches the bulb";
+  // Worked by hand: a packet takes three 0.6 s legs from the bulb's lead to its filament, which it leaves a few
+  // tenths of a second later. The filament is where the bulb is told of it, whether the packet then leaves as
+  // light or as heat; only one in ten leaves as light, and that one reaches the glass after five legs.
+  pupil.Wait(2.8f);
+  auto* bulb = pupil.GetWorld().Find("Bulb")->Get<OutputManager>();
+  EXPECT_TRUE(bulb->isBoiling) << "the bulb starts to glow as the first energy reaches its filament";
+  // Heating for t seconds moves the glow's alpha by 1 - prod(1 - k), k = t' / 8 x 0.006 each frame: about
+  // 1 - exp(-0.0225 t^2), 0.43 after 5 s.
+  pupil.Wait(5.2f);
+  pupil.Checkpoint("bulb lit");
+  EXPECT_TRUE(AnyPacketOf(pupil, ElectricitySource::Bulb)) << "energy is still flowing in";
+  EXPECT_GT(pupil.GetWorld().Find("Bulb glow")->Get<explore::SpriteRenderer>()->color.a, 0.3f);
+
+  pupil.Tap("Tap button");
+  pupil.Frames(1);
+  EXPECT_FALSE(AnyPacketOf(pupil, ElectricitySource::Bulb)) << "the cyclist's energy leaves with the cyclist";
+  EXPECT_FALSE(AnyPacketOf(pupil, ElectricitySource::Wheel));
+}
+
 TEST(EnergyConversionChain, TheFilamentBulbLosesMoreAsHeatThanTheEnergySaver) {
   Player pupil("EnergyConversionChain");
   pupil.Wait(1.5f);

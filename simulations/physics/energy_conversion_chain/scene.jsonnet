@@ -63,8 +63,9 @@ local kettleControls = panel('Kettle controls', [
            size=kit.theme.type.small, color=kit.theme.muted),
 ], 64);
 
-// The legend of the six symbols, pinned to the stage's top right corner.
-local legendNames = ['Light', 'Electrical', 'Mechanical', 'Thermal', 'Chemical', 'Heat lost'];
+// The legend of the five forms the chain shows, pinned to the stage's top right corner. Heat, useful or lost,
+// is thermal energy and carries the one symbol; the sixth sprite of the set is not used in this chain.
+local legendNames = ['Light', 'Electrical', 'Mechanical', 'Thermal', 'Chemical'];
 local legend = kit.canvas('Legend canvas', order=1, reference=kit.theme.narrowest, children=[
   kit.panel('Legend', kit.rect(pivot=[1, 1], size=[316, 120]), color='#0E1730D9', radius=16, blocks=false, children=std.flattenArrays([
     [
@@ -74,7 +75,7 @@ local legend = kit.canvas('Legend canvas', order=1, reference=kit.theme.narrowes
                kit.rect([0, 1], [0, 1], [0, 1], [48 + (i % 2) * 152, -10 - std.floor(i / 2) * 34], [112, 32]),
                size=kit.theme.type.small, color='#E2E8F0', wrap=false),
     ]
-    for i in std.range(0, 5)
+    for i in std.range(0, std.length(legendNames) - 1)
   ])) + kit.with('kit.WorldPin', { target: kit.ref('Legend point') }),
 ]);
 
@@ -163,7 +164,7 @@ local manager = kit.obj('Chain') + kit.with('ElectricityManager', {
     { text: 'Cyclist', target: 'Cyclist', offset: [0, -1.85] },
     { text: 'Stamina', target: 'Stamina point', offset: [0, 0] },
     { text: 'Water tap', target: 'Tap', offset: [-1.5, -0.55] },
-    { text: 'Turn the lever', target: 'Tap lever rest', offset: [1.5, 0.9] },
+    { text: 'Turn the lever', target: 'Tap lever rest', offset: [-2.2, 0.8] },
     { text: 'Kettle', target: 'Kettle', offset: [0, 1.5] },
     { text: 'Gas knob', target: 'Gas track', offset: [0, 1.1] },
     { text: 'Sun', target: 'Sun', offset: [0, -1.25] },

@@ -80,9 +80,10 @@ local meterAt = [-6.0, -1.9];
         sprite: 'kit:art/needle.svg',
         size: [0.12, 0.75],
         pivot: [0.5, 0.1],
-        sortingOrder: 8,
+        sortingOrder: 11,
       }),
-    ]) + kit.with('SpriteRenderer', { sprite: 'kit:art/galvanometer.svg', size: [1.6, 1.44], sortingOrder: 7 }),
+    // Over the electrons, which pass through the meter as they pass through the cell.
+    ]) + kit.with('SpriteRenderer', { sprite: 'kit:art/galvanometer.svg', size: [1.6, 1.44], sortingOrder: 10 }),
     kit.obj('Corners', children=[kit.obj('P', at=c) for c in circuitCorners]
                                 + std.flattenArrays([turn(i) for i in std.range(0, coil.turns - 1)])),
     kit.obj('Electron', active=false) + kit.with('SpriteRenderer', {
@@ -111,8 +112,11 @@ local meterAt = [-6.0, -1.9];
     { text: 'Rheostat', target: 'Rheostat', offset: [0, -1.65] },
     { text: 'Drag the contact', target: 'Contact', offset: [0, 1.25], width: 200, color: '#FFFFFF' },
     { text: 'Cell', target: 'Cell', offset: [0, 0.75] },
-    { text: 'Bulb', target: 'Stage/Bulb', offset: [1.0, 0] },
+    { text: 'Bulb', target: 'Stage/Bulb', offset: [1.8, 0] },  // beyond the glow
     { text: 'Galvanometer', target: 'Galvanometer', offset: [2.0, 0], width: 150 },
+    // The meter's symbol, between its terminals.
+    { text: 'G', name: 'Meter symbol', target: 'Galvanometer', offset: [0, -0.54], width: 40, color: '#1B2540',
+      style: 'bold' },
     { text: 'Electrons leave the − terminal', target: 'Cell', offset: [0, -0.85], width: 400 },
   ],
   controls=[

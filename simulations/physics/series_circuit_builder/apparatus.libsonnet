@@ -25,9 +25,10 @@ local look(path, name, picture, symbol, at=[0, 0], size=[1, 1], symbolAt=null, s
     Size_Vector: if symbolSize == null then size else symbolSize,
   });
 
-// An end a finger can take: the ring is drawn small, its reach is a fingertip wide (0.8 units, 46 px at 1280 × 720).
+// An end a finger can take: the ring is drawn large enough to see as a handle, and its reach is a fingertip wide
+// (0.8 units, 46 px at 1280 × 720).
 local endPoint(part, side, x) = kit.obj(side, at=[x, 0, endZ])
-  + kit.with('SpriteRenderer', { sprite: 'art/terminal.svg', size: [0.3, 0.3], sortingOrder: 6 })
+  + kit.with('SpriteRenderer', { sprite: 'art/terminal.svg', size: [0.42, 0.42], sortingOrder: 6 })
   + kit.with('CircleCollider2D', { radius: 0.4 })
   + kit.with('AnchorPointsItem', {
     AttachTo_Behaviour: kit.ref(part),

@@ -29,7 +29,8 @@ local electron(name, at) = kit.obj(name, at=at)
   + kit.with('CircleCollider2D', { radius: electronRadius, friction: 0.05, bounciness: 0.2 });
 
 local baseCount = 15;
-local collectorCount = 120;
+// Enough for a large collector current, few enough that no heap builds up above the open valve.
+local collectorCount = 60;
 
 {
   flapPin: [3.4, 0.6],

@@ -43,10 +43,10 @@ local held = '#B45309';
     { text: 'Base (p-type)', target: 'Channels', offset: [-4.3, 0.05], width: 260 },
     { text: 'Collector (n-type)', target: 'Channels', offset: [-4.3, -1.6], width: 260 },
     { text: 'Flap', target: 'Flap', offset: [0, 0.5], width: 80 },
-    { text: 'Valve', target: 'Gate', offset: [2.75, 0], width: 80 },
-    { text: 'Base current', target: 'Channels', offset: [3.05, -1.9], width: 170 },
-    { text: 'Collector current', target: 'Channels', offset: [-0.55, -3.3], width: 210 },
-    { text: 'Electrons in ↓', target: 'Channels', offset: [-4.3, 3.7], width: 160 },
+    { text: 'Valve', target: 'Gate', offset: [3.6, -0.1], width: 80 },
+    { text: 'Base current', target: 'Channels', offset: [4.05, -1.9], width: 170 },
+    { text: 'Collector current', target: 'Channels', offset: [-3.05, -3.3], width: 210 },
+    { text: 'Electrons in ↓', target: 'Channels', offset: [-3.5, 3.7], width: 160 },
   ],
 
   controls=[
@@ -60,17 +60,20 @@ local held = '#B45309';
                      'flap open, and the valve opens with it for the large collector current.',
              kit.rect(size=[252, 210]), size=kit.theme.type.small, color=kit.theme.muted),
   ],
-  // A little wider than the apparatus, so that the layers' names fit on its left at 4:3.
-  stageSize=[17, 9],
+  // A little wider than the apparatus, so that the layers' names fit on its left at 4:3, and a little taller, so
+  // that the pipes' ends stay inside the stage on wide screens.
+  stageSize=[17, 10],
 ) + {
-  // The layers' names end at the transistor's left side, the base current's at its lead and the collector
-  // current's starts at its channel, so that none runs into the apparatus or off the stage at 4:3.
+  // The layers' names and the collector current's end at the transistor's left side, beside the channel that
+  // carries it, the electrons' way in ends at its pipe and the base current's starts past its lead, so that none
+  // runs into a pipe or off the stage at 4:3.
   local pinned = {
     'Emitter (n-type) label': [1.0, 'right'],
     'Base (p-type) label': [1.0, 'right'],
     'Collector (n-type) label': [1.0, 'right'],
-    'Base current label': [1.06, 'right'],
-    'Collector current label': [-0.04, 'left'],
+    'Base current label': [0, 'left'],
+    'Collector current label': [1.0, 'right'],
+    'Electrons in ↓ label': [1.0, 'right'],
   },
   objects: [
     if o.name == 'Lesson' then o + {

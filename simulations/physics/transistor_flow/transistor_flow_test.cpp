@@ -66,6 +66,15 @@ TEST(TransistorFlow, CollectorCurrentFlowsOnlyWhileTheBaseCurrentDoes) {
   EXPECT_GT(FlapAngle(pupil), 20) << "base electrons hold the flap open";
   EXPECT_NEAR(GateTurn(pupil), -FlapAngle(pupil), 2) << "and the gate turns with it, the other way";
   EXPECT_GT(flowing, 15) << "a large collector current";
+  {
+    // While the valve is open the stream runs past it: few electrons lie on it or just above it (a heap of some
+    // seventy stood there when twice as many went round).
+    float gateY = pupil.GetWorld().Find("Gate")->Position().y;
+    size_t heaped = 0;
+    for (auto& e : pupil.GetWorld().Find("Collector active")->Children())
+      if (e->Position().y > gateY - 1.5f && e->Position().y < gateY + 1) ++heaped;
+    EXPECT_LT(heaped, 45u) << "the collector electrons heap up above the open valve";
+  }
   size_t logged = pupil.LogLines().size();
   pupil.Wait(1);
   EXPECT_EQ(pupil.LogLines().size(), logged) << "the streams write nothing to the log as they run";
@@ -82,7 +91,7 @@ TEST(TransistorFlow, CollectorCurrentFlowsOnlyWhileTheBaseCurrentDoes) {
   EXPECT_GE(waiting.ChildCount(), waitingThen) << "no base electron is launched while held";
   EXPECT_EQ(meter.PerSecond(3), 0) << "no base current, no collector current";
   Object& atGate = *pupil.GetWorld().Find("Collector active");
-  EXPECT_GT(atGate.ChildCount(), 100u) << "the collector electrons wait at the gate";
+  EXPECT_GT(atGate.ChildCount(), collectors * 5 / 6) << "the collector electrons wait at the gate";
   // The carriers are the same electrons going round: none is made while they wait, and every one in flight lies
   // in the heap above the closed gate.
   pupil.Wait(2);
