@@ -76,7 +76,7 @@ class SubatomicParticlesManager : public explore::Component {
   Ref<Object> toggle_Electric_Rays, toggle_Magnetic_Rays, toggle_Wheel, toggle_Shadow;
   Ref<Object> initialSpawnTrigger;
   Ref<Object> topRightTrigger, mideRightTrigger, buttomRightTrigger;
-  Ref<Object> slightTopTrigger, slightBottomTrigger;      // a small turn either way
+  Ref<Object> slightTopTrigger, slightBottomTrigger;        // a small turn either way
   Ref<Object> cathodeRayElectrodes, positiveRayElectrodes;  // the tube wired for each kind of ray
   Ref<InstantiateParticles> midTrigger;
   bool isShadowToggle = false, isWheelPaddle = false, isElectricRays = false, isMagneticRays = false;

@@ -41,7 +41,7 @@ local electrodeLabels(s) = [
   { text: s.electrodeNames[0], name: s.name + ' solid label', target: s.name + '/Solid electrode',
     offset: [0.3, -2.15], width: 130 },
   { text: s.electrodeNames[1], name: s.name + ' holed label', target: s.name + '/Holed electrode',
-    offset: [0.5, -2.75], width: 130 },
+    offset: [1.15, 1.1], width: 130 },  // above the tube, beside its lead: below there is no room beside the other
 ];
 
 // A particle template, copied by its source.

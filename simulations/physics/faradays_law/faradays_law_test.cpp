@@ -111,8 +111,8 @@ TEST(FaradaysLaw, InducedPolesAndNeedleFollowTheFormulaAndLenzsLaw) {
         continue;
       }
       ASSERT_FALSE(line.empty()) << name << " line " << k;
-      EXPECT_TRUE(onSouthFace(line.back())) << name << " line " << k << " ends at " << line.back().x << ","
-                                            << line.back().y;
+      EXPECT_TRUE(onSouthFace(line.back()))
+          << name << " line " << k << " ends at " << line.back().x << "," << line.back().y;
       ++closed;
     }
   }

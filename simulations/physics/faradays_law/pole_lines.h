@@ -27,9 +27,9 @@ constexpr float kDrawnStep = 0.08f;  // world units between drawn points: fine e
 constexpr float kPoleReach = 0.2f;   // a line this near a pole it runs into ends on it
 constexpr float kLongestLine = 120;  // world units: enough to loop round off the stage and back
 constexpr float kLineWidth = 0.05f;
-constexpr float kFaceReach = 0.25f;  // world units off its face where a line starts
-constexpr float kSinkDepth = 0.15f;  // a line this near a south face ends on it
-constexpr int kInsideLines = 3;      // lines drawn through the coil's hollow
+constexpr float kFaceReach = 0.25f;   // world units off its face where a line starts
+constexpr float kSinkDepth = 0.15f;   // a line this near a south face ends on it
+constexpr int kInsideLines = 3;       // lines drawn through the coil's hollow
 constexpr float kArmStart = 0.1f;     // arm stretch of point 0
 constexpr float kArmPerPoint = 0.5f;  // and the stretch added per point
 constexpr int kLongLinePoints = 100;  // lines 4 and 5 of the "Right" pole while the magnet moves toward Min
@@ -95,6 +95,5 @@ class ChargeController : public explore::Component {
   std::vector<Ref<LineRenderer>> inside_;
   bool built_ = false;
 };
-
 
 }  // namespace FaradaysLaw
