@@ -16,7 +16,7 @@ COMPONENT(MagnetPole, FIELDS(sign, value));
 COMPONENT(GridCompass, FIELDS(V, tick, strength));
 COMPONENT(CompassGrid,
           FIELDS(charge1, charge2, LeftBottom, RightTop, compass, container, charges, MainCompass, compassScale,
-                 keepInVanishingField, turnMainCompass),
+                 keepInVanishingField, turnMainCompass, strength),
           HANDLERS(ChangeFieldVisibility, FlipPoles));
 
 namespace compass {
@@ -149,7 +149,8 @@ void CompassGrid::DrawResultantPotential() {
 
 void CompassGrid::DrawPotentialAtPoint() {
   if (!MainCompass) return;
-  Turn(*MainCompass, compass::FieldAt(MainCompass->Position(), Poles()).B, keepInVanishingField);
+  float s = strength ? strength->Value() : 1;
+  Turn(*MainCompass, compass::FieldAt(MainCompass->Position(), Poles()).B * s, keepInVanishingField);
 }
 
 void CompassGrid::ChangeFieldVisibility(bool on) {

@@ -96,6 +96,9 @@ class CompassGrid : public explore::SingleInstance<CompassGrid, explore::Instanc
   float compassScale = 1;
   bool keepInVanishingField = false;
   bool turnMainCompass = false;
+  // The magnet's strength, when the lab sets one: at zero the magnet has no field, so nothing turns toward it and the
+  // main compass stands unrotated.
+  Ref<Slider> strength;
   Vec3 LeftBottomPoint, RightTopPoint;
   std::vector<Ref<Object>> allPoints;
 

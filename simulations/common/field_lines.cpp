@@ -1,9 +1,16 @@
 #include "simulations/common/field_lines.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 
 namespace explore::field {
+
+namespace {
+// r to the power kFalloffPower, 2.5, without the cost of a general power: lines are traced in many short steps.
+static_assert(kFalloffPower == 2.5f);
+float Falloff(float r) { return r * r * std::sqrt(r); }
+}  // namespace
 
 Vec3 FieldAt(Vec3 p, const std::vector<Source>& sources) {
   Vec3 f;
@@ -11,7 +18,7 @@ Vec3 FieldAt(Vec3 p, const std::vector<Source>& sources) {
     Vec3 d = p - s.position;
     float r = d.Length();
     if (r == 0) continue;
-    f += d * (s.strength / std::pow(r, kFalloffPower));
+    f += d * (s.strength / Falloff(r));
   }
   return f;
 }
@@ -81,6 +88,61 @@ std::vector<Vec3> TraceToEnd(Vec3 start, const std::vector<Source>& sources, int
     p = next;
   }
   return points;
+}
+
+void AddFace(std::vector<Source>& sources, Vec3 centre, float strength, float height) {
+  if (height <= 0) {
+    sources.push_back({centre, strength});
+    return;
+  }
+  for (int i = 0; i < kFacePoints; ++i) {
+    float y = height * (static_cast<float>(i) / (kFacePoints - 1) - 0.5f);
+    sources.push_back({centre + Vec3{0, y, 0}, strength / kFacePoints});
+  }
+}
+
+std::vector<Vec3> TraceNorthLine(Vec3 start, const std::vector<Source>& sources, const NorthLine& how) {
+  LineEnds stage{how.low, how.high};
+  LineEnds reach{how.low - Vec2{how.margin, how.margin}, how.high + Vec2{how.margin, how.margin}};
+  std::vector<Vec3> points{start};
+  auto along = [&](Vec3 p) { return Direction(FieldAt(p, sources)); };
+  Vec3 p = start;
+  float run = 0;
+  while (run < how.maxLength) {
+    for (const Rect& sink : how.sinks) {
+      if (!sink.Contains(p.XY())) continue;
+      // Onto the face: the middle of the box across, where the line reached it along.
+      Vec2 c = sink.Center();
+      points.push_back({c.x, std::clamp(p.y, sink.y, sink.y + sink.height), p.z});
+      return points;
+    }
+    float step = Inside(p, stage) ? how.step : how.offStageStep;
+    Vec3 first = along(p);
+    if (first == Vec3{}) return points;
+    Vec3 mid = along(p + first * (step / 2));
+    Vec3 next = p + (mid == Vec3{} ? first : mid) * step;
+    if (!Inside(next, reach)) return points;
+    points.push_back(next);
+    p = next;
+    run += step;
+  }
+  return points;
+}
+
+std::vector<std::vector<Vec3>> RunsOnStage(const std::vector<Vec3>& line, Vec2 low, Vec2 high) {
+  LineEnds stage{low, high};
+  std::vector<std::vector<Vec3>> runs;
+  for (size_t i = 0; i < line.size(); ++i) {
+    bool in = Inside(line[i], stage);
+    bool wasIn = i > 0 && Inside(line[i - 1], stage);
+    if (in && !wasIn) {
+      runs.emplace_back();
+      if (i > 0) runs.back().push_back(OnEdge(line[i], line[i - 1], stage));
+    }
+    if (in) runs.back().push_back(line[i]);
+    if (!in && wasIn) runs.back().push_back(OnEdge(line[i - 1], line[i], stage));
+  }
+  return runs;
 }
 
 LineFan FanFor(int m, int lineObjects) {

@@ -50,6 +50,29 @@ void ClipToStage(std::vector<Vec3>& points, Vec2 low, Vec2 high);
 
 std::vector<Vec3> TraceToEnd(Vec3 start, const std::vector<Source>& sources, int own, float sign, const LineEnds& ends);
 
+// Pole faces: a magnet's pole is not a point but the face of its end. Its strength is shared among `kFacePoints`
+// point sources spread evenly over a face `height` tall (one source for a height of zero), so lines leave the face
+// side by side, as they do from a bar magnet or a coil, instead of fanning out of one point.
+constexpr int kFacePoints = 5;
+void AddFace(std::vector<Source>& sources, Vec3 centre, float strength, float height);
+
+// A line from a north pole to where it ends: along the field in `step`s, on past the stage's edge (in coarser steps)
+// so that a line that leaves the stage can come back in, until it reaches one of the `sinks` (boxes round the south
+// faces, where it ends on the face), leaves `reach` (the stage widened on every side), finds no field, or has run
+// `maxLength`.
+struct NorthLine {
+  Vec2 low, high;             // the stage, in world units
+  float margin = 16;          // how far past the stage a line may wander and still come back
+  float step = 0.08f;         // world units between points on the stage
+  float offStageStep = 0.3f;  // and off it
+  float maxLength = 90;
+  std::vector<Rect> sinks;
+};
+std::vector<Vec3> TraceNorthLine(Vec3 start, const std::vector<Source>& sources, const NorthLine& how);
+
+// The parts of a line that lie on the stage, each cut where it crosses the edge, in order along the line.
+std::vector<std::vector<Vec3>> RunsOnStage(const std::vector<Vec3>& line, Vec2 low, Vec2 high);
+
 // Two point charges, each drawing its own lines.
 
 // Lines shown and their angular step for a charge of magnitude m: 8 lines a unit up to 4; any other non-zero

@@ -70,6 +70,36 @@ TEST(FieldLines, ALineTracedToItsEndEndsOnAPoleOrTheStageEdgeWithoutSpikes) {
   EXPECT_EQ(TraceToEnd({5, 0, 0}, dipole, -1, 1, ends).size(), 1u);
 }
 
+// A north line that leaves the stage is traced on off it and comes back to end on the south face; on the stage it is
+// drawn as two runs, each cut on the edge.
+TEST(FieldLines, ANorthLineLeavesTheStageComesBackAndEndsOnTheSouthFace) {
+  std::vector<Source> magnet;
+  AddFace(magnet, {-1, 0, 0}, 1, 0.5f);
+  AddFace(magnet, {1, 0, 0}, -1, 0.5f);
+  ASSERT_EQ(magnet.size(), static_cast<size_t>(2 * kFacePoints));
+  EXPECT_FLOAT_EQ(magnet.front().position.y, -0.25f) << "spread over the face";
+  EXPECT_FLOAT_EQ(magnet.front().strength, 1.0f / kFacePoints) << "sharing the pole's strength";
+  NorthLine how;
+  how.low = {-4, -1.5f};
+  how.high = {4, 1.0f};
+  how.sinks = {Rect{0.85f, -0.4f, 0.3f, 0.8f}};
+  // Straight up from the top of the N face: the line loops high over the magnet, well above the stage's top.
+  std::vector<Vec3> line = TraceNorthLine({-1, 0.5f, 0}, magnet, how);
+  ASSERT_GT(line.size(), 10u);
+  EXPECT_NEAR(line.back().x, 1, 1e-4f) << "it ends on the S face";
+  EXPECT_LE(std::fabs(line.back().y), 0.4f);
+  float highest = 0;
+  for (Vec3 p : line) highest = std::max(highest, p.y);
+  EXPECT_GT(highest, how.high.y) << "off the stage on the way";
+  auto runs = RunsOnStage(line, how.low, how.high);
+  ASSERT_EQ(runs.size(), 2u) << "out and back in";
+  EXPECT_NEAR(runs[0].back().y, how.high.y, 1e-4f) << "cut on the edge";
+  EXPECT_NEAR(runs[1].front().y, how.high.y, 1e-4f);
+  EXPECT_LT(runs[0].back().x, runs[1].front().x) << "it comes back farther along, nearer the S pole";
+  for (auto& run : runs)
+    for (Vec3 p : run) EXPECT_TRUE(p.y <= how.high.y + 1e-4f && p.y >= how.low.y - 1e-4f);
+}
+
 TEST(FieldLines, TheSignTableOfTwoCharges) {
   struct Case {
     int own, other;

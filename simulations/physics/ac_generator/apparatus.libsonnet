@@ -25,7 +25,9 @@ local line(name, points, colour, order) = kit.obj(name) + kit.with('LineRenderer
 // (bulging left) to the next loop's top, one loop every two strand widths.
 local pi = 3.141592653589793;
 local bulge = 0.3;
-local steps = 6;
+local steps = 16;  // points a half loop: enough to read as a smooth round wire
+local rise = top + 0.3;  // the first lead runs out over the coil at this height
+local gap = 0.12;        // and the last one drops beside the coil's last loop
 local helix(loop, front) = [
   local t = (if front then 0 else pi) + pi * s / steps;
   [2 * strand * loop + 2 * strand * t / (2 * pi) + bulge * std.sin(t), top * std.cos(t)]
@@ -37,8 +39,11 @@ local helix(loop, front) = [
 local segment(j) =
   local loop = std.floor(j / 2);
   local front = j % 2 == 0;
-  local leadLine = if j == 0 then [[0, top], [0, lead], [leadEnd - loopX[2], lead]]
-  else [[2 * strand * (loop + 1), top], [2 * strand * (loop + 1), -lead], [leadEnd - loopX[2], -lead]];
+  local end = leadEnd - loopX[2];
+  // The leads go round the coil, not through it: the first over its top, the last down beside its last loop.
+  local leadLine = if j == 0 then [[0, top], [0, rise], [end, rise], [end, lead]]
+  else [[2 * strand * (loop + 1), top], [2 * strand * (loop + 1) + gap, top], [2 * strand * (loop + 1) + gap, -lead],
+        [end, -lead]];
   line('Segment %d' % j, helix(loop, front), if front then copper else copperBack, if front then 7 else 3)
   + { children: [line('Lead', leadLine, copper, 3)] };
 
@@ -49,7 +54,8 @@ local path(k) =
   local loops = std.flattenArrays([helix(i, true) + helix(i, false)[1:] for i in std.range(0, k - 1)]);
   kit.obj('Path %d' % k, at=[loopX[k - 1], 1.246], children=[
     kit.obj('P', at=c)
-    for c in [[end, lead], [0, lead]] + loops + [[2 * strand * k, -lead], [end, -lead]]
+    for c in [[end, lead], [end, rise], [0, rise]] + loops
+             + [[2 * strand * k + gap, top], [2 * strand * k + gap, -lead], [end, -lead]]
   ]);
 
 local meter = { at: [5.5, axisY] };
@@ -107,7 +113,7 @@ local wire(name, points) = kit.obj(name) + kit.with('LineRenderer', {
     kit.obj('Electron pool', children=[
       kit.obj('Electron', active=false) + kit.with('SpriteRenderer', {
         sprite: 'art/electron.svg',
-        size: [0.24, 0.24],
+        size: [0.34, 0.34],
         sortingOrder: 8,
       }),
     ]),

@@ -97,8 +97,8 @@ local slider(name, caption, range, value, onChange, whole=false) = kit.slider(na
   labels=[
     { text: 'Coil', target: 'Coil name', offset: [0, 0] },
     { text: 'Water wheel', target: 'Rotor', offset: [0, -2.0] },
-    // The meter's symbol, on its face over the needle's pivot.
-    { text: 'G', name: 'Galvanometer symbol', target: 'Meter place', offset: [0, -0.42], width: 40,
+    // The meter's symbol, between its terminals under the face, clear of the needle's pivot.
+    { text: 'G', name: 'Galvanometer symbol', target: 'Meter place', offset: [0, -0.6], width: 40,
       color: '#1B2540', style: 'bold' },
   ],
   controls=[

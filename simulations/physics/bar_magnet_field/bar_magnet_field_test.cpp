@@ -90,11 +90,20 @@ TEST(BarMagnetField, CompassesPointFromNorthToSouthAndGlowNearThePoles) {
   EXPECT_NEAR(Heading(*above), 0, 0.1f);
 
   // Strength: the read-out is truncated, and at 0 every compass fades while still turning.
+  Object* big = pupil.GetWorld().Find("Compass/Needle");
+  ASSERT_TRUE(big);
+  EXPECT_GT(std::fabs(Heading(*big)), 5) << "the big compass turns toward the magnet";
   pupil.Slide("Strength", 0);
   pupil.Frames(1);
   EXPECT_TRUE(Shows(pupil, "0 %"));
   for (auto& c : Grid(pupil).allPoints) EXPECT_EQ(Glow(*c), 0);
   EXPECT_NEAR(Heading(*above), 0, 0.1f);
+  // A magnet of no strength has no field: the big compass no longer points at it, and no field is drawn inside.
+  EXPECT_EQ(Heading(*big), 0);
+  EXPECT_FALSE(inside->Active());
+  pupil.Slide("Strength", 0.5f);
+  pupil.Frames(1);
+  EXPECT_TRUE(inside->Active()) << "the field inside comes back with the strength";
 }
 
 TEST(BarMagnetField, TheMagnetAndTheBigCompassAreDraggedAboveTheFinger) {

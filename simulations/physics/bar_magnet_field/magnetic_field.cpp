@@ -20,12 +20,15 @@ void UIController::OnCreate() {
 
 void UIController::OnStrengthChange() {
   if (strength && strengthText) strengthText->SetText(explore::compass::PercentText(strength->Value()));
+  ShowInnerField(innerShown_);
 }
 
 void UIController::OnFlip() { explore::FlipMagnet(InnerField.Get(), BarMagnet.Get(), s1, s2); }
 
+// A magnet of no strength has no field inside it either.
 void UIController::ShowInnerField(bool on) {
-  if (InnerField) InnerField->SetActive(on);
+  innerShown_ = on;
+  if (InnerField) InnerField->SetActive(on && (!strength || strength->Value() > 0));
 }
 
 void UIController::ShowCompass(bool on) {

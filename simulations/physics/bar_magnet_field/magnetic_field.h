@@ -37,6 +37,9 @@ class UIController : public explore::SingleInstance<UIController, explore::Insta
   void OnFlip();
   void ShowInnerField(bool on);
   void ShowCompass(bool on);
+
+ private:
+  bool innerShown_ = false;
 };
 
 }  // namespace MagneticField

@@ -34,7 +34,7 @@ local body = kit.with('Rigidbody', { useGravity: false, isKinematic: true });
       // Between the pole letters, so that its arrows leave N and S readable.
       kit.obj('Field inside', active=false) + kit.with('SpriteRenderer', {
         sprite: 'kit:art/bar_magnet_field_inside.svg',
-        size: [magnet.size[0] * 0.36, magnet.size[1] * 0.75],
+        size: [magnet.size[0] * 0.24, magnet.size[1] * 0.6],  // clear of the pole letters either side
         sortingOrder: 6,
       }),
     ]) + kit.with('SpriteRenderer', { sprite: 'kit:art/bar_magnet.svg', size: magnet.size, sortingOrder: 5 })
@@ -62,6 +62,7 @@ local body = kit.with('Rigidbody', { useGravity: false, isKinematic: true });
       compassScale: 0.7,
       keepInVanishingField: false,
       turnMainCompass: true,
+      strength: kit.ref('Strength'),
     }),
     kit.obj('Dragging') + kit.with('TouchController', {
       LeftBottom: kit.ref('Stage card/Low corner'),

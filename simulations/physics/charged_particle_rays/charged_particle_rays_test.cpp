@@ -55,7 +55,8 @@ TEST(ChargedParticleRays, PlatesAndPolesBendCathodeAndPositiveRaysOppositeWays) 
       {"Positive", "Screen top", "positive ions bend the other way from electrons"},
       {"Magnet", "Screen middle", "the beam stays straight until the poles are placed"},
       // N behind, S in front: B out of the screen. F = qv x B: for +q, x cross z = -y, down.
-      {"N behind", "Screen bottom", "B out of the screen pushes positive rays down"},
+      // And far heavier than electrons, positive rays turn on a much larger circle: only a little.
+      {"N behind", "Screen a little low", "B out of the screen pushes positive rays down"},
       {"Cathode", "Screen top", "and electrons up"},
       {"S behind", "Screen bottom", "B into the screen pushes electrons down"},
       {"Neutral", "Screen middle", "neutral rays are not deflected"},
@@ -98,6 +99,20 @@ TEST(ChargedParticleRays, PlatesAndPolesBendCathodeAndPositiveRaysOppositeWays) 
       pupil.Wait(3.5f);
       EXPECT_GT(Heading(pupil, "Screen middle"), 3) << "the beam runs straight";
       EXPECT_EQ(Heading(pupil, "Screen bottom"), 0);
+    }
+    if (std::string(s.tap) == "Positive") {
+      // Positive rays are made in the gas and pass through the hole of the cathode, so the holed disc is the
+      // cathode and the rays start there, not at the solid disc at the end.
+      EXPECT_TRUE(pupil.GetWorld().Find("Positive ray electrodes"));
+      EXPECT_FALSE(pupil.GetWorld().Find("Cathode ray electrodes"));
+      auto* source = pupil.GetWorld().Find("Positive rays");
+      auto* holed = pupil.GetWorld().Find("Positive ray electrodes/Holed electrode");
+      EXPECT_NEAR(source->Position().x, holed->Position().x, 0.01f);
+    }
+    if (std::string(s.tap) == "Cathode") {
+      EXPECT_TRUE(pupil.GetWorld().Find("Cathode ray electrodes")) << "cathode rays leave the solid cathode";
+      EXPECT_LT(pupil.GetWorld().Find("Cathode rays")->Position().x,
+                pupil.GetWorld().Find("Cathode ray electrodes/Holed electrode")->Position().x);
     }
     if (std::string(s.tap) == "N behind") {
       EXPECT_TRUE(pupil.GetWorld().Find("Poles SN"));
@@ -143,9 +158,14 @@ TEST(ChargedParticleRays, AnObjectCastsAShadowAndTheBeamTurnsAWheel) {
   Object* wheel = pupil.GetWorld().Find("Paddle wheel/Wheel");
   ASSERT_TRUE(wheel);
   float before = wheel->LocalEuler().z;
+  float x = wheel->Position().x;
+  float rails = pupil.GetWorld().Find("Paddle wheel/Rails")->Position().x;
   pupil.Wait(0.5f);
-  float turned = std::fmod(wheel->LocalEuler().z - before + 360, 360);
-  EXPECT_NEAR(turned, 75, 1) << "the beam turns the wheel anticlockwise, pushing its lower paddles on";
+  float turned = std::fmod(before - wheel->LocalEuler().z + 360, 360);
+  EXPECT_NEAR(turned, 75, 1) << "the beam turns the wheel clockwise, pushing its upper paddles on";
+  // Rolling without slipping on an axle of radius 0.08: 75° is 1.309 rad, so 0.105 along the rails.
+  EXPECT_NEAR(wheel->Position().x - x, 1.309f * 0.08f, 0.005f) << "it rolls away from the cathode";
+  EXPECT_FLOAT_EQ(pupil.GetWorld().Find("Paddle wheel/Rails")->Position().x, rails) << "on rails that stay put";
   EXPECT_TRUE(Marked(pupil, "Experiment 2/Wheel"));
   EXPECT_FALSE(Marked(pupil, "Experiment 2/Shadow"));
   pupil.Checkpoint("wheel");

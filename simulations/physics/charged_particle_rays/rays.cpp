@@ -1,5 +1,7 @@
 #include "simulations/physics/charged_particle_rays/rays.h"
 
+#include <algorithm>
+
 #include "engine/scene/schema.h"
 #include "engine/scene/world.h"
 #include "engine/ui/label.h"
@@ -15,11 +17,12 @@ COMPONENT(SubatomicParticlesManager,
                  hPositiveRays, b13, toggle_B13, toggle_CathodRays, toggle_HPositiveRays, football, footballShadow,
                  bulb, bulbShadow, box, boxShadow, star, starShadow, wheel, toggle_Electric_Rays, toggle_Magnetic_Rays,
                  toggle_Wheel, toggle_Shadow, initialSpawnTrigger, topRightTrigger, mideRightTrigger,
-                 buttomRightTrigger, midTrigger),
+                 buttomRightTrigger, midTrigger, slightTopTrigger, slightBottomTrigger, cathodeRayElectrodes,
+                 positiveRayElectrodes),
           HANDLERS(Toggle_CathodRays, Toggle_HPositiveRays, Toggle_B13, Toggle_Electric, Toggle_Magnetic, Toggle_Shadow,
                    Toggle_WheelPaddle, Toggle_NP, Toggle_PN, Toggle_SN, Toggle_NS, Football, Bulb, Box, Star, Wheel),
           REQUIRED(midTrigger, topRightTrigger, mideRightTrigger, buttomRightTrigger));
-COMPONENT(WheelSpin, FIELDS(degreesPerSecond));
+COMPONENT(WheelSpin, FIELDS(degreesPerSecond, wheel, rails, axleRadius, rollTo));
 COMPONENT(ChoicesInUse, FIELDS(lab, plates, poles, objects));
 
 void ChoicesInUse::OnFrame() {
@@ -116,6 +119,8 @@ Bend BendFor(RayKind kind, bool npOrSn, bool pnOrNs) {
   }
 }
 
+bool BendsALittle(RayKind kind, bool magnetic) { return magnetic && kind == RayKind::Positive; }
+
 namespace {
 void Show(const Ref<Object>& o, bool on) {
   if (o) o->SetActive(on);
@@ -152,15 +157,16 @@ void SubatomicParticlesManager::UpdateRays() {
     return;
   }
   if (!midTrigger) return;
+  bool little = BendsALittle(Kind(), isMagneticRays);
   switch (BendFor(Kind(), first, second)) {
     case Bend::Top:
-      midTrigger->turnPoint = topRightTrigger;
+      midTrigger->turnPoint = little ? slightTopTrigger : topRightTrigger;
       break;
     case Bend::Middle:
       midTrigger->turnPoint = mideRightTrigger;
       break;
     case Bend::Bottom:
-      midTrigger->turnPoint = buttomRightTrigger;
+      midTrigger->turnPoint = little ? slightBottomTrigger : buttomRightTrigger;
       break;
     case Bend::Unchanged:
       break;
@@ -174,6 +180,8 @@ void SubatomicParticlesManager::SetKind(RayKind kind) {
   Show(cathodRays, isCathodRays);
   Show(hPositiveRays, isHPostiveRays);
   Show(b13, isNeutralRays);
+  Show(cathodeRayElectrodes, !isHPostiveRays);
+  Show(positiveRayElectrodes, isHPostiveRays);
   Show(initialSpawnTrigger, !isNeutralRays);
   Mark(toggle_CathodRays, isCathodRays);
   Mark(toggle_HPositiveRays, isHPostiveRays);
@@ -275,6 +283,33 @@ void SubatomicParticlesManager::Wheel(bool on) {
   Show(wheel, on);
 }
 
-void WheelSpin::OnFrame() { Owner().Rotate({0, 0, degreesPerSecond * explore::FrameTime()}); }
+void WheelSpin::OnEnable() {
+  if (!placed_) {
+    placed_ = true;
+    startX_ = Owner().LocalPosition().x;
+    railsX_ = rails ? rails->LocalPosition().x : 0;
+  }
+  Vec3 at = Owner().LocalPosition();
+  Owner().SetLocalPosition({startX_, at.y, at.z});
+  if (rails) {
+    Vec3 r = rails->LocalPosition();
+    rails->SetLocalPosition({railsX_, r.y, r.z});
+  }
+}
+
+void WheelSpin::OnFrame() {
+  if (Owner().Position().x >= rollTo) return;  // against the rails' end
+  constexpr float kRadiansPerDegree = 0.01745329f;
+  float turn = degreesPerSecond * explore::FrameTime();
+  if (wheel) wheel->Rotate({0, 0, turn});
+  // Rolling without slipping: a clockwise turn (negative) carries the axle to the right.
+  float step = std::min(-turn * kRadiansPerDegree * axleRadius, rollTo - Owner().Position().x);
+  Vec3 at = Owner().LocalPosition();
+  Owner().SetLocalPosition({at.x + step, at.y, at.z});
+  if (rails) {
+    Vec3 r = rails->LocalPosition();
+    rails->SetLocalPosition({r.x - step, r.y, r.z});
+  }
+}
 
 }  // namespace ChargeInMagneticField

@@ -60,6 +60,9 @@ enum class Bend { Unchanged, Top, Middle, Bottom };
 // Which way the beam turns: NP plates (positive on top) and SN poles (field out of the screen) lift cathode rays
 // and lower positive rays; PN and NS do the opposite; neutral rays never bend.
 Bend BendFor(RayKind kind, bool npOrSn, bool pnOrNs);
+// Between the plates every ray accelerated through the same voltage is turned alike, whatever its mass; in a magnet
+// the radius grows with the momentum, so positive rays, far heavier than electrons, turn only a little.
+bool BendsALittle(RayKind kind, bool magnetic);
 
 // The lab: the ray kind, the experiment and its set-up, and the beam's turn point.
 class SubatomicParticlesManager : public explore::Component {
@@ -73,6 +76,8 @@ class SubatomicParticlesManager : public explore::Component {
   Ref<Object> toggle_Electric_Rays, toggle_Magnetic_Rays, toggle_Wheel, toggle_Shadow;
   Ref<Object> initialSpawnTrigger;
   Ref<Object> topRightTrigger, mideRightTrigger, buttomRightTrigger;
+  Ref<Object> slightTopTrigger, slightBottomTrigger;        // a small turn either way
+  Ref<Object> cathodeRayElectrodes, positiveRayElectrodes;  // the tube wired for each kind of ray
   Ref<InstantiateParticles> midTrigger;
   bool isShadowToggle = false, isWheelPaddle = false, isElectricRays = false, isMagneticRays = false;
   bool isCathodRays = false, isHPostiveRays = false, isNeutralRays = false;
@@ -118,11 +123,22 @@ class ChoicesInUse : public explore::Component {
   void OnFrame() override;
 };
 
-// Turns the paddle wheel round and round.
+// Turns the paddle wheel and rolls it along its rails, its axle turning on them without slipping, until it reaches
+// the rails' end; it starts again from where it was placed each time it is shown.
 class WheelSpin : public explore::Component {
  public:
-  float degreesPerSecond = -150;
+  float degreesPerSecond = -150;  // clockwise: it rolls to the right
+  Ref<Object> wheel;              // the turning picture
+  Ref<Object> rails;              // kept where they lie while the wheel rolls along them
+  float axleRadius = 0.08f;
+  float rollTo = 4.6f;  // world x where the rails end for the wheel
+  void OnEnable() override;
   void OnFrame() override;
+
+ private:
+  bool placed_ = false;
+  float startX_ = 0;
+  float railsX_ = 0;
 };
 
 }  // namespace ChargeInMagneticField

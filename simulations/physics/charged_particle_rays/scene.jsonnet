@@ -6,11 +6,43 @@ local plate = { at: [0.5, beamY], size: [4.0, 2.0] };
 local screenX = 6.1;
 local screenFace = 5.8;  // the fluorescent end of the tube picture
 local objectX = 2.0;
+local holedX = -4.2;  // the electrode with a hole, which the rays pass through
+local tubeEnd = -6.5;
 
 local trigger(name, at, size=[0.5, 0.5], extra={}) = kit.obj(name, at=at)
   + kit.with('BoxCollider2D', { isTrigger: true, size: size }) + extra;
 local sprite(name, art, at, size, order, active=true, colour='#FFFFFF') = kit.obj(name, at=at, active=active)
   + kit.with('SpriteRenderer', { sprite: art, size: size, sortingOrder: order, color: colour });
+
+// The tube's two electrodes and the high-voltage supply across them. For cathode rays the solid disc at the end is
+// the cathode and the rays leave it for the holed anode; positive rays are made in the gas, drawn toward the
+// cathode, and some pass through its hole: then the holed disc is the cathode and the solid one the anode.
+local supply(name, solid, holed, active) = kit.obj(name, active=active, children=[
+  sprite('Solid electrode', 'art/electrode.svg', [tubeEnd + 0.5, beamY], [1.0, 1.2], 3),
+  sprite('Holed electrode', 'art/electrode_holed.svg', [holedX, beamY + 0.625], [0.6, 2.4], 3),
+  sprite('Supply', 'art/supply.svg', [-4.9, 3.05], [3.0, 0.7], 3),
+  kit.obj('Leads') + kit.with('LineRenderer', {
+    points: [[tubeEnd, beamY, 0], [tubeEnd - 0.25, beamY, 0], [tubeEnd - 0.25, 2.45, 0], [-5.7, 2.45, 0],
+             [-5.7, 2.7, 0]],
+    width: 0.05,
+    color: '#CBD5E1',
+    sortingOrder: 2,
+  }),
+  kit.obj('Lead up') + kit.with('LineRenderer', {
+    points: [[holedX, beamY + 1.8, 0], [holedX, 2.7, 0]],
+    width: 0.05,
+    color: '#CBD5E1',
+    sortingOrder: 2,
+  }),
+]) + { electrodeNames:: [solid, holed] };
+local cathodeSupply = supply('Cathode ray electrodes', 'Cathode (−)', 'Anode (+)', true);
+local positiveSupply = supply('Positive ray electrodes', 'Anode (+)', 'Cathode (−)', false);
+local electrodeLabels(s) = [
+  { text: s.electrodeNames[0], name: s.name + ' solid label', target: s.name + '/Solid electrode',
+    offset: [0.3, -2.15], width: 130 },
+  { text: s.electrodeNames[1], name: s.name + ' holed label', target: s.name + '/Holed electrode',
+    offset: [1.15, 1.1], width: 130 },  // above the tube, beside its lead: below there is no room beside the other
+];
 
 // A particle template, copied by its source.
 local particle(name, art) = kit.obj(name, at=[sourceX, beamY], active=false)
@@ -20,7 +52,7 @@ local particle(name, art) = kit.obj(name, at=[sourceX, beamY], active=false)
   + kit.with('Particles', { _speed: 3.8 });
 
 // A ray's source at the cathode end: its glow and the emitter of its particles.
-local source(name, template, colour, active) = kit.obj(name, at=[sourceX, beamY], active=active, children=[
+local source(name, template, colour, active, x=sourceX) = kit.obj(name, at=[x, beamY], active=active, children=[
   sprite('Glow', 'art/source_glow.svg', [0, 0], [0.9, 0.9], 4, colour=colour),
 ]) + kit.with('InstantiateParticles', { particle: kit.ref(template), speed: 0.18, isMidSpawnPoint: true });
 
@@ -88,11 +120,13 @@ local objectButtons = kit.obj('Objects', children=[
   stageSize=[14, 7.875],
   stage=[
     sprite('Tube', 'art/tube.svg', [0, beamY], [13, 3], 1),
+    cathodeSupply,
+    positiveSupply,
     particle('Electron', 'art/electron.svg'),
     particle('Proton', 'art/proton.svg'),
     particle('Neutral particle', 'art/neutral.svg'),
     source('Cathode rays', 'Electron', '#7DD3FC', true),
-    source('Positive rays', 'Proton', '#FCA5A5', false),
+    source('Positive rays', 'Proton', '#FCA5A5', false, x=holedX),
     source('Neutral rays', 'Neutral particle', '#E2E8F0', false),
     // Charged rays are steered through the middle of the tube; neutral rays (this trigger off) run straight on.
     kit.obj('Start', at=[-4.8, beamY], children=[
@@ -107,6 +141,10 @@ local objectButtons = kit.obj('Objects', children=[
     place('Screen top', beamY + 0.85),
     place('Screen middle', beamY),
     place('Screen bottom', beamY - 0.85),
+    // Positive rays are thousands of times heavier than electrons: a magnet that bends cathode rays hard turns
+    // them only a little.
+    place('Screen a little high', beamY + 0.2),
+    place('Screen a little low', beamY - 0.2),
     sprite('Plates NP', 'art/plates.svg', plate.at, plate.size, 5, active=false),
     sprite('Plates PN', 'art/plates.svg', plate.at, plate.size, 5, active=false)
     + { components: [c + (if c.type == 'SpriteRenderer' then { flipY: true } else {}) for c in super.components] },
@@ -120,11 +158,10 @@ local objectButtons = kit.obj('Objects', children=[
     shadow('Bulb shadow', 'emoji:light-bulb'),
     shadow('Box shadow', 'emoji:package'),
     shadow('Star shadow', 'emoji:star'),
-    // The paddle wheel on the glass rails its axle rests on; the beam pushes its lower paddles on, so it turns
-    // anticlockwise.
-    kit.obj('Paddle wheel', at=[objectX, beamY + 0.35], active=false, children=[
-      kit.obj('Wheel') + kit.with('SpriteRenderer', { sprite: 'art/paddle_wheel.svg', size: [1.3, 1.3], sortingOrder: 7 })
-      + kit.with('WheelSpin', { degreesPerSecond: 150 }),
+    // The paddle wheel, its axle on glass rails: the beam pushes its upper paddles on, so it turns clockwise and
+    // rolls along the rails away from the cathode until it reaches their end.
+    kit.obj('Paddle wheel', at=[objectX, beamY - 0.35], active=false, children=[
+      kit.obj('Wheel') + kit.with('SpriteRenderer', { sprite: 'art/paddle_wheel.svg', size: [1.3, 1.3], sortingOrder: 7 }),
       kit.obj('Rails') + kit.with('LineRenderer', {
         points: [[-5.5, 0, 0], [3.4, 0, 0]],
         width: 0.06,
@@ -132,8 +169,14 @@ local objectButtons = kit.obj('Objects', children=[
         worldSpace: false,
         sortingOrder: 2,
       }),
-      trigger('Kill', [0, -0.35]),
-    ]),
+      trigger('Kill', [0, 0.35]),
+    ]) + kit.with('WheelSpin', {
+      degreesPerSecond: -150,
+      wheel: kit.ref('Paddle wheel/Wheel'),
+      rails: kit.ref('Paddle wheel/Rails'),
+      axleRadius: 0.08,
+      rollTo: 4.6,
+    }),
     kit.obj('Rows in use') + kit.with('ChoicesInUse', {
       lab: kit.ref('Lab'),
       plates: kit.ref('Plates choice'),
@@ -172,6 +215,10 @@ local objectButtons = kit.obj('Objects', children=[
       topRightTrigger: kit.ref('Screen top'),
       mideRightTrigger: kit.ref('Screen middle'),
       buttomRightTrigger: kit.ref('Screen bottom'),
+      slightTopTrigger: kit.ref('Screen a little high'),
+      slightBottomTrigger: kit.ref('Screen a little low'),
+      cathodeRayElectrodes: kit.ref('Cathode ray electrodes'),
+      positiveRayElectrodes: kit.ref('Positive ray electrodes'),
       midTrigger: kit.ref('Middle/NewPath'),
     }),
   ],
@@ -182,7 +229,9 @@ local objectButtons = kit.obj('Objects', children=[
     { text: 'Electric field down', target: 'Plates NP', offset: [0, 1.8] },
     { text: 'Electric field up', target: 'Plates PN', offset: [0, 1.8] },
     { text: 'Screen', target: 'Screen middle', offset: [0, 1.85] },
-  ],
+    { text: 'High voltage', target: 'Cathode ray electrodes/Supply', offset: [0, 0] },
+    { text: 'High voltage', name: 'High voltage label 2', target: 'Positive ray electrodes/Supply', offset: [0, 0] },
+  ] + electrodeLabels(cathodeSupply) + electrodeLabels(positiveSupply),
   controls=[
     caption('Rays caption', 'Rays'),
     choices('Rays', [

@@ -18,7 +18,7 @@ COMPONENT(ChargeController,
           FIELDS(QPos, Other, otherCharge, Charge, numberOfSurfaces, numberOfLines, mat, armLength, ArrowHead,
                  LeftBottom, RightTop),
           HANDLERS(ThisCharge, SetTransparnecy), REQUIRED(QPos, Other, otherCharge));
-COMPONENT(SnappingController, FIELDS(target, text, backing, positive, negative, neutral, sp));
+COMPONENT(SnappingController, FIELDS(target, text, backing, positive, negative, neutral, sp, readout));
 COMPONENT(InputController, BASE(explore::AreaDrag));
 
 void ChargeController::Initialization() {
@@ -165,6 +165,7 @@ void SnappingController::OnLateFrame() {
   if (!target) return;
   int c = target->Charge;
   if (text) text->SetText(ChargeText(c));
+  if (readout) readout->SetText(c == 0 ? explore::FormatReading(0.0f, 0, kChargeUnit) : ChargeText(c));
   if (backing) backing->SetActive(c != 0);
   if (sp) sp->sprite = c > 0 ? positive : c == 0 ? neutral : negative;
 }

@@ -85,6 +85,7 @@ class SnappingController : public explore::Component {
   Ref<Object> backing;
   explore::SpriteRef positive, negative, neutral;
   Ref<explore::SpriteRenderer> sp;
+  Ref<explore::Label> readout;  // the charge's slider read-out, written alike ("0 nC" for a neutral charge)
   void OnLateFrame() override;
 };
 // "+2 nC", "−3 nC", and nothing for a neutral charge.

@@ -53,6 +53,12 @@ TEST(ElectricFieldLines, UnlikeChargesJoinAndTheLargerSendsItsLinesIntoTheSmalle
   pupil.Checkpoint("start");
   EXPECT_TRUE(Shows(pupil, "+1 nC"));
   EXPECT_TRUE(Shows(pupil, "\u22121 nC"));
+  // The card writes each value as the stage does, sign and all.
+  auto readout = [&](const char* name) { return pupil.GetWorld().Find(name)->Get<explore::Label>()->Text(); };
+  EXPECT_EQ(readout("Value A/Value"), "+1 nC");
+  EXPECT_EQ(readout("Value B/Value"), "\u22121 nC");
+  EXPECT_TRUE(Shows(pupil, "Line brightness"));
+  EXPECT_TRUE(Shows(pupil, "80 %"));
   EXPECT_TRUE(Shows(pupil, "Field lines leave positive charges (+) and end on negative ones (−)."));
   Vec3 a = At(pupil, "Charge A"), b = At(pupil, "Charge B");
   float middle = (a.x + b.x) / 2;
@@ -148,18 +154,19 @@ TEST(ElectricFieldLines, LikeChargesBendApartAndANeutralChargeHasNone) {
   auto* drawing = pupil.GetWorld().Find("Charge A/Line")->Get<LineReference>()->Line->Get<LineRenderer>();
   EXPECT_NEAR(drawing->color.a, 0.3f, 0.02f);
 
-  // Drag A far past the stage's left edge: it stops with its picture touching the edge, and its lines follow.
+  // Drag A far past the stage's left edge: it stops with its value label (wider than its picture) inside the
+  // stage, and its lines follow.
   pupil.Drag("Charge A", Pixels(pupil, {-40, 1, 0}));
   pupil.Frames(1);
   Vec3 moved = At(pupil, "Charge A");
   float left = pupil.GetWorld().Find("Dragging")->Get<InputController>()->LeftBottomPoint.x;
-  EXPECT_NEAR(moved.x - 0.5f, left, 1e-3f);
+  EXPECT_NEAR(moved.x - 0.6f - 0.9f, left, 1e-3f);
   EXPECT_LT(explore::Distance(A.LinePoints(0)[0], moved), 0.1f) << "the lines start at the charge's new place";
   // Dragged into a corner, a charge keeps its name and value on the stage.
   pupil.Drag("Charge B", Pixels(pupil, {40, -40, 0}));
   pupil.Frames(1);
   float bottom = pupil.GetWorld().Find("Dragging")->Get<InputController>()->LeftBottomPoint.y;
-  EXPECT_GE(At(pupil, "Charge B").y - 0.5f, bottom + 0.8f) << "room under it for its value";
+  EXPECT_GE(At(pupil, "Charge B").y - 0.6f, bottom + 1.2f - 1e-3f) << "room under it for its value";
   pupil.Checkpoint("dragged");
 }
 

@@ -1,15 +1,18 @@
 local kit = import 'kit/kit.libsonnet';
 
 local lineColour = '#FDE68ACC';
+// A charge's picture and where its name and value sit, in world units: the labels keep their size on the screen
+// while the stage shrinks with it, so they sit far enough off to clear the picture at the narrowest stage too.
+local charge = { size: 1.2, labelOffset: 1.25 };
 
 // A draggable point charge and the fan of lines it draws.
-local charge(name, other, at, value) = kit.obj(name, at=at)
+local pointCharge(name, other, at, value) = kit.obj(name, at=at)
   + kit.with('SpriteRenderer', {
     sprite: if value > 0 then 'art/positive.svg' else 'art/negative.svg',
-    size: [1.0, 1.0],
+    size: [charge.size, charge.size],
     sortingOrder: 5,
   })
-  + kit.with('SphereCollider', { radius: 0.55 })
+  + kit.with('SphereCollider', { radius: charge.size / 2 + 0.05 })
   + kit.with('ChargeController', {
     QPos: kit.ref(name),
     Other: kit.ref(other),
@@ -32,16 +35,16 @@ local pill(name, target, offset, width) = kit.panel(name, kit.rect(size=[width, 
 
 // The charge's name over it, and its signed value under it, which also picks the charge's picture.
 local named(letter, target) = [
-  pill(letter + ' name back', target, [0, 0.8], 44),
+  pill(letter + ' name back', target, [0, charge.labelOffset], 44),
   kit.text(letter + ' name', letter, kit.rect(size=[44, 32]), size=kit.theme.type.body, style='bold',
            color='#C9D4EE', align='center', wrap=false)
-  + kit.with('kit.WorldPin', { target: kit.ref(target), offset: [0, 0.8] }),
+  + kit.with('kit.WorldPin', { target: kit.ref(target), offset: [0, charge.labelOffset] }),
 ];
 local value(name, target) = [
-  pill(name + ' back', target, [0, -0.8], 104),
+  pill(name + ' back', target, [0, -charge.labelOffset], 104),
   kit.text(name, '', kit.rect(size=[104, 32]), size=kit.theme.type.body, style='bold', color='#FFFFFF',
            align='center', wrap=false)
-  + kit.with('kit.WorldPin', { target: kit.ref(target), offset: [0, -0.8] })
+  + kit.with('kit.WorldPin', { target: kit.ref(target), offset: [0, -charge.labelOffset] })
   + kit.with('SnappingController', {
     target: kit.ref(target),
     text: kit.ref('Charge values/' + name),
@@ -50,8 +53,15 @@ local value(name, target) = [
     negative: 'art/negative.svg',
     neutral: 'art/neutral.svg',
     sp: kit.ref(target),
+    readout: kit.ref(if std.substr(name, 0, 1) == 'A' then 'Value A/Value' else 'Value B/Value'),
   }),
 ];
+
+// A charge's slider, its read-out written as on the stage ("+4 nC", "−1 nC") by the charge's value label.
+local valueSlider(name, caption, value, target) = kit.slider(name, caption, [-4, 4], value, unit='nC',
+                                                             onChange=[kit.call(target, 'ThisCharge')]) + {
+  components: [c for c in super.components if c.type != 'kit.ValueReadout'],
+};
 
 { namespace: 'ElectricField' } + kit.lab(
   title='Electric field lines',
@@ -60,24 +70,22 @@ local value(name, target) = [
        'charges and end on negative ones: see how the lines of unlike charges join up, while those of like ' +
        'charges bend away from each other. A bigger charge has more lines.',
   stage=[
-    charge('Charge A', 'Charge B', [-3, 0], 1),
-    charge('Charge B', 'Charge A', [3, 0], -1),
+    pointCharge('Charge A', 'Charge B', [-3, 0], 1),
+    pointCharge('Charge B', 'Charge A', [3, 0], -1),
     // A charge is kept far enough inside the stage for its name and value to show.
     kit.obj('Dragging') + kit.with('InputController', {
       LeftBottom: kit.ref('Stage card/Low corner'),
       RightTop: kit.ref('Stage card/High corner'),
-      margin: [0, 0.85],
+      margin: [0.9, 1.2],
     }),
     kit.canvas('Charge values', order=1, reference=kit.theme.narrowest,
                children=named('A', 'Charge A') + named('B', 'Charge B') + value('A value', 'Charge A')
                         + value('B value', 'Charge B')),
   ],
   controls=[
-    kit.slider('Value A', 'Charge A', [-4, 4], 1, unit='nC',
-               onChange=[kit.call('Charge A', 'ThisCharge')]),
-    kit.slider('Value B', 'Charge B', [-4, 4], -1, unit='nC',
-               onChange=[kit.call('Charge B', 'ThisCharge')]),
-    kit.slider('Lines', 'Brightness', [0, 1], 0.8, whole=false, decimals=1,
+    valueSlider('Value A', 'Charge A', 1, 'Charge A'),
+    valueSlider('Value B', 'Charge B', -1, 'Charge B'),
+    kit.slider('Lines', 'Line brightness', [0, 1], 0.8, whole=false, unit='%', scale=100, valueWidth=76,
                onChange=[kit.call('Charge A', 'SetTransparnecy'), kit.call('Charge B', 'SetTransparnecy')]),
     kit.text('Legend', 'Field lines leave positive charges (+) and end on negative ones (−).',
              kit.rect(size=[252, 96]), size=kit.theme.type.small, color=kit.theme.muted),

@@ -11,13 +11,25 @@ local wireY = -3.4;
 local firstStrand = left + 20 * px;
 local lastStrand = left + (20 + 45 * 6) * px;
 
+// The coil's pictures draw each half turn as a curve that bulges this far (the front to the left, the back to the
+// right) from the straight line between its ends; the current's path follows the same curve through these points.
+local bulge = 26 * px;
+local along = [0.2, 0.4, 0.6, 0.8];
+local halfTurn(a, b, side) = [
+  local s = 1 - t;
+  [a[0] * (s * s * s + 3 * s * s * t) + b[0] * (3 * s * t * t + t * t * t) + side * bulge * 3 * s * t,
+   a[1] * (s * s * s + 3 * s * s * t) + b[1] * (3 * s * t * t + t * t * t)]
+  for t in along
+] + [b];
+
 // Corners of the current's path: up the front of each turn, down its back, and round through the meter.
 local corners(rightHand) =
-  [[firstStrand, wireY], [firstStrand, if rightHand then strandBottom else strandTop]]
+  local first = if rightHand then strandBottom else strandTop;
+  local second = if rightHand then strandTop else strandBottom;
+  [[firstStrand, wireY], [firstStrand, first]]
   + std.flattenArrays([
     local x = firstStrand + 0.45 * i;
-    if rightHand then [[x + 0.22, strandTop], [x + 0.45, strandBottom]]
-    else [[x + 0.22, strandBottom], [x + 0.45, strandTop]]
+    halfTurn([x, first], [x + 0.22, second], -1) + halfTurn([x + 0.22, second], [x + 0.45, first], 1)
     for i in std.range(0, 5)
   ])
   + [[lastStrand, wireY]];
@@ -44,10 +56,18 @@ local arms(angles) = kit.obj('Arms', children=[
   for k in std.range(0, std.length(angles) - 1)
 ]);
 
-local outLeft = [100, 125, 150, 170, 190, 210, 235, 260];
-local outRight = [80, 55, 30, 10, -10, -30, -55, -80];
+// The coil's lines leave its end face outward; none starts straight along the axis, where a line runs far off the
+// stage before it turns back.
+local outLeft = [105, 125, 140, 155, 205, 220, 235, 255];
+local outRight = [75, 55, 40, 25, -25, -40, -55, -75];
+// The magnet's north lines leave its face above and below and curve round to its south pole: none starts straight
+// back, where a line runs far off the stage before it turns.
+local northArms = [35, 65, 100, 140, -35, -65, -100, -140];
+local magnetFace = 0.5;
+local coilFace = 1.6;
 
-local pole(name, at, charge, others, angles, points, colour) = kit.obj(name, at=at, children=[arms(angles)])
+local pole(name, at, charge, others, angles, points, colour, face, through=null) =
+  kit.obj(name, at=at, children=[arms(angles)])
   + kit.with('ChargeController', {
     QPos: kit.ref(name),
     Other: [kit.ref(o) for o in others],
@@ -58,7 +78,8 @@ local pole(name, at, charge, others, angles, points, colour) = kit.obj(name, at=
     ReferenceMinimumRequiredLines: points,
     LeftBottom: kit.ref('Stage card/Low corner'),
     RightTop: kit.ref('Stage card/High corner'),
-  });
+    FaceHeight: face,
+  } + (if through == null then {} else { Through: kit.ref(through) }));
 
 local magnetLines = '#BFD4FFB3';
 local coilLines = '#FDBA74CC';
@@ -66,10 +87,10 @@ local coilLines = '#FDBA74CC';
 {
   coilCentre: coil.centre,
   magnet: kit.obj('Magnet', at=[-3.5, coil.centre[1], 0], children=[
-    pole('Left', [-1.0, 0], 1, ['Right', 'Coil left', 'Coil right'], outLeft, [30, 30, 30, 30, 30, 30, 30, 30],
-         magnetLines),
+    pole('Left', [-1.0, 0], 1, ['Right', 'Coil left', 'Coil right'], northArms, [30, 30, 30, 30, 30, 30, 30, 30],
+         magnetLines, magnetFace),
     pole('Right', [1.0, 0], -1, ['Left', 'Coil left', 'Coil right'], outRight,
-         [30, 30, 30, 30, 100, 100, 30, 30], magnetLines),
+         [30, 30, 30, 30, 100, 100, 30, 30], magnetLines, magnetFace),
   ]) + kit.with('SpriteRenderer', { sprite: 'kit:art/bar_magnet.svg', size: [2.4, 0.7], sortingOrder: 5 })
   + kit.with('BoxCollider', { size: [2.4, 0.7, 0.5] })
   + kit.with('MovementController', {
@@ -82,10 +103,10 @@ local coilLines = '#FDBA74CC';
 
   coil: kit.obj('Coil', at=coil.centre + [0], children=[
     pole('Coil left', [-coil.size[0] / 2, 0], 0, ['Coil right', 'Left', 'Right'], outLeft,
-         [16, 16, 16, 16, 16, 16, 16, 16], coilLines)
+         [16, 16, 16, 16, 16, 16, 16, 16], coilLines, coilFace, 'Coil right')
     + kit.with('SpriteRenderer', { size: [0.7, coil.size[1]], color: '#FFFFFF00' }),
     pole('Coil right', [coil.size[0] / 2, 0], 0, ['Coil left', 'Left', 'Right'], outRight,
-         [16, 16, 16, 16, 16, 16, 16, 16], coilLines)
+         [16, 16, 16, 16, 16, 16, 16, 16], coilLines, coilFace, 'Coil left')
     + kit.with('SpriteRenderer', { size: [0.7, coil.size[1]], color: '#FFFFFF00' }),
   ]) + kit.with('SpriteRenderer', { sprite: 'art/coil_right.svg', size: coil.size, sortingOrder: 3 })
   + kit.with('FieldIntensityCalculator', { CC: kit.ref('Right') })

@@ -31,10 +31,6 @@ float CoilCurrent() {
   return calculator ? InducedCurrent(calculator->FluxRate()) : 0;
 }
 
-namespace {
-bool Inside(explore::Rect box, Vec3 p) { return box.Contains(p.XY()); }
-}  // namespace
-
 void CoilController::OnLateFrame() {
   if (!movementController || !LeftPole || !RightPole) return;
   auto* calculator = FieldIntensityCalculator::Instance();
@@ -46,25 +42,12 @@ void CoilController::OnLateFrame() {
     LeftPole->maxLines = RightPole->maxLines = 0;
     return;
   }
-  if (m.dir == Direction::left) {
-    LeftPole->Charge = c;
-    RightPole->Charge = -c;
-    LeftPole->maxLines = 0;
-    // As many lines as the magnet's own that end inside the coil's left end.
-    int count = 0;
-    auto* box = LeftPole->Owner().Get<SpriteRenderer>();
-    if (Pole && box) {
-      Vec3 last;
-      for (int k = 0; k < Pole->LineCount(); ++k)
-        if (Pole->LastVertex(k, last) && Inside(box->WorldBounds(), last)) ++count;
-    }
-    RightPole->maxLines = count;
-  } else {
-    LeftPole->Charge = -c;
-    RightPole->Charge = c;
-    int lines = InducedPoleLines(c, m.GetMaxLines());
-    LeftPole->maxLines = RightPole->maxLines = lines;
-  }
+  // The end the magnet nears repels it, the end it leaves pulls it back: the poles swap with the motion. Lines are
+  // drawn from whichever end is north; as many as the induced strength gives.
+  float sign = m.dir == Direction::left ? 1.0f : -1.0f;
+  LeftPole->Charge = sign * c;
+  RightPole->Charge = -sign * c;
+  LeftPole->maxLines = RightPole->maxLines = InducedPoleLines(c, m.GetMaxLines());
 }
 
 void NeedleController::OnFrame() {
@@ -103,7 +86,7 @@ void InducedCurrentController::OnStart() {
 void InducedCurrentController::OnFrame() {
   // The markers run as fast as the induced current, a path point a frame for a current of 1.
   float s = CoilCurrent();
-  currentFactor += s;
+  currentFactor += s * static_cast<float>(dir);
   auto& path = coilType == CoilType::RightHand ? rightPath_ : leftPath_;
   auto& markers = coilType == CoilType::RightHand ? rightMarkers_ : leftMarkers_;
   int n = static_cast<int>(path.size());
@@ -131,6 +114,7 @@ void InducedCurrentController::OnRightHand() {
   for (auto& m : leftMarkers_)
     if (m) m->SetActive(false);
   coilType = CoilType::RightHand;
+  dir = 1;
   if (NC) NC->dir = 1;
 }
 
@@ -141,6 +125,9 @@ void InducedCurrentController::OnLeftHand() {
   for (auto& m : rightMarkers_)
     if (m) m->SetActive(false);
   coilType = CoilType::LeftHand;
+  // Wound the other way, the coil drives the same induced current round the other way through its leads: the
+  // markers there run opposite to the right-hand winding's, as the needle swings the other way.
+  dir = -1;
   if (NC) NC->dir = -1;
 }
 

@@ -26,6 +26,22 @@ float NeedleAngle(Player& p) {
   return z > 180 ? z - 360 : z;
 }
 
+// Which way the current markers run down the coil's first lead (at x = 2.2, below the coil): +1 up, -1 down, 0 if no
+// marker moves there. Each marker is followed over a few frames.
+int LeadFlow(Player& p) {
+  auto onLead = [](explore::Vec3 at) { return std::fabs(at.x - 2.2f) < 0.05f && at.y > -3.3f && at.y < -0.6f; };
+  std::vector<std::pair<explore::Object*, float>> before;
+  for (auto* s : p.GetWorld().FindAll<explore::SpriteRenderer>()) {
+    explore::Object& o = s->Owner();
+    if (o.Name() == "Marker" && o.Active() && onLead(o.Position())) before.push_back({&o, o.Position().y});
+  }
+  p.Frames(6);
+  float up = 0;
+  for (auto& [o, y] : before)
+    if (onLead(o->Position())) up += o->Position().y - y;
+  return up > 0 ? 1 : up < 0 ? -1 : 0;
+}
+
 // Runs until the magnet's next approach brings it within `distance` of the coil: first it must be on its way out.
 void WaitForApproach(Player& p, float distance) {
   auto* m = p.GetWorld().Find("Magnet")->Get<MovementController>();
@@ -71,13 +87,45 @@ TEST(FaradaysLaw, InducedPolesAndNeedleFollowTheFormulaAndLenzsLaw) {
     EXPECT_GT(explore::Dot(along, field), 0.8f) << "at " << o.Position().x << "," << o.Position().y;
     ++arrows;
   }
-  EXPECT_GT(arrows, 8);
+  EXPECT_GE(arrows, 8) << "an arrow on each of the magnet's long lines and the coil's";
+  int flow = LeadFlow(pupil);
+  EXPECT_NE(flow, 0) << "the current runs in the leads";
+  // Every line leaves a north pole, curves round (off the stage and back, if need be) and ends on a south face: none
+  // runs off for good, and none is drawn from a south pole.
+  auto onSouthFace = [&](explore::Vec3 p) {
+    for (const char* name : {"Magnet/Left", "Magnet/Right", "Coil left", "Coil right"}) {
+      auto& pole = Pole(pupil, name);
+      explore::Vec3 at = pole.Owner().Position();
+      if (pole.Charge < 0 && std::fabs(p.x - at.x) < 0.2f && std::fabs(p.y - at.y) < pole.FaceHeight / 2 + 0.2f)
+        return true;
+    }
+    return false;
+  };
+  int closed = 0;
+  for (const char* name : {"Magnet/Left", "Magnet/Right", "Coil left", "Coil right"}) {
+    auto& pole = Pole(pupil, name);
+    for (int k = 0; k < pole.LineCount(); ++k) {
+      const auto& line = pole.Traced(k);
+      if (pole.Charge <= 0 || k >= pole.maxLines) {
+        EXPECT_TRUE(line.empty()) << name << " line " << k;
+        continue;
+      }
+      ASSERT_FALSE(line.empty()) << name << " line " << k;
+      EXPECT_TRUE(onSouthFace(line.back()))
+          << name << " line " << k << " ends at " << line.back().x << "," << line.back().y;
+      ++closed;
+    }
+  }
+  EXPECT_GE(closed, 12) << "the magnet's lines and the coil's";
   pupil.Checkpoint("approach");
 
   pupil.Tap("Winding/Choices/Left");  // the other winding (the magnet has a part named "Left" too)
   WaitForApproach(pupil, 4.5f);
   pupil.Wait(0.15f);
   EXPECT_LT(NeedleAngle(pupil), -1) << "and the left-hand winding the other way";
+  // Wound the other way, the coil drives the current round the meter the other way too: the markers in the leads
+  // agree with the needle.
+  EXPECT_EQ(LeadFlow(pupil), -flow);
   (void)kCoilY;
 }
 

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/core/log.h"
 #include "engine/scene/schema.h"
 #include "engine/scene/world.h"
 #include "simulations/common/area_drag.h"
@@ -21,14 +20,8 @@ constexpr float kDegreesPerRadian = 57.29578f;
 COMPONENT(LineReference, FIELDS(Line));
 COMPONENT(ChargeController,
           FIELDS(QPos, Other, Charge, mat, Reference, ReferenceMinimumRequiredLines, maxLines, ArrowHead, LeftBottom,
-                 RightTop),
+                 RightTop, FaceHeight, Through),
           HANDLERS(Status, SetTransparnecy));
-
-Vec3 PoleField(Vec3 p, Vec3 ownPosition, float ownCharge, const std::vector<std::pair<Vec3, float>>& partners) {
-  std::vector<explore::field::Source> sources{{ownPosition, ownCharge}};
-  for (auto& [position, charge] : partners) sources.push_back({position, charge});
-  return explore::field::FieldAt(p, sources);
-}
 
 Vec3 ChargeController::ArmTip(int line, int point) const {
   Object& arm = Reference->Child(static_cast<size_t>(line));
@@ -61,16 +54,11 @@ void ChargeController::Initialization() {
   }
   for (int k = 0; k < count; ++k) {
     Line& line = lines_[static_cast<size_t>(k)];
-    Object& l = world.CreateObject("L");
-    l.SetPosition(QPos->Position());
-    l.SetLocalScale({0, 0, 0});
-    auto& renderer = l.Add<LineRenderer>();
-    renderer.color = mat;
-    renderer.width = kLineWidth;
-    renderer.points.resize(line.points.size());
-    line.drawingObject = Ref<Object>(&l);
-    line.drawing = Ref<LineRenderer>(&renderer);
-    line.holder->Add<LineReference>().Line = Ref<Object>(&l);
+    line.drawing = NewDrawing("L");
+    line.drawingObject = Ref<Object>(&line.drawing->Owner());
+    line.holder->Add<LineReference>().Line = line.drawingObject;
+    line.returning = NewDrawing("L again");
+    line.returnObject = Ref<Object>(&line.returning->Owner());
     if (ArrowHead) {
       Object& a = world.CreateObject("Arrow");
       auto& head = a.Add<explore::SpriteRenderer>();
@@ -82,7 +70,19 @@ void ChargeController::Initialization() {
       line.arrow = Ref<Object>(&a);
     }
   }
+  if (Through)
+    for (int k = 0; k < kInsideLines; ++k) inside_.push_back(NewDrawing("L inside"));
   ChangeNumberOfLines();
+}
+
+Ref<LineRenderer> ChargeController::NewDrawing(const char* name) {
+  Object& l = World::Current().CreateObject(name);
+  l.SetPosition(QPos->Position());
+  l.SetLocalScale({0, 0, 0});
+  auto& renderer = l.Add<LineRenderer>();
+  renderer.color = mat;
+  renderer.width = kLineWidth;
+  return Ref<LineRenderer>(&renderer);
 }
 
 void ChargeController::OnLateFrame() {
@@ -101,6 +101,7 @@ void ChargeController::ChangeNumberOfLines() {
     bool shown = k < maxLines;
     line.holder->SetActive(shown);
     line.drawingObject->SetActive(shown);
+    line.returnObject->SetActive(shown);
     if (!shown) continue;
     for (size_t i = 0; i < line.points.size(); ++i) line.points[i]->SetPosition(ArmTip(k, static_cast<int>(i)));
   }
@@ -115,39 +116,66 @@ std::vector<ChargeController*> ChargeController::Partners() const {
 }
 
 void ChargeController::DrawPointField() {
-  if (Charge == 0) return;  // nothing is traced: the lines stay straight along their arms
-  std::vector<explore::field::Source> sources{{Owner().Position(), Charge}};
-  for (ChargeController* c : Partners()) sources.push_back({c->Owner().Position(), c->Charge});
+  for (auto& line : lines_) line.traced.clear();
+  if (Charge <= 0) return;  // a south pole's lines are the ones that end on it
+  std::vector<ChargeController*> poles = Partners();
+  poles.push_back(this);
+  std::vector<explore::field::Source> sources;
+  explore::field::NorthLine how;
+  for (ChargeController* pole : poles) {
+    Vec3 at = pole->Owner().Position();
+    explore::field::AddFace(sources, at, pole->Charge, pole->FaceHeight);
+    if (pole->Charge < 0)
+      how.sinks.push_back({at.x - kSinkDepth, at.y - pole->FaceHeight / 2 - kSinkDepth, 2 * kSinkDepth,
+                           pole->FaceHeight + 2 * kSinkDepth});
+  }
   explore::StageCorners stage = explore::CornersOf(LeftBottom.Get(), RightTop.Get());
-  explore::field::LineEnds ends{stage.low.XY(), stage.high.XY(), kDrawnStep, kPoleReach, 0};
-  if (!LeftBottom || !RightTop) ends.low = {-1e6f, -1e6f}, ends.high = {1e6f, 1e6f};
-  float sign = Charge > 0 ? 1.0f : -1.0f;
+  how.low = stage.low.XY();
+  how.high = stage.high.XY();
+  how.step = kDrawnStep;
+  how.maxLength = kLongestLine;
+  if (!LeftBottom || !RightTop) how.low = {-1e6f, -1e6f}, how.high = {1e6f, 1e6f};
+  Vec3 centre = Owner().Position();
   for (int k = 0; k < LineCount(); ++k) {
     Line& line = lines_[static_cast<size_t>(k)];
-    int used =
-        std::min<int>(ReferenceMinimumRequiredLines[static_cast<size_t>(k)], static_cast<int>(line.points.size()));
-    line.traced.clear();
-    if (used <= 0) continue;
-    // A line runs on until it meets a pole or the stage's edge: one cut short ends in mid-air.
-    ends.maxLength = std::max(kLineStep * static_cast<float>(used - 1), kLongestLine);
-    line.traced = explore::field::TraceToEnd(line.points[0]->Position(), sources, 0, sign, ends);
+    if (ReferenceMinimumRequiredLines[static_cast<size_t>(k)] <= 0 || line.points.empty() || k >= maxLines) continue;
+    // The arm's direction, from the face's edge nearest it: lines leave the face side by side.
+    Vec3 d = explore::field::Direction(line.points[0]->Position() - centre);
+    Vec3 start = centre + Vec3{d.x * kFaceReach, d.y * (FaceHeight / 2 + kFaceReach), 0};
+    line.traced = explore::field::TraceNorthLine(start, sources, how);
   }
 }
 
 void ChargeController::DrawLinesTesting() {
+  explore::StageCorners stage = explore::CornersOf(LeftBottom.Get(), RightTop.Get());
+  bool clipped = LeftBottom && RightTop;
   for (int k = 0; k < LineCount(); ++k) {
     Line& line = lines_[static_cast<size_t>(k)];
     if (!line.drawing) continue;
-    int used =
-        std::min<int>(ReferenceMinimumRequiredLines[static_cast<size_t>(k)], static_cast<int>(line.points.size()));
-    if (Charge != 0) {
-      line.drawing->points = used > 0 ? line.traced : std::vector<Vec3>{};
-    } else {
-      line.drawing->points.resize(static_cast<size_t>(std::max(used, 0)));
-      for (int i = 0; i < used; ++i)
-        line.drawing->points[static_cast<size_t>(i)] = line.points[static_cast<size_t>(i)]->Position();
-    }
+    std::vector<std::vector<Vec3>> runs;
+    if (clipped)
+      runs = explore::field::RunsOnStage(line.traced, stage.low.XY(), stage.high.XY());
+    else if (!line.traced.empty())
+      runs.push_back(line.traced);
+    line.drawing->points = runs.empty() ? std::vector<Vec3>{} : runs.front();
+    line.returning->points = runs.size() > 1 ? runs.back() : std::vector<Vec3>{};
     PlaceArrow(line);
+  }
+  DrawInside();
+}
+
+// Straight through the coil's hollow from its south end to its north end, spread over the face.
+void ChargeController::DrawInside() {
+  if (inside_.empty()) return;
+  bool shown = Charge > 0 && maxLines > 0 && Through;
+  for (size_t k = 0; k < inside_.size(); ++k) {
+    auto& points = inside_[k]->points;
+    points.clear();
+    if (!shown) continue;
+    float y = FaceHeight * 0.6f * (static_cast<float>(k) / (inside_.size() - 1) - 0.5f);
+    Vec3 from = Through->Owner().Position() + Vec3{0, y, 0};
+    Vec3 to = Owner().Position() + Vec3{0, y, 0};
+    points = {from, to};
   }
 }
 
@@ -157,12 +185,11 @@ void ChargeController::PlaceArrow(Line& line) {
   const std::vector<Vec3>& points = line.drawing->points;
   float length = 0;
   for (size_t i = 1; i < points.size(); ++i) length += (points[i] - points[i - 1]).Length();
-  bool shown = Charge != 0 && length > 2 * kArrowFirst && line.drawingObject && line.drawingObject->ActiveSelf() &&
+  bool shown = Charge > 0 && length > 2 * kArrowFirst && line.drawingObject && line.drawingObject->ActiveSelf() &&
                line.drawing->Enabled();
   arrow->SetActive(shown);
   if (!shown) return;
-  // Half way along, where the line is well clear of both its ends. A line is traced away from its pole, along the
-  // field from N and against it from S.
+  // Half way along, where the line is well clear of both its ends. A line is traced along the field, from N.
   float run = 0;
   size_t i = 1;
   for (; i + 1 < points.size(); ++i) {
@@ -170,7 +197,7 @@ void ChargeController::PlaceArrow(Line& line) {
     if (run >= length / 2) break;
   }
   Vec3 a = points[i - 1], b = points[i];
-  Vec3 d = (b - a) * (Charge > 0 ? 1.0f : -1.0f);
+  Vec3 d = b - a;
   if (d.Length() < 1e-4f) {
     arrow->SetActive(false);
     return;
@@ -193,15 +220,22 @@ void ChargeController::Normalization() {
 }
 
 void ChargeController::Status(bool on) {
-  explore::Log::Info("Hello");
-  for (auto& line : lines_)
+  for (auto& line : lines_) {
     if (line.drawing) line.drawing->SetEnabled(on);
+    if (line.returning) line.returning->SetEnabled(on);
+  }
+  for (auto& inside : inside_)
+    if (inside) inside->SetEnabled(on);
 }
 
 void ChargeController::SetTransparnecy(float alpha) {
   mat.a = alpha;
-  for (auto& line : lines_)
+  for (auto& line : lines_) {
     if (line.drawing) line.drawing->color.a = alpha;
+    if (line.returning) line.returning->color.a = alpha;
+  }
+  for (auto& inside : inside_)
+    if (inside) inside->color.a = alpha;
 }
 
 bool ChargeController::LastVertex(int k, Vec3& out) const {

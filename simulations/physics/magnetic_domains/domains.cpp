@@ -11,7 +11,8 @@ bool Aligned(const explore::Quat& rotation) { return std::fabs(100 * rotation.z)
 
 float PoleStrength(int aligned, int domains) {
   if (domains <= 0) return 0;
-  return std::clamp(static_cast<float>(aligned) / static_cast<float>(domains), 0.0f, 1.0f);
+  float share = static_cast<float>(aligned) / static_cast<float>(domains);
+  return std::clamp((share - kStrayShare) / (1 - kStrayShare), 0.0f, 1.0f);
 }
 
 }  // namespace PHY12C17MAGNETIZATIONDEMGANETIZATION

@@ -22,7 +22,9 @@ int PassSpeed(explore::Random& random);
 int HeatSpeed(explore::Random& random);
 bool Aligned(const explore::Quat& rotation);
 
-// How strongly the bar's ends show as poles: the share of its domains lined up along it (0 with no domains).
+// How strongly the bar's ends show as poles: from 0, while no more of its domains point along it than chance lines up
+// in unmagnetised iron (kStrayShare of them), to 1 with every domain lined up (0 with no domains).
+constexpr float kStrayShare = 0.25f;
 float PoleStrength(int aligned, int domains);
 
 }  // namespace PHY12C17MAGNETIZATIONDEMGANETIZATION

@@ -33,3 +33,17 @@ TEST(MagneticDomainRules, SpeedsAreWholeNumbersWithBothEndsIncluded) {
 
 }  // namespace
 }  // namespace PHY12C17MAGNETIZATIONDEMGANETIZATION
+
+namespace PHY12C17MAGNETIZATIONDEMGANETIZATION {
+namespace {
+// Unmagnetised iron has a few domains along the bar by chance: its ends show no poles until more line up than that.
+TEST(MagneticDomainRules, TheEndsShowPolesOnlyBeyondTheDomainsChanceLinesUp) {
+  struct {
+    int aligned;
+    float strength;
+  } cases[] = {{0, 0}, {1, 0}, {3, 0}, {6, 1 / 3.0f}, {9, 2 / 3.0f}, {12, 1}};
+  for (auto c : cases) EXPECT_NEAR(PoleStrength(c.aligned, 12), c.strength, 1e-6f) << c.aligned << " of 12";
+  EXPECT_EQ(PoleStrength(0, 0), 0);
+}
+}  // namespace
+}  // namespace PHY12C17MAGNETIZATIONDEMGANETIZATION

@@ -76,7 +76,7 @@ TEST(MagneticDomains, StrokesLineTheDomainsUpPassByPassAndHeatScramblesThem) {
   // The bar is now a magnet: the domains point from S to N along it, so its right end (where the stroking S pole
   // leaves it) is lettered N, its left S, as clearly as its domains are lined up.
   auto* poles = pupil.GetWorld().Find("Poles")->Get<BarPoles>();
-  EXPECT_NEAR(poles->Strength(), CountPointingAlong(pupil) / 12.0f, 1e-6f);
+  EXPECT_NEAR(poles->Strength(), PoleStrength(CountPointingAlong(pupil), 12), 1e-6f);
   EXPECT_GT(poles->north->color.a, 0.6f);
   EXPECT_GT(poles->north->Owner().Get<explore::RectLayout>()->ScreenRect().x,
             poles->south->Owner().Get<explore::RectLayout>()->ScreenRect().x)

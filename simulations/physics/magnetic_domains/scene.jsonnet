@@ -137,9 +137,9 @@ local caption(name, text, active) = kit.text(name, text, kit.rect(size=[252, 150
     { text: 'Iron bar', target: 'Iron bar', offset: [4.0, -1.45], width: 140 },
     { text: 'Domains', target: 'Iron bar', offset: [-2.4, -1.45], width: 120 },
     { text: 'N', name: 'N pole label', target: 'Iron bar', offset: [barSize[0] / 2 + 0.45, 0], width: 44,
-      color: '#F87171', style: 'bold' },
+      color: '#FCA5A5', style: 'bold' },
     { text: 'S', name: 'S pole label', target: 'Iron bar', offset: [-barSize[0] / 2 - 0.45, 0], width: 44,
-      color: '#60A5FA', style: 'bold' },
+      color: '#93C5FD', style: 'bold' },
     { text: 'Burner', target: 'Burner', offset: [1.3, -0.4], width: 120 },
   ],
   controls=[

@@ -10,7 +10,7 @@ namespace NEWTONS_CANNON {
 
 COMPONENT(EscapeVelocityController,
           FIELDS(MyCannon, b, segments, velocitySlider, velocitySliderText, ExtraInfoPanel, ExtraInfoPanelText, Cannon,
-                 blast, launchingSound, hitingSound, screamSound, LabelSpot, labelOffset, Sky),
+                 blast, launchingSound, hitingSound, screamSound, LabelSpot, labelOffset, Sky, launchButton),
           HANDLERS(Launch, OnPointerDown, OnPointerUp));
 
 using explore::Object;
@@ -92,7 +92,9 @@ void EscapeVelocityController::OnPointerUp() {
 }
 
 void EscapeVelocityController::Launch() {
-  if (!Cannon) return;
+  if (!Cannon || flying_) return;
+  flying_ = true;
+  if (launchButton) launchButton->SetInteractable(false);
   Object& ball = explore::World::Current().Instantiate(*Cannon, Owner().Position(), {}, Cannon->Parent());
   ball.SetActive(true);
   StartRoutine(firing(Ref<Object>(&ball)));
@@ -125,6 +127,8 @@ explore::Routine EscapeVelocityController::firing(Ref<Object> ball) {
   }
   if (ball) explore::World::Current().Destroy(*ball);
   if (velocitySlider) velocitySlider->SetInteractable(true);
+  if (launchButton) launchButton->SetInteractable(true);
+  flying_ = false;
 }
 
 }  // namespace NEWTONS_CANNON

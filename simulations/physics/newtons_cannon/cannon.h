@@ -8,6 +8,7 @@
 #include "engine/scene/object.h"
 #include "engine/scene/routine.h"
 #include "engine/scene/schema.h"
+#include "engine/ui/button.h"
 #include "engine/ui/label.h"
 #include "engine/ui/slider.h"
 #include "simulations/physics/newtons_cannon/orbit.h"
@@ -32,6 +33,8 @@ class EscapeVelocityController : public explore::Component {
   explore::Vec3 labelOffset;
   // The starry sky behind, kept round the view and grown with it, so that a wide view is starry to its edges.
   explore::Ref<explore::Object> Sky;
+  // The launch button, which rests while a ball flies: one ball at a time.
+  explore::Ref<explore::Button> launchButton;
 
   void OnStart() override;
   void OnFrame() override;
@@ -54,6 +57,7 @@ class EscapeVelocityController : public explore::Component {
   explore::Vec2 leastStage_;  // the scene's stage, the smallest view
   float lineWidth_ = 0;       // the path's width at the smallest view
   bool fitted_ = false;
+  bool flying_ = false;
 };
 
 }  // namespace NEWTONS_CANNON

@@ -9,6 +9,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/line_renderer.h"
 #include "engine/render/particle_system.h"
+#include "engine/render/sprite_renderer.h"
 #include "engine/scene/world.h"
 #include "engine/ui/slider.h"
 #include "simulations/physics/newtons_cannon/cannon.h"
@@ -126,11 +127,20 @@ TEST(NewtonsCannon, AClosedPathNeverEndsInABlast) {
   pupil.Tap("Launch");
   pupil.Wait(0.5f);
   EXPECT_FALSE(slider.IsInteractable()) << "the speed is locked during the flight";
+  auto& launch = *pupil.GetWorld().Find("Launch")->Get<explore::Button>();
+  EXPECT_FALSE(launch.IsInteractable()) << "one ball at a time";
+  pupil.Tap("Launch");
+  pupil.Frames(2);
+  int balls = 0;
+  for (auto* s : pupil.GetWorld().FindAll<explore::SpriteRenderer>())
+    balls += s->Owner().Name() == "Ball" && s->Owner().Active();
+  EXPECT_EQ(balls, 1) << "a second tap during the flight fires nothing";
   pupil.Wait(2.5f);
   auto sounds = pupil.Sounds();
   EXPECT_THAT(sounds, Contains("sound:orbit"));
   EXPECT_THAT(sounds, Not(Contains("sound:boom")));
   EXPECT_TRUE(slider.IsInteractable());
+  EXPECT_TRUE(launch.IsInteractable());
 }
 
 }  // namespace

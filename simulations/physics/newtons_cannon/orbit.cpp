@@ -94,21 +94,22 @@ View FitView(const std::vector<explore::Vec3>& points, explore::Vec3 origin, exp
     high = std::max(high, origin.y + p.y);
     wide = std::max(wide, std::fabs(origin.x + p.x));
   }
-  low -= kViewMargin;
-  high += kViewMargin;
-  wide += kViewMargin;
-  if (low >= -least.y / 2 && high <= least.y / 2 && wide <= least.x / 2) return {0, least};
-  float grow = std::max({1.0f, (high - low) / least.y, 2 * wide / least.x});
+  // The margins stay the same on the screen at any zoom: the cannon's label needs room above it in a wide view too.
+  auto fits = [&](float margin) {
+    return low - margin >= -least.y / 2 && high + margin <= least.y / 2 && wide + margin <= least.x / 2;
+  };
+  if (fits(kViewMargin)) return {0, least};
+  float grow = std::max({1.0f, (high - low) / (least.y - 2 * kViewMargin), 2 * wide / (least.x - 2 * kViewMargin)});
   if (grow <= kFarthestView) return {(high + low) / 2, least * grow};
   // Too far out to hold: the widest view, its top at the cannon's, so the planet and the launch stay in sight.
   explore::Vec2 stage = least * kFarthestView;
-  return {high - stage.y / 2, stage};
+  return {high + kViewMargin * kFarthestView - stage.y / 2, stage};
 }
 
 void KeepInView(Path& path, explore::Vec3 origin, explore::Vec2 least) {
   View view = FitView(path.points, origin, least);
   if (view.stage.y < least.y * kFarthestView) return;
-  explore::Vec2 half = view.stage * 0.5f - explore::Vec2{kViewMargin, kViewMargin};
+  explore::Vec2 half = view.stage * 0.5f - explore::Vec2{kViewMargin, kViewMargin} * kFarthestView;
   for (size_t i = 0; i < path.points.size(); ++i) {
     explore::Vec3 w = path.points[i] + origin;
     if (std::fabs(w.x) > half.x || std::fabs(w.y - view.centreY) > half.y) {

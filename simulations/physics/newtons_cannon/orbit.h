@@ -50,8 +50,9 @@ float FlightSeconds(float periods);
 
 // What the camera shows: the planet, the cannon and the whole of a path (its points are relative to `origin`), in
 // a stage of the shape of `least` and never smaller. A view that `least` holds round the centre stays there. A path
-// that reaches farther out than kFarthestView stages leaves the view: the planet would shrink to a dot.
-constexpr float kFarthestView = 8;
+// that reaches farther out than kFarthestView stages leaves the view: the planet would shrink to a speck. That view
+// still holds the closed ellipse of 11.1 km/s, whose far point is 78 times the cannon's distance out.
+constexpr float kFarthestView = 40;
 struct View {
   float centreY;
   explore::Vec2 stage;

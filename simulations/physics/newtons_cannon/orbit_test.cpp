@@ -117,6 +117,22 @@ TEST(NewtonsCannon, TheViewHoldsThePath) {
   Path held = PathFor(12.1f);
   KeepInView(held, kCannon, least);
   EXPECT_EQ(held.points.size(), kSegments + 1u) << "a path the view holds is kept whole";
+  // Just under the escape speed the ellipse is long but closed, and the view shows it come back: by vis-viva the far
+  // point is 8·q / (2 − q) out, with q = (v / 7.9)²: 251 at 11.0 km/s (s = 16.45), 621 at 11.1 km/s (s = 16.73).
+  struct {
+    float s, far;
+  } closed[] = {{16.45f, 251}, {16.73f, 621}};
+  for (auto c : closed) {
+    EXPECT_NEAR(OppositeRadius(LaunchSpeed(c.s), 8), c.far, c.far * 0.01f) << c.s;
+    Path path = PathFor(c.s);
+    View view = FitView(path.points, kCannon, least);
+    KeepInView(path, kCannon, least);
+    EXPECT_EQ(path.points.size(), kSegments + 1u) << "the whole ellipse, back to the cannon, at " << c.s;
+    EXPECT_LE(view.centreY - view.stage.y / 2, -c.far) << "its far point in sight at " << c.s;
+    // Room over the cannon that grows with the view, so its label stays on the stage at any zoom.
+    float zoom = view.stage.y / least.y;
+    EXPECT_GE(view.centreY + view.stage.y / 2, kCannon.y + 1 + 0.99f * zoom) << c.s;
+  }
 }
 
 TEST(NewtonsCannon, FlightsLastLongEnoughToWatchAndNoLonger) {

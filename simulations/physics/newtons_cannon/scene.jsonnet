@@ -39,9 +39,9 @@ local blastBurst(name, colour, endColour, count, speed, size, at=null, children=
 { namespace: 'NEWTONS_CANNON' } + kit.lab(
   title="Newton's cannon",
   hint='Choose a launch speed, then fire',
-  help='Set the launch speed and watch the path. A slow ball falls back to the ground. At 7.9 km/s the ground ' +
+  help='Set the launch speed and watch the path. A slow ball falls back to the ground. At 7.9\u00a0km/s the ground ' +
        'curves away as fast as the ball falls, so it circles the planet: an orbit. Faster paths are longer ' +
-       'ellipses, and from 11.2 km/s the ball escapes and never comes back.',
+       'ellipses, and from 11.2\u00a0km/s the ball escapes and never comes back.',
   stageSize=[30, 20],
   stage=[
     kit.obj('Stars', at=[0, 0, 1]) + kit.with('SpriteRenderer', { sprite: 'art/stars.svg', size: [90, 70],
@@ -76,6 +76,7 @@ local blastBurst(name, colour, endColour, count, speed, size, at=null, children=
       LabelSpot: kit.ref('Cannon label spot'),
       labelOffset: [-7.4, 0.1, 0],
       Sky: kit.ref('Stars'),
+      launchButton: kit.ref('Launch'),
     }),
     kit.obj('Cannon label spot', at=[-7.4, 8.1]),
     kit.obj('Launch sound') + kit.with('AudioSource', { clip: 'sound:launch', volume: 0.8 }),
@@ -100,7 +101,8 @@ local blastBurst(name, colour, endColour, count, speed, size, at=null, children=
     ]) + kit.rect(size=[252, 52]),
     kit.button('Launch', 'Launch', kit.rect(size=[252, 64]), onClick=[kit.call('Path', 'Launch')],
                color=kit.theme.subject.physics),
-    kit.text('Note', 'Too slow, the ball falls back. At 7.9 km/s it circles the planet, faster on a longer ' +
-                     'ellipse; from 11.2 km/s it escapes.', kit.rect(size=[252, 150]), size=kit.theme.type.small, color=kit.theme.muted),
+    // A number keeps to its unit across a line break.
+    kit.text('Note', 'Too slow, the ball falls back. At 7.9\u00a0km/s it circles the planet, faster on a longer ' +
+                     'ellipse; from 11.2\u00a0km/s it escapes.', kit.rect(size=[252, 150]), size=kit.theme.type.small, color=kit.theme.muted),
   ],
 )

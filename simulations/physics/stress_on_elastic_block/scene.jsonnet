@@ -72,8 +72,8 @@ local inUse(name) = kit.picture(name, 'icon:check-rounded', kit.rect([1, 0.5], [
   ],
   labels=[
     { text: 'Soft block', target: 'Apparatus', offset: [0, -2.15] },
-    { text: 'unloaded', target: 'Max', offset: [1.0, 0], width: 120 },
-    { text: 'full load', target: 'Min', offset: [1.0, 0], width: 120 },
+    { text: 'unloaded', target: 'Max', offset: [1.35, 0], width: 120 },
+    { text: 'full load', target: 'Min', offset: [1.35, 0], width: 120 },
   ],
   spacing=1,
   controls=[
