@@ -120,7 +120,7 @@ void GamPlay::ShowRandomFamilyMember() {
 
 void GamPlay::ShowWrongMark(int index) {
   if (index >= static_cast<int>(familyButtons.size()) || !familyButtons[index]) return;
-  Object* mark = familyButtons[index]->Find(kWrongMark);
+  Object* mark = familyButtons[index]->Owner().Find(kWrongMark);
   if (!mark) return;
   mark->SetActive(true);
   Ref<Object> shown(mark);
