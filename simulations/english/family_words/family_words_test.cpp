@@ -93,8 +93,9 @@ TEST(FamilyWords, ThreeRightTapsAndThreeRightDropsEarnAllThreeStars) {
   pupil.Frames(2);
   EXPECT_EQ(level.anim->CurrentState(), "boywin_animation") << "the hero cheers";
   auto sounds = pupil.Sounds();
-  pupil.Frames(22);
+  // The word shrinks to nothing on its way to the picture: its screen is looked at as the flight sets out.
   pupil.Checkpoint("flight");
+  pupil.Frames(22);
   for (const char* s : {"sound:click", "sound:correct", "sound:pop"}) EXPECT_TRUE(Has(sounds, s)) << s;
   pupil.Wait(1);
   EXPECT_EQ(ScoreChip(pupil), "10");

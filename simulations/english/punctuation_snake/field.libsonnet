@@ -95,7 +95,7 @@ local border(name, at, size) = kit.obj(name, at=at) + kit.with('BoxCollider2D', 
       foodList: [kit.ref('Foods/Food ' + (i + 1)) for i in std.range(0, foodCount - 1)],
       fullScale: 1.4879,
       markSize: 44,
-      capitalSize: 20,
+      capitalSize: 22,
     }),
   ],
 

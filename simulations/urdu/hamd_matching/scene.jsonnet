@@ -39,7 +39,7 @@ local pulse = { name: 'pulse', loop: true, tracks: [{ property: 'scale', keys: [
 // ---- the board ----
 
 // A line to complete takes two lines of Nastaliq on the board, both above the board's band of ornaments.
-local questionArea = kit.rect([0, 0], [1, 1], [0.5, 0.5], [0, 14], [-20, -40]);
+local questionArea = kit.rect([0, 0], [1, 1], [0.5, 0.5], [0, 12], [-20, -24]);
 local question(q) = urduText('Question ' + q.id, q.question, questionArea, align='center')
   + { active: false }
   + kit.with('QuestionID', { _QuestionID: q.id })
