@@ -15,8 +15,6 @@ inline constexpr std::array<std::string_view, 0> kScreensFallingShort{};
 
 // Items whose first screen passes but a later one, reached in their play-throughs, does not.
 inline constexpr std::array kLaterScreensFallingShort{
-    std::string_view("FamilyWords"),
-    std::string_view("HamdMatching"),
     std::string_view("ProjectileMotion"),
 };
 
