@@ -106,7 +106,8 @@ local urduResult(t) = kit.dialog('Result panel', t.words.result, size=[600, 700]
                    for x in c.components] }
   for c in scoreLines(t)
 ] + [
-  resultButton(t, 'Show answers', t.words.answers, call('ShowCorrectAnswer'), 112, scale=1),
+  resultButton(t, 'Play again', t.words.again, kit.restart, 184, scale=1),
+  resultButton(t, 'Show answers', t.words.answers, call('ShowCorrectAnswer'), 112, quiet=true, scale=1),
   resultButton(t, 'Leave', t.words.leave, kit.leave, 40, quiet=true, scale=1),
 ]);
 

@@ -115,6 +115,8 @@ class GamPlay : public explore::SingleInstance<GamPlay> {
   void ActivateRandomButtons(int count);
   void ShowRandomFamilyMember();
   void OnFamilyButtonClick(int index);
+  // A cross on the word tapped wrong, for as long as the picture shakes.
+  void ShowWrongMark(int index);
   void ActivateNewRandomButton();
   bool CheckLevelCompletion();
   // Whether word taps count now: from a picture's showing to its right answer.
@@ -242,6 +244,8 @@ class WordCard : public explore::Control {
   static bool IsOverTargetArea(explore::Vec2 screenPoint, const explore::RectLayout& rectangle);
   void ResetToDefaultPosition();
   void SetDefualtPosition();
+  // Shakes the card where it stands.
+  void Shake();
 
  protected:
   void StartCard(float delay);
@@ -250,6 +254,9 @@ class WordCard : public explore::Control {
   virtual void OverOwnPicture() {}
   virtual void RightDrop() = 0;
   virtual void WrongDrop() = 0;
+  // After a wrong drop the card goes home and one card of the pair shakes. A shake settles where it began, so the
+  // dropped card shakes only once it is home: shaken where it was dropped, it would settle back on the wrong picture.
+  void SendHomeShaking(WordCard* shaken);
 };
 
 // Deals two cards and their two pictures from parallel lists, each card opposite its own picture, and remembers
@@ -269,8 +276,8 @@ class PairDealer : public explore::Component {
   void RemoveAt(int index);
   // Logs the pair on screen, as a drop on a card's own picture does.
   void LogPair() const;
-  // Shakes one card of the pair after a wrong drop: the first, unless it is named like the dropped card's picture.
-  void ShakeFor(const WordCard& dropped) const;
+  // The card of the pair to shake after a wrong drop: the first, unless it is named like the dropped card's picture.
+  WordCard* ShakenFor(const WordCard& dropped) const;
 };
 
 class drag_drop_funcationalty : public PairDealer {};

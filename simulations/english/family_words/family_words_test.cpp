@@ -93,8 +93,9 @@ TEST(FamilyWords, ThreeRightTapsAndThreeRightDropsEarnAllThreeStars) {
   pupil.Frames(2);
   EXPECT_EQ(level.anim->CurrentState(), "boywin_animation") << "the hero cheers";
   auto sounds = pupil.Sounds();
-  pupil.Frames(22);
+  // The word shrinks to nothing on its way to the picture: its screen is looked at as the flight sets out.
   pupil.Checkpoint("flight");
+  pupil.Frames(22);
   for (const char* s : {"sound:click", "sound:correct", "sound:pop"}) EXPECT_TRUE(Has(sounds, s)) << s;
   pupil.Wait(1);
   EXPECT_EQ(ScoreChip(pupil), "10");
@@ -148,14 +149,17 @@ TEST(FamilyWords, AWrongTapARunOutCountdownAndAWrongDropLoseTheLastHeart) {
   Begin(pupil);
   GamPlay& level = Level1(pupil);
   std::string picture = level.currentTag;
-  pupil.Tap(WordButton(WrongWord(pupil)));
+  std::string wrong = WrongWord(pupil);
+  pupil.Tap(WordButton(wrong));
   pupil.Wait(0.3f);
+  EXPECT_TRUE(pupil.Shows(WordButton(wrong) + "/Wrong mark")) << "the wrong word is crossed";
   EXPECT_EQ(ScoreChip(pupil), "-05");
   EXPECT_EQ(Lives(pupil).currentHealth, 2);
   EXPECT_FALSE(pupil.Shows("Top bar/Buttons/Hearts/Row/Heart 3/Full")) << "hearts go from the last";
   EXPECT_EQ(level.currentTag, picture) << "a wrong tap keeps the picture";
   pupil.Checkpoint("wrong");
   pupil.Wait(1);
+  EXPECT_FALSE(pupil.Shows(WordButton(wrong) + "/Wrong mark")) << "the cross is gone with the shake";
   TapRight(pupil);
   TapRight(pupil);
   OnToLevel2(pupil);
@@ -239,6 +243,26 @@ TEST(FamilyWords, Level2DealsThePicturesInEitherOrder) {
   }
   EXPECT_GT(above, 5);
   EXPECT_GT(apart, 5);
+}
+
+TEST(FamilyWords, ACardDroppedOnTheOtherPictureGoesHomeAndStaysThere) {
+  Player pupil("FamilyWords");
+  Begin(pupil);
+  TapRight(pupil);
+  TapRight(pupil);
+  OnToLevel2(pupil);
+  PairDealer& dealer = Level2Dealer(pupil);
+  WordCard& card = *dealer.shownCard1;
+  WordCard& other = *dealer.shownCard2;
+  explore::Vec2 home = card.Owner().Get<explore::RectLayout>()->anchoredPosition;
+  // The first card of the pair is the one that shakes, so it shakes once it is home, not on the wrong picture.
+  pupil.Drag("Level 2/Board/" + card.Owner().Name(), "Level 2/Board/" + other.Owner().Name() + " picture");
+  pupil.Wait(2);
+  EXPECT_EQ(Lives(pupil).currentHealth, 2) << "the other picture is a wrong drop";
+  explore::Vec2 at = card.Owner().Get<explore::RectLayout>()->anchoredPosition;
+  EXPECT_NEAR(at.x, home.x, 0.5f);
+  EXPECT_NEAR(at.y, home.y, 0.5f);
+  pupil.Checkpoint("wrong drop");
 }
 
 TEST(FamilyWords, EachDealerKeepsItsOwnPairForTheLogAndTheShake) {

@@ -27,6 +27,8 @@ constexpr float kPopSeconds = 0.7f;      // a word button coming in
 constexpr float kPopFrom = 0.4f;         // its scale at the start of that
 constexpr float kShakeSeconds = 1;
 constexpr float kShakePixels = 30;
+constexpr float kWrongMarkSeconds = 1;  // as long as the picture shakes
+constexpr const char* kWrongMark = "Wrong mark";
 constexpr float kLevel2VideoSeconds = 8;
 constexpr const char* kWinState = "boywin_animation";
 
@@ -116,6 +118,17 @@ void GamPlay::ShowRandomFamilyMember() {
   takingTaps_ = true;
 }
 
+void GamPlay::ShowWrongMark(int index) {
+  if (index >= static_cast<int>(familyButtons.size()) || !familyButtons[index]) return;
+  Object* mark = familyButtons[index]->Owner().Find(kWrongMark);
+  if (!mark) return;
+  mark->SetActive(true);
+  Ref<Object> shown(mark);
+  After(kWrongMarkSeconds, [shown] {
+    if (shown) shown->SetActive(false);
+  });
+}
+
 void GamPlay::OnFamilyButtonClick(int index) {
   // A right answer's flight belongs to its picture: nothing counts until the next picture shows.
   if (!takingTaps_ || index < 0 || index >= static_cast<int>(familyTags.size())) return;
@@ -129,6 +142,7 @@ void GamPlay::OnFamilyButtonClick(int index) {
       if (auto* r = picture->Get<RectLayout>())
         Tween::ShakeAnchored(Ref<RectLayout>(r), kShakePixels, kShakeSeconds).SetEase(Ease::Linear);
     if (manager) PlaySource(manager->Wrong_Click);
+    ShowWrongMark(index);
     score -= kWrongPoints;
     if (HealthSystem* health = SceneHealth()) health->DecreaseHealth();
     WriteScore();

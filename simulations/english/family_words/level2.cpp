@@ -85,13 +85,11 @@ void PairDealer::LogPair() const {
   Log::Info("änswer_2 " + name(shownCard2));
 }
 
-void PairDealer::ShakeFor(const WordCard& dropped) const {
+WordCard* PairDealer::ShakenFor(const WordCard& dropped) const {
   std::string pictureName = dropped.Target ? dropped.Target->Owner().Name() : std::string();
   const Ref<WordCard>& shaken =
       shownCard1 && !SameName(shownCard1->Owner().Name(), pictureName) ? shownCard1 : shownCard2;
-  if (!shaken) return;
-  if (auto* r = shaken->Owner().Get<RectLayout>())
-    Tween::ShakeAnchored(Ref<RectLayout>(r), kShakePixels, kShakeSeconds).SetEase(Ease::Linear);
+  return shaken.Get();
 }
 
 // ---- a card ----
@@ -109,6 +107,23 @@ void WordCard::SetDefualtPosition() {
   QuestionTransform = Ref<RectLayout>(own);
   Vec2 at = own ? own->anchoredPosition : Vec2{};
   DefaultPosition = {at.x, at.y, 0};
+}
+
+void WordCard::Shake() {
+  if (auto* r = Owner().Get<RectLayout>())
+    Tween::ShakeAnchored(Ref<RectLayout>(r), kShakePixels, kShakeSeconds).SetEase(Ease::Linear);
+}
+
+void WordCard::SendHomeShaking(WordCard* shaken) {
+  if (shaken != this) {
+    if (shaken) shaken->Shake();
+    ResetToDefaultPosition();
+    return;
+  }
+  if (!QuestionTransform) return Shake();
+  Tween::AnchoredPosition(QuestionTransform, {DefaultPosition.x, DefaultPosition.y}, kReturnSeconds)
+      .SetEase(Ease::OutQuad)
+      .OnComplete([this] { Shake(); });
 }
 
 void WordCard::ResetToDefaultPosition() {
@@ -193,14 +208,13 @@ void AnswerMovement::RightDrop() {
 
 void AnswerMovement::WrongDrop() {
   Log::Info("ëlse working");
-  if (dragss) dragss->ShakeFor(*this);
   Level_2Manage* manager = Level_2Manage::Instance();
   if (manager) PlaySource(manager->Wrong_Click);
   GamPlay* level = GamPlay::Instance();
   if (level) level->score -= kWrongPoints;
   if (HealthSystem* health = SceneHealth()) health->DecreaseHealth();
   if (level && level->scoreText) level->scoreText->SetText(std::to_string(level->score));
-  ResetToDefaultPosition();
+  SendHomeShaking(dragss ? dragss->ShakenFor(*this) : nullptr);
 }
 
 // ---- the demonstration's cards ----
@@ -221,9 +235,8 @@ void Instructions2::RightDrop() {
 
 void Instructions2::WrongDrop() {
   Log::Info("ëlse working");
-  if (instructionManage) instructionManage->ShakeFor(*this);
   if (Level_2Manage* manager = Level_2Manage::Instance()) PlaySource(manager->Wrong_Click);
-  ResetToDefaultPosition();
+  SendHomeShaking(instructionManage ? instructionManage->ShakenFor(*this) : nullptr);
 }
 
 }  // namespace Vacob_Hero_Simulation

@@ -137,6 +137,12 @@ local menu = kit.obj('Menu', children=[
 
 // ---- level 1: one picture, three words ----
 
+// A cross on the corner of a word tapped wrong, for a moment.
+local wrongMark = kit.panel('Wrong mark', kit.rect([1, 1], [1, 1], [0.5, 0.5], [-8, -8], [44, 44]), color=theme.wrong,
+                            radius=22, blocks=false, children=[
+  kit.picture('Icon', 'icon:close-rounded', kit.rect(size=[32, 32])),
+]) + { active: false };
+
 local level1 = kit.obj('Level 1', active=false, children=[
   kit.panel('Picture card', kit.rect(pos=[-120, -40], size=[380, 380]), radius=28, blocks=false, children=[
     kit.picture(Cap(w) + ' picture', art(w), kit.fill(14)) + { active: false }
@@ -144,7 +150,8 @@ local level1 = kit.obj('Level 1', active=false, children=[
   ]),
   kit.obj('Words', children=[
     kit.obj('Place ' + w, children=[
-      wordFace('Word ' + w, w, kit.fill(), 40) + kit.with('Button', { onClick: [] }),
+      wordFace('Word ' + w, w, kit.fill(), 40) + kit.with('Button', { onClick: [] })
+      + { children+: [wrongMark] },
     ]) + kit.rect(size=[340, 100])
     for w in words
   ]) + kit.rect(pos=[330, -40], size=[340, 348])
@@ -297,7 +304,7 @@ local musicButton = kit.obj('Music button', children=[
 
 kit.game(
   title='Family words',
-  hint='Who is who? Find the word.',
+  hint='Find the right word.',
   help='Look at the picture and tap its word. Then drag each word onto its picture. '
        + 'You have three hearts and ten seconds for each answer.',
   chips=[

@@ -248,7 +248,7 @@ kit.game(
   dialogs=[
     start,
     result('You win', 'Well done!', 'Three or more right picks: you know this poem.'),
-    result('You lose', 'Nearly there', 'You need three right picks. Read the poem again and try once more.'),
+    result('You lose', 'Not this time', 'You need three right picks. Read the poem again and try once more.'),
     stopGame,
     goodbye,
     cover('Setting up', theme.paper, 'Getting the poem ready…'),

@@ -86,7 +86,8 @@ local border(name, at, size) = kit.obj(name, at=at) + kit.with('BoxCollider2D', 
     } + { [p.field]: kit.ref('Templates/' + p.name) for p in pieces }),
     kit.obj('Foods', children=[
       kit.obj('Food ' + (i + 1), at=foodPlaces[i], active=false, scale=[0, 0, 0])
-      + kit.with('SpriteRenderer', { sprite: 'art/egg.svg', size: [0.46, 0.58], sortingOrder: 3 })
+      // Big enough to hold the three-line capital sign: about a column wide when grown.
+      + kit.with('SpriteRenderer', { sprite: 'art/egg.svg', size: [0.62, 0.8], sortingOrder: 3 })
       + kit.with('CircleCollider2D', { radius: 0.075, isTrigger: true })
       + kit.with('Food', { text: kit.ref('Food labels/Mark ' + (i + 1)) })
       for i in std.range(0, foodCount - 1)

@@ -30,6 +30,7 @@ constexpr float kIconSeconds = 1;      // the tick's time on screen
 constexpr float kNextQuestion = 0.2f;  // after the right cards' animation starts
 constexpr float kCardsVisible = 1.5f;  // until the right cards leave the board
 constexpr const char* kPlacedState = "placed";
+constexpr const char* kDropHint = "Hint";  // the drop area's own words
 
 void Show(const Ref<Object>& o, bool shown) {
   if (o) o->SetActive(shown);
@@ -115,7 +116,8 @@ void HamdSimulationManager::Dropped(MoveQuestionManager& card) {
     if (auto* target = card.Target.Get(); target && card.Layout())
       card.Layout()->anchoredPosition = card.Layout()->AnchoredAt(target->ScreenRect().Center());
     CorrectAnswer.push_back(Ref<MoveQuestionManager>(&card));
-    questionShown = false;  // until the next question shows, drops only go home
+    ShowDropHint(card, false);  // the card stands where the hint was
+    questionShown = false;      // until the next question shows, drops only go home
     StartRoutine(ReJoin());
     Show(CorrectIcon, true);
     Score += kRightPoints;
@@ -136,6 +138,11 @@ void HamdSimulationManager::Dropped(MoveQuestionManager& card) {
   SetText(ScoreBarText, OneDecimal(Score));
   SetText(ScoreText, Shortest(Score) + " / 10");
   if (Life <= kRedLife && Lifebar) Lifebar->color = explore::Color{1, 0, 0, 1};
+}
+
+void HamdSimulationManager::ShowDropHint(const MoveQuestionManager& card, bool shown) {
+  if (!card.Target) return;
+  if (Object* hint = card.Target->Owner().Find(kDropHint)) hint->SetActive(shown);
 }
 
 void HamdSimulationManager::UseLife() {
@@ -160,6 +167,7 @@ explore::Routine HamdSimulationManager::ReJoin() {
     Question.erase(Question.begin() + RandomQuestion);
   }
   QuestionEnableRandom();
+  if (!CorrectAnswer.empty() && CorrectAnswer.back()) ShowDropHint(*CorrectAnswer.back(), true);
   co_await explore::Seconds(kCardsVisible);
   for (auto& c : CorrectAnswer)
     if (c) c->Owner().SetActive(false);

@@ -77,6 +77,8 @@ class HamdSimulationManager : public explore::SingleInstance<HamdSimulationManag
  private:
   explore::Routine ReJoin();
   void UseLife();
+  // The drop area's words, hidden while a right card stands on them.
+  static void ShowDropHint(const MoveQuestionManager& card, bool shown);
 };
 
 class QuestionID : public explore::Component {

@@ -185,6 +185,8 @@ TEST(HamdMatching, APlacedCardIgnoresThePointerAndADropBeforeTheNextQuestionGoes
   pupil.Drag(CardPath(first), DropArea(pupil));
   ASSERT_TRUE(Card(pupil, first).Placed());
   EXPECT_EQ(Game(pupil).Score, 1);
+  EXPECT_FALSE(pupil.Shows("Play/Drop area/Hint")) << "the placed card stands where the hint was";
+  pupil.Lint();
   explore::Vec2 placedAt = Card(pupil, first).Layout()->anchoredPosition;
 
   // Within the moment before the next question: the placed card stays put and scores nothing more.
@@ -207,6 +209,8 @@ TEST(HamdMatching, APlacedCardIgnoresThePointerAndADropBeforeTheNextQuestionGoes
   // Once the next question shows, play goes on, and the placed card is still inert after it has gone.
   ASSERT_TRUE(pupil.RunUntil([&] { return Game(pupil).questionShown; }, 2));
   EXPECT_EQ(Game(pupil).Question.size(), 9u);
+  EXPECT_TRUE(pupil.Shows("Play/Drop area/Hint")) << "the hint is back with the next question";
+  EXPECT_NEAR(Card(pupil, first).Owner().LocalScale().x, 0, 0.01f) << "the answered card has gone";
   DropRight(pupil);
   EXPECT_EQ(Game(pupil).Score, 2);
 }

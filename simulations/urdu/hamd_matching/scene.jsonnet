@@ -38,8 +38,9 @@ local pulse = { name: 'pulse', loop: true, tracks: [{ property: 'scale', keys: [
 
 // ---- the board ----
 
-// A line to complete takes two lines of Nastaliq on the board.
-local question(q) = urduText('Question ' + q.id, q.question, kit.fill(10), align='center')
+// A line to complete takes two lines of Nastaliq on the board, both above the board's band of ornaments.
+local questionArea = kit.rect([0, 0], [1, 1], [0.5, 0.5], [0, 12], [-20, -24]);
+local question(q) = urduText('Question ' + q.id, q.question, questionArea, align='center')
   + { active: false }
   + kit.with('QuestionID', { _QuestionID: q.id })
   + kit.with('Animator', { state: 'appear', clips: [{ name: 'appear', tracks: [
@@ -53,7 +54,8 @@ local card(q) = kit.obj('Card ' + q.id, active=false, children=[
   + kit.with('Image', { sprite: 'art/card.svg' })
   + kit.with('MoveQuestionManager', { AnswerID: q.id, Target: kit.ref('Play/Drop area') })
   + kit.with('Animator', { clips: [{ name: 'placed', tracks: [{ property: 'scale', keys: [
-    { time: 0, value: [1] }, { time: 0.25, value: [1.12] }, { time: 0.5, value: [1] }, { time: 1.3, value: [0] },
+    // Gone by the time the next question shows, 0.2 s after it starts.
+    { time: 0, value: [1] }, { time: 0.08, value: [1.08] }, { time: 0.2, value: [0] },
   ] }] }] });
 
 local mark(name, right) = kit.obj(name, active=false, children=[
@@ -146,9 +148,9 @@ local hymnPopup = kit.canvas('Hymn popup', order=3, modal=true, active=false, ch
     urduText('Title', hymn.title, kit.rect([0.5, 1], [0.5, 1], [0.5, 1], [0, -4], [300, 76]), size=40, color=urdu,
              align='center', style='bold', wrap=false),
   ] + [couplet(i) for i in std.range(0, 3)]),
-  urduButton('Begin', 'شروع کریں', at([0, -282], [260, 96]), game('GameStartPopupClose'))
+  urduButton('Begin', 'شروع کریں', at([0, -290], [260, 96]), game('GameStartPopupClose'))
   + scaled0 + kit.with('Animator', { clips: [pulse] }),
-  kit.obj('Hymn place') + at([0, -24], [10, 10]),
+  kit.obj('Hymn place') + at([0, -14], [10, 10]),
   kit.obj('Hymn ornaments', active=false, children=[ornament('Right', [210, -290], 56), ornament('Left', [-210, -290], 56)])
   + kit.fill(),
 ]);
@@ -267,7 +269,8 @@ kit.game(
   title='حمد: درست جواب ملائیں',
   hint='درست جواب اُٹھا کر خانے میں رکھیں',
   help='حمد پڑھیں۔ پھر ہر سوال کے لیے اُس کا درست جواب والا کارڈ کھینچ کر خانے میں رکھیں۔ درست جواب پر ایک نمبر ملتا '
-       + 'ہے اور غلط پر آدھا نمبر کٹتا ہے۔ ہر بار خانے میں کارڈ رکھنے سے ایک باری کم ہوتی ہے۔',
+       + 'ہے اور غلط پر آدھا نمبر کٹتا ہے، مگر نمبر صفر سے کم نہیں ہوتے۔ '
+       + 'ہر بار خانے میں کارڈ رکھنے سے ایک باری کم ہوتی ہے۔',
   helpHeading='طریقہ',
   helpButton='ٹھیک ہے',
   rtl=true,

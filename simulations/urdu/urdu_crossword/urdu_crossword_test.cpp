@@ -8,6 +8,7 @@
 #include "engine/scene/world.h"
 #include "simulations/common/crossword_testing.h"
 #include "tools/play/player.h"
+#include "tools/play/shell_stand_in.h"
 
 namespace {
 
@@ -55,6 +56,7 @@ TEST(UrduCrossword, TheGridUsesUrduLettersAndReadsAcrossFromTheRight) {
 
 TEST(UrduCrossword, APupilSolvesItOnTheUrduKeyboardAndTheResultShowsAtOnce) {
   explore::Player pupil("UrduCrossword");
+  explore::ShellStandIn shell;
   pupil.Wait(1.5f);
   Solve(pupil, UrduKeys(), Answers(pupil));
   for (int w = 0; w < 10; ++w) EXPECT_EQ(WordInGrid(pupil, w + 1), kWords[w]) << "word " << w + 1;
@@ -68,6 +70,9 @@ TEST(UrduCrossword, APupilSolvesItOnTheUrduKeyboardAndTheResultShowsAtOnce) {
   EXPECT_FALSE(pupil.Shows("Lesson/Result panel/Card/Stars/Star 6"));
   EXPECT_TRUE(pupil.Shows("Lesson/Result panel/Card/Decorations/Star 10"));
   pupil.Checkpoint("result");
+  pupil.Tap("Lesson/Result panel/Card/Play again");
+  pupil.Wait(0.3f);
+  EXPECT_EQ(shell.restarts, 1) << "the result offers a new game";
   pupil.Tap("Lesson/Result panel/Card/Show answers");
   pupil.Checkpoint("answers");
 }
