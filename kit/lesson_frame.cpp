@@ -3,6 +3,7 @@
 #include "engine/animation/tween.h"
 #include "engine/scene/schema.h"
 #include "engine/ui/canvas.h"
+#include "kit/game_clock.h"
 #include "shell/navigation/navigation.h"
 
 namespace explore::kit {
@@ -16,6 +17,11 @@ void LessonFrame::OnRestart() { navigation::Restart(); }
 void LessonFrame::OnHelp() {
   if (!help) return;
   help->SetActive(true);
+  // Reading the help costs nothing: the lesson stands still until the card closes.
+  if (!game_clock::Paused()) {
+    game_clock::Pause();
+    pausedForHelp_ = true;
+  }
   // Dialogs ease in within a quarter of a second.
   if (auto* group = help->Get<CanvasGroup>()) {
     group->alpha = 0;
@@ -27,6 +33,8 @@ void LessonFrame::OnHelp() {
 }
 void LessonFrame::OnCloseHelp() {
   if (help) help->SetActive(false);
+  if (pausedForHelp_) game_clock::Resume();
+  pausedForHelp_ = false;
 }
 
 }  // namespace explore::kit

@@ -3,7 +3,6 @@
 #include "engine/animation/tween.h"
 #include "engine/scene/schema.h"
 #include "kit/dialog.h"
-#include "kit/game_clock.h"
 #include "simulations/computing/falling_operators/catch_game.h"
 #include "simulations/computing/falling_operators/catch_rules.h"
 
@@ -15,7 +14,6 @@ using explore::Vec3;
 
 COMPONENT(GamePanel, FIELDS(health, title, titleText, score, musicBtn, soundBtn, defaultSprite, collectedItems, ind),
           HANDLERS(OnMusic, OnSound));
-COMPONENT(PauseUnderHelp, FIELDS(help));
 COMPONENT(StartPanel, FIELDS(ballsList, title, startBtn));
 COMPONENT(LevelSelection, FIELDS(levelBoard, easyBtn, mediumBtn, hardBtn));
 COMPONENT(WinPanel, FIELDS(leftStar, midStar, rightStar, text, playBtn, homeBtn, exitBtn, boardImage));
@@ -72,20 +70,6 @@ void GamePanel::Flip(const Ref<Object>& button) {
   icon.SetActive(!icon.ActiveSelf());
   // The crossed-out icon, when the button has one, stands in for the icon while it is hidden.
   if (button->ChildCount() > 1) button->Child(1).SetActive(!icon.ActiveSelf());
-}
-
-void PauseUnderHelp::OnFrame() {
-  bool open = help && help->Active();
-  if (open == holding_) return;
-  holding_ = open;
-  if (open)
-    explore::game_clock::Pause();
-  else
-    explore::game_clock::Resume();
-}
-
-void PauseUnderHelp::OnDestroy() {
-  if (holding_) explore::game_clock::Resume();
 }
 
 // ---- dialogs ----

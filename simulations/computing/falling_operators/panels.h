@@ -37,19 +37,6 @@ class GamePanel : public explore::Component {
   static void Flip(const Ref<explore::Object>& button);
 };
 
-// Holds the game still while the help card is open, so that reading it costs no lives, and lets it go on when the
-// card closes.
-class PauseUnderHelp : public explore::Component {
- public:
-  Ref<explore::Object> help;
-
-  void OnFrame() override;
-  void OnDestroy() override;
-
- private:
-  bool holding_ = false;
-};
-
 // A dialog of the game; showing and hiding go through its kit dialog.
 class GameDialog : public explore::Component {
  public:

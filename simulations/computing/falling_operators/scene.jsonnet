@@ -50,7 +50,6 @@ local world = [
     operatorsTemplateList: [kit.ref('Templates/' + o.name) for o in operators],
     ballroot: kit.ref('Balls'),
   }),
-  kit.obj('Help pause') + kit.with('PauseUnderHelp', { help: kit.ref('Help card') }),
   kit.obj('Game') + kit.with('GameController', {
     // World units a second: on easy a token takes about four seconds from the top edge to the ground.
     easyModeSpeed: 2.2,
