@@ -65,10 +65,10 @@ local readout(name, caption, type, colour) = kit.obj(name, children=[
   labels=[
     { text: 'Battery', target: 'Battery', offset: [0.5, 0], width: 110 },
     // Each handle's name and value stand beside it, off the plates, where a probe laid on a plate cannot hide them.
-    { text: '200 mm²', name: 'Area value', target: 'Area handle', offset: [0.55, -0.22], width: 120, style: 'bold' },
-    { text: '6.0 mm', name: 'Gap value', target: 'Gap handle', offset: [-0.55, -0.22], width: 120, style: 'bold' },
-    { text: 'Area', target: 'Area handle', offset: [0.55, 0.2], width: 80 },
-    { text: 'Gap', target: 'Gap handle', offset: [-0.55, 0.2], width: 80 },
+    { text: '200 mm²', name: 'Area value', target: 'Area handle', offset: [0.55, -0.4], width: 120, style: 'bold' },
+    { text: '6.0 mm', name: 'Gap value', target: 'Gap handle', offset: [-0.55, -0.4], width: 120, style: 'bold' },
+    { text: 'Area', target: 'Area handle', offset: [0.55, 0.4], width: 80 },
+    { text: 'Gap', target: 'Gap handle', offset: [-0.55, 0.4], width: 80 },
     { text: 'Voltmeter', target: 'Meter tray', offset: [-0.55, -0.74], width: 140 },
     { text: 'Switch', name: 'Switch label', target: 'Rest top', offset: [0.85, 0.2], width: 100 },
     { text: 'Bulb', name: 'Bulb label', target: 'Bulb', offset: [1.05, 0.1], width: 80 },

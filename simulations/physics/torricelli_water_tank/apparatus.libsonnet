@@ -83,7 +83,7 @@ local sprite(name, art, at, size, order, pivot=[0.5, 0.5], colour='#FFFFFF') = k
   // when the hole stands above the water), so they never meet.
   readouts: kit.canvas('Stage readouts', order=1, reference=kit.theme.narrowest,
                        // Each caption starts inside the tank's wall, clear of the scale's numbers beside it.
-                       children=pinned('Level', 'H =', 'Surface', [-0.25, 0.3]) + pinned('Hole', 'y =', 'Jet', [-1.25, -0.3])),
+                       children=pinned('Level', 'H =', 'Surface', [-0.1, 0.3]) + pinned('Hole', 'y =', 'Jet', [-1.25, -0.3])),
 
   labels: [
     { text: '%d' % k, name: 'Level %d' % k, target: 'Level mark %d' % k, offset: [0, 0], width: 40 }
