@@ -41,20 +41,22 @@ local symbols(name, art, size, order, count, pivot=null, color=null) = [
 ];
 
 local grid(name, plate, art, artNegative, order, offset=[0, 0.08]) = kit.obj(name, children=symbols('Charge', art,
-                                                                                                 [0.14, 0.14],
+                                                                                                 [0.18, 0.18],
                                                                                                  order, 60))
   + kit.with('SpacedGrid', {
     area: kit.ref(plate),
     faceSize: [2.9, 0.5],
     faceOffset: offset,
     slant: 0.55,
+    cell: 18,
     symbols: [kit.ref('%s/Charge %d' % [name, k]) for k in std.range(1, 60)],
     positive: art,
     negative: artNegative,
   });
 
-local fieldRow(name, y) = kit.obj(name, children=symbols('Line', 'kit:art/field_arrow_down.svg', [0.07, 1.8], 3, 16,
-                                                         pivot=[0.5, 1], color='#FFFFFFB0'))
+// Drawn under the lower plate, the lines end at its face instead of running over its charges.
+local fieldRow(name, y) = kit.obj(name, children=symbols('Line', 'kit:art/field_arrow_down.svg', [0.07, 1.8], 1, 16,
+                                                         pivot=[0.5, 1]))
   + kit.with('SpacedGrid', {
     area: kit.ref('Upper plate'),
     faceSize: [2.9, 0.1],
@@ -71,7 +73,8 @@ local blade(name, y, down, fields) = kit.obj(name, at=[0, y, -0.5], tag=if down 
                                              rotation=[0, 0, if down then -55 else 50], children=[
   kit.obj('Picture', rotation=if down then [0, 0, 180] else null)
   + sprite('kit:art/knife_blade.svg', [0.33, 1.15], 7, pivot=[0.5, 12 / 140]),
-]) + kit.with('BoxCollider2D', { isTrigger: true, size: [0.5, 1.1], offset: [0, if down then -0.5 else 0.5] })
+]) // A finger-wide grip along the whole blade, wider than its picture.
+  + kit.with('BoxCollider2D', { isTrigger: true, size: [0.9, 1.3], offset: [0, if down then -0.55 else 0.55] })
   + kit.with('RotateBarOnDrag', fields);
 
 local arrow(name, at) = kit.obj(name, at=at) + sprite('kit:art/current_arrow.svg', [0.76, 0.38], 8, color='#FFFFFF00');
@@ -236,7 +239,7 @@ local stage = [
       color: kit.theme.ink },
   ],
   controls=[
-    kit.slider('Battery voltage', 'Battery', [-6, 6], 0, unit='V', decimals=2, scale=0.25),
+    kit.slider('Battery voltage', 'Battery', [-6, 6], 4, unit='V', decimals=2, scale=0.25),
     kit.slider('Separation', 'Gap', [0, 30], 10, whole=false, valueWidth=130),
     kit.slider('Area', 'Area', [0, 30], 10, whole=false, valueWidth=130),
     kit.toggle('Light bulb', 'Light bulb', onChange=[kit.call('Capacitor', 'OnMode')]),

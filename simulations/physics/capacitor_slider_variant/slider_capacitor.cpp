@@ -67,9 +67,20 @@ void SpacedGrid::Layout() {
   int columns = shown ? std::max(0, static_cast<int>((w + spacing.x) / (cell + spacing.x))) : 0;
   int rows = shown ? std::max(0, static_cast<int>((h + spacing.y) / (cell + spacing.y))) : 0;
   size_t want = static_cast<size_t>(rows) * static_cast<size_t>(columns);
+  float gapX = spacing.x, gapY = spacing.y;
+  if (shown && count >= 0) {
+    // A given number of symbols spread evenly over the face: as few rows as hold them, up to as many as fit.
+    int fitColumns = std::max(1, static_cast<int>(w / cell)), fitRows = std::max(1, static_cast<int>(h / cell));
+    rows = std::clamp((count + fitColumns - 1) / fitColumns, 1, fitRows);
+    columns = std::max(1, (count + rows - 1) / rows);
+    want = static_cast<size_t>(count);
+    // Across the whole face; more than fit close up and overlap a little.
+    gapX = columns > 1 ? (w - static_cast<float>(columns) * cell) / static_cast<float>(columns - 1) : 0;
+    gapY = rows > 1 ? (h - static_cast<float>(rows) * cell) / static_cast<float>(rows - 1) : 0;
+  }
   visible_ = static_cast<int>(std::min(want, symbols.size()));
-  float usedW = static_cast<float>(columns) * cell + static_cast<float>(std::max(columns - 1, 0)) * spacing.x;
-  float usedH = static_cast<float>(rows) * cell + static_cast<float>(std::max(rows - 1, 0)) * spacing.y;
+  float usedW = static_cast<float>(columns) * cell + static_cast<float>(std::max(columns - 1, 0)) * gapX;
+  float usedH = static_cast<float>(rows) * cell + static_cast<float>(std::max(rows - 1, 0)) * gapY;
   for (size_t k = 0; k < symbols.size(); ++k) {
     Object* s = symbols[k].Get();
     if (!s) continue;
@@ -77,8 +88,8 @@ void SpacedGrid::Layout() {
     if (s->ActiveSelf() != on) s->SetActive(on);
     if (!on) continue;
     int i = static_cast<int>(k) / columns, j = static_cast<int>(k) % columns;
-    float y = (-usedH / 2 + cell / 2 + static_cast<float>(i) * (cell + spacing.y)) / kUnits;
-    float x = (-usedW / 2 + cell / 2 + static_cast<float>(j) * (cell + spacing.x)) / kUnits;
+    float y = (-usedH / 2 + cell / 2 + static_cast<float>(i) * (cell + gapY)) / kUnits;
+    float x = (-usedW / 2 + cell / 2 + static_cast<float>(j) * (cell + gapX)) / kUnits;
     // Rows further back sit further right, along the face's slant.
     float back = h > 0 ? (y * kUnits + h / 2) / h : 0;
     x += (back - 0.5f) * slant * scale;
@@ -135,6 +146,7 @@ void Capacitor::OnFrame() {
   for (auto* g : {&upperPlateGrid, &lowerPlateGrid}) {
     if (!*g) continue;
     (*g)->SetSign(positiveUpper);
+    (*g)->count = ChargeSymbolCount(Charge_pC(), static_cast<int>((*g)->symbols.size()));
     (*g)->shown = isPlateChargeEnable && plateCharge != 0;
   }
   for (auto& g : fieldGrids)
@@ -399,7 +411,19 @@ void WireEnd::RestOn(MeterBar bar) {
   if (Capacitor* c = Capacitor::Instance()) (red ? c->redWireOn : c->blackWireOn) = bar;
 }
 
+void WireEnd::OnLateFrame() {
+  const Object* on = touching.Get();
+  if (on && on == riding_ && handle) {
+    Vec3 moved = on->Position() - ridingAt_;
+    if (moved.x != 0 || moved.y != 0) handle->SetPosition(handle->Position() + Vec3{moved.x, moved.y, 0});
+  }
+  riding_ = on;
+  if (on) ridingAt_ = on->Position();
+  ProbeTip::OnLateFrame();
+}
+
 void WireEnd::OnDisable() {
+  riding_ = nullptr;
   touching.Reset();
   RestOn(MeterBar::None);
 }

@@ -39,6 +39,7 @@ class SpacedGrid : public explore::Component {
   float slant = 0.6f;  // how far right the far edge sits, at scale 1
   float cell = 14;     // a symbol's size in spacing units (100 a world unit)
   Vec2 spacing{70, 70};
+  int count = -1;  // how many symbols to spread over the face, or -1 for as many as the spacing fits
   std::vector<Ref<Object>> symbols;
   SpriteRef positive, negative;  // pictures for a positive and a negative upper plate
   bool shown = true;
@@ -197,11 +198,13 @@ class Draggable : public explore::StageDraggable {
   void OnEnable() override { Owner().SetLocalPosition(startPos); }
 };
 
-// A wire end: it tells the hub which of the bars tagged "T6" to "T12" it rests on, if any.
+// A wire end: it tells the hub which of the bars tagged "T6" to "T12" it rests on, if any. Resting on a plate, it
+// moves with the plate as the gap or the area changes, so the meter keeps reading the plates.
 class WireEnd : public explore::ProbeTip {
  public:
   bool red = true;
   void OnDisable() override;
+  void OnLateFrame() override;
 
  protected:
   bool Accepts(const Object& o) const override;
@@ -210,6 +213,8 @@ class WireEnd : public explore::ProbeTip {
 
  private:
   void RestOn(MeterBar bar);
+  const Object* riding_ = nullptr;  // the part touched last frame, and where it was then
+  Vec3 ridingAt_;
 };
 class RedWireConnection : public WireEnd {};
 class BlackWireConnected : public WireEnd {

@@ -49,17 +49,22 @@ TEST(CapacitorSliderVariant, PartedPlatesKeepTheirSignAndCharge) {
   EXPECT_TRUE(Shows(pupil, "200 mm²"));
   EXPECT_TRUE(Shows(pupil, "4.67 mm"));
   EXPECT_TRUE(Shows(pupil, "0.38 pF"));
+  EXPECT_TRUE(Shows(pupil, "0.38 pC")) << "it starts with the battery at 1 V, so the plates hold a charge";
   pupil.Slide("Battery voltage", -6);
   Capacitor& c = Model(pupil);
   EXPECT_FLOAT_EQ(c.plateCharge, -1.5f);
   EXPECT_TRUE(Shows(pupil, "0.57 pC"));  // 0.379 × 1.5
+  auto signs = [&pupil] { return Obj(pupil, "Upper charges")->Get<SpacedGrid>()->Visible(); };
+  pupil.Frames(1);
+  EXPECT_EQ(signs(), 14) << "one sign for each 0.04 pC";
   EXPECT_TRUE(Shows(pupil, "0.43 pJ"));  // ½ × 0.379 × 1.5²
 
   Swing(pupil, 200);  // open
   EXPECT_FALSE(c.isConnected);
   pupil.Tap("Meter tray");
-  Probe(pupil, "Red", Obj(pupil, "Plates/Upper plate")->Position() + explore::Vec3{0.6f, 0, 0});
-  Probe(pupil, "Black", Obj(pupil, "Plates/Lower plate")->Position() + explore::Vec3{0.6f, 0, 0});
+  // Near the inner edges of the plates' faces, which the plates leave as they part: the wire ends ride with them.
+  Probe(pupil, "Red", Obj(pupil, "Plates/Upper plate")->Position() + explore::Vec3{0.6f, -0.25f, 0});
+  Probe(pupil, "Black", Obj(pupil, "Plates/Lower plate")->Position() + explore::Vec3{0.6f, 0.25f, 0});
   pupil.Frames(2);
   EXPECT_EQ(c.MeterText(), "-1.500 V") << "red on the negative plate";
   EXPECT_NE(std::find(pupil.Texts().begin(), pupil.Texts().end(), "-1.500 V"), pupil.Texts().end());
@@ -70,6 +75,8 @@ TEST(CapacitorSliderVariant, PartedPlatesKeepTheirSignAndCharge) {
   EXPECT_EQ(c.MeterText(), "-3.214 V");
   EXPECT_TRUE(Shows(pupil, "0.57 pC")) << "the charge stays";
   EXPECT_TRUE(Shows(pupil, "0.91 pJ"));
+  EXPECT_TRUE(Shows(pupil, "-3.214 V")) << "the meter's wire ends stay on the plates";
+  EXPECT_EQ(signs(), 14) << "the same charge, the same signs";
   EXPECT_EQ(Obj(pupil, "Upper charges/Charge 1")->Get<explore::SpriteRenderer>()->sprite->name,
             "kit:art/charge_minus.svg");
   pupil.Checkpoint("parted");

@@ -92,6 +92,12 @@ explore::Vec2 PlateGridSpacing(int batteryIndex, double heightFraction) {
   return {std::max(x, 10.0f), std::max(std::floor(x / 2), 5.0f)};
 }
 
+int ChargeSymbolCount(double q, int pool) {
+  double shown = ShownValue(q);
+  if (shown == 0 || pool <= 0) return 0;
+  return std::clamp(static_cast<int>(std::lround(shown / kChargePerSymbol)), 1, pool);
+}
+
 float SnapAngle(float angle, float min, float max, bool bulbMode) {
   if (bulbMode) {
     float dMin = std::fabs(angle - min), dZero = std::fabs(angle), dMax = std::fabs(angle - max);

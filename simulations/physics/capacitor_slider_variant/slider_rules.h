@@ -55,6 +55,11 @@ explore::Vec2 PlateGridSpacing(int batteryIndex, double heightFraction);
 // The battery's index into the spacing table, 0 (at 0) to 6 (at either end of the slider).
 int BatteryIndex(float sliderValue, float sliderMax);
 
+// How many charge symbols a plate shows for its charge (pC): one for each kChargePerSymbol, at least one while it
+// holds any, and no more than the pool holds.
+constexpr double kChargePerSymbol = 0.04;
+int ChargeSymbolCount(double charge_pC, int pool);
+
 // The snap of a blade let go at `angle`: to the nearer end, or in light-bulb mode also to the middle.
 float SnapAngle(float angle, float min, float max, bool bulbMode);
 

@@ -25,6 +25,15 @@ TEST(CapacitorSliderRules, AreaGapSpacingAndSnaps) {
   EXPECT_EQ(SnapAngle(25, -50, 50, true), 0) << "a tie with the middle stays open";
 }
 
+// A plate shows one sign for each 0.04 pC it holds: more charge, more signs; none when empty.
+TEST(CapacitorSliderRules, ChargeSignsFollowTheCharge) {
+  struct Case {
+    double charge_pC;
+    int signs;
+  } cases[] = {{0.57, 14}, {0.41, 10}, {-0.57, 14}, {0, 0}, {0.004, 0}, {0.01, 1}, {2.66, 60}};
+  for (auto c : cases) EXPECT_EQ(ChargeSymbolCount(c.charge_pC, 60), c.signs) << c.charge_pC;
+}
+
 // Worked by hand from C = ε₀A/d with ε₀ = 8.854e-12 F/m, Q = |CV| and U = ½CV², rounded to two decimals (halves to
 // even) and printed plainly: joined to the battery the plates take its voltage, parted they keep their own.
 TEST(CapacitorSliderRules, ReadOutsFromTheStateOfThePlates) {

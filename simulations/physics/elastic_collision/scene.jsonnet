@@ -74,8 +74,9 @@ local massLabels = kit.canvas('Stage labels', order=1, reference=kit.theme.narro
 ]);
 
 local pad = kit.canvas('Typing', order=6, reference=kit.theme.narrowest, children=[
-  // At the stage's right, under the velocities' card and above the formula card, so it hides neither.
-  kit.numberPad('Pad', onStage([1, 1], [-16, -136], [300, 264]), fields=['Mass 1 field', 'Velocity 1 field',
+  // At the stage's middle, between the balls' starts, under the velocities' card and above the formula card, so it
+  // hides none of them.
+  kit.numberPad('Pad', onStage([0.5, 1], [0, -136], [300, 264]), fields=['Mass 1 field', 'Velocity 1 field',
                                                                       'Mass 2 field', 'Velocity 2 field'],
                 whileEditing=true, card=true),
 ]);

@@ -109,7 +109,7 @@ local beckon = {
 };
 
 local arrow(name, at, pointsBack) = kit.obj(name, at=at, rotation=if pointsBack then [0, 0, 180] else null)
-  + sprite('kit:art/current_arrow.svg', [0.76, 0.38], 8, color='#FFFFFF00');
+  + sprite('art/current_arrow.svg', [0.76, 0.38], 8, color='#FFFFFF00');
 
 {
   battery: [
@@ -155,8 +155,8 @@ local arrow(name, at, pointsBack) = kit.obj(name, at=at, rotation=if pointsBack 
   ],
 
   handles: [
-    kit.obj('Area handle', at=[0, 0, -1]) + sprite('art/handle_area.svg', [0.6, 0.6], 12)
-    + kit.with('BoxCollider2D', { size: [0.8, 0.8] })
+    kit.obj('Area handle', at=[0, 0, -1]) + sprite('art/handle_area.svg', [0.8, 0.8], 12)
+    + kit.with('BoxCollider2D', { size: [1.2, 1.2] })
     + kit.with('AreaSliderItem', {
       scaleSpeed: 0.25,
       _areaAnchorPos: kit.ref('Top plate/Area anchor'),
@@ -164,8 +164,8 @@ local arrow(name, at, pointsBack) = kit.obj(name, at=at, rotation=if pointsBack 
       BottomPlate: kit.ref('Bottom plate'),
       _areaText: kit.ref('Labels/Area value'),
     }),
-    kit.obj('Gap handle', at=[0, 0, -1]) + sprite('art/handle_gap.svg', [0.6, 0.6], 12)
-    + kit.with('BoxCollider2D', { size: [0.8, 0.8] })
+    kit.obj('Gap handle', at=[0, 0, -1]) + sprite('art/handle_gap.svg', [0.8, 0.8], 12)
+    + kit.with('BoxCollider2D', { size: [1.2, 1.2] })
     + kit.with('SeprationSliderItem', {
       scaleSpeed: 0.4,
       _areaAnchorPos: kit.ref('Top plate/Gap anchor'),
@@ -192,9 +192,11 @@ local arrow(name, at, pointsBack) = kit.obj(name, at=at, rotation=if pointsBack 
   grids: [
     grid('Top charges', 'Top plate', 'kit:art/charge_plus.svg', 'kit:art/charge_minus.svg', 'Positive', 'Charge', [0.16, 0.16], 6),
     grid('Bottom charges', 'Bottom plate', 'kit:art/charge_minus.svg', 'kit:art/charge_plus.svg', 'Negative', 'Charge', [0.16, 0.16], 4),
-    // Field lines hang from the top plate's charges to the bottom plate, stretched with the gap.
-    grid('Field lines', 'Top plate', 'kit:art/field_arrow_down.svg', 'kit:art/field_arrow_up.svg', 'None', 'Line', [0.07, 1.8], 3,
-         pivot=[0.5, 1], color='#FFFFFFB0')
+    // Field lines hang from the top plate's charges to the bottom plate, stretched with the gap. They are drawn
+    // under the bottom plate, so they end at its face instead of running over its charges, and opaque, so that lines
+    // crossing in front of one another look no brighter than the rest.
+    grid('Field lines', 'Top plate', 'kit:art/field_arrow_down.svg', 'kit:art/field_arrow_up.svg', 'None', 'Line', [0.07, 1.8], 1,
+         pivot=[0.5, 1])
     + { children: [c + { scale: [1, 2 * plate.start / 1.8, 1] } for c in super.children] },
   ],
 

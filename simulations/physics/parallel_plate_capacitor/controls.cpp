@@ -83,6 +83,9 @@ constexpr float kVoltsPerStep = 0.05f;
 void BatteryItem::OnStart() {
   if (!_battery_Slider) return;
   Listen(_battery_Slider->onChange, [this](float v) { OnBatteryValueChange(v); });
+  // The model starts at the voltage the slider starts at, not only after the first change; no current flows yet.
+  previousVal = _battery_Slider->Value();
+  OnBatteryValueChange(previousVal);
 }
 
 void BatteryItem::OnBatteryValueChange(float value) {

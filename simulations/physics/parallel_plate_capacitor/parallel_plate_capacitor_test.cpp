@@ -79,6 +79,14 @@ TEST(ParallelPlateCapacitor, ASlowDragMovesTheHandlesAsFarAsAQuickOne) {
   EXPECT_TRUE(Shows(pupil, "7.0 mm")) << "6.0 mm and 5 steps of 0.2 mm";
 }
 
+// The hint asks for a tap on the contact by the battery: from the start, that charges the plates.
+TEST(ParallelPlateCapacitor, TheHintChargesThePlatesFromTheStart) {
+  Player pupil("ParallelPlateCapacitor");
+  pupil.Tap("Battery contact top");
+  EXPECT_TRUE(Shows(pupil, "0.30 pC")) << "Q = 0.295 pF × 1.00 V";
+  EXPECT_TRUE(Obj(pupil, "Top charges/Charge 1")->Active());
+}
+
 TEST(ParallelPlateCapacitor, CapacitanceFollowsAreaAndGapAndPartedPlatesKeepTheirCharge) {
   Player pupil("ParallelPlateCapacitor");
   pupil.Checkpoint("start");
@@ -86,7 +94,7 @@ TEST(ParallelPlateCapacitor, CapacitanceFollowsAreaAndGapAndPartedPlatesKeepThei
   EXPECT_TRUE(Shows(pupil, "200 mm²"));
   EXPECT_TRUE(Shows(pupil, "6.0 mm"));
   EXPECT_TRUE(Shows(pupil, "0.30 pF"));
-  EXPECT_TRUE(Shows(pupil, "0.00 V")) << "the battery starts at 0";
+  EXPECT_TRUE(Shows(pupil, "1.00 V")) << "the battery starts on, so tapping the contact as the hint asks charges";
 
   pupil.Slide("Battery voltage", 30);
   EXPECT_TRUE(Shows(pupil, "1.50 V"));

@@ -64,10 +64,11 @@ local readout(name, caption, type, colour) = kit.obj(name, children=[
   ],
   labels=[
     { text: 'Battery', target: 'Battery', offset: [0.5, 0], width: 110 },
-    { text: '200mm²', name: 'Area value', target: 'Area handle', offset: [0, 0.55], width: 120, style: 'bold' },
-    { text: '6.0mm', name: 'Gap value', target: 'Gap handle', offset: [0, 0.55], width: 120, style: 'bold' },
-    { text: 'Area', target: 'Area handle', offset: [0.4, 0], width: 80 },
-    { text: 'Gap', target: 'Gap handle', offset: [-0.4, 0], width: 80 },
+    // Each handle's name and value stand beside it, off the plates, where a probe laid on a plate cannot hide them.
+    { text: '200 mm²', name: 'Area value', target: 'Area handle', offset: [0.55, -0.4], width: 120, style: 'bold' },
+    { text: '6.0 mm', name: 'Gap value', target: 'Gap handle', offset: [-0.55, -0.4], width: 120, style: 'bold' },
+    { text: 'Area', target: 'Area handle', offset: [0.55, 0.4], width: 80 },
+    { text: 'Gap', target: 'Gap handle', offset: [-0.55, 0.4], width: 80 },
     { text: 'Voltmeter', target: 'Meter tray', offset: [-0.55, -0.74], width: 140 },
     { text: 'Switch', name: 'Switch label', target: 'Rest top', offset: [0.85, 0.2], width: 100 },
     { text: 'Bulb', name: 'Bulb label', target: 'Bulb', offset: [1.05, 0.1], width: 80 },
@@ -75,7 +76,7 @@ local readout(name, caption, type, colour) = kit.obj(name, children=[
       color: kit.theme.ink },
   ],
   controls=[
-    kit.slider('Battery voltage', 'Battery', [-30, 30], 0, unit='V', decimals=2, scale=0.05),
+    kit.slider('Battery voltage', 'Battery', [-30, 30], 20, unit='V', decimals=2, scale=0.05),
     kit.segmented('Mode', 'Mode', [
       { text: 'Capacitor', onSelect: [kit.call('Controls', 'CapacitanceBtn_fn')] },
       { text: 'Light bulb', onSelect: [kit.call('Controls', 'LightBulb_fn')] },
@@ -97,6 +98,8 @@ local readout(name, caption, type, colour) = kit.obj(name, children=[
   local pinned = {
     'Area label': [0, 'left'],
     'Gap label': [1, 'right'],
+    'Area value': [0, 'left'],
+    'Gap value': [1, 'right'],
     'Voltmeter label': [0, 'left'],
     'Battery label': [0, 'left'],
   },

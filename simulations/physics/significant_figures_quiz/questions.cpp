@@ -3,18 +3,19 @@
 namespace SIGFIG_QUIZ {
 
 namespace {
-// Texts as the pupil reads them, trailing blanks included. Question 12 asks for three significant figures: rounded to
-// three decimal places 64.350 would stay 64.350, which no answer offers. Rounding drops a 5 as the textbook does: the
-// digit before it goes up when odd and stays when even, so 64.350 gives 64.4 and 73.650 gives 73.6.
+// Texts as the pupil reads them, trailing blanks included, each question put the same way and × spaced alike. Question
+// 12 asks for three significant figures: rounded to three decimal places 64.350 would stay 64.350, which no answer
+// offers. Rounding drops a 5 as the textbook does: the digit before it goes up when odd and stays when even, so 64.350
+// gives 64.4 and 73.650 gives 73.6.
 const Question kQuestions[kQuestionCount] = {
-    {"Significant figures in 8.70×10⁴ kg are: ", {"2", "3", "4", "5"}, 2},
-    {"Significant figures in 0.0010 are:", {"1", "2", "3", "4"}, 2},
-    {"Significant figures in 0.00567 are: ", {"2", "3", "4", "5"}, 2},
-    {"Significant figures in 0.004060 are:", {"2", "4", "5", "6"}, 2},
-    {"Significant figures in 0.0004813 are: ", {"2", "3", "4", "8"}, 3},
-    {"Significant figures in 0.0045 are: ", {"1", "3", "4", "2"}, 4},
+    {"The number of significant figures in 8.70 × 10⁴ kg is: ", {"2", "3", "4", "5"}, 2},
+    {"The number of significant figures in 0.0010 is: ", {"1", "2", "3", "4"}, 2},
+    {"The number of significant figures in 0.00567 is: ", {"2", "3", "4", "5"}, 2},
+    {"The number of significant figures in 0.004060 is: ", {"2", "4", "5", "6"}, 2},
+    {"The number of significant figures in 0.0004813 is: ", {"2", "3", "4", "8"}, 3},
+    {"The number of significant figures in 0.0045 is: ", {"1", "3", "4", "2"}, 4},
     {"The number of significant figures in 0.00232 is: ", {"6", "5", "3", "4"}, 3},
-    {"In the measurement 7.210 × 10³, how many significant figures are there? ", {"2", "3", "4", "5"}, 3},
+    {"In the measurement 7.210 × 10³ m, how many significant figures are there? ", {"2", "3", "4", "5"}, 3},
     {"The number of significant figures in 0.00407 is: ", {"6", "5", "3", "4"}, 3},
     {"If the least count is 10 kg, the number of significant figures in 8.00 × 10³ kg is: ", {"1", "2", "3", "4"}, 3},
     {"The number of significant figures in 8.80 × 10⁶ kg is: ", {"1", "5", "3", "6"}, 3},

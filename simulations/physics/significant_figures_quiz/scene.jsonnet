@@ -98,7 +98,8 @@ kit.game(
   ],
   pieces=[
     kit.canvas('Play', order=1, reference=theme.narrowest, children=titleScreen + [questionPanel, flight]),
-    kit.canvas('End', order=4, reference=theme.narrowest, children=[leaderBoard]),
+    // Above the top bar, whose buttons the result's dimming covers too: the result card has its own way out.
+    kit.canvas('End', order=6, reference=theme.narrowest, children=[leaderBoard]),
   ],
   world=[
     kit.obj('Sounds', children=[

@@ -40,7 +40,7 @@ void Start(explore::Player& pupil) {
 TEST(SignificantFiguresQuiz, EveryRightAnswerEarnsTenStarsAndTheLeaderboardShows150) {
   explore::Player pupil("SignificantFiguresQuiz");
   Start(pupil);
-  EXPECT_THAT(pupil.Texts(), Contains("Significant figures in 8.70×10⁴ kg are: "));
+  EXPECT_THAT(pupil.Texts(), Contains("The number of significant figures in 8.70 × 10⁴ kg is: "));
   EXPECT_THAT(pupil.Texts(), Contains("1/15"));
   for (int n = 1; n <= SIGFIG_QUIZ::kQuestionCount; ++n) {
     int right = SIGFIG_QUIZ::QuestionAt(n)->right;
@@ -84,6 +84,8 @@ TEST(SignificantFiguresQuiz, TheLeaderboardPlaysAgainOrLeaves) {
   pupil.Wait(2);
   // Answer 1 is right only for question 15 ("0.0300") and question 14 ("73.6", a dropped 5 after an even digit).
   EXPECT_EQ(Quiz(pupil).Stars, 20);
+  // The result's dimming covers the top bar too, so its buttons are out of reach under it.
+  EXPECT_THROW(pupil.Tap("Help"), explore::PlayerError);
   pupil.Tap("Complete/Leaderboard/Again");
   EXPECT_EQ(shell.restarts, 1);
   pupil.Tap("Complete/Leaderboard/Leave");

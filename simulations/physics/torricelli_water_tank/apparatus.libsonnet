@@ -82,7 +82,8 @@ local sprite(name, art, at, size, order, pivot=[0.5, 0.5], colour='#FFFFFF') = k
   // The water level rides just above the surface, the hole's height just under the hole (the lab swaps the sides
   // when the hole stands above the water), so they never meet.
   readouts: kit.canvas('Stage readouts', order=1, reference=kit.theme.narrowest,
-                       children=pinned('Level', 'H =', 'Surface', [-0.45, 0.3]) + pinned('Hole', 'y =', 'Jet', [-1.55, -0.3])),
+                       // Each caption starts inside the tank's wall, clear of the scale's numbers beside it.
+                       children=pinned('Level', 'H =', 'Surface', [-0.1, 0.3]) + pinned('Hole', 'y =', 'Jet', [-1.25, -0.3])),
 
   labels: [
     { text: '%d' % k, name: 'Level %d' % k, target: 'Level mark %d' % k, offset: [0, 0], width: 40 }

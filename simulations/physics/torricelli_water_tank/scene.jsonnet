@@ -120,11 +120,12 @@ local readings = kit.canvas('Readings', order=2, reference=kit.theme.narrowest, 
     stepper('Hole height', 'Hole y (m)', [-2.5, 2.5], -1.5, false),
     stepper('Hole size', 'Hole area (cm²)', [10, 500], 300, true),
     kit.obj('Drain buttons', children=[
-      drainButton('Raise', 'icon:keyboard-double-arrow-up-rounded', 'Raise', 'PlayBackward', 0),
+      // The step buttons name what they move: the water level H.
+      drainButton('Raise', 'icon:keyboard-double-arrow-up-rounded', 'H up', 'PlayBackward', 0),
       drainButton('Drain', 'icon:play-arrow-rounded', 'Drain', 'PlayClick', 0.5)
       + { components: [c + (if c.type == 'Button' then { onClick: [kit.call('Tank', 'PlayClick')] } else {})
                        for c in super.components] },
-      drainButton('Lower', 'icon:keyboard-double-arrow-down-rounded', 'Lower', 'PlayForward', 1),
+      drainButton('Lower', 'icon:keyboard-double-arrow-down-rounded', 'H down', 'PlayForward', 1),
     ]) + kit.rect(size=[252, 68]),
     kit.toggle('Slow motion', 'Slow motion', onChange=[kit.call('Tank', 'SlowMotion')]),
   ],

@@ -118,8 +118,8 @@ void WaterTankManagment::UpdateValues() {
   SetText(hole_h1_Debug, Reading(Y(), kHoleDecimals));
   SetText(waterLevel_H2_debug, Reading(Level(), kReadingDecimals));
   SetText(holeArea_Debug, Reading(Area(), 0));
-  // The stage has room for tenths by the surface; the slider gives the level to the centimetre.
-  SetText(height, Reading(Level(), kHoleDecimals, "m"));
+  // The level by the surface reads as the slider does, to the centimetre.
+  SetText(height, Reading(Level(), kReadingDecimals, "m"));
   SetText(holeDistanceFromButtom, Reading(Y(), kHoleDecimals, "m"));
   // Any head over an open hole drives a jet, however thin it is drawn near the end.
   bool jet = holeScale_ > 0 && h > 0;

@@ -37,7 +37,7 @@ class WaterTankManagment : public explore::Component {
   Ref<explore::Image> play, forward, backward;
   // The buttons' captions follow their icons: while the tank drains, Drain pauses it, Lower stops it and Raise rests.
   Ref<Label> playCaption, forwardCaption;
-  std::string playText = "Drain", pauseText = "Pause", forwardText = "Lower", forwardHoverText = "Stop";
+  std::string playText = "Drain", pauseText = "Pause", forwardText = "H down", forwardHoverText = "Stop";
   bool isSlowMotion = false;
   float h = 0;               // the last head
   float v = 0;               // the last outflow speed

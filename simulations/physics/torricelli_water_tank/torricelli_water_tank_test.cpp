@@ -117,7 +117,7 @@ TEST(TorricelliWaterTank, DrainRunsTheLevelDownToTheHoleInTheTimeOfTheFormula) {
   EXPECT_EQ(pupil.GetWorld().Find("Lower/Icon")->Get<explore::Image>()->sprite, tank.forwardButtonHover);
   EXPECT_TRUE(Shows(pupil, "Stop")) << "the step button's caption says what its stop icon does";
   EXPECT_TRUE(Shows(pupil, "Pause")) << "and the drain button's what its pause icon does";
-  EXPECT_FALSE(Shows(pupil, "Lower"));
+  EXPECT_FALSE(Shows(pupil, "H down"));
   // By Torricelli's law the level falls fastest at first, while the head is largest: more in the first second
   // than in the second.
   pupil.Wait(1);
@@ -136,7 +136,7 @@ TEST(TorricelliWaterTank, DrainRunsTheLevelDownToTheHoleInTheTimeOfTheFormula) {
   EXPECT_NEAR(tank._time, 7.82f, 0.1f);
   EXPECT_NEAR(tank.waterLevel_H2->Value(), 1, 0.016f) << "down to the hole";
   EXPECT_EQ(icon->sprite, tank.playButton);
-  EXPECT_TRUE(Shows(pupil, "Lower"));
+  EXPECT_TRUE(Shows(pupil, "H down"));
   EXPECT_FALSE(Jet(pupil).Emitting());
   pupil.Wait(1.5f);
   EXPECT_TRUE(Shows(pupil, "0.00 m/s"));
@@ -160,7 +160,7 @@ TEST(TorricelliWaterTank, StepAndPlusMinusButtonsMoveTheirSliders) {
   EXPECT_NEAR(tank.hole_h1->Value(), -1.4f, 1e-4f);
   pupil.Frames(1);
   EXPECT_TRUE(Shows(pupil, "1.1 m")) << "the hole's height on the stage";
-  EXPECT_TRUE(Shows(pupil, "5.9 m")) << "the level on the stage";
+  EXPECT_TRUE(Shows(pupil, "5.90 m")) << "the level on the stage, as the slider gives it";
   EXPECT_TRUE(Shows(pupil, "5.90")) << "and on its slider";
 }
 

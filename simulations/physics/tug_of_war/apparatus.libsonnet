@@ -16,7 +16,7 @@ local hand = 0.27;  // a member's hands are its origin; its picture sits this fa
 local homeY = 3.0;
 local powers = [30, 70, 100, 150];
 // The bars' rows, far enough apart that a value label between two rows clears the arrow tips on either side.
-local rows = { blue: 1.95, red: 1.15, sum: 0.35 };
+local rows = { blue: 1.95, red: 1.15, sum: 0.35, post: -0.3 };
 local dialRadius = 0.56;
 
 // At home every other member's value stands a row higher, so that neighbours' values stand clear at 4:3.
@@ -59,14 +59,16 @@ local bar(name, y, colour, tip, anchor) =
     { text: 'Blue team', target: 'Blue force', offset: [-6.6, 0], width: 150, color: '#93C5FD' },
     { text: 'Red team', target: 'Red force', offset: [-6.6, 0], width: 150, color: '#FCA5A5' },
     { text: 'Resultant', target: 'Resultant force', offset: [-6.6, 0], width: 150, color: '#FDE68A' },
+    { text: 'Stop post', name: 'Post label', target: 'Post force', offset: [-6.6, 0], width: 150, color: '#E5E7EB' },
     { text: '90 kg', target: 'Cart', offset: [0, 0.02], width: 80, color: '#451A03' },
-  ] + speedometer.labels('Speedometer', 5, [0, 1, 2, 3, 4, 5], size=2.2, color='#E2E8F0'),
+  ] + speedometer.labels('Speedometer', 5, [0, 1, 2, 3, 4, 5], size=2.1, color='#E2E8F0'),
 
   // Value read-outs, set by the cart's force controller.
   values: [
     { name: 'Blue value', target: 'Blue value point', offset: [0, 0.45] },
     { name: 'Red value', target: 'Red value point', offset: [0, 0.45] },
     { name: 'Resultant value', target: 'Resultant value point', offset: [0, 0.45] },
+    { name: 'Post value', target: 'Post value point', offset: [0, 0.45] },
     { name: 'Cart value', target: 'Cart', offset: [0, -0.95] },  // on the ground under the cart
   ],
 
@@ -110,6 +112,8 @@ local bar(name, y, colour, tip, anchor) =
       RedMenSquad: kit.ref('Red team'),
       OriginalPos: [0, cartY, 0],
       SumForceVector: kit.ref('Resultant force'),
+      PostForceVector: kit.ref('Post force'),
+      _PostPower: kit.ref('Post value'),
       LeftForceVector: kit.ref('Blue force'),
       RightForceVector: kit.ref('Red force'),
       Needle: kit.ref('Needle'),
@@ -144,10 +148,13 @@ local bar(name, y, colour, tip, anchor) =
       BlueMen: [kit.ref('Blue %d N' % p) for p in powers],
       RedMen: [kit.ref('Red %d N' % p) for p in powers],
     }),
-    speedometer.object('Speedometer', [0, 3.8], 5, [0, 1, 2, 3, 4, 5], minor=[0.5, 1.5, 2.5, 3.5, 4.5], size=2.2),
+    // Right of centre, its "5" clears the blue team's value, which always lies left of centre; low enough that its
+    // "0" stays on a wide, short stage.
+    speedometer.object('Speedometer', [0.8, 3.5], 5, [0, 1, 2, 3, 4, 5], minor=[0.5, 1.5, 2.5, 3.5, 4.5], size=2.1),
   ] + bar('Blue force', rows.blue, '#3B82F6', 'Blue tip', 'Blue value point')
   + bar('Red force', rows.red, '#EF4444', 'Red tip', 'Red value point')
-  + bar('Resultant force', rows.sum, '#FBBF24', 'Resultant tip', 'Resultant value point'),
+  + bar('Resultant force', rows.sum, '#FBBF24', 'Resultant tip', 'Resultant value point')
+  + bar('Post force', rows.post, '#D1D5DB', 'Post tip', 'Post value point'),
 
   members: ['Blue %d N' % p for p in powers] + ['Red %d N' % p for p in powers],
 }

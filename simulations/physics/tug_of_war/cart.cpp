@@ -8,8 +8,8 @@
 namespace Basics {
 
 COMPONENT(ForceController, FIELDS(rb, BlueMenSquad, RedMenSquad, HasStarted, OriginalPos, SumForceVector,
-                                  LeftForceVector, RightForceVector, Needle, _LeftPower, _RightPower, _AvgPower1,
-                                  _AvgPower2, ValuesToggle, MeterToggle, meter));
+                                  LeftForceVector, RightForceVector, PostForceVector, Needle, _LeftPower, _RightPower,
+                                  _AvgPower1, _AvgPower2, _PostPower, ValuesToggle, MeterToggle, meter));
 COMPONENT(RopeController, FIELDS(target, offset, originalPos));
 COMPONENT(VectorArrowHandler, BASE(explore::ForceArrow));
 COMPONENT(UIController, FIELDS(infos, RC, FC), HANDLERS(OnStartPulling, OnReset, OnResetLimited));
@@ -52,9 +52,11 @@ float ForceController::CalculateNetForce() {
   BarTargets bars = Bars(blue, red);
   // Against a stop post the post's push cancels the resultant.
   bool pinned = HasStarted && Pinned(Offset(), NetForce(blue, red));
+  float post = pinned ? -bars.sum : 0;
   if (pinned) bars.sum = 0;
   float resultant = pinned ? 0 : std::fabs(red - blue);
   MoveBar(SumForceVector.Get(), bars.sum);
+  MoveBar(PostForceVector.Get(), post);
   MoveBar(LeftForceVector.Get(), bars.left);
   MoveBar(RightForceVector.Get(), bars.right);
   bool values = ValuesToggle && ValuesToggle->IsOn();
@@ -62,6 +64,7 @@ float ForceController::CalculateNetForce() {
   ShowLabel(_RightPower, values, ForceText(red));
   ShowLabel(_AvgPower1, values, ForceText(resultant));
   ShowLabel(_AvgPower2, values, ForceText(resultant));
+  ShowLabel(_PostPower, values && pinned, ForceText(std::fabs(red - blue)));
   if (meter && MeterToggle) meter->SetActive(MeterToggle->IsOn());
   return pinned ? 0 : NetForce(blue, red);
 }
@@ -69,7 +72,7 @@ float ForceController::CalculateNetForce() {
 void ForceController::SettleBars() {
   BarTargets bars = Bars(SquadPower(BlueMenSquad.Get()), SquadPower(RedMenSquad.Get()));
   for (auto [bar, x] : {std::pair{SumForceVector.Get(), bars.sum}, std::pair{LeftForceVector.Get(), bars.left},
-                        std::pair{RightForceVector.Get(), bars.right}})
+                        std::pair{RightForceVector.Get(), bars.right}, std::pair{PostForceVector.Get(), 0.0f}})
     if (bar) bar->SetLocalScale({x, kBarHeight, 1});
 }
 

@@ -25,6 +25,9 @@ class ForceController : public explore::SingleInstance<ForceController, explore:
   bool HasStarted = false;
   explore::Vec3 OriginalPos;
   explore::Ref<explore::Object> SumForceVector, LeftForceVector, RightForceVector;
+  // The stop post's push on a cart held against it: as hard as the teams' resultant, the other way.
+  explore::Ref<explore::Object> PostForceVector;
+  explore::Ref<explore::Label> _PostPower;
   explore::Ref<explore::Object> Needle;
   explore::Ref<explore::Label> _LeftPower, _RightPower, _AvgPower1, _AvgPower2;
   explore::Ref<explore::Toggle> ValuesToggle, MeterToggle;

@@ -20,7 +20,9 @@ local values = kit.canvas('Value labels', order=2, reference=kit.theme.narrowest
       infos: [kit.ref(m) for m in apparatus.members],
       RC: kit.ref('Rope'),
       FC: kit.ref('Cart'),
-    }),
+    })
+    // The stop post's row is named only while the post pushes.
+    + kit.with('ShownWith', { source: kit.ref('Post tip'), element: kit.ref('Labels/Post label') }),
     values,
   ],
   labels=apparatus.labels,
@@ -37,6 +39,7 @@ local values = kit.canvas('Value labels', order=2, reference=kit.theme.narrowest
       kit.call('Blue force', 'OnShow'),
       kit.call('Red force', 'OnShow'),
       kit.call('Resultant force', 'OnShow'),
+      kit.call('Post force', 'OnShow'),
     ]),
     kit.text('Mass', 'Cart: 90 kg, no friction', kit.rect(size=[252, 28]), size=kit.theme.type.small,
              color=kit.theme.muted, wrap=false),

@@ -7,6 +7,7 @@
 
 #include "engine/render/camera.h"
 #include "engine/scene/world.h"
+#include "engine/ui/label.h"
 #include "simulations/physics/tug_of_war/forces.h"
 #include "simulations/physics/tug_of_war/team.h"
 #include "tools/play/player.h"
@@ -136,12 +137,19 @@ TEST(TugOfWar, TheCartRollsItsFullRunUntilAStopPostBalancesThePull) {
   EXPECT_FALSE(pupil.GetWorld().Find("Resultant tip"));
   EXPECT_TRUE(Shows(pupil, "0 N")) << "the cart's resultant";
   EXPECT_TRUE(Shows(pupil, "220 N")) << "the teams still pull";
+  // The post pushes back with the 90 N the teams' resultant would have: an arrow towards blue, as long as 90 N's.
+  EXPECT_NEAR(pupil.GetWorld().Find("Post force")->LocalScale().x, -2, 1e-3f);
+  EXPECT_TRUE(pupil.GetWorld().Find("Post tip"));
+  EXPECT_TRUE(pupil.GetWorld().Find("Post label")) << "the row is named";
+  EXPECT_EQ(pupil.GetWorld().Find("Post value")->Get<explore::Label>()->Text(), "90 N");
   pupil.Checkpoint("at the post");
 
   // Lifting the red 150 N member off leaves blue ahead by 60 N: the cart leaves the post the other way.
   pupil.Drag("Red 150 N", Pixel(pupil, {6, 3.5f, 0}));
   pupil.Wait(1);
   EXPECT_LT(At(pupil, "Cart").x, kTravel - 0.1f);
+  pupil.Wait(0.5f);  // the arrow shrinks away as a bar does
+  EXPECT_FALSE(pupil.GetWorld().Find("Post tip")) << "off the post, the post pushes no more";
 }
 
 }  // namespace
