@@ -117,12 +117,13 @@ class BrowserTest : public ::testing::Test {
   static void Click(Object* o) { o->Get<Button>()->onClick.Invoke(); }
 
   ShellServices saved;
+  // What the server answers outlives the server, which may still be serving a fetch the test walked away from.
+  std::string answer = Catalogue();
+  std::string answerType = "application/json";
   testing::TestHttpServer server;
   WorkerPool pool{2};
   HttpClient client{pool};
   World world;
-  std::string answer = Catalogue();
-  std::string answerType = "application/json";
   bool loading = false;
   int popups = 0;
   std::vector<std::string> launched;
