@@ -230,6 +230,23 @@ TEST_F(Pointer, DraggingASliderSetsItsValueFromThePointer) {
   EXPECT_EQ(slider.Value(), 20);
 }
 
+// A slider that cannot be moved looks it: its fill and knob dim, and come back when it can be moved again.
+TEST_F(Pointer, ASliderThatCannotBeMovedDimsItsFillAndKnob) {
+  auto& slider = ControlAt<Slider>("Speed", {}, {400, 64});
+  Object& fill = Element("Fill", {}, {200, 16}, &slider.Owner());
+  Object& knob = Element("Knob", {}, {32, 32}, &slider.Owner());
+  slider.fill = Ref<Image>(fill.Get<Image>());
+  slider.handle = Ref<RectLayout>(knob.Get<RectLayout>());
+  slider.SetInteractable(false);
+  Frame();
+  EXPECT_LT(fill.Get<Image>()->DrawnColor().a, 1);
+  EXPECT_LT(knob.Get<Image>()->DrawnColor().a, 1);
+  slider.SetInteractable(true);
+  Frame();
+  EXPECT_EQ(fill.Get<Image>()->DrawnColor().a, 1);
+  EXPECT_EQ(knob.Get<Image>()->DrawnColor().a, 1);
+}
+
 // A lab springs a slider back when it is let go, and cuts it off at a limit by letting go of the finger for it.
 TEST_F(Pointer, ASliderTellsPressAndReleaseAndALetGoFingerDragsItNoMore) {
   auto& slider = ControlAt<Slider>("Speed", {}, {400, 64});

@@ -67,4 +67,22 @@ void Slider::ShowValue() {
   }
 }
 
+namespace {
+void TintParts(const Ref<Image>& fill, const Ref<RectLayout>& handle, Color tint) {
+  if (fill) fill->SetTint(tint);
+  if (handle)
+    if (auto* knob = handle->Owner().Get<Graphic>()) knob->SetTint(tint);
+}
+}  // namespace
+
+void Slider::RefreshLook(bool pressed) {
+  Control::RefreshLook(pressed);
+  TintParts(fill, handle, IsInteractable() ? Color::White() : kDimmedTint);
+}
+
+void Slider::OnDisable() {
+  Control::OnDisable();
+  TintParts(fill, handle, Color::White());
+}
+
 }  // namespace explore

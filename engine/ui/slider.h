@@ -32,6 +32,9 @@ class Slider : public Control {
   float Constrain(float value) const;
 
   void OnCreate() override;
+  // A slider that cannot be moved looks it: its fill and knob dim as a button's picture does.
+  void RefreshLook(bool pressed) override;
+  void OnDisable() override;
   void OnUiPress(const PointerEvent& e) override {
     DragTo(e.screen);
     onPress.Invoke();
