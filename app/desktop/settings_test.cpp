@@ -8,8 +8,10 @@
 namespace explore {
 namespace {
 
+// Each test writes its own file: ctest runs the tests of this file side by side.
 std::string WriteTemp(const std::string& text) {
-  std::string path = ::testing::TempDir() + "settings_test.json";
+  std::string path = ::testing::TempDir() + "settings_test_" +
+                     ::testing::UnitTest::GetInstance()->current_test_info()->name() + ".json";
   std::ofstream(path) << text;
   return path;
 }
