@@ -162,6 +162,37 @@ local lesson(children) = ui.obj('Lesson', children=children)
       ] + children),
 ]) + ui.with('CanvasGroup', { alpha: 1 }) + ui.with('kit.Dialog', { card: ui.ref(name + '/Card') }),
 
+  // A game's result (read by kit.GameRound): its stars, the time or score as a chip under them (`shows`), anything
+  // of the game's own in `children`, then Leave and Play again, which need no handler of the game's. `onLeave`
+  // replaces the plain leave (a game that asks first); `leave=false` keeps only Play again, named by `again`.
+  result(name, heading, children=[], shows='time', stars=3, size=[600, 440], again='Play again', leave=true,
+         onLeave=[ui.leave], order=6)::
+    local chip = if shows == 'time' then $.chip('Time', 'icon:timer-outline', '00:00')
+    else $.chip('Score', 'icon:star-rounded', '0');
+    $.dialog(name, heading, size=size, order=order, children=[
+      $.stars('Stars', ui.rect([0.5, 1], [0.5, 1], [0.5, 1], [0, -92], [100 * stars, 96]), count=stars),
+    ] + (if shows == null then [] else [
+      ui.obj('Line', children=[chip]) + ui.rect([0.5, 1], [0.5, 1], [0.5, 1], [0, -212], [132, 56]),
+    ]) + children + (
+      if leave then [
+        ui.quietButton('Leave', 'Leave', ui.rect([0.5, 0], [0.5, 0], [0.5, 0], [-110, 32], [190, 64]),
+                       onClick=onLeave),
+        ui.button('Play again', again, ui.rect([0.5, 0], [0.5, 0], [0.5, 0], [110, 32], [190, 64]),
+                  onClick=[ui.restart]),
+      ] else [
+        ui.button('Play again', again, ui.rect([0.5, 0], [0.5, 0], [0.5, 0], [0, 32], [220, 64]),
+                  onClick=[ui.restart]),
+      ]
+    )),
+  // Where kit.GameRound finds the pieces of a result made by kit.result: { result: ..., resultStars: ..., ... }.
+  resultFields(name, shows='time'):: {
+    result: ui.ref(name),
+    resultStars: ui.ref(name + '/Card/Stars'),
+  } + (if shows == null then {} else {
+    resultText: ui.ref(name + '/Card/Line/' + (if shows == 'time' then 'Time' else 'Score') + '/Value'),
+    resultShowsTime: shows == 'time',
+  }),
+
   // A row of stars for a result, the first `lit` lit; kit::LightStars lights others (a star's first child is its light).
   stars(name, layout, count=3, lit=0, size=76):: ui.obj(name, children=[
     ui.obj('Star ' + (i + 1), children=[

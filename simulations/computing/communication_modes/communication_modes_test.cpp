@@ -9,6 +9,7 @@
 #include "engine/scene/world.h"
 #include "shell/key_value_store.h"
 #include "shell/navigation/navigation.h"
+#include "simulations/computing/communication_modes/mode_rules.h"
 #include "simulations/computing/communication_modes/modes_game.h"
 #include "tools/play/player.h"
 
@@ -34,6 +35,9 @@ struct Shell {
 };
 
 GameController& Game(Player& p) { return *p.GetWorld().Find("Game")->Get<GameController>(); }
+std::string Clock(const GameController& game) {
+  return explore::kit::RoundClockText(game.round->ElapsedSeconds(), false);
+}
 
 int LitStars(Player& p) {
   int lit = 0;
@@ -81,14 +85,14 @@ TEST(CommunicationModes, SixRightCardsQuicklyWinThreeStarsAndEveryPairIsAskedOnc
   EXPECT_TRUE(pupil.Shows("Scoreboard"));
   EXPECT_THAT(pupil.Texts(), Contains("All pairs matched!"));
   EXPECT_EQ(LitStars(pupil), 3);
-  EXPECT_LE(game.minutes_Timer * 60 + game.seconds_Timer, 30);
-  EXPECT_THAT(pupil.Texts(), Contains(game.GetTimer()));
+  EXPECT_LE(static_cast<int>(game.round->ElapsedSeconds()), 30);
+  EXPECT_THAT(pupil.Texts(), Contains(Clock(game)));
   pupil.Checkpoint("win");
 
   // The clock has stopped, and play again restarts through the shell.
-  std::string stopped = game.GetTimer();
+  std::string stopped = Clock(game);
   pupil.Wait(3);
-  EXPECT_EQ(game.GetTimer(), stopped);
+  EXPECT_EQ(Clock(game), stopped);
   pupil.Tap("Play again");
   EXPECT_EQ(shell.restarts, 1);
 }
@@ -130,19 +134,16 @@ TEST(CommunicationModes, WrongCardsReturnAndASlowFinishGetsOneStar) {
   MatchRight(pupil);
   pupil.Wait(0.5f);
   EXPECT_THAT(pupil.Texts(), Contains("All pairs matched!"));
-  EXPECT_GE(game.minutes_Timer, 1);
+  EXPECT_GE(game.round->ElapsedSeconds(), 60);
   EXPECT_EQ(LitStars(pupil), 1);
   pupil.Checkpoint("slow");
 
   // Exactly thirty whole seconds would have earned three stars, thirty-one two.
-  game.minutes_Timer = 0;
-  game.seconds_Timer = 30;
-  EXPECT_EQ(game.GetStarsCount(), 3);
-  game.seconds_Timer = 31;
-  EXPECT_EQ(game.GetStarsCount(), 2);
+  EXPECT_EQ(StarsFor(30), 3);
+  EXPECT_EQ(StarsFor(31), 2);
 
   // Leave asks first; No keeps the pupil here, Yes leaves through the shell.
-  pupil.Tap("Scoreboard/Card/Quit");
+  pupil.Tap("Scoreboard/Card/Leave");
   pupil.Wait(0.5f);
   EXPECT_THAT(pupil.Texts(), Contains("Leave the game?"));
   pupil.Tap("No");
@@ -150,7 +151,7 @@ TEST(CommunicationModes, WrongCardsReturnAndASlowFinishGetsOneStar) {
   EXPECT_FALSE(pupil.Shows("Lesson/Exit"));
   // The result covers the top bar, which is dimmed and out of reach under it.
   EXPECT_ANY_THROW(pupil.Tap("Top bar/Leave"));
-  pupil.Tap("Scoreboard/Card/Quit");
+  pupil.Tap("Scoreboard/Card/Leave");
   pupil.Wait(0.5f);
   pupil.Tap("Yes");
   EXPECT_EQ(shell.leaves, 1);

@@ -8,8 +8,8 @@
 
 namespace DCModes {
 
-COMPONENT(GameController, FIELDS(Levels, _startTime, DoStartTimer, levelCleared, levelClearedList, currentlyDragging,
-                                 _canInteract, currentLevelIndex, Sound, Music, minutes_Timer, seconds_Timer, timer));
+COMPONENT(GameController, FIELDS(Levels, round, levelCleared, levelClearedList, currentlyDragging, _canInteract,
+                                 currentLevelIndex, Sound, Music));
 
 namespace {
 
@@ -31,17 +31,6 @@ void StoreLastPlayedLevel(int level) {
 }
 }  // namespace
 
-void GameController::OnFrame() {
-  if (!DoStartTimer) return;
-  double elapsed = explore::Time::Now() - _startTime;
-  minutes_Timer = ClockMinutes(elapsed);
-  seconds_Timer = ClockSeconds(elapsed);
-  timer = ClockText(minutes_Timer, seconds_Timer);
-  Publish();
-}
-
-void GameController::Publish() { explore::SendSceneMessage(ClockTicked{timer}); }
-
 void GameController::SetAudioControllerRef(AudioController* a) { _audioControllerRef = Ref<AudioController>(a); }
 void GameController::SetUiControllerRef(UiController* u) { _uiControllerRef = Ref<UiController>(u); }
 
@@ -62,7 +51,7 @@ bool GameController::isLevelCleared() {
   return levelCleared >= static_cast<int>(Levels.size());
 }
 
-int GameController::GetStarsCount() const { return StarsFor(minutes_Timer * 60 + seconds_Timer); }
+int GameController::GetStarsCount() const { return round ? StarsFor(static_cast<int>(round->ElapsedSeconds())) : 0; }
 
 const Level& GameController::GetRandomLevel() {
   static const Level kNone;
@@ -75,16 +64,12 @@ const Level& GameController::GetRandomLevel() {
   return currentLevel;
 }
 
-void GameController::ResetTimer() {
-  timer = "00:00";
-  minutes_Timer = seconds_Timer = 0;
-  DoStartTimer = false;
-  Publish();
+void GameController::StartTimer() {
+  if (round) round->StartClock();
 }
 
-void GameController::StartTimer() {
-  _startTime = explore::Time::Now();
-  DoStartTimer = true;
+void GameController::Finish() {
+  if (round) round->Finish(GetStarsCount());
 }
 
 }  // namespace DCModes

@@ -1,8 +1,6 @@
 #include "simulations/computing/communication_modes/mode_rules.h"
 
 #include <algorithm>
-#include <cmath>
-#include <cstdio>
 
 namespace DCModes {
 
@@ -20,15 +18,6 @@ int ChooseLevel(int levelCount, int last, const std::vector<int>& cleared, const
   if (open.empty()) return last;
   return open[draw(static_cast<int>(open.size()))];
 }
-
-std::string ClockText(int minutes, int seconds) {
-  char text[32];
-  std::snprintf(text, sizeof text, "%02d:%02d", minutes, seconds);
-  return text;
-}
-
-int ClockMinutes(double elapsed) { return static_cast<int>(std::floor(elapsed / 60)); }
-int ClockSeconds(double elapsed) { return static_cast<int>(std::floor(std::fmod(elapsed, 60.0))); }
 
 int StarsFor(int totalSeconds) {
   if (totalSeconds <= 30) return 3;

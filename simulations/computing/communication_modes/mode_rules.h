@@ -1,6 +1,6 @@
 #pragma once
-// The rules of the communication-modes game, apart from the scene: which level comes next, the clock's text, the
-// stars for the time taken and when a dropped card snaps onto the target.
+// The rules of the communication-modes game, apart from the scene: which level comes next, the stars for the time
+// taken and when a dropped card snaps onto the target.
 #include <functional>
 #include <string>
 #include <vector>
@@ -13,12 +13,6 @@ constexpr float kSnapDistance = 1.7f;  // world units: a card dropped this close
 // avoids `last`, the level chosen before (perhaps in an earlier run); every later one avoids every cleared level,
 // so each level is asked once. With a single level that level is taken.
 int ChooseLevel(int levelCount, int last, const std::vector<int>& cleared, const std::function<int(int)>& draw);
-
-// "mm:ss" from whole minutes and seconds; the minutes grow past two digits.
-std::string ClockText(int minutes, int seconds);
-// Whole minutes and seconds of an elapsed time.
-int ClockMinutes(double elapsed);
-int ClockSeconds(double elapsed);
 
 // Stars for a play that took `totalSeconds` whole seconds: up to 30 three, up to 59 two, then one.
 int StarsFor(int totalSeconds);

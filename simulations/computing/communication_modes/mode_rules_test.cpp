@@ -58,14 +58,6 @@ TEST(ModeRules, StarsByTime) {
   for (auto& c : cases) EXPECT_EQ(StarsFor(c.seconds), c.stars) << c.seconds << " s";
 }
 
-TEST(ModeRules, Clock) {
-  struct Case {
-    double elapsed;
-    const char* text;
-  } cases[] = {{0, "00:00"}, {0.99, "00:00"}, {59.5, "00:59"}, {60, "01:00"}, {70.2, "01:10"}, {6000, "100:00"}};
-  for (auto& c : cases) EXPECT_EQ(ClockText(ClockMinutes(c.elapsed), ClockSeconds(c.elapsed)), c.text) << c.elapsed;
-}
-
 TEST(ModeRules, SnapDistance) {
   EXPECT_TRUE(Snaps(0));
   EXPECT_TRUE(Snaps(1.7f));

@@ -16,6 +16,7 @@
 #include "engine/scene/single_instance.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
+#include "kit/game_round.h"
 
 namespace DCModes {
 
@@ -36,18 +37,12 @@ struct Level {
 };
 RECORD(Level, Object1, Object2, ModeName, Name1, Name2, Wireless, Clue);
 
-// Sent with the clock's text whenever it changes.
-struct ClockTicked {
-  std::string text;
-};
-
 class GameController : public explore::SingleInstance<GameController> {
  public:
   std::vector<Level> Levels;
   Ref<UiController> _uiControllerRef;
   Ref<AudioController> _audioControllerRef;
-  double _startTime = 0;
-  bool DoStartTimer = false;
+  Ref<explore::kit::GameRound> round;  // the clock and the scoreboard
   int levelCleared = 0;
   std::vector<int> levelClearedList;
   bool currentlyDragging = false;
@@ -56,11 +51,6 @@ class GameController : public explore::SingleInstance<GameController> {
   Level currentLevel;
   bool Sound = true;
   bool Music = true;
-  int minutes_Timer = 0;
-  int seconds_Timer = 0;
-  std::string timer = "00:00";
-
-  void OnFrame() override;
 
   void SetAudioControllerRef(AudioController* a);
   void SetUiControllerRef(UiController* u);
@@ -70,7 +60,6 @@ class GameController : public explore::SingleInstance<GameController> {
   void ToggleMusic();
   int TotalLevelCleared() const { return levelCleared; }
   bool isLevelCleared();
-  const std::string& GetTimer() const { return timer; }
   const std::string& GetAnswer() const { return currentLevel.ModeName; }
   int GetStarsCount() const;
   bool isSoundOn() const { return Sound; }
@@ -78,29 +67,23 @@ class GameController : public explore::SingleInstance<GameController> {
   bool canDrag() const { return !currentlyDragging; }
   bool canInteract() const { return _canInteract; }
   const Level& GetRandomLevel();
-  void ResetTimer();
   void StartTimer();
-  void StopTime() { DoStartTimer = false; }
+  // The last pair is matched: the clock stops and the scoreboard lights its stars for the time taken.
+  void Finish();
   AudioController* GetAudioController() const { return _audioControllerRef.Get(); }
   UiController* GetUiController() const { return _uiControllerRef.Get(); }
-
- private:
-  void Publish();
 };
 
 class UiController : public explore::Component {
  public:
-  Ref<explore::Object> MenuUI, GameUI, ConfirmExitUI, ScoreboardUI;
+  Ref<explore::Object> MenuUI, GameUI, ConfirmExitUI;
   Ref<explore::Object> SoundButton, MusicButton;
-  Ref<explore::Label> TimerText, TimerText_Scoreboard;
   explore::SpriteRef SoundOnSprite, SoundOffSprite, MusicOnSprite, MusicOffSprite;
   Ref<explore::SpriteRenderer> Object1, Object2;
   Ref<explore::Label> Name1, Name2, Clue;
   Ref<explore::Object> Cable, Airwaves;
-  Ref<explore::Object> Mode;   // the target
-  Ref<explore::Object> stars;  // a kit star row, lit on the scoreboard
+  Ref<explore::Object> Mode;  // the target
 
-  void OnEnable() override;
   void OnStart() override;
 
   // Buttons.
@@ -110,7 +93,6 @@ class UiController : public explore::Component {
   void SoundButtonFn();
   void MusicButtonFn();
 
-  void OnTimerUpdate(const std::string& text);
   void CheckIfWon(DragAndDrop& card);
   void ShowClue(bool shown);
   explore::Vec3 GetModePositon() const;

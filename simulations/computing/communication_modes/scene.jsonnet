@@ -64,7 +64,10 @@ local world = [
   kit.obj('Cards', children=[card(i) for i in std.range(0, 2)]),
   kit.obj('Music source') + kit.with('AudioSource', { clip: 'sound:music-calm', loop: true, volume: 0.45 }),
   kit.obj('Effects source') + kit.with('AudioSource', { volume: 0.8 }),
-  kit.obj('Game') + kit.with('GameController', { Levels: levels }),
+  // The clock starts with the first pair; the scoreboard shows the time it stopped at.
+  kit.obj('Game') + kit.with('GameController', { Levels: levels, round: kit.ref('World/Game') })
+  + kit.with('kit.GameRound', { clockText: kit.ref('Top bar/Buttons/Clock/Value'), clockAtStart: false }
+                              + kit.resultFields('Scoreboard')),
   kit.obj('Audio') + kit.with('AudioController', {
     MusicSrc: kit.ref('World/Music source'),
     SfxSrc: kit.ref('World/Effects source'),
@@ -75,11 +78,8 @@ local world = [
     MenuUI: kit.ref('Menu'),
     GameUI: kit.ref('Game UI'),
     ConfirmExitUI: kit.ref('Exit'),
-    ScoreboardUI: kit.ref('Scoreboard'),
     SoundButton: kit.ref('Sound'),
     MusicButton: kit.ref('Music'),
-    TimerText: kit.ref('Top bar/Buttons/Clock/Value'),
-    TimerText_Scoreboard: kit.ref('Scoreboard/Card/Time place/Time/Value'),
     SoundOnSprite: 'icon:volume-up-rounded',
     SoundOffSprite: 'icon:volume-off-rounded',
     MusicOnSprite: 'icon:music-note-rounded',
@@ -92,7 +92,6 @@ local world = [
     Cable: kit.ref('World/Cable'),
     Airwaves: kit.ref('World/Airwaves'),
     Mode: kit.ref('World/Target'),
-    stars: kit.ref('Scoreboard/Card/Stars'),
   }),
 ];
 
@@ -133,17 +132,11 @@ local confirmExit = kit.dialog('Exit', 'Leave the game?', size=[480, 260], order
 ]);
 
 // The result lies over the top bar as well: its own buttons are the ways on.
-local scoreboard = kit.dialog('Scoreboard', 'All pairs matched!', size=[600, 460], order=6, children=[
-  kit.stars('Stars', kit.rect([0.5, 1], [0.5, 1], [0.5, 1], [0, -96], [300, 96])),
-  kit.obj('Time place', children=[kit.chip('Time', 'icon:timer-outline', '00:00')])
-  + kit.rect([0.5, 1], [0.5, 1], [0.5, 1], [0, -212], [132, 56]),
+local scoreboard = kit.result('Scoreboard', 'All pairs matched!', size=[600, 460], onLeave=call('ExitButtonFn'),
+                              children=[
   kit.text('Rule', 'Three stars up to 30 seconds, two up to a minute.',
            kit.rect([0.5, 1], [0.5, 1], [0.5, 1], [0, -280], [540, 32]), size=theme.type.small, color=theme.muted,
            align='center'),
-  kit.quietButton('Quit', 'Leave', kit.rect([0.5, 0], [0.5, 0], [0.5, 0], [-110, 32], [190, 64]),
-                  onClick=call('ExitButtonFn')),
-  kit.button('Play again', 'Play again', kit.rect([0.5, 0], [0.5, 0], [0.5, 0], [110, 32], [190, 64]),
-             onClick=[kit.restart]),
 ]);
 
 // The top bar's leave is the game's one exit, and it asks first.

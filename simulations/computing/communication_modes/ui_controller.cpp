@@ -6,9 +6,8 @@
 namespace DCModes {
 
 COMPONENT(UiController,
-          FIELDS(MenuUI, GameUI, ConfirmExitUI, ScoreboardUI, SoundButton, MusicButton, TimerText, TimerText_Scoreboard,
-                 SoundOnSprite, SoundOffSprite, MusicOnSprite, MusicOffSprite, Object1, Object2, Name1, Name2, Clue,
-                 Cable, Airwaves, Mode, stars),
+          FIELDS(MenuUI, GameUI, ConfirmExitUI, SoundButton, MusicButton, SoundOnSprite, SoundOffSprite, MusicOnSprite,
+                 MusicOffSprite, Object1, Object2, Name1, Name2, Clue, Cable, Airwaves, Mode),
           HANDLERS(PlayButtonFn, ExitButtonFn, CancelExitFn, SoundButtonFn, MusicButtonFn));
 COMPONENT(AudioController, FIELDS(MusicSrc, SfxSrc, PickClip, DropClip));
 
@@ -19,23 +18,13 @@ void UiController::SetIcon(const Ref<explore::Object>& button, const explore::Sp
   if (auto* image = button->Child(0).Get<explore::Image>()) image->SetSprite(icon);
 }
 
-void UiController::OnEnable() {
-  Listen(explore::SceneMessage<ClockTicked>(), [this](const ClockTicked& clock) { OnTimerUpdate(clock.text); });
-}
-
 void UiController::OnStart() {
   auto* game = GameController::Instance();
   if (!game) return;
   game->SetUiControllerRef(this);
-  game->ResetTimer();
   explore::kit::SetShown(ConfirmExitUI, false);
-  explore::kit::SetShown(ScoreboardUI, false);
   explore::kit::SetShown(GameUI, false);
   explore::kit::SetShown(MenuUI, true);
-}
-
-void UiController::OnTimerUpdate(const std::string& text) {
-  if (TimerText) TimerText->SetText(text);
 }
 
 // ---- buttons ----
@@ -89,10 +78,7 @@ void UiController::CheckIfWon(DragAndDrop& card) {
   auto* game = GameController::Instance();
   if (!game) return;
   if (game->isLevelCleared()) {
-    game->StopTime();
-    if (stars) explore::kit::LightStars(*stars, game->GetStarsCount());
-    if (TimerText_Scoreboard) TimerText_Scoreboard->SetText(game->GetTimer());
-    explore::kit::SetShown(ScoreboardUI, true);
+    game->Finish();
     return;
   }
   explore::Log::Info("next level");

@@ -1,0 +1,102 @@
+#include "kit/game_round.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/format.h"
+
+namespace explore::kit {
+
+COMPONENT(GameRound,
+          FIELDS(scoreText, scoreDigits, hearts, livesText, clockText, clockInSeconds, result, resultStars, resultText,
+                 resultShowsTime, lives, countdown, clockAtStart, timeUp, finished),
+          HANDLERS(StartClock, StopClock, ResetClock));
+
+std::string ScoreText(float score, int digits) {
+  float whole = std::round(score);
+  if (std::fabs(score - whole) < 1e-4f) return FormatPadded(static_cast<long long>(whole), digits);
+  std::string text = FormatFixed(score, 1);
+  // Pad the whole part only: "04.5".
+  size_t point = text.find('.');
+  bool negative = text[0] == '-';
+  size_t wholeDigits = point - (negative ? 1 : 0);
+  if (static_cast<int>(wholeDigits) < digits) text.insert(negative ? 1 : 0, digits - wholeDigits, '0');
+  return text;
+}
+
+std::string RoundClockText(float seconds, bool countingDown, bool secondsOnly) {
+  // A hair's slack, so 2.0000001 seconds left of a countdown reads "00:02", not "00:03".
+  constexpr float kSlack = 1e-4f;
+  float shown = countingDown ? std::ceil(seconds - kSlack) : std::floor(seconds + kSlack);
+  long long whole = std::max(0LL, static_cast<long long>(shown));
+  if (secondsOnly) return FormatPadded(whole, 2);
+  return FormatClock(whole / 60, whole % 60);
+}
+
+void GameRound::OnStart() {
+  livesLeft_ = lives;
+  running_ = clockAtStart;
+  ShowScore();
+  ShowLives();
+  ShowClock();
+}
+
+void GameRound::OnFrame() {
+  if (!running_) return;
+  elapsed_ += FrameTime();
+  if (countdown > 0 && elapsed_ >= countdown) {
+    elapsed_ = countdown;
+    running_ = false;
+    ShowClock();
+    timeUp.Invoke();
+    return;
+  }
+  ShowClock();
+}
+
+void GameRound::AddScore(float points) { SetScore(score_ + points); }
+
+void GameRound::SetScore(float score) {
+  score_ = score;
+  ShowScore();
+}
+
+int GameRound::LoseLife() {
+  livesLeft_ = std::max(0, livesLeft_ - 1);
+  ShowLives();
+  return livesLeft_;
+}
+
+void GameRound::ResetClock() {
+  elapsed_ = 0;
+  ShowClock();
+}
+
+void GameRound::Finish(int stars) {
+  if (over_) return;
+  over_ = true;
+  running_ = false;
+  stars_ = stars;
+  if (resultStars) LightStars(*resultStars, stars);
+  if (resultText) {
+    resultText->SetText(resultShowsTime ? RoundClockText(ElapsedSeconds(), false) : ScoreText(score_, scoreDigits));
+  }
+  if (result) result->Show();
+  finished.Invoke();
+}
+
+void GameRound::ShowScore() {
+  if (scoreText) scoreText->SetText(ScoreText(score_, scoreDigits));
+}
+
+void GameRound::ShowLives() {
+  if (livesText) livesText->SetText(std::to_string(livesLeft_));
+  // A heart is full as a star is lit: its first child shows.
+  if (hearts) LightStars(*hearts, livesLeft_);
+}
+
+void GameRound::ShowClock() {
+  if (clockText) clockText->SetText(RoundClockText(ClockSeconds(), countdown > 0, clockInSeconds));
+}
+
+}  // namespace explore::kit

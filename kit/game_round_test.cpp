@@ -1,0 +1,112 @@
+#include "kit/game_round.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/scene/world.h"
+#include "kit/game_clock.h"
+
+namespace explore {
+namespace {
+
+TEST(GameRound, ScoresAndClocksReadAsAGameShowsThem) {
+  struct Score {
+    float score;
+    int digits;
+    const char* text;
+  } scores[] = {{0, 0, "0"}, {7, 2, "07"}, {12, 2, "12"}, {4.5f, 0, "4.5"}, {4.5f, 2, "04.5"}, {-0.5f, 0, "-0.5"}};
+  for (auto& c : scores) EXPECT_EQ(kit::ScoreText(c.score, c.digits), c.text) << c.score;
+
+  struct Clock {
+    float seconds;
+    bool down, secondsOnly;
+    const char* text;
+  } clocks[] = {{0, false, false, "00:00"},     {59.9f, false, false, "00:59"}, {65, false, false, "01:05"},
+                {6000, false, false, "100:00"}, {9.2f, true, false, "00:10"},   {2.00001f, true, false, "00:02"},
+                {0, true, false, "00:00"},      {9.2f, true, true, "10"},       {-1, true, true, "00"}};
+  for (auto& c : clocks) EXPECT_EQ(kit::RoundClockText(c.seconds, c.down, c.secondsOnly), c.text) << c.seconds;
+}
+
+struct Round {
+  World world;
+  Object& game = world.CreateObject("Game");
+  Object& resultObject = world.CreateObject("Result");
+  Object& stars = world.CreateObject("Stars", &resultObject);
+  Object& hearts = world.CreateObject("Hearts");
+  kit::GameRound& round = game.Add<kit::GameRound>();
+  Label& clock = world.CreateObject("Clock").Add<Label>();
+  Label& score = world.CreateObject("Score").Add<Label>();
+
+  Round() {
+    for (int i = 0; i < 3; ++i) {
+      world.CreateObject("Lit", &world.CreateObject("Star", &stars));
+      world.CreateObject("Full", &world.CreateObject("Heart", &hearts));
+    }
+    resultObject.SetActive(false);
+    round.result = Ref<kit::Dialog>(&resultObject.Add<kit::Dialog>());
+    round.resultStars = Ref<Object>(&stars);
+    round.hearts = Ref<Object>(&hearts);
+    round.clockText = Ref<Label>(&clock);
+    round.scoreText = Ref<Label>(&score);
+  }
+  int Lit(Object& row) {
+    int n = 0;
+    for (size_t i = 0; i < row.ChildCount(); ++i) n += row.Child(i).Child(0).ActiveSelf();
+    return n;
+  }
+};
+
+// The countdown runs on game time, stands still while the lesson is paused and calls time up once.
+TEST(GameRound, TheCountdownStopsWithTheLessonAndCallsTimeUpOnce) {
+  Round r;
+  r.round.countdown = 2;
+  int timeUps = 0;
+  auto listening = r.round.timeUp.Subscribe([&] { ++timeUps; });
+  r.world.Frame(0.5f);
+  EXPECT_EQ(r.clock.Text(), "00:02");
+  game_clock::Pause();
+  for (int i = 0; i < 10; ++i) r.world.Frame(0.5f);
+  EXPECT_EQ(r.clock.Text(), "00:02");
+  game_clock::Resume();
+  for (int i = 0; i < 10; ++i) r.world.Frame(0.5f);
+  EXPECT_EQ(timeUps, 1);
+  EXPECT_EQ(r.clock.Text(), "00:00");
+  EXPECT_FALSE(r.round.ClockRunning());
+
+  // A fresh countdown for the next question: it runs again from the top.
+  r.round.ResetClock();
+  r.round.StartClock();
+  r.world.Frame(0.5f);
+  EXPECT_EQ(r.clock.Text(), "00:02");
+}
+
+// Lives empty the hearts one by one and stop at none; the result comes once, with its stars, the clock stopped.
+TEST(GameRound, LivesEmptyTheHeartsAndTheRoundEndsOnce) {
+  Round r;
+  r.round.lives = 3;
+  r.world.Frame(0.1f);
+  EXPECT_EQ(r.Lit(r.hearts), 3);
+  EXPECT_EQ(r.round.LoseLife(), 2);
+  EXPECT_EQ(r.Lit(r.hearts), 2);
+  r.round.LoseLife();
+  r.round.LoseLife();
+  EXPECT_EQ(r.round.LoseLife(), 0);
+  EXPECT_EQ(r.Lit(r.hearts), 0);
+
+  r.round.AddScore(1);
+  r.round.AddScore(0.5f);
+  EXPECT_EQ(r.score.Text(), "1.5");
+  int finishes = 0;
+  auto listening = r.round.finished.Subscribe([&] { ++finishes; });
+  r.round.Finish(2);
+  r.round.Finish(3);
+  EXPECT_EQ(finishes, 1);
+  EXPECT_EQ(r.round.Stars(), 2);
+  EXPECT_EQ(r.Lit(r.stars), 2);
+  EXPECT_TRUE(r.round.result->Showing());
+  std::string clockAtEnd = r.clock.Text();
+  for (int i = 0; i < 30; ++i) r.world.Frame(0.1f);
+  EXPECT_EQ(r.clock.Text(), clockAtEnd);
+}
+
+}  // namespace
+}  // namespace explore
