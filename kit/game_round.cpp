@@ -9,7 +9,7 @@ namespace explore::kit {
 
 COMPONENT(GameRound,
           FIELDS(scoreText, scoreDigits, hearts, livesText, clockText, clockInSeconds, result, resultStars, resultText,
-                 resultShowsTime, lives, countdown, clockAtStart, timeUp, finished),
+                 resultShowsTime, lives, countdown, clockAtStart, clockFrom, timeUp, finished),
           HANDLERS(StartClock, StopClock, ResetClock));
 
 std::string ScoreText(float score, int digits) {
@@ -35,6 +35,7 @@ std::string RoundClockText(float seconds, bool countingDown, bool secondsOnly) {
 
 void GameRound::OnStart() {
   livesLeft_ = lives;
+  elapsed_ = countdown > 0 ? 0 : clockFrom;
   running_ = clockAtStart;
   ShowScore();
   ShowLives();
@@ -68,7 +69,7 @@ int GameRound::LoseLife() {
 }
 
 void GameRound::ResetClock() {
-  elapsed_ = 0;
+  elapsed_ = countdown > 0 ? 0 : clockFrom;
   ShowClock();
 }
 

@@ -37,6 +37,7 @@ class GameRound : public Component {
   int lives = 0;        // at the start of the round; 0 for a game without lives
   float countdown = 0;  // seconds to play; 0 makes the clock count up
   bool clockAtStart = true;
+  float clockFrom = 0;   // a stopwatch's first reading: a game whose clock shows 00:01 at once gives 1
   Listeners<> timeUp;    // the countdown reached zero
   Listeners<> finished;  // the result is showing
 
@@ -58,6 +59,7 @@ class GameRound : public Component {
   void ResetClock();
   // Seconds left of the countdown, or seconds since the stopwatch started.
   float ClockSeconds() const { return countdown > 0 ? countdown - elapsed_ : elapsed_; }
+  // The stopwatch's reading, or the seconds gone of the countdown.
   float ElapsedSeconds() const { return elapsed_; }
 
   // The round is over: the clock stops, the result's stars light and the result shows. A second call changes

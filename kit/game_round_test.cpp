@@ -79,6 +79,18 @@ TEST(GameRound, TheCountdownStopsWithTheLessonAndCallsTimeUpOnce) {
   EXPECT_EQ(r.clock.Text(), "00:02");
 }
 
+// A stopwatch may read a first second at once, as some games show it, and go back there when reset.
+TEST(GameRound, AStopwatchStartsFromItsFirstReading) {
+  Round r;
+  r.round.clockFrom = 1;
+  r.world.Frame(0.1f);
+  EXPECT_EQ(r.clock.Text(), "00:01");
+  for (int i = 0; i < 10; ++i) r.world.Frame(0.1f);
+  EXPECT_EQ(r.clock.Text(), "00:02");
+  r.round.ResetClock();
+  EXPECT_EQ(r.clock.Text(), "00:01");
+}
+
 // Lives empty the hearts one by one and stop at none; the result comes once, with its stars, the clock stopped.
 TEST(GameRound, LivesEmptyTheHeartsAndTheRoundEndsOnce) {
   Round r;
