@@ -129,10 +129,13 @@ TEST(CommunicationModes, WrongCardsReturnAndASlowFinishGetsOneStar) {
   MatchRight(pupil);
   EXPECT_FALSE(pupil.Shows("Game UI/Clue")) << "the clue belongs to the pair it was given for";
   for (int i = 0; i < 4; ++i) MatchRight(pupil);
-  pupil.Wait(65);  // the pupil dawdles over the last pair
+  pupil.Wait(65);  // the pupil dawdles over the last pair, and tries a wrong card first
   EXPECT_THAT(pupil.Texts(), Not(Contains("All pairs matched!")));
+  pupil.Drag(WrongCard(game.GetAnswer()), "Target");
+  pupil.Wait(1.2f);
   MatchRight(pupil);
   pupil.Wait(0.5f);
+  EXPECT_FALSE(pupil.Shows("Game UI/Clue")) << "the last pair's clue is not left under the scoreboard";
   EXPECT_THAT(pupil.Texts(), Contains("All pairs matched!"));
   EXPECT_GE(game.round->ElapsedSeconds(), 60);
   EXPECT_EQ(LitStars(pupil), 1);
@@ -168,7 +171,7 @@ TEST(CommunicationModes, EachPairIsNamedAndLinkedAsTheTextbookGivesIt) {
       {"Keyboard", "Computer", "Simplex", false},
       {"TV mast", "Television", "Simplex", true},
       {"Walkie-talkie", "Walkie-talkie", "Half duplex", true},
-      {"Car radio", "Car radio", "Half duplex", true},
+      {"Police car radio", "Police car radio", "Half duplex", true},
       {"Telephone", "Telephone", "Full duplex", false},
       {"Laptop", "Laptop", "Full duplex", false},
   };

@@ -18,7 +18,7 @@ local levels = [
         'The mast sends pictures to the television; the television sends nothing back.'),
   level('walkie_talkie', 'Walkie-talkie', 'walkie_talkie', 'Walkie-talkie', 'Half duplex', true,
         'Press to talk, let go to listen: both ways, but one at a time.'),
-  level('vehicle_radio', 'Car radio', 'vehicle_radio', 'Car radio', 'Half duplex', true,
+  level('vehicle_radio', 'Police car radio', 'vehicle_radio', 'Police car radio', 'Half duplex', true,
         'Police car radios take turns: one speaks while the other listens.'),
   level('telephone', 'Telephone', 'telephone', 'Telephone', 'Full duplex', false,
         'On a telephone both people talk and hear at the same time.'),

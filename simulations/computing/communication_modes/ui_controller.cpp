@@ -78,6 +78,7 @@ void UiController::CheckIfWon(DragAndDrop& card) {
   auto* game = GameController::Instance();
   if (!game) return;
   if (game->isLevelCleared()) {
+    ShowClue(false);  // a clue belongs to its pair, not to the scoreboard
     game->Finish();
     return;
   }
