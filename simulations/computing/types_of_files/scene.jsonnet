@@ -16,11 +16,14 @@ local trayX = 236;
 // The three groupings, left to right, with the tag their slots carry.
 local groups = [
   { tag: 'Use', title: 'By use', how: 'What the file is kept for', row: 0, tint: '#E0F2FE',
-    ink: theme.subject.computing, slotTint: '#7DB8DC' },
+    ink: theme.subject.computing, slotTint: '#7DB8DC',
+    note: 'Master: lasting records. Transaction: their changes. Backup: a spare copy.' },
   { tag: 'Function', title: 'By function', how: 'What the file holds', row: 1, tint: '#DCFCE7',
-    ink: '#15803D', slotTint: '#7CC79A' },
+    ink: '#15803D', slotTint: '#7CC79A',
+    note: 'Program: instructions to run. Data: what the instructions work on.' },
   { tag: 'Organisation', title: 'By organisation', how: 'How its records are arranged', row: 2,
-    tint: '#FFEDD5', ink: '#C2410C', slotTint: '#F0A97A' },
+    tint: '#FFEDD5', ink: '#C2410C', slotTint: '#F0A97A',
+    note: 'Sequential: in turn. Direct: by address. Indexed: in turn, with an index.' },
 ];
 local groupOf(tag) = [g for g in groups if g.tag == tag][0];
 
@@ -88,9 +91,9 @@ local board = [group(g) for g in groups]
 local card(f) = kit.worldCard(f.name + ' card', f.name, cardSize, children=[
   kit.panel('Shadow', kit.rect(pos=[0, -3], size=cardSize), color='#1B25401F', radius=14, blocks=false),
   kit.panel('Face', kit.rect(size=cardSize), color=theme.card, radius=14, blocks=false),
-  kit.picture('Picture', f.icon, kit.rect([0.5, 1], [0.5, 1], [0.5, 1], [0, -8], [40, 40]),
+  kit.picture('Picture', f.icon, kit.rect([0.5, 1], [0.5, 1], [0.5, 1], [0, -6], [36, 36]),
               color='#475569'),
-  kit.text('Caption', f.caption, kit.rect([0, 0], [1, 0], [0.5, 0], [0, 4], [-12, 50]), size=theme.type.small, style='bold',
+  kit.text('Caption', f.caption, kit.rect([0, 0], [1, 0], [0.5, 0], [0, 8], [-12, 50]), size=theme.type.small, style='bold',
            align='center'),
 ]);
 
@@ -100,7 +103,7 @@ local pieces = [
 ];
 
 local answers = dts.answersDialog([
-  { text: g.title, color: g.ink, rows: [{ name: f.name, text: f.caption } for f in slotsOf(g.tag)] }
+  { text: g.title, color: g.ink, note: g.note, rows: [{ name: f.name, text: f.caption } for f in slotsOf(g.tag)] }
   for g in groups
 ], [
   { name: 'Leave', text: 'Leave', quiet: true, onClick: [kit.call('Board', 'OnHomeButtonClick')] },
@@ -110,9 +113,8 @@ local answers = dts.answersDialog([
 dts.game(
   title='Types of files',
   hint='Drag each file to the way it is grouped',
-  help='Files are grouped by their use (master, transaction, backup), by their function (program, data) and by '
-       + 'how their records are organised (sequential, direct, indexed sequential). Drag each card to its group, '
-       + 'press Submit, then Show answers.',
+  help='A file can be grouped by what it is kept for, by what it holds, or by how its records are arranged. '
+       + 'Drag each card to the grouping it belongs to, press Submit, then Show answers to see why.',
   chips=[kit.chip('Clock', 'icon:timer-outline', '00:01')] + dts.muteButtons(),
   world=world,
   board=board,
