@@ -220,7 +220,7 @@ local controls = lifted(kit.panel('Controls', kit.rect([1, 0], [1, 1], [1, 0], [
   kit.text('Selected', 'selected', kit.rect([0, 1], [0, 1], [0, 1], [148, -364], [84, 28]), size=theme.type.small,
            color=theme.muted, wrap=false),
   kit.obj('Device', children=[
-    kit.text('Title', 'Devices', kit.rect([0, 1], [1, 1], [0, 1], [0, 0], [0, 32]), style='bold', wrap=false),
+    kit.text('Title', 'About a device', kit.rect([0, 1], [1, 1], [0, 1], [0, 0], [0, 32]), style='bold', wrap=false),
     kit.text('Description', 'Touch a device to read what it does.', kit.rect([0, 0], [1, 1], [0, 1], [0, -40],
                                                                                [0, -40]),
              size=theme.type.small, color=theme.muted),
