@@ -68,6 +68,19 @@ int GameRound::LoseLife() {
   return livesLeft_;
 }
 
+void GameRound::Replay() {
+  over_ = false;
+  stars_ = 0;
+  score_ = 0;
+  livesLeft_ = lives;
+  if (resultStars) LightStars(*resultStars, 0);
+  if (result) result->Hide();
+  ResetClock();
+  running_ = clockAtStart;
+  ShowScore();
+  ShowLives();
+}
+
 void GameRound::ResetClock() {
   elapsed_ = countdown > 0 ? 0 : clockFrom;
   ShowClock();
@@ -87,11 +100,11 @@ void GameRound::Finish(int stars) {
 }
 
 void GameRound::ShowScore() {
-  if (scoreText) scoreText->SetText(ScoreText(score_, scoreDigits));
+  if (scoreText) scoreText->SetText(scoreFormat ? scoreFormat(score_) : ScoreText(score_, scoreDigits));
 }
 
 void GameRound::ShowLives() {
-  if (livesText) livesText->SetText(std::to_string(livesLeft_));
+  if (livesText) livesText->SetText(livesFormat ? livesFormat(livesLeft_) : std::to_string(livesLeft_));
   // A heart is full as a star is lit: its first child shows.
   if (hearts) LightStars(*hearts, livesLeft_);
 }

@@ -10,6 +10,7 @@
 // The clock counts down from `countdown` seconds, calling `timeUp` once at zero, or counts up when `countdown` is 0.
 // It runs on game time, so a paused lesson (a dialog, the help card) stops it. kit.result in frames.libsonnet makes
 // the result dialog (its stars, a time or score chip, Leave and Play again) and kit.resultFields points a round at it.
+#include <functional>
 #include <string>
 
 #include "engine/scene/component.h"
@@ -40,6 +41,9 @@ class GameRound : public Component {
   float clockFrom = 0;   // a stopwatch's first reading: a game whose clock shows 00:01 at once gives 1
   Listeners<> timeUp;    // the countdown reached zero
   Listeners<> finished;  // the result is showing
+  // A game that words its score or lives its own way ("Score: 2 out of 5") sets these in code.
+  std::function<std::string(float score)> scoreFormat;
+  std::function<std::string(int lives)> livesFormat;
 
   void OnStart() override;
   void OnFrame() override;
@@ -66,6 +70,9 @@ class GameRound : public Component {
   // nothing, so a last life and a last right answer in one frame end the round once.
   void Finish(int stars);
   bool Over() const { return over_; }
+  // Another round in the same scene, for a game whose retry does not reload it: no score, every life back, the
+  // clock at its start (and running if it runs from the start), the result's stars out.
+  void Replay();
   int Stars() const { return stars_; }
 
  private:

@@ -118,6 +118,19 @@ TEST(GameRound, LivesEmptyTheHeartsAndTheRoundEndsOnce) {
   std::string clockAtEnd = r.clock.Text();
   for (int i = 0; i < 30; ++i) r.world.Frame(0.1f);
   EXPECT_EQ(r.clock.Text(), clockAtEnd);
+
+  // A retry in the same scene: a fresh round, worded as the game words it, that can end again.
+  r.round.scoreFormat = [](float s) { return "Score: " + kit::ScoreText(s) + " out of 5"; };
+  r.round.Replay();
+  EXPECT_FALSE(r.round.Over());
+  EXPECT_EQ(r.round.Lives(), 3);
+  EXPECT_EQ(r.Lit(r.hearts), 3);
+  EXPECT_EQ(r.Lit(r.stars), 0);
+  EXPECT_EQ(r.score.Text(), "Score: 0 out of 5");
+  r.world.Frame(1.5f);
+  EXPECT_EQ(r.clock.Text(), "00:01");
+  r.round.Finish(1);
+  EXPECT_EQ(finishes, 2);
 }
 
 }  // namespace

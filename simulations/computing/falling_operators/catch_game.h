@@ -9,6 +9,7 @@
 #include "engine/scene/single_instance.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
+#include "kit/game_round.h"
 
 namespace ComputerOperators {
 
@@ -22,7 +23,7 @@ class LevelSelection;
 class WinPanel;
 class LosePanel;
 
-// The hub: the difficulty, the score and lives, the end of a game and the replay.
+// The hub: the difficulty, the end of a game and the replay. The score and lives are its round's.
 class GameController : public explore::SingleInstance<GameController> {
  public:
   float easyModeSpeed = 10;  // world units a second
@@ -37,12 +38,15 @@ class GameController : public explore::SingleInstance<GameController> {
   explore::SpriteRef redBallSprite;  // an operator that has landed
   std::vector<Ref<explore::Object>> gameContent;
   int spawnOperatorsCount = 0;
-  int healthCount = 3;
-  int score = 0;
   int totalScore = 5;
   Ref<explore::Object> ballRoot;
   Ref<DropOperators> spawner;
-  bool isGameOver = false;
+  Ref<explore::kit::GameRound> round;
+
+  int Score() const { return round ? static_cast<int>(round->Score()) : 0; }
+  int Lives() const { return round ? round->Lives() : 0; }
+  // Won or lost: the end panel shows and what was falling stands still behind it.
+  bool Over() const { return round && round->Over(); }
 
   void OnCreate() override;
   void OnStart() override;
@@ -50,9 +54,7 @@ class GameController : public explore::SingleInstance<GameController> {
 
   void DisableUIPanels();
   void EnableGameContent();
-  void UpdateUI();
   void ResetLevel();
-  void ResetGameOverState() { isGameOver = false; }
   // The basket touched an operator.
   void Caught(OperatorBall& ball);
   bool EndPanelShowing() const;
@@ -65,6 +67,8 @@ class GameController : public explore::SingleInstance<GameController> {
 
  private:
   void PickSpeed(float speed);
+  void End(bool won);
+  bool endTestPaused_ = false;  // just after a replay
 };
 
 // The spawner: keeps up to `spawnCount` operators falling, each from a random place above the top edge.

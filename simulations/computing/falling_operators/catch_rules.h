@@ -8,6 +8,7 @@ namespace ComputerOperators {
 constexpr int kWrongAnswer = -1;   // the answerID of an operator that must not be caught
 constexpr int kMaxLivesShown = 3;  // the health text never reads more
 constexpr int kReplayLives = 3;    // every replay starts with this many
+constexpr int kWinStars = 3;       // a win lights every star; a loss none
 
 // "Score: 2 out of 5".
 std::string ScoreText(int score, int totalScore);

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "engine/device/vibration.h"
 #include "engine/render/camera.h"
@@ -83,7 +84,7 @@ bool Clear(Player& p, float from, float to, const std::function<bool(OperatorBal
 
 // Drags the basket under the lowest token that `wanted` picks, and away from the others, until the game ends.
 bool Chase(Player& p, const std::function<bool(OperatorBall&)>& wanted) {
-  for (int step = 0; step < 3000 && !Game(p).isGameOver; ++step) {
+  for (int step = 0; step < 3000 && !Game(p).Over(); ++step) {
     float x = p.GetWorld().Find("Basket")->Position().x;
     std::vector<OperatorBall*> goals;
     for (OperatorBall* b : Falling(p))
@@ -112,7 +113,7 @@ bool Chase(Player& p, const std::function<bool(OperatorBall&)>& wanted) {
         }
     p.Frames(3);
   }
-  return Game(p).isGameOver;
+  return Game(p).Over();
 }
 
 TEST(FallingOperators, CatchingTheFiveArithmeticOperatorsWins) {
@@ -129,7 +130,7 @@ TEST(FallingOperators, CatchingTheFiveArithmeticOperatorsWins) {
   auto* hud = pupil.GetWorld().Find("HUD")->Get<GamePanel>();
   ASSERT_TRUE(Chase(pupil, [&](OperatorBall& b) { return b.answerID >= 0 && !hud->isExist(b.Picture()); }));
   pupil.Wait(2.5f);  // the board, the buttons and the stars pop in
-  EXPECT_EQ(game.score, 5);
+  EXPECT_EQ(game.Score(), 5);
   EXPECT_TRUE(Has(pupil.Texts(), "Score: 5 out of 5"));
   EXPECT_TRUE(Has(pupil.Texts(), "You caught them all!"));
   EXPECT_FALSE(Has(pupil.Texts(), "Out of lives")) << "a win opens only the win panel";
@@ -142,15 +143,15 @@ TEST(FallingOperators, CatchingTheFiveArithmeticOperatorsWins) {
 
   // Operators still falling after the end are only taken away: the score stays at the total.
   pupil.Wait(6);
-  EXPECT_EQ(game.score, 5);
+  EXPECT_EQ(game.Score(), 5);
   EXPECT_EQ(hud->ind, 5);
   ExpectCountMatchesOperators(pupil);
 
   // A replay keeps the speed and starts from nothing with three lives.
   pupil.Tap("Play again");
   pupil.Wait(1);
-  EXPECT_EQ(game.score, 0);
-  EXPECT_EQ(game.healthCount, 3);
+  EXPECT_EQ(game.Score(), 0);
+  EXPECT_EQ(game.Lives(), 3);
   EXPECT_FLOAT_EQ(game.currentLevelSpeed, game.easyModeSpeed);
   EXPECT_TRUE(Has(pupil.Texts(), "Score: 0 out of 5"));
   EXPECT_FALSE(Has(pupil.Texts(), "You caught them all!"));
@@ -165,22 +166,30 @@ TEST(FallingOperators, CatchingTheOtherOperatorsLosesThreeLives) {
 
   ASSERT_TRUE(Chase(pupil, [](OperatorBall& b) { return b.answerID == kWrongAnswer; }));
   pupil.Wait(2.5f);
-  EXPECT_LT(game.healthCount, 1);
-  EXPECT_LT(game.score, 5);
-  EXPECT_EQ(explore::device::VibrationCount() - vibrations, 2 * (3 - game.healthCount)) << "twice per wrong catch";
+  EXPECT_LT(game.Lives(), 1);
+  EXPECT_LT(game.Score(), 5);
+  EXPECT_EQ(explore::device::VibrationCount() - vibrations, 2 * (3 - game.Lives())) << "twice per wrong catch";
   EXPECT_TRUE(Has(pupil.Texts(), "Out of lives"));
   EXPECT_FALSE(Has(pupil.Texts(), "You caught them all!"));
   auto* lives = pupil.GetWorld().Find("HUD/Lives place/Lives chip/Value")->Get<explore::Label>();
   EXPECT_EQ(lives->text, "0");
   pupil.Checkpoint("lose");
 
-  // Landed operators go once: the count of operators alive stays true while the rest land.
+  // Behind the end panel the operators still in the air stand still, and the count of those alive stays true.
+  std::vector<explore::Vec3> inTheAir;
+  for (auto& ball : pupil.GetWorld().Find("Balls")->Children())
+    if (auto* b = ball->Get<OperatorBall>(); b && !b->isGrounded) inTheAir.push_back(ball->Position());
+  EXPECT_FALSE(inTheAir.empty()) << "the panel came while operators were falling";
   pupil.Wait(6);
+  std::vector<explore::Vec3> after;
+  for (auto& ball : pupil.GetWorld().Find("Balls")->Children())
+    if (auto* b = ball->Get<OperatorBall>(); b && !b->isGrounded) after.push_back(ball->Position());
+  EXPECT_EQ(after, inTheAir);
   ExpectCountMatchesOperators(pupil);
 
   pupil.Tap("Try again");
   pupil.Wait(1);
-  EXPECT_EQ(game.healthCount, 3);
+  EXPECT_EQ(game.Lives(), 3);
   EXPECT_FLOAT_EQ(game.currentLevelSpeed, game.mediumModeSpeed);
   EXPECT_EQ(lives->text, "3");
 }
@@ -200,10 +209,10 @@ TEST(FallingOperators, TheGameWaitsWhileTheHelpCardIsOpen) {
   ASSERT_TRUE(pupil.Shows("Help card"));
   std::vector<float> before = heights();
   ASSERT_FALSE(before.empty());
-  int lives = Game(pupil).healthCount, spawned = Game(pupil).spawnOperatorsCount;
+  int lives = Game(pupil).Lives(), spawned = Game(pupil).spawnOperatorsCount;
   pupil.Wait(4);  // on hard a token falls from the top to the ground in about two seconds
   EXPECT_EQ(heights(), before);
-  EXPECT_EQ(Game(pupil).healthCount, lives);
+  EXPECT_EQ(Game(pupil).Lives(), lives);
   EXPECT_EQ(Game(pupil).spawnOperatorsCount, spawned);
 
   pupil.Tap("Got it");

@@ -11,8 +11,8 @@ namespace ComputerOperators {
 
 COMPONENT(GameController,
           FIELDS(easyModeSpeed, mediumModeSpeed, hardModeSpeed, currentLevelSpeed, startPanel, levelselectionPanel,
-                 winPanel, losePanel, gamePanel, redBallSprite, gameContent, spawnOperatorsCount, healthCount, score,
-                 totalScore, ballRoot, spawner, isGameOver),
+                 winPanel, losePanel, gamePanel, redBallSprite, gameContent, spawnOperatorsCount, totalScore, ballRoot,
+                 spawner, round),
           HANDLERS(OnStartButton, OnEasy, OnMedium, OnHard, ResetLevel));
 
 namespace {
@@ -22,6 +22,11 @@ constexpr float kEndTestPause = 0.6f;  // after a replay, no end test runs for t
 void GameController::OnCreate() {
   if (!Register()) return;
   DisableUIPanels();
+  if (round) {
+    int total = totalScore;
+    round->scoreFormat = [total](float score) { return ScoreText(static_cast<int>(score), total); };
+    round->livesFormat = HealthText;
+  }
 }
 
 void GameController::OnStart() {
@@ -30,21 +35,25 @@ void GameController::OnStart() {
 }
 
 void GameController::OnFrame() {
-  if (isGameOver) return;
-  switch (CheckEnding(score, totalScore, healthCount)) {
+  if (Over() || endTestPaused_) return;
+  switch (CheckEnding(Score(), totalScore, Lives())) {
     case Ending::Win:
-      isGameOver = true;
-      if (winPanel) winPanel->Show();
-      if (spawner) spawner->SetEnabled(false);
+      End(true);
       break;
     case Ending::Lose:
-      isGameOver = true;
-      if (losePanel) losePanel->Show();
-      if (spawner) spawner->SetEnabled(false);
+      End(false);
       break;
     case Ending::None:
       break;
   }
+}
+
+void GameController::End(bool won) {
+  // The end panels light their own stars as they pop in: a win has all three, a loss none.
+  if (round) round->Finish(won ? kWinStars : 0);
+  if (won && winPanel) winPanel->Show();
+  if (!won && losePanel) losePanel->Show();
+  if (spawner) spawner->SetEnabled(false);
 }
 
 void GameController::DisableUIPanels() {
@@ -55,12 +64,6 @@ void GameController::DisableUIPanels() {
 }
 
 void GameController::EnableGameContent() { explore::kit::SetShown(gameContent, true); }
-
-void GameController::UpdateUI() {
-  if (!gamePanel) return;
-  if (gamePanel->score) gamePanel->score->SetText(ScoreText(score, totalScore));
-  if (gamePanel->health) gamePanel->health->SetText(HealthText(healthCount));
-}
 
 bool GameController::EndPanelShowing() const {
   return (winPanel && winPanel->Showing()) || (losePanel && losePanel->Showing());
@@ -78,13 +81,11 @@ void GameController::Caught(OperatorBall& ball) {
       explore::device::Vibrate();
       explore::Log::Info("WRONG ANSWER");
       explore::device::Vibrate();
-      --healthCount;
-      UpdateUI();
+      if (round) round->LoseLife();
       break;
     case Catch::Collect:
       explore::Log::Info("Correct Answer");
-      ++score;
-      UpdateUI();
+      if (round) round->AddScore(1);
       if (gamePanel) gamePanel->FillImage(picture);
       break;
     default:
@@ -99,12 +100,14 @@ void GameController::ResetLevel() {
   if (ballRoot)
     for (auto& child : ballRoot->Children()) explore::World::Current().Destroy(*child);
   spawnOperatorsCount = 0;
-  healthCount = kReplayLives;
-  score = 0;
+  if (round) {
+    round->lives = kReplayLives;
+    round->Replay();
+  }
   if (gamePanel) gamePanel->ResetImage();
-  UpdateUI();
   if (spawner) spawner->SetEnabled(true);
-  After(kEndTestPause, [this] { ResetGameOverState(); });
+  endTestPaused_ = true;
+  After(kEndTestPause, [this] { endTestPaused_ = false; });
 }
 
 void GameController::OnStartButton() {

@@ -75,7 +75,9 @@ void OperatorBall::OnStart() {
 }
 
 void OperatorBall::OnFrame() {
-  if (isGrounded) return;
+  // Behind an end panel nothing falls on: the round is over.
+  auto* game = GameController::Instance();
+  if (isGrounded || (game && game->Over())) return;
   Owner().Translate({0, -ballSpeed * explore::FrameTime(), 0});
 }
 

@@ -12,7 +12,7 @@ using explore::Object;
 namespace Tween = explore::Tween;
 using explore::Vec3;
 
-COMPONENT(GamePanel, FIELDS(health, title, titleText, score, musicBtn, soundBtn, defaultSprite, collectedItems, ind),
+COMPONENT(GamePanel, FIELDS(title, titleText, musicBtn, soundBtn, defaultSprite, collectedItems, ind),
           HANDLERS(OnMusic, OnSound));
 COMPONENT(StartPanel, FIELDS(ballsList, title, startBtn));
 COMPONENT(LevelSelection, FIELDS(levelBoard, easyBtn, mediumBtn, hardBtn));
@@ -37,11 +37,7 @@ void Shrink(const Ref<Object>& o) {
 // ---- the HUD ----
 
 void GamePanel::OnStart() {
-  auto* game = GameController::Instance();
-  if (!game) return;
-  if (health) health->SetText(std::to_string(game->healthCount));
   if (titleText) titleText->SetText(title);
-  if (score) score->SetText(ScoreText(game->score, game->totalScore));
 }
 
 bool GamePanel::isExist(const explore::SpriteRef& picture) const {
@@ -60,7 +56,6 @@ void GamePanel::FillImage(const explore::SpriteRef& picture) {
 void GamePanel::ResetImage() {
   for (auto& slot : collectedItems)
     if (slot) slot->SetSprite(defaultSprite);
-  if (auto* game = GameController::Instance(); game && score) score->SetText(ScoreText(game->score, game->totalScore));
   ind = 0;
 }
 

@@ -16,10 +16,8 @@ using explore::Ref;
 
 class GamePanel : public explore::Component {
  public:
-  Ref<explore::Label> health;
   std::string title;
   Ref<explore::Label> titleText;
-  Ref<explore::Label> score;
   Ref<explore::Object> musicBtn;  // each flips its first child, an icon; no sound is affected
   Ref<explore::Object> soundBtn;
   explore::SpriteRef defaultSprite;  // an empty slot

@@ -62,10 +62,15 @@ local world = [
     gamePanel: kit.ref('HUD'),
     redBallSprite: 'art/red_ball.svg',
     gameContent: [kit.ref('Basket'), kit.ref('Spawner')],
-    healthCount: 3,
     totalScore: totalScore,
     ballRoot: kit.ref('Balls'),
     spawner: kit.ref('Spawner'),
+    round: kit.ref('World/Game'),
+  }) + kit.with('kit.GameRound', {
+    lives: 3,
+    scoreText: kit.ref('HUD/Score place/Score chip/Value'),
+    livesText: kit.ref('HUD/Lives place/Lives chip/Value'),
+    clockAtStart: false,  // the game has no clock
   }),
 ];
 
@@ -89,10 +94,8 @@ local hud = kit.canvas('HUD', order=1, reference=theme.narrowest, children=[
   kit.obj('Lives place', children=[kit.chip('Lives chip', 'icon:favorite-rounded', '3', width=104)])
   + kit.rect([1, 1], [1, 1], [1, 1], [-20, -100], [104, 56]),
 ]) + kit.with('GamePanel', {
-  health: kit.ref('HUD/Lives place/Lives chip/Value'),
   title: 'Catch the arithmetic operators',
   titleText: kit.ref('Top bar/Title'),
-  score: kit.ref('HUD/Score place/Score chip/Value'),
   musicBtn: kit.ref('Music'),
   soundBtn: kit.ref('Sound'),
   defaultSprite: 'art/slot.svg',
