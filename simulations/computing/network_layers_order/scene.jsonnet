@@ -6,19 +6,20 @@ local theme = kit.theme;
 
 // Bottom to top: the order of the slots, of the items and of the numbers.
 local layers = [
-  { name: 'Physical', icon: 'icon:cable', job: 'Sends bits as signals on a cable or by radio', tint: '#FDE2E2' },
+  { name: 'Physical', icon: 'icon:cable', job: 'Sends bits as signals on a cable or by radio', tint: '#FDE2E2',
+    slotTint: '#E89A9A' },
   { name: 'Data link', icon: 'icon:lan', job: 'Moves frames to the next device by MAC address',
-    tint: '#FFEDD5' },
+    tint: '#FFEDD5', slotTint: '#F0B27A' },
   { name: 'Network', icon: 'icon:router', job: 'Routes packets between networks by IP address',
-    tint: '#FEF9C3' },
+    tint: '#FEF9C3', slotTint: '#D4BC3C' },
   { name: 'Transport', icon: 'icon:local-shipping', job: 'Delivers data end to end in numbered segments',
-    tint: '#DCFCE7' },
+    tint: '#DCFCE7', slotTint: '#7CC79A' },
   { name: 'Session', icon: 'icon:handshake', job: 'Opens, keeps and closes a conversation',
-    tint: '#E0F2FE' },
+    tint: '#E0F2FE', slotTint: '#7DB8DC' },
   { name: 'Presentation', icon: 'icon:translate', job: 'Translates, encrypts and compresses data',
-    tint: '#E0E7FF' },
+    tint: '#E0E7FF', slotTint: '#9AA8E8' },
   { name: 'Application', icon: 'icon:apps', job: 'Gives programs services: web, e-mail, files',
-    tint: '#F3E8FF' },
+    tint: '#F3E8FF', slotTint: '#C3A0E8' },
 ];
 local n = std.length(layers);
 local slotName(i) = 'Layer ' + (i + 1);
@@ -100,8 +101,8 @@ local board = [
     stackEnd('Bottom end', 'icon:cable', 'Layer 1 is nearest the cable.', rowY(0) - rowStep / 2 - 18 - stackY),
   ]),
 ] + [row(i) for i in std.range(0, n - 1)] + [
-  // As big as a card, so that a placed card covers its place exactly; slate, so that it shows on every row's tint.
-  dts.slotPlace(slotName(i), cardSize, '#9AAFC6')
+  // As big as a card, so that a placed card covers its place exactly; in a deeper shade of its row's colour.
+  dts.slotPlace(slotName(i), cardSize, layers[i].slotTint)
   for i in std.range(0, n - 1)
 ] + [
   kit.panel('Tray', kit.rect(pos=[trayX, stackY], size=traySize), color='#E3E8F2', children=[

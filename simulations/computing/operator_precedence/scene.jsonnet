@@ -76,8 +76,12 @@ local board = [
   kit.picture('Arrow head', 'icon:arrow-downward-rounded', kit.rect(pos=[endsX, cardY - 192], size=[48, 48]),
               color='#9CC3DF'),
 ] + [
-  // As big as a card, in the rails' brown so that it shows on a pale rung.
-  dts.slotPlace(rungName(i), cardSize, '#7A4A1E')
+  // As big as a card, with a pale ground that hides the rung under it and a dashed edge in the rails' brown.
+  kit.worldCard(rungName(i) + ' ground', rungName(i), cardSize)
+  + kit.with('Image', { color: '#FBF3E8', cornerRadius: 14, blocksPointer: false })
+  for i in std.range(0, n - 1)
+] + [
+  dts.slotPlace(rungName(i), cardSize, '#B8834F')
   for i in std.range(0, n - 1)
 ] + [
   kit.panel('Tray', kit.rect(pos=[trayX, cardY], size=[408, 600]), color='#E3E8F2', children=[
