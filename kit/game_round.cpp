@@ -8,8 +8,8 @@
 namespace explore::kit {
 
 COMPONENT(GameRound,
-          FIELDS(scoreText, scoreDigits, hearts, livesText, clockText, clockInSeconds, result, resultStars, resultText,
-                 resultShowsTime, lives, countdown, clockAtStart, clockFrom, timeUp, finished),
+          FIELDS(scoreText, scoreDigits, hearts, livesText, clockText, clockInSeconds, countdownRoundsDown, result,
+                 resultStars, resultText, resultShowsTime, lives, countdown, clockAtStart, clockFrom, timeUp, finished),
           HANDLERS(StartClock, StopClock, ResetClock));
 
 std::string ScoreText(float score, int digits) {
@@ -24,10 +24,10 @@ std::string ScoreText(float score, int digits) {
   return text;
 }
 
-std::string RoundClockText(float seconds, bool countingDown, bool secondsOnly) {
+std::string RoundClockText(float seconds, bool countingDown, bool secondsOnly, bool roundDown) {
   // A hair's slack, so 2.0000001 seconds left of a countdown reads "00:02", not "00:03".
   constexpr float kSlack = 1e-4f;
-  float shown = countingDown ? std::ceil(seconds - kSlack) : std::floor(seconds + kSlack);
+  float shown = countingDown && !roundDown ? std::ceil(seconds - kSlack) : std::floor(seconds + kSlack);
   long long whole = std::max(0LL, static_cast<long long>(shown));
   if (secondsOnly) return FormatPadded(whole, 2);
   return FormatClock(whole / 60, whole % 60);
@@ -110,7 +110,7 @@ void GameRound::ShowLives() {
 }
 
 void GameRound::ShowClock() {
-  if (clockText) clockText->SetText(RoundClockText(ClockSeconds(), countdown > 0, clockInSeconds));
+  if (clockText) clockText->SetText(RoundClockText(ClockSeconds(), countdown > 0, clockInSeconds, countdownRoundsDown));
 }
 
 }  // namespace explore::kit

@@ -30,6 +30,7 @@ class GameRound : public Component {
   Ref<Label> livesText;  // the lives left as a number
   Ref<Label> clockText;  // "01:05"; or "09" with clockInSeconds
   bool clockInSeconds = false;
+  bool countdownRoundsDown = false;  // a countdown shows the whole seconds left, rounded down, as some games do
   Ref<Dialog> result;
   Ref<Object> resultStars;  // a row made by kit.stars, on the result
   Ref<Label> resultText;    // the final score on the result, or with resultShowsTime the time taken
@@ -91,7 +92,8 @@ class GameRound : public Component {
 // The score as a game shows it: whole numbers without a point, halves with one ("4.5"), padded to `digits`.
 std::string ScoreText(float score, int digits = 0);
 // The clock as a game shows it: "01:05", or with `secondsOnly` "65" padded to two digits. Whole seconds, rounded
-// down for a stopwatch and up for a countdown, so a countdown shows 00:00 only when the time is up.
-std::string RoundClockText(float seconds, bool countingDown, bool secondsOnly = false);
+// down for a stopwatch and up for a countdown, so a countdown shows 00:00 only when the time is up; `roundDown`
+// rounds a countdown down as well.
+std::string RoundClockText(float seconds, bool countingDown, bool secondsOnly = false, bool roundDown = false);
 
 }  // namespace explore::kit

@@ -24,6 +24,8 @@ TEST(GameRound, ScoresAndClocksReadAsAGameShowsThem) {
                 {6000, false, false, "100:00"}, {9.2f, true, false, "00:10"},   {2.00001f, true, false, "00:02"},
                 {0, true, false, "00:00"},      {9.2f, true, true, "10"},       {-1, true, true, "00"}};
   for (auto& c : clocks) EXPECT_EQ(kit::RoundClockText(c.seconds, c.down, c.secondsOnly), c.text) << c.seconds;
+  EXPECT_EQ(kit::RoundClockText(174.9f, true, false, true), "02:54") << "a countdown rounded down";
+  EXPECT_EQ(kit::RoundClockText(9.99999f, true, true, true), "10") << "a hair short of a whole second is that second";
 }
 
 struct Round {
