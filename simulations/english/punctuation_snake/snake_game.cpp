@@ -22,7 +22,7 @@ COMPONENT(SnakeGameManager, FIELDS(json, snakeType, snakeFood, snakeObject, time
                                    collectedCount, currentBoldWordIndex, collectedFood));
 COMPONENT(SnakeFood, FIELDS(foodList, currentEgg, fullScale, markSize, capitalSize));
 COMPONENT(Food, FIELDS(text));
-COMPONENT(SnakeUIHandler, FIELDS(questionText, mainMenu, winPanel, losePanel, timeBar));
+COMPONENT(SnakeUIHandler, FIELDS(questionText, mainMenu, winPanel, losePanel, timeBar, countText));
 
 namespace {
 
@@ -83,6 +83,8 @@ void SnakeGameManager::ChangeQuestion() {
   FilledPuncutationList();
   if (snakeFood) snakeFood->EnableFood(pMarks);
   DisplayText();
+  if (auto* ui = SnakeUIHandler::Instance(); ui && ui->countText)
+    ui->countText->SetText(SentenceCount(currentQuestion, totalQuestions));
   if (snakeObject) snakeObject->ResetSnake();
   StopRoutines();
   SetTimer();

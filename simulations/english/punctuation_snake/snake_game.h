@@ -106,6 +106,7 @@ class SnakeUIHandler : public explore::SingleInstance<SnakeUIHandler> {
   Ref<Snake_WinPanel> winPanel;
   Ref<Snake_LosePanel> losePanel;
   Ref<explore::Image> timeBar;
+  Ref<explore::Label> countText;  // "Sentence 2 of 8"
 };
 
 }  // namespace SnakeP
