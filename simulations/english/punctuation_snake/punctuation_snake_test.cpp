@@ -280,7 +280,7 @@ TEST(PunctuationSnake, TheCardCountsTheSentencesAndALaterLossOffersTheFirstSente
   pupil.Tap("Next sentence");
   pupil.Frames(2);
   EXPECT_THAT(pupil.Texts(), Contains("Sentence 2 of 10"));
-  m.time = 1;  // the second sentence runs out of time at once
+  m.round->countdown = m.round->ElapsedSeconds() + 1;  // the second sentence runs out of time at once
   pupil.Wait(2);
   ASSERT_TRUE(Shown(pupil, "Lose panel"));
   EXPECT_TRUE(Shown(pupil, "Lose panel/Card/First sentence"));

@@ -16,7 +16,8 @@ local world = field.world + [
     snakeFood: kit.ref('Foods'),
     snakeObject: kit.ref('Snake'),
     time: 90,
-  }) + kit.with('SnakeUIHandler', {
+    round: kit.ref('Game'),
+  }) + kit.with('kit.GameRound', { countdown: 90, clockAtStart: false }) + kit.with('SnakeUIHandler', {
     questionText: kit.ref('Sentence/Card/Question'),
     mainMenu: kit.ref('Title panel'),
     winPanel: kit.ref('Win panel'),
