@@ -1,5 +1,5 @@
 #pragma once
-// The claw sorter's rules: the countdown, its warning, the claws' easing and the result.
+// The claw sorter's rules: the countdown's warning, the claws' easing and the result.
 #include <string>
 
 #include "engine/core/math.h"
@@ -15,12 +15,8 @@ constexpr int kStarCount = 5;
 // One frame of a claw move: from `at`, the share e / kMoveSeconds (clamped) of the way still left to `target`.
 explore::Vec3 ClawStep(explore::Vec3 at, explore::Vec3 target, float elapsed);
 
-// One frame of the countdown: down by dt, never below 0. True on the frame it reaches 0.
-bool CountDown(float& timeRemaining, float dt);
 // Whether the warning starts this frame: first reaching kWarningSeconds or less.
 bool WarningDue(float timeRemaining, bool alreadyWarned);
-// "02:55": whole minutes and seconds, rounded down; negative times read as 0.
-std::string CountdownText(float seconds);
 
 bool Wins(int rightPicks);
 // "3/5".

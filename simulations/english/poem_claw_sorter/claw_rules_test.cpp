@@ -5,27 +5,6 @@
 namespace Poetry_Saga_Poem_1_5 {
 namespace {
 
-TEST(ClawRules, TheCountdownReadsMinutesAndSecondsRoundedDownAndNeverBelowZero) {
-  struct Case {
-    float seconds;
-    const char* text;
-  };
-  for (Case c : {Case{175, "02:55"}, Case{59.99f, "00:59"}, Case{60, "01:00"}, Case{9.5f, "00:09"}, Case{0, "00:00"},
-                 Case{-0.01f, "00:00"}, Case{-61, "00:00"}})
-    EXPECT_EQ(CountdownText(c.seconds), c.text) << c.seconds;
-}
-
-TEST(ClawRules, CountingDownStopsAtZeroOnTheFrameItGetsThere) {
-  float t = 0.01f;
-  EXPECT_TRUE(CountDown(t, 1.0f / 60));
-  EXPECT_EQ(t, 0) << "clamped, not -0.006";
-  EXPECT_FALSE(CountDown(t, 1.0f / 60)) << "only once";
-  EXPECT_EQ(t, 0);
-  t = 11;
-  EXPECT_FALSE(CountDown(t, 0.5f));
-  EXPECT_EQ(t, 10.5f);
-}
-
 TEST(ClawRules, TheWarningIsDueOnceFromTenSecondsDown) {
   EXPECT_FALSE(WarningDue(10.01f, false));
   EXPECT_TRUE(WarningDue(10, false));

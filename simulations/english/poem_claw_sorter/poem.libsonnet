@@ -12,7 +12,7 @@
     'And like a thunderbolt he falls.',
   ],
   questions: [
-    { Question: 'What is the poem mainly about?', Answer: 'An eagle’s power and lonely strength' },
+    { Question: 'What is the poem about?', Answer: 'An eagle’s lonely power' },
     { Question: 'What is its rhyme scheme?', Answer: 'AAA BBB' },
     { Question: 'What figure of speech is “like a thunderbolt”?', Answer: 'A simile' },
     { Question: 'What is the tone of the poem?', Answer: 'Awe and admiration' },

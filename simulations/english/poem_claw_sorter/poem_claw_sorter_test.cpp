@@ -24,6 +24,9 @@ using ::testing::Contains;
 using ::testing::Not;
 
 PoetrySaga& Game(Player& p) { return *p.GetWorld().Find("Game")->Get<PoetrySaga>(); }
+explore::kit::GameRound& Round(Player& p) { return *Game(p).round; }
+// Jumps the countdown to `seconds` left.
+void SetTimeLeft(Player& p, float seconds) { Round(p).countdown = Round(p).ElapsedSeconds() + seconds; }
 std::string ClawPath(int i) { return "World/Machine/Anchor " + std::to_string(i + 1) + "/Claw"; }
 ClawPoetry& Claw(Player& p, int i) { return *p.GetWorld().Find(ClawPath(i))->Get<ClawPoetry>(); }
 
@@ -76,7 +79,7 @@ void PickWrong(Player& p) {
   EXPECT_TRUE(mark(wrong, "Wrong"));
   EXPECT_TRUE(mark(right, "Answer"));
   EXPECT_FALSE(mark(wrong, "Right"));
-  EXPECT_THAT(p.Texts(), Contains("Not this one"));
+  EXPECT_THAT(p.Texts(), Contains("Wrong"));
   EXPECT_THAT(p.Texts(), Contains("This one"));
   p.Checkpoint("wrong pick");
   // One try a card: the right claw does nothing now.
@@ -120,12 +123,12 @@ TEST(PoemClawSorter, FiveRightPicksWinWithEveryStarAndTheQuestionsOnTheClaws) {
 
   // The game is over, so its clock stops at the time it shows (it once ran on under the win screen), and the
   // warning does not start.
-  std::string shown = Game(pupil).timer->Text();
-  Game(pupil).timeRemaining = 10.2f;
+  std::string shown = Round(pupil).clockText->Text();
+  SetTimeLeft(pupil, 10.2f);
   pupil.Sounds();
   pupil.Wait(1.5f);
-  EXPECT_EQ(Game(pupil).timer->Text(), shown);
-  EXPECT_FALSE(Game(pupil).timerIsRunning);
+  EXPECT_EQ(Round(pupil).clockText->Text(), shown);
+  EXPECT_FALSE(Round(pupil).ClockRunning());
   EXPECT_THAT(pupil.Sounds(), Not(Contains("sound:tick")));
 }
 
@@ -173,8 +176,9 @@ TEST(PoemClawSorter, ASwoopWhoseCardReachesTheBinReturnsEmptyAndTheNextCardComes
 TEST(PoemClawSorter, TheCountdownWarnsOnceFromTenSecondsAndStopsAtZeroWithoutEndingTheGame) {
   Player pupil("PoemClawSorter");
   Begin(pupil);
-  EXPECT_THAT(pupil.Texts(), Contains("02:54")) << "02:55 less two frames";
-  Game(pupil).timeRemaining = 10.25f;  // frame steps never land on exactly 10 s
+  EXPECT_THAT(pupil.Texts(), Contains("02:55")) << "02:55 less two frames, counting down to the next second";
+  EXPECT_TRUE(Round(pupil).ClockRunning());
+  SetTimeLeft(pupil, 10.25f);  // frame steps never land on exactly 10 s
   pupil.Sounds();
   pupil.Wait(1);
   auto played = pupil.Sounds();
@@ -182,14 +186,14 @@ TEST(PoemClawSorter, TheCountdownWarnsOnceFromTenSecondsAndStopsAtZeroWithoutEnd
   pupil.Wait(3);
   played = pupil.Sounds();
   EXPECT_EQ(std::count(played.begin(), played.end(), "sound:tick"), 0) << "started once, looping on";
-  Game(pupil).timeRemaining = 0.02f;
+  SetTimeLeft(pupil, 0.02f);
   for (int i = 0; i < 10; ++i) {
     pupil.Frames(1);
-    EXPECT_GE(Game(pupil).timeRemaining, 0);
+    EXPECT_GE(Round(pupil).ClockSeconds(), 0);
     for (auto& t : pupil.Texts()) EXPECT_EQ(t.find("-"), std::string::npos) << t;
   }
   EXPECT_THAT(pupil.Texts(), Contains("00:00"));
-  EXPECT_FALSE(Game(pupil).timerIsRunning);
+  EXPECT_FALSE(Round(pupil).ClockRunning());
   // Time is up, yet the game goes on.
   PickRight(pupil);
   EXPECT_EQ(CardsShown(pupil), 1);

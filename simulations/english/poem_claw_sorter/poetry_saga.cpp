@@ -19,7 +19,7 @@ COMPONENT(PoetrySaga,
           FIELDS(poemName, elements_In_Belt, questions, claws, star_BigColored, star_MediumColored, star_smallColored,
                  lineColor, conveyorBelt, conveyorBelt_Sprites, music, sound, buzzer, rightPick, trash, timerSound,
                  youWinSound, youLoseSound, fadeOutGameScrn, fadeInOutGameScrn, startGameScrn, mainGameScrn, youWinScrn,
-                 youLooseScrn, rUSureQuitScrn, quitGameScrn, winScreen, failScreen, timer, timeRemaining),
+                 youLooseScrn, rUSureQuitScrn, quitGameScrn, winScreen, failScreen, round),
           HANDLERS(StartGame, CloseButton, RestartGame, SoundToggle, MusicToggle));
 COMPONENT(ClawPoetry, FIELDS(type, headingName, rightMark, wrongMark, answerMark, initialPosition));
 COMPONENT(ClawSign, FIELDS(claw));
@@ -62,7 +62,7 @@ void PoetrySaga::OnStart() {
     LocalLoadSavedPlayersData();
   else
     LocalSavePlayersData();
-  DisplayTime(timeRemaining);
+  if (round) Listen(round->timeUp, [] { explore::Log::Info("Time has run out!"); });
   After(kSetUpSeconds, [this] { DelayCall(); });
 }
 
@@ -114,7 +114,7 @@ void PoetrySaga::StartGame() {
   RIGHT_PICK = 0;
   playing = true;
   Take(first);
-  timerIsRunning = true;
+  if (round) round->StartClock();
   count = static_cast<int>(elements_In_Belt.size());
   upcommingElement_Index = count > 0 ? explore::Random::Shared().Range(0, count) : 0;
   StartRoutine(ConveyorBeltAnim());
@@ -137,7 +137,7 @@ void PoetrySaga::LoadNextElement() {
   }
   playing = false;
   // The game is over: the clock stops at the time it shows, under the win screen as under the lose screen.
-  timerIsRunning = false;
+  if (round) round->StopClock();
   if (timerSound) timerSound->Pause();
   Play(Wins(RIGHT_PICK) ? youWinSound : youLoseSound);
   StartRoutine(WinLooseStatus());
@@ -153,24 +153,11 @@ explore::Routine PoetrySaga::RandomFinder() {
 }
 
 void PoetrySaga::OnFrame() {
-  if (!timerIsRunning || (youLooseScrn && youLooseScrn->ActiveSelf())) return;
-  if (timeRemaining > 0) {
-    CountDown(timeRemaining, explore::FrameTime());
-  } else {
-    explore::Log::Info("Time has run out!");
-    timerIsRunning = false;
-    timeRemaining = 0;
-  }
   // The warning belongs to the game: it does not start once the last card has left.
-  if (playing && WarningDue(timeRemaining, warned)) {
+  if (round && playing && round->ClockRunning() && WarningDue(round->ClockSeconds(), warned)) {
     warned = true;
     Play(timerSound);
   }
-  DisplayTime(timeRemaining);
-}
-
-void PoetrySaga::DisplayTime(float timeToDisplay) {
-  if (timer) timer->SetText(CountdownText(timeToDisplay));
 }
 
 explore::Routine PoetrySaga::WinLooseStatus() {

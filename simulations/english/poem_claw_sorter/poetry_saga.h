@@ -19,6 +19,7 @@
 #include "engine/scene/single_instance.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
+#include "kit/game_round.h"
 #include "simulations/english/poem_claw_sorter/poem_save.h"
 
 namespace explore {
@@ -54,12 +55,12 @@ class PoetrySaga : public explore::SingleInstance<PoetrySaga, explore::InstanceR
       quitGameScrn;
   std::vector<Ref<explore::Object>> mainGameScrn;
   Stars winScreen, failScreen;
-  Ref<explore::Label> timer;
-  float timeRemaining = 175;  // seconds
+  // The countdown beside the game (its start, 175 s, and the clock chip are the round's): reaching zero stops it at
+  // 00:00, and play goes on until the belt is empty.
+  Ref<explore::kit::GameRound> round;
 
   Ref<explore::Object> currentActiveElement;
   bool isMouseDown = false;  // a claw move is under way or this card has had its try
-  bool timerIsRunning = false;
   int upcommingElement_Index = 0;
   int countForBelt = 0;
   bool warned = false;   // the warning sound has started
@@ -76,7 +77,6 @@ class PoetrySaga : public explore::SingleInstance<PoetrySaga, explore::InstanceR
   void DelayCall();
   // A card has left (lifted away or into the bin): the next one, or the result.
   void LoadNextElement();
-  void DisplayTime(float timeToDisplay);
   void CloseButton();
   void RestartGame();
   void SoundToggle(bool muted);

@@ -12,11 +12,11 @@ local railY = 2.95;
 // that reaches a card's origin closes its jaws on the card's top edge.
 local clawHeight = 1.1;
 local clawDrop = -1.55;  // the claw hangs this far below its anchor on the rail
-local cardTop = -1.15;   // a card's top edge as it rides on the belt
+local cardTop = -0.95;   // a card's top edge as it rides on the belt
 local cardY = cardTop + clawHeight * 0.9;
-local cardSize = [2.7, 1.1];
-local binAt = [7.3, -3.45];
-local startX = -6.7;  // the card's first place, wholly on the belt at any screen shape
+local cardSize = [2.8, 1.3];
+local binAt = [7.1, -3.45];  // wholly inside the stage, with room for a card falling in
+local startX = -6.5;          // the card's first place, wholly on the belt and the stage
 
 // ---- the machine ----
 
@@ -24,9 +24,9 @@ local anchor(i) = kit.obj('Anchor ' + (i + 1), at=[clawX[i], railY], children=[
   // First child: the claw's lock. Every claw is open in this poem.
   kit.obj('Lock', at=[0, -0.7], active=false)
   + kit.with('SpriteRenderer', { sprite: 'art/lock.svg', size: [0.6, 0.7], sortingOrder: 6 }),
-  kit.obj('Sign', at=[0, -0.8])
-  + kit.with('SpriteRenderer', { sprite: 'art/sign.svg', size: [2.9, 1.4], sortingOrder: 4 })
-  + kit.with('BoxCollider2D', { size: [2.9, 1.35] })
+  kit.obj('Sign', at=[0, -0.85])
+  + kit.with('SpriteRenderer', { sprite: 'art/sign.svg', size: [2.9, 1.5], sortingOrder: 4 })
+  + kit.with('BoxCollider2D', { size: [2.9, 1.45] })
   + kit.with('ClawSign', { claw: kit.ref('Machine/Anchor ' + (i + 1) + '/Claw') }),
   kit.obj('Claw', at=[0, clawDrop])
   + kit.with('SpriteRenderer', { sprite: 'art/claw.svg', size: [clawHeight, clawHeight], pivot: [0.5, 1],
@@ -83,8 +83,8 @@ local world = [
     kit.obj('Rail', at=[0, railY]) + kit.with('SpriteRenderer', { sprite: 'art/rail.svg', size: [15.6, 0.3], sortingOrder: 1 }),
   ] + [anchor(i) for i in std.range(0, count - 1)] + [
     // Both rollers inside the stage, which every screen shape shows whole.
-    kit.obj('Belt', at=[-0.6, -2.95])
-    + kit.with('SpriteRenderer', { sprite: 'art/belt_1.svg', size: [14.5, 1.5], sortingOrder: 1 }),
+    kit.obj('Belt', at=[-0.75, -2.95])
+    + kit.with('SpriteRenderer', { sprite: 'art/belt_1.svg', size: [14.2, 1.5], sortingOrder: 1 }),
     kit.obj('Cards', children=[card(i) for i in std.range(0, count - 1)]),
     kit.obj('Bin', at=binAt) + kit.with('SpriteRenderer', { sprite: 'art/bin.svg', size: [1.4, 1.6], sortingOrder: 5 }),
   ]),
@@ -118,22 +118,26 @@ local world = [
     quitGameScrn: kit.ref('Goodbye'),
     winScreen: stars('You win'),
     failScreen: stars('You lose'),
-    timer: kit.ref('Top bar/Buttons/Clock/Value'),
-    timeRemaining: 175,
+    round: kit.ref('Game'),
+  }) + kit.with('kit.GameRound', {
+    clockText: kit.ref('Top bar/Buttons/Clock/Value'),
+    countdown: 175,
+    clockAtStart: false,
   }),
 ];
 
 // ---- words over the machine: the questions on the signs, the answers on the cards ----
 
-local signs = kit.canvas('Signs', order=1, children=[
-  kit.text('Question ' + (i + 1), '', kit.rect(size=[212, 92]), size=theme.type.small, style='bold',
+// The words keep their size on every shape, so each box fits the sign as the 4:3 screen draws it.
+local signs = kit.canvas('Signs', order=1, reference=theme.narrowest, children=[
+  kit.text('Question ' + (i + 1), '', kit.rect(size=[164, 84]), size=theme.type.small, style='bold',
            align='center')
   + kit.with('kit.WorldPin', { target: kit.ref('Machine/Anchor ' + (i + 1) + '/Sign'), offset: [0, -0.07] })
   for i in std.range(0, count - 1)
 ]);
 
-local cardWords = kit.canvas('Card words', order=2, children=[
-  kit.text('Card ' + (i + 1), '', kit.rect(size=[196, 76]), size=theme.type.small, style='bold', align='center')
+local cardWords = kit.canvas('Card words', order=2, reference=theme.narrowest, children=[
+  kit.text('Card ' + (i + 1), '', kit.rect(size=[164, 72]), size=theme.type.small, style='bold', align='center')
   + kit.with('kit.WorldPin', { target: kit.ref('Machine/Cards/Card ' + (i + 1)),
                                offset: [0, -(clawHeight * 0.9 + cardSize[1] / 2 + 0.03)] })
   for i in std.range(0, count - 1)
@@ -141,17 +145,17 @@ local cardWords = kit.canvas('Card words', order=2, children=[
 
 // A pick's verdict on the sign's top edge, in words as well as colour: a tick on a right claw, a cross on a wrong
 // one, and a tick on the claw the card belonged to.
-local mark(name, right, word) = kit.panel(name, kit.rect(size=[196, 48]), color=theme.card, radius=24, blocks=false,
+local mark(name, right, word) = kit.panel(name, kit.rect(size=[170, 48]), color=theme.card, radius=24, blocks=false,
                                           children=[
   kit.badge('Badge', right, kit.rect([0, 0], [1, 1], [0.5, 0.5], [4, 0], [-24, 0]), word=word),
 ]) + { active: false };
 
-local marks = kit.canvas('Marks', order=2, children=[
+local marks = kit.canvas('Marks', order=2, reference=theme.narrowest, children=[
   kit.obj('Claw ' + (i + 1), children=[
     mark('Right', true, 'Right'),
-    mark('Wrong', false, 'Not this one'),
+    mark('Wrong', false, 'Wrong'),
     mark('Answer', true, 'This one'),
-  ]) + kit.rect(size=[196, 48])
+  ]) + kit.rect(size=[170, 48])
   + kit.with('kit.WorldPin', { target: kit.ref('Machine/Anchor ' + (i + 1) + '/Sign'), offset: [0, 0.72] })
   for i in std.range(0, count - 1)
 ]);

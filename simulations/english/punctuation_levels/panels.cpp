@@ -3,6 +3,7 @@
 #include "engine/scene/routine.h"
 #include "engine/scene/schema.h"
 #include "engine/scene/world.h"
+#include "engine/ui/image.h"
 #include "engine/ui/rect_layout.h"
 #include "kit/dialog.h"
 #include "kit/game_clock.h"
@@ -13,7 +14,7 @@ namespace Punctuation {
 
 COMPONENT(MenuPanel, FIELDS(loadingContainer));
 COMPONENT(LevelPanel, FIELDS(btnExit, levelTemplate, levelContainer));
-COMPONENT(LevelButton, FIELDS(level, number, lockIcon), HANDLERS(OnClick));
+COMPONENT(LevelButton, FIELDS(level, number, lockIcon, lockedInk), HANDLERS(OnClick));
 COMPONENT(CompletePanel, FIELDS(btnBack, btnNext, btnMenu, stars, txtLevels, txtScore, txtVerdict));
 COMPONENT(InstructionPanel, FIELDS(btnOK));
 COMPONENT(ExitPanel, FIELDS(btnNo, btnYes));
@@ -88,7 +89,12 @@ void LevelPanel::AddLevelButtons() {
     copy.SetName("Level " + std::to_string(i + 1));
     if (auto* b = copy.Get<LevelButton>()) {
       b->level = i;
-      SetShown(b->lockIcon, unlocked < i);
+      bool locked = unlocked < i;
+      SetShown(b->lockIcon, locked);
+      if (locked) {
+        if (b->number) b->number->color = b->lockedInk;
+        if (auto* lock = b->lockIcon ? b->lockIcon->Get<explore::Image>() : nullptr) lock->color = b->lockedInk;
+      }
     }
     if (auto* button = copy.Get<explore::Button>()) button->SetInteractable(unlocked >= i);
     copy.SetActive(true);

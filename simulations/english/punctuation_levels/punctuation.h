@@ -170,6 +170,7 @@ class LevelButton : public explore::Component {
   int level = 0;
   Ref<explore::Label> number;
   Ref<explore::Object> lockIcon;
+  explore::Color lockedInk = {0, 0, 0, 1};  // the number and lock of a locked level, dark on its pale tile
   void OnStart() override;
   void OnClick();
 };

@@ -45,6 +45,7 @@ local levelTemplate = kit.obj('Level template', active=false, children=[
   + kit.with('LevelButton', {
     number: kit.ref('Level panel/Level template/Number'),
     lockIcon: kit.ref('Level panel/Level template/Lock'),
+    lockedInk: theme.ink,
   });
 
 local levelPanel = kit.canvas('Level panel', order=1, active=false, reference=theme.narrowest, children=[
@@ -126,7 +127,8 @@ local gameplayPanel = kit.canvas(board, order=1, active=false, reference=theme.n
   kit.quietButton('Levels', 'Levels', kit.rect([0, 0], [0, 0], [0, 0], [40, 24], [180, 64]), color=english),
   kit.quietButton('How to play', 'How to play', kit.rect([0, 0], [0, 0], [0, 0], [236, 24], [200, 64]),
                   color=english),
-  kit.quietButton('Start again', 'Start again', kit.rect([0, 0], [0, 0], [0, 0], [452, 24], [200, 64]),
+  // Clears this level's marks and capitals; the top bar's restart starts the whole game again.
+  kit.quietButton('Start again', 'Clear board', kit.rect([0, 0], [0, 0], [0, 0], [452, 24], [200, 64]),
                   color=english),
   kit.button('Submit', 'Submit', kit.rect([1, 0], [1, 0], [1, 0], [-40, 24], [200, 64]), color=english),
   wordTemplate,
@@ -168,7 +170,7 @@ local completePanel = kit.dialog('Complete panel', 'Level-1', size=[580, 440], c
   txtVerdict: kit.ref('Complete panel/Card/Verdict'),
 });
 
-local instructions = 'Each level is one sentence with its marks and capital letters missing.\n' +
+local instructions = 'Each level is a sentence or two with the marks and capital letters missing.\n' +
                      '• Drag a mark from the row into the gap where it belongs. A right mark turns green and ' +
                      'stays; a wrong one turns red and goes.\n' +
                      '• Drag the capital tool (Aa) onto a word that needs a capital letter.\n' +
@@ -224,7 +226,8 @@ local soundToggle = kit.obj('Sound', children=[
 { namespace: 'Punctuation' } + kit.game(
   title='Punctuation levels',
   hint='Drag marks into the gaps and the capital tool onto words',
-  help='Each level is a sentence with its marks and capitals missing. Drag a mark into the gap where it belongs, ' +
+  help='Each level is a sentence or two with the marks and capitals missing. Drag a mark into the gap where it ' +
+       'belongs, ' +
        'and the capital tool onto a word that starts with a capital letter. Submit for your stars: one star ' +
        'opens the next level.',
   chips=[soundToggle],

@@ -6,6 +6,7 @@
 #include "engine/core/format.h"
 #include "engine/core/log.h"
 #include "engine/scene/schema.h"
+#include "engine/ui/rect_layout.h"
 #include "engine/ui/screen.h"
 #include "kit/dialog.h"
 #include "shell/audio_manager.h"
@@ -126,7 +127,15 @@ void Snake_WinPanel::OnNext() {
 void Snake_LosePanel::OnEnable() {
   Play("gameOver");
   Stop("music");
-  if (auto* manager = SnakeGameManager::Instance(); manager && reason) reason->SetText(manager->loseReason);
+  auto* manager = SnakeGameManager::Instance();
+  if (manager && reason) reason->SetText(manager->loseReason);
+  // On the first sentence, going back to it is trying it again: one button, in the middle, says so.
+  bool onFirst = !manager || manager->currentQuestion == 0;
+  if (exitBtn) exitBtn->SetActive(!onFirst);
+  if (auto* rect = retryBtn ? retryBtn->Get<explore::RectLayout>() : nullptr) {
+    if (!retryX_) retryX_ = rect->anchoredPosition.x;
+    rect->anchoredPosition.x = onFirst ? 0 : *retryX_;
+  }
   StartRoutine(Enter());
 }
 

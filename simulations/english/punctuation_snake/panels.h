@@ -1,6 +1,7 @@
 #pragma once
 // The snake game's panels (title, win, lose), its music button and the scaler that sizes the sentence card for
 // phones and tablets. Each panel is a kit dialog; these components give its pieces their entrances and buttons.
+#include <optional>
 #include <vector>
 
 #include "engine/scene/assets.h"
@@ -60,6 +61,7 @@ class Snake_LosePanel : public SnakePanel {
 
  private:
   explore::Routine Enter();
+  std::optional<float> retryX_;  // where the scene puts Try again, beside the other button
 };
 
 }  // namespace SnakeP

@@ -10,6 +10,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/world.h"
+#include "engine/ui/rect_layout.h"
 #include "shell/audio_manager.h"
 #include "simulations/english/punctuation_snake/panels.h"
 #include "simulations/english/punctuation_snake/snake_game.h"
@@ -208,6 +209,8 @@ TEST(PunctuationSnake, AWrongEggTurnsTheSnakeRedAndLosesTheSentenceWhateverItEat
   Vec2 stopped = HeadAt(pupil);
   pupil.Wait(1);
   EXPECT_TRUE(HeadAt(pupil) == stopped) << "the snake stands still under the panel";
+  // On the first sentence, going back to the first sentence would only repeat Try again.
+  EXPECT_FALSE(Shown(pupil, "Lose panel/Card/First sentence"));
   pupil.Checkpoint("lost");
 
   // Try again: the same sentence, a fresh blue snake.
@@ -265,6 +268,28 @@ TEST(PunctuationSnake, AWonSentenceStaysWonAndStopsTheClock) {
   EXPECT_THAT(pupil.Sounds(), Not(Contains("sound:lose")));
   EXPECT_TRUE(HeadAt(pupil) == stopped) << "the snake stands still under the win panel";
   pupil.Checkpoint("won-panel");
+}
+
+TEST(PunctuationSnake, TheCardCountsTheSentencesAndALaterLossOffersTheFirstSentenceAgain) {
+  Player pupil("PunctuationSnake");
+  StartGame(pupil);
+  SnakeGameManager& m = Manager(pupil);
+  EXPECT_THAT(pupil.Texts(), Contains("Sentence 1 of 10"));
+  WinSentence(pupil);
+  if (HasFatalFailure()) return;
+  pupil.Tap("Next sentence");
+  pupil.Frames(2);
+  EXPECT_THAT(pupil.Texts(), Contains("Sentence 2 of 10"));
+  m.round->countdown = m.round->ElapsedSeconds() + 1;  // the second sentence runs out of time at once
+  pupil.Wait(2);
+  ASSERT_TRUE(Shown(pupil, "Lose panel"));
+  EXPECT_TRUE(Shown(pupil, "Lose panel/Card/First sentence"));
+  EXPECT_EQ(pupil.GetWorld().Find("Lose panel/Card/Try again")->Get<explore::RectLayout>()->anchoredPosition.x, 130)
+      << "beside the other button again";
+  pupil.Checkpoint("lost later");
+  pupil.Tap("Try again");
+  pupil.Frames(2);
+  EXPECT_EQ(m.currentQuestion, 1) << "the same sentence again";
 }
 
 TEST(PunctuationSnake, ANewSnakeSteersAtOnceHoweverTheLastSentenceEnded) {

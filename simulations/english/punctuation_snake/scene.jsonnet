@@ -16,12 +16,14 @@ local world = field.world + [
     snakeFood: kit.ref('Foods'),
     snakeObject: kit.ref('Snake'),
     time: 90,
-  }) + kit.with('SnakeUIHandler', {
+    round: kit.ref('Game'),
+  }) + kit.with('kit.GameRound', { countdown: 90, clockAtStart: false }) + kit.with('SnakeUIHandler', {
     questionText: kit.ref('Sentence/Card/Question'),
     mainMenu: kit.ref('Title panel'),
     winPanel: kit.ref('Win panel'),
     losePanel: kit.ref('Lose panel'),
     timeBar: kit.ref('Sentence/Card/Time/Fill'),
+    countText: kit.ref('Sentence/Card/Count'),
   }),
   kit.obj('Sounds') + kit.with('AudioManager', {
     sounds: [
@@ -48,12 +50,15 @@ local sentence = kit.canvas('Sentence', order=2, reference=theme.narrowest, chil
     kit.text('Question', '', kit.rect([0, 1], [1, 1], [0.5, 1], [0, -6], [-48, 62]), size=26, align='center'),
     kit.picture('Clock', 'icon:timer-outline-rounded', kit.rect([0, 0], [0, 0], [0, 0], [24, 6], [22, 22]),
                 color=theme.muted),
-    kit.panel('Time', kit.rect([0, 0], [1, 0], [0, 0], [56, 14], [-80, 8]), color=theme.track, radius=4,
+    kit.panel('Time', kit.rect([0, 0], [1, 0], [0, 0], [56, 14], [-266, 8]), color=theme.track, radius=4,
               blocks=false, children=[
       kit.panel('Fill', kit.fill(), color=accent, radius=4, blocks=false)
       + { components: [c + (if c.type == 'Image' then { kind: 'filled', fillMethod: 'horizontal' } else {})
                        for c in super.components] },
     ]),
+    // Which sentence this is, beside the time bar.
+    kit.text('Count', '', kit.rect([1, 0], [1, 0], [1, 0], [-24, 4], [170, 26]), size=theme.type.small,
+             color=theme.muted, align='right', wrap=false),
   ]) + kit.with('SnakePunctuationScaler', { mobileCustomScale: 1, tabCustomScale: 1.2 }),
 ]);
 

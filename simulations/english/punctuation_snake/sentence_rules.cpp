@@ -166,4 +166,9 @@ std::string MarkName(const std::string& label) {
   return "the mark " + label;
 }
 
+std::string SentenceCount(int index, int total) {
+  if (total <= 0) return {};
+  return "Sentence " + std::to_string(index + 1) + " of " + std::to_string(total);
+}
+
 }  // namespace SnakeP

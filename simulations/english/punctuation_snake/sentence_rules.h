@@ -50,4 +50,6 @@ std::string SentenceProblem(const StringsData& s, int minMarks, int maxMarks);
 namespace SnakeP {
 // What a food label asks for, in words: "a capital letter", "a comma", "a full stop".
 std::string MarkName(const std::string& label);
+// "Sentence 2 of 8" for the sentence at index 1 of eight.
+std::string SentenceCount(int index, int total);
 }  // namespace SnakeP

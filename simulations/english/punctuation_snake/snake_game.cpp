@@ -18,11 +18,11 @@ namespace Log = explore::Log;
 using explore::Object;
 using explore::Vec3;
 
-COMPONENT(SnakeGameManager, FIELDS(json, snakeType, snakeFood, snakeObject, time, currentQuestion, totalQuestions,
-                                   collectedCount, currentBoldWordIndex, collectedFood));
+COMPONENT(SnakeGameManager, FIELDS(json, snakeType, snakeFood, snakeObject, time, round, currentQuestion,
+                                   totalQuestions, collectedCount, currentBoldWordIndex, collectedFood));
 COMPONENT(SnakeFood, FIELDS(foodList, currentEgg, fullScale, markSize, capitalSize));
 COMPONENT(Food, FIELDS(text));
-COMPONENT(SnakeUIHandler, FIELDS(questionText, mainMenu, winPanel, losePanel, timeBar));
+COMPONENT(SnakeUIHandler, FIELDS(questionText, mainMenu, winPanel, losePanel, timeBar, countText));
 
 namespace {
 
@@ -49,6 +49,7 @@ void SnakeGameManager::OnStart() {
   punctuationStringWords.clear();
   boldWordsListIndex.clear();
   pMarks.clear();
+  if (round) Listen(round->timeUp, [this] { TimeUp(); });
 }
 
 void SnakeGameManager::ReadDataFromJson() {
@@ -83,8 +84,9 @@ void SnakeGameManager::ChangeQuestion() {
   FilledPuncutationList();
   if (snakeFood) snakeFood->EnableFood(pMarks);
   DisplayText();
+  if (auto* ui = SnakeUIHandler::Instance(); ui && ui->countText)
+    ui->countText->SetText(SentenceCount(currentQuestion, totalQuestions));
   if (snakeObject) snakeObject->ResetSnake();
-  StopRoutines();
   SetTimer();
 }
 
@@ -144,6 +146,7 @@ void SnakeGameManager::WrongFood(const std::string& eaten) {
 }
 
 void SnakeGameManager::TimeUp() {
+  if (auto* ui = SnakeUIHandler::Instance(); ui && ui->timeBar) ui->timeBar->SetFillAmount(0);
   if (!Playing()) return;
   std::string needed = collectedCount < static_cast<int>(pMarks.size()) ? MarkName(pMarks[collectedCount]) : "";
   Decide(Outcome::Lost);
@@ -158,27 +161,21 @@ void SnakeGameManager::ShowWinPanel() {
 
 void SnakeGameManager::Decide(Outcome o) {
   outcome = o;
-  StopRoutines();  // the time bar stands where it is
+  if (round) round->StopClock();  // the time bar stands where it is
 }
 
 void SnakeGameManager::SetTimer() {
   if (auto* ui = SnakeUIHandler::Instance(); ui && ui->timeBar) ui->timeBar->SetFillAmount(1);
-  StartRoutine(RunTimer());
+  if (!round) return;
+  round->countdown = time;
+  round->ResetClock();
+  round->StartClock();
 }
 
-explore::Routine SnakeGameManager::RunTimer() {
-  float elapsed = 0;
-  while (true) {
-    auto* ui = SnakeUIHandler::Instance();
-    if (elapsed >= time) {
-      if (ui && ui->timeBar) ui->timeBar->SetFillAmount(0);
-      TimeUp();
-      co_return;
-    }
-    co_await explore::NextFrame();
-    elapsed += explore::FrameTime();
-    if (ui && ui->timeBar) ui->timeBar->SetFillAmount(std::clamp(1 - elapsed / time, 0.0f, 1.0f));
-  }
+void SnakeGameManager::OnFrame() {
+  auto* ui = SnakeUIHandler::Instance();
+  if (!round || !round->ClockRunning() || !ui || !ui->timeBar || round->countdown <= 0) return;
+  ui->timeBar->SetFillAmount(std::clamp(round->ClockSeconds() / round->countdown, 0.0f, 1.0f));
 }
 
 // ---- the food slots ----

@@ -11,6 +11,7 @@
 #include "engine/scene/single_instance.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
+#include "kit/game_round.h"
 #include "simulations/english/punctuation_snake/sentence_rules.h"
 #include "simulations/english/punctuation_snake/snake.h"
 
@@ -31,6 +32,8 @@ class SnakeGameManager : public explore::SingleInstance<SnakeGameManager> {
   Ref<SnakeFood> snakeFood;
   Ref<Snake> snakeObject;
   float time = 90;  // seconds allowed for one sentence
+  // The sentence's countdown, which the time bar shows: started afresh with each sentence, stopped by its end.
+  Ref<explore::kit::GameRound> round;
 
   std::vector<StringsData> myStrings;
   int currentQuestion = 0;
@@ -45,6 +48,7 @@ class SnakeGameManager : public explore::SingleInstance<SnakeGameManager> {
   std::string loseReason;  // what the lose panel says: the word and the mark it needed
 
   void OnStart() override;
+  void OnFrame() override;
 
   void ChangeQuestion();
   void ReadDataFromJson();
@@ -68,7 +72,6 @@ class SnakeGameManager : public explore::SingleInstance<SnakeGameManager> {
   std::string NeededWord() const;
 
  private:
-  explore::Routine RunTimer();
   void Decide(Outcome o);
 };
 
@@ -106,6 +109,7 @@ class SnakeUIHandler : public explore::SingleInstance<SnakeUIHandler> {
   Ref<Snake_WinPanel> winPanel;
   Ref<Snake_LosePanel> losePanel;
   Ref<explore::Image> timeBar;
+  Ref<explore::Label> countText;  // "Sentence 2 of 8"
 };
 
 }  // namespace SnakeP

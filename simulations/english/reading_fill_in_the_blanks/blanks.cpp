@@ -97,4 +97,19 @@ int StarsFor(int firstTryAnswers) {
   return 0;
 }
 
+Tally TallyAnswers(const std::vector<bool>& wrongDrop, const std::vector<bool>& filled) {
+  Tally tally;
+  for (size_t i = 0; i < std::max(wrongDrop.size(), filled.size()); ++i) {
+    bool wrong = i < wrongDrop.size() && wrongDrop[i];
+    bool done = i < filled.size() && filled[i];
+    if (wrong)
+      ++tally.wrong;
+    else if (done)
+      ++tally.rightFirstTime;
+    else
+      ++tally.notDone;
+  }
+  return tally;
+}
+
 }  // namespace TheDyingSun

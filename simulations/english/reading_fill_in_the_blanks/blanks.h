@@ -53,4 +53,14 @@ std::string HealthText(int health);
 // Stars for the answers filled right at the first try, out of eight sentences.
 int StarsFor(int firstTryAnswers);
 
+// How the sentences ended, each counted once: filled at the first try, tried with a wrong word (filled later or
+// not), or never tried, which is not a wrong answer.
+struct Tally {
+  int rightFirstTime = 0;
+  int wrong = 0;
+  int notDone = 0;
+};
+// `wrongDrop[i]` says sentence i had a wrong word dropped on it; `filled[i]` that its blank is filled.
+Tally TallyAnswers(const std::vector<bool>& wrongDrop, const std::vector<bool>& filled);
+
 }  // namespace TheDyingSun

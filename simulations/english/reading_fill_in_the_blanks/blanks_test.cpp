@@ -53,6 +53,24 @@ TEST(FillInTheBlanksRules, CaptionsPagingHealthAndStars) {
   for (int right = 0; right <= 8; ++right) EXPECT_EQ(StarsFor(right), stars[right]) << right;
 }
 
+TEST(FillInTheBlanksRules, EachSentenceCountsOnceAndOneNeverTriedIsNotWrong) {
+  const struct {
+    std::vector<bool> wrongDrop, filled;
+    int right, wrong, notDone;
+  } cases[] = {
+      {{false, false, false}, {true, true, true}, 3, 0, 0},
+      {{true, false, false}, {false, false, false}, 0, 1, 2},  // health gone on the first sentence
+      {{true, false, false}, {true, true, false}, 1, 1, 1},    // a wrong word, then the right one
+      {{false, true, true}, {false, false, true}, 0, 2, 1},
+  };
+  for (const auto& c : cases) {
+    Tally t = TallyAnswers(c.wrongDrop, c.filled);
+    EXPECT_EQ(t.rightFirstTime, c.right);
+    EXPECT_EQ(t.wrong, c.wrong);
+    EXPECT_EQ(t.notDone, c.notDone);
+  }
+}
+
 TEST(FillInTheBlanksRules, NamesAreReadWhateverTheirCase) {
   auto list = ParseQuestions(R"({"Questions": [{"QUESTION": "A _____.", "Answer": "b"}], "OPTIONS": ["b"]})");
   ASSERT_TRUE(list);

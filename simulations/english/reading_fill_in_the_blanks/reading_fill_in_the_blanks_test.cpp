@@ -111,6 +111,7 @@ TEST(ReadingFillInTheBlanks, EveryBlankRightAtTheFirstTryWinsThreeStars) {
     EXPECT_EQ(pupil.GetWorld().Find(star)->LocalScale().x, 1) << star;
   EXPECT_EQ(pupil.GetWorld().Find("First try/Value")->Get<explore::Label>()->Text(), "8");
   EXPECT_EQ(pupil.GetWorld().Find("Wrong/Value")->Get<explore::Label>()->Text(), "0");
+  EXPECT_EQ(pupil.GetWorld().Find("Not done/Value")->Get<explore::Label>()->Text(), "0");
 
   // The review: the third sentence with its word stays open at the third.
   pupil.Tap("Game over/Card/Score/Review");
@@ -162,7 +163,9 @@ TEST(ReadingFillInTheBlanks, FiveWrongDropsUseUpTheHealth) {
   pupil.Checkpoint("lost");
   EXPECT_EQ(pupil.GetWorld().Find("Game over")->Get<GameOver>()->StarsShown(), 0);
   EXPECT_EQ(pupil.GetWorld().Find("First try/Value")->Get<explore::Label>()->Text(), "0");
-  EXPECT_EQ(pupil.GetWorld().Find("Wrong/Value")->Get<explore::Label>()->Text(), "8");
+  // All five wrong words went on the first sentence: one sentence wrong, seven never tried.
+  EXPECT_EQ(pupil.GetWorld().Find("Wrong/Value")->Get<explore::Label>()->Text(), "1");
+  EXPECT_EQ(pupil.GetWorld().Find("Not done/Value")->Get<explore::Label>()->Text(), "7");
 }
 
 TEST(ReadingFillInTheBlanks, ARightWordAfterAWrongOneFillsTheBlankButEarnsNoFirstTry) {

@@ -77,7 +77,7 @@ local count(name, caption, x) = kit.obj(name, children=[
            color=theme.muted, align='center', wrap=false),
   kit.text('Value', '0', kit.rect([0, 0], [1, 0], [0.5, 0], [0, 0], [0, 40]), size=32, style='bold',
            align='center', wrap=false),
-]) + kit.rect(pos=[x, -40], size=[220, 72]);
+]) + kit.rect(pos=[x, -40], size=[180, 72]);
 
 local gameOver = kit.canvas('Game over', order=4, modal=true, active=false, reference=theme.narrowest, children=[
   kit.panel('Dim', kit.fill(), color=theme.dim, radius=0),
@@ -97,8 +97,9 @@ local gameOver = kit.canvas('Game over', order=4, modal=true, active=false, refe
       star('Left star', -104, 72),
       star('Centre star', 0, 84),
       star('Right star', 104, 72),
-      count('First try', 'Right first time', -130),
-      count('Wrong', 'Wrong', 130),
+      count('First try', 'Right first time', -190),
+      count('Wrong', 'Wrong', 0),
+      count('Not done', 'Not done', 190),
       // Play again is the one filled button; Review and Leave are quiet beside it.
       kit.quietButton('Review', 'Review', kit.rect([0.5, 0], [0.5, 0], [0.5, 0], [-190, 32], [170, 64]), color=accent),
       kit.button('Play again', 'Play again', kit.rect([0.5, 0], [0.5, 0], [0.5, 0], [0, 32], [190, 64]),
@@ -113,6 +114,7 @@ local gameOver = kit.canvas('Game over', order=4, modal=true, active=false, refe
   resultPanel: kit.ref('Review panel'),
   correctAnswer: kit.ref('Game over/Card/Score/First try/Value'),
   wrongAnswer: kit.ref('Game over/Card/Score/Wrong/Value'),
+  notDoneAnswer: kit.ref('Game over/Card/Score/Not done/Value'),
   resultButton: kit.ref('Game over/Card/Score/Review'),
   retryButton: kit.ref('Game over/Card/Score/Play again'),
   ExitButton: kit.ref('Game over/Card/Score/Leave'),

@@ -14,8 +14,9 @@ using explore::Vec3;
 
 COMPONENT(MainMenu, FIELDS(gameplayPanel, playBtn, playButtonTransform, mainLogo, banner, targetX, buttonTargetY));
 COMPONENT(GameOver,
-          FIELDS(animationPanel, scorePanel, resultPanel, correctAnswer, wrongAnswer, resultButton, retryButton,
-                 ExitButton, GameOverTextImage, outcomeText, outcomeHeading, leftStar, centerStar, rightStar),
+          FIELDS(animationPanel, scorePanel, resultPanel, correctAnswer, wrongAnswer, notDoneAnswer, resultButton,
+                 retryButton, ExitButton, GameOverTextImage, outcomeText, outcomeHeading, leftStar, centerStar,
+                 rightStar),
           HANDLERS(LoadScene));
 COMPONENT(ResultPanel, FIELDS(questionText, answersList, left, right, crossBtn, pageText, index));
 COMPONENT(SoundController, FIELDS(on, off));
@@ -92,8 +93,14 @@ void GameOver::UpdateGameOverUI() {
   Show(scorePanel, true);
   CalculateStars();
   if (!game) return;
+  // The sentences not right at the first try, parted into those tried with a wrong word and those never tried: a
+  // game lost on sentence 1 has not answered the other seven wrongly.
+  std::vector<bool> wrongDrop;
+  for (int attempt : game->alreadyAttempted) wrongDrop.push_back(attempt != -1);
+  Tally tally = TallyAnswers(wrongDrop, game->isFilled);
   if (correctAnswer) correctAnswer->SetText(std::to_string(game->correctAttempt));
-  if (wrongAnswer) wrongAnswer->SetText(std::to_string(game->wrongAttempt - game->correctAttempt));
+  if (wrongAnswer) wrongAnswer->SetText(std::to_string(tally.wrong));
+  if (notDoneAnswer) notDoneAnswer->SetText(std::to_string(tally.notDone));
 }
 
 void GameOver::CalculateStars() {

@@ -33,6 +33,7 @@ class GameOver : public explore::Component {
  public:
   explore::Ref<explore::Object> animationPanel, scorePanel, resultPanel;
   explore::Ref<explore::Label> correctAnswer, wrongAnswer;
+  explore::Ref<explore::Label> notDoneAnswer;  // sentences never tried
   explore::Ref<explore::Button> resultButton, retryButton, ExitButton;
   explore::Ref<explore::Object> GameOverTextImage;
   explore::Ref<explore::Label> outcomeText;     // says whether the blanks were all filled or health ran out
