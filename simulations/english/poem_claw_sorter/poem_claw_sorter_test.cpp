@@ -176,7 +176,7 @@ TEST(PoemClawSorter, ASwoopWhoseCardReachesTheBinReturnsEmptyAndTheNextCardComes
 TEST(PoemClawSorter, TheCountdownWarnsOnceFromTenSecondsAndStopsAtZeroWithoutEndingTheGame) {
   Player pupil("PoemClawSorter");
   Begin(pupil);
-  EXPECT_THAT(pupil.Texts(), Contains("02:55")) << "02:55 less two frames, counting down to the next second";
+  EXPECT_THAT(pupil.Texts(), Contains("02:54")) << "02:55 less two frames";
   EXPECT_TRUE(Round(pupil).ClockRunning());
   SetTimeLeft(pupil, 10.25f);  // frame steps never land on exactly 10 s
   pupil.Sounds();

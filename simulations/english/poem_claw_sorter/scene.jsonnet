@@ -122,6 +122,7 @@ local world = [
   }) + kit.with('kit.GameRound', {
     clockText: kit.ref('Top bar/Buttons/Clock/Value'),
     countdown: 175,
+    countdownRoundsDown: true,  // 02:55 less a moment reads 02:54
     clockAtStart: false,
   }),
 ];
