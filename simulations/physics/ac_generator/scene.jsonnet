@@ -28,7 +28,8 @@ local slider(name, caption, range, value, onChange, whole=false) = kit.slider(na
     kit.obj('Compasses'),
     apparatus.rotor,
     apparatus.coil,
-    kit.obj('Coil name', at=[1.7, apparatus.axisY + 2.0]),
+    // Under the coil, clear of the lead that runs over its top and of the markers on it.
+    kit.obj('Coil name', at=[1.5, apparatus.axisY - 2.05]),
   ] + apparatus.tap + apparatus.wires + apparatus.electrons + apparatus.meter + [
     kit.obj('Field') + kit.with('MagneticFieldLines', {
       charge1: kit.ref('Rotor/Magnet/N pole'),
@@ -96,7 +97,7 @@ local slider(name, caption, range, value, onChange, whole=false) = kit.slider(na
   ],
   labels=[
     { text: 'Coil', target: 'Coil name', offset: [0, 0] },
-    { text: 'Water wheel', target: 'Rotor', offset: [0, -2.0] },
+    { text: 'Water wheel', target: 'Rotor', offset: [0, -2.4] },  // below the paddles' reach
     // The meter's symbol, between its terminals under the face, clear of the needle's pivot.
     { text: 'G', name: 'Galvanometer symbol', target: 'Meter place', offset: [0, -0.6], width: 40,
       color: '#1B2540', style: 'bold' },
