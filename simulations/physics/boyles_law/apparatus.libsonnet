@@ -20,8 +20,8 @@ local dial(v) = {
   local a = (80 - 48 * v) * 3.141592653589793 / 180,
   text: '%d' % v,
   target: 'Gauge',
-  // Inside the ring of ticks, clear of the long ones.
-  offset: [-std.sin(a) * 0.76, std.cos(a) * 0.76],
+  // Outside the ring of ticks, beyond the needle's tip, so that the needle never crosses a number.
+  offset: [-std.sin(a) * 1.2, std.cos(a) * 1.2],
   width: 40,
   color: kit.theme.ink,
 };
@@ -106,7 +106,7 @@ local molecule(i) = kit.obj('Molecule %d' % (i + 1), tag='Finish', at=[
     // The needle starts on the reading for the handle's starting place, 1 atm.
     kit.obj('Needle', at=gaugeCentre + [-0.01], rotation=[0, 0, 32]) + kit.with('SpriteRenderer', {
       sprite: 'kit:art/needle.svg',
-      size: [0.19, 1.5],
+      size: [0.19, 1.06],  // its tip on the ticks' outer ends
       pivot: [0.5, 0.1],
       sortingOrder: 7,
     }),
