@@ -13,7 +13,7 @@ local slider(name, caption, range, value, onChange, whole=false) = kit.slider(na
   help='Water turns the wheel, and the magnet on its axle turns beside the coil. The EMF is largest when the ' +
        'magnet lies across the coil and changes direction every half turn, so the current alternates. Make the ' +
        'magnet stronger, the water faster, or the coil bigger with more loops, and the EMF grows.',
-  spacing=1,
+  spacing=0,  // four sliders, a button, the detector switch and three switches fill the card
   // From the tap to the meter, with a little room round them.
   stageSize=[13.5, 9],
   stage=[
@@ -87,13 +87,6 @@ local slider(name, caption, range, value, onChange, whole=false) = kit.slider(na
       s2: 'kit:art/bar_magnet_swapped.svg',
       Compass: kit.ref('Compasses'),
     }),
-    // The detector switch sits under the meter it changes.
-    kit.canvas('Detector card', order=2, reference=kit.theme.narrowest, children=[
-      kit.segmented('Detector', '', [
-        { text: 'Meter', onSelect: [kit.call('Current', 'OnGalvanoSelection')] },
-        { text: 'Bulb', onSelect: [kit.call('Current', 'OnBulbSelection')] },
-      ], width=180) + kit.with('kit.WorldPin', { target: kit.ref('Meter place'), offset: [-1.0, -1.85] }),
-    ]),
   ],
   labels=[
     { text: 'Coil', target: 'Coil name', offset: [0, 0] },
@@ -110,6 +103,14 @@ local slider(name, caption, range, value, onChange, whole=false) = kit.slider(na
     slider('Area', 'Coil area', [0.2, 1], 0.6, [kit.call('Controls', 'OnAreaChange')]),
     kit.button('Flip', 'Flip the poles', kit.rect(size=[252, 64]), onClick=[kit.call('Controls', 'OnFlip')],
                color=kit.theme.subject.physics),
+    // What the coil's leads drive; its two choices name themselves, so it needs no caption.
+    kit.segmented('Detector', '', [
+      { text: 'Meter', onSelect: [kit.call('Current', 'OnGalvanoSelection')] },
+      { text: 'Bulb', onSelect: [kit.call('Current', 'OnBulbSelection')] },
+    ]) + {
+      children: [c for c in super.children if c.name != 'Caption'],
+      components: [if c.type == 'RectLayout' then c + { sizeDelta: [252, 48] } else c for c in super.components],
+    },
     kit.toggle('Inside toggle', 'Field inside', onChange=[kit.call('Controls', 'ShowInnerField')]),
     kit.toggle('Compass toggle', 'Compasses', on=true, onChange=[kit.call('Controls', 'ShowCompass')]),
     kit.toggle('Electrons toggle', 'Electrons', on=true,
