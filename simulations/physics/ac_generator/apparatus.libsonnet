@@ -76,10 +76,11 @@ local wire(name, points) = kit.obj(name) + kit.with('LineRenderer', {
     kit.obj('Magnet', rotation=[0, 0, 90], children=[
       kit.obj('N pole', at=[-1.0, 0]) + kit.with('Charge', { sign: 1, value: 1 }),
       kit.obj('S pole', at=[1.0, 0]) + kit.with('Charge', { sign: -1, value: 1 }),
-      // Between the pole letters, so that its arrows leave N and S readable.
+      // Between the pole letters, so that its arrows leave N and S readable: a quarter of the magnet's length, as
+      // on the bar-magnet lab's magnet.
       kit.obj('Field inside', active=false) + kit.with('SpriteRenderer', {
         sprite: 'kit:art/bar_magnet_field_inside.svg',
-        size: [0.95, 0.6],
+        size: [0.62, 0.46],
         sortingOrder: 6,
       }),
     ]) + kit.with('SpriteRenderer', { sprite: 'kit:art/bar_magnet.svg', size: [2.6, 0.76], sortingOrder: 5 }),
@@ -113,7 +114,7 @@ local wire(name, points) = kit.obj(name) + kit.with('LineRenderer', {
     kit.obj('Electron pool', children=[
       kit.obj('Electron', active=false) + kit.with('SpriteRenderer', {
         sprite: 'art/electron.svg',
-        size: [0.34, 0.34],
+        size: [0.44, 0.44],  // large enough to read its arrow on a 4:3 screen
         sortingOrder: 8,
       }),
     ]),

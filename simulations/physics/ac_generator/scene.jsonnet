@@ -13,7 +13,7 @@ local slider(name, caption, range, value, onChange, whole=false) = kit.slider(na
   help='Water turns the wheel, and the magnet on its axle turns beside the coil. The EMF is largest when the ' +
        'magnet lies across the coil and changes direction every half turn, so the current alternates. Make the ' +
        'magnet stronger, the water faster, or the coil bigger with more loops, and the EMF grows.',
-  spacing=1,
+  spacing=0,  // four sliders, a button, the detector switch and three switches fill the card
   // From the tap to the meter, with a little room round them.
   stageSize=[13.5, 9],
   stage=[
@@ -28,7 +28,8 @@ local slider(name, caption, range, value, onChange, whole=false) = kit.slider(na
     kit.obj('Compasses'),
     apparatus.rotor,
     apparatus.coil,
-    kit.obj('Coil name', at=[1.7, apparatus.axisY + 2.0]),
+    // Under the coil, clear of the lead that runs over its top and of the markers on it.
+    kit.obj('Coil name', at=[1.5, apparatus.axisY - 2.05]),
   ] + apparatus.tap + apparatus.wires + apparatus.electrons + apparatus.meter + [
     kit.obj('Field') + kit.with('MagneticFieldLines', {
       charge1: kit.ref('Rotor/Magnet/N pole'),
@@ -86,17 +87,10 @@ local slider(name, caption, range, value, onChange, whole=false) = kit.slider(na
       s2: 'kit:art/bar_magnet_swapped.svg',
       Compass: kit.ref('Compasses'),
     }),
-    // The detector switch sits under the meter it changes.
-    kit.canvas('Detector card', order=2, reference=kit.theme.narrowest, children=[
-      kit.segmented('Detector', '', [
-        { text: 'Meter', onSelect: [kit.call('Current', 'OnGalvanoSelection')] },
-        { text: 'Bulb', onSelect: [kit.call('Current', 'OnBulbSelection')] },
-      ], width=180) + kit.with('kit.WorldPin', { target: kit.ref('Meter place'), offset: [-1.0, -1.85] }),
-    ]),
   ],
   labels=[
     { text: 'Coil', target: 'Coil name', offset: [0, 0] },
-    { text: 'Water wheel', target: 'Rotor', offset: [0, -2.0] },
+    { text: 'Water wheel', target: 'Rotor', offset: [0, -2.4] },  // below the paddles' reach
     // The meter's symbol, between its terminals under the face, clear of the needle's pivot.
     { text: 'G', name: 'Galvanometer symbol', target: 'Meter place', offset: [0, -0.6], width: 40,
       color: '#1B2540', style: 'bold' },
@@ -109,6 +103,14 @@ local slider(name, caption, range, value, onChange, whole=false) = kit.slider(na
     slider('Area', 'Coil area', [0.2, 1], 0.6, [kit.call('Controls', 'OnAreaChange')]),
     kit.button('Flip', 'Flip the poles', kit.rect(size=[252, 64]), onClick=[kit.call('Controls', 'OnFlip')],
                color=kit.theme.subject.physics),
+    // What the coil's leads drive; its two choices name themselves, so it needs no caption.
+    kit.segmented('Detector', '', [
+      { text: 'Meter', onSelect: [kit.call('Current', 'OnGalvanoSelection')] },
+      { text: 'Bulb', onSelect: [kit.call('Current', 'OnBulbSelection')] },
+    ]) + {
+      children: [c for c in super.children if c.name != 'Caption'],
+      components: [if c.type == 'RectLayout' then c + { sizeDelta: [252, 48] } else c for c in super.components],
+    },
     kit.toggle('Inside toggle', 'Field inside', onChange=[kit.call('Controls', 'ShowInnerField')]),
     kit.toggle('Compass toggle', 'Compasses', on=true, onChange=[kit.call('Controls', 'ShowCompass')]),
     kit.toggle('Electrons toggle', 'Electrons', on=true,

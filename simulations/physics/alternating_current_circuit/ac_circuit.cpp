@@ -102,7 +102,14 @@ void AlternatingCurrentFlowController::OnFrame() {
   float g = ArrowScale(NormalizedPeak);
   if (BulbSprite) BulbSprite->color = {1, 1, 1, std::fabs(g)};
   if (currentArrow) currentArrow->SetLocalScale({1, g, 1});
-  if (currentSymbol) currentSymbol->SetActive(std::fabs(g) >= kSymbolThreshold);
+  // With no current at this instant there is no direction to show: the markers' arrows go with the current arrow,
+  // rather than stay pointing as they did before the clock went back to 0.
+  bool flowing = std::fabs(g) >= kSymbolThreshold;
+  if (currentSymbol) currentSymbol->SetActive(flowing);
+  if (flowing != markersShown_) {
+    SetMarkersActive(flowing);
+    markersShown_ = flowing;
+  }
 }
 
 }  // namespace AlternatingCurrent

@@ -61,7 +61,7 @@ class UIController : public explore::Component {
 };
 
 // Markers swinging about their rest points with the phase of the time slider; the bulb pulses and the current arrow
-// shrinks, vanishes and flips with the current.
+// shrinks, vanishes and flips with the current, and the markers hide with it while no current flows.
 class AlternatingCurrentFlowController : public explore::flow::FlowMarkers {
  public:
   Ref<Slider> MovementSlider;
@@ -71,6 +71,9 @@ class AlternatingCurrentFlowController : public explore::flow::FlowMarkers {
   void OnStart() override { Build(); }
   void OnFrame() override;
   void GetNormalizedPeak();
+
+ private:
+  bool markersShown_ = true;
 };
 
 }  // namespace AlternatingCurrent

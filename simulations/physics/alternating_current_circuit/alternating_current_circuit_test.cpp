@@ -34,6 +34,13 @@ AlternatingCurrentFlowController& Flow(Player& p) {
 float Phase(Player& p) { return p.GetWorld().Find("TimeSlider")->Get<explore::Slider>()->Value(); }
 float Glow(Player& p) { return p.GetWorld().Find("Circuit/Glow")->Get<explore::SpriteRenderer>()->color.a; }
 float ArrowLength(Player& p) { return p.GetWorld().Find("Circuit/Arrow")->LocalScale().y; }
+// The markers on the wires that show, besides the hidden one they are copied from.
+int MarkersShown(Player& p) {
+  int n = 0;
+  for (const auto& c : p.GetWorld().Roots())
+    if (c->Name().rfind("Marker", 0) == 0 && c->Active()) ++n;
+  return n;
+}
 bool Shows(Player& p, const std::string& text) {
   auto texts = p.Texts();
   return std::find(texts.begin(), texts.end(), text) != texts.end();
@@ -146,11 +153,17 @@ TEST(AlternatingCurrentCircuit, AChangeOfTheCircuitTakesTheTimeSliderBackWithThe
     EXPECT_EQ(Phase(pupil), 0) << slider << ": the time reads what the dots and the bulb show";
     EXPECT_NEAR(Flow(pupil).NormalizedPeak, 0, 1e-6f) << slider;
     EXPECT_NEAR(pupil.GetWorld().Find("Graph/Voltage dot")->Position().x, 1.7f, 1e-3f) << slider;
+    // No current at time 0: neither the current arrow's name nor the markers' arrows show a direction.
+    EXPECT_FALSE(pupil.GetWorld().Find("Current I label")) << slider;
+    EXPECT_EQ(MarkersShown(pupil), 0) << slider << ": the markers hide with the current";
   }
   // A step forward counts from the time shown: 10 ticks of the 150 a cycle at 100 Hz.
   pupil.Tap("Forward");
   EXPECT_EQ(Graph(pupil).counter, 10);
   EXPECT_NEAR(Phase(pupil), 10.0f / 150, 1e-5f);
+  pupil.Frames(1);
+  EXPECT_TRUE(pupil.GetWorld().Find("Current I label"));
+  EXPECT_GT(MarkersShown(pupil), 10);
 }
 
 // The colour of the picture under a point of it, given as fractions of its width and height, by the name of the

@@ -109,8 +109,8 @@ local plot = kit.obj('Graph', children=[
   line('Peak current', [[graph.x0, 0], [graph.x0, 0]], '#5EEAD499', width=0.03, order=3),
   dot('Voltage dot', voltageColour),
   dot('Current dot', currentColour),
-  line('Voltage key', [[2.8, 3.95], [3.2, 3.95]], voltageColour, width=0.09),
-  line('Current key', [[5.4, 3.95], [5.8, 3.95]], currentColour, width=0.09),
+  line('Voltage key', [[2.8, 4.05], [3.2, 4.05]], voltageColour, width=0.09),
+  line('Current key', [[5.4, 4.05], [5.8, 4.05]], currentColour, width=0.09),
 ]) + kit.with('AlternatingCurrentController', {
   minPoint: kit.ref('Graph/Start'),
   maxPoint: kit.ref('Graph/End'),
@@ -180,8 +180,8 @@ local timeButton(name, icon, call) = kit.iconButton(name, icon, kit.rect(size=[5
     { text: 'Resistor', target: 'Circuit/Resistor', offset: [0, -0.75] },
     { text: 'Bulb', target: 'Circuit/Bulb', offset: [-0.95, -0.3] },
     { text: 'Current I', target: 'Circuit/Arrow', offset: [0, 0.45], width: 140 },
-    { text: 'Voltage', target: 'Graph', offset: [3.35, 3.95], width: 120 },
-    { text: 'Current', target: 'Graph', offset: [5.95, 3.95], width: 120 },
+    { text: 'Voltage', target: 'Graph', offset: [3.35, 4.05], width: 120 },
+    { text: 'Current', target: 'Graph', offset: [5.95, 4.05], width: 120 },
     { text: 'Time (ms)', target: 'Graph', offset: [(graph.x0 + graph.x1) / 2, graph.bottom - 1.0], width: 140 },
   ] + [
     // The value axis, in volts for the voltage and amperes for the current, at each grid line.
@@ -191,7 +191,8 @@ local timeButton(name, icon, call) = kit.iconButton(name, icon, kit.rect(size=[5
       name: 'Scale %d' % v,
       text: (if v < 0 then '−' else '') + '%d V' % std.abs(v),
       target: 'Graph',
-      offset: [graph.x0 - 0.9, h],
+      // Midway between the circuit's right-hand wire and the value axis, clear of both at 4:3.
+      offset: [(right + graph.x0) / 2, h],
       width: 72,
       color: voltageColour,
     }
@@ -205,7 +206,7 @@ local timeButton(name, icon, call) = kit.iconButton(name, icon, kit.rect(size=[5
       target: 'Graph',
       // Above its line, but under the −200 mA line, where the troughs at the starting voltage would cross it; the
       // −400 mA mark stays above the foot of the graph, clear of the time axis's numbers.
-      offset: [graph.x1 - 0.75, h + (if k == -1 then -0.3 else 0.3)],
+      offset: [graph.x1, h + (if k == -1 then -0.3 else 0.3)],
       width: 100,
       color: currentColour,
     }
@@ -228,7 +229,8 @@ local timeButton(name, icon, call) = kit.iconButton(name, icon, kit.rect(size=[5
     kit.slider('Frequency', 'Frequency', [25, 100], 50, unit='Hz', onChange=[kit.call('Controls', 'OnFrequency')]),
     kit.slider('Voltage', 'Peak voltage', [0, 400], 200, unit='V', onChange=[kit.call('Controls', 'OnVoltage')]),
     kit.slider('Resistance', 'Resistance', [1, 10], 2, unit='kΩ', onChange=[kit.call('Controls', 'OnResistance')]),
-    kit.slider('TimeSlider', 'Time (cycles)', [0, 1], 0, whole=false, decimals=2,
+    // The time within the present cycle, in periods T: the dots run on across the graph's three cycles.
+    kit.slider('TimeSlider', 'Time in cycle', [0, 1], 0, unit='T', whole=false, decimals=2,
                onChange=[kit.call('Graph', 'OnTimeSlider')]),
     kit.obj('Time buttons', children=[
       timeButton('Back', 'icon:skip-previous-rounded', 'OnReverse'),
@@ -239,7 +241,8 @@ local timeButton(name, icon, call) = kit.iconButton(name, icon, kit.rect(size=[5
     kit.toggle('Slow motion', 'Slow motion'),
   ],
 ) + {
-  // The peak labels follow their guide lines over the stage, and the keys' names start after their swatches.
+  // The peak labels follow their guide lines over the stage, the keys' names start after their swatches, and the
+  // current's numbers end at the graph's right-hand end.
   objects: [
     if o.name == 'Lesson' then o + {
       children: [
@@ -250,6 +253,14 @@ local timeButton(name, icon, call) = kit.iconButton(name, icon, kit.rect(size=[5
               components: [
                 if k.type == 'RectLayout' then k + { pivot: [0, 0.5] }
                 else if k.type == 'Label' then k + { alignment: 'left' }
+                else k
+                for k in super.components
+              ],
+            // The current's numbers end at the graph's right-hand end on every shape.
+            } else if std.startsWith(l.name, 'Current scale ') then l + {
+              components: [
+                if k.type == 'RectLayout' then k + { pivot: [1, 0.5] }
+                else if k.type == 'Label' then k + { alignment: 'right' }
                 else k
                 for k in super.components
               ],

@@ -46,4 +46,16 @@ std::string RoundedTenths(float value) {
   return explore::FormatGeneral(static_cast<float>(explore::RoundHalfEven(static_cast<double>(value), 1)));
 }
 
+std::string ThreeFigures(float value, std::string_view unit) {
+  int magnitude = value == 0 || !std::isfinite(value) ? 0 : static_cast<int>(std::floor(std::log10(std::fabs(value))));
+  std::string shown = explore::FormatReading(value, std::max(0, kShownFigures - 1 - magnitude));
+  // The shortest form: a tenth's notch reads "4", not "4.00".
+  if (shown.find('.') != std::string::npos) {
+    while (shown.back() == '0') shown.pop_back();
+    if (shown.back() == '.') shown.pop_back();
+  }
+  if (!unit.empty()) shown.append(" ").append(unit);
+  return shown;
+}
+
 }  // namespace ConservationOfAngularMomentum

@@ -3,6 +3,7 @@
 // turning with ω, carry L = m r² ω; pulling them in or changing m afterwards keeps L and changes ω.
 
 #include <string>
+#include <string_view>
 
 namespace ConservationOfAngularMomentum {
 
@@ -31,10 +32,11 @@ Spin ChangeMass(Spin spin, float mass, float setupOmega);
 // cube root of the mass (twice the mass is not twice as wide).
 float AppleSize(float mass);
 
-// The arrows are drawn kArrowUnit apparatus units long per unit of L or ω, times the arrow scale. The longest that
-// still ends inside the stage, head and all, at every screen shape is kLongestArrow.
+// The arrows are drawn kArrowUnit apparatus units long per unit of L or ω, times the arrow scale. They run down the
+// axis from the hub; the longest whose head (1.7 units) still ends above the stand's base (11.7 units below the hub)
+// is kLongestArrow, so that no head hides in the base.
 constexpr float kArrowUnit = 4;
-constexpr float kLongestArrow = 17;
+constexpr float kLongestArrow = 9.5f;
 constexpr float kArrowScaleStep = 0.1f, kSmallestArrowScale = 0.1f;
 // The arrow scale to draw with: the pupil's `scale`, or, when the longer of |L| and |ω| would then run off the stage,
 // the largest step of the scale that keeps it on.
@@ -43,5 +45,10 @@ float FittingArrowScale(float scale, float longest);
 // A read-out rounded to one decimal, half to even as the textbook rounds ("2.37" reads 2.4, "2.25" reads 2.2), in
 // the shortest form ("4", "1.5").
 std::string RoundedTenths(float value);
+
+// The current L or ω with its unit, to three significant figures (half to even) in the shortest form ("0.25",
+// "0.0625", "0.889", "16"): enough that m × r² × ω worked from the shown numbers gives the shown L.
+constexpr int kShownFigures = 3;
+std::string ThreeFigures(float value, std::string_view unit);
 
 }  // namespace ConservationOfAngularMomentum

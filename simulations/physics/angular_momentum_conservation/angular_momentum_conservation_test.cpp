@@ -39,8 +39,8 @@ float TurnIn(Player& p, float seconds) {
   p.Wait(seconds);
   return Lab(p).BodyAngle() - before;
 }
-// The apparatus is drawn at 0.72 of its size: a metre of r puts an apple 6 × 0.72 world units from the axis.
-constexpr float kWorldPerMetre = kAppleDistance * 0.72f;
+// The apparatus is drawn at 0.62 of its size: a metre of r puts an apple 6 × 0.62 world units from the axis.
+constexpr float kWorldPerMetre = kAppleDistance * 0.62f;
 constexpr float kDegreesPerSecond = explore::kDegreesPerRadian;  // at ω = 1 rad/s
 
 TEST(AngularMomentumConservation, PullingTheApplesInSpeedsTheSpinAsLStays) {
@@ -78,20 +78,20 @@ TEST(AngularMomentumConservation, PullingTheApplesInSpeedsTheSpinAsLStays) {
   EXPECT_NEAR(TurnIn(pupil, 1), 4 * kDegreesPerSecond, 2) << "four times as fast";
   pupil.Checkpoint("pulled in");
 
-  // Double m: ω = 4 / (2 × 1²) = 2 rad/s. Out to r = 1.5: ω = 4 / (2 × 2.25) = 0.888…, shown rounded to 0.9.
+  // Double m: ω = 4 / (2 × 1²) = 2 rad/s. Out to r = 1.5: ω = 4 / (2 × 2.25) = 0.888…, shown to three figures.
   pupil.Slide("Slider_PostMass", 20);
   EXPECT_TRUE(Shows(pupil, "ω = 2 rad/s"));
   EXPECT_EQ(Readout(pupil, "Mass slider"), "2 kg");
   pupil.Slide("Slider_PostRadius", 15);
-  EXPECT_TRUE(Shows(pupil, "ω = 0.9 rad/s"));
+  EXPECT_TRUE(Shows(pupil, "ω = 0.889 rad/s"));
   EXPECT_EQ(Readout(pupil, "Radius slider"), "1.5 m");
   EXPECT_NEAR(Lab(pupil).Current().omega, 4 / 4.5f, 1e-5f);
   EXPECT_TRUE(Shows(pupil, "L = 4 kg·m²/s"));
 
-  // Any setup slider stops the spin and fixes a new L: m = 1, r = 1.5, ω = 1 gives 2.25, shown as 2.2 (half to even).
+  // Any setup slider stops the spin and fixes a new L: m = 1, r = 1.5, ω = 1 gives 2.25.
   pupil.Slide("Mass slider", 10);
   EXPECT_FALSE(Lab(pupil).isPlaying);
-  EXPECT_TRUE(Shows(pupil, "L = 2.2 kg·m²/s"));
+  EXPECT_TRUE(Shows(pupil, "L = 2.25 kg·m²/s"));
   EXPECT_TRUE(Shows(pupil, "ω = 1 rad/s"));
   EXPECT_NEAR(TurnIn(pupil, 0.5f), 0, 1e-6f);
   pupil.Slide("Slider_PostMass", 20);
@@ -157,16 +157,37 @@ TEST(AngularMomentumConservation, ASpinTooFastForTheStageTurnsTheArrowScaleDown)
   pupil.Tap("Clock buttons/Play");
   pupil.Slide("Slider_PostRadius", 5);  // ω = 4 / (1 × 0.5²) = 16 rad/s
   ASSERT_TRUE(Shows(pupil, "ω = 16 rad/s"));
-  // At scale 1 the ω arrow would be 64 units long; 17 / 64 puts the scale on its step 0.2, and the slider says so.
-  EXPECT_EQ(Readout(pupil, "Arrow scale"), "0.2");
-  EXPECT_NEAR(pupil.GetWorld().Find("Omega arrow")->LocalScale().y, 16 * 0.2f, 1e-4f);
-  EXPECT_NEAR(pupil.GetWorld().Find("Momentum arrow")->LocalScale().y, 4 * 0.2f, 1e-4f) << "L keeps its share";
+  // At scale 1 the ω arrow would be 64 units long; 9.5 / 64 puts the scale on its step 0.1, and the slider says so.
+  EXPECT_EQ(Readout(pupil, "Arrow scale"), "0.1");
+  EXPECT_NEAR(pupil.GetWorld().Find("Omega arrow")->LocalScale().y, 16 * 0.1f, 1e-4f);
+  EXPECT_NEAR(pupil.GetWorld().Find("Momentum arrow")->LocalScale().y, 4 * 0.1f, 1e-4f) << "L keeps its share";
   pupil.Tap("View switches/Side");
   pupil.Wait(1);
   explore::Rect stage = explore::Camera::Main()->viewport;
   Vec2 tip = OnScreen(pupil, "Omega head");
   EXPECT_TRUE(stage.Contains(tip)) << "the head is on the stage";
+  // The head's point (1.7 units past the tip) ends above the base's top face, 11.7 units below the hub, in the
+  // apparatus's units of 0.62 world units: it does not sink into the base.
+  float down = At(pupil, "Spinner").y - At(pupil, "Omega arrow/Shaft/Tip").y;
+  EXPECT_LT(down + 1.7f * 0.62f, 11.7f * 0.62f);
   pupil.Checkpoint("fast spin");
+}
+
+// The read-outs agree with L = m r² ω as a teacher checks them: r 0.5 m, m 1 kg, ω 1 rad/s give
+// L = 1 × 0.5² × 1 = 0.25 kg·m²/s; the apples out at 2 m turn with ω = 0.25 / (1 × 2²) = 0.0625 rad/s.
+TEST(AngularMomentumConservation, TheShownNumbersAgreeWithTheLaw) {
+  Player pupil("AngularMomentumConservation");
+  pupil.Slide("Radius slider", 5);
+  EXPECT_TRUE(Shows(pupil, "L = 0.25 kg·m²/s"));
+  pupil.Tap("Clock buttons/Play");
+  pupil.Slide("Slider_PostRadius", 20);
+  EXPECT_TRUE(Shows(pupil, "ω = 0.0625 rad/s"));
+  EXPECT_TRUE(Shows(pupil, "L = 0.25 kg·m²/s"));
+  pupil.Slide("Slider_PostMass", 15);  // ω = 0.25 / (1.5 × 4) = 0.041666…
+  EXPECT_TRUE(Shows(pupil, "ω = 0.0417 rad/s"));
+  // The two groups of sliders say which one acts when.
+  EXPECT_TRUE(Shows(pupil, "Set up (stops the spin)"));
+  EXPECT_TRUE(Shows(pupil, "While it spins (press ▶)"));
 }
 
 TEST(AngularMomentumConservation, WithoutSpinNothingTurnsAndTheViewZooms) {

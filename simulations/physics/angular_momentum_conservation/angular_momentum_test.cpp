@@ -51,14 +51,36 @@ TEST(AngularMomentumRules, ReadOutsRoundHalfToEven) {
   for (const auto& c : cases) EXPECT_EQ(RoundedTenths(c.value), c.shown) << c.value;
 }
 
+TEST(AngularMomentumRules, LAndOmegaShowThreeFigures) {
+  const struct {
+    float value;
+    const char* shown;
+  } cases[] = {
+      {0.25f, "0.25 rad/s"},
+      {0.0625f, "0.0625 rad/s"},
+      {4 / 4.5f, "0.889 rad/s"},
+      {16, "16 rad/s"},
+      {2.25f, "2.25 rad/s"},
+      {0.0125f, "0.0125 rad/s"},
+      {1.3f * 2.89f * 2.3f, "8.64 rad/s"},
+      {0.0015625f, "0.00156 rad/s"},
+      {0.1f * 18, "1.8 rad/s"},
+      {0, "0 rad/s"},
+      {3.9999998f, "4 rad/s"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(ThreeFigures(c.value, "rad/s"), c.shown) << c.value;
+}
+
 TEST(AngularMomentumRules, AnArrowTooLongForTheStageTurnsTheScaleDown) {
   const struct {
     float scale, longest, drawn;
   } cases[] = {
-      {1, 4, 1},      // L = 4 at scale 1: 16 units long, on the stage
-      {1, 16, 0.2f},  // ω = 16: 17 / 64 = 0.27, down to the step 0.2
-      {2, 4, 1},      // 17 / 16 = 1.06: step 1.0
-      {0.5f, -16, 0.2f}, {1, 1000, kSmallestArrowScale}, {0.3f, 0, 0.3f},
+      {1, 4, 0.5f},   // L = 4 at scale 1: 16 units long, down to 9.5 / 16 = 0.59, the step 0.5
+      {1, 16, 0.1f},  // ω = 16: 9.5 / 64 = 0.15, down to the step 0.1
+      {1, 2, 1},      // 8 units: still above the base
+      {2, 4, 0.5f},   // 9.5 / 16 = 0.59: step 0.5
+      {1, 3, 0.7f},   // 9.5 / 12 = 0.79: step 0.7
+      {0.5f, -16, 0.1f}, {1, 1000, kSmallestArrowScale}, {0.3f, 0, 0.3f},
   };
   for (const auto& c : cases) EXPECT_NEAR(FittingArrowScale(c.scale, c.longest), c.drawn, 1e-6f) << c.longest;
 }

@@ -67,11 +67,11 @@ void MomentumController::OnFrame() {
   // ω, as its knob does; the ω the apples turn with now is read beside L.
   SetText(RadiusText, RoundedTenths(Read(Radius_Slider, 0)) + " m");
   SetText(OmegaText, RoundedTenths(Read(Omega_Slider, 0)) + " rad/s");
-  SetText(SpinText, "ω = " + RoundedTenths(Initial_Omega) + " rad/s");
+  SetText(SpinText, "ω = " + ThreeFigures(Initial_Omega, "rad/s"));
   SetText(MassText, RoundedTenths(Read(Mass_Slider, 0)) + " kg");
   SetText(PostRadiusText, RoundedTenths(Read(PostRadius_Slider, 0)) + " m");
   SetText(PostMassText, RoundedTenths(Read(PostMass_Slider, 0)) + " kg");
-  SetText(MomentumText, "L = " + RoundedTenths(TotalMomentum) + " kg·m²/s");
+  SetText(MomentumText, "L = " + ThreeFigures(TotalMomentum, "kg·m²/s"));
   bool showL = !AngularMomentum || AngularMomentum->IsOn();
   bool showOmega = !AngularVelocity || AngularVelocity->IsOn();
   Show(MomentumVector, showL);

@@ -4,8 +4,8 @@ local kit = import 'kit/kit.libsonnet';
 
 local c = apparatus.colours;
 local views = [['Top', 'Top'], ['Side', 'Side']];
-local stageSize = [30, 20];
-local kScale = 0.72;  // the apparatus's size on the stage: r = 2 still fits the top view
+local stageSize = [24, 20];  // at 4:3 the width fits, and the apparatus still fills the stage
+local kScale = 0.62;  // the apparatus's size on the stage: the rod's full length fits the top view and every tilt
 local margin = 20;
 local stageRight = -(margin + kit.theme.controlsWidth + 16);  // the stage card's right edge, from the screen's
 
@@ -13,6 +13,10 @@ local stageRight = -(margin + kit.theme.controlsWidth + 16);  // the stage card'
 local tenths(name, caption, range, value, call) =
   kit.slider(name, caption, [10 * range[0], 10 * range[1]], 10 * value, onChange=[kit.call('Lab', call)])
   + { components: [x for x in super.components if x.type != 'kit.ValueReadout'] };
+
+// Names the group of sliders below it: the setup fixes L, the spin sliders change r or m while L stays.
+local heading(name, text) = kit.text(name, text, kit.rect(size=[252, 30]), size=kit.theme.type.small,
+                                     style='bold', color=kit.theme.muted, wrap=false);
 
 local arrowLabel(name, text, colour, snap, offset) =
   kit.text(name, text, kit.rect(size=[80, 40]), size=28, style='bold', color=colour, align='center', wrap=false)
@@ -67,10 +71,12 @@ local arrowLabel(name, text, colour, snap, offset) =
   ],
   spacing=1,
   controls=[
+    heading('Setup heading', 'Set up (stops the spin)'),
     tenths('Radius slider', 'Radius r', [0.5, 2], 1, 'OnSliderUpdate'),
     tenths('Omega slider', 'Starting ω', [0, 3], 1, 'OnSliderUpdate'),
     tenths('Mass slider', 'Mass m', [0.5, 2], 1, 'OnSliderUpdate'),
     // Dimmed while the rod stands still: they act only during the spin.
+    heading('Spin heading', 'While it spins (press ▶)'),
     tenths('Slider_PostRadius', 'Move apples', [0.5, 2], 1, 'OnDistanceChange') + kit.with('CanvasGroup'),
     tenths('Slider_PostMass', 'Change mass', [0.5, 2], 1, 'OnMassChange') + kit.with('CanvasGroup'),
     kit.slider('Arrow scale', 'Arrow scale', [1, 20], 10, onChange=[kit.call('Lab', 'OnVisualsUpdate')],

@@ -98,12 +98,15 @@ TEST(BarMagnetField, CompassesPointFromNorthToSouthAndGlowNearThePoles) {
   EXPECT_TRUE(Shows(pupil, "0 %"));
   for (auto& c : Grid(pupil).allPoints) EXPECT_EQ(Glow(*c), 0);
   EXPECT_NEAR(Heading(*above), 0, 0.1f);
-  // A magnet of no strength has no field: the big compass no longer points at it, and no field is drawn inside.
-  EXPECT_EQ(Heading(*big), 0);
+  // A magnet of no strength has no field: the big compass shows no needle pointing anywhere, and no field is drawn
+  // inside.
+  EXPECT_FALSE(big->Get<explore::SpriteRenderer>()->Enabled());
   EXPECT_FALSE(inside->Active());
   pupil.Slide("Strength", 0.5f);
   pupil.Frames(1);
   EXPECT_TRUE(inside->Active()) << "the field inside comes back with the strength";
+  EXPECT_TRUE(big->Get<explore::SpriteRenderer>()->Enabled());
+  EXPECT_GT(std::fabs(Heading(*big)), 5) << "and the big compass points toward the magnet again";
 }
 
 TEST(BarMagnetField, TheMagnetAndTheBigCompassAreDraggedAboveTheFinger) {

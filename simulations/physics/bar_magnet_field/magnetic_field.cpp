@@ -11,8 +11,6 @@ COMPONENT(TouchController, BASE(explore::AreaDrag));
 COMPONENT(UIController, FIELDS(strength, strengthText, InnerField, BarMagnet, s1, s2, Compass),
           HANDLERS(OnStrengthChange, OnFlip, ShowInnerField, ShowCompass));
 
-namespace {}  // namespace
-
 void UIController::OnCreate() {
   if (!Register()) return;
   OnStrengthChange();
@@ -21,14 +19,19 @@ void UIController::OnCreate() {
 void UIController::OnStrengthChange() {
   if (strength && strengthText) strengthText->SetText(explore::compass::PercentText(strength->Value()));
   ShowInnerField(innerShown_);
+  // With no field a compass has nothing to point along: the big one's needle goes, as the small ones fade.
+  if (Compass && Compass->ChildCount() > 0)
+    if (auto* needle = Compass->Child(0).Get<explore::SpriteRenderer>()) needle->SetEnabled(HasField());
 }
+
+bool UIController::HasField() const { return !strength || strength->Value() > 0; }
 
 void UIController::OnFlip() { explore::FlipMagnet(InnerField.Get(), BarMagnet.Get(), s1, s2); }
 
 // A magnet of no strength has no field inside it either.
 void UIController::ShowInnerField(bool on) {
   innerShown_ = on;
-  if (InnerField) InnerField->SetActive(on && (!strength || strength->Value() > 0));
+  if (InnerField) InnerField->SetActive(on && HasField());
 }
 
 void UIController::ShowCompass(bool on) {

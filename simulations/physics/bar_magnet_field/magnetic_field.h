@@ -30,7 +30,7 @@ class UIController : public explore::SingleInstance<UIController, explore::Insta
   Ref<Object> InnerField;
   Ref<explore::SpriteRenderer> BarMagnet;
   explore::SpriteRef s1, s2;  // the magnet picture and its pole-swapped twin
-  Ref<Object> Compass;
+  Ref<Object> Compass;        // the big compass; its first child is its needle
 
   void OnCreate() override;
   void OnStrengthChange();
@@ -39,6 +39,7 @@ class UIController : public explore::SingleInstance<UIController, explore::Insta
   void ShowCompass(bool on);
 
  private:
+  bool HasField() const;  // the magnet has some strength
   bool innerShown_ = false;
 };
 

@@ -20,8 +20,8 @@ local dial(v) = {
   local a = (80 - 48 * v) * 3.141592653589793 / 180,
   text: '%d' % v,
   target: 'Gauge',
-  // Inside the ring of ticks, clear of the long ones.
-  offset: [-std.sin(a) * 0.76, std.cos(a) * 0.76],
+  // Outside the ring of ticks, beyond the needle's tip, so that the needle never crosses a number.
+  offset: [-std.sin(a) * 1.2, std.cos(a) * 1.2],
   width: 40,
   color: kit.theme.ink,
 };
@@ -36,6 +36,8 @@ local molecule(i) = kit.obj('Molecule %d' % (i + 1), tag='Finish', at=[
   + kit.with('ItemMovement', { speed: 3 });
 
 {
+  closedEnd: closedEnd,
+  litre: litre,
   dialLabels: [dial(v) for v in [0, 1, 2, 3, 4]] + [
     { text: 'atm', target: 'Gauge', offset: [0, -0.6], width: 60, color: kit.theme.muted },
     { text: 'Pressure gauge', target: 'Gauge', offset: [3.5, 0.6], width: 200 },
@@ -56,13 +58,15 @@ local molecule(i) = kit.obj('Molecule %d' % (i + 1), tag='Finish', at=[
       wall('Top wall', [closedEnd + 238, 100], [476, 20]),
       wall('Bottom wall', [closedEnd + 238, -100], [476, 20]),
       wall('Closed end', [closedEnd - 12, 0], [24, 220]),
-      // The gas: its length follows the handle through the bands of the gas table.
-      kit.obj('Gas', at=[closedEnd, 0, back], scale=[2.1, 1, 1]) + kit.with('BoxCollider2D', {
+      // The gas: its length follows the handle through the bands of the gas table. A molecule that slips out is put
+      // back at its middle, which moves with it, so that a squeezed gas stays spread through the volume it has.
+      kit.obj('Gas', at=[closedEnd, 0, back], scale=[2.1, 1, 1], children=[
+        kit.obj('Reset point', at=[107, 0]),
+      ]) + kit.with('BoxCollider2D', {
         isTrigger: true,
         offset: [107, 0],
         size: [214, 180],
       }) + kit.with('SensorDetection', { DefualtPosition: kit.ref('Reset point') }),
-      kit.obj('Reset point', at=[closedEnd + 50, 0]),
       kit.obj('Handle', at=[handleStart, 0], tag='Player', children=[
         kit.obj('Piston', at=[150, 0]) + kit.with('SpriteRenderer', {
           sprite: 'art/piston.svg',
@@ -102,7 +106,7 @@ local molecule(i) = kit.obj('Molecule %d' % (i + 1), tag='Finish', at=[
     // The needle starts on the reading for the handle's starting place, 1 atm.
     kit.obj('Needle', at=gaugeCentre + [-0.01], rotation=[0, 0, 32]) + kit.with('SpriteRenderer', {
       sprite: 'kit:art/needle.svg',
-      size: [0.19, 1.5],
+      size: [0.19, 1.06],  // its tip on the ticks' outer ends
       pivot: [0.5, 0.1],
       sortingOrder: 7,
     }),

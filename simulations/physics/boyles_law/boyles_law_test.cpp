@@ -50,6 +50,9 @@ TEST(BoylesLaw, PressureTimesVolumeStaysTheSameOnTheGauge) {
   pupil.Checkpoint("start");
   EXPECT_EQ(HandleX(pupil), 450);
   EXPECT_NEAR(Gauge(pupil), 1.0f, 0.02f) << "2.1 L at 1 atm";
+  EXPECT_TRUE(Shows(pupil, "p = 1.0 atm"));
+  EXPECT_TRUE(Shows(pupil, "V = 2.10 L"));
+  EXPECT_TRUE(Shows(pupil, "p × V = 2.1 atm·L"));
 
   // Worked by hand: p = 2.1 / V, so 1.05 L reads 2 atm and 0.7 L reads 3 atm.
   pupil.Press(HandleAt(pupil, 450));
@@ -63,6 +66,9 @@ TEST(BoylesLaw, PressureTimesVolumeStaysTheSameOnTheGauge) {
     EXPECT_NEAR(Gauge(pupil) * v, kBoyleConstant, 0.1f);
     if (litres < 1) pupil.Checkpoint("pushed");
   }
+  EXPECT_TRUE(Shows(pupil, "p = 3.0 atm")) << "0.7 L: 2.1 / 0.7 = 3";
+  EXPECT_TRUE(Shows(pupil, "V = 0.70 L"));
+  EXPECT_TRUE(Shows(pupil, "p × V = 2.1 atm·L"));
 
   // Pushed past the gas's end the piston stops where the gas stops following it.
   pupil.Move(HandleAt(pupil, 100));
@@ -78,6 +84,25 @@ TEST(BoylesLaw, PressureTimesVolumeStaysTheSameOnTheGauge) {
   pupil.Wait(2);
   EXPECT_NEAR(Gauge(pupil), 1.0f, 0.02f);
   pupil.Checkpoint("back");
+}
+
+// While the handle slides home the gauge reads the gas as it is in that frame, not as it was a moment before.
+TEST(BoylesLaw, TheGaugeKeepsUpWithThePistonAsItSlidesBack) {
+  Player pupil("BoylesLaw");
+  pupil.Press(HandleAt(pupil, 450));
+  pupil.Move(HandleAt(pupil, kHandleMin));
+  pupil.Wait(1);
+  pupil.Release();
+  int frames = 0;
+  while (HandleX(pupil) < 450 && frames < 120) {
+    pupil.Frames(1);
+    ++frames;
+    float x = HandleX(pupil);
+    if (auto angle = NeedleTarget(x)) {
+      EXPECT_NEAR(Gauge(pupil), DialReading(*angle), 1e-4f) << "x = " << x;
+    }
+  }
+  EXPECT_GT(frames, 30) << "the return takes about a second";
 }
 
 TEST(BoylesLaw, MoleculesStayInTheGasAndTheScaleCanBeHidden) {

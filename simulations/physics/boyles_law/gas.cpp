@@ -4,6 +4,8 @@
 #include <cmath>
 #include <limits>
 
+#include "engine/core/format.h"
+
 namespace BoylesLaw {
 
 namespace {
@@ -86,11 +88,15 @@ std::optional<float> NeedleTarget(float x) {
   return std::nullopt;
 }
 
-float NeedleStep(float z, float target, float dt, float rate) {
-  float d = target - z;
-  d -= 360 * std::floor(d / 360);
-  if (d > 180) d -= 360;
-  return z + std::clamp(dt * rate, 0.0f, 1.0f) * d;
+float VolumeAt(float handleX, float closedEnd, float litre) { return (handleX - closedEnd) / litre; }
+
+Readings ShownReadings(float pressure, float volume) {
+  constexpr int kPressureDecimals = 1, kVolumeDecimals = 2, kProductDecimals = 1;
+  std::string p = explore::FormatReading(pressure, kPressureDecimals);
+  std::string v = explore::FormatReading(volume, kVolumeDecimals);
+  double product = *explore::ParseNumber(p) * *explore::ParseNumber(v);
+  return {"p = " + p + " atm", "V = " + v + " L",
+          "p × V = " + explore::FormatReading(product, kProductDecimals, "atm·L")};
 }
 
 explore::Vec3 ReturnPosition(explore::Vec3 s, explore::Vec3 target, float t) {

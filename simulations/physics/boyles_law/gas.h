@@ -3,6 +3,7 @@
 // sets the gas region's length by a table of bands, and the pressure needle's angle by a finer table. The two tables
 // are matched so that the gauge reading times the volume stays near 2.1 across the handle's travel.
 #include <optional>
+#include <string>
 
 #include "engine/core/math.h"
 
@@ -10,7 +11,6 @@ namespace BoylesLaw {
 
 constexpr float kHandleMin = 169;  // below this the gas region stops following the handle
 constexpr float kHandleMax = 450;
-constexpr float kNeedleRate = 5;   // fraction of the remaining angle closed per second
 constexpr float kReturnSpeed = 1;  // fraction of the way back per second
 
 // The gas region's length scale for handle x, or none when x lies outside every band (keep the last one).
@@ -20,9 +20,6 @@ std::optional<float> GasScale(float x);
 // The needle's target angle in degrees for handle x, or none outside the table (keep the last one).
 // An entry matches when lower <= x < upper.
 std::optional<float> NeedleTarget(float x);
-
-// The needle's next angle: it closes clamp(dt * rate, 0, 1) of the shorter way from z to target.
-float NeedleStep(float z, float target, float dt, float rate = kNeedleRate);
 
 // Where the returning handle is after a fraction t of its return from s to target.
 explore::Vec3 ReturnPosition(explore::Vec3 s, explore::Vec3 target, float t);
@@ -34,5 +31,17 @@ explore::Vec2 Reflect(explore::Vec2 direction, explore::Vec2 n);
 constexpr float kDialZeroAngle = 80;
 constexpr float kDialDegreesPerUnit = 48;
 constexpr float DialReading(float angle) { return (kDialZeroAngle - angle) / kDialDegreesPerUnit; }
+// A needle's angle as the scene graph holds it (0..360) back on the dial's own side of zero (-180..180).
+constexpr float SignedAngle(float z) { return z > 180 ? z - 360 : z; }
+
+// The gas's volume in litres, as the volume scale reads it at the piston's face (the handle's place).
+float VolumeAt(float handleX, float closedEnd, float litre);
+
+// The card's live read-outs: the gauge's p to a tenth of an atmosphere, V to a hundredth of a litre, and p × V worked
+// from those two shown numbers, so that a pupil who multiplies them gets what the card says.
+struct Readings {
+  std::string pressure, volume, product;
+};
+Readings ShownReadings(float pressure, float volume);
 
 }  // namespace BoylesLaw

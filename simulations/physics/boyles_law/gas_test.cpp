@@ -59,10 +59,26 @@ TEST(BoylesLawTables, GaugeReadingTimesVolumeStaysNearlyConstant) {
   }
 }
 
-TEST(BoylesLawTables, NeedleClosesAFractionOfTheShorterWay) {
-  EXPECT_NEAR(NeedleStep(0, -40, 1 / 60.0f), -40 * 5 / 60.0f, 1e-4f);  // about 8% a frame at 60 frames a second
-  EXPECT_NEAR(NeedleStep(350, 10, 0.1f), 350 + 10, 1e-3f) << "through 0, the short way";
-  EXPECT_NEAR(NeedleStep(10, -40, 1), -40, 1e-4f) << "a long frame lands on the target";
+// The card's numbers agree with each other as a pupil multiplies them: p to a tenth, V to a hundredth.
+TEST(BoylesLawTables, ReadOutsMultiplyAsShown) {
+  const struct {
+    float pressure, volume;
+    const char *p, *v, *product;
+  } cases[] = {
+      {1, 2.1f, "p = 1.0 atm", "V = 2.10 L", "p × V = 2.1 atm·L"},
+      {2, 1.05f, "p = 2.0 atm", "V = 1.05 L", "p × V = 2.1 atm·L"},
+      {3.75f, 0.598f, "p = 3.8 atm", "V = 0.60 L", "p × V = 2.3 atm·L"},            // 3.8 × 0.60 = 2.28
+      {DialReading(-56), 0.79f, "p = 2.8 atm", "V = 0.79 L", "p × V = 2.2 atm·L"},  // 2.75 half to even: 2.8
+  };
+  for (const auto& c : cases) {
+    Readings r = ShownReadings(c.pressure, c.volume);
+    EXPECT_EQ(r.pressure, c.p);
+    EXPECT_EQ(r.volume, c.v);
+    EXPECT_EQ(r.product, c.product);
+  }
+  EXPECT_FLOAT_EQ(VolumeAt(450, 57, 187.33f), 393 / 187.33f);
+  EXPECT_EQ(SignedAngle(328), -32);
+  EXPECT_EQ(SignedAngle(32), 32);
 }
 
 TEST(BoylesLawTables, ReturnAndReflection) {

@@ -5,7 +5,7 @@
 namespace BoylesLaw {
 
 COMPONENT(HandleMovement, FIELDS(DefaultPosition, Sensor, isDragging, offset, minXPosition, maxXPosition, handleRect,
-                                 Needle, returnSpeed, targetRotationAngle, rotationSpeed));
+                                 Needle, returnSpeed, targetRotationAngle));
 COMPONENT(UiManager, FIELDS(objectToToggle, toggle), HANDLERS(ToggleObject));
 
 using explore::Vec2;
@@ -58,7 +58,7 @@ explore::Routine HandleMovement::Return() {
   }
 }
 
-void HandleMovement::OnFrame() {
+void HandleMovement::OnLateFrame() {
   float x = Owner().LocalPosition().x;
   if (Sensor) {
     if (auto scale = GasScale(x)) {
@@ -66,10 +66,7 @@ void HandleMovement::OnFrame() {
     }
   }
   if (auto target = NeedleTarget(x)) targetRotationAngle = *target;
-  if (Needle) {
-    float z = Needle->LocalEuler().z;
-    Needle->SetLocalAngle(NeedleStep(z, targetRotationAngle, explore::FrameTime(), rotationSpeed));
-  }
+  if (Needle) Needle->SetLocalAngle(targetRotationAngle);
 }
 
 void UiManager::OnStart() {

@@ -1,7 +1,8 @@
 #pragma once
 // The piston's handle: the pupil drags it sideways; the gas region's length and the pressure needle follow its place
 // through the tables in gas.h, and on release it slides back to where it started. Positions are the handle's local
-// x in the apparatus's own units.
+// x in the apparatus's own units. The needle stands at its table's angle in the same frame: a gauge that eased
+// towards it would read a pressure the gas had a moment before, untrue while the handle slides back.
 #include "engine/scene/component.h"
 #include "engine/scene/object.h"
 #include "engine/scene/routine.h"
@@ -23,10 +24,9 @@ class HandleMovement : public explore::Component {
   explore::Ref<explore::Object> Needle;
   float returnSpeed = kReturnSpeed;
   float targetRotationAngle = 0;
-  float rotationSpeed = kNeedleRate;
 
   void OnCreate() override;
-  void OnFrame() override;
+  void OnLateFrame() override;  // after the return has moved the handle this frame
   void OnPointerPress(const explore::PointerEvent& e) override;
   void OnPointerDrag(const explore::PointerEvent& e) override;
   void OnPointerRelease(const explore::PointerEvent& e) override;

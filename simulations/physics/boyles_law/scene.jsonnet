@@ -10,6 +10,15 @@ local kit = import 'kit/kit.libsonnet';
   // From the gauge's top to the volume scale's numbers, and from the closed end to the pulled-out handle.
   stageSize=[14.6, 9],
   stage=apparatus.objects + [
+    kit.obj('Readings') + kit.with('GasReadings', {
+      Handle: kit.ref('Handle'),
+      Needle: kit.ref('Needle'),
+      PressureText: kit.ref('Pressure'),
+      VolumeText: kit.ref('Volume'),
+      ProductText: kit.ref('Product'),
+      closedEnd: apparatus.closedEnd,
+      litre: apparatus.litre,
+    }),
     kit.obj('Scale switch') + kit.with('UiManager', {
       objectToToggle: kit.ref('Volume scale'),
       toggle: kit.ref('Show scale'),
@@ -22,7 +31,9 @@ local kit = import 'kit/kit.libsonnet';
     kit.text('Statement', 'At constant temperature, the pressure of a gas times its volume stays the same:',
              kit.rect(size=[252, 110]), size=kit.theme.type.small, color=kit.theme.muted),
     kit.text('Formula', 'p × V = constant', kit.rect(size=[252, 40]), style='bold', color=kit.theme.subject.physics),
-    kit.text('Example', '1 atm × 2.1 L = 2.1 atm·L\n2 atm × 1.05 L = 2.1 atm·L', kit.rect(size=[252, 70]),
-             size=kit.theme.type.small),
+    kit.text('Now', 'In the cylinder now:', kit.rect(size=[252, 32]), size=kit.theme.type.small, color=kit.theme.muted),
+  ] + [
+    kit.text(name, '', kit.rect(size=[252, 36]), size=kit.theme.type.readout, style='bold', wrap=false)
+    for name in ['Pressure', 'Volume', 'Product']
   ],
 )
