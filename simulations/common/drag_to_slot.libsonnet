@@ -39,8 +39,24 @@ local narrow(o) = o + {
   // The kit's game, laid out for the narrowest screen: the board, the pieces and the dialogs keep their design
   // sizes on every landscape screen. Everything on the board and in the world lies within 480 design pixels of
   // the centre across, and under the top bar.
+  // A manager that names a `round` (victoryFields, submitFields) gets one here: the kit's game round, a stopwatch
+  // that reads 00:01 at once on the top bar's Clock chip, ending on the victory dialog's stars and time or on the
+  // score panel's time.
   game(title, hint, help, board=[], world=[], chips=[], pieces=[], dialogs=[])::
-    local scene = kit.game(title=title, hint=hint, help=help, board=board, world=world, chips=chips,
+    local names(list) = [o.name for o in list];
+    local hasRound = std.length([c for o in world for c in o.components if std.objectHas(c, 'round')]) > 0;
+    local round = kit.obj('Round') + kit.with('kit.GameRound', { clockFrom: 1 }
+      + (if std.member(names(chips), 'Clock') then { clockText: kit.ref('Clock/Value') } else {})
+      + (if std.member(names(dialogs), 'Victory') then {
+           resultStars: kit.ref('Victory/Slide/Card/Stars'),
+           resultText: kit.ref('Victory/Slide/Card/Time'),
+           resultShowsTime: true,
+         } else if std.length([p for p in pieces if std.member(names(p.children), 'Score panel')]) > 0 then {
+           resultText: kit.ref('Score panel/Time'),
+           resultShowsTime: true,
+         } else {}));
+    local scene = kit.game(title=title, hint=hint, help=help, board=board,
+                           world=world + (if hasRound then [round] else []), chips=chips,
                            pieces=[narrow(p) for p in pieces], dialogs=[narrow(d) for d in dialogs],
                            stageSize=$.stage);
     scene + { objects: [if o.name == 'Backdrop' then narrow(o) else o for o in scene.objects] },
@@ -161,8 +177,8 @@ local narrow(o) = o + {
 
   local dialogCard(name, size, children) = kit.panel(name, kit.rect(size=size), children=children),
 
-  // The victory dialog: the manager's victoryDialog, whose first child slides up into place. Its stars (the
-  // manager's `stars`) are pale frames, each lit by showing its first child; `timer` is the manager's mainTimer.
+  // The victory dialog: the manager's victoryDialog, whose first child slides up into place. Its stars are pale
+  // frames, each lit by showing its first child, and its Time the clock's reading at the win (the round's).
   // Buttons: each { name, text, call, quiet }.
   victoryDialog(message, buttons, manager='Board'):: kit.canvas('Victory', order=10, modal=true, active=false,
                                                                 children=[
@@ -199,8 +215,7 @@ local narrow(o) = o + {
 
   victoryFields(buttons=null):: {
     victoryDialog: kit.ref('Victory'),
-    mainTimer: kit.ref('Victory/Slide/Card/Time'),
-    stars: [kit.ref('Victory/Slide/Card/Stars/Star ' + i) for i in [1, 2, 3]],
+    round: kit.ref('Round'),
   },
 
   // The exit confirmation: the manager's exitPanel, opened by the top bar's leave (see `leaveAsks`).
@@ -363,15 +378,17 @@ local narrow(o) = o + {
   ]) + kit.with('CanvasGroup', { alpha: 1 })
     + kit.with('kit.Dialog', { card: kit.ref('Answers/Answer list'), closesOnBack: true }),
 
-  submitFields(items, slots, manager='Board'):: {
+  // `placeTexts`, one a slot, say in the answer list where a wrongly placed item was put ("You put it at step 3");
+  // `tray` names the tray that goes once every item is placed.
+  submitFields(items, slots, manager='Board', placeTexts=[], tray=null):: {
     destinations: [kit.ref(s) for s in slots],
     draggableSprites: [kit.ref(i) for i in items],
     answerHolders: [kit.ref(s) for s in slots],
     scoreText: kit.ref('Score panel/Score'),
     scorePanel: kit.ref('Score panel'),
     resultPanel: kit.ref('Answers'),
-    timeCount: kit.ref('Clock/Value'),
-    mainTimer: kit.ref('Score panel/Time'),
+    round: kit.ref('Round'),
     answersList: [kit.ref('Answer list/' + i) for i in items],
-  },
+  } + (if placeTexts == [] then {} else { placeTexts: placeTexts })
+    + (if tray == null then {} else { tray: kit.ref(tray) }),
 }

@@ -67,7 +67,6 @@ local world = [
     destinations: [kit.ref(placeName(i)) for i in std.range(0, n - 1)],
     draggableSprites: [kit.ref(u.name) for u in units],
     totalRightAnswers: 0,
-    timeCount: kit.ref('Clock/Value'),
     homeBtn: kit.ref('Victory/Slide/Card/Play again'),
     exitPanel: kit.ref('Exit'),
   } + dts.victoryFields() + dts.muteFields()),

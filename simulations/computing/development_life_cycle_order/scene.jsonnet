@@ -47,7 +47,6 @@ local world = [
     destinations: [kit.ref(slotName(i)) for i in std.range(0, n - 1)],
     draggableSprites: [kit.ref(p.name) for p in phases],
     totalRightAnswers: 0,
-    timeCount: kit.ref('Clock/Value'),
     homeBtn: kit.ref('Victory/Slide/Card/Leave activity'),
     exitPanel: kit.ref('Exit'),
   } + dts.victoryFields() + dts.muteFields()),
