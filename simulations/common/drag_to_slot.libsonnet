@@ -288,8 +288,9 @@ local narrow(o) = o + {
   // column's weight sets its share of the width (1 when not given), and its note is a line or two under its rows.
   // It is a kit dialog that the pupil can put away, to move cards and submit again: its back button, a tap on the
   // dim around it, or the phone's back. At most 928 wide, to fit the narrowest screen; where a column is too narrow
-  // for a name beside its mark, the mark stands under the name.
-  answersDialog(columns, buttons, rowHeight=56, width=836)::
+  // for a name beside its mark, the mark stands under the name. With `youPut` each row has a line under its name
+  // (or beside the mark under it) where the manager says where a wrongly placed item was put (its placeTexts).
+  answersDialog(columns, buttons, rowHeight=56, width=836, youPut=false)::
     local back = { name: 'Back', text: 'Back', quiet: true, onClick: [kit.call('Answers', 'Hide')] };
     local allButtons = [back] + buttons;
     local nb = std.length(allButtons);
@@ -336,6 +337,9 @@ local narrow(o) = o + {
       local markAt = if underName(k) then kit.rect([1, 0], [1, 0], [1, 0], [-8, 6], [markWidth, 40])
       else kit.rect([1, 0.5], [1, 0.5], [1, 0.5], [-8, 0], [markWidth, 40]);
       local nameX = if hasPicture then 54 else if hasSymbol then 14 + symbolWidth else 14;
+      // Beside the mark: under the name, or left of the mark where the mark stands under the name.
+      local youPutAt = if underName(k) then kit.rect([0, 0], [1, 0], [0, 0], [nameX, 8], [-(nameX + markWidth + 16), 32])
+      else kit.rect([0, 0], [1, 0], [0, 0], [nameX, 4], [-(nameX + markWidth + 12), 28]);
       kit.obj(r.name, children=[
         kit.badge('Right', true, markAt, active=false),
         kit.badge('Wrong', false, markAt, active=false),
@@ -348,7 +352,9 @@ local narrow(o) = o + {
           kit.text('Word', 'Not placed', kit.rect([0, 0], [1, 1], [0, 0.5], [40, 0], [-40, 0]), size=theme.type.small,
                    style='bold', color=theme.muted, wrap=false),
         ]) + markAt,
-      ] + (if hasPicture then [
+      ] + (if youPut then [
+        kit.text('You put', '', youPutAt, size=theme.type.small, color=theme.wrong, wrap=false) + { active: false },
+      ] else []) + (if hasPicture then [
         kit.picture('Picture', r.picture, if underName(k) then kit.rect([0, 1], [0, 1], [0, 1], [10, -8], [36, 36])
                     else kit.rect([0, 0.5], [0, 0.5], [0, 0.5], [10, 0], [36, 36])),
       ] else []) + (if hasSymbol then [
@@ -360,6 +366,9 @@ local narrow(o) = o + {
         if underName(k) then
           kit.text('Name', r.text, kit.rect([0, 1], [1, 1], [0, 1], [nameX, -6], [-(nameX + 10), 48]),
                    size=theme.type.small)
+        else if youPut then
+          kit.text('Name', r.text, kit.rect([0, 1], [1, 1], [0, 1], [nameX, -4], [-(nameX + markWidth + 12), 28]),
+                   size=theme.type.small, wrap=false)
         else
           kit.text('Name', r.text, kit.rect([0, 0], [1, 1], [0, 0.5], [nameX, 0], [-(nameX + markWidth + 12), 0]),
                    size=theme.type.small),
