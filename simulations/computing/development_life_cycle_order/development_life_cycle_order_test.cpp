@@ -63,14 +63,16 @@ TEST(DevelopmentLifeCycleOrder, LeavingAsksFirstAndYesLeavesThroughTheShell) {
   explore::drag_to_slot_testing::ExpectLeavingAsksFirstAndYesLeaves(pupil);
 }
 
-TEST(DevelopmentLifeCycleOrder, TheVictoryDialogsButtonLeavesForTheShell) {
-  explore::Player pupil("DevelopmentLifeCycleOrder");
-  explore::ShellStandIn shell;  // after the player, so it stands in for the shell's leave and restart
-  CompleteTheCycle(pupil);
-  pupil.Wait(1.6f);
-  pupil.Tap("Leave activity");
-  EXPECT_EQ(shell.leaves, 1);
-  EXPECT_EQ(shell.restarts, 0);
+TEST(DevelopmentLifeCycleOrder, TheVictoryDialogLeavesForTheShellOrPlaysAgain) {
+  for (bool again : {false, true}) {
+    explore::Player pupil("DevelopmentLifeCycleOrder");
+    explore::ShellStandIn shell;  // after the player, so it stands in for the shell's leave and restart
+    CompleteTheCycle(pupil);
+    pupil.Wait(1.6f);
+    pupil.Tap(again ? "Victory/Slide/Card/Play again" : "Leave activity");
+    EXPECT_EQ(shell.leaves, again ? 0 : 1);
+    EXPECT_EQ(shell.restarts, again ? 1 : 0);
+  }
 }
 
 TEST(DevelopmentLifeCycleOrder, TheSoundsButtonSilencesTheDrops) {
