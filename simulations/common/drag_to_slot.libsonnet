@@ -289,8 +289,9 @@ local narrow(o) = o + {
   // It is a kit dialog that the pupil can put away, to move cards and submit again: its back button, a tap on the
   // dim around it, or the phone's back. At most 928 wide, to fit the narrowest screen; where a column is too narrow
   // for a name beside its mark, the mark stands under the name. With `youPut` each row has a line under its name
-  // (or beside the mark under it) where the manager says where a wrongly placed item was put (its placeTexts).
-  answersDialog(columns, buttons, rowHeight=56, width=836, youPut=false)::
+  // (or beside the mark under it) where the manager says where a wrongly placed item was put (its placeTexts);
+  // `youPutBeside`, a width, stands that line in the row's own line instead, right of the name, for short rows.
+  answersDialog(columns, buttons, rowHeight=56, width=836, youPut=false, youPutBeside=0)::
     local back = { name: 'Back', text: 'Back', quiet: true, onClick: [kit.call('Answers', 'Hide')] };
     local allButtons = [back] + buttons;
     local nb = std.length(allButtons);
@@ -338,7 +339,9 @@ local narrow(o) = o + {
       else kit.rect([1, 0.5], [1, 0.5], [1, 0.5], [-8, 0], [markWidth, 40]);
       local nameX = if hasPicture then 54 else if hasSymbol then 14 + symbolWidth else 14;
       // Beside the mark: under the name, or left of the mark where the mark stands under the name.
-      local youPutAt = if underName(k) then kit.rect([0, 0], [1, 0], [0, 0], [nameX, 8], [-(nameX + markWidth + 16), 32])
+      local youPutAt = if youPutBeside > 0 then
+        kit.rect([1, 0], [1, 1], [1, 0.5], [-(markWidth + 16), 0], [youPutBeside, 0])
+      else if underName(k) then kit.rect([0, 0], [1, 0], [0, 0], [nameX, 8], [-(nameX + markWidth + 16), 32])
       else kit.rect([0, 0], [1, 0], [0, 0], [nameX, 4], [-(nameX + markWidth + 12), 28]);
       kit.obj(r.name, children=[
         kit.badge('Right', true, markAt, active=false),
@@ -353,7 +356,8 @@ local narrow(o) = o + {
                    style='bold', color=theme.muted, wrap=false),
         ]) + markAt,
       ] + (if youPut then [
-        kit.text('You put', '', youPutAt, size=theme.type.small, color=theme.wrong, wrap=false) + { active: false },
+        kit.text('You put', '', youPutAt, size=theme.type.small, color=theme.wrong, wrap=false,
+                 align=if youPutBeside > 0 then 'right' else 'left') + { active: false },
       ] else []) + (if hasPicture then [
         kit.picture('Picture', r.picture, if underName(k) then kit.rect([0, 1], [0, 1], [0, 1], [10, -8], [36, 36])
                     else kit.rect([0, 0.5], [0, 0.5], [0, 0.5], [10, 0], [36, 36])),
@@ -366,6 +370,10 @@ local narrow(o) = o + {
         if underName(k) then
           kit.text('Name', r.text, kit.rect([0, 1], [1, 1], [0, 1], [nameX, -6], [-(nameX + 10), 48]),
                    size=theme.type.small)
+        else if youPutBeside > 0 then
+          kit.text('Name', r.text, kit.rect([0, 0], [1, 1], [0, 0.5], [nameX, 0],
+                                            [-(nameX + markWidth + youPutBeside + 24), 0]), size=theme.type.small,
+                   wrap=false)
         else if youPut then
           kit.text('Name', r.text, kit.rect([0, 1], [1, 1], [0, 1], [nameX, -4], [-(nameX + markWidth + 12), 28]),
                    size=theme.type.small, wrap=false)

@@ -92,7 +92,7 @@ local answers = dts.answersDialog([
 ], [
   { name: 'Leave', text: 'Leave', quiet: true, onClick: [kit.call('Board', 'OnHomeButtonClick')] },
   { name: 'Play again', text: 'Play again', onClick: [kit.restart] },
-], rowHeight=64, width=560, youPut=true);
+], rowHeight=48, width=928, youPut=true, youPutBeside=230);
 
 dts.game(
   title='Database design process',

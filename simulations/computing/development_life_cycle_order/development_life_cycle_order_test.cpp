@@ -27,7 +27,7 @@ void CompleteTheCycle(explore::Player& pupil) {
 TEST(DevelopmentLifeCycleOrder, AQuickFullCycleWinsThreeStars) {
   explore::Player pupil("DevelopmentLifeCycleOrder");
   EXPECT_THAT(pupil.Texts(), Contains("00:01"));
-  EXPECT_THAT(pupil.Texts(), Contains("Software development life cycle"));
+  EXPECT_THAT(pupil.Texts(), Contains("Software development\nlife cycle"));
   pupil.Checkpoint("start");
   for (int i = 0; i < 6; ++i) pupil.Drag(kPhases[i], "Phase " + std::to_string(i + 1));
   EXPECT_TRUE(pupil.Shows("Lesson/Cards/Preliminary investigation card/Tick/Mark"));
