@@ -42,7 +42,7 @@ TEST(ImpactAndNonImpactPrinters, ARightSortScoresEightOutOfEight) {
   pupil.Wait(0.6f);
   for (const Sort& s : RightSort()) pupil.Drag(s.printer, s.slot);
   EXPECT_THAT(pupil.Sounds(), Contains("sound:drop"));
-  EXPECT_FALSE(pupil.Shows("Lesson/Backdrop/Tray")) << "every printer is placed: the empty tray goes";
+  EXPECT_FALSE(pupil.Shows("Backdrop/Tray")) << "every printer is placed: the empty tray goes";
   pupil.Tap("Submit");
   pupil.Checkpoint("scored");
   EXPECT_THAT(pupil.Texts(), Contains("8/8"));
@@ -59,6 +59,7 @@ TEST(ImpactAndNonImpactPrinters, APartlyWrongSortScoresTheRightOnesAndTheAnswerL
   pupil.Drag("Chain", "Non-impact 4");
   pupil.Drag("Thermal", "Impact 4");
   pupil.Checkpoint("sorting");
+  EXPECT_TRUE(pupil.Shows("Backdrop/Tray")) << "it still holds the electrostatic printer";
   pupil.Tap("Submit");
   EXPECT_THAT(pupil.Texts(), Contains("3/8"));
   pupil.Tap("Show answers");
@@ -77,7 +78,6 @@ TEST(ImpactAndNonImpactPrinters, APartlyWrongSortScoresTheRightOnesAndTheAnswerL
   // The printer left in the tray was never answered: it is not called wrong.
   EXPECT_TRUE(pupil.Shows(list + std::string("Electrostatic/Not placed")));
   EXPECT_FALSE(pupil.Shows(list + std::string("Electrostatic/Wrong")));
-  EXPECT_TRUE(pupil.Shows("Lesson/Backdrop/Tray")) << "it still holds the electrostatic printer";
 
   // A wrong row says where the printer was put, so the daisy wheel listed under impact printers with a cross reads
   // as put among the non-impact ones, never as not being an impact printer.
