@@ -26,7 +26,7 @@ COMPONENT(SlotManager,
 COMPONENT(VictoryItem, BASE(DraggedItem), FIELDS(tagToCompare, wrong, match));
 COMPONENT(VictoryManager, BASE(SlotManager),
           FIELDS(draggableSprites, totalRightAnswers, victoryDialog, homeBtn, exitPanel),
-          HANDLERS(OnExitButtonClick, OnExitNoButtonClick, OnExitYesButtonClick));
+          HANDLERS(HideVictory, OnExitButtonClick, OnExitNoButtonClick, OnExitYesButtonClick));
 COMPONENT(SubmitItem, BASE(DraggedItem), FIELDS(tagToCompare, currentAnswer, match));
 COMPONENT(SubmitManager, BASE(SlotManager),
           FIELDS(draggableSprites, answerHolders, scoreText, scorePanel, resultPanel, answersList, placeTexts, tray,
@@ -238,6 +238,10 @@ Routine VictoryManager::SlideIn(Ref<Object> panel) {
     float k = Clamp01(t / kVictorySlideSeconds);
     layout->anchoredPosition.y = from * (1 - k) * (1 - k);  // out-quad towards 0
   }
+}
+
+void VictoryManager::HideVictory() {
+  if (victoryDialog) victoryDialog->SetActive(false);
 }
 
 void VictoryManager::OnExitButtonClick() {

@@ -190,6 +190,8 @@ class VictoryManager : public SingleInstance<VictoryManager, InstanceRule::kLate
   void OnCreate() override;
   void OnStart() override;
   virtual void CheckVictory();
+  // Puts the victory dialog away, leaving the finished board in sight.
+  void HideVictory();
   void OnExitButtonClick();
   void OnExitNoButtonClick();
   // Leaves the activity through the shell.

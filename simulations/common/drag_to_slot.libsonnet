@@ -179,9 +179,10 @@ local narrow(o) = o + {
 
   // The victory dialog: the manager's victoryDialog, whose first child slides up into place. Its stars are pale
   // frames, each lit by showing its first child, and its Time the clock's reading at the win (the round's).
-  // Buttons: each { name, text, call, quiet }.
-  victoryDialog(message, buttons, manager='Board'):: kit.canvas('Victory', order=10, modal=true, active=false,
-                                                                children=[
+  // Buttons: each { name, text, call, quiet }. `closable` adds a close button in the card's corner that puts the
+  // dialog away, so the pupil can look at the finished board.
+  victoryDialog(message, buttons, manager='Board', closable=false):: kit.canvas('Victory', order=10, modal=true,
+                                                                                 active=false, children=[
     kit.obj('Slide', children=[
       // Taller than the screen, so it covers it all the way up.
       kit.panel('Dim', kit.rect([0, 0], [1, 1], [0.5, 0.5], [0, 0], [0, 1600]), color=theme.dim, radius=0),
@@ -201,7 +202,10 @@ local narrow(o) = o + {
                  size=theme.type.small, color=theme.muted, align='center', wrap=false),
         kit.text('Time', '00:01', kit.rect([0.5, 1], [0.5, 1], [0.5, 1], [0, -252], [200, 40]), size=30,
                  style='bold', align='center', wrap=false),
-      ] + [
+      ] + (if closable then [
+        kit.iconButton('Close', 'icon:close-rounded', kit.rect([1, 1], [1, 1], [1, 1], [-12, -12], [56, 56]),
+                       onClick=[kit.call(manager, 'HideVictory')], tint=theme.muted),
+      ] else []) + [
         local n = std.length(buttons);
         local b = buttons[i];
         local layout = kit.rect([0.5, 0], [0.5, 0], [0.5, 0],

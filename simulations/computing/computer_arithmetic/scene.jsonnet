@@ -160,7 +160,7 @@ dts.leaveAsks(dts.game(
     dts.victoryDialog('Every unit is in its place: 2 + 3 = 5.', [
       { name: 'Leave activity', text: 'Leave', quiet: true, onClick: [kit.leave] },
       { name: 'Play again', text: 'Play again', onClick: [] },
-    ]),
+    ], closable=true),
     dts.exitDialog(),
   ],
 )) + { namespace: 'Computer_Arithmetics' }

@@ -106,7 +106,7 @@ dts.leaveAsks(dts.game(
     dts.victoryDialog('Every phase is in its place in the cycle.', [
       { name: 'Leave activity', text: 'Leave', quiet: true, onClick: [] },
       { name: 'Play again', text: 'Play again', onClick: [kit.restart] },
-    ]),
+    ], closable=true),
     dts.exitDialog(),
   ],
 )) + { namespace: 'ArrangementOfSDLCSimulation' }
