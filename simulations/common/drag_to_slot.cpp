@@ -20,7 +20,7 @@ namespace explore::drag_to_slot {
 // An activity's own classes are built on these: COMPONENT(DragGameManager, BASE(drag_to_slot::SubmitManager)).
 COMPONENT(DraggedItem, FIELDS(dragSound, dropSound, audioSource, pressLog));
 COMPONENT(SlotManager,
-          FIELDS(destinations, round, musicSource, audioSource, muteSound, muteAudio, musicButton, audioButton,
+          FIELDS(destinations, round, tray, musicSource, audioSource, muteSound, muteAudio, musicButton, audioButton,
                  musicMuteSprite, musicUnMuteSprite, audioMuteSprite, audioUnMuteSprite, homeLog, homeRestarts),
           HANDLERS(MuteMusic, MuteSound, OnHomeButtonClick, ReloadScene));
 COMPONENT(VictoryItem, BASE(DraggedItem), FIELDS(tagToCompare, wrong, match));
@@ -29,7 +29,7 @@ COMPONENT(VictoryManager, BASE(SlotManager),
           HANDLERS(HideVictory, OnExitButtonClick, OnExitNoButtonClick, OnExitYesButtonClick));
 COMPONENT(SubmitItem, BASE(DraggedItem), FIELDS(tagToCompare, currentAnswer, match));
 COMPONENT(SubmitManager, BASE(SlotManager),
-          FIELDS(draggableSprites, answerHolders, scoreText, scorePanel, resultPanel, answersList, placeTexts, tray,
+          FIELDS(draggableSprites, answerHolders, scoreText, scorePanel, resultPanel, answersList, placeTexts,
                  collidersAtOnce),
           HANDLERS(SubmitAnswers, ShowAnswers));
 
@@ -220,6 +220,7 @@ void VictoryManager::CheckVictory() {
     // The stars go by the clock's reading at this last placement; Finish stops it there.
     round->Finish(LitStarsAt(round->ClockSeconds(), starCount));
   }
+  kit::SetShown(tray, false);
   if (!victoryDialog) return;
   victoryDialog->SetActive(true);
   if (victoryDialog->ChildCount() > 0) StartRoutine(SlideIn(Ref<Object>(&victoryDialog->Child(0))));

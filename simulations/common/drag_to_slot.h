@@ -129,6 +129,7 @@ class SlotManager : public Component {
  public:
   std::vector<Ref<Object>> destinations;
   Ref<kit::GameRound> round;  // absent in an activity without a clock
+  Ref<Object> tray;           // where the items start; put away once every item is placed, as it then stays empty
 
   Ref<AudioSource> musicSource;
   Ref<AudioSource> audioSource;
@@ -240,7 +241,6 @@ class SubmitManager : public SingleInstance<SubmitManager, InstanceRule::kLatest
   static constexpr const char* kYouPut = "You put";
   // Per slot of answerHolders: how the answer list names an item put there ("You put it at step 3").
   std::vector<std::string> placeTexts;
-  Ref<Object> tray;              // where the items start; put away once every item is placed, as it then stays empty
   bool collidersAtOnce = false;  // the item colliders are switched on at start instead of a moment later
 
   void OnStart() override;

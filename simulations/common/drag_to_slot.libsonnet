@@ -217,10 +217,11 @@ local narrow(o) = o + {
     ]) + kit.rect([0, 0], [1, 1], [0.5, 0.5], [0, -720], [0, 0]),
   ]),
 
-  victoryFields(buttons=null):: {
+  // `tray` names the tray that goes once every item is placed.
+  victoryFields(buttons=null, tray=null):: {
     victoryDialog: kit.ref('Victory'),
     round: kit.ref('Round'),
-  },
+  } + (if tray == null then {} else { tray: kit.ref(tray) }),
 
   // The exit confirmation: the manager's exitPanel, opened by the top bar's leave (see `leaveAsks`).
   exitDialog(manager='Board'):: kit.canvas('Exit', order=12, modal=true, active=false, children=[

@@ -31,6 +31,7 @@ TEST(DevelopmentLifeCycleOrder, AQuickFullCycleWinsThreeStars) {
   pupil.Checkpoint("start");
   for (int i = 0; i < 6; ++i) pupil.Drag(kPhases[i], "Phase " + std::to_string(i + 1));
   EXPECT_TRUE(pupil.Shows("Lesson/Cards/Preliminary investigation card/Tick/Mark"));
+  EXPECT_TRUE(pupil.Shows("Backdrop/Tray")) << "it still holds maintenance";
   EXPECT_THAT(pupil.Texts(), Not(Contains("Well done!")));
   pupil.Checkpoint("middle");
   pupil.Drag("Maintenance", "Phase 7");
@@ -39,6 +40,10 @@ TEST(DevelopmentLifeCycleOrder, AQuickFullCycleWinsThreeStars) {
   pupil.Checkpoint("won");
   EXPECT_THAT(pupil.Texts(), Contains("Well done!"));
   EXPECT_EQ(LitStars(pupil), 3);
+  EXPECT_FALSE(pupil.Shows("Backdrop/Tray")) << "every phase is on the ring: the empty tray goes";
+  pupil.Tap("Victory/Slide/Card/Close");
+  EXPECT_FALSE(pupil.Shows("Lesson/Victory"));
+  pupil.Checkpoint("the finished cycle");
 }
 
 TEST(DevelopmentLifeCycleOrder, AWrongDropGoesBackWithACrossAndASlowCycleEarnsOneStar) {
