@@ -74,7 +74,7 @@ local board = [
 
 // Numbers above the cards, so a placed card leaves its number in sight; close enough in that a number at the foot
 // of the ring stays clear of the tick of the card beside it.
-local number(i) = kit.panel('Number ' + (i + 1), kit.rect([0, 1], [0, 1], [0.5, 0.5], [2, -2], [36, 36]),
+local number(i) = kit.panel('Number ' + (i + 1), kit.rect([0, 1], [0, 1], [0.5, 0.5], [18, 0], [36, 36]),
                             color=theme.subject.computing, radius=18, blocks=false, children=[
   kit.text('Digit', std.toString(i + 1), kit.fill(), size=theme.type.small, style='bold', color='#FFFFFF',
            align='center', wrap=false),
