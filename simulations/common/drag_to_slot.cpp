@@ -1,5 +1,7 @@
 #include "simulations/common/drag_to_slot.h"
 
+#include <cmath>
+
 #include "engine/audio/audio_source.h"
 #include "engine/core/format.h"
 #include "engine/core/log.h"
@@ -8,6 +10,7 @@
 #include "engine/scene/schema.h"
 #include "engine/scene/world.h"
 #include "engine/ui/rect_layout.h"
+#include "kit/shown.h"
 #include "shell/navigation/navigation.h"
 
 ENUM_NAMES(explore::drag_to_slot::Match, "nameOfOwnSlot", "destinationTagOfOwnSlot", "tag", "name");
@@ -17,36 +20,31 @@ namespace explore::drag_to_slot {
 // An activity's own classes are built on these: COMPONENT(DragGameManager, BASE(drag_to_slot::SubmitManager)).
 COMPONENT(DraggedItem, FIELDS(dragSound, dropSound, audioSource, pressLog));
 COMPONENT(SlotManager,
-          FIELDS(destinations, timeCount, mainTimer, musicSource, audioSource, muteSound, muteAudio, musicButton,
-                 audioButton, musicMuteSprite, musicUnMuteSprite, audioMuteSprite, audioUnMuteSprite, homeLog,
-                 homeRestarts),
+          FIELDS(destinations, round, tray, musicSource, audioSource, muteSound, muteAudio, musicButton, audioButton,
+                 musicMuteSprite, musicUnMuteSprite, audioMuteSprite, audioUnMuteSprite, homeLog, homeRestarts),
           HANDLERS(MuteMusic, MuteSound, OnHomeButtonClick, ReloadScene));
 COMPONENT(VictoryItem, BASE(DraggedItem), FIELDS(tagToCompare, wrong, match));
 COMPONENT(VictoryManager, BASE(SlotManager),
-          FIELDS(draggableSprites, totalRightAnswers, victoryDialog, homeBtn, actualMinutes, actualSeconds, stars,
-                 exitPanel),
-          HANDLERS(OnExitButtonClick, OnExitNoButtonClick, OnExitYesButtonClick));
+          FIELDS(draggableSprites, totalRightAnswers, victoryDialog, homeBtn, exitPanel),
+          HANDLERS(HideVictory, OnExitButtonClick, OnExitNoButtonClick, OnExitYesButtonClick));
 COMPONENT(SubmitItem, BASE(DraggedItem), FIELDS(tagToCompare, currentAnswer, match));
 COMPONENT(SubmitManager, BASE(SlotManager),
-          FIELDS(draggableSprites, answerHolders, scoreText, scorePanel, resultPanel, answersList, collidersAtOnce),
+          FIELDS(draggableSprites, answerHolders, scoreText, scorePanel, resultPanel, answersList, placeTexts,
+                 collidersAtOnce),
           HANDLERS(SubmitAnswers, ShowAnswers));
 
 // ---- rules ----
-
-void Tick(int& minutes, int& seconds) {
-  ++seconds;
-  if (seconds > 59) {
-    seconds = 0;
-    ++minutes;
-  }
-}
-
-std::string ClockText(int minutes, int seconds) { return FormatClock(minutes, seconds); }
 
 int LitStars(int minutes, int seconds, int starCount) {
   if (minutes >= kOneStarMinutes) return 1;
   if (seconds > kTwoStarSeconds) return 2;
   return starCount;
+}
+
+int LitStarsAt(float clockSeconds, int starCount) {
+  // The reading the clock shows: whole seconds, as kit::RoundClockText rounds a stopwatch.
+  int whole = static_cast<int>(std::floor(clockSeconds + 1e-4f));
+  return LitStars(whole / 60, whole % 60, starCount);
 }
 
 std::string ScoreText(int right, int total) { return std::to_string(right) + "/" + std::to_string(total); }
@@ -83,6 +81,7 @@ Landing LandSubmitted(const std::vector<Hit>& hits, const Object* self, Match ma
   const Hit& other = hits[0].object == self ? hits[1] : hits[0];
   landing.lands = true;
   landing.position = other.position;
+  landing.on = other.object;
   landing.answer = Matches(other, match, tagToCompare);
   return landing;
 }
@@ -148,25 +147,6 @@ void DraggedItem::PlayThrough(const SoundRef& clip) {
   audioSource->Play();
 }
 
-void SlotManager::changeTimeLabelText() {
-  Tick(minutsCounter, secondCounter);
-  std::string text = ClockText(minutsCounter, secondCounter);
-  if (timeCount) timeCount->SetText(text);
-  if (mainTimer) mainTimer->SetText(text);
-}
-
-Routine SlotManager::InfiniteLoop(float seconds) {
-  for (;;) {
-    co_await Seconds(seconds);
-    changeTimeLabelText();
-  }
-}
-
-void SlotManager::StartClock() {
-  changeTimeLabelText();
-  myCouroutine = StartRoutine(InfiniteLoop(kClockInterval));
-}
-
 void SlotManager::MuteMusic() {
   ToggleMute(muteSound, musicSource.Get(), musicButton.Get(), musicMuteSprite, musicUnMuteSprite);
 }
@@ -222,10 +202,7 @@ void VictoryManager::OnCreate() {
   if (addsHomeListener && homeBtn) Listen(homeBtn->onClick, [this] { OnHomeButtonClick(); });
 }
 
-void VictoryManager::OnStart() {
-  StartClock();
-  PairItems();
-}
+void VictoryManager::OnStart() { PairItems(); }
 
 void VictoryManager::PairItems() {
   if (draggableSprites.size() != destinations.size()) {
@@ -236,18 +213,14 @@ void VictoryManager::PairItems() {
     if (draggableSprites[i]) draggableSprites[i]->_destination = destinations[i];
 }
 
-void VictoryManager::changeTimeLabelText() {
-  SlotManager::changeTimeLabelText();
-  actualSeconds = secondCounter;
-  actualMinutes = minutsCounter;
-}
-
 void VictoryManager::CheckVictory() {
   if (totalRightAnswers != static_cast<int>(destinations.size())) return;
-  StopClock();
-  int lit = LitStars(actualMinutes, actualSeconds, static_cast<int>(stars.size()));
-  for (int i = 0; i < lit && i < static_cast<int>(stars.size()); ++i)
-    if (stars[i] && stars[i]->ChildCount() > 0) stars[i]->Child(0).SetActive(true);
+  if (round) {
+    int starCount = round->resultStars ? static_cast<int>(round->resultStars->ChildCount()) : 0;
+    // The stars go by the clock's reading at this last placement; Finish stops it there.
+    round->Finish(LitStarsAt(round->ClockSeconds(), starCount));
+  }
+  kit::SetShown(tray, false);
   if (!victoryDialog) return;
   victoryDialog->SetActive(true);
   if (victoryDialog->ChildCount() > 0) StartRoutine(SlideIn(Ref<Object>(&victoryDialog->Child(0))));
@@ -266,6 +239,10 @@ Routine VictoryManager::SlideIn(Ref<Object> panel) {
     float k = Clamp01(t / kVictorySlideSeconds);
     layout->anchoredPosition.y = from * (1 - k) * (1 - k);  // out-quad towards 0
   }
+}
+
+void VictoryManager::HideVictory() {
+  if (victoryDialog) victoryDialog->SetActive(false);
 }
 
 void VictoryManager::OnExitButtonClick() {
@@ -293,15 +270,19 @@ void SubmitItem::SnapToDestination() {
     o.SetPosition(landing.position);
     currentAnswer = landing.answer;
     placed = true;
+    placedOn =
+        landing.on ? Ref<Object>::FromHandle(landing.on->HandleIndex(), landing.on->HandleGeneration()) : Ref<Object>();
     if (dropSound) PlayThrough(dropSound);
   } else {
     o.SetPosition(_initialPosition);
   }
-  if (manager) manager->SwitchSlots(false);
+  if (manager) {
+    manager->SwitchSlots(false);
+    if (landing.lands) manager->ItemLanded();
+  }
 }
 
 void SubmitManager::OnStart() {
-  StartClock();
   if (draggableSprites.size() != destinations.size()) {
     Log::Error(kCountMismatch);
     return;
@@ -324,8 +305,16 @@ void SubmitManager::SwitchSlots(bool on) {
     if (holder) holder->SetEnabled(on);
 }
 
+void SubmitManager::ItemLanded() {
+  for (auto& item : draggableSprites)
+    if (item && !item->placed) return;
+  kit::SetShown(tray, false);
+}
+
 void SubmitManager::SubmitAnswers() {
-  StopClock();
+  // The first submit ends the round: its clock stops, and the score panel's time keeps that reading. Later submits
+  // count the answers again against the same time.
+  if (round) round->Finish(0);
   totalRightAnswers = 0;
   for (auto& item : draggableSprites)
     if (item && item->currentAnswer) ++totalRightAnswers;
@@ -343,8 +332,20 @@ void SubmitManager::ShowAnswers() {
     row->Child(0).SetActive(right);
     row->Child(1).SetActive(!right && !unplaced);
     if (notPlaced) notPlaced->SetActive(unplaced);
+    if (Object* youPut = row->Find(kYouPut)) {
+      std::string where = right || unplaced ? std::string() : PlaceText(*draggableSprites[i]);
+      youPut->SetActive(!where.empty());
+      if (auto* label = youPut->Get<Label>()) label->SetText(where);
+    }
   }
   if (resultPanel) resultPanel->SetActive(true);
+}
+
+std::string SubmitManager::PlaceText(const SubmitItem& item) const {
+  if (!item.placed || !item.placedOn) return {};
+  for (size_t k = 0; k < answerHolders.size() && k < placeTexts.size(); ++k)
+    if (answerHolders[k] && &answerHolders[k]->Owner() == item.placedOn.Get()) return placeTexts[k];
+  return {};
 }
 
 }  // namespace explore::drag_to_slot

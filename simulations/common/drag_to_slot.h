@@ -6,9 +6,11 @@
 //    cross for a moment; a right one locks it on the slot with a tick. When every slot is filled the clock stops,
 //    one to three stars light by the time taken and the victory dialog slides in.
 //  - submit: drops are only recorded. Submit stops the clock and shows the score ("7/10"); ShowAnswers marks each
-//    item right or wrong in the answer list. Items stay movable throughout.
+//    item right or wrong in the answer list, and says where a wrongly placed item was put. Items stay movable
+//    throughout.
 //
-// Both count the time up from 00:01 in "{0:00}:{1:00}". An activity that only lays out its board uses these
+// Both keep their clock and stars on the scene's kit::GameRound (`round`), a stopwatch that reads 00:01 at once.
+// An activity that only lays out its board uses these
 // components as they stand, their differences set as fields in its scene (drag_to_slot.libsonnet names them), and
 // needs no code of its own. One with rules of its own builds on them and gives them its own names:
 //
@@ -28,6 +30,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
+#include "kit/game_round.h"
 
 namespace explore {
 // Only the sources' own code needs the audio headers; their clip type and the canvas clip share a name.
@@ -38,7 +41,6 @@ namespace explore::drag_to_slot {
 
 // ---- rules ----
 
-constexpr float kClockInterval = 1;           // seconds of game time between ticks
 constexpr float kDropRadius = 0.1f;           // world units around the item's centre that the drop test looks at
 constexpr float kCrossSeconds = 1;            // how long a wrong drop's cross shows
 constexpr float kEnableDelay = 0.5f;          // seconds after start before the submit form's items can be picked up
@@ -46,12 +48,10 @@ constexpr float kVictorySlideSeconds = 0.3f;  // as every dialog of the kit: in 
 constexpr int kOneStarMinutes = 1;            // from a minute on, one star
 constexpr int kTwoStarSeconds = 30;           // above this many seconds, two stars
 
-// One tick of the clock: a second more, minutes carried at 60.
-void Tick(int& minutes, int& seconds);
-// "00:01", "01:00", "100:00".
-std::string ClockText(int minutes, int seconds);
 // How many of `starCount` stars the time of the last placement lights.
 int LitStars(int minutes, int seconds, int starCount);
+// The same from the clock's reading in seconds, as the clock shows it (whole seconds).
+int LitStarsAt(float clockSeconds, int starCount);
 // "7/10".
 std::string ScoreText(int right, int total);
 
@@ -78,6 +78,7 @@ struct Landing {
   bool lands = false;
   Vec3 position;
   bool answer = false;
+  const Object* on = nullptr;  // what it lands on
 };
 Landing LandSubmitted(const std::vector<Hit>& hits, const Object* self, Match match, const std::string& tagToCompare,
                       bool currentAnswer);
@@ -123,15 +124,12 @@ class DraggedItem : public Component {
   void PlayThrough(const SoundRef& clip);
 };
 
-// The clock and the mute toggles of a manager.
+// The round (clock and stars) and the mute toggles of a manager.
 class SlotManager : public Component {
  public:
   std::vector<Ref<Object>> destinations;
-  int minutsCounter = 0;
-  int secondCounter = 0;
-  Ref<Label> timeCount;
-  Ref<Label> mainTimer;
-  RoutineHandle myCouroutine;
+  Ref<kit::GameRound> round;  // absent in an activity without a clock
+  Ref<Object> tray;           // where the items start; put away once every item is placed, as it then stays empty
 
   Ref<AudioSource> musicSource;
   Ref<AudioSource> audioSource;
@@ -144,8 +142,6 @@ class SlotManager : public Component {
   std::string homeLog;
   bool homeRestarts = false;
 
-  virtual void changeTimeLabelText();
-  Routine InfiniteLoop(float seconds);
   void MuteMusic();
   void MuteSound();
   virtual void OnHomeButtonClick();
@@ -153,8 +149,6 @@ class SlotManager : public Component {
   void ReloadScene() { ReloadOwnScene(); }
 
  protected:
-  void StartClock();
-  void StopClock() { myCouroutine.Stop(); }
   static constexpr const char* kCountMismatch =
       "Number of destinations does not match the number of draggable sprites.";
 };
@@ -192,15 +186,13 @@ class VictoryManager : public SingleInstance<VictoryManager, InstanceRule::kLate
   int totalRightAnswers = 0;
   Ref<Object> victoryDialog;  // its first child is the panel that slides in
   Ref<Button> homeBtn;
-  int actualMinutes = 0;
-  int actualSeconds = 0;
-  std::vector<Ref<Object>> stars;  // a star is lit by showing its first child
   Ref<Object> exitPanel;
 
   void OnCreate() override;
   void OnStart() override;
-  void changeTimeLabelText() override;
   virtual void CheckVictory();
+  // Puts the victory dialog away, leaving the finished board in sight.
+  void HideVictory();
   void OnExitButtonClick();
   void OnExitNoButtonClick();
   // Leaves the activity through the shell.
@@ -225,6 +217,7 @@ class SubmitItem : public DraggedItem {
   bool currentAnswer = false;
   // Whether a drop has ever landed it: an item left in the tray is not an answer, right or wrong.
   bool placed = false;
+  Ref<Object> placedOn;  // what its last landing drop put it on
   Match match = Match::Tag;
 
   void SnapToDestination() override;
@@ -242,18 +235,25 @@ class SubmitManager : public SingleInstance<SubmitManager, InstanceRule::kLatest
   Ref<Object> resultPanel;
   int totalRightAnswers = 0;
   // Per item: first child the right mark, second the wrong one; a child named kNotPlacedMark, when there is one,
-  // marks an item that was never placed.
+  // marks an item that was never placed, and a label named kYouPut says where a wrongly placed item lies.
   std::vector<Ref<Object>> answersList;
   static constexpr const char* kNotPlacedMark = "Not placed";
+  static constexpr const char* kYouPut = "You put";
+  // Per slot of answerHolders: how the answer list names an item put there ("You put it at step 3").
+  std::vector<std::string> placeTexts;
   bool collidersAtOnce = false;  // the item colliders are switched on at start instead of a moment later
 
   void OnStart() override;
   void EnableColliders();
   void SwitchSlots(bool on);
+  // After a landing drop: the tray goes once every item has been placed.
+  void ItemLanded();
   void SubmitAnswers();
   // Marks every item in the answer list, exactly one mark a row: a row's other marks, left from an earlier call
   // before the item moved, are hidden. An item never placed is marked so, not wrong.
   void ShowAnswers();
+  // How the answer list says where an item was put: its slot's place text, or empty.
+  std::string PlaceText(const SubmitItem& item) const;
 };
 
 }  // namespace explore::drag_to_slot

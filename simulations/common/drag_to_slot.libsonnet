@@ -39,8 +39,24 @@ local narrow(o) = o + {
   // The kit's game, laid out for the narrowest screen: the board, the pieces and the dialogs keep their design
   // sizes on every landscape screen. Everything on the board and in the world lies within 480 design pixels of
   // the centre across, and under the top bar.
+  // A manager that names a `round` (victoryFields, submitFields) gets one here: the kit's game round, a stopwatch
+  // that reads 00:01 at once on the top bar's Clock chip, ending on the victory dialog's stars and time or on the
+  // score panel's time.
   game(title, hint, help, board=[], world=[], chips=[], pieces=[], dialogs=[])::
-    local scene = kit.game(title=title, hint=hint, help=help, board=board, world=world, chips=chips,
+    local names(list) = [o.name for o in list];
+    local hasRound = std.length([c for o in world for c in o.components if std.objectHas(c, 'round')]) > 0;
+    local round = kit.obj('Round') + kit.with('kit.GameRound', { clockFrom: 1 }
+      + (if std.member(names(chips), 'Clock') then { clockText: kit.ref('Clock/Value') } else {})
+      + (if std.member(names(dialogs), 'Victory') then {
+           resultStars: kit.ref('Victory/Slide/Card/Stars'),
+           resultText: kit.ref('Victory/Slide/Card/Time'),
+           resultShowsTime: true,
+         } else if std.length([p for p in pieces if std.member(names(p.children), 'Score panel')]) > 0 then {
+           resultText: kit.ref('Score panel/Time'),
+           resultShowsTime: true,
+         } else {}));
+    local scene = kit.game(title=title, hint=hint, help=help, board=board,
+                           world=world + (if hasRound then [round] else []), chips=chips,
                            pieces=[narrow(p) for p in pieces], dialogs=[narrow(d) for d in dialogs],
                            stageSize=$.stage);
     scene + { objects: [if o.name == 'Backdrop' then narrow(o) else o for o in scene.objects] },
@@ -161,11 +177,12 @@ local narrow(o) = o + {
 
   local dialogCard(name, size, children) = kit.panel(name, kit.rect(size=size), children=children),
 
-  // The victory dialog: the manager's victoryDialog, whose first child slides up into place. Its stars (the
-  // manager's `stars`) are pale frames, each lit by showing its first child; `timer` is the manager's mainTimer.
-  // Buttons: each { name, text, call, quiet }.
-  victoryDialog(message, buttons, manager='Board'):: kit.canvas('Victory', order=10, modal=true, active=false,
-                                                                children=[
+  // The victory dialog: the manager's victoryDialog, whose first child slides up into place. Its stars are pale
+  // frames, each lit by showing its first child, and its Time the clock's reading at the win (the round's).
+  // Buttons: each { name, text, call, quiet }. `closable` adds a close button in the card's corner that puts the
+  // dialog away, so the pupil can look at the finished board.
+  victoryDialog(message, buttons, manager='Board', closable=false):: kit.canvas('Victory', order=10, modal=true,
+                                                                                 active=false, children=[
     kit.obj('Slide', children=[
       // Taller than the screen, so it covers it all the way up.
       kit.panel('Dim', kit.rect([0, 0], [1, 1], [0.5, 0.5], [0, 0], [0, 1600]), color=theme.dim, radius=0),
@@ -185,7 +202,10 @@ local narrow(o) = o + {
                  size=theme.type.small, color=theme.muted, align='center', wrap=false),
         kit.text('Time', '00:01', kit.rect([0.5, 1], [0.5, 1], [0.5, 1], [0, -252], [200, 40]), size=30,
                  style='bold', align='center', wrap=false),
-      ] + [
+      ] + (if closable then [
+        kit.iconButton('Close', 'icon:close-rounded', kit.rect([1, 1], [1, 1], [1, 1], [-12, -12], [56, 56]),
+                       onClick=[kit.call(manager, 'HideVictory')], tint=theme.muted),
+      ] else []) + [
         local n = std.length(buttons);
         local b = buttons[i];
         local layout = kit.rect([0.5, 0], [0.5, 0], [0.5, 0],
@@ -197,11 +217,11 @@ local narrow(o) = o + {
     ]) + kit.rect([0, 0], [1, 1], [0.5, 0.5], [0, -720], [0, 0]),
   ]),
 
-  victoryFields(buttons=null):: {
+  // `tray` names the tray that goes once every item is placed.
+  victoryFields(buttons=null, tray=null):: {
     victoryDialog: kit.ref('Victory'),
-    mainTimer: kit.ref('Victory/Slide/Card/Time'),
-    stars: [kit.ref('Victory/Slide/Card/Stars/Star ' + i) for i in [1, 2, 3]],
-  },
+    round: kit.ref('Round'),
+  } + (if tray == null then {} else { tray: kit.ref(tray) }),
 
   // The exit confirmation: the manager's exitPanel, opened by the top bar's leave (see `leaveAsks`).
   exitDialog(manager='Board'):: kit.canvas('Exit', order=12, modal=true, active=false, children=[
@@ -273,8 +293,10 @@ local narrow(o) = o + {
   // column's weight sets its share of the width (1 when not given), and its note is a line or two under its rows.
   // It is a kit dialog that the pupil can put away, to move cards and submit again: its back button, a tap on the
   // dim around it, or the phone's back. At most 928 wide, to fit the narrowest screen; where a column is too narrow
-  // for a name beside its mark, the mark stands under the name.
-  answersDialog(columns, buttons, rowHeight=56, width=836)::
+  // for a name beside its mark, the mark stands under the name. With `youPut` each row has a line under its name
+  // (or beside the mark under it) where the manager says where a wrongly placed item was put (its placeTexts);
+  // `youPutBeside`, a width, stands that line in the row's own line instead, right of the name, for short rows.
+  answersDialog(columns, buttons, rowHeight=56, width=836, youPut=false, youPutBeside=0)::
     local back = { name: 'Back', text: 'Back', quiet: true, onClick: [kit.call('Answers', 'Hide')] };
     local allButtons = [back] + buttons;
     local nb = std.length(allButtons);
@@ -321,6 +343,11 @@ local narrow(o) = o + {
       local markAt = if underName(k) then kit.rect([1, 0], [1, 0], [1, 0], [-8, 6], [markWidth, 40])
       else kit.rect([1, 0.5], [1, 0.5], [1, 0.5], [-8, 0], [markWidth, 40]);
       local nameX = if hasPicture then 54 else if hasSymbol then 14 + symbolWidth else 14;
+      // Beside the mark: under the name, or left of the mark where the mark stands under the name.
+      local youPutAt = if youPutBeside > 0 then
+        kit.rect([1, 0], [1, 1], [1, 0.5], [-(markWidth + 16), 0], [youPutBeside, 0])
+      else if underName(k) then kit.rect([0, 0], [1, 0], [0, 0], [nameX, 8], [-(nameX + markWidth + 16), 32])
+      else kit.rect([0, 0], [1, 0], [0, 0], [nameX, 4], [-(nameX + markWidth + 12), 28]);
       kit.obj(r.name, children=[
         kit.badge('Right', true, markAt, active=false),
         kit.badge('Wrong', false, markAt, active=false),
@@ -333,7 +360,10 @@ local narrow(o) = o + {
           kit.text('Word', 'Not placed', kit.rect([0, 0], [1, 1], [0, 0.5], [40, 0], [-40, 0]), size=theme.type.small,
                    style='bold', color=theme.muted, wrap=false),
         ]) + markAt,
-      ] + (if hasPicture then [
+      ] + (if youPut then [
+        kit.text('You put', '', youPutAt, size=theme.type.small, color=theme.wrong, wrap=false,
+                 align=if youPutBeside > 0 then 'right' else 'left') + { active: false },
+      ] else []) + (if hasPicture then [
         kit.picture('Picture', r.picture, if underName(k) then kit.rect([0, 1], [0, 1], [0, 1], [10, -8], [36, 36])
                     else kit.rect([0, 0.5], [0, 0.5], [0, 0.5], [10, 0], [36, 36])),
       ] else []) + (if hasSymbol then [
@@ -345,6 +375,13 @@ local narrow(o) = o + {
         if underName(k) then
           kit.text('Name', r.text, kit.rect([0, 1], [1, 1], [0, 1], [nameX, -6], [-(nameX + 10), 48]),
                    size=theme.type.small)
+        else if youPutBeside > 0 then
+          kit.text('Name', r.text, kit.rect([0, 0], [1, 1], [0, 0.5], [nameX, 0],
+                                            [-(nameX + markWidth + youPutBeside + 24), 0]), size=theme.type.small,
+                   wrap=false)
+        else if youPut then
+          kit.text('Name', r.text, kit.rect([0, 1], [1, 1], [0, 1], [nameX, -4], [-(nameX + markWidth + 12), 28]),
+                   size=theme.type.small, wrap=false)
         else
           kit.text('Name', r.text, kit.rect([0, 0], [1, 1], [0, 0.5], [nameX, 0], [-(nameX + markWidth + 12), 0]),
                    size=theme.type.small),
@@ -363,15 +400,17 @@ local narrow(o) = o + {
   ]) + kit.with('CanvasGroup', { alpha: 1 })
     + kit.with('kit.Dialog', { card: kit.ref('Answers/Answer list'), closesOnBack: true }),
 
-  submitFields(items, slots, manager='Board'):: {
+  // `placeTexts`, one a slot, say in the answer list where a wrongly placed item was put ("You put it at step 3");
+  // `tray` names the tray that goes once every item is placed.
+  submitFields(items, slots, manager='Board', placeTexts=[], tray=null):: {
     destinations: [kit.ref(s) for s in slots],
     draggableSprites: [kit.ref(i) for i in items],
     answerHolders: [kit.ref(s) for s in slots],
     scoreText: kit.ref('Score panel/Score'),
     scorePanel: kit.ref('Score panel'),
     resultPanel: kit.ref('Answers'),
-    timeCount: kit.ref('Clock/Value'),
-    mainTimer: kit.ref('Score panel/Time'),
+    round: kit.ref('Round'),
     answersList: [kit.ref('Answer list/' + i) for i in items],
-  },
+  } + (if placeTexts == [] then {} else { placeTexts: placeTexts })
+    + (if tray == null then {} else { tray: kit.ref(tray) }),
 }

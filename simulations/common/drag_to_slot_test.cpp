@@ -8,6 +8,7 @@
 #include "engine/physics_scene/physics2d_system.h"
 #include "engine/render/camera.h"
 #include "engine/ui/ui_fixture.h"
+#include "kit/game_round.h"
 #include "shell/navigation/navigation.h"
 
 namespace drag_to_slot_test {
@@ -21,24 +22,15 @@ class Manager : public VictoryManager {
   void OnHomeButtonClick() override { ++homeClicks; }
 };
 
-TEST(DragToSlotClock, StartsAtOneSecondAndCarriesMinutes) {
-  struct Case {
-    int ticks;
-    const char* text;
-  };
-  for (Case c : {Case{1, "00:01"}, Case{59, "00:59"}, Case{60, "01:00"}, Case{61, "01:01"}, Case{6000, "100:00"}}) {
-    int minutes = 0, seconds = 0;
-    for (int i = 0; i < c.ticks; ++i) Tick(minutes, seconds);
-    EXPECT_EQ(ClockText(minutes, seconds), c.text) << c.ticks << " ticks";
-  }
-}
-
 TEST(DragToSlotStars, ThreeUpToThirtySecondsTwoAboveOneFromAMinute) {
   struct Case {
     int minutes, seconds, stars;
   };
-  for (Case c : {Case{0, 1, 3}, Case{0, 30, 3}, Case{0, 31, 2}, Case{0, 59, 2}, Case{1, 0, 1}, Case{3, 10, 1}})
+  for (Case c : {Case{0, 1, 3}, Case{0, 30, 3}, Case{0, 31, 2}, Case{0, 59, 2}, Case{1, 0, 1}, Case{3, 10, 1}}) {
     EXPECT_EQ(LitStars(c.minutes, c.seconds, 3), c.stars) << c.minutes << ":" << c.seconds;
+    // The clock's reading in seconds, a little past the whole second it shows.
+    EXPECT_EQ(LitStarsAt(c.minutes * 60 + c.seconds + 0.9f, 3), c.stars) << c.minutes << ":" << c.seconds;
+  }
 }
 
 TEST(DragToSlotScore, RightOutOfAll) {
@@ -181,9 +173,17 @@ class SubmitScene : public DragToSlotScene {
       Object& row = world.CreateObject(std::string(names[i]) + " row", resultPanel);
       world.CreateObject("Right", &row).SetActive(false);
       world.CreateObject("Wrong", &row).SetActive(false);
+      youPut.push_back(&world.CreateObject(SubmitManager::kYouPut, &row).Add<Label>());
+      youPut.back()->Owner().SetActive(false);
       manager->answersList.emplace_back(&row);
     }
-    manager->timeCount = Ref<Label>(clock);
+    manager->placeTexts = {"In input place 1", "In input place 2", "In the output place"};
+    tray = &world.CreateObject("Tray");
+    manager->tray = Ref<Object>(tray);
+    round = &m.Add<kit::GameRound>();
+    round->clockFrom = 1;
+    round->clockText = Ref<Label>(clock);
+    manager->round = Ref<kit::GameRound>(round);
     manager->scoreText = Ref<Label>(score);
     manager->scorePanel = Ref<Object>(scorePanel);
     manager->resultPanel = Ref<Object>(resultPanel);
@@ -198,7 +198,10 @@ class SubmitScene : public DragToSlotScene {
 
   std::vector<Object*> slots;
   std::vector<SubmitItem*> items;
+  std::vector<Label*> youPut;
   SubmitManager* manager = nullptr;
+  kit::GameRound* round = nullptr;
+  Object* tray = nullptr;
   Label* clock = nullptr;
   Label* score = nullptr;
   Object* scorePanel = nullptr;
@@ -245,6 +248,34 @@ TEST_F(SubmitScene, SubmitCountsRightItemsAndTheAnswerListMarksEach) {
   EXPECT_TRUE(Mark(1, 1)) << "never placed";
 }
 
+TEST_F(SubmitScene, TheAnswerListSaysWhereEachWronglyPlacedItemWasPut) {
+  Wait(0.5f);
+  Drag(Item(0), slots[0]->Position().XY());  // right: nothing more to say
+  Drag(Item(2), slots[1]->Position().XY());  // the monitor on the second input place
+  manager->ShowAnswers();
+  EXPECT_FALSE(youPut[0]->Owner().ActiveSelf());
+  EXPECT_FALSE(youPut[1]->Owner().ActiveSelf()) << "the mouse was never placed";
+  ASSERT_TRUE(youPut[2]->Owner().ActiveSelf());
+  EXPECT_EQ(youPut[2]->Text(), "In input place 2");
+
+  Drag(Item(2), slots[2]->Position().XY());  // moved to its own place
+  Drag(Item(0), slots[1]->Position().XY());  // still right on the other input place
+  manager->ShowAnswers();
+  EXPECT_FALSE(youPut[2]->Owner().ActiveSelf()) << "right now";
+  EXPECT_FALSE(youPut[0]->Owner().ActiveSelf());
+}
+
+TEST_F(SubmitScene, TheTrayGoesOnceEveryItemIsPlaced) {
+  Wait(0.5f);
+  Drag(Item(0), slots[0]->Position().XY());
+  Drag(Item(1), slots[1]->Position().XY());
+  EXPECT_TRUE(tray->ActiveSelf()) << "the monitor still lies in it";
+  Drag(Item(2), {0, 0});  // dropped on nothing: back in the tray
+  EXPECT_TRUE(tray->ActiveSelf());
+  Drag(Item(2), slots[2]->Position().XY());
+  EXPECT_FALSE(tray->ActiveSelf());
+}
+
 TEST_F(SubmitScene, ShowingAnswersAgainAfterAMoveLeavesOneMarkARow) {
   Wait(0.5f);
   Drag(Item(0), slots[0]->Position().XY());
@@ -266,6 +297,7 @@ TEST_F(SubmitScene, SubmittingStopsTheClock) {
   Wait(3);
   manager->SubmitAnswers();
   std::string at = clock->Text();
+  EXPECT_EQ(at, "00:04");
   Wait(3);
   EXPECT_EQ(clock->Text(), at);
 }
@@ -308,11 +340,15 @@ class VictoryScene : public DragToSlotScene {
     dialog = &world.CreateObject("Victory");
     world.CreateObject("Panel", dialog);
     dialog->SetActive(false);
+    stars = &world.CreateObject("Stars");
     for (int i = 0; i < 3; ++i) {
-      Object& star = world.CreateObject("Star " + std::to_string(i + 1));
+      Object& star = world.CreateObject("Star " + std::to_string(i + 1), stars);
       world.CreateObject("Lit", &star).SetActive(false);
-      manager->stars.emplace_back(&star);
     }
+    round = &m.Add<kit::GameRound>();
+    round->clockFrom = 1;
+    round->resultStars = Ref<Object>(stars);
+    manager->round = Ref<kit::GameRound>(round);
     for (int i = 0; i < 2; ++i) {
       Object& o = world.CreateObject(std::string(layers[i]) + " card");
       o.SetPosition({-2.0f + 4 * i, -2, 0});
@@ -331,13 +367,15 @@ class VictoryScene : public DragToSlotScene {
   Object& Item(int i) { return items[i]->Owner(); }
   int LitStarCount() {
     int n = 0;
-    for (auto& s : manager->stars) n += s->Child(0).ActiveSelf();
+    for (size_t i = 0; i < stars->ChildCount(); ++i) n += stars->Child(i).Child(0).ActiveSelf();
     return n;
   }
 
   std::vector<Object*> slots;
   std::vector<VictoryItem*> items;
   Manager* manager = nullptr;
+  kit::GameRound* round = nullptr;
+  Object* stars = nullptr;
   Object* dialog = nullptr;
 };
 
@@ -365,9 +403,10 @@ TEST_F(VictoryScene, ARightDropLocksTheItemAndTheLastOneWinsWithStarsByTime) {
   EXPECT_EQ(manager->totalRightAnswers, 2);
   EXPECT_TRUE(dialog->ActiveSelf());
   EXPECT_EQ(LitStarCount(), 2);
-  int seconds = manager->actualSeconds;
+  float seconds = round->ClockSeconds();
+  EXPECT_GT(seconds, 31);
   Wait(2);
-  EXPECT_EQ(manager->actualSeconds, seconds) << "the clock stopped";
+  EXPECT_EQ(round->ClockSeconds(), seconds) << "the clock stopped";
 }
 
 TEST_F(VictoryScene, TheExitConfirmationShowsHidesAndItsYesLeavesThroughTheShell) {

@@ -73,6 +73,11 @@ TEST(ComputerArithmetic, AQuickDiagramWinsThreeStarsWithEveryUnitPictured) {
   EXPECT_THAT(pupil.Texts(), Contains("Well done!"));
   EXPECT_EQ(LitStars(pupil), 3);
   for (const char* unit : kUnits) EXPECT_TRUE(Item(pupil, unit).ShowsPicture()) << unit;
+  // The dialog can be put away to look at the finished diagram, which stays as it is.
+  pupil.Tap("Victory/Slide/Card/Close");
+  EXPECT_FALSE(pupil.Shows("Lesson/Victory"));
+  EXPECT_TRUE(pupil.Shows("Backdrop/Place panel 5/Name place/Name"));
+  pupil.Checkpoint("finished diagram");
 }
 
 TEST(ComputerArithmetic, AWrongDropBuzzesAndTurnsBackAndASlowDiagramEarnsOneStar) {

@@ -23,7 +23,7 @@ local units = [
   { name: 'Input unit', id: 0, art: 'art/keyboard.svg', picture: [300, 150], x: columnX[0], top: cpuTop - 32,
     clue: '2, + and 3 are typed on the keys' },
   { name: 'Control unit', id: 1, art: 'art/control_unit.svg', picture: [150, 100], x: columnX[1], top: cpuTop - 32,
-    clue: 'Reads "add" and directs' },
+    clue: 'Reads "add" and directs the other units' },
   { name: 'Arithmetic and logic unit', id: 2, art: 'art/alu.svg', picture: [150, 100], x: columnX[1],
     top: cpuTop - 32 - placeHeight - 8, clue: 'Works out\n2 + 3 = 5' },
   { name: 'Memory', id: 3, art: 'art/memory.svg', picture: [280, 180], x: columnX[0],
@@ -67,18 +67,18 @@ local world = [
     destinations: [kit.ref(placeName(i)) for i in std.range(0, n - 1)],
     draggableSprites: [kit.ref(u.name) for u in units],
     totalRightAnswers: 0,
-    timeCount: kit.ref('Clock/Value'),
     homeBtn: kit.ref('Victory/Slide/Card/Play again'),
     exitPanel: kit.ref('Exit'),
-  } + dts.victoryFields() + dts.muteFields()),
+  } + dts.victoryFields(tray='Tray') + dts.muteFields()),
   dts.music(),
 ];
 
 // ---- the board: the block diagram and the tray ----
 
 local ink = theme.subject.computing;
-local arrowTint = '#7FA7C9';
-local head(name, icon, pos, size=28) = kit.picture(name, icon, kit.rect(pos=pos, size=[size, size]), color=arrowTint);
+// Dark and large enough to read as the data's way from one unit to the next.
+local arrowTint = '#3E79AE';
+local head(name, icon, pos, size=36) = kit.picture(name, icon, kit.rect(pos=pos, size=[size, size]), color=arrowTint);
 // A unit's place: its clue over its slot and, once the unit is placed (its tick shown), the unit's name under it.
 local place(i) = local u = units[i];
   kit.panel('Place panel ' + (i + 1), kit.rect([0.5, 0.5], [0.5, 0.5], [0.5, 1], [u.x, u.top],
@@ -106,13 +106,14 @@ local board = [
     kit.text('Processor name', 'Processor (CPU)', kit.rect([0, 1], [1, 1], [0.5, 1], [0, -4], [0, 26]),
              size=theme.type.small, style='bold', color=ink, align='center', wrap=false),
   ]),
-  // keys → memory, memory to and from the processor, processor → screen
-  // The chevron fills little of its box: a larger box keeps it as plain as the others in the narrow gap.
-  head('Input arrow head', 'icon:expand-more-rounded', [columnX[0], units[0].top - placeHeight - 4], size=48),
-  head('Output arrow head', 'icon:arrow-forward-ios-rounded', [(columnX[1] + columnX[2]) / 2 + 1, slotAt(units[4])[1]]),
-  head('Memory arrow in', 'icon:arrow-forward-ios-rounded', [(columnX[0] + columnX[1]) / 2 - 1, slotAt(units[3])[1] + 16]),
-  head('Memory arrow out', 'icon:arrow-back-ios-new-rounded', [(columnX[0] + columnX[1]) / 2 - 1, slotAt(units[3])[1] - 16]),
 ] + [place(i) for i in std.range(0, n - 1)] + [
+  // keys → memory, memory to and from the processor, processor → screen; over the places' edges, so none is hidden.
+  // The chevron fills little of its box: a larger box keeps it as plain as the others.
+  head('Input arrow head', 'icon:expand-more-rounded', [columnX[0], units[0].top - placeHeight - 4], size=60),
+  head('Output arrow head', 'icon:arrow-forward-ios-rounded', [(columnX[1] + columnX[2]) / 2 + 1, slotAt(units[4])[1]]),
+  head('Memory arrow in', 'icon:arrow-forward-ios-rounded', [(columnX[0] + columnX[1]) / 2 - 1, slotAt(units[3])[1] + 20]),
+  head('Memory arrow out', 'icon:arrow-back-ios-new-rounded', [(columnX[0] + columnX[1]) / 2 - 1, slotAt(units[3])[1] - 20]),
+] + [
   dts.slotPlace(placeName(i), slotSize, '#8AA4C8')
   for i in std.range(0, n - 1)
 ] + [
@@ -159,7 +160,7 @@ dts.leaveAsks(dts.game(
     dts.victoryDialog('Every unit is in its place: 2 + 3 = 5.', [
       { name: 'Leave activity', text: 'Leave', quiet: true, onClick: [kit.leave] },
       { name: 'Play again', text: 'Play again', onClick: [] },
-    ]),
+    ], closable=true),
     dts.exitDialog(),
   ],
 )) + { namespace: 'Computer_Arithmetics' }

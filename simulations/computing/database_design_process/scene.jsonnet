@@ -45,7 +45,10 @@ local world = [dts.submitItem(s.name, trayAt(s.name), cardSize, s.tag, type=dts.
     kit.obj('Board')
     + kit.with('AudioSource', { volume: 0.8 })
     + kit.with(dts.submitManagerType, { homeLog: 'Whatever' } + dts.submitFields([s.name for s in steps],
-                                                   [slotName(i) for i in std.range(0, n - 1)])
+                                                   [slotName(i) for i in std.range(0, n - 1)],
+                                                   placeTexts=['You put it at step ' + (i + 1)
+                                                               for i in std.range(0, n - 1)],
+                                                   tray='Tray')
                                   + dts.muteFields()),
     dts.music(),
   ];
@@ -89,7 +92,7 @@ local answers = dts.answersDialog([
 ], [
   { name: 'Leave', text: 'Leave', quiet: true, onClick: [kit.call('Board', 'OnHomeButtonClick')] },
   { name: 'Play again', text: 'Play again', onClick: [kit.restart] },
-], width=560);
+], rowHeight=48, width=928, youPut=true, youPutBeside=230);
 
 dts.game(
   title='Database design process',

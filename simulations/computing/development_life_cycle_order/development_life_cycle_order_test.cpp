@@ -27,10 +27,11 @@ void CompleteTheCycle(explore::Player& pupil) {
 TEST(DevelopmentLifeCycleOrder, AQuickFullCycleWinsThreeStars) {
   explore::Player pupil("DevelopmentLifeCycleOrder");
   EXPECT_THAT(pupil.Texts(), Contains("00:01"));
-  EXPECT_THAT(pupil.Texts(), Contains("Software development life cycle"));
+  EXPECT_THAT(pupil.Texts(), Contains("Software development\nlife cycle"));
   pupil.Checkpoint("start");
   for (int i = 0; i < 6; ++i) pupil.Drag(kPhases[i], "Phase " + std::to_string(i + 1));
   EXPECT_TRUE(pupil.Shows("Lesson/Cards/Preliminary investigation card/Tick/Mark"));
+  EXPECT_TRUE(pupil.Shows("Backdrop/Tray")) << "it still holds maintenance";
   EXPECT_THAT(pupil.Texts(), Not(Contains("Well done!")));
   pupil.Checkpoint("middle");
   pupil.Drag("Maintenance", "Phase 7");
@@ -39,6 +40,10 @@ TEST(DevelopmentLifeCycleOrder, AQuickFullCycleWinsThreeStars) {
   pupil.Checkpoint("won");
   EXPECT_THAT(pupil.Texts(), Contains("Well done!"));
   EXPECT_EQ(LitStars(pupil), 3);
+  EXPECT_FALSE(pupil.Shows("Backdrop/Tray")) << "every phase is on the ring: the empty tray goes";
+  pupil.Tap("Victory/Slide/Card/Close");
+  EXPECT_FALSE(pupil.Shows("Lesson/Victory"));
+  pupil.Checkpoint("the finished cycle");
 }
 
 TEST(DevelopmentLifeCycleOrder, AWrongDropGoesBackWithACrossAndASlowCycleEarnsOneStar) {
@@ -63,14 +68,16 @@ TEST(DevelopmentLifeCycleOrder, LeavingAsksFirstAndYesLeavesThroughTheShell) {
   explore::drag_to_slot_testing::ExpectLeavingAsksFirstAndYesLeaves(pupil);
 }
 
-TEST(DevelopmentLifeCycleOrder, TheVictoryDialogsButtonLeavesForTheShell) {
-  explore::Player pupil("DevelopmentLifeCycleOrder");
-  explore::ShellStandIn shell;  // after the player, so it stands in for the shell's leave and restart
-  CompleteTheCycle(pupil);
-  pupil.Wait(1.6f);
-  pupil.Tap("Leave activity");
-  EXPECT_EQ(shell.leaves, 1);
-  EXPECT_EQ(shell.restarts, 0);
+TEST(DevelopmentLifeCycleOrder, TheVictoryDialogLeavesForTheShellOrPlaysAgain) {
+  for (bool again : {false, true}) {
+    explore::Player pupil("DevelopmentLifeCycleOrder");
+    explore::ShellStandIn shell;  // after the player, so it stands in for the shell's leave and restart
+    CompleteTheCycle(pupil);
+    pupil.Wait(1.6f);
+    pupil.Tap(again ? "Victory/Slide/Card/Play again" : "Leave activity");
+    EXPECT_EQ(shell.leaves, again ? 0 : 1);
+    EXPECT_EQ(shell.restarts, again ? 1 : 0);
+  }
 }
 
 TEST(DevelopmentLifeCycleOrder, TheSoundsButtonSilencesTheDrops) {

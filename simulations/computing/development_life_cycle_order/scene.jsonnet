@@ -20,10 +20,11 @@ local slotName(i) = 'Phase ' + (i + 1);
 // Laid out for the narrowest screen (960 × 720, the top bar taking the top 88): the cycle card at the left, the tray
 // of cards in one column at the right. The ring is wide enough that the two places at its foot stand apart with
 // the arrow between them clear of both (art/cycle.svg is drawn for this ring and these cards).
+// The two places at the ring's foot stand either side of its lowest arrow, with room for it between them.
 local cardSize = [170, 60];
 local slotSize = [178, 66];
 local centre = [-106, -44];
-local radius = [262, 228];
+local radius = [270, 228];
 local trayX = 360;
 local pi = 3.141592653589793;
 local slotAt(i) = local a = pi / 2 - 2 * pi * i / n;
@@ -47,10 +48,9 @@ local world = [
     destinations: [kit.ref(slotName(i)) for i in std.range(0, n - 1)],
     draggableSprites: [kit.ref(p.name) for p in phases],
     totalRightAnswers: 0,
-    timeCount: kit.ref('Clock/Value'),
     homeBtn: kit.ref('Victory/Slide/Card/Leave activity'),
     exitPanel: kit.ref('Exit'),
-  } + dts.victoryFields() + dts.muteFields()),
+  } + dts.victoryFields(tray='Tray') + dts.muteFields()),
   dts.music(),
 ];
 
@@ -58,8 +58,13 @@ local board = [
   kit.panel('Cycle card', kit.rect(pos=centre, size=[708, 600]), color=theme.card),
   kit.picture('Cycle', 'art/cycle.svg', kit.rect(pos=centre, size=[2 * radius[0] + 40, 2 * radius[1] + 36])),
   kit.picture('Centre icon', 'emoji:gear', kit.rect(pos=[centre[0], centre[1] + 44], size=[72, 72])),
-  kit.text('Centre', 'Software development life cycle', kit.rect(pos=[centre[0], centre[1] - 40], size=[240, 96]),
-           style='bold', color=theme.subject.computing, align='center'),
+  kit.text('Centre', 'Software development\nlife cycle', kit.rect(pos=[centre[0], centre[1] - 40], size=[300, 72]),
+           style='bold', color=theme.subject.computing, align='center', wrap=false),
+] + [
+  // A white place under each dashed one, so the ring runs behind an empty place rather than through it.
+  kit.worldCard(slotName(i) + ' backing', slotName(i), cardSize)
+  + kit.with('Image', { color: theme.card, cornerRadius: 14, blocksPointer: false })
+  for i in std.range(0, n - 1)
 ] + [
   dts.slotPlace(slotName(i), cardSize, '#7FB3D5')
   for i in std.range(0, n - 1)
@@ -69,7 +74,7 @@ local board = [
 
 // Numbers above the cards, so a placed card leaves its number in sight; close enough in that a number at the foot
 // of the ring stays clear of the tick of the card beside it.
-local number(i) = kit.panel('Number ' + (i + 1), kit.rect([0, 1], [0, 1], [0.5, 0.5], [12, -4], [36, 36]),
+local number(i) = kit.panel('Number ' + (i + 1), kit.rect([0, 1], [0, 1], [0.5, 0.5], [18, 0], [36, 36]),
                             color=theme.subject.computing, radius=18, blocks=false, children=[
   kit.text('Digit', std.toString(i + 1), kit.fill(), size=theme.type.small, style='bold', color='#FFFFFF',
            align='center', wrap=false),
@@ -99,8 +104,9 @@ dts.leaveAsks(dts.game(
   pieces=pieces,
   dialogs=[
     dts.victoryDialog('Every phase is in its place in the cycle.', [
-      { name: 'Leave activity', text: 'Leave', onClick: [] },
-    ]),
+      { name: 'Leave activity', text: 'Leave', quiet: true, onClick: [] },
+      { name: 'Play again', text: 'Play again', onClick: [kit.restart] },
+    ], closable=true),
     dts.exitDialog(),
   ],
 )) + { namespace: 'ArrangementOfSDLCSimulation' }

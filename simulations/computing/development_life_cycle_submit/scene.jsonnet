@@ -46,7 +46,10 @@ local world = [dts.submitItem(p.name, trayAt(p.name), cardSize, colliderName(p),
     + kit.with('AudioSource', { volume: 0.8 })
     + kit.with(dts.submitManagerType, { collidersAtOnce: true } + dts.submitFields([p.name for p in phases],
                                                    [stepName(i) + '/' + colliderName(phases[i])
-                                                    for i in std.range(0, n - 1)])),
+                                                    for i in std.range(0, n - 1)],
+                                                   placeTexts=['You put it at step ' + (i + 1)
+                                                               for i in std.range(0, n - 1)],
+                                                   tray='Tray')),
   ];
 
 // ---- the board: the waterfall of steps, with the fall from each step into the next, beside the tray ----
@@ -83,7 +86,7 @@ local answers = dts.answersDialog([
 ], [
   { name: 'Leave', text: 'Leave', quiet: true, onClick: [kit.call('Board', 'OnHomeButtonClick')] },
   { name: 'Play again', text: 'Play again', onClick: [kit.restart] },
-], width=600);
+], rowHeight=44, width=928, youPut=true, youPutBeside=230);
 
 dts.game(
   title='Development life cycle',

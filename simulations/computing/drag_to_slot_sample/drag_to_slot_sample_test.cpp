@@ -36,6 +36,18 @@ TEST(DragToSlotSample, TheComputerButtonOpensTheActivityWhichIsWonByPlacingAll) 
   EXPECT_EQ(shell.leaves, 1);
 }
 
+TEST(DragToSlotSample, TheDialogAtTheEndPlaysTheSampleAgain) {
+  explore::Player pupil("DragToSlotSample");
+  explore::ShellStandIn shell;
+  pupil.Tap("Computer");
+  pupil.Drag("Input", "Slot 1");
+  pupil.Drag("Process", "Slot 2");
+  pupil.Drag("Output", "Slot 3");
+  pupil.Tap("Victory/Card/Play again");
+  EXPECT_EQ(shell.restarts, 1);
+  EXPECT_EQ(shell.leaves, 0);
+}
+
 TEST(DragToSlotSample, AWrongDropGoesBackWithACrossForTwoSeconds) {
   explore::Player pupil("DragToSlotSample");
   pupil.Tap("Computer");

@@ -40,7 +40,7 @@ void MainMenuController::OnComputerButtonClick() {
   if (menu) menu->SetActive(false);
 }
 
-// The shell's model viewer needs a model chosen in the shell, so the way there is back through the shell.
+// The shell's model viewer shows a model chosen in its catalogue, so the way to one is back through the shell.
 void MainMenuController::OnBiologyButtonClick() { explore::drag_to_slot::LoadFirstScene(); }
 
 }  // namespace DragAndDropSimulation

@@ -84,12 +84,12 @@ dts.game(
       dialogCard([600, 360], [
         kit.text('Heading', 'Choose a subject', kit.rect([0, 1], [1, 1], [0.5, 1], [0, -32], [-48, 44]),
                  size=theme.type.title, style='bold', align='center', wrap=false),
-        kit.text('Body', "Computer: put a computer's three steps in order.\n"
-                         + 'Biology: go back to the lessons and choose a model.',
+        kit.text('Body', "Computer: put a computer's three steps in order here.\n"
+                         + 'Biology: leave for the catalogue, choose your class and Biology, then 3D models.',
                  kit.rect([0, 1], [1, 1], [0.5, 1], [0, -92], [-48, 112]), size=theme.type.small,
                  color=theme.muted, align='center'),
         kit.button('Computer', 'Computer', kit.rect([0.5, 0], [0.5, 0], [0.5, 0], [-124, 48], [232, 72])),
-        kit.quietButton('Biology', 'Biology', kit.rect([0.5, 0], [0.5, 0], [0.5, 0], [124, 48], [232, 72])),
+        kit.quietButton('Biology', 'Biology models', kit.rect([0.5, 0], [0.5, 0], [0.5, 0], [124, 48], [232, 72])),
       ]),
     ]),
     kit.canvas('Victory', order=10, modal=true, active=false, children=[
@@ -103,7 +103,9 @@ dts.game(
         kit.text('Example', 'The keyboard takes in 2 + 3, the processor works out 5 and the screen shows it.',
                  kit.rect([0, 1], [1, 1], [0.5, 1], [0, -128], [-64, 60]), size=theme.type.small,
                  color=theme.muted, align='center'),
-        kit.button('Home', 'Leave', kit.rect([0.5, 0], [0.5, 0], [0.5, 0], [0, 32], [216, 64])),
+        kit.quietButton('Home', 'Leave', kit.rect([0.5, 0], [0.5, 0], [0.5, 0], [-116, 32], [216, 64])),
+        kit.button('Play again', 'Play again', kit.rect([0.5, 0], [0.5, 0], [0.5, 0], [116, 32], [216, 64]),
+                   onClick=[kit.restart]),
       ]),
     ]),
   ],

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/ui/label.h"
 #include "shell/navigation/navigation.h"
 #include "tools/play/player.h"
 #include "tools/play/shell_stand_in.h"
@@ -41,6 +42,7 @@ TEST(ImpactAndNonImpactPrinters, ARightSortScoresEightOutOfEight) {
   pupil.Wait(0.6f);
   for (const Sort& s : RightSort()) pupil.Drag(s.printer, s.slot);
   EXPECT_THAT(pupil.Sounds(), Contains("sound:drop"));
+  EXPECT_FALSE(pupil.Shows("Backdrop/Tray")) << "every printer is placed: the empty tray goes";
   pupil.Tap("Submit");
   pupil.Checkpoint("scored");
   EXPECT_THAT(pupil.Texts(), Contains("8/8"));
@@ -57,6 +59,7 @@ TEST(ImpactAndNonImpactPrinters, APartlyWrongSortScoresTheRightOnesAndTheAnswerL
   pupil.Drag("Chain", "Non-impact 4");
   pupil.Drag("Thermal", "Impact 4");
   pupil.Checkpoint("sorting");
+  EXPECT_TRUE(pupil.Shows("Backdrop/Tray")) << "it still holds the electrostatic printer";
   pupil.Tap("Submit");
   EXPECT_THAT(pupil.Texts(), Contains("3/8"));
   pupil.Tap("Show answers");
@@ -75,6 +78,19 @@ TEST(ImpactAndNonImpactPrinters, APartlyWrongSortScoresTheRightOnesAndTheAnswerL
   // The printer left in the tray was never answered: it is not called wrong.
   EXPECT_TRUE(pupil.Shows(list + std::string("Electrostatic/Not placed")));
   EXPECT_FALSE(pupil.Shows(list + std::string("Electrostatic/Wrong")));
+
+  // A wrong row says where the printer was put, so the daisy wheel listed under impact printers with a cross reads
+  // as put among the non-impact ones, never as not being an impact printer.
+  auto youPut = [&](const std::string& printer) -> std::string {
+    if (!pupil.Shows(list + printer + "/You put")) return "";
+    return pupil.GetWorld().Find("Lesson/Answers/Answer list/" + printer + "/You put")->Get<explore::Label>()->Text();
+  };
+  EXPECT_EQ(youPut("Daisy wheel"), "You put: Non-impact");
+  EXPECT_EQ(youPut("Chain"), "You put: Non-impact");
+  EXPECT_EQ(youPut("Laser"), "You put: Impact");
+  EXPECT_EQ(youPut("Thermal"), "You put: Impact");
+  EXPECT_EQ(youPut("Drum"), "") << "right";
+  EXPECT_EQ(youPut("Electrostatic"), "") << "never placed";
 }
 
 // The answer list once had no way back: a pupil could not move a card and submit again.

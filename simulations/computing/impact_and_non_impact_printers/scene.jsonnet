@@ -58,7 +58,8 @@ local world = [dts.submitItem(p.name, trayAt(p.name), cardSize, p.group,
     kit.obj('Board')
     + kit.with('AudioSource', { volume: 0.8 })
     + kit.with(dts.submitManagerType, { homeLog: 'Whatever' } +
-      dts.submitFields([p.name for p in printers], [collider(p) for p in places])),
+      dts.submitFields([p.name for p in printers], [collider(p) for p in places],
+                       placeTexts=['You put: ' + p.group.name for p in places], tray='Tray')),
   ];
 
 // ---- the board: the two groups, each saying how its printers mark the paper, over the tray ----
@@ -89,7 +90,7 @@ local answers = dts.answersDialog([
 ], [
   { name: 'Leave', text: 'Leave', quiet: true, onClick: [kit.call('Board', 'OnHomeButtonClick')] },
   { name: 'Play again', text: 'Play again', onClick: [kit.restart] },
-]);
+], rowHeight=64, width=928, youPut=true);
 
 dts.game(
   title='Impact and non-impact printers',

@@ -59,7 +59,8 @@ local world = [dts.submitItem(d.name, trayAt(d.name), cardSize, d.group, type=dt
     kit.obj('Board')
     + kit.with('AudioSource', { volume: 0.8 })
     + kit.with(dts.submitManagerType, { homeLog: 'Whatever' } +
-      dts.submitFields([d.name for d in devices], [s.name for s in slots])),
+      dts.submitFields([d.name for d in devices], [s.name for s in slots],
+                       placeTexts=['You put: ' + s.group.name for s in slots], tray='Tray')),
   ];
 
 // ---- the board: the two groups and the tray, with a dashed place for every slot ----
@@ -93,7 +94,7 @@ local answers = dts.answersDialog([
 ], [
   { name: 'Leave', text: 'Leave', quiet: true, onClick: [kit.call('Board', 'OnHomeButtonClick')] },
   { name: 'Play again', text: 'Play again', onClick: [kit.call('Board', 'ReloadScene')] },
-]);
+], rowHeight=64, youPut=true);
 
 dts.game(
   title='Input and output devices',

@@ -57,7 +57,6 @@ local world = [
     destinations: [kit.ref(slotName(i)) for i in std.range(0, n - 1)],
     draggableSprites: [kit.ref(m.name) for m in memories],
     totalRightAnswers: 0,
-    timeCount: kit.ref('Clock/Value'),
     homeBtn: kit.ref('Victory/Slide/Card/Play again'),
     exitPanel: kit.ref('Exit'),
   } + dts.victoryFields() + dts.muteFields()),

@@ -63,7 +63,6 @@ local world = [
     destinations: [kit.ref(slotName(i)) for i in std.range(0, n - 1)],
     draggableSprites: [kit.ref(l.name) for l in layers],
     totalRightAnswers: 0,
-    timeCount: kit.ref('Clock/Value'),
     homeBtn: kit.ref('Victory/Slide/Card/Play again'),
     exitPanel: kit.ref('Exit'),
   } + dts.victoryFields() + dts.muteFields()),

@@ -52,7 +52,6 @@ local world = [
     destinations: [kit.ref(rungName(i)) for i in std.range(0, n - 1)],
     draggableSprites: [kit.ref(g.name) for g in groups],
     totalRightAnswers: 0,
-    timeCount: kit.ref('Clock/Value'),
     homeBtn: kit.ref('Victory/Slide/Card/Play again'),
     exitPanel: kit.ref('Exit'),
   } + dts.victoryFields() + dts.muteFields()),
