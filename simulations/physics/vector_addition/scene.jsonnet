@@ -170,9 +170,9 @@ lab {
         + kit.with('kit.WorldPin', { target: kit.ref('Grid'), offset: [-2, -17.1] }),
         // On the stage, beside the tray, while R is laid right.
         kit.obj('Success', active=false, children=[
-          kit.badge('Badge', true, kit.rect([0, 0.5], [0, 0.5], [0, 0.5], [16, 0], [220, 32]), word='R is the sum'),
-        ]) + kit.rect(size=[252, 48]) + kit.with('Image', { color: kit.theme.card, cornerRadius: 16 })
-        + kit.with('kit.WorldPin', { target: kit.ref('Grid'), offset: [15, -21] }),
+          kit.badge('Badge', true, kit.rect([0, 0.5], [0, 0.5], [0, 0.5], [16, 0], [168, 32]), word='R is the sum'),
+        ]) + kit.rect(size=[200, 48]) + kit.with('Image', { color: kit.theme.card, cornerRadius: 16 })
+        + kit.with('kit.WorldPin', { target: kit.ref('Grid'), offset: [13, -21] }),
       ] + [trayLetterText(l) for l in ['A', 'B', 'C']]) + kit.fill(),
       kit.obj('Quiz labels', active=false, children=[
         apparatus.label('Label ' + l, 'Quiz ' + l, l, true, quizSelection)
