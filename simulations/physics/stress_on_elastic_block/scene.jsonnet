@@ -3,6 +3,7 @@ local kit = import 'kit/kit.libsonnet';
 // One world unit is one box height (10 cm). The stack's base travels from the block's top (`Max`) down to `Min`.
 local travel = 1.2;
 local block = { width: 8, height: 3, depth: 1.04, rim: 0.9, travel: travel };
+local apparatusScale = 0.64;
 local boxColours = ['#D9975B', '#C8894B', '#E0A567', '#BF7F43', '#D48F52'];
 local wide = '#2563EB';
 local narrow = '#DC2626';
@@ -11,16 +12,23 @@ local box(k) = kit.obj('Box %d' % k, at=[0, k - 0.5, 0], scale=[2, 1, 1], active
   + kit.with('MeshRenderer', { color: boxColours[k - 1] })
   + kit.with('BoxMesh');
 
-// A mark beside the block's end, set back so that after the apparatus turns it stands at the depth of the stack's
-// middle: then its height on the screen is the height the stack's base reaches, not shifted by perspective.
-local markerX = 5.0;
-local turn = 24;
-local marker(name, y) = kit.obj(name, at=[markerX, y, markerX * std.tan(turn * 3.141592653589793 / 180)])
-                        + kit.with('LineRenderer', {
-  points: [[-0.35, 0, 0], [0.35, 0, 0]],
+// A small scale against the block's right end: a tick where the stack's base stands unloaded and one where it
+// stands under the full load, joined by an upright. They stand at the depth of the stack's middle, so that their
+// heights on the screen are the heights the stack's base reaches.
+local markerX = block.width / 2 + 0.1;
+local scaleColour = '#C9D4EE';
+local marker(name, y) = kit.obj(name, at=[markerX, y, 0]) + kit.with('LineRenderer', {
+  points: [[0, 0, 0], [0.6, 0, 0]],
   worldSpace: false,
   width: 0.09,
-  color: '#C9D4EE',
+  color: scaleColour,
+  sortingOrder: 2,
+});
+local scaleUpright = kit.obj('Scale', at=[markerX, 0, 0]) + kit.with('LineRenderer', {
+  points: [[0, 0.045, 0], [0, -travel - 0.045, 0]],
+  worldSpace: false,
+  width: 0.09,
+  color: scaleColour,
   sortingOrder: 2,
 });
 
@@ -44,9 +52,11 @@ local inUse(name) = kit.picture(name, 'icon:check-rounded', kit.rect([1, 0.5], [
   // Tall enough for five upright boxes on the block, and no wider than the block with its marks.
   stageSize=[10.5, 9.6],
   stage=[
-    // Tilted back a little, then turned: upright edges stay upright on the screen.
-    kit.obj('Apparatus', at=[-0.6, -2.2, 0], rotation=[-14, 0, 0], scale=[0.56, 0.56, 0.56], children=[
-      kit.obj('Turned', rotation=[0, turn, 0], children=[
+    // Seen a little from above, face on: the block's front face stands level and its top, with the dent across
+    // it, shows. Scaled so that five upright boxes still fit under the stage's top.
+    kit.obj('Apparatus', at=[-0.9, -2.2, 0], rotation=[-14, 0, 0], scale=[apparatusScale, apparatusScale, apparatusScale],
+            children=[
+      kit.obj('Block and stack', children=[
       kit.obj('Horizontal block') + kit.with('MeshRenderer', { color: '#FFDB7A' }) + kit.with('BlendShape')
       + kit.with('ElasticBlock', block { contactWidth: 2, deepAtZero: false }),
       kit.obj('Vertical block', active=false) + kit.with('MeshRenderer', { color: '#FFDB7A' })
@@ -55,6 +65,7 @@ local inUse(name) = kit.picture(name, 'icon:check-rounded', kit.rect([1, 0.5], [
       kit.obj('Stack', children=[box(k) for k in [1, 2, 3, 4, 5]]),
       marker('Max', 0),
       marker('Min', -travel),
+      scaleUpright,
       ]),
     ]),
     kit.obj('Controller') + kit.with('StressController', {
@@ -71,9 +82,9 @@ local inUse(name) = kit.picture(name, 'icon:check-rounded', kit.rect([1, 0.5], [
     }),
   ],
   labels=[
-    { text: 'Soft block', target: 'Apparatus', offset: [0, -2.15] },
-    { text: 'unloaded', target: 'Max', offset: [1.35, 0], width: 120 },
-    { text: 'full load', target: 'Min', offset: [1.35, 0], width: 120 },
+    { text: 'Soft block', target: 'Apparatus', offset: [0, -3 * apparatusScale - 0.4] },
+    { text: 'unloaded', target: 'Max', offset: [1.45, 0], width: 120 },
+    { text: 'full load', target: 'Min', offset: [1.45, 0], width: 120 },
   ],
   spacing=1,
   controls=[

@@ -3,8 +3,11 @@
 local kit = import 'kit/kit.libsonnet';
 
 local floorY = -3.4;
-local tankX = -6.0;  // the water's centre line
-local spoutX = -4.9;
+// The tank is 3.2 m wide inside, wide enough for the level's and the hole's read-outs at 4:3.
+local tankX = -5.4;  // the water's centre line
+local waterWidth = 3.2;
+local spoutX = tankX + waterWidth / 2 + 0.1;
+local readoutSplit = -0.45;  // m from the tank's middle
 
 // A stage read-out: its caption ends at the pin and its value starts a space after it, whatever the stage's scale.
 local pinned(name, caption, target, at) = [
@@ -26,9 +29,9 @@ local sprite(name, art, at, size, order, pivot=[0.5, 0.5], colour='#FFFFFF') = k
   objects: [
     sprite('Ground', 'art/ground.svg', [0, floorY - 2.5], [26, 5], 1),
     sprite('Ruler', 'art/ruler.svg', [spoutX - 0.1 + 3.6, floorY - 0.22], [7.2, 0.3], 2),
-    sprite('Water', 'art/water.svg', [tankX, floorY], [2.0, 6], 3, pivot=[0.5, 0]),
-    sprite('Surface', 'art/surface.svg', [tankX, floorY + 6], [2.0, 0.12], 4),
-    sprite('Glass tank', 'art/tank.svg', [tankX, floorY - 0.1 + 3.3], [2.4, 6.6], 5),
+    sprite('Water', 'art/water.svg', [tankX, floorY], [waterWidth, 6], 3, pivot=[0.5, 0]),
+    sprite('Surface', 'art/surface.svg', [tankX, floorY + 6], [waterWidth, 0.12], 4),
+    sprite('Glass tank', 'art/tank.svg', [tankX, floorY - 0.1 + 3.3], [waterWidth + 0.4, 6.6], 5),
     sprite('Hole', 'art/hole.svg', [spoutX - 0.06, floorY + 1], [0.12, 0.2], 6),
     kit.obj('Jet', at=[spoutX, floorY + 1]) + kit.with('ParticleSystem', {
       sprite: 'art/drop.svg',
@@ -76,14 +79,15 @@ local sprite(name, art, at, size, order, pivot=[0.5, 0.5], colour='#FFFFFF') = k
     }),
   ]
   // Where the scale's numbers stand: each metre up the tank's wall and along the ground from the spout.
-  + [kit.obj('Level mark %d' % k, at=[tankX - 1.42, floorY + k]) for k in std.range(0, 6)]
+  + [kit.obj('Level mark %d' % k, at=[tankX - waterWidth / 2 - 0.42, floorY + k]) for k in std.range(0, 6)]
   + [kit.obj('Ground mark %d' % k, at=[spoutX + k, floorY - 0.55]) for k in std.range(0, 7)],
 
   // The water level rides just above the surface, the hole's height just under the hole (the lab swaps the sides
   // when the hole stands above the water), so they never meet.
   readouts: kit.canvas('Stage readouts', order=1, reference=kit.theme.narrowest,
-                       // Each caption starts inside the tank's wall, clear of the scale's numbers beside it.
-                       children=pinned('Level', 'H =', 'Surface', [-0.1, 0.3]) + pinned('Hole', 'y =', 'Jet', [-1.25, -0.3])),
+                       // Caption and value meet left of the tank's middle, so that both stay inside its walls.
+                       children=pinned('Level', 'H =', 'Surface', [readoutSplit, 0.4])
+                                + pinned('Hole', 'y =', 'Jet', [tankX + readoutSplit - spoutX, -0.4])),
 
   labels: [
     { text: '%d' % k, name: 'Level %d' % k, target: 'Level mark %d' % k, offset: [0, 0], width: 40 }

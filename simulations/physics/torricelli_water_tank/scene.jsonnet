@@ -39,11 +39,12 @@ local stepper(name, caption, range, value, whole) =
     step('Plus', '+', 1, 'IncreaseSliderValue'),
   ]) + kit.rect(size=[252, 76]);
 
-local drainButton(name, icon, caption, call, x) = kit.obj(name, children=[
+// As wide as three fit across the card, so that "H down" and "Pause" keep a margin inside their buttons.
+local drainButton(name, icon, caption, call, x, width=82) = kit.obj(name, children=[
   kit.picture('Icon', icon, kit.rect([0.5, 1], [0.5, 1], [0.5, 1], [0, -8], [32, 32])),
   kit.text('Caption', caption, kit.rect([0, 0], [1, 0], [0.5, 0], [0, 4], [0, 24]), size=kit.theme.type.small,
            style='bold', color='#FFFFFF', align='center', wrap=false),
-]) + kit.rect([x, 0.5], [x, 0.5], [x, 0.5], [0, 0], [78, 68])
+]) + kit.rect([x, 0.5], [x, 0.5], [x, 0.5], [0, 0], [width, 68])
   + kit.with('Image', { color: kit.theme.subject.physics, cornerRadius: 16 })
   + kit.with('Button', { onClick: [kit.call('Tank', call, true)] });
 

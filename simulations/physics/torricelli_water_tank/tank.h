@@ -47,7 +47,7 @@ class WaterTankManagment : public explore::Component {
   // The readouts pinned by the surface (H) and by the hole (y): each on the side away from the other, so that
   // they never meet, whichever of the two stands higher.
   std::vector<Ref<explore::kit::WorldPin>> levelPins, holePins;
-  float readoutGap = 0.3f;    // m above or below what they name
+  float readoutGap = 0.4f;    // m above or below what they name
   float floorY = -3.6f;       // world height of the tank's floor and the ground, one world unit a metre
   float holeOpening = 0.05f;  // the drawn hole's height per unit of hole scale, metres
 

@@ -42,7 +42,7 @@ float DrainTime(float head, float holeSize);
 float PlusMinusStep(float sliderMin, float sliderMax);
 // A reading in the shared format: its decimals rounded half to even, then the unit ("9.90 m/s", "1.0 m").
 constexpr int kReadingDecimals = 2;  // speeds, ranges, times and the level
-constexpr int kHoleDecimals = 1;     // the hole's height moves in tenths; the stage's labels
+constexpr int kHoleDecimals = 2;     // the hole's height, to the centimetre as the level is read
 std::string Reading(float value, int decimals, std::string_view unit = {});
 
 }  // namespace WaterTank

@@ -30,7 +30,7 @@ TEST(TorricelliPhysics, SpeedAndRangeFollowTheTextbook) {
   EXPECT_EQ(HoleHeight(-2.5f), 0);
   EXPECT_EQ(Reading(2.675f, 2), "2.68") << "a dropped 5 after an odd digit rounds it up";
   EXPECT_EQ(Reading(2.665f, 2), "2.66") << "and after an even digit leaves it";
-  EXPECT_EQ(Reading(1.25f, kHoleDecimals, "m"), "1.2 m");
+  EXPECT_EQ(Reading(1.125f, kHoleDecimals, "m"), "1.12 m");
 }
 
 TEST(TorricelliPhysics, TheHoleSetsTheStreamAndTheDrainsLength) {

@@ -17,7 +17,7 @@ namespace {
 
 using explore::Player;
 
-constexpr float kSpoutX = -4.9f;  // the right wall's outer face, from the scene
+constexpr float kSpoutX = -3.7f;  // the right wall's outer face, from the scene
 constexpr float kFloorY = -3.4f;
 
 bool Shows(Player& p, const std::string& text) {
@@ -159,7 +159,7 @@ TEST(TorricelliWaterTank, StepAndPlusMinusButtonsMoveTheirSliders) {
   pupil.Tap("Hole height row/Plus");
   EXPECT_NEAR(tank.hole_h1->Value(), -1.4f, 1e-4f);
   pupil.Frames(1);
-  EXPECT_TRUE(Shows(pupil, "1.1 m")) << "the hole's height on the stage";
+  EXPECT_TRUE(Shows(pupil, "1.10 m")) << "the hole's height on the stage, to the centimetre as the level";
   EXPECT_TRUE(Shows(pupil, "5.90 m")) << "the level on the stage, as the slider gives it";
   EXPECT_TRUE(Shows(pupil, "5.90")) << "and on its slider";
 }

@@ -34,7 +34,7 @@ local collectorCount = 60;
 
 {
   flapPin: [3.4, 0.6],
-  gatePin: [-1.0, -0.3],
+  gatePin: [-1.0, 0.85],
 
   objects: [
     kit.obj('Channels', at=[1.8, 0.3, 0.1]) + kit.with('SpriteRenderer', {
@@ -77,7 +77,7 @@ local collectorCount = 60;
     kit.obj('Base emission point', at=[1.5, 0.35]),
     kit.obj('Collector emission point', at=[-0.6, 4.25]),
 
-    // It reaches well past both leads, so that no electron can miss it, and lies where the leads fade out, above
+    // It reaches well past both leads, so that no electron can miss it, and lies where the leads enter the battery, above
     // the stage's lower edge at every screen shape: no electron is seen to leave the stage.
     kit.obj('Catcher', at=[2.3, -3.9]) + kit.with('BoxCollider2D', { size: [13, 1.0], isTrigger: true })
     + kit.with('CollisionController', {

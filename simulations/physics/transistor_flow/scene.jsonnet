@@ -43,10 +43,13 @@ local held = '#B45309';
     { text: 'Base (p-type)', target: 'Channels', offset: [-4.3, 0.05], width: 260 },
     { text: 'Collector (n-type)', target: 'Channels', offset: [-4.3, -1.6], width: 260 },
     { text: 'Flap', target: 'Flap', offset: [0, 0.5], width: 80 },
-    { text: 'Valve', target: 'Gate', offset: [3.6, -0.1], width: 80 },
-    { text: 'Base current', target: 'Channels', offset: [4.05, -1.9], width: 170 },
+    // Beside the valve's hinge, on the emitter's side of the channel wall, where no electron passes.
+    { text: 'Valve', target: 'Gate', offset: [-0.15, 0], width: 80, color: '#FFFFFF', style: 'bold' },
+    { text: 'Base current', target: 'Channels', offset: [4.05, -1.9], width: 84 },
     { text: 'Collector current', target: 'Channels', offset: [-3.05, -3.3], width: 210 },
-    { text: 'Electrons in ↓', target: 'Channels', offset: [-3.5, 3.7], width: 160 },
+    { text: 'From the battery ↓', target: 'Channels', offset: [-3.5, 3.7], width: 200 },
+    // The leads end in the battery, which sends the same electrons round to the emitter again.
+    { text: 'Battery', target: 'Channels', offset: [0.5, -4.2], width: 120, color: '#FFFFFF', style: 'bold' },
   ],
 
   controls=[
@@ -73,17 +76,22 @@ local held = '#B45309';
     'Collector (n-type) label': [1.0, 'right'],
     'Base current label': [0, 'left'],
     'Collector current label': [1.0, 'right'],
-    'Electrons in ↓ label': [1.0, 'right'],
+    'From the battery ↓ label': [1.0, 'right'],
+    'Valve label': [1.0, 'right'],
   },
+  // The base current's name goes on two lines beside its lead, clear of the stage's edge at 4:3.
+  local twoLined = { 'Base current label': true },
   objects: [
     if o.name == 'Lesson' then o + {
       children: [
         if c.name == 'Labels' then c + {
           children: [
             if std.objectHas(pinned, l.name) then l + {
+              local twoLines = std.objectHas(twoLined, l.name),
               components: [
                 if k.type == 'RectLayout' then k + { pivot: [pinned[l.name][0], 0.5] }
-                else if k.type == 'Label' then k + { alignment: pinned[l.name][1] }
+                                                 + (if twoLines then { sizeDelta: [k.sizeDelta[0], 56] } else {})
+                else if k.type == 'Label' then k + { alignment: pinned[l.name][1], wrap: twoLines }
                 else k
                 for k in super.components
               ],

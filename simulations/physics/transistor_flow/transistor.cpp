@@ -32,7 +32,7 @@ bool SameTurn(Vec3 a, Vec3 b) {
   return true;
 }
 
-// A caught electron falls on to its bin unseen: where the leads fade out it has left the circuit's picture.
+// A caught electron falls on to its bin unseen: in the battery it has left the circuit's picture.
 void Show(Object& electron, bool shown) {
   if (auto* sprite = electron.Get<explore::SpriteRenderer>()) sprite->color.a = shown ? 1.0f : 0.0f;
 }
@@ -73,9 +73,12 @@ explore::Routine TransistorController::BaseEmission() {
   }
 }
 
+// The emitter's supply stops with the base current: electrons sent in while the valve is shut would only heap up
+// on it, in the base, which a transistor without base current never fills.
 explore::Routine TransistorController::CollectorEmission() {
   for (;;) {
-    if (CollectorDeadPool->ChildCount() > 0) Launch(*CollectorDeadPool, *CollectorEmissionPoint, *CollectorActivePools);
+    if (CollectorDeadPool->ChildCount() > 0 && !Flow)
+      Launch(*CollectorDeadPool, *CollectorEmissionPoint, *CollectorActivePools);
     co_await explore::EndOfFrame();
   }
 }

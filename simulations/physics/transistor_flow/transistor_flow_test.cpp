@@ -90,14 +90,16 @@ TEST(TransistorFlow, CollectorCurrentFlowsOnlyWhileTheBaseCurrentDoes) {
   EXPECT_NEAR(FlapAngle(pupil), 0, 3);
   EXPECT_GE(waiting.ChildCount(), waitingThen) << "no base electron is launched while held";
   EXPECT_EQ(meter.PerSecond(3), 0) << "no base current, no collector current";
-  Object& atGate = *pupil.GetWorld().Find("Collector active");
-  EXPECT_GT(atGate.ChildCount(), collectors * 5 / 6) << "the collector electrons wait at the gate";
-  // The carriers are the same electrons going round: none is made while they wait, and every one in flight lies
-  // in the heap above the closed gate.
+  // Without base current the emitter sends nothing in: the electrons in flight pass the valve before it shuts or
+  // go on to the catcher, and none is left lying in the base or the emitter (a heap of them once stood on the
+  // closed valve). None is made or lost while they wait.
   pupil.Wait(2);
-  EXPECT_EQ(atGate.ChildCount() + pupil.GetWorld().Find("Collector waiting")->ChildCount(), collectors);
+  Object& inFlight = *pupil.GetWorld().Find("Collector active");
+  EXPECT_EQ(inFlight.ChildCount() + pupil.GetWorld().Find("Collector waiting")->ChildCount(), collectors);
   float gateY = pupil.GetWorld().Find("Gate")->Position().y;
-  for (auto& e : atGate.Children()) EXPECT_GT(e->Position().y, gateY) << "an electron got past the closed gate";
+  size_t lying = 0;
+  for (auto& e : inFlight.Children()) lying += e->Position().y > gateY;
+  EXPECT_LE(lying, 3u) << "collector electrons heap up on the closed valve";
   pupil.Checkpoint("held");
 
   pupil.Tap("Start");
@@ -128,7 +130,7 @@ TEST(TransistorFlow, BaseElectronsLeaveAtMostFiveASecondAndOnlyElectronsAreRecyc
   EXPECT_LT(stone.Position().y, catcher.Position().y) << "it did fall through the catcher";
 }
 
-// A caught electron leaves the picture where the leads fade out, and shows again when it is launched.
+// A caught electron leaves the picture where the leads enter the battery, and shows again when it is launched.
 TEST(TransistorFlow, CaughtElectronsAreUnseenUntilTheyAreLaunchedAgain) {
   Player pupil("TransistorFlow");
   explore::World& world = pupil.GetWorld();

@@ -14,6 +14,12 @@ local travel = 4.6;
 local stopX = travel + 1.0 + 0.15;  // the cart's half length and the post's half width beyond the travel
 local hand = 0.27;  // a member's hands are its origin; its picture sits this far behind them (team.h's kHand)
 local homeY = 3.0;
+// At home the teams wait in their trays, the strongest nearest the middle, clear of the speedometer's numbers.
+local homeFirst = 3.6;
+local homeSpacing = 1.4;
+// A tray round each team's home row, its members' pictures and their values over their heads.
+local tray(name, sign) = kit.obj(name, at=[sign * (homeFirst + 1.5 * homeSpacing) - sign * hand, homeY + 0.47])
+  + kit.with('SpriteRenderer', { sprite: 'art/tray.svg', size: [5.9, 2.75], sortingOrder: 1 });
 local powers = [30, 70, 100, 150];
 // The bars' rows, far enough apart that a value label between two rows clears the arrow tips on either side.
 local rows = { blue: 1.95, red: 1.15, sum: 0.35, post: -0.3 };
@@ -24,7 +30,7 @@ local homeLift(i) = if i % 2 == 1 then 0.45 else 0;
 
 local team(colour, sign) = [
   local name = '%s %d N' % [if colour == 'blue' then 'Blue' else 'Red', powers[i]];
-  kit.obj(name, at=[sign * (3.0 + 1.5 * (3 - i)), homeY], tag='MoveAble', children=[
+  kit.obj(name, at=[sign * (homeFirst + homeSpacing * (3 - i)), homeY], tag='MoveAble', children=[
     kit.obj('Pose %d' % k, at=[-sign * hand, 0], active=k == 0) + kit.with('SpriteRenderer', {
       sprite: 'art/%s_%d.svg' % [colour, k],
       size: [0.9, 1.53],
@@ -61,7 +67,11 @@ local bar(name, y, colour, tip, anchor) =
     { text: 'Resultant', target: 'Resultant force', offset: [-6.6, 0], width: 150, color: '#FDE68A' },
     { text: 'Stop post', name: 'Post label', target: 'Post force', offset: [-6.6, 0], width: 150, color: '#E5E7EB' },
     { text: '90 kg', target: 'Cart', offset: [0, 0.02], width: 80, color: '#451A03' },
-  ] + speedometer.labels('Speedometer', 5, [0, 1, 2, 3, 4, 5], size=2.1, color='#E2E8F0'),
+  ] + [
+    // The unit stands beside the dial, where it does not crowd the face on a narrow screen.
+    if l.name == 'Speedometer unit' then l + { offset: [-1.6, 0], color: '#C9D4EE' } else l
+    for l in speedometer.labels('Speedometer', 5, [0, 1, 2, 3, 4, 5], size=2.1, color='#E2E8F0')
+  ],
 
   // Value read-outs, set by the cart's force controller.
   values: [
@@ -69,7 +79,8 @@ local bar(name, y, colour, tip, anchor) =
     { name: 'Red value', target: 'Red value point', offset: [0, 0.45] },
     { name: 'Resultant value', target: 'Resultant value point', offset: [0, 0.45] },
     { name: 'Post value', target: 'Post value point', offset: [0, 0.45] },
-    { name: 'Cart value', target: 'Cart', offset: [0, -0.95] },  // on the ground under the cart
+    // On the ground under the cart, a row below the values of the members on the rope, which reach in towards it.
+    { name: 'Cart value', target: 'Cart', offset: [0, -2.1] },
   ],
 
   objects: [
@@ -128,9 +139,11 @@ local bar(name, y, colour, tip, anchor) =
     // The rope is drawn through the cart and keeps its offset from it; the knots ride on it.
     kit.obj('Rope', at=[0, ropeY], children=knots('Blue', -1) + knots('Red', 1)) + kit.with('SpriteRenderer', {
       sprite: 'art/rope.svg',
-      size: [2 * (firstKnot + 3 * knotSpacing + 0.6), 0.14],
+      size: [2 * (firstKnot + 3 * knotSpacing + 0.4), 0.14],
       sortingOrder: 2,
     }) + kit.with('RopeController', { target: kit.ref('Cart') }),
+    tray('Blue tray', -1),
+    tray('Red tray', 1),
     kit.obj('Blue team', children=team('blue', -1)),
     kit.obj('Red team', children=team('red', 1)),
     kit.obj('Pointer', active=false) + kit.with('SpriteRenderer', {

@@ -12,7 +12,8 @@ COMPONENT(ForceController, FIELDS(rb, BlueMenSquad, RedMenSquad, HasStarted, Ori
                                   _AvgPower1, _AvgPower2, _PostPower, ValuesToggle, MeterToggle, meter));
 COMPONENT(RopeController, FIELDS(target, offset, originalPos));
 COMPONENT(VectorArrowHandler, BASE(explore::ForceArrow));
-COMPONENT(UIController, FIELDS(infos, RC, FC), HANDLERS(OnStartPulling, OnReset, OnResetLimited));
+COMPONENT(UIController, FIELDS(infos, RC, FC, StartButton, StartText, startWord, runningWord),
+          HANDLERS(OnStartPulling, OnReset, OnResetLimited));
 
 using explore::Vec3;
 
@@ -109,8 +110,14 @@ void RopeController::OnLateFrame() {
   if (target) Owner().SetPosition(target->Position() + offset);
 }
 
+void UIController::ShowStarted(bool started) {
+  if (StartButton) StartButton->SetInteractable(!started);
+  if (StartText) StartText->SetText(started ? runningWord : startWord);
+}
+
 void UIController::OnStartPulling() {
   if (FC) FC->StartSimulation();
+  ShowStarted(true);
 }
 
 void UIController::OnReset() {
@@ -121,11 +128,13 @@ void UIController::OnReset() {
     FC->Restart();
     FC->SettleBars();
   }
+  ShowStarted(false);
 }
 
 void UIController::OnResetLimited() {
   if (RC) RC->Restart();
   if (FC) FC->Restart();
+  ShowStarted(false);
 }
 
 }  // namespace Basics

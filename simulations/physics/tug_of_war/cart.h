@@ -1,5 +1,6 @@
 #pragma once
 // The cart pulled by the two teams, the rope that moves with it, the force bars and the buttons.
+#include <string>
 #include <vector>
 
 #include "engine/physics_scene/rigidbody2d.h"
@@ -8,6 +9,7 @@
 #include "engine/scene/object.h"
 #include "engine/scene/schema.h"
 #include "engine/scene/single_instance.h"
+#include "engine/ui/button.h"
 #include "engine/ui/label.h"
 #include "engine/ui/toggle.h"
 #include "simulations/common/force_arrow.h"
@@ -68,10 +70,17 @@ class UIController : public explore::Component {
   std::vector<explore::Ref<Info>> infos;
   explore::Ref<RopeController> RC;
   explore::Ref<ForceController> FC;
+  // The start button says what the cart is doing: dimmed and "Running" once started, until a reset.
+  explore::Ref<explore::Button> StartButton;
+  explore::Ref<explore::Label> StartText;
+  std::string startWord = "Start", runningWord = "Running";
 
   void OnStartPulling();
   void OnReset();
   void OnResetLimited();
+
+ private:
+  void ShowStarted(bool started);
 };
 
 }  // namespace Basics

@@ -7,10 +7,12 @@
 
 namespace Basics {
 
-constexpr float kForceScale = 90;     // newtons for each unit of force on the body, so the cart weighs 90 kg
-constexpr float kCartMass = 90;       // kilograms, as the pupil sees it
-constexpr float kBarLength = 2;       // a bar's x scale for kForceScale newtons
-constexpr float kBarRate = 2;         // x scale a bar may change per second
+constexpr float kForceScale = 90;  // newtons for each unit of force on the body, so the cart weighs 90 kg
+constexpr float kCartMass = 90;    // kilograms, as the pupil sees it
+constexpr float kBarLength = 2;    // a bar's x scale for kForceScale newtons
+// x scale a bar may change per second: a drop's largest change, one 150 N member (3.3), is drawn within 0.3 s,
+// so an arrow never stands for long at a length its value label does not read.
+constexpr float kBarRate = 12;
 constexpr float kBarHeight = 3;       // a bar's y scale
 constexpr float kFullScaleSpeed = 5;  // m/s at the end of the speedometer's dial
 // Metres the cart may roll either way before a stop post holds it: enough for 1 m/s² to carry it 4.5 m in 3 s.

@@ -20,6 +20,8 @@ local values = kit.canvas('Value labels', order=2, reference=kit.theme.narrowest
       infos: [kit.ref(m) for m in apparatus.members],
       RC: kit.ref('Rope'),
       FC: kit.ref('Cart'),
+      StartButton: kit.ref('Start'),
+      StartText: kit.ref('Start/Text'),
     })
     // The stop post's row is named only while the post pushes.
     + kit.with('ShownWith', { source: kit.ref('Post tip'), element: kit.ref('Labels/Post label') }),

@@ -7,6 +7,7 @@
 
 #include "engine/render/camera.h"
 #include "engine/scene/world.h"
+#include "engine/ui/button.h"
 #include "engine/ui/label.h"
 #include "simulations/physics/tug_of_war/forces.h"
 #include "simulations/physics/tug_of_war/team.h"
@@ -43,6 +44,9 @@ TEST(TugOfWar, TheResultantAcceleratesTheCartByFOverM) {
   Player pupil("TugOfWar");
   pupil.Checkpoint("start");
   PutOn(pupil, "Red 150 N", "Red knot 1");
+  pupil.Wait(0.3f);
+  EXPECT_NEAR(pupil.GetWorld().Find("Red force")->LocalScale().x, 2 * 150 / 90.0f, 1e-3f)
+      << "the arrow stands at its force's length within 0.3 s of the drop";
   PutOn(pupil, "Blue 70 N", "Blue knot 1");
   ASSERT_TRUE(Member(pupil, "Red 150 N").EngagedNode);
   EXPECT_EQ(Member(pupil, "Blue 70 N").EngagedNode->Name(), "Blue knot 1");
@@ -57,6 +61,8 @@ TEST(TugOfWar, TheResultantAcceleratesTheCartByFOverM) {
   EXPECT_NEAR(Speedometer(pupil), 0, 1e-3f);
 
   pupil.Tap("Start");
+  EXPECT_TRUE(Shows(pupil, "Running")) << "the start button says the cart runs";
+  EXPECT_FALSE(pupil.GetWorld().Find("Start")->Get<explore::Button>()->interactable);
   pupil.Wait(0.5f);
   float v1 = Speedometer(pupil);
   float x1 = At(pupil, "Cart").x;
@@ -70,6 +76,7 @@ TEST(TugOfWar, TheResultantAcceleratesTheCartByFOverM) {
   pupil.Tap("Cart back");
   pupil.Frames(3);
   EXPECT_EQ(At(pupil, "Cart").x, 0);
+  EXPECT_TRUE(Shows(pupil, "Start")) << "held again, the cart can be started again";
   EXPECT_TRUE(Member(pupil, "Red 150 N").EngagedNode) << "members stay on the rope";
   pupil.Tap("Reset all");
   pupil.Frames(3);

@@ -4,12 +4,14 @@ local kit = import 'kit/kit.libsonnet';
 local grid = { left: -21, right: 22, bottom: -14, top: 14 };
 local signed(n) = if n < 0 then '−%d' % -n else '%d' % n;
 
-local line(name, from, to, major) = kit.obj(name) + kit.with('LineRenderer', {
+// The axes strongest, every fifth line (where the numbers stand) next, so that a cell can be counted by eye.
+local line(name, from, to, weight) = kit.obj(name) + kit.with('LineRenderer', {
   points: [from + [0.2], to + [0.2]],
-  width: if major then 0.14 else 0.05,
-  color: if major then '#C9D4EEE6' else '#C9D4EE8C',
-  sortingOrder: if major then 1 else 0,
+  width: [0.06, 0.1, 0.14][weight],
+  color: ['#C9D4EE8C', '#C9D4EEB3', '#C9D4EEE6'][weight],
+  sortingOrder: weight,
 });
+local weight(n) = if n == 0 then 2 else if n % 5 == 0 then 1 else 0;
 
 local colours = { A: '#F87171', B: '#4ADE80', C: '#60A5FA', R: '#C084FC' };
 
@@ -81,10 +83,10 @@ local label(name, vectorPath, letter, quiz, selection) =
   grid: grid,
   colours: colours,
   gridLines: kit.obj('Grid', children=[
-    line('x = %d' % x, [x, grid.bottom], [x, grid.top], x == 0)
+    line('x = %d' % x, [x, grid.bottom], [x, grid.top], weight(x))
     for x in std.range(grid.left, grid.right)
   ] + [
-    line('y = %d' % y, [grid.left, y], [grid.right, y], y == 0)
+    line('y = %d' % y, [grid.left, y], [grid.right, y], weight(y))
     for y in std.range(grid.bottom, grid.top)
   ]),
   // Numbers along the bottom and left edges of the grid, negative ones with a minus sign.

@@ -16,7 +16,8 @@ COMPONENT(TextController, FIELDS(tailController, MagnitudeText, AngleText, XText
           HANDLERS(ShowValues, OnTap));
 COMPONENT(SelectedVectorController, FIELDS(NoVectorSelectedDisplay, Stats));
 COMPONENT(ResultantController, FIELDS(A, B, C, renderers));
-COMPONENT(RuleController, FIELDS(vec1, vec2, vec3, vecR, Hint, isValid, max));
+COMPONENT(TrayLetter, FIELDS(tail, letter), REQUIRED(tail, letter));
+COMPONENT(RuleController, FIELDS(vec1, vec2, vec3, vecR, Hint, Success, isValid, max));
 COMPONENT(TouchController, FIELDS(SnappedElement, offset));
 COMPONENT(ButtonController, FIELDS(Quiz, Simulation, ButtonText, Hint, QG, QRC, type),
           HANDLERS(OnTypeSelection, OnQuiz, OnSimulation));
@@ -196,6 +197,11 @@ void RuleController::ValidPlacement() {
     SetResultantAlpha(*vecR, right ? 1 : kDim);
   }
   if (Hint) Hint->SetText(std::string(FreeHint(isValid, right)));
+  if (Success && Success->Active() != right) explore::kit::SetShown(Success, right);
+}
+
+void TrayLetter::OnLateFrame() {
+  if (letter->Active() != tail->Outside) explore::kit::SetShown(letter, tail->Outside);
 }
 
 void RuleController::OnFrame() {

@@ -44,6 +44,15 @@ class TextController : public explore::Component {
   void SetVisible(bool visible);
 };
 
+// A tray vector's letter: shown beside it while it lies in the tray, where its label on the grid is not shown.
+class TrayLetter : public explore::Component {
+ public:
+  Ref<TailController> tail;
+  Ref<Object> letter;
+
+  void OnLateFrame() override;
+};
+
 class SelectedVectorController : public explore::Component {
  public:
   Ref<Object> NoVectorSelectedDisplay;
@@ -78,6 +87,7 @@ class RuleController : public explore::Component {
   formationStructure v1, v2, v3;
   Ref<Object> vec1, vec2, vec3, vecR;
   Ref<explore::Label> Hint;  // the top bar's hint, which says what to do next
+  Ref<Object> Success;       // a mark on the stage, shown while R is laid right
   bool isValid = false;
   int max = 4;
 

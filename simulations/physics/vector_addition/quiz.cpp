@@ -136,6 +136,7 @@ void QuizRuleController::Lock(bool locked) {
 
 void QuizRuleController::Congratulate() {
   Show(CongratPanel, true);
+  Prompt(kDone);
   if (congratsSound) congratsSound->Play();
   alreadyPlayedCongrats = true;
 }

@@ -11,6 +11,8 @@ namespace vectors {
 inline constexpr const char* kArrange = "Join these vectors head to tail";
 inline constexpr const char* kDrawNow = "Now draw the resultant";
 inline constexpr const char* kGenerate = "Generate new vectors";
+// Once the resultant is right the card says what comes next, not the step already done.
+inline constexpr const char* kDone = "Press New vectors for another one";
 // The start marker: a press on it draws the resultant, its head this far above the marker.
 inline constexpr const char* kStartName = "Start";
 constexpr float kDrawLift = 5;

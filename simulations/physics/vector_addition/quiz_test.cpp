@@ -125,6 +125,7 @@ TEST(VectorAdditionQuiz, TwoVectorsChainedThenTheResultantWins) {
   EXPECT_TRUE(TipRenderer(Find(pupil, "Quiz R"))->Enabled());
   EXPECT_EQ(TipRenderer(Find(pupil, "Quiz R"))->color.a, 1);
   EXPECT_TRUE(Find(pupil, "Congratulations").Active());
+  EXPECT_EQ(Prompt(pupil), kDone) << "the card no longer asks for the resultant just drawn";
   EXPECT_TRUE(Contains(pupil.Sounds(), "sound:win"));
   pupil.Tap("Quiz labels/Label R");
   pupil.Frames(2);
@@ -217,6 +218,7 @@ TEST(VectorAdditionQuiz, ThreeVectorsChainedInTurnAndTheirResultantWins) {
   EXPECT_TRUE(Rule(pupil).HasDrawnCorrectly);
   EXPECT_EQ(Comps(pupil, "Quiz R"), a + b + c) << "each component of R is the sum of the three";
   EXPECT_TRUE(Find(pupil, "Congratulations").Active());
+  EXPECT_EQ(Prompt(pupil), kDone);
   pupil.Checkpoint("three-won");
 }
 

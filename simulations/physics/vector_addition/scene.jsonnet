@@ -26,6 +26,14 @@ local stats(name) = kit.obj(name, children=[
   row('Y', 'y-component', ''),
 ]) + kit.rect(size=[252, 160]) + kit.with('LayoutGroup', { kind: 'column', spacing: 1 });
 
+// A tray vector's letter stands beside its tail while it lies in the tray (C points left, so its letter is on the
+// right).
+local trayOffsets = { A: [-1.5, 0.5], B: [-1.5, 0], C: [1.5, 0] };
+local trayLetter(l) = kit.with('TrayLetter', { tail: kit.ref('Vector %s/Body/Bar' % l), letter: kit.ref('Tray ' + l) });
+local trayLetterText(l) = kit.text('Tray ' + l, l, kit.rect(size=[40, 40]), size=24, style='bold',
+                                   color=apparatus.colours[l], align='center', wrap=false)
+  + kit.with('kit.WorldPin', { target: kit.ref('Vector ' + l), offset: trayOffsets[l] });
+
 local heading(name, words) = kit.text(name, words, kit.rect(size=[252, 32]), style='bold', wrap=false);
 local note(name, words, height=84) = kit.text(name, words, kit.rect(size=[252, height]), size=kit.theme.type.small,
                                              color=kit.theme.muted);
@@ -33,19 +41,19 @@ local note(name, words, height=84) = kit.text(name, words, kit.rect(size=[252, h
 local lab = { namespace: 'vectors' } + kit.lab(
   title='Vector addition: head-to-tail rule',
   hint='Drag vectors onto the grid and join them head to tail',
-  help='Drag a vector from the tray onto the grid, then drag its head to change it. Join the vectors head to ' +
-       'tail and lay R from the first tail to the last head: it lights up when it is right. Tap a letter to read ' +
-       "a vector; R's components are the sums of theirs. In the quiz, join the vectors, then drag from the ring on " +
-       'the first tail.',
+  help='Drag vectors from the tray onto the grid, drag a head to change a vector, and join them head to tail. ' +
+       "Lay R from the first tail to the last head: it lights up when it is right, and a tap on a letter shows " +
+       "that vector's numbers. In the quiz, join the vectors, then drag R out of the ring on the first tail.",
   stageSize=[48, 39],
   stage=[
     apparatus.gridLines,
     kit.obj('Free', children=[
       kit.obj('Origin'),
-      apparatus.vector('Vector A', 'Vector A', 'A', 'Simple', [-20, tray], [4, 3]),
-      apparatus.vector('Vector B', 'Vector B', 'B', 'Simple', [-12, tray + 2], [5, -2]),
-      apparatus.vector('Vector C', 'Vector C', 'C', 'Simple', [2, tray], [-3, 3]),
-      apparatus.vector('Resultant', 'Resultant', 'R', 'Resultant', [-19, 11], [0, 0], shown=false, labelSide=-1)
+      apparatus.vector('Vector A', 'Vector A', 'A', 'Simple', [-20, tray], [4, 3]) + trayLetter('A'),
+      apparatus.vector('Vector B', 'Vector B', 'B', 'Simple', [-12, tray + 2], [5, -2]) + trayLetter('B'),
+      apparatus.vector('Vector C', 'Vector C', 'C', 'Simple', [2, tray], [-3, 3]) + trayLetter('C'),
+      // Low on the left, where the sum of the tray's vectors keeps its head well inside the grid.
+      apparatus.vector('Resultant', 'Resultant', 'R', 'Resultant', [-19, -9], [0, 0], shown=false, labelSide=-1)
       + kit.with('ResultantController', {
         A: kit.ref('Vector A'),
         B: kit.ref('Vector B'),
@@ -68,6 +76,7 @@ local lab = { namespace: 'vectors' } + kit.lab(
       vec3: kit.ref('Vector C'),
       vecR: kit.ref('Resultant'),
       Hint: kit.ref('Top bar/Hint'),
+      Success: kit.ref('Free labels/Success'),
     }),
     kit.obj('Quiz rule', active=false, children=[
       kit.obj('Simple sound') + kit.with('AudioSource', { clip: 'sound:pop' }),
@@ -159,7 +168,12 @@ lab {
         kit.text('Tray', 'Tray: drag a vector by its body onto the grid', kit.rect(size=[520, 32]),
                  size=kit.theme.type.small, color='#C9D4EE', align='center', wrap=false)
         + kit.with('kit.WorldPin', { target: kit.ref('Grid'), offset: [-2, -17.1] }),
-      ]) + kit.fill(),
+        // On the stage, beside the tray, while R is laid right.
+        kit.obj('Success', active=false, children=[
+          kit.badge('Badge', true, kit.rect([0, 0.5], [0, 0.5], [0, 0.5], [16, 0], [168, 32]), word='R is the sum'),
+        ]) + kit.rect(size=[200, 48]) + kit.with('Image', { color: kit.theme.card, cornerRadius: 16 })
+        + kit.with('kit.WorldPin', { target: kit.ref('Grid'), offset: [13, -21] }),
+      ] + [trayLetterText(l) for l in ['A', 'B', 'C']]) + kit.fill(),
       kit.obj('Quiz labels', active=false, children=[
         apparatus.label('Label ' + l, 'Quiz ' + l, l, true, quizSelection)
         for l in ['A', 'B', 'C', 'R']

@@ -73,6 +73,7 @@ TEST(VectorAddition, ResultantComponentsAreTheSumsOfTheChainedVectors) {
   EXPECT_EQ(Comps(pupil, "Resultant"), (Vec2{10, 5}));
   EXPECT_LT(ResultantAlpha(pupil, "Resultant"), 1) << "not yet laid across the chain";
   EXPECT_EQ(Value(pupil, "Top bar/Hint"), kLayResultantHint) << "the hint says what to do with R";
+  EXPECT_FALSE(Find(pupil, "Free labels/Success").Active());
 
   // Laid from A's tail it ends on B's head, and lights up.
   LayTail(pupil, "Resultant", {-6, -4});
@@ -80,7 +81,14 @@ TEST(VectorAddition, ResultantComponentsAreTheSumsOfTheChainedVectors) {
   EXPECT_EQ(HeadOf(Find(pupil, "Resultant")).Position().XY(), HeadOf(Find(pupil, "Vector B")).Position().XY());
   EXPECT_EQ(ResultantAlpha(pupil, "Resultant"), 1);
   EXPECT_EQ(Value(pupil, "Top bar/Hint"), kDoneHint);
+  EXPECT_TRUE(Find(pupil, "Free labels/Success").Active()) << "the stage marks the right resultant";
   pupil.Checkpoint("chained");
+  // The mark stays on the stage, clear of the tray's words, on the narrowest screen too.
+  pupil.SetScreenSize(960, 720);
+  pupil.Wait(0.5f);
+  pupil.Checkpoint("chained at 4:3");
+  pupil.SetScreenSize(1280, 720);
+  pupil.Wait(0.5f);
 
   // The read-outs on screen: R = (10, 5), |R| = sqrt(125) = 11.18 -> 11.2, angle atan(5/10) = 26.57 -> 26.6.
   pupil.Tap("Label R");
