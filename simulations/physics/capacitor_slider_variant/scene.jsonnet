@@ -226,15 +226,15 @@ local stage = [
 
 { namespace: 'CapacitorLab' } + kit.lab(
   title='Parallel-plate capacitor with sliders',
-  hint='Set the battery and the plates, then drag the switch\'s blades open',
+  hint='Set the battery and the plates, then drag the switch\'s blades',
   help='Drag a blade of the switch to the left to join the plates to the battery. The sliders change the battery, ' +
        'the gap and the area: C = ε₀A ÷ d. Open the switch and the plates keep their charge. In light-bulb mode, ' +
        'swing the blades to the right and the charge drains through the bulb, fast at first and then slower.',
   stage=stage,
   labels=[
     { text: 'Battery', name: 'Battery label', target: 'Battery', offset: [0.5, 0], width: 110 },
-    { text: 'Voltmeter', target: 'Meter tray', offset: [-0.55, -0.74], width: 140 },
-    { text: 'Switch', name: 'Switch label', target: 'Upper rest', offset: [0.85, 0.2], width: 100 },
+    { text: 'Voltmeter', target: 'Meter tray', offset: [0.6, -0.74], width: 140 },  // in from the stage's edge
+    { text: 'Switch', name: 'Switch label', target: 'Upper rest', offset: [0.95, 0.6], width: 100 },
     { text: '?', name: 'Meter reading', target: 'Voltmeter/Meter', offset: [0, 0.27], width: 130, style: 'bold',
       color: kit.theme.ink },
   ],

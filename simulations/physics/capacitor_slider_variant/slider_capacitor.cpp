@@ -281,7 +281,7 @@ void CapacitorToBulb::OnStep() {
 
 // ---- switch ----
 
-void RotateBarOnDrag::OnPointerPress(const explore::PointerEvent& e) {
+void RotateBarOnDrag::OnPointerPress(const explore::PointerEvent&) {
   Capacitor* c = Capacitor::Instance();
   bool bulb = c && c->isBulbEnable;
   if (isUpperPlate) {
@@ -293,19 +293,19 @@ void RotateBarOnDrag::OnPointerPress(const explore::PointerEvent& e) {
   }
   currentRotationObj1 = Angle(Owner());
   currentRotationObj2 = otherjointTransform ? Angle(*otherjointTransform) : 0;
-  lastX_ = e.screen.x;
   dragging_ = true;
-  OnPointerDrag(e);
 }
 
 void RotateBarOnDrag::OnPointerDrag(const explore::PointerEvent& e) {
   if (!dragging_) return;
-  float dx = e.screen.x - lastX_;
-  lastX_ = e.screen.x;
-  currentRotationObj1 =
-      std::clamp(currentRotationObj1 + dx * object1Sign * rotationSpeed, minAngleObject1, maxAngleObject1);
+  // The blade turns to point at the finger about its hinge, so that it lets go where the finger takes it; the other
+  // blade turns with it the mirror way.
+  explore::Vec3 hinge = Owner().Position();
+  float to = BladeAngleTowards(e.world.x - hinge.x, e.world.y - hinge.y, !isUpperPlate);
+  float turn = to - currentRotationObj1;
+  currentRotationObj1 = std::clamp(to, minAngleObject1, maxAngleObject1);
   currentRotationObj2 =
-      std::clamp(currentRotationObj2 + dx * object2Sign * rotationSpeed, minAngleObject2, maxAngleObject2);
+      std::clamp(currentRotationObj2 + turn * object2Sign * object1Sign, minAngleObject2, maxAngleObject2);
   Owner().SetLocalEuler({0, 0, currentRotationObj1});
   if (otherjointTransform) otherjointTransform->SetLocalEuler({0, 0, currentRotationObj2});
 }

@@ -156,7 +156,6 @@ class RotateBarOnDrag : public explore::Component {
   void OnPointerRelease(const explore::PointerEvent& e) override;
 
  private:
-  float lastX_ = 0;
   bool dragging_ = false;
 };
 

@@ -27,14 +27,13 @@ std::string At(Player& p, explore::Vec3 world) {
   explore::Vec3 s = explore::Camera::Main()->WorldToScreen(world);
   return explore::FormatFixed(s.x, 1) + "," + explore::FormatFixed(p.Height() - s.y, 1);
 }
-// Swings the blades by dragging the upper one sideways: left to the battery, right to the bulb.
-void Swing(Player& p, float dx) {
+// Swings the blades by taking the upper one by its knob and letting go where it points at `degrees`: 50 on the
+// battery's contact, 0 open, -50 on the bulb's.
+void SwingTo(Player& p, float degrees) {
   explore::Object* blade = Obj(p, "Upper blade");
-  explore::Vec3 knob = blade->Position() + blade->Up() * 0.8f;
-  explore::Vec3 s = explore::Camera::Main()->WorldToScreen(knob);
-  std::string from = explore::FormatFixed(s.x, 1) + "," + explore::FormatFixed(p.Height() - s.y, 1);
-  std::string to = explore::FormatFixed(s.x + dx, 1) + "," + explore::FormatFixed(p.Height() - s.y, 1);
-  p.Drag(from, to);
+  explore::Vec3 hinge = blade->Position();
+  float r = degrees / 57.29578f;
+  p.Drag(At(p, hinge + blade->Up() * 0.8f), At(p, hinge + explore::Vec3{-std::sin(r), std::cos(r), 0} * 0.8f));
 }
 void Probe(Player& p, const char* end, explore::Vec3 tip) {
   std::string handle = std::string("Voltmeter/") + end + " end";
@@ -59,23 +58,23 @@ TEST(CapacitorSliderVariant, PartedPlatesKeepTheirSignAndCharge) {
   EXPECT_EQ(signs(), 14) << "one sign for each 0.04 pC";
   EXPECT_TRUE(Shows(pupil, "0.43 pJ"));  // ½ × 0.379 × 1.5²
 
-  Swing(pupil, 200);  // open
+  SwingTo(pupil, 0);  // open
   EXPECT_FALSE(c.isConnected);
   pupil.Tap("Meter tray");
   // Near the inner edges of the plates' faces, which the plates leave as they part: the wire ends ride with them.
   Probe(pupil, "Red", Obj(pupil, "Plates/Upper plate")->Position() + explore::Vec3{0.6f, -0.25f, 0});
   Probe(pupil, "Black", Obj(pupil, "Plates/Lower plate")->Position() + explore::Vec3{0.6f, 0.25f, 0});
   pupil.Frames(2);
-  EXPECT_EQ(c.MeterText(), "-1.500 V") << "red on the negative plate";
-  EXPECT_NE(std::find(pupil.Texts().begin(), pupil.Texts().end(), "-1.500 V"), pupil.Texts().end());
+  EXPECT_EQ(c.MeterText(), "−1.500 V") << "red on the negative plate";
+  EXPECT_NE(std::find(pupil.Texts().begin(), pupil.Texts().end(), "−1.500 V"), pupil.Texts().end());
 
   // Widened to 10 mm with the charge kept: V = -1.5 × 10 ÷ 4.667 = -3.214 V, U = ½ × 0.177 × 3.214² = 0.91 pJ.
   pupil.Slide("Separation", 30);
   pupil.Frames(2);
-  EXPECT_EQ(c.MeterText(), "-3.214 V");
+  EXPECT_EQ(c.MeterText(), "−3.214 V");
   EXPECT_TRUE(Shows(pupil, "0.57 pC")) << "the charge stays";
   EXPECT_TRUE(Shows(pupil, "0.91 pJ"));
-  EXPECT_TRUE(Shows(pupil, "-3.214 V")) << "the meter's wire ends stay on the plates";
+  EXPECT_TRUE(Shows(pupil, "−3.214 V")) << "the meter's wire ends stay on the plates";
   EXPECT_EQ(signs(), 14) << "the same charge, the same signs";
   EXPECT_EQ(Obj(pupil, "Upper charges/Charge 1")->Get<explore::SpriteRenderer>()->sprite->name,
             "kit:art/charge_minus.svg");
@@ -88,7 +87,7 @@ TEST(CapacitorSliderVariant, TheBulbDrainsTheHeldChargeExponentially) {
   pupil.Tap("Light bulb");
   ASSERT_TRUE(c.isBulbEnable);
   pupil.Slide("Battery voltage", 6);
-  Swing(pupil, 100);  // from the battery to the open position
+  SwingTo(pupil, 0);  // from the battery to the open position
   ASSERT_FALSE(c.isConnected);
   ASSERT_FLOAT_EQ(c.plateCharge, 1.5f);
   pupil.Slide("Battery voltage", 0);  // what the battery shows no longer matters
@@ -103,7 +102,7 @@ TEST(CapacitorSliderVariant, TheBulbDrainsTheHeldChargeExponentially) {
 
   double u0 = c.Energy_pJ();  // ½ × 0.759 × 0.75² = 0.213 pJ
   EXPECT_NEAR(u0, 0.2134, 1e-3);
-  Swing(pupil, 200);  // on to the bulb
+  SwingTo(pupil, -42);  // let go near the bulb's contact: it snaps on to it
   ASSERT_TRUE(c.isBulbConnected) << "the held voltage, not the battery, lets the bulb light";
   EXPECT_TRUE(Obj(pupil, "Bulb/Glow")->Active());
   pupil.Wait(1);
@@ -124,9 +123,9 @@ TEST(CapacitorSliderVariant, TheBulbDrainsTheHeldChargeExponentially) {
   EXPECT_EQ(arrow.color.a, 0);
 
   // An empty capacitor does not light the bulb, even with the battery turned up.
-  Swing(pupil, -100);  // back to open
+  SwingTo(pupil, 0);  // back to open
   pupil.Slide("Battery voltage", 6);
-  Swing(pupil, 200);
+  SwingTo(pupil, -50);
   EXPECT_FALSE(c.isBulbConnected);
   EXPECT_FALSE(Obj(pupil, "Bulb/Glow")->Active());
 }

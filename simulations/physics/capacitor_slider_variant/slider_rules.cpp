@@ -12,8 +12,8 @@ namespace CapacitorLab {
 namespace {
 constexpr int kSpacingTable[] = {70, 60, 50, 40, 30, 20, 10};
 
-std::string Volts(float v) { return explore::FormatGeneral(v) + " V"; }
-std::string Held(float v) { return explore::FormatFixed(v, 3) + " V"; }
+std::string Volts(float v) { return explore::WithMinusSign(explore::FormatGeneral(v) + " V"); }
+std::string Held(float v) { return explore::WithMinusSign(explore::FormatFixed(v, 3) + " V"); }
 }  // namespace
 
 double SliderArea(double f) { return 100 + 300 * f; }
@@ -96,6 +96,11 @@ int ChargeSymbolCount(double q, int pool) {
   double shown = ShownValue(q);
   if (shown == 0 || pool <= 0) return 0;
   return std::clamp(static_cast<int>(std::lround(shown / kChargePerSymbol)), 1, pool);
+}
+
+float BladeAngleTowards(float dx, float dy, bool hangsDown) {
+  constexpr float kDegrees = 57.29578f;
+  return hangsDown ? std::atan2(dx, -dy) * kDegrees : std::atan2(-dx, dy) * kDegrees;
 }
 
 float SnapAngle(float angle, float min, float max, bool bulbMode) {

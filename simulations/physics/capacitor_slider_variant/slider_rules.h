@@ -60,6 +60,10 @@ int BatteryIndex(float sliderValue, float sliderMax);
 constexpr double kChargePerSymbol = 0.04;
 int ChargeSymbolCount(double charge_pC, int pool);
 
+// The z angle (degrees) that turns a blade about its hinge to point at a finger (dx, dy) away: a blade that stands
+// up from its hinge points up at 0°, one that hangs down points down; both turn anticlockwise as the angle grows.
+float BladeAngleTowards(float dx, float dy, bool hangsDown);
+
 // The snap of a blade let go at `angle`: to the nearer end, or in light-bulb mode also to the middle.
 float SnapAngle(float angle, float min, float max, bool bulbMode);
 

@@ -23,6 +23,11 @@ TEST(CapacitorSliderRules, AreaGapSpacingAndSnaps) {
   EXPECT_EQ(SnapAngle(25, 0, 50, false), 50) << "a tie goes to the far end";
   EXPECT_EQ(SnapAngle(-30, -50, 50, true), -50);
   EXPECT_EQ(SnapAngle(25, -50, 50, true), 0) << "a tie with the middle stays open";
+  // A blade turns to point at the finger: straight up or down is 0°, a finger to the left of an upright blade 90°.
+  EXPECT_NEAR(BladeAngleTowards(0, 1, false), 0, 1e-4f);
+  EXPECT_NEAR(BladeAngleTowards(-1, 1, false), 45, 1e-4f);
+  EXPECT_NEAR(BladeAngleTowards(1, 1, false), -45, 1e-4f);
+  EXPECT_NEAR(BladeAngleTowards(1, -1, true), 45, 1e-4f) << "a hanging blade swung right turns anticlockwise";
 }
 
 // A plate shows one sign for each 0.04 pC it holds: more charge, more signs; none when empty.
@@ -83,16 +88,16 @@ TEST(CapacitorSliderRules, MeterReadsFromTheWireEndsTheSwitchAndThePlates) {
     B red, black;
     const char* reading;
   } cases[] = {
-      {Battery, B::UpperBattery, B::LowerBattery, "-1.5 V"},  // across the battery, whatever the switch
-      {Open, B::UpperBattery, B::LowerBattery, "-1.5 V"},
+      {Battery, B::UpperBattery, B::LowerBattery, "−1.5 V"},  // across the battery, whatever the switch
+      {Open, B::UpperBattery, B::LowerBattery, "−1.5 V"},
       {Open, B::LowerBattery, B::UpperBattery, "1.5 V"},
-      {Battery, B::Upper, B::LowerBattery, "-1.5 V"},  // the plates joined to the battery
+      {Battery, B::Upper, B::LowerBattery, "−1.5 V"},  // the plates joined to the battery
       {Battery, B::Lower, B::Upper, "1.5 V"},
       {Open, B::Upper, B::Lower, "0.750 V"},  // parted plates read what they hold
-      {Open, B::Lower, B::Upper, "-0.750 V"},
+      {Open, B::Lower, B::Upper, "−0.750 V"},
       {Open, B::UpperBattery, B::Lower, "?"},  // across the open switch
       {Bulb, B::BulbUpper, B::Lower, "0.750 V"},
-      {Bulb, B::Lower, B::BulbUpper, "-0.750 V"},
+      {Bulb, B::Lower, B::BulbUpper, "−0.750 V"},
       {Open, B::BulbUpper, B::BulbLower, "?"},  // the bulb not joined
       {Battery, B::None, B::Lower, "?"},
   };

@@ -144,6 +144,8 @@ TEST(ChargedParticleRays, AnObjectCastsAShadowAndTheBeamTurnsAWheel) {
   EXPECT_FALSE(pupil.GetWorld().Find("Football"));
   EXPECT_TRUE(pupil.GetWorld().Find("Box"));
   EXPECT_TRUE(pupil.GetWorld().Find("Box shadow"));
+  EXPECT_TRUE(Marked(pupil, "Objects/Box button")) << "the chosen object's button shows it is chosen";
+  EXPECT_FALSE(Marked(pupil, "Objects/Football button"));
   pupil.Wait(4);
   for (auto* p : pupil.GetWorld().FindAll<Particles>())
     EXPECT_LT(p->Owner().Position().x, kObjectX) << "the object stops the beam: rays travel in straight lines";
@@ -155,6 +157,7 @@ TEST(ChargedParticleRays, AnObjectCastsAShadowAndTheBeamTurnsAWheel) {
   pupil.Tap("Wheel");
   pupil.Frames(1);
   EXPECT_FALSE(pupil.GetWorld().Find("Box"));
+  EXPECT_FALSE(Marked(pupil, "Objects/Box button")) << "no object in the beam, none chosen";
   Object* wheel = pupil.GetWorld().Find("Paddle wheel/Wheel");
   ASSERT_TRUE(wheel);
   float before = wheel->LocalEuler().z;

@@ -18,7 +18,7 @@ COMPONENT(SubatomicParticlesManager,
                  bulb, bulbShadow, box, boxShadow, star, starShadow, wheel, toggle_Electric_Rays, toggle_Magnetic_Rays,
                  toggle_Wheel, toggle_Shadow, initialSpawnTrigger, topRightTrigger, mideRightTrigger,
                  buttomRightTrigger, midTrigger, slightTopTrigger, slightBottomTrigger, cathodeRayElectrodes,
-                 positiveRayElectrodes),
+                 positiveRayElectrodes, objectButtons),
           HANDLERS(Toggle_CathodRays, Toggle_HPositiveRays, Toggle_B13, Toggle_Electric, Toggle_Magnetic, Toggle_Shadow,
                    Toggle_WheelPaddle, Toggle_NP, Toggle_PN, Toggle_SN, Toggle_NS, Football, Bulb, Box, Star, Wheel),
           REQUIRED(midTrigger, topRightTrigger, mideRightTrigger, buttomRightTrigger));
@@ -202,6 +202,7 @@ void SubatomicParticlesManager::Toggle_B13(bool on) {
 void SubatomicParticlesManager::HideShadows() {
   for (auto* o : {&football, &footballShadow, &bulb, &bulbShadow, &box, &boxShadow, &star, &starShadow})
     Show(*o, false);
+  for (const Ref<Object>& b : objectButtons) Mark(b, false);
 }
 
 void SubatomicParticlesManager::HideSetUp() {
@@ -270,6 +271,10 @@ void SubatomicParticlesManager::ShowObject(const Ref<Object>& object, const Ref<
   HideShadows();
   Show(object, on);
   Show(shadow, on);
+  // The chosen object's button shows it is chosen.
+  const Ref<Object>* objects[] = {&football, &bulb, &box, &star};
+  for (size_t i = 0; i < objectButtons.size() && i < 4; ++i)
+    Mark(objectButtons[i], on && objects[i]->Get() == object.Get());
 }
 
 void SubatomicParticlesManager::Football(bool on) { ShowObject(football, footballShadow, on); }

@@ -72,6 +72,8 @@ class SubatomicParticlesManager : public explore::Component {
   Ref<Object> cathodRays, hPositiveRays, b13;
   Ref<Object> toggle_B13, toggle_CathodRays, toggle_HPositiveRays;
   Ref<Object> football, footballShadow, bulb, bulbShadow, box, boxShadow, star, starShadow;
+  // The four object buttons, in the order football, bulb, box, star; the first child of each is its selection mark.
+  std::vector<Ref<Object>> objectButtons;
   Ref<Object> wheel;
   Ref<Object> toggle_Electric_Rays, toggle_Magnetic_Rays, toggle_Wheel, toggle_Shadow;
   Ref<Object> initialSpawnTrigger;

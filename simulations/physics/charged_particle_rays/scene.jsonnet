@@ -20,7 +20,7 @@ local sprite(name, art, at, size, order, active=true, colour='#FFFFFF') = kit.ob
 local supply(name, solid, holed, active) = kit.obj(name, active=active, children=[
   sprite('Solid electrode', 'art/electrode.svg', [tubeEnd + 0.5, beamY], [1.0, 1.2], 3),
   sprite('Holed electrode', 'art/electrode_holed.svg', [holedX, beamY + 0.625], [0.6, 2.4], 3),
-  sprite('Supply', 'art/supply.svg', [-4.9, 3.05], [3.0, 0.7], 3),
+  sprite('Supply', 'art/supply.svg', [-4.75, 3.1], [3.6, 0.8], 3),  // wide enough for its name at 4:3
   kit.obj('Leads') + kit.with('LineRenderer', {
     points: [[tubeEnd, beamY, 0], [tubeEnd - 0.25, beamY, 0], [tubeEnd - 0.25, 2.45, 0], [-5.7, 2.45, 0],
              [-5.7, 2.7, 0]],
@@ -39,7 +39,7 @@ local cathodeSupply = supply('Cathode ray electrodes', 'Cathode (−)', 'Anode (
 local positiveSupply = supply('Positive ray electrodes', 'Anode (+)', 'Cathode (−)', false);
 local electrodeLabels(s) = [
   { text: s.electrodeNames[0], name: s.name + ' solid label', target: s.name + '/Solid electrode',
-    offset: [0.3, -2.15], width: 130 },
+    offset: [0.8, -2.15], width: 130 },  // in from the stage's edge
   { text: s.electrodeNames[1], name: s.name + ' holed label', target: s.name + '/Holed electrode',
     offset: [1.15, 1.1], width: 130 },  // above the tube, beside its lead: below there is no room beside the other
 ];
@@ -81,7 +81,8 @@ local shadow(name, art) = sprite(name, art, [screenFace, beamY], [0.45, 0.95], 2
 local call(method) = kit.call('Lab', method, true);
 
 // A row of choices on a track; the chosen one's mark (its first child) is a solid pill in the lab's colour.
-local choices(name, items, height=48, style='bold', inset=4) = kit.obj(name, children=[
+// Three to a row are set apart by thin rules, so that their words never read as one.
+local choices(name, items, height=48, style='bold', inset=4, rules=false) = kit.obj(name, children=[
   kit.obj(items[i].name, children=[
     kit.panel('Mark', kit.fill(inset), color=kit.theme.subject.physics, radius=11, blocks=false) + { active: false },
     kit.text('Text', items[i].text, kit.fill(), size=kit.theme.type.small, style=style, align='center',
@@ -90,7 +91,11 @@ local choices(name, items, height=48, style='bold', inset=4) = kit.obj(name, chi
   + kit.with('Image', { color: '#FFFFFF00', blocksPointer: true })
   + kit.with('Button', { onClick: items[i].calls, hitPadding: [0, 8] })
   for i in std.range(0, std.length(items) - 1)
-]) + kit.rect(size=[252, height]) + kit.with('Image', { color: kit.theme.track, cornerRadius: 14,
+] + (if rules then [
+  kit.panel('Rule %d' % i, kit.rect([i / std.length(items), 0.5], [i / std.length(items), 0.5], [0.5, 0.5], [0, 0],
+                                    [2, 24]), color='#94A3B8', radius=1, blocks=false)
+  for i in std.range(1, std.length(items) - 1)
+] else [])) + kit.rect(size=[252, height]) + kit.with('Image', { color: kit.theme.track, cornerRadius: 14,
                                                          blocksPointer: false })
   + kit.with('CanvasGroup', { alpha: 1 });
 local caption(name, text) = kit.text(name, text, kit.rect(size=[252, 28]), style='bold', wrap=false);
@@ -98,6 +103,7 @@ local caption(name, text) = kit.text(name, text, kit.rect(size=[252, 28]), style
 // Buttons that each put one object in the beam.
 local objectButtons = kit.obj('Objects', children=[
   kit.obj(o.name + ' button', children=[
+    kit.panel('Mark', kit.fill(3), color=kit.theme.subject.physics, radius=12, blocks=false) + { active: false },
     kit.picture('Icon', o.art, kit.rect(size=[36, 36])),
   ]) + kit.rect([o.i / 4, 0], [(o.i + 1) / 4, 1], [0.5, 0.5], [0, 0], [-6, 0])
   + kit.with('Image', { color: kit.theme.track, cornerRadius: 14 })
@@ -112,7 +118,7 @@ local objectButtons = kit.obj('Objects', children=[
 
 { namespace: 'ChargeInMagneticField' } + kit.lab(
   title='Cathode, positive and neutral rays',
-  hint='Pick a ray and an experiment, and watch the beam',
+  hint='Pick a ray, an experiment and which way it faces, and watch the beam',
   help='Choose a ray and an experiment, then which way the plates or poles face. Cathode rays bend one way, ' +
        'positive rays the other and neutral rays not at all. A sharp shadow and a turning paddle wheel show that ' +
        'the rays travel in straight lines and carry momentum.',
@@ -220,6 +226,7 @@ local objectButtons = kit.obj('Objects', children=[
       cathodeRayElectrodes: kit.ref('Cathode ray electrodes'),
       positiveRayElectrodes: kit.ref('Positive ray electrodes'),
       midTrigger: kit.ref('Middle/NewPath'),
+      objectButtons: [kit.ref('Objects/%s button' % o) for o in ['Football', 'Bulb', 'Box', 'Star']],
     }),
   ],
   labels=[
@@ -238,7 +245,7 @@ local objectButtons = kit.obj('Objects', children=[
       { name: 'Cathode', text: 'Cathode', calls: [call('Toggle_CathodRays')] },
       { name: 'Positive', text: 'Positive', calls: [call('Toggle_HPositiveRays')] },
       { name: 'Neutral', text: 'Neutral', calls: [call('Toggle_B13')] },
-    ], style='regular', inset=1),  // three to a row: the pill keeps clear of the words
+    ], style='regular', inset=1, rules=true),  // three to a row: the pill keeps clear of the words
     caption('Experiment caption', 'Experiment'),
     choices('Experiment 1', [
       // The beam stays straight until the pupil picks which way the plates or poles face.

@@ -4,6 +4,8 @@
 
 #include "engine/render/camera.h"
 #include "engine/scene/schema.h"
+#include "engine/ui/rect_layout.h"
+#include "kit/controls.h"
 #include "kit/shown.h"
 #include "simulations/physics/circular_motion/circular_motion_controller.h"
 
@@ -87,7 +89,18 @@ void MaxRotController::ShowEndOn() {
     const explore::SpriteRef& face = look.towardViewer ? OutOfScreen : IntoScreen;
     if (face) sprite->sprite = face;
   }
-  if (UpwardLabel) UpwardLabel->SetText(look.label);
+  if (UpwardLabel) {
+    UpwardLabel->SetText(look.label);
+    // The name stands across the centre from the body and runs away from the centre, so that it never lies over
+    // the arc round the centre: to the left of its point on the left-hand side, to the right on the right.
+    auto* pin = UpwardLabel->Owner().Get<explore::kit::WorldPin>();
+    auto* rect = UpwardLabel->Owner().Get<explore::RectLayout>();
+    if (pin && pin->target && rect) {
+      bool left = pin->target->Position().x < UpwardImage->Position().x;
+      rect->pivot = {left ? 1.0f : 0.0f, 0.5f};
+      UpwardLabel->alignment = left ? explore::TextAlign::Right : explore::TextAlign::Left;
+    }
+  }
 }
 
 void ArrowLabel::OnLateFrame() {

@@ -83,6 +83,7 @@ local tenths(name, caption, range, value, call, valueWidth=120) =
     kit.toggle('Slow motion', 'Slow motion', onChange=[kit.call('Lab', 'OnSpeed')]),
   ],
   stageSize=[10.5, 5.9],
+  spacing=1,
 ) + {
   objects+: [view.controls('Lab', views=views, chosen='Slow', extra=[
     view.clockButton('Reset', 'icon:replay-rounded', 'OnReset', 'Lab'),

@@ -35,7 +35,7 @@ void UIController::OnVoltage() {
   if (!VoltageSlider) return;
   float v = VoltageSlider->Value();
   if (CellRenderer) CellRenderer->SetLocalScale(CellScale(v));
-  if (VoltageText) VoltageText->SetText(explore::kit::ReadoutText(v, 0, kVolts));
+  if (VoltageText) VoltageText->SetText(explore::WithMinusSign(explore::kit::ReadoutText(v, 0, kVolts)));
 }
 
 void UIController::OnResistance() {

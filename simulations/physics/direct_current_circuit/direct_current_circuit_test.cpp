@@ -95,7 +95,7 @@ TEST(DirectCurrentCircuit, AReversedCellSendsTheCurrentTheOtherWay) {
   pupil.Slide("Voltage", -12);
   pupil.Slide("Resistance", 2);
   EXPECT_EQ(pupil.GetWorld().Find("Circuit/Cell")->LocalScale().x, -1) << "the + terminal now faces right";
-  EXPECT_TRUE(Shows(pupil, "-12 V"));
+  EXPECT_EQ(pupil.GetWorld().Find("Voltage/Value")->Get<explore::Label>()->Text(), "−12 V") << "a true minus sign";
   EXPECT_NEAR(Flow(pupil).NormalizedPeak, -0.5f, 1e-6f);
   EXPECT_NEAR(Glow(pupil), 0.5f, 1e-6f) << "the bulb glows whichever way the current flows";
   EXPECT_NEAR(TraceHeight(pupil, "Graph/Current trace"), -kPeak / 2, 1e-5f);
@@ -136,20 +136,18 @@ float ScreenHeight(float y) { return explore::Camera::Main()->WorldToScreen({0, 
 
 TEST(DirectCurrentCircuit, TheGraphsNumbersReadTheVoltageAndTheCurrent) {
   Player pupil("DirectCurrentCircuit");
-  // 12 V across 2 Ω: 6 A. The voltage line stands at the "12 V" mark and the current's at the "6 A" mark (whose
-  // number sits 0.3 above its grid line).
+  // 12 V across 2 Ω: 6 A. The voltage line stands at the "12 V" mark and the current's at the "6 A" mark, each
+  // number on its grid line.
   pupil.Slide("Voltage", 12);
   pupil.Slide("Resistance", 2);
   pupil.Frames(1);
   EXPECT_NEAR(LabelHeight(pupil, "Scale 12"), ScreenHeight(TraceHeight(pupil, "Graph/Voltage trace")), 2);
-  EXPECT_NEAR(LabelHeight(pupil, "Current scale 6") - (ScreenHeight(0.3f) - ScreenHeight(0)),
-              ScreenHeight(TraceHeight(pupil, "Graph/Current trace")), 2);
-  // −6 V across 1 Ω: −6 A, at the "−6 A" mark, whose number sits 0.3 below its line.
+  EXPECT_NEAR(LabelHeight(pupil, "Current scale 6"), ScreenHeight(TraceHeight(pupil, "Graph/Current trace")), 2);
+  // −6 V across 1 Ω: −6 A, at the "−6 A" mark.
   pupil.Slide("Voltage", -6);
   pupil.Slide("Resistance", 1);
   pupil.Frames(1);
-  EXPECT_NEAR(LabelHeight(pupil, "Current scale -6") + (ScreenHeight(0.3f) - ScreenHeight(0)),
-              ScreenHeight(TraceHeight(pupil, "Graph/Current trace")), 2);
+  EXPECT_NEAR(LabelHeight(pupil, "Current scale -6"), ScreenHeight(TraceHeight(pupil, "Graph/Current trace")), 2);
   EXPECT_TRUE(Shows(pupil, "−6 A"));
   EXPECT_TRUE(Shows(pupil, "Battery")) << "a 12 V supply is a battery of cells";
 }

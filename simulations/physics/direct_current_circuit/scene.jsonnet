@@ -10,7 +10,7 @@ local middle = -3.4;
 local cellHalf = 1.45;  // half the battery's length
 
 // The graph keeps its volts' numbers clear of the circuit's right-hand wire at every screen shape.
-local graph = { x0: 2.6, x1: 7.3, y0: 0, peak: 2.6 };
+local graph = { x0: 2.6, x1: 6.2, y0: 0, peak: 2.6 };
 // The scale: the peak height is 12 V for the voltage and 12 A for the current.
 local fullScale = 12;
 local voltageColour = '#FBBF24';
@@ -22,6 +22,12 @@ local line(name, points, colour, width=0.05, order=2) = kit.obj(name) + kit.with
   color: colour,
   sortingOrder: order,
 });
+
+// A row of the controls card's key: a swatch of the trace's colour and its name.
+local key(name, text, colour) = kit.obj(name, children=[
+  kit.panel('Swatch', kit.rect([0, 0.5], [0, 0.5], [0, 0.5], [0, 0], [36, 8]), color=colour, radius=4, blocks=false),
+  kit.text('Text', text, kit.rect([0, 0], [1, 1], [0, 0.5], [52, 0], [-52, 0]), wrap=false),
+]) + kit.rect(size=[252, 36]);
 
 local circuit = kit.obj('Circuit', children=[
   line('Wires', [[left, bottom], [left, top], [right, top], [right, bottom]], '#E8B27A', width=0.16, order=1)
@@ -85,11 +91,10 @@ local plot = kit.obj('Graph', children=[
   line('Value arrow', [[graph.x0 - 0.12, 3.18], [graph.x0, 3.36], [graph.x0 + 0.12, 3.18]], '#C9D4EE', width=0.04),
   kit.obj('Start', at=[graph.x0, graph.y0]),
   kit.obj('End', at=[graph.x1, graph.y0]),
+  // The current is drawn over the voltage, a little narrower, so that both show where they coincide.
   line('Voltage trace', [[graph.x0, 0], [graph.x1, 0]], voltageColour, width=0.19, order=4),
-  line('Current trace edge', [[graph.x0, 0], [graph.x1, 0]], '#0B1226', width=0.11, order=5),
-  line('Current trace', [[graph.x0, 0], [graph.x1, 0]], currentColour, width=0.06, order=6),
-  line('Voltage key', [[2.7, 3.95], [3.1, 3.95]], voltageColour, width=0.09),
-  line('Current key', [[5.3, 3.95], [5.7, 3.95]], currentColour, width=0.09),
+  line('Current trace edge', [[graph.x0, 0], [graph.x1, 0]], '#0B1226', width=0.14, order=5),
+  line('Current trace', [[graph.x0, 0], [graph.x1, 0]], currentColour, width=0.09, order=6),
 ]) + kit.with('DirectCurrentController', {
   minPoint: kit.ref('Graph/Start'),
   maxPoint: kit.ref('Graph/End'),
@@ -125,9 +130,8 @@ local plot = kit.obj('Graph', children=[
     { text: 'Resistor', target: 'Circuit/Resistor', offset: [0, -0.75] },
     { text: 'Bulb', target: 'Circuit/Bulb', offset: [-1.35, 0] },
     { text: 'Arrows: conventional current (+ to −)', target: 'Circuit/Cell', offset: [0.6, -1.1], width: 440 },
-    { text: 'Voltage', target: 'Graph', offset: [3.25, 3.95], width: 120 },
-    { text: 'Current', target: 'Graph', offset: [5.85, 3.95], width: 120 },
-    { text: 'Time', target: 'Graph', offset: [graph.x1 - 0.2, -0.4], width: 80 },
+    // Past the time axis's arrow, where no trace runs.
+    { text: 'Time', target: 'Graph', offset: [graph.x1 + 0.4, 0], width: 80 },
     { text: 'V, I', target: 'Graph', offset: [graph.x0 + 0.25, 3.3], width: 80 },
   ] + [
     // The value axis, in volts for the voltage and amperes for the current, at each grid line.
@@ -136,7 +140,7 @@ local plot = kit.obj('Graph', children=[
       name: 'Scale %d' % v,
       text: (if v < 0 then '−' else '') + '%d V' % std.abs(v),
       target: 'Graph',
-      offset: [graph.x0 - 0.7, graph.y0 + graph.peak * k / 2],
+      offset: [graph.x0 - 0.2, graph.y0 + graph.peak * k / 2],
       width: 72,
       color: voltageColour,
     }
@@ -147,35 +151,41 @@ local plot = kit.obj('Graph', children=[
       name: 'Current scale %d' % a,
       text: (if a < 0 then '−' else '') + '%d A' % std.abs(a),
       target: 'Graph',
-      // Above its line for a positive current, below it for a negative one: clear of the time axis's label.
-      offset: [graph.x1 - 0.45, graph.y0 + graph.peak * k / 2 + (if k > 0 then 0.3 else -0.3)],
+      // On its line, past the end of the traces, as the volts stand on theirs before the start.
+      offset: [graph.x1 + 0.15, graph.y0 + graph.peak * k / 2],
       width: 72,
       color: currentColour,
     }
     for k in [-2, -1, 1, 2]
   ],
   controls=[
-    kit.slider('Voltage', 'Voltage', [-12, 12], 6, whole=false, unit='V', onChange=[kit.call('Controls', 'OnVoltage')]),
+    // The controls' own handler reads the voltage out, with a true minus sign.
+    kit.slider('Voltage', 'Voltage', [-12, 12], 6, whole=false, unit='V', onChange=[kit.call('Controls', 'OnVoltage')])
+    + { components: [c for c in super.components if c.type != 'kit.ValueReadout'] },
     kit.slider('Resistance', 'Resistance', [1, 10], 2, unit='Ω', onChange=[kit.call('Controls', 'OnResistance')]),
     kit.toggle('Slow motion', 'Slow motion'),
     kit.toggle('Show current', 'Show current', on=true,
                onChange=[kit.call('Circuit', 'OnChargesVisibility')]),
     kit.text('Law', 'Current I = V ÷ R', kit.rect(size=[252, 40]), style='bold'),
+    key('Voltage key', 'Voltage V', voltageColour),
+    key('Current key', 'Current I', currentColour),
   ],
 )
 + {
-  // The keys' names start just after their swatches, and the value axis's name just after its arrow, so that they
-  // never run into them however the stage is scaled.
-  local pinned = ['Voltage label', 'Current label', 'V, I label'],
+  // The value axis's name starts just after its arrow, the amperes and the time just after the graph's end, and
+  // the volts end just before its start, so that they never run into them however the stage is scaled.
+  local pinned = ['V, I label', 'Time label'] + ['Current scale %d' % a for a in [-12, -6, 6, 12]],
+  local before = ['Scale %d' % v for v in [-12, -6, 6, 12]],
   objects: [
     if o.name == 'Lesson' then o + {
       children: [
         if c.name == 'Labels' then c + {
           children: [
-            if std.member(pinned, l.name) then l + {
+            if std.member(pinned, l.name) || std.member(before, l.name) then l + {
+              local left = std.member(pinned, l.name),
               components: [
-                if k.type == 'RectLayout' then k + { pivot: [0, 0.5] }
-                else if k.type == 'Label' then k + { alignment: 'left' }
+                if k.type == 'RectLayout' then k + { pivot: [if left then 0 else 1, 0.5] }
+                else if k.type == 'Label' then k + { alignment: if left then 'left' else 'right' }
                 else k
                 for k in super.components
               ],

@@ -1,5 +1,7 @@
 #include "simulations/physics/elastic_collision/collision.h"
 
+#include <algorithm>
+
 #include "engine/core/format.h"
 #include "engine/core/math.h"
 
@@ -37,6 +39,22 @@ std::optional<float> ParseTyped(const std::string& text) {
   return static_cast<float>(*n);
 }
 
-std::string VelocityText(float v) { return explore::FormatFixed(v, 2) + " m/s"; }
+std::string VelocityText(float v) { return explore::WithMinusSign(explore::FormatReading(v, 2, "m/s")); }
+
+std::string PaceText(float scale) { return explore::FormatReading(scale, 2) + "×"; }
+
+LabelOffsets MassLabelOffsets(float x1, float x2, float span, float leftPost, float rightPost) {
+  float gap = x2 - x1;
+  float push = gap >= span ? 0 : (span - gap) / 2;
+  float lo = leftPost + span / 2, hi = rightPost - span / 2;
+  float one = std::clamp(x1 - push, lo, hi - span), two = std::clamp(x2 + push, lo + span, hi);
+  return {one - x1, two - x2};
+}
+
+PostStop StopAtPosts(float x, float v, float radius, float leftPost, float rightPost) {
+  if (x - radius <= leftPost && v < 0) return {leftPost + radius, 0, true};
+  if (x + radius >= rightPost && v > 0) return {rightPost - radius, 0, true};
+  return {x, v, false};
+}
 
 }  // namespace ElasticCollision

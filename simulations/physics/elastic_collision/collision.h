@@ -31,7 +31,24 @@ float BallScale(float m);
 float SlowMotionScale(float s, float normal, float slowest);
 // A number typed into a field; a leading minus negates the number after it. Empty or not a number gives none.
 std::optional<float> ParseTyped(const std::string& text);
-// "F2" with the unit: "1.50 m/s".
+// "F2" with the unit and a true minus sign: "1.50 m/s", "−0.50 m/s".
 std::string VelocityText(float v);
+// The slow-motion slider's reading: how fast the clock runs, "0.65×".
+std::string PaceText(float scale);
+
+// The rod ends in a post at each side; a ball that reaches one stops against it (x its centre, v its velocity).
+struct PostStop {
+  float x, v;
+  bool stopped;
+};
+// Where the two mass labels stand, as x offsets from their balls (at x1 and x2). Each stands under its ball; balls
+// closer than a label's `span` push the labels apart by half of what is missing each, and no label reaches past an
+// end post.
+struct LabelOffsets {
+  float one, two;
+};
+LabelOffsets MassLabelOffsets(float x1, float x2, float span, float leftPost, float rightPost);
+
+PostStop StopAtPosts(float x, float v, float radius, float leftPost, float rightPost);
 
 }  // namespace ElasticCollision

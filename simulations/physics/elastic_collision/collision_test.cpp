@@ -40,7 +40,42 @@ TEST(ElasticCollisionRules, ControlsSnapRoundAndReadTypedNumbers) {
   EXPECT_EQ(ParseTyped(""), std::nullopt);
   EXPECT_EQ(ParseTyped("-"), std::nullopt);
   EXPECT_EQ(ParseTyped("."), std::nullopt);
-  EXPECT_EQ(VelocityText(-0.5f), "-0.50 m/s");
+  EXPECT_EQ(VelocityText(-0.5f), "−0.50 m/s") << "a true minus sign";
+  EXPECT_EQ(PaceText(0.65f), "0.65×");
+}
+
+TEST(ElasticCollisionRules, MassLabelsStandUnderTheirBallsApartAndInsideThePosts) {
+  struct Case {
+    float x1, x2, one, two;
+  } cases[] = {
+      {-4, 4, 0, 0},                 // far apart: each under its ball
+      {-0.4f, 0.4f, -1, 1},          // touching: 2 m missing, 1 m each way
+      {-7.3f, 0, 1.15f, 0},          // at the left post: in by what the half label would overhang (−7.55 + 1.4)
+      {6.9f, 7.3f, -3.55f, -1.15f},  // at the right post: the two side by side inside it
+  };
+  for (const Case& c : cases) {
+    LabelOffsets got = MassLabelOffsets(c.x1, c.x2, 2.8f, -7.55f, 7.55f);
+    EXPECT_NEAR(got.one, c.one, 1e-4f) << c.x1 << " " << c.x2;
+    EXPECT_NEAR(got.two, c.two, 1e-4f) << c.x1 << " " << c.x2;
+  }
+}
+
+TEST(ElasticCollisionRules, ABallStopsAgainstAnEndPost) {
+  struct Case {
+    float x, v;
+    PostStop want;
+  } cases[] = {
+      {0, 2, {0, 2, false}},        // between the posts: rolls on
+      {7.3f, 1, {6.92f, 0, true}},  // its right side past the right post: stopped against it
+      {-7.1f, -3, {-6.92f, 0, true}},
+      {-7.1f, 1, {-7.1f, 1, false}},  // leaving the left post: free
+  };
+  for (const Case& c : cases) {
+    PostStop got = StopAtPosts(c.x, c.v, 0.5f, -7.42f, 7.42f);
+    EXPECT_NEAR(got.x, c.want.x, 1e-5f) << c.x;
+    EXPECT_EQ(got.v, c.want.v) << c.x;
+    EXPECT_EQ(got.stopped, c.want.stopped) << c.x;
+  }
 }
 
 }  // namespace

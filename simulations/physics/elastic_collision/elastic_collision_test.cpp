@@ -12,6 +12,7 @@
 #include "engine/scene/world.h"
 #include "engine/ui/input_field.h"
 #include "engine/ui/slider.h"
+#include "simulations/physics/elastic_collision/collision.h"
 #include "simulations/physics/elastic_collision/lab.h"
 #include "tools/play/player.h"
 
@@ -66,7 +67,7 @@ TEST(ElasticCollisionLab, TheResultIsTheFormulaCardsAndKeepsMomentumAndEnergy) {
   EXPECT_EQ(Field(pupil, "Mass 1 field"), "2.7") << "the field shows the mass the collision uses";
   EXPECT_TRUE(Has(pupil.Texts(), "m₁ = 2.7 kg"));
   EXPECT_TRUE(Has(pupil.Texts(), "u₁ = 1.50 m/s"));
-  EXPECT_TRUE(Has(pupil.Texts(), "u₂ = -0.50 m/s"));
+  EXPECT_TRUE(Has(pupil.Texts(), "u₂ = −0.50 m/s"));
   EXPECT_NEAR(pupil.GetWorld().Find("Ball 1")->LocalScale().x, 0.5f + 1.7f / 9 * 0.6f, 1e-4f);
   EXPECT_FLOAT_EQ(Arrow(pupil, 1).size.x, 0.75f) << "|u| / 2";
   EXPECT_FALSE(Arrow(pupil, 1).flipX);
@@ -124,6 +125,7 @@ TEST(ElasticCollisionLab, EqualMassesExchangeVelocitiesAndSlowMotionSlowsTheCloc
   float expected = 1 + slow->Value() * (0.3f - 1);
   EXPECT_NEAR(explore::Time::Scale(), expected, 1e-5f);
   EXPECT_NEAR(explore::Time::StepLength(), 0.02f * expected, 1e-6f);
+  EXPECT_TRUE(Has(pupil.Texts(), PaceText(expected))) << "the slider reads how fast the clock runs";
   pupil.Tap("Start");
   ASSERT_TRUE(WaitForContact(pupil, 20));
   pupil.Wait(0.3f);
@@ -137,6 +139,29 @@ TEST(ElasticCollisionLab, EqualMassesExchangeVelocitiesAndSlowMotionSlowsTheCloc
 
   pupil.Tap("Lesson/Top bar/Buttons/Restart");
   EXPECT_EQ(explore::Time::Scale(), 1) << "restart brings the clock back to normal";
+}
+
+TEST(ElasticCollisionLab, TheBallsStopAtTheEndPostsAndStartBecomesReplay) {
+  // 1 kg at 2 m/s against 5 kg at −1 m/s: v₁ = ((1 − 5) × 2 + 2 × 5 × −1) ÷ 6 = −3 m/s and
+  // v₂ = (2 × 1 × 2 + (5 − 1) × −1) ÷ 6 = 0, so ball 1 runs back to the left post.
+  Player pupil("ElasticCollision");
+  TypeInto(pupil, "Velocity 1 field", "2");
+  TypeInto(pupil, "Mass 2 field", "5");
+  pupil.Tap("Start");
+  EXPECT_TRUE(Has(pupil.Texts(), "Replay"));
+  ASSERT_TRUE(WaitForContact(pupil, 20));
+  EXPECT_TRUE(Has(pupil.Texts(), "v₁ = −3.00 m/s"));
+  EXPECT_TRUE(Has(pupil.Texts(), "v₂ = 0.00 m/s"));
+  pupil.Wait(6);
+  auto* ball1 = pupil.GetWorld().Find("Ball 1");
+  EXPECT_NEAR(ball1->Position().x, -7.55f + 0.25f, 1e-3f) << "against the left post, the 1 kg ball 0.25 m in radius";
+  EXPECT_EQ(Velocity(pupil, 1), 0);
+  EXPECT_FALSE(Arrow(pupil, 1).Enabled()) << "a ball at rest against a post has no arrow";
+  pupil.Checkpoint("at the post");
+  pupil.Tap("Start");
+  pupil.Wait(0.5f);
+  EXPECT_TRUE(Has(pupil.Texts(), "Start")) << "Replay plays the lab again";
+  EXPECT_TRUE(pupil.GetWorld().Find("Mass 1")->Get<explore::Slider>()->IsInteractable());
 }
 
 // Built for labs that want a fine physics step; this lab leaves it out, since it opens frozen.

@@ -5,6 +5,7 @@
 #include "engine/core/format.h"
 #include "engine/core/log.h"
 #include "engine/physics_scene/collider2d.h"
+#include "kit/controls.h"
 #include "kit/game_clock.h"
 #include "shell/navigation/navigation.h"
 #include "simulations/physics/elastic_collision/collision.h"
@@ -16,7 +17,8 @@ COMPONENT(GameManeger,
                  slider2_text, slider3_text, slider4_text, VelocitySlider_1text, VelocitySlider_2text, massLabel1,
                  massLabel2, Start_button, ball_1, ball_2, collisionAudioSource, collisionAudio, start, buttonsprite,
                  pause, startsprite, ball1_arrow, ball2_arrow, arrowHeight, arrowLift, isStart, maxTimeScale,
-                 minTimeScale, startfixedTime, restartButton),
+                 minTimeScale, startfixedTime, restartButton, startText, slowMotionText, leftPost, rightPost,
+                 massLabelSpan),
           HANDLERS(startbutton, Changesprite, ResetAll, valuechanging1, valuechanging2));
 COMPONENT(CollisionHandler, FIELDS(rb, ball2_rb, finalVelocity1, finalVelocity2, mass1, mass2, initialVelocity1,
                                    initialVelocity2, PreCol1X, PreCol2X, collided));
@@ -76,6 +78,25 @@ void GameManeger::OnStart() {
   OnMass(1, SliderValue(Mass_Slider_1));
   OnMass(2, SliderValue(Mass_Slider_2));
   if (start && startsprite) start->SetSprite(startsprite);
+  if (slowMotionText)
+    slowMotionText->SetText(PaceText(SlowMotionScale(SliderValue(slow_motion), minTimeScale, maxTimeScale)));
+}
+
+void GameManeger::OnStep() {
+  // A ball that reaches an end post stops against it, rather than running off the rod.
+  auto stop = [this](const Ref<Object>& ball, const Ref<SpriteRenderer>& arrow) {
+    Rigidbody2D* body = ball ? ball->Get<Rigidbody2D>() : nullptr;
+    if (!body) return;
+    float radius = 0.5f * ball->LocalScale().x;
+    PostStop at = StopAtPosts(ball->Position().x, body->Velocity().x, radius, leftPost, rightPost);
+    if (!at.stopped) return;
+    explore::Vec3 p = ball->Position();
+    ball->SetPosition({at.x, p.y, p.z});
+    body->SetVelocity({0, 0});
+    if (arrow) arrow->SetEnabled(false);
+  };
+  stop(ball_1, ball1_arrow);
+  stop(ball_2, ball2_arrow);
 }
 
 void GameManeger::OnLateFrame() {
@@ -85,6 +106,14 @@ void GameManeger::OnLateFrame() {
   };
   ride(ball1_arrow, ball_1);
   ride(ball2_arrow, ball_2);
+  // The mass labels stand under their balls, at one height; balls closer than a label's width push them apart.
+  if (!ball_1 || !ball_2 || !massLabel1 || !massLabel2) return;
+  auto* pin1 = massLabel1->Owner().Get<explore::kit::WorldPin>();
+  auto* pin2 = massLabel2->Owner().Get<explore::kit::WorldPin>();
+  if (!pin1 || !pin2) return;
+  LabelOffsets at = MassLabelOffsets(ball_1->Position().x, ball_2->Position().x, massLabelSpan, leftPost, rightPost);
+  pin1->offset.x = at.one;
+  pin2->offset.x = at.two;
 }
 
 void GameManeger::valuechanging1() {
@@ -128,7 +157,11 @@ void GameManeger::OnSubmitted(InputField& field, Slider& slider, bool mass) {
 }
 
 void GameManeger::startbutton() {
-  if (isStart) return;
+  // Once the balls run, the same button plays the lab again.
+  if (isStart) {
+    ResetAll();
+    return;
+  }
   float u1 = UsedMass(SliderValue(velocitySlider_1));  // on the 0.05 grid already; two decimals as the field shows
   float u2 = UsedMass(SliderValue(velocitySlider_2));
   auto body = [](const Ref<Object>& b) { return b ? b->Get<Rigidbody2D>() : nullptr; };
@@ -142,12 +175,12 @@ void GameManeger::startbutton() {
   }
   if (ball_1)
     if (auto* handler = ball_1->Get<CollisionHandler>()) handler->SetEnabled(true);
-  // Start locks what sets the masses and velocities: the sliders, their fields and the start button itself.
+  // Start locks what sets the masses and velocities: the sliders and their fields.
   for (auto& s : {velocitySlider_1, velocitySlider_2, Mass_Slider_1, Mass_Slider_2})
     if (s) s->SetInteractable(false);
   for (auto& f : {slider1_text, slider2_text, slider3_text, slider4_text})
     if (f) f->SetInteractable(false);
-  if (Start_button) Start_button->SetInteractable(false);
+  if (startText) startText->SetText("Replay");
   isStart = true;
 }
 
@@ -161,6 +194,7 @@ void GameManeger::OnSlowMotion(float s) {
   float scale = SlowMotionScale(s, minTimeScale, maxTimeScale);
   explore::game_clock::SetSlowMotion(scale < 1, scale);
   explore::Time::SetStepLength(startfixedTime * scale);
+  if (slowMotionText) slowMotionText->SetText(PaceText(scale));
 }
 
 void GameManeger::RestoreClock() {

@@ -45,9 +45,14 @@ class GameManeger : public explore::SingleInstance<GameManeger, explore::Instanc
   float maxTimeScale = 0.3f;  // the slowest
   float minTimeScale = 1;     // normal speed
   float startfixedTime = 0.02f;
-  Ref<explore::Button> restartButton;  // the top bar's: the clock goes back to normal as the lab restarts
+  Ref<explore::Button> restartButton;          // the top bar's: the clock goes back to normal as the lab restarts
+  Ref<Label> startText;                        // the start button's word: "Start", then "Replay" once the balls run
+  Ref<Label> slowMotionText;                   // the slow-motion slider's reading: how fast the clock runs
+  float leftPost = -7.55f, rightPost = 7.55f;  // world x of the end posts' inner faces
+  float massLabelSpan = 2.8f;                  // world units a mass label needs: closer balls push their labels apart
 
   void OnStart() override;
+  void OnStep() override;
   void OnLateFrame() override;
 
   void startbutton();

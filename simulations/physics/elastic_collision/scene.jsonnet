@@ -65,7 +65,7 @@ local massLabels = kit.canvas('Stage labels', order=1, reference=kit.theme.narro
     kit.obj('Screen', children=kit.labels([
       { text: 'm₁ = 1 kg', name: 'Mass 1 label', target: 'Ball 1', offset: [0, -0.95], width: 180,
         color: '#C9D4EE', style: 'bold' },
-      { text: 'm₂ = 1 kg', name: 'Mass 2 label', target: 'Ball 2', offset: [0, -1.45], width: 180,
+      { text: 'm₂ = 1 kg', name: 'Mass 2 label', target: 'Ball 2', offset: [0, -0.95], width: 180,
         color: '#C9D4EE', style: 'bold' },
     ]).children) + kit.rect([0, 0], [1, 1], [0, 0], [-margin, -margin],
                             [margin + stageRight, margin + kit.theme.topBar]),
@@ -92,12 +92,13 @@ local caption(words, colour) = '<color=%s>%s</color>' % [colour, words];
   stage=[
     kit.obj('Rod', at=[0, rodY]) + kit.with('SpriteRenderer', { sprite: 'art/rod.svg', size: [15.4, 0.14],
                                                                 sortingOrder: 2 }),
-    kit.obj('Left stand', at=[-7.6, rodY - 0.75]) + kit.with('SpriteRenderer', { sprite: 'art/stand.svg',
-                                                                                 size: [0.36, 0.96],
-                                                                                 sortingOrder: 1 }),
-    kit.obj('Right stand', at=[7.6, rodY - 0.75]) + kit.with('SpriteRenderer', { sprite: 'art/stand.svg',
-                                                                                 size: [0.36, 0.96],
-                                                                                 sortingOrder: 1 }),
+    // The end posts stand across the rod's ends: a ball that reaches one stops against its pad.
+    kit.obj('Left stand', at=[-7.6, rodY - 0.3]) + kit.with('SpriteRenderer', { sprite: 'art/post.svg',
+                                                                                size: [0.36, 1.5],
+                                                                                sortingOrder: 3 }),
+    kit.obj('Right stand', at=[7.6, rodY - 0.3]) + kit.with('SpriteRenderer', { sprite: 'art/post.svg',
+                                                                                size: [0.36, 1.5],
+                                                                                sortingOrder: 3 }),
     ball('Ball 1', -4, 'art/ball_blue.svg', true),
     ball('Ball 2', 4, 'art/ball_orange.svg', false),
     arrow('Arrow 1', blue),
@@ -124,7 +125,9 @@ local caption(words, colour) = '<color=%s>%s</color>' % [colour, words];
       collisionAudio: 'sound:clack',
       start: kit.ref('Start/Icon'),
       startsprite: 'icon:play-arrow-rounded',
-      pause: 'icon:pause-rounded',
+      pause: 'icon:replay-rounded',
+      startText: kit.ref('Start/Text'),
+      slowMotionText: kit.ref('Slow motion/Value'),
       ball1_arrow: kit.ref('Arrow 1'),
       ball2_arrow: kit.ref('Arrow 2'),
       restartButton: kit.ref('Restart'),
@@ -142,7 +145,7 @@ local caption(words, colour) = '<color=%s>%s</color>' % [colour, words];
     kit.button('Start', 'Start', kit.rect(size=[252, 64]), color=kit.theme.subject.physics,
                onClick=[kit.call('Manager', 'startbutton'), kit.call('Manager', 'Changesprite')])
     + { children: super.children + [kit.picture('Icon', 'icon:play-arrow-rounded',
-                                                kit.rect([0, 0.5], [0, 0.5], [0, 0.5], [60, 0], [32, 32]))] },
+                                                kit.rect([0, 0.5], [0, 0.5], [0, 0.5], [36, 0], [32, 32]))] },
     kit.slider('Slow motion', 'Slow motion', [0, 1], 0, whole=false)
     + { components: [c for c in super.components if c.type != 'kit.ValueReadout'] },
   ],

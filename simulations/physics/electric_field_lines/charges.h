@@ -21,7 +21,7 @@ using explore::Vec3;
 
 constexpr float kLineWidth = 0.05f;
 constexpr float kArmStart = 0.1f;     // point 0 starts this fraction of the arm from the centre
-constexpr float kArrowLength = 0.3f;  // world units
+constexpr float kArrowLength = 0.8f;  // world units: 16 px or more on the narrowest stage
 constexpr float kArrowClear = 1.0f;   // world units of line an arrowhead keeps from the charge it leaves
 constexpr float kArrowAlong = 0.4f;   // how far along its drawn length a line carries its arrowhead
 

@@ -91,6 +91,11 @@ TEST(ElectricFieldLines, UnlikeChargesJoinAndTheLargerSendsItsLinesIntoTheSmalle
       float turn = o.LocalEuler().z * explore::kDegToRad;
       Vec3 field = explore::field::Direction(explore::field::FieldAt(o.Position(), both));
       EXPECT_GT(explore::Dot(Vec3{std::cos(turn), std::sin(turn), 0}, field), 0.9f) << o.Position().x;
+      // Big enough to read: at least 16 px on the narrowest stage, which shows the world at about 0.65 of this.
+      explore::Rect r = head->WorldBounds();
+      explore::Camera* camera = explore::Camera::Main();
+      float px = camera->WorldToScreen({r.x + r.width, 0, 0}).x - camera->WorldToScreen({r.x, 0, 0}).x;
+      EXPECT_GE(std::max(px, r.height / r.width * px), 16 / 0.65f);
       ++arrows;
     }
     EXPECT_GE(arrows, 16) << "every line of the +2 charge, and the -2 charge's lines that run off";

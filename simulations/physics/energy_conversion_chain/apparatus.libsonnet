@@ -330,28 +330,34 @@ local fanPaths = {
   ]),
 
   // ---- trigger zones, each set shown with its stage ----
+  // A wheel or rotor turns: its energy stays mechanical along the axle until the dynamo makes it electrical.
   local converterZone(name, at, into, cycle, heat, wire) = zone(name, at, [0.6, 0.6], {
     isConvertor: true,
     intoSource: into,
-    energyConvertType: 'Electrical',
+    energyConvertType: 'Mechanical',
     alterna_PathCounter: cycle,
     outPutPath: refs(heat),
     alternativePath: refs([wire]),
   }),
+  local dynamoZone(name, into) = zone(name, dynamo, [0.4, 0.4], { isConvertorJustSymbols: true, intoSource: into }
+                                                                 + symbol('Electrical')),
   cycleZones: kit.obj('Cyclist zones', active=false, children=[
     zone('Pedal zone', [-4.78, -2.76], [0.45, 0.45], { isConvertorJustSymbols: true, intoSource: 'Cycle' }
                                                         + symbol('Mechanical')),
     converterZone('Wheel zone', C, 'Wheel', 4, ['Wheel heat path 1', 'Wheel heat path 2'], 'Generator wire path'),
+    dynamoZone('Wheel dynamo zone', 'Wheel'),
   ]),
   tapZones: kit.obj('Tap zones', active=false, children=[
     converterZone('Paddle zone', paddles, 'Turbine', 4, ['Paddle heat path 1', 'Paddle heat path 2'],
                   'Generator wire path'),
+    dynamoZone('Tap dynamo zone', 'Turbine'),
   ]),
   kettleZones: kit.obj('Kettle zones', active=false, children=[
     zone('Boiling zone', [-5.15, -2.45], [0.5, 0.4], { isConvertorJustSymbols: true, intoSource: 'Kattle' }
                                                         + symbol('Thermal')),
     converterZone('Steam zone', steamHits, 'Turbine', 3, ['Steam heat path 1', 'Steam heat path 2'],
                   'Generator wire path'),
+    dynamoZone('Kettle dynamo zone', 'Turbine'),
   ]),
   sunZones: kit.obj('Sun zones', active=false, children=[
     zone('Panel zone', T, [1.3, 1.3], {

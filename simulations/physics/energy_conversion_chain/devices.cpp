@@ -231,8 +231,9 @@ void OutputManager::Heat(float k, bool warming) {
 }
 
 explore::Routine OutputManager::Heating() {
+  bool lamp = isOutPut_Bulb || isOutPut_enegySaver;
   for (float t = 0; t < kHeatingSeconds; t += explore::FrameTime()) {
-    Heat(HeatingStep(t), true);
+    Heat(lamp ? LampStep(t) : HeatingStep(t), true);
     co_await explore::NextFrame();
   }
 }
@@ -240,7 +241,7 @@ explore::Routine OutputManager::Heating() {
 explore::Routine OutputManager::Cooling() {
   for (float t = 0; t < kHeatingSeconds; t += explore::FrameTime()) {
     if (insideCount != 0) co_return;
-    Heat(HeatingStep(t), false);
+    Heat(isOutPut_Bulb || isOutPut_enegySaver ? LampStep(t) : HeatingStep(t), false);
     co_await explore::NextFrame();
   }
 }

@@ -171,8 +171,19 @@ TEST(EnergyConversionChain, TheBulbLightsWhileEnergyFlowsIntoItAndANewSourceStar
   pupil.Tap("Generator button");
   pupil.Tap("Bulb button");
   pupil.Slide("Pedalling", 1);
-  int frames = 0;
-  while (!AnyPacketOf(pupil, ElectricitySource::Bulb) && frames++ < 60 * 30) pupil.Frames(1);
+  int frames = 0, turning = 0;
+  ElectricityManager& m = Manager(pupil);
+  const explore::SpriteRef& electrical = m.enerygySymbols[static_cast<size_t>(EnergyType::Electrical)];
+  while (!AnyPacketOf(pupil, ElectricitySource::Bulb) && frames++ < 60 * 30) {
+    pupil.Frames(1);
+    // On the wheel and along its axle the energy is kinetic; the dynamo, at x = 0.5, makes it electrical.
+    for (EnergyForm* e : pupil.GetWorld().FindAll<EnergyForm>()) {
+      if (e->source != ElectricitySource::Wheel || e->isAlternativeObject || e->Owner().Position().x > 0.1f) continue;
+      ++turning;
+      EXPECT_NE(e->Owner().Get<explore::SpriteRenderer>()->sprite, electrical) << "electrical before the dynamo";
+    }
+  }
+  EXPECT_GT(turning, 0);
   ASSERT_TRUE(AnyPacketOf(pupil, ElectricitySource::Bulb)) << "electrical energy reaches the bulb";
   // Worked by hand: a packet takes three 0.6 s legs from the bulb's lead to its filament, which it leaves a few
   // tenths of a second later. The filament is where the bulb is told of it, whether the packet then leaves as
@@ -180,9 +191,12 @@ TEST(EnergyConversionChain, TheBulbLightsWhileEnergyFlowsIntoItAndANewSourceStar
   pupil.Wait(2.8f);
   auto* bulb = pupil.GetWorld().Find("Bulb")->Get<OutputManager>();
   EXPECT_TRUE(bulb->isBoiling) << "the bulb starts to glow as the first energy reaches its filament";
-  // Heating for t seconds moves the glow's alpha by 1 - prod(1 - k), k = t' / 8 x 0.006 each frame: about
-  // 1 - exp(-0.0225 t^2), 0.43 after 5 s.
-  pupil.Wait(5.2f);
+  // A filament is white hot within a moment: the glow moves t / 0.5 s of the way each frame, so it is all but full
+  // after half a second.
+  pupil.Wait(0.6f);
+  EXPECT_GT(pupil.GetWorld().Find("Bulb glow")->Get<explore::SpriteRenderer>()->color.a, 0.95f)
+      << "the bulb lights as soon as energy reaches its filament";
+  pupil.Wait(4.6f);
   pupil.Checkpoint("bulb lit");
   EXPECT_TRUE(AnyPacketOf(pupil, ElectricitySource::Bulb)) << "energy is still flowing in";
   EXPECT_GT(pupil.GetWorld().Find("Bulb glow")->Get<explore::SpriteRenderer>()->color.a, 0.3f);
@@ -199,11 +213,16 @@ TEST(EnergyConversionChain, TheFilamentBulbLosesMoreAsHeatThanTheEnergySaver) {
   pupil.Slide("Sunlight (rays)", 3);
   struct Share {
     int delivered = 0, light = 0;
+    float glow = 0;  // the lamp's glow while the sun shines
   };
   auto run = [&](const char* button) {
     pupil.Tap(button);
     Tally t;
     Watch(pupil, t, 50);
+    float glow = pupil.GetWorld()
+                     .Find(std::string(button) == "Bulb button" ? "Bulb glow" : "Saver glow")
+                     ->Get<explore::SpriteRenderer>()
+                     ->color.a;
     pupil.Slide("Sunlight (rays)", 0);
     Watch(pupil, t, 15);  // the last packets walk about 12 s from the sun to the end of their way
     EXPECT_TRUE(pupil.GetWorld().FindAll<EnergyForm>().empty()) << "a sun without rays sends no light";
@@ -213,12 +232,11 @@ TEST(EnergyConversionChain, TheFilamentBulbLosesMoreAsHeatThanTheEnergySaver) {
     EXPECT_EQ(static_cast<int>(t.seen.size()), reached);
     EXPECT_GE(static_cast<int>(t.heat.size()), reached / 3);
     EXPECT_LE(static_cast<int>(t.heat.size()), reached / 3 + 1);
-    return Share{static_cast<int>(t.delivered.size()), static_cast<int>(t.light.size())};
+    return Share{static_cast<int>(t.delivered.size()), static_cast<int>(t.light.size()), glow};
   };
   Share bulb = run("Bulb button");
   pupil.Checkpoint("bulb");
-  EXPECT_GT(pupil.GetWorld().Find("Bulb glow")->Get<explore::SpriteRenderer>()->color.a, 0.05f)
-      << "the light that reached the glass lit the bulb";
+  EXPECT_GT(bulb.glow, 0.9f) << "the bulb is lit while energy flows into it";
   Share saver = run("Energy saver button");
   ASSERT_GT(bulb.delivered, 30);
   ASSERT_GT(saver.delivered, 30);

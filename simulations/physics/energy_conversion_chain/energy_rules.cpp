@@ -83,4 +83,6 @@ HeatRelease NextHeatRelease(int counter, int cycleLength) {
 
 float HeatingStep(float t) { return std::clamp(t / kHeatingSeconds * kHeatingRate, 0.0f, 1.0f); }
 
+float LampStep(float t) { return std::clamp(t / kLampSeconds, 0.0f, 1.0f); }
+
 }  // namespace EnergyChain

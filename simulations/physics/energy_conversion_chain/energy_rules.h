@@ -89,4 +89,9 @@ HeatRelease NextHeatRelease(int counter, int cycleLength);
 // The share of the way an output warms, glows or cools in one frame, t seconds into its 8-second change.
 float HeatingStep(float t);
 
+// A lamp's filament is hot within a moment of the current reaching it, and dark as soon as it stops: its glow moves
+// this share of the way in one frame, t seconds into the change, all the way from kLampSeconds on.
+constexpr float kLampSeconds = 0.5f;
+float LampStep(float t);
+
 }  // namespace EnergyChain

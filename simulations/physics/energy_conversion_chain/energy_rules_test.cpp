@@ -100,5 +100,11 @@ TEST(EnergyRules, OneInEveryNPacketsBecomesHeatStartingWithTheFirst) {
   EXPECT_EQ(NextHeatRelease(0, 1).next, 0) << "a cycle of 1 loses every packet";
 }
 
+TEST(EnergyRules, ABeakerWarmsSlowlyAndALampAtOnce) {
+  EXPECT_FLOAT_EQ(HeatingStep(4), 0.003f) << "half way through the 8 s change: half of 0.006";
+  EXPECT_FLOAT_EQ(LampStep(0.25f), 0.5f);
+  EXPECT_FLOAT_EQ(LampStep(2), 1) << "from half a second on the glow is all the way there";
+}
+
 }  // namespace
 }  // namespace EnergyChain

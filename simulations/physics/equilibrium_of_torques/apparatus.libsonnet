@@ -15,6 +15,9 @@ local masses = [5, 10, 15, 20, 5, 10, 15, 20];
 local homeX = [-6.4, -4.77, -3.13, -1.5, 6.4, 4.77, 3.13, 1.5];
 
 local height(m) = 0.7 + 0.025 * m;
+// A force arrow is as long as its force: 0.007 world units a newton, so 200 N is four times 50 N.
+local arrowPerNewton = 0.007;
+local arrowLength(m) = arrowPerNewton * 10 * m;
 local hookName(a) = 'Hook %s%d' % [if a < 0 then 'L' else 'R', std.abs(a)];
 
 // Wide enough that the mass written across it fits at any screen shape.
@@ -26,8 +29,8 @@ local weight(i) = local m = masses[i], h = height(m), w = 1.45 + 0.004 * m;
       pivot: [0.5, 1],
       sortingOrder: 12,
     }) + kit.with('ArrowController'),
-    kit.obj('Force', at=[0, -h], active=false, children=[kit.obj('Tip', at=[0, -0.95])])
-    + kit.with('SpriteRenderer', { sprite: 'art/force_down.svg', size: [0.3, 0.75], pivot: [0.5, 1],
+    kit.obj('Force', at=[0, -h], active=false, children=[kit.obj('Tip', at=[0, -arrowLength(m) - 0.2])])
+    + kit.with('SpriteRenderer', { sprite: 'art/force_down.svg', size: [0.3, arrowLength(m)], pivot: [0.5, 1],
                                    sortingOrder: 13 })
     + kit.with('ArrowController'),
     kit.obj('Label point', at=[0, -h * 0.58]),
@@ -48,6 +51,13 @@ local weight(i) = local m = masses[i], h = height(m), w = 1.45 + 0.004 * m;
     kit.obj('Bench', at=[0, benchTop]) + kit.with('SpriteRenderer', {
       sprite: 'art/bench.svg',
       size: [26, 1.56],
+      pivot: [0.5, 1],
+      sortingOrder: 1,
+    }),
+    // The bench's front runs on down past the stage's foot, so that a narrower screen shows no gap under it.
+    kit.obj('Bench front', at=[0, benchTop - 1.5]) + kit.with('SpriteRenderer', {
+      sprite: 'art/bench_front.svg',
+      size: [26, 8],
       pivot: [0.5, 1],
       sortingOrder: 1,
     }),

@@ -76,6 +76,11 @@ TEST(EquilibriumOfTorques, EqualMomentsBalanceAndTheBiggerMomentTiltsTheBeam) {
   EXPECT_TRUE(Shows(pupil, "Equal moments: balanced"));
   EXPECT_NEAR(BeamAngle(pupil), 0, 0.1f);
   EXPECT_TRUE(Shows(pupil, "100 N")) << "the hung weight's force";
+  // Force arrows as long as their forces: 200 N twice 100 N.
+  auto arrow = [&](int w) {
+    return Find(pupil, "Weight " + std::to_string(w) + "/Force").Get<explore::SpriteRenderer>()->WorldBounds().height;
+  };
+  EXPECT_NEAR(arrow(8) / arrow(2), 2, 0.01f);
   pupil.Checkpoint("balanced");
 
   // 5 kg (50 N) more at 0.2 m right: clockwise 50 N m against 40: the right side goes down by 4°.

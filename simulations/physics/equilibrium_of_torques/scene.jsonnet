@@ -4,6 +4,14 @@ local kit = import 'kit/kit.libsonnet';
 local small(name, text, color=kit.theme.ink, style='regular', height=28) =
   kit.text(name, text, kit.rect(size=[252, height]), size=kit.theme.type.small, style=style, color=color);
 
+// A row of the moments' sums: what turns which way, and its sum in newton metres on the right.
+local moments(name, caption) = kit.obj(name + ' row', children=[
+  kit.text(name + ' caption', caption, kit.rect([0, 0], [1, 1], [0, 0.5], [0, 0], [-110, 0]),
+           size=kit.theme.type.small, color=kit.theme.muted, wrap=false),
+  kit.text(name + ' value', '0 N m', kit.rect([1, 0], [1, 1], [1, 0.5], [0, 0], [110, 0]), size=kit.theme.type.small,
+           style='bold', color=kit.theme.subject.physics, align='right', wrap=false),
+]) + kit.rect(size=[252, 32]);
+
 // The hooks' distances from the pivot, shown with the ruler look.
 local rulerNumbers = kit.canvas('Ruler numbers', order=1, reference=kit.theme.narrowest, children=[
   kit.text(r.name, r.text, kit.rect(size=[80, 32]), size=kit.theme.type.small, color='#FDE68A', align='center',
@@ -59,10 +67,9 @@ local rulerNumbers = kit.canvas('Ruler numbers', order=1, reference=kit.theme.na
     kit.toggle('Masses', 'Masses', on=true),
     kit.toggle('Forces', 'Forces', on=true),
     kit.toggle('Level line', 'Level line', on=false),
-    small('Anticlockwise caption', 'Anticlockwise moments', kit.theme.muted),
-    small('Anticlockwise value', '0 N m', style='bold', color=kit.theme.subject.physics),
-    small('Clockwise caption', 'Clockwise moments', kit.theme.muted),
-    small('Clockwise value', '0 N m', style='bold', color=kit.theme.subject.physics),
+    small('Moments caption', 'Moments about the pivot', kit.theme.muted),
+    moments('Anticlockwise', 'Anticlockwise'),
+    moments('Clockwise', 'Clockwise'),
     small('Verdict', '', style='bold', height=32),
     small('Principle', 'Moment = force × distance from the pivot', kit.theme.muted, height=56),
   ],

@@ -95,7 +95,7 @@ void InducedCurrentController::OnFrame() {
     Object* m = markers[k].Get();
     if (!m) continue;
     auto* sprite = m->Get<SpriteRenderer>();
-    if (signed_ == 0 || std::isnan(signed_)) {
+    if (MarkerAlpha(signed_) == 0 || std::isnan(signed_)) {
       if (sprite) sprite->color = {kMarkerRed, 0, 0, 0};
       continue;
     }
@@ -103,7 +103,7 @@ void InducedCurrentController::OnFrame() {
         explore::flow::PlaceMarker(static_cast<int>(k), explore::flow::WholeShift(currentFactor), n, signed_ > 0);
     m->SetPosition(path[static_cast<size_t>(place.at)]);
     m->SetLocalEuler({0, 0, explore::flow::FacingAngle(path[place.at], path[place.facing])});
-    if (sprite) sprite->color = {kMarkerRed, 0, 0, std::min(std::fabs(s), 1.0f)};
+    if (sprite) sprite->color = {kMarkerRed, 0, 0, MarkerAlpha(s)};
   }
 }
 

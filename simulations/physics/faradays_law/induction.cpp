@@ -49,6 +49,12 @@ int InducedPoleLines(float charge, int maxLines) {
   return std::clamp(lines, 0, maxLines);
 }
 
+float MarkerAlpha(float current) {
+  float size = std::fabs(current);
+  if (size < kQuietCurrent) return 0;
+  return std::clamp(size, kFaintestMarker, 1.0f);
+}
+
 float ApproachCurrent(float current, float target, float dt) {
   return current + (target - current) * std::clamp(kResponse * dt, 0.0f, 1.0f);
 }

@@ -50,6 +50,12 @@ int MaxLinesForSpeed(float sliderValue);
 // Lines of each induced pole while the magnet moves toward its upper limit.
 int InducedPoleLines(float charge, int maxLines);
 
+// How strongly a current marker shows for a current: hidden for none, and never so faint that a weak current cannot
+// be seen, up to fully drawn for a current of 1 or more. Their speed still tells a weak current from a strong one.
+constexpr float kQuietCurrent = 0.005f;  // below this the coil carries no current worth showing
+constexpr float kFaintestMarker = 0.45f;
+float MarkerAlpha(float current);
+
 // The needle's and bulb's smoothed current approaching its target at kResponse a second.
 float ApproachCurrent(float current, float target, float dt);
 

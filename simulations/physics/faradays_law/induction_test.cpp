@@ -55,6 +55,14 @@ TEST(FaradaysLawPhysics, LinesFollowTheSpeedAndTheInducedCharge) {
   EXPECT_EQ(InducedPoleLines(3, 4), 4);
 }
 
+TEST(FaradaysLawPhysics, AWeakCurrentsMarkersStillShow) {
+  EXPECT_EQ(MarkerAlpha(0), 0) << "no current, no markers";
+  EXPECT_EQ(MarkerAlpha(0.001f), 0);
+  EXPECT_FLOAT_EQ(MarkerAlpha(-0.05f), kFaintestMarker) << "a weak current, either way, is faint but seen";
+  EXPECT_FLOAT_EQ(MarkerAlpha(0.7f), 0.7f);
+  EXPECT_FLOAT_EQ(MarkerAlpha(3), 1);
+}
+
 TEST(FaradaysLawPhysics, CurrentSettlesAtTenPerSecond) {
   EXPECT_FLOAT_EQ(ApproachCurrent(0, 1, 0.05f), 0.5f);
   EXPECT_FLOAT_EQ(ApproachCurrent(0, 1, 0.5f), 1.0f);

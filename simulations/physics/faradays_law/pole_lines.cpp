@@ -202,7 +202,17 @@ void ChargeController::PlaceArrow(Line& line) {
     arrow->SetActive(false);
     return;
   }
-  arrow->SetPosition((a + b) * 0.5f);
+  Vec3 at = (a + b) * 0.5f;
+  // A head that would stand across the stage's edge is left off, as the line itself is cut there.
+  if (LeftBottom && RightTop) {
+    explore::StageCorners stage = explore::CornersOf(LeftBottom.Get(), RightTop.Get());
+    if (at.x - kArrowLength < stage.low.x || at.x + kArrowLength > stage.high.x || at.y - kArrowLength < stage.low.y ||
+        at.y + kArrowLength > stage.high.y) {
+      arrow->SetActive(false);
+      return;
+    }
+  }
+  arrow->SetPosition(at);
   arrow->SetLocalEuler({0, 0, std::atan2(d.y, d.x) * kDegreesPerRadian});
   if (auto* head = arrow->Get<explore::SpriteRenderer>()) head->color = line.drawing->color;
 }

@@ -35,7 +35,7 @@ constexpr float kArmPerPoint = 0.5f;  // and the stretch added per point
 constexpr int kLongLinePoints = 100;  // lines 4 and 5 of the "Right" pole while the magnet moves toward Min
 constexpr int kLongLineFirst = 4;
 constexpr float kArrowFirst = 1.5f;   // world units from its pole to the nearest a line's arrowhead sits
-constexpr float kArrowLength = 0.3f;  // world units
+constexpr float kArrowLength = 0.7f;  // world units: big enough to read on the narrowest stage
 
 // Marks a line object and names its drawing.
 class LineReference : public explore::Component {
