@@ -10,7 +10,9 @@ COMPONENT(StageViewport, FIELDS(camera, area));
 COMPONENT(WorldPin, FIELDS(target, offset));
 
 std::string ReadoutText(float value, int decimals, const std::string& unit) {
-  std::string number = decimals <= 0 ? FormatGeneral(RoundHalfEven(value)) : FormatFixed(value, decimals);
+  // A true minus sign, as every other number a pupil reads.
+  std::string number =
+      WithMinusSign(decimals <= 0 ? FormatGeneral(RoundHalfEven(value)) : FormatFixed(value, decimals));
   return unit.empty() ? number : number + " " + unit;
 }
 
