@@ -66,12 +66,13 @@ local common(board) = [
     color: '#FDE68A',  // light on the dark stage
     sortingOrder: 3,
   }),
-  kit.obj('Symbol', at=[4.1, 3.55]) + kit.with('SpriteRenderer', {
+  kit.obj('Symbol', at=[3.75, 3.55]) + kit.with('SpriteRenderer', {
     sprite: if board == 'OR board' then 'art/or_gate.svg' else 'art/and_gate.svg',
     size: [1.8, 1.08],
     sortingOrder: 5,
   }),
-  kit.obj('Table', at=[5.6, 0.3], children=[
+  // The truth table, clear of the stage's right edge at 4:3.
+  kit.obj('Table', at=[5.25, 0.3], children=[
     kit.obj('Rows', children=[
       kit.obj('Row %d' % i, at=[0, rowY(i)], active=i == 0) + kit.with('SpriteRenderer', {
         sprite: 'art/row.svg',
