@@ -86,6 +86,7 @@ kit.game(
   help='Read each question and tap the answer you think is right within 16 seconds. A right answer earns ten '
        + 'stars; after a wrong or missed one the right answer is shown. There are fifteen questions.',
   background='#EAF0FB',
+  board=[kit.picture('Backdrop art', 'art/backdrop.svg', kit.fill())],
   chips=[
     kit.obj('Mute', children=[
       kit.picture('Icon', 'icon:volume-up-rounded', kit.rect(size=[32, 32]), color=theme.ink),
