@@ -141,6 +141,7 @@ local arrow(name, colour, order, length=1, active=true) = kit.obj(name, active=a
     audioSource: kit.ref('Target'),
     burst: kit.ref('Target/Sparkles'),
     word: kit.ref('Hit word'),
+    missWord: kit.ref('Miss word'),
   }),
 
   balls: kit.obj('Balls') + kit.with('EraseChildObjects', { eraseBtn: kit.ref('Erase') }),
