@@ -66,12 +66,13 @@ local common(board) = [
     color: '#FDE68A',  // light on the dark stage
     sortingOrder: 3,
   }),
-  kit.obj('Symbol', at=[4.1, 3.55]) + kit.with('SpriteRenderer', {
+  kit.obj('Symbol', at=[3.75, 3.55]) + kit.with('SpriteRenderer', {
     sprite: if board == 'OR board' then 'art/or_gate.svg' else 'art/and_gate.svg',
     size: [1.8, 1.08],
     sortingOrder: 5,
   }),
-  kit.obj('Table', at=[5.6, 0.3], children=[
+  // The truth table, clear of the stage's right edge at 4:3.
+  kit.obj('Table', at=[5.25, 0.3], children=[
     kit.obj('Rows', children=[
       kit.obj('Row %d' % i, at=[0, rowY(i)], active=i == 0) + kit.with('SpriteRenderer', {
         sprite: 'art/row.svg',
@@ -132,6 +133,13 @@ local boardLabels(prefix, board) = [
   for c in [['A', i % 2, columns[0]], ['B', std.floor(i / 2), columns[1]], ['Out', output(prefix, i), columns[2]]]
 ];
 
+// A gate's Boolean expression, large, and how to read it.
+local rule(name, expression, reading) = kit.obj(name, children=[
+  kit.text('Expression', expression, kit.rect([0, 1], [1, 1], [0, 1], [0, 0], [0, 44]), size=kit.theme.type.title,
+           style='bold', color=kit.theme.subject.physics, wrap=false),
+  kit.text('Reading', reading, kit.rect([0, 0], [1, 1], [0, 1], [0, -52], [0, -52]), size=kit.theme.type.small),
+]) + kit.rect(size=[252, 130]);
+
 { namespace: 'LogicGate' } + kit.lab(
   title='OR and AND gates with switches',
   hint='Tap the switches to close them and light the bulb',
@@ -161,6 +169,9 @@ local boardLabels(prefix, board) = [
       AND_SwitchBText: kit.ref('AND B'),
       AND_OutputText: kit.ref('AND Out'),
     }),
+    // The card's Boolean rule follows the board on show.
+    kit.obj('OR rule shown') + kit.with('ShownWith', { source: kit.ref('OR board'), element: kit.ref('OR rule') }),
+    kit.obj('AND rule shown') + kit.with('ShownWith', { source: kit.ref('AND board'), element: kit.ref('AND rule') }),
   ],
   labels=boardLabels('OR', 'OR board') + boardLabels('AND', 'AND board'),
   controls=[
@@ -168,8 +179,10 @@ local boardLabels(prefix, board) = [
       { text: 'OR', onSelect: [kit.call('Gates', 'OnOrGate')] },
       { text: 'AND', onSelect: [kit.call('Gates', 'OnAndGate')] },
     ]),
+    rule('OR rule', 'Output = A + B', 'Read “A or B”: the bulb lights when either switch is closed.'),
+    rule('AND rule', 'Output = A · B', 'Read “A and B”: the bulb lights only when both switches are closed.'),
     kit.text('Note', 'Tap a switch to close or open it. Closed is 1, open is 0, and the bulb shows the output.',
-             kit.rect(size=[252, 150]), size=kit.theme.type.small, color=kit.theme.muted),
+             kit.rect(size=[252, 110]), size=kit.theme.type.small, color=kit.theme.muted),
   ],
 )
 + {

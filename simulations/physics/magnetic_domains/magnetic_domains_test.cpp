@@ -109,6 +109,23 @@ TEST(MagneticDomains, StrokesLineTheDomainsUpPassByPassAndHeatScramblesThem) {
   EXPECT_TRUE(pupil.GetWorld().Find("Magnet in hand"));
 }
 
+// Once the last domain lines up the pupil is told the bar is a magnet; heating takes that back.
+TEST(MagneticDomains, AFullyLinedUpBarSaysItIsAMagnet) {
+  Player pupil("MagneticDomains");
+  const std::string note = "All the domains are lined up: the bar is now a magnet.";
+  pupil.Wait(2);
+  EXPECT_FALSE(Shows(pupil, note));
+  ASSERT_TRUE(pupil.RunUntil([&] { return CountFlagged(pupil) == 12; }, 240)) << "every domain lines up";
+  pupil.Frames(1);
+  EXPECT_TRUE(Shows(pupil, note));
+  auto* poles = pupil.GetWorld().Find("Poles")->Get<BarPoles>();
+  EXPECT_FLOAT_EQ(poles->north->color.a, 1) << "the poles at their clearest";
+  pupil.Checkpoint("magnet");
+  pupil.Tap("Heat (demagnetize)");
+  pupil.Wait(2);
+  EXPECT_FALSE(Shows(pupil, note));
+}
+
 TEST(MagneticDomains, StoppingInTheMiddleOfAPassEndsTheSpins) {
   Player pupil("MagneticDomains");
   pupil.Wait(0.5f);  // the magnet is on the bar and the domains spin

@@ -4,6 +4,7 @@
 #include "engine/core/random.h"
 #include "engine/scene/object.h"
 #include "kit/game_clock.h"
+#include "kit/shown.h"
 #include "simulations/physics/magnetic_domains/domains.h"
 
 namespace PHY12C17MAGNETIZATIONDEMGANETIZATION {
@@ -16,7 +17,7 @@ COMPONENT(MagnetizationDemagnetization,
           HANDLERS(StopToggle, MagnetizationToggle, EraseToggle),
           REQUIRED(interactBar, magnetization, erase, stop, burner, magnet_in_Hand));
 COMPONENT(MagnetInsideBox, FIELDS(IsAlign), HANDLERS(StartRotate, StartHeat));
-COMPONENT(BarPoles, FIELDS(bar, north, south));
+COMPONENT(BarPoles, FIELDS(bar, north, south, magnetizedNote));
 COMPONENT(MagnetInteraction, FIELDS(targetMagnet, fire, domains), HANDLERS(StartHeatingCall, StartHeating),
           REQUIRED(targetMagnet, fire));
 
@@ -126,15 +127,18 @@ void MagnetInteraction::OnContactEnd(const explore::ContactEvent& contact) {
 
 void BarPoles::OnLateFrame() {
   if (!bar) return;
-  int aligned = 0, count = 0;
+  int aligned = 0, count = 0, settled = 0;
   for (auto& d : bar->domains) {
     if (!d) continue;
     ++count;
     aligned += Aligned(d->Owner().Rotation());
+    settled += d->IsAlign;
   }
   strength_ = PoleStrength(aligned, count);
   for (auto* letter : {north.Get(), south.Get()})
     if (letter) letter->color.a = strength_;
+  // Only domains come to rest count: one spinning past the bar's line does not.
+  explore::kit::SetShown(magnetizedNote, count > 0 && settled == count);
 }
 
 }  // namespace PHY12C17MAGNETIZATIONDEMGANETIZATION

@@ -70,6 +70,8 @@ class BarPoles : public explore::Component {
  public:
   explore::Ref<MagnetInteraction> bar;
   explore::Ref<explore::Label> north, south;
+  // Says the bar is a magnet once every domain is lined up.
+  explore::Ref<explore::Object> magnetizedNote;
   void OnLateFrame() override;
   float Strength() const { return strength_; }
 

@@ -66,6 +66,11 @@ local flickerClip = {
   ] }],
 };
 
+local poleLetter(letter, x, colour) =
+  kit.text(letter + ' pole label', letter, kit.rect(size=[56, 56]), size=kit.theme.type.title, style='bold',
+           color=colour, align='center', wrap=false)
+  + kit.with('kit.WorldPin', { target: kit.ref('Iron bar'), offset: [x, 0] });
+
 local caption(name, text, active) = kit.text(name, text, kit.rect(size=[252, 150]), size=kit.theme.type.small,
                                              color=kit.theme.muted) + { active: active };
 
@@ -113,7 +118,13 @@ local caption(name, text, active) = kit.text(name, text, kit.rect(size=[252, 150
       bar: kit.ref('Iron bar'),
       north: kit.ref('N pole label'),
       south: kit.ref('S pole label'),
+      magnetizedNote: kit.ref('Magnetized note'),
     }),
+    // The pole letters, large on the bar's ends past the last domains, dark on the light iron.
+    kit.canvas('Pole letters', order=1, reference=kit.theme.narrowest, children=[
+      poleLetter('N', barSize[0] / 2 - 0.3, '#7F1D1D'),
+      poleLetter('S', -barSize[0] / 2 + 0.3, '#1E3A8A'),
+    ]),
     // A leader from the "Domains" label up into the domain above it.
     kit.obj('Domains leader') + kit.with('LineRenderer', {
       points: [[barCentre[0] - 2.4, barCentre[1] - 1.3, 0], [barCentre[0] - 2.4, barCentre[1] - 0.7, 0]],
@@ -136,10 +147,6 @@ local caption(name, text, active) = kit.text(name, text, kit.rect(size=[252, 150
   labels=[
     { text: 'Iron bar', target: 'Iron bar', offset: [4.0, -1.45], width: 140 },
     { text: 'Domains', target: 'Iron bar', offset: [-2.4, -1.45], width: 120 },
-    { text: 'N', name: 'N pole label', target: 'Iron bar', offset: [barSize[0] / 2 + 0.45, 0], width: 44,
-      color: '#FCA5A5', style: 'bold' },
-    { text: 'S', name: 'S pole label', target: 'Iron bar', offset: [-barSize[0] / 2 - 0.45, 0], width: 44,
-      color: '#93C5FD', style: 'bold' },
     { text: 'Burner', target: 'Burner', offset: [1.3, -0.4], width: 120 },
   ],
   controls=[
@@ -153,5 +160,7 @@ local caption(name, text, active) = kit.text(name, text, kit.rect(size=[252, 150
             'end becomes an N pole.', true),
     caption('Erase caption', 'The flame heats the bar: the domains jostle out of line.', false),
     caption('Stop caption', 'Everything is frozen. Choose a mode to go on.', false),
+    kit.text('Magnetized note', 'All the domains are lined up: the bar is now a magnet.', kit.rect(size=[252, 90]),
+             style='bold', color=kit.theme.right) + { active: false },
   ],
 )

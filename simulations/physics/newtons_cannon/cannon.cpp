@@ -5,12 +5,14 @@
 
 #include "engine/render/camera.h"
 #include "engine/scene/world.h"
+#include "kit/shown.h"
 
 namespace NEWTONS_CANNON {
 
 COMPONENT(EscapeVelocityController,
           FIELDS(MyCannon, b, segments, velocitySlider, velocitySliderText, ExtraInfoPanel, ExtraInfoPanelText, Cannon,
-                 blast, launchingSound, hitingSound, screamSound, LabelSpot, labelOffset, Sky, launchButton),
+                 blast, launchingSound, hitingSound, screamSound, LabelSpot, labelOffset, cannonLabel, outcomeText, Sky,
+                 launchButton),
           HANDLERS(Launch, OnPointerDown, OnPointerUp));
 
 using explore::Object;
@@ -21,6 +23,8 @@ namespace {
 constexpr float kAim = 0.2f;  // seconds between the shot and the ball leaving
 constexpr float kCameraDepth = -10;
 constexpr float kZoomTime = 0.05f;  // seconds for the view to close most of the way on a new path
+// Wider than this the cannon is too small to name.
+constexpr float kWidestNamedView = 1.6f;
 }  // namespace
 
 void EscapeVelocityController::OnStart() {
@@ -62,6 +66,7 @@ void EscapeVelocityController::FitCamera() {
   cam->Owner().SetPosition({0, y, kCameraDepth});
   float zoom = Zoom();
   if (LabelSpot && Cannon) LabelSpot->SetPosition(Owner().Position() + labelOffset * zoom);
+  explore::kit::SetShown(cannonLabel, zoom <= kWidestNamedView);
   l->width = lineWidth_ * zoom;
   if (Sky) {
     Sky->SetPosition({0, y, Sky->Position().z});
@@ -95,6 +100,7 @@ void EscapeVelocityController::Launch() {
   if (!Cannon || flying_) return;
   flying_ = true;
   if (launchButton) launchButton->SetInteractable(false);
+  if (outcomeText) outcomeText->SetText("");
   Object& ball = explore::World::Current().Instantiate(*Cannon, Owner().Position(), {}, Cannon->Parent());
   ball.SetActive(true);
   StartRoutine(firing(Ref<Object>(&ball)));
@@ -125,6 +131,7 @@ explore::Routine EscapeVelocityController::firing(Ref<Object> ball) {
       for (explore::ParticleSystem* p : blast->Owner().GetAllInChildren<explore::ParticleSystem>()) p->Play();
     }
   }
+  if (outcomeText) outcomeText->SetText(EndingText(flight.ending));
   if (ball) explore::World::Current().Destroy(*ball);
   if (velocitySlider) velocitySlider->SetInteractable(true);
   if (launchButton) launchButton->SetInteractable(true);

@@ -31,6 +31,10 @@ class EscapeVelocityController : public explore::Component {
   // so that on the screen it keeps its distance from the cannon.
   explore::Ref<explore::Object> LabelSpot;
   explore::Vec3 labelOffset;
+  // The cannon's name, hidden while the view is so wide that the cannon is a speck.
+  explore::Ref<explore::Object> cannonLabel;
+  // How the last flight ended, in words; empty until a ball has landed, come round or left.
+  explore::Ref<explore::Label> outcomeText;
   // The starry sky behind, kept round the view and grown with it, so that a wide view is starry to its edges.
   explore::Ref<explore::Object> Sky;
   // The launch button, which rests while a ball flies: one ball at a time.

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 
 #include "engine/render/camera.h"
@@ -38,8 +39,8 @@ std::vector<std::string> Fire(Player& p) {
   p.Frames(1);
   return p.Sounds();
 }
-// The path is drawn in 2° steps: a closed one has 181 points.
-constexpr size_t kClosed = 181;
+// The path is drawn in half-degree steps, so a long ellipse stays smooth far out: a closed one has 721 points.
+constexpr size_t kClosed = 721;
 bool Blasting(Player& p) { return !p.GetWorld().Find("Blast")->Get<explore::ParticleSystem>()->Particles().empty(); }
 
 TEST(NewtonsCannon, TooSlowItFallsAt79ItOrbitsAndFrom112ItEscapes) {
@@ -56,6 +57,7 @@ TEST(NewtonsCannon, TooSlowItFallsAt79ItOrbitsAndFrom112ItEscapes) {
   EXPECT_TRUE(Blasting(pupil)) << "with a blast where it lands";
   explore::Vec3 landed = pupil.GetWorld().Find("Blast")->Position();
   EXPECT_NEAR(landed.x * landed.x + landed.y * landed.y, kPlanetRadiusSquared, 6) << "on the ground";
+  EXPECT_TRUE(Shows(pupil, "It fell back to the ground"));
   pupil.Wait(2);
 
   // 7.9 km/s: the path is a circle round the planet at the cannon's height, and the ball comes round to it.
@@ -70,6 +72,7 @@ TEST(NewtonsCannon, TooSlowItFallsAt79ItOrbitsAndFrom112ItEscapes) {
   EXPECT_THAT(sounds, Contains("sound:orbit"));
   EXPECT_THAT(sounds, Not(Contains("sound:boom")));
   EXPECT_FALSE(Blasting(pupil));
+  EXPECT_TRUE(Shows(pupil, "It went into orbit"));
 
   // 11.2 km/s, the mark the note calls escape: the ball leaves on an opening arc and does not come back.
   pupil.Slide("Launch speed", 17);
@@ -86,6 +89,47 @@ TEST(NewtonsCannon, TooSlowItFallsAt79ItOrbitsAndFrom112ItEscapes) {
   sounds = Fire(pupil);
   EXPECT_THAT(sounds, Not(Contains("sound:orbit")));
   EXPECT_THAT(sounds, Not(Contains("sound:boom"))) << "it leaves in silence";
+  EXPECT_TRUE(Shows(pupil, "It escaped the planet"));
+}
+
+// The ball leaves from the barrel: the cannon is drawn where the path starts, 8 from the centre, standing on the
+// mountain, so where a slow ball lands is where the textbook puts it for that height. At 6.5 km/s, q = (6.5/7.9)² =
+// 0.677 and the ground (7.26) is met where cos θ = (8 × 0.677 / 7.26 − 1) / (0.677 − 1) = 0.786: 38° round.
+TEST(NewtonsCannon, TheBallLeavesTheBarrelAndLandsWhereTheTextbookSays) {
+  Player pupil("NewtonsCannon");
+  explore::Object& cannon = *pupil.GetWorld().Find("Cannon");
+  auto* picture = cannon.Get<explore::SpriteRenderer>();
+  ASSERT_TRUE(picture);
+  // The barrel is the band 10–26 of the picture's 50 rows, from the top.
+  float barrel = cannon.Position().y + picture->size.y * (0.5f - 18.0f / 50);
+  EXPECT_NEAR(barrel, 8, 0.05f) << "the barrel stands at the path's start";
+  explore::Object& mountain = *pupil.GetWorld().Find("Mountain");
+  auto* hill = mountain.Get<explore::SpriteRenderer>();
+  float peak = mountain.Position().y + hill->size.y * (1 - 9.0f / 120);  // the peak is row 9 of 120
+  float wheels = cannon.Position().y - picture->size.y * (47.0f / 50 - 0.5f);
+  EXPECT_NEAR(peak, wheels, 0.05f) << "the cannon stands on the peak";
+
+  pupil.Slide("Launch speed", 3 + (6500 - kSpeedAt3) / kSpeedPerUnit);
+  pupil.Frames(2);
+  EXPECT_TRUE(Shows(pupil, "6.5 km/s"));
+  Fire(pupil);
+  explore::Vec3 landed = pupil.GetWorld().Find("Blast")->Position();
+  float degrees = std::atan2(landed.x, landed.y) * 180 / 3.14159265f;
+  EXPECT_NEAR(degrees, 38.2f, 1);
+}
+
+// Zoomed far out the cannon is a speck: its name goes until the view closes in again.
+TEST(NewtonsCannon, TheCannonsNameHidesInAFarView) {
+  Player pupil("NewtonsCannon");
+  auto* label = pupil.GetWorld().Find("Cannon label");
+  ASSERT_TRUE(label);
+  EXPECT_TRUE(label->Active());
+  pupil.Slide("Launch speed", 16.6f);
+  pupil.Wait(1);
+  EXPECT_FALSE(label->Active());
+  pupil.Slide("Launch speed", 6);
+  pupil.Wait(1);
+  EXPECT_TRUE(label->Active());
 }
 
 // At 9.4 km/s the ellipse reaches 19.4 below the centre (by vis-viva, see orbit_test.cpp), past the default stage's

@@ -27,6 +27,18 @@ float LaunchSpeed(float s) { return kSpeedAt3 + (s - 3) * kSpeedPerUnit; }
 
 std::string SpeedText(float s) { return explore::FormatReading(LaunchSpeed(s) / 1000, 1, "km/s"); }
 
+const char* EndingText(Ending ending) {
+  switch (ending) {
+    case Ending::Impact:
+      return "It fell back to the ground";
+    case Ending::Orbit:
+      return "It went into orbit";
+    case Ending::Escape:
+      return "It escaped the planet";
+  }
+  return "";
+}
+
 float OppositeRadius(float v, float r0) {
   float q = SpeedRatioSquared(v);
   return q >= 2 ? INFINITY : r0 * q / (2 - q);
@@ -60,14 +72,15 @@ Path DrawPath(float v, int segments, explore::Vec3 origin) {
   float theta = 0;
   path.points.push_back(at(0));
   path.times.push_back(0);
-  while (theta < end) {
-    float next = std::min(theta + step, end);
+  // Each angle is a whole number of steps, not a running sum, so a fine step gathers no float noise at the end.
+  for (int i = 1; theta < end; ++i) {
+    float next = std::min(static_cast<float>(i) * step, end);
+    if (end - next < step * 1e-3f) next = end;
     float mid = Radius(q, r0, (theta + next) / 2);
     time += mid * mid * (next - theta) / (2 * kPi * r0 * r0 * std::sqrt(q));
     theta = next;
     path.points.push_back(at(theta));
     path.times.push_back(time);
-    if (end - theta < step * 1e-3f) break;
   }
   if (path.ending == Ending::Orbit) path.points.back() = path.points.front();  // closed, without float noise
   return path;

@@ -27,6 +27,8 @@ std::string SpeedText(float s);
 float OppositeRadius(float v, float r0);
 
 enum class Ending { Impact, Orbit, Escape };
+// What the pupil is told once a flight has ended that way.
+const char* EndingText(Ending ending);
 
 struct Path {
   std::vector<explore::Vec3> points;  // in the path's own space, the cannon at the origin

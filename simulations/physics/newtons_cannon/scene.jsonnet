@@ -48,12 +48,14 @@ local blastBurst(name, colour, endColour, count, speed, size, at=null, children=
                                                                    sortingOrder: -5 }),
     kit.obj('Planet') + kit.with('SpriteRenderer', { sprite: 'art/planet.svg', size: [14.52, 14.52],
                                                      sortingOrder: 1 }),
-    kit.obj('Mountain', at=[0, 6.9]) + kit.with('SpriteRenderer', { sprite: 'art/mountain.svg', size: [2.6, 1.4],
-                                                                     pivot: [0.5, 0], sortingOrder: 2 }),
-    kit.obj('Cannon', at=[0.1, 8.3]) + kit.with('SpriteRenderer', { sprite: 'art/cannon.svg', size: [1.2, 0.75],
+    // The ball leaves the barrel at the path's start, 8 from the centre: the cannon's barrel stands there and its
+    // wheels on the mountain's peak, whose foot is hidden behind the planet.
+    kit.obj('Mountain', at=[0, 6.85]) + kit.with('SpriteRenderer', { sprite: 'art/mountain.svg', size: [2.6, 0.8],
+                                                                      pivot: [0.5, 0], sortingOrder: 0 }),
+    kit.obj('Cannon', at=[0.1, 7.9]) + kit.with('SpriteRenderer', { sprite: 'art/cannon.svg', size: [1.2, 0.75],
                                                                       sortingOrder: 4 }),
     kit.obj('Ball', at=[0, 8], active=false) + kit.with('SpriteRenderer', { sprite: 'art/ball.svg',
-                                                                             size: [0.6, 0.6], sortingOrder: 15 }),
+                                                                             size: [0.8, 0.8], sortingOrder: 15 }),
     blastBurst('Blast', '#FDE68A', '#DC262600', 40, 4, 0.45, at=[0, 8], children=[
       blastBurst('Smoke', '#94A3B8CC', '#47556900', 20, 2, 0.6),
     ]),
@@ -63,7 +65,7 @@ local blastBurst(name, colour, endColour, count, speed, size, at=null, children=
       worldSpace: false,
       sortingOrder: 3,
     }) + kit.with('EscapeVelocityController', {
-      segments: 180,
+      segments: 720,
       velocitySlider: kit.ref('Launch speed'),
       velocitySliderText: kit.ref('Launch speed/Value'),
       ExtraInfoPanel: kit.ref('Speed panel/Card'),
@@ -74,11 +76,13 @@ local blastBurst(name, colour, endColour, count, speed, size, at=null, children=
       hitingSound: kit.ref('Impact sound'),
       screamSound: kit.ref('Orbit sound'),
       LabelSpot: kit.ref('Cannon label spot'),
-      labelOffset: [-7.4, 0.1, 0],
+      labelOffset: [0, 1.15, 0],
+      cannonLabel: kit.ref('Labels/Cannon label'),
+      outcomeText: kit.ref('Outcome'),
       Sky: kit.ref('Stars'),
       launchButton: kit.ref('Launch'),
     }),
-    kit.obj('Cannon label spot', at=[-7.4, 8.1]),
+    kit.obj('Cannon label spot', at=[0, 9.15]),
     kit.obj('Launch sound') + kit.with('AudioSource', { clip: 'sound:launch', volume: 0.8 }),
     kit.obj('Impact sound') + kit.with('AudioSource', { clip: 'sound:boom', volume: 0.8 }),
     kit.obj('Orbit sound') + kit.with('AudioSource', { clip: 'sound:orbit', volume: 0.8 }),
@@ -91,7 +95,7 @@ local blastBurst(name, colour, endColour, count, speed, size, at=null, children=
     ]),
   ],
   labels=[
-    { text: 'Cannon on a mountain top', target: 'Cannon label spot', offset: [0, 0], width: 280 },
+    { text: 'Cannon on a mountain top', name: 'Cannon label', target: 'Cannon label spot', offset: [0, 0], width: 300 },
   ],
   controls=[
     speedSlider,
@@ -101,6 +105,8 @@ local blastBurst(name, colour, endColour, count, speed, size, at=null, children=
     ]) + kit.rect(size=[252, 52]),
     kit.button('Launch', 'Launch', kit.rect(size=[252, 64]), onClick=[kit.call('Path', 'Launch')],
                color=kit.theme.subject.physics),
+    // How the last flight ended, once it has.
+    kit.text('Outcome', '', kit.rect(size=[252, 60]), style='bold', color=kit.theme.ink),
     // A number keeps to its unit across a line break.
     kit.text('Note', 'Too slow, the ball falls back. At 7.9\u00a0km/s it circles the planet, faster on a longer ' +
                      'ellipse; from 11.2\u00a0km/s it escapes.', kit.rect(size=[252, 150]), size=kit.theme.type.small, color=kit.theme.muted),

@@ -81,7 +81,7 @@ local grid(name, anchor, art, artNegative, sign, symbolName, size, order, pivot=
 local blade(name, y, down) = kit.obj(name, at=[0, y, -0.5], children=[
   kit.obj('Picture', rotation=if down then [0, 0, 180] else null)
   + sprite('kit:art/knife_blade.svg', [0.33, 1.15], 7, pivot=[0.5, 12 / 140]),
-]) + kit.with('BoxCollider2D', { isTrigger: true, size: [0.3, 1.0], offset: [0, if down then -0.5 else 0.5] })
+]) + kit.with('BoxCollider2D', { isTrigger: true, size: [0.8, 0.8], offset: [0, if down then -0.4 else 0.4] })
   + part(!down, 'charging')
   + kit.with('PlateBatteryJoiner', { connectRotZ: if down then -turn else turn,
                                      connectRotZ_Bulb: if down then turn else -turn });
@@ -93,7 +93,7 @@ local contact(name, at, top, role, joint=null) = kit.obj(name, at=at + [-0.2], a
   + (if joint == null then {} else kit.with('JointsConnectorSnap', joint));
 
 local rest(name, at, joint=null) = kit.obj(name, at=at + [-0.2])
-  + sprite('kit:art/switch_rest.svg', [0.36, 0.36], 6)
+  + sprite('kit:art/switch_rest.svg', [0.48, 0.48], 6)
   + kit.with('CircleCollider2D', { isTrigger: true, radius: 0.22 })
   + (if joint == null then {} else kit.with('JointsConnectorSnap', joint));
 
@@ -109,7 +109,7 @@ local beckon = {
 };
 
 local arrow(name, at, pointsBack) = kit.obj(name, at=at, rotation=if pointsBack then [0, 0, 180] else null)
-  + sprite('art/current_arrow.svg', [0.76, 0.38], 8, color='#FFFFFF00');
+  + sprite('art/current_arrow.svg', [1.0, 0.5], 8, color='#FFFFFF00');
 
 {
   battery: [
@@ -239,19 +239,19 @@ local arrow(name, at, pointsBack) = kit.obj(name, at=at, rotation=if pointsBack 
       dropRadius: 0.8,
     }),
     kit.obj('Voltmeter', active=false, children=[
-      kit.obj('Meter', at=[-4.1, -1.75, -2], children=[
+      kit.obj('Meter', at=[3.3, -2.0, -2], children=[
         kit.obj('Black socket', at=[-0.44, 0.86]),
         kit.obj('Red socket', at=[0.44, 0.86]),
       ]) + sprite('kit:art/voltmeter.svg', [2.0, 1.89], 14)
       + kit.with('BoxCollider2D', { size: [2.0, 1.89] })
       + kit.with('DragUIItem', { UIType: 'Meter', LeftBottom: kit.ref('Stage card/Low corner'),
                                  RightTop: kit.ref('Stage card/High corner') }),
-      kit.obj('Red probe', at=[-3.4, 0.95, -2], children=[kit.obj('Top', at=[0, 0.55])])
+      kit.obj('Red probe', at=[3.9, -0.55, -2], children=[kit.obj('Top', at=[0, 0.55])])
       + sprite('kit:art/probe_red.svg', [0.3, 1.2], 15)
       + kit.with('BoxCollider2D', { size: [0.5, 1.2] })
       + kit.with('DragUIItem', { UIType: 'Wire', LeftBottom: kit.ref('Stage card/Low corner'),
                                  RightTop: kit.ref('Stage card/High corner') }),
-      kit.obj('Black probe', at=[-4.8, 0.95, -2], children=[kit.obj('Top', at=[0, 0.55])])
+      kit.obj('Black probe', at=[2.7, -0.55, -2], children=[kit.obj('Top', at=[0, 0.55])])
       + sprite('kit:art/probe_black.svg', [0.3, 1.2], 15)
       + kit.with('BoxCollider2D', { size: [0.5, 1.2] })
       + kit.with('DragUIItem', { UIType: 'Wire', LeftBottom: kit.ref('Stage card/Low corner'),

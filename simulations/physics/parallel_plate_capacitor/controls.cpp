@@ -257,9 +257,24 @@ void SeprationSliderItem::MovePlates(float scaleFactor, int steps) {
 constexpr float kDegreesPerPixel = 0.3f;
 constexpr float kJointTurn = 0.25f;  // the rotation's z component at about 29°
 
+namespace {
+// A press that moves less than this is a tap.
+constexpr float kTapPixels = 8;
+
+// The switch on its insulated rest: parted from the battery and the bulb.
+void OpenSwitch(GameController& m) {
+  m.OnPlateConnectionUpdate(false);
+  GameController::Events().BatteryPlateJoinBarAction.Raise(false);
+  m.UpdateDischargeCurrentBool(false);
+  m.UpdateBulbConnection(false);
+}
+}  // namespace
+
 void RotateItem::OnPointerPress(const explore::PointerEvent& e) {
   GameController* m = Model();
   if (!m || !MayDrag(iDragging)) return;
+  closedAtPress_ = m->isPlateConnected() || m->isBulbConneceted();
+  pressedAt_ = e.screen;
   m->UpdateBulbConnection(false);
   m->UpdateDischargeCurrentBool(false);
   iDragging = true;
@@ -274,14 +289,15 @@ void RotateItem::OnPointerDrag(const explore::PointerEvent& e) {
   startMousePosition = e.screen;
 }
 
-void RotateItem::OnPointerRelease(const explore::PointerEvent&) {
+void RotateItem::OnPointerRelease(const explore::PointerEvent& e) {
   if (!iDragging) return;
   iDragging = false;
   SetInteracting(false);
   float z = Owner().LocalRotation().z;
-  explore::Log::Info(explore::FormatGeneral(z));
   JointsConnectorSnap* joint = nullptr;
-  if ((z > kJointTurn && !invertControl) || (z < -kJointTurn && invertControl)) {
+  if ((e.screen - pressedAt_).Length() < kTapPixels) {
+    joint = closedAtPress_ ? midJoiner.Get() : leftJoiner.Get();
+  } else if ((z > kJointTurn && !invertControl) || (z < -kJointTurn && invertControl)) {
     joint = leftJoiner.Get();
   } else if (z > -kJointTurn && z < 30) {
     joint = midJoiner.Get();
@@ -290,6 +306,16 @@ void RotateItem::OnPointerRelease(const explore::PointerEvent&) {
     joint = m && m->_lightBulbFeatureAvailable ? RightJoiner.Get() : midJoiner.Get();
   }
   if (joint) joint->DoConnect();
+}
+
+void JointsConnectorSnap::OnPointerPress(const explore::PointerEvent&) {
+  GameController* m = Model();
+  if (!m) return;
+  bool thrownHere = (isConnector && m->isPlateConnected()) || (isBulb && m->isBulbConneceted());
+  if (thrownHere)
+    OpenSwitch(*m);
+  else
+    DoConnect();
 }
 
 void JointsConnectorSnap::DoConnect() {

@@ -125,7 +125,8 @@ class SeprationSliderItem : public explore::Component {
 
 class JointsConnectorSnap;
 
-// The switch lever: turned by dragging sideways, it picks the battery, open or bulb contact when let go.
+// The switch lever: turned by dragging sideways, it picks the battery, open or bulb contact when let go. A tap on
+// it, without a turn, opens a closed switch and closes an open one on the battery.
 class RotateItem : public explore::Component {
  public:
   bool invertControl = false;
@@ -136,14 +137,19 @@ class RotateItem : public explore::Component {
   void OnPointerPress(const explore::PointerEvent& e) override;
   void OnPointerDrag(const explore::PointerEvent& e) override;
   void OnPointerRelease(const explore::PointerEvent& e) override;
+
+ private:
+  Vec2 pressedAt_;
+  bool closedAtPress_ = false;  // joined to the battery or the bulb when pressed
 };
 
-// One contact of the switch; a press on it throws the switch there.
+// One contact of the switch; a press on it throws the switch there, and a press on the contact the switch is already
+// thrown to opens it.
 class JointsConnectorSnap : public explore::Component {
  public:
   bool isBulb = false;
   bool isConnector = true;
-  void OnPointerPress(const explore::PointerEvent&) override { DoConnect(); }
+  void OnPointerPress(const explore::PointerEvent&) override;
   void DoConnect();
 };
 

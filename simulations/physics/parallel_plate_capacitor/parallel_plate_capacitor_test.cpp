@@ -87,6 +87,27 @@ TEST(ParallelPlateCapacitor, TheHintChargesThePlatesFromTheStart) {
   EXPECT_TRUE(Obj(pupil, "Top charges/Charge 1")->Active());
 }
 
+// The switch opens as a pupil expects: a tap on its blade or on the contact it is thrown to.
+TEST(ParallelPlateCapacitor, ATapOnTheSwitchClosesItAndAnotherOpensIt) {
+  Player pupil("ParallelPlateCapacitor");
+  GameController& model = Model(pupil);
+  auto blade = [&] { return At(pupil, Obj(pupil, "Top blade")->Position() + Vec3{0, 0.15f, 0}); };
+  ASSERT_FALSE(model.isPlateConnected());
+  pupil.Tap(blade());
+  EXPECT_TRUE(model.isPlateConnected()) << "an open switch closes on the battery";
+  EXPECT_GT(Obj(pupil, "Top blade")->LocalEuler().z, 58);
+  pupil.Tap(blade());
+  EXPECT_FALSE(model.isPlateConnected()) << "a closed one opens";
+  EXPECT_NEAR(Obj(pupil, "Top blade")->LocalEuler().z, 0, 0.5f) << "the blade stands on its rest";
+  EXPECT_TRUE(Shows(pupil, "0.30 pC")) << "parted, the plates keep their charge";
+
+  pupil.Tap("Battery contact top");
+  EXPECT_TRUE(model.isPlateConnected());
+  pupil.Tap("Battery contact top");
+  EXPECT_FALSE(model.isPlateConnected()) << "the contact it is thrown to opens it again";
+  EXPECT_NEAR(Obj(pupil, "Top blade")->LocalEuler().z, 0, 0.5f);
+}
+
 TEST(ParallelPlateCapacitor, CapacitanceFollowsAreaAndGapAndPartedPlatesKeepTheirCharge) {
   Player pupil("ParallelPlateCapacitor");
   pupil.Checkpoint("start");

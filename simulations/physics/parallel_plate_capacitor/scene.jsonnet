@@ -25,9 +25,9 @@ local readout(name, caption, type, colour) = kit.obj(name, children=[
 
 { namespace: 'CapacitorLab' } + kit.lab(
   title='Parallel-plate capacitor',
-  hint='Tap the switch\'s contact by the battery to charge the plates',
-  help='Set the battery, then tap the switch\'s orange contact on the battery\'s side (or drag its blades there) ' +
-       'to charge the plates. Drag the blue handle to change ' +
+  hint='Tap the switch to join the plates to the battery; tap it again to open it',
+  help='Set the battery, then tap the switch (or its orange contact on the battery\'s side) to charge the plates; ' +
+       'tap it again to open it. Drag the blue handle to change ' +
        'the plates\' area and the green one to change the gap: C = ε₀A ÷ d. Open the switch and move the plates: the ' +
        'charge stays, so the voltage changes. Take the voltmeter from its tray and touch its probes to the circuit.',
   stage=apparatus.battery + apparatus.plates + apparatus.handles + apparatus.grids + apparatus.bulb
@@ -70,7 +70,7 @@ local readout(name, caption, type, colour) = kit.obj(name, children=[
     { text: 'Area', target: 'Area handle', offset: [0.55, 0.4], width: 80 },
     { text: 'Gap', target: 'Gap handle', offset: [-0.55, 0.4], width: 80 },
     { text: 'Voltmeter', target: 'Meter tray', offset: [-0.55, -0.74], width: 140 },
-    { text: 'Switch', name: 'Switch label', target: 'Rest top', offset: [0.85, 0.2], width: 100 },
+    { text: 'Switch', name: 'Switch label', target: 'Rest top', offset: [-1.8, 0.15], width: 100 },
     { text: 'Bulb', name: 'Bulb label', target: 'Bulb', offset: [1.05, 0.1], width: 80 },
     { text: '?', name: 'Meter reading', target: 'Voltmeter/Meter', offset: [0, 0.27], width: 130, style: 'bold',
       color: kit.theme.ink },

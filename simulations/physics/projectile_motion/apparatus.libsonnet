@@ -99,7 +99,8 @@ local arrow(name, colour, order, length=1, active=true) = kit.obj(name, active=a
       resolution: 60,
       lineRenderer: kit.ref('Angle arc'),
     }),
-    kit.obj('Angle mark', at=[3.75, pivot[1] + 0.45]),
+    // Inside the arc, low: clear of the barrel at its lowest and of a short shot's landing beyond the arc.
+    kit.obj('Angle mark', at=[2.8, pivot[1] + 0.42]),
   ],
 
   target: kit.obj('Target', at=[targetX, 1.1], children=[
@@ -140,6 +141,7 @@ local arrow(name, colour, order, length=1, active=true) = kit.obj(name, active=a
     audioSource: kit.ref('Target'),
     burst: kit.ref('Target/Sparkles'),
     word: kit.ref('Hit word'),
+    missWord: kit.ref('Miss word'),
   }),
 
   balls: kit.obj('Balls') + kit.with('EraseChildObjects', { eraseBtn: kit.ref('Erase') }),

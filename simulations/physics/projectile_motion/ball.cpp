@@ -145,6 +145,7 @@ void stopCannonBall::Land(bool stopTrail) {
   if (hub && isLaunched) --hub->shootCount;
   HideArrows();
   if (rb) rb->Freeze(true, true, true);
+  if (isLaunched) Events().landed.Raise(passedTarget);
   if (stopTrail)
     if (auto* trail = Owner().GetInParent<drawLine>()) trail->SetEnabled(false);
 }

@@ -3,12 +3,14 @@
 #include <vector>
 
 #include "engine/audio/audio_source.h"
+#include "engine/core/event.h"
 #include "engine/physics_scene/collider2d.h"
 #include "engine/physics_scene/rigidbody2d.h"
 #include "engine/render/line_renderer.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/component.h"
 #include "engine/scene/object.h"
+#include "engine/scene/scene_messages.h"
 
 namespace ProjectileMotion {
 
@@ -54,6 +56,12 @@ class AddAirResistance : public explore::Component {
 };
 
 // Lands the ball on the ground: it freezes there, its arrows go out and its trail stays drawn.
+// What a ball tells the scene: it has landed, having passed through the target or not.
+struct BallEvents {
+  explore::Event<bool> landed;
+};
+inline BallEvents& Events() { return explore::SceneShared<BallEvents>(); }
+
 class stopCannonBall : public explore::Component {
  public:
   Ref<explore::Rigidbody2D> rb;
@@ -64,6 +72,7 @@ class stopCannonBall : public explore::Component {
   bool isLaunched = false;  // counted among the balls in flight
   Ref<explore::AudioSource> audioSource;
   bool playAtOnce = false;
+  bool passedTarget = false;  // went through the target before landing
 
   void OnContactBegin(const explore::ContactEvent& e) override;
   void OnContactStay(const explore::ContactEvent& e) override;

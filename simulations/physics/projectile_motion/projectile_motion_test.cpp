@@ -94,6 +94,7 @@ TEST(ProjectileMotionLab, ABallLandsWhereTheTextbookRangeAndTheTargetSay) {
   EXPECT_TRUE(Has(sounds, "sound:cannon"));
   EXPECT_TRUE(Has(sounds, "sound:correct")) << "the ball passed through the target: stars";
   EXPECT_TRUE(Has(pupil.Texts(), "Hit!")) << "and a word for it";
+  EXPECT_FALSE(pupil.Shows("Miss word"));
   EXPECT_TRUE(Has(sounds, "sound:thud"));
   EXPECT_EQ(Hub(pupil).shootCount, 0);
   pupil.Checkpoint("hit");
@@ -128,6 +129,21 @@ TEST(ProjectileMotionLab, ABallLandsWhereTheTextbookRangeAndTheTargetSay) {
   for (auto& q : trail->points) top = std::max(top, q.y);
   // The highest point: h = 0.55 + (v sin θ)² / 2g = 0.55 + 7.5² / 19.62.
   EXPECT_NEAR(top, 0.55f + 7.5f * 7.5f / (2 * kG), 0.05f);
+}
+
+// Short of the target the pupil is told so: 5 m/s at 45° carries 5² ÷ 9.81 = 2.55 m, far short of the target's 10 m.
+TEST(ProjectileMotionLab, ABallThatLandsShortOfTheTargetIsAMiss) {
+  Player pupil("ProjectileMotion");
+  pupil.Slide("Speed", 5);
+  pupil.Sounds();
+  float landing = FireAndLand(pupil);
+  EXPECT_NEAR(landing, 5 * 5 / kG, 0.15f);
+  EXPECT_FALSE(Has(pupil.Sounds(), "sound:correct"));
+  EXPECT_TRUE(pupil.Shows("Miss word")) << "a word for the miss";
+  EXPECT_FALSE(pupil.Shows("Hit word"));
+  pupil.Checkpoint("miss");
+  pupil.Wait(3);
+  EXPECT_FALSE(pupil.Shows("Miss word")) << "for a while";
 }
 
 TEST(ProjectileMotionLab, TheCannonTurnsInStepsOfFiveAndTypedAnglesAreClamped) {

@@ -51,6 +51,22 @@ local stageControls = kit.canvas('Stage controls', order=2, reference=kit.theme.
   }),
 ]);
 
+// Over the distance, where the stars rise: a tick and the word on the kit's green.
+local hitWord = kit.obj('Hit word', children=[
+  kit.picture('Tick', 'icon:check-rounded', kit.rect([0, 0.5], [0, 0.5], [0, 0.5], [12, 0], [28, 28])),
+  kit.text('Text', 'Hit!', kit.rect([0, 0], [1, 1], [0, 0.5], [46, 0], [-52, 0]), style='bold', color='#FFFFFF',
+           wrap=false),
+]) + kit.rect(size=[112, 44]) + kit.with('Image', { color: kit.theme.right, cornerRadius: 22, blocksPointer: false })
+  + kit.with('kit.WorldPin', { target: kit.ref('Target'), offset: [0, 4.1] });
+
+// In its place when a ball lands without passing through the target.
+local missWord = kit.obj('Miss word', children=[
+  kit.picture('Cross', 'icon:close-rounded', kit.rect([0, 0.5], [0, 0.5], [0, 0.5], [12, 0], [28, 28])),
+  kit.text('Text', 'Missed', kit.rect([0, 0], [1, 1], [0, 0.5], [46, 0], [-52, 0]), style='bold', color='#FFFFFF',
+           wrap=false),
+]) + kit.rect(size=[142, 44]) + kit.with('Image', { color: kit.theme.wrong, cornerRadius: 22, blocksPointer: false })
+  + kit.with('kit.WorldPin', { target: kit.ref('Target'), offset: [0, 4.1] });
+
 // The names on the stage, clipped to the stage card so that a mark of the rule never spills beyond it. The mask is
 // the stage card's rectangle; inside it a screen-sized element gives the pinned labels the screen's own origin.
 local margin = 20;
@@ -61,10 +77,7 @@ local stageLabels = kit.canvas('Stage labels', order=1, reference=kit.theme.narr
         style: 'bold' },
       { text: '10.0 m', name: 'Target distance', target: 'Target', offset: [0, 2.45], width: 120,
         color: kit.theme.ink, style: 'bold' },
-      // Over the distance, where the stars rise.
-      { text: 'Hit!', name: 'Hit word', target: 'Target', offset: [0, 3.3], width: 100, color: '#B45309',
-        style: 'bold' },
-    ]).children) + kit.rect([0, 0], [1, 1], [0, 0], [-margin, -margin],
+    ]).children + [hitWord, missWord]) + kit.rect([0, 0], [1, 1], [0, 0], [-margin, -margin],
                             [2 * margin + kit.theme.controlsWidth + 16, margin + kit.theme.topBar]),
   ]) + kit.rect([0, 0], [1, 1], [0, 0], [margin, margin],
                 [-(2 * margin + kit.theme.controlsWidth + 16), -(kit.theme.topBar + margin)])

@@ -16,7 +16,8 @@ namespace ProjectileMotion {
 
 COMPONENT(CurvedLineController, FIELDS(startX, startY, radius, resolution, lineRenderer));
 COMPONENT(MoveTarget, FIELDS(targetPositionX, leftEdge, rightEdge, clampX));
-COMPONENT(DisplayStars, FIELDS(stars, targetPosition, slideDuration, initialPosition, audioSource, burst, word));
+COMPONENT(DisplayStars,
+          FIELDS(stars, targetPosition, slideDuration, initialPosition, audioSource, burst, word, missWord));
 COMPONENT(CameraZoom, FIELDS(cam, zoomInButton, zoomOutButton, maxZoom, minZoom, zoomIncrement, groundMargin, shift),
           HANDLERS(ZoomIn, ZoomOut));
 COMPONENT(RadioButton, FIELDS(normal, slow), HANDLERS(NormalToggleValueChanged, SlowToggleValueChanged));
@@ -74,7 +75,27 @@ void MoveTarget::OnPointerDrag(const explore::PointerEvent& e) {
   ShowPosition();
 }
 
-void DisplayStars::OnStart() { explore::kit::SetShown(word, false); }
+void DisplayStars::OnStart() {
+  explore::kit::SetShown(word, false);
+  explore::kit::SetShown(missWord, false);
+}
+
+void DisplayStars::OnEnable() {
+  Listen(Events().landed, [this](bool passed) {
+    if (!passed) Say(false);
+  });
+}
+
+void DisplayStars::Say(bool hit) {
+  explore::kit::SetShown(word, hit);
+  explore::kit::SetShown(missWord, !hit);
+  int said = ++said_;
+  After(kWordTime, [this, said] {
+    if (said != said_) return;
+    explore::kit::SetShown(word, false);
+    explore::kit::SetShown(missWord, false);
+  });
+}
 
 void DisplayStars::OnContactBegin(const explore::ContactEvent& e) {
   if (!initialPosition || !stars) return;
@@ -91,11 +112,8 @@ void DisplayStars::OnContactBegin(const explore::ContactEvent& e) {
       });
   if (burst) burst->Play();
   if (audioSource) audioSource->Play();
-  explore::kit::SetShown(word, true);
-  int hit = ++hits_;
-  After(kWordTime, [this, hit] {
-    if (hit == hits_) explore::kit::SetShown(word, false);
-  });
+  landing->passedTarget = true;
+  Say(true);
 }
 
 void CameraZoom::OnStart() {

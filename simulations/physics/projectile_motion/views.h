@@ -56,14 +56,18 @@ class DisplayStars : public explore::Component {
   Ref<explore::AudioSource> audioSource;
   Ref<explore::ParticleSystem> burst;  // sparkles at the moment of the hit
   Ref<Object> word;                    // "Hit!" over the target, for a while after the hit
+  Ref<Object> missWord;                // "Missed" there, for a while after a ball lands without passing through
   static constexpr float kRise = 1.5f;
   static constexpr float kWordTime = 2.5f;
 
   void OnStart() override;
+  void OnEnable() override;
   void OnContactBegin(const explore::ContactEvent& e) override;
 
  private:
-  int hits_ = 0;  // the word stays up for the last hit's whole time
+  // Shows one word and hides the other, for the last event's whole time.
+  void Say(bool hit);
+  int said_ = 0;
 };
 
 // Zoom in and out in steps of 3 of the camera's half height, between 5 and 14, moving the view 5 m each time so that

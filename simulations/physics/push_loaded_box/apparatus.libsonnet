@@ -120,9 +120,9 @@ local forceLabels = [
       sortingOrder: 6,
     }),
     kit.obj('Load', children=[home(i) for i in std.range(0, 5)] + [item(i) for i in std.range(0, 5)]),
-    speedometer.object('Speedometer', onCart([6.3, 3.9]), 30, [0, 10, 20, 30], minor=[5, 15, 25], size=2.3,
+    speedometer.object('Speedometer', onCart([6.3, 3.62]), 30, [0, 10, 20, 30], minor=[5, 15, 25], size=2.3,
                        order=10),
-    kit.obj('Acceleration meter', at=onCart([5.8, 1.2]), children=[
+    kit.obj('Acceleration meter', at=onCart([5.8, 0.55]), children=[
       kit.obj('Track') + kit.with('SpriteRenderer', { sprite: 'kit:art/force_bar.svg', size: [2 * trackHalf, 0.3],
                                                       color: '#FFFFFFB3', sortingOrder: 10 }),
       kit.obj('Zero', at=[0, 0, -0.01]) + kit.with('SpriteRenderer', { sprite: 'kit:art/force_bar.svg',

@@ -91,7 +91,7 @@ void ForceController::Nudge(float by) {
   if (ForceSlider) ForceSlider->SetValue(ForceSlider->Value() + by);
 }
 
-void ForceController::OnForceSliderPressed() { explore::Log::Info("Hello"); }
+void ForceController::OnForceSliderPressed() {}
 
 void ForceController::OnForceSliderReleased() {
   if (ForceSlider) ForceSlider->SetValue(0);
@@ -223,7 +223,8 @@ void ForceController::OnStep() {
   }
   if (AccelerationText) {
     AccelerationText->Owner().SetActive(showA);
-    AccelerationText->SetText(explore::FormatGeneral(Acceleration) + " m/s²");
+    // Signed, with a true minus: to the left is negative, as on the bar's track.
+    AccelerationText->SetText(explore::WithMinusSign(explore::FormatReading(Acceleration, 2, "m/s²")));
   }
 }
 

@@ -105,7 +105,7 @@ TEST(PushLoadedBox, FrictionHoldsThenTheCartAcceleratesByFMinusFrictionOverMAndS
   pupil.Release();
   pupil.Wait(0.5f);
   EXPECT_TRUE(Shows(pupil, "0 N"));
-  EXPECT_TRUE(Shows(pupil, "-0.75 m/s²"));
+  EXPECT_TRUE(Shows(pupil, "−0.75 m/s²"));
   pupil.Wait(6);
   float x = CartX(pupil);
   pupil.Wait(2);
@@ -134,7 +134,7 @@ TEST(PushLoadedBox, OnIceTheCartKeepsGoingAndAFullCartSwapsItsBottomItem) {
   pupil.Press(PushAt(pupil, 0));
   pupil.Move(PushAt(pupil, -0.3f));
   pupil.Wait(1);
-  EXPECT_TRUE(Shows(pupil, "-1 m/s²"));
+  EXPECT_TRUE(Shows(pupil, "−1.00 m/s²"));
   EXPECT_FALSE(pupil.GetWorld().Find("Left friction")) << "no friction bar on ice";
   EXPECT_GT(Find(pupil, "Figure").Position().x, Find(pupil, "Girl").Position().x) << "pushing left, from the right";
   pupil.Release();

@@ -12,7 +12,8 @@ local values = kit.canvas('Value labels', order=2, reference=kit.theme.narrowest
   for l in apparatus.forceLabels
 ] + [
   valueLabel('Sum label', 'Sum label point'),
-  valueLabel('Acceleration value', 'Acceleration meter', [0, -0.42], 160, kit.theme.ink),
+  // Below the track's end numbers, which share the row under the track.
+  valueLabel('Acceleration value', 'Acceleration meter', [0, -0.8], 160, kit.theme.ink),
 ]);
 
 local labelsOf(kind) = [kit.ref('%s %s label' % [l.bar, l.place]) for l in apparatus.forceLabels
@@ -46,11 +47,10 @@ local nudge(name, icon, method) = kit.iconButton(name, icon, kit.rect(size=[56, 
 { namespace: 'Acceleration' } + kit.lab(
   title='Force, friction and acceleration',
   hint='Load the cart, then hold the Push slider or tap its arrows',
-  help='Drag up to three things onto the cart, choose the road and push. The Push slider springs back to 0 N when ' +
-       'you let go; its arrow buttons set a push that stays. Friction holds the cart still until the push beats its ' +
-       'limit, then acts against the motion. The load speeds up by a = (F − friction) ÷ m, with m the mass of the ' +
-       'load (the cart itself counts as weightless): a heavier load needs a bigger push, and on ice it never stops ' +
-       'by itself.',
+  help='Drag up to three things onto the cart, choose the road and push: the Push slider springs back to 0 N ' +
+       'when you let go, and its arrow buttons set a push that stays. Friction holds the cart still until the push ' +
+       'beats its limit, then acts against the motion. The load speeds up by a = (F − friction) ÷ m (the cart ' +
+       'itself counts as weightless), so a heavier load needs a bigger push, and on ice it never stops by itself.',
   stageSize=[16, 10.4],
   spacing=1,
   extras=[

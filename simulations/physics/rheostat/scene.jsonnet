@@ -110,6 +110,8 @@ local meterAt = [-6.0, -1.9];
   ],
   labels=[
     { text: 'Rheostat', target: 'Rheostat', offset: [0, -1.65] },
+    // The room behind the apparatus, which the bulb lights.
+    { text: 'The room, lit by the bulb', name: 'Room label', target: 'Room', offset: [-4.2, 3.85], width: 280 },
     { text: 'Drag the contact', target: 'Contact', offset: [0, 1.25], width: 200, color: '#FFFFFF' },
     { text: 'Cell', target: 'Cell', offset: [0, 0.75] },
     { text: 'Bulb', target: 'Stage/Bulb', offset: [1.8, 0] },  // beyond the glow

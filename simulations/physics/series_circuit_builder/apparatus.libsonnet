@@ -26,10 +26,10 @@ local look(path, name, picture, symbol, at=[0, 0], size=[1, 1], symbolAt=null, s
   });
 
 // An end a finger can take: the ring is drawn large enough to see as a handle, and its reach is a fingertip wide
-// (0.8 units, 46 px at 1280 × 720).
+// where the stage is drawn smallest, at 4:3 (1.2 units, 45 px at 960 × 720).
 local endPoint(part, side, x) = kit.obj(side, at=[x, 0, endZ])
-  + kit.with('SpriteRenderer', { sprite: 'art/terminal.svg', size: [0.42, 0.42], sortingOrder: 6 })
-  + kit.with('CircleCollider2D', { radius: 0.4 })
+  + kit.with('SpriteRenderer', { sprite: 'art/terminal.svg', size: [0.5, 0.5], sortingOrder: 6 })
+  + kit.with('CircleCollider2D', { radius: 0.6 })
   + kit.with('AnchorPointsItem', {
     AttachTo_Behaviour: kit.ref(part),
     SiblingAnchor: kit.ref(part + '/' + (if side == 'Left' then 'Right' else 'Left')),

@@ -32,8 +32,4 @@ const Question* QuestionAt(int number) {
   return number >= 1 && number <= kQuestionCount ? &kQuestions[number - 1] : nullptr;
 }
 
-std::string CountdownText(int seconds) {
-  return seconds < 10 ? "00:0" + std::to_string(seconds) : "00:" + std::to_string(seconds);
-}
-
 }  // namespace SIGFIG_QUIZ

@@ -17,7 +17,5 @@ constexpr int kStarsPerRightAnswer = 10;
 
 // Question n (1 to 15); null outside that range.
 const Question* QuestionAt(int number);
-// The countdown as shown: "00:09", "00:15".
-std::string CountdownText(int seconds);
 
 }  // namespace SIGFIG_QUIZ

@@ -22,11 +22,5 @@ TEST(SignificantFiguresQuestions, EveryKeyIsTheTextbookAnswer) {
   EXPECT_EQ(std::string(QuestionAt(14)->text), "73.650 rounded off to one decimal place is: ");
 }
 
-TEST(SignificantFiguresQuestions, TheCountdownKeepsTwoDigits) {
-  EXPECT_EQ(CountdownText(16), "00:16");
-  EXPECT_EQ(CountdownText(9), "00:09");
-  EXPECT_EQ(CountdownText(0), "00:00");
-}
-
 }  // namespace
 }  // namespace SIGFIG_QUIZ

@@ -8,6 +8,7 @@
 #include "engine/scene/world.h"
 #include "engine/ui/button.h"
 #include "engine/ui/rect_layout.h"
+#include "kit/shown.h"
 #include "simulations/physics/significant_figures_quiz/questions.h"
 
 namespace SIGFIG_QUIZ {
@@ -19,13 +20,12 @@ using explore::Vec3;
 namespace Tween = explore::Tween;
 
 COMPONENT(GameController,
-          FIELDS(QuestionNumber, Stars, GivenTime, QuizTitle, StartButton, QuestionPanel, QuestionContainer,
-                 Answer1Container, Answer2Container, Answer3Container, Answer4Container, NextContainer, StarsContainer,
-                 TimerContainer, ConstellationContainer, ConstellationPositionContainer, AllAnswerSprites,
-                 CompletePanelBG, LeaderBoard, QuestionText, Answer1Text, Answer2Text, Answer3Text, Answer4Text,
-                 StarText, GivenTimeText, QuestionNumberText, LeaderBoardStarText, StarTarget, RightAnswerSprite,
-                 WrongAnswerSprite, UnAnsweredSprite),
-          HANDLERS(OnLetsStart, OnAnswer, OnNextQuestion));
+          FIELDS(QuestionNumber, round, QuizTitle, StartButton, QuestionPanel, QuestionContainer, Answer1Container,
+                 Answer2Container, Answer3Container, Answer4Container, NextContainer, StarsContainer, TimerContainer,
+                 ConstellationContainer, ConstellationPositionContainer, AllAnswerSprites, QuestionText, Answer1Text,
+                 Answer2Text, Answer3Text, Answer4Text, StarText, QuestionNumberText, LeaderBoardStarText, StarTarget,
+                 TimeUpNote, RightAnswerSprite, WrongAnswerSprite, UnAnsweredSprite),
+          HANDLERS(OnLetsStart, OnAnswer, OnNextQuestion, OnTimeUp));
 
 namespace {
 constexpr int kFrameRate = 60;
@@ -35,6 +35,7 @@ constexpr float kSlide = 1500;     // design pixels the question panel's boxes s
 constexpr float kMoveSeconds = 0.24f;
 constexpr float kStagger = 0.015f;
 constexpr float kStarCountRate = 10;  // stars a second the counter climbs
+constexpr float kResultDelay = 1;     // seconds from the last answer to the result, to see it marked
 
 explore::RectLayout* RectOf(const Ref<Object>& o) { return o ? o->Get<explore::RectLayout>() : nullptr; }
 Vec2 Place(const Ref<Object>& o) {
@@ -85,37 +86,23 @@ std::vector<Ref<Object>> GameController::Answers() const {
 
 void GameController::OnStart() {
   explore::Time::SetTargetFrameRate(kFrameRate);
-  followstar = static_cast<float>(Stars);
-  if (StarText) StarText->SetText(std::to_string(Stars));
+  followstar = static_cast<float>(Stars());
+  if (StarText) StarText->SetText(std::to_string(Stars()));
   nextIn_ = Place(NextContainer);
   nextOut_ = nextIn_ - Vec2{0, kSlide};
   for (auto& a : Answers()) answerIn_.push_back(Place(a));
   Vec2 title = Place(QuizTitle), start = Place(StartButton);
   MoveBox(QuizTitle, title + Vec2{0, kOffstage}, title, 0, Ease::OutBack);
   MoveBox(StartButton, start - Vec2{0, kOffstage}, start, 0, Ease::OutBack);
-  StartRoutine(Countdown());
+  explore::kit::SetShown(TimeUpNote, false);
 }
 
-// The clock shows the whole time at first (00:16) and reaches 00:00 as the question runs out, 16 s after it loads.
-explore::Routine GameController::Countdown() {
-  for (;;) {
-    while (!canAnswer) co_await explore::NextFrame();
-    int question = loads_;
-    co_await explore::Seconds(1);
-    if (!canAnswer || question != loads_) continue;
-    if (--GivenTime <= 0) {
-      GivenTime = 0;
-      Missed();
-    }
-  }
-}
-
+// The counter climbs to the stars won rather than jumping.
 void GameController::OnFrame() {
-  float goal = static_cast<float>(Stars);
+  float goal = static_cast<float>(Stars());
   float step = kStarCountRate * explore::Time::Delta();
   followstar = std::abs(goal - followstar) <= step ? goal : followstar + (goal > followstar ? step : -step);
   if (StarText) StarText->SetText(std::to_string(static_cast<int>(followstar)));
-  if (GivenTimeText) GivenTimeText->SetText(CountdownText(GivenTime));
 }
 
 // Answered, the buttons go inert rather than dimmed, so the right and wrong marks keep their full colour.
@@ -131,8 +118,8 @@ void GameController::Mark(int button, const explore::SpriteRef& sprite) {
 
 void GameController::LoadQuestion() {
   canAnswer = true;
-  ++loads_;
   SetAnswersInteractable(true);
+  explore::kit::SetShown(TimeUpNote, false);
   if (NextContainer) {
     Tween::KillAll(*NextContainer);
     // Out of sight below the screen, and out of reach.
@@ -140,7 +127,11 @@ void GameController::LoadQuestion() {
   }
   PutAt(NextContainer, nextOut_);
   if (QuestionNumberText) QuestionNumberText->SetText(std::to_string(QuestionNumber) + "/15");
-  GivenTime = kSecondsPerQuestion;
+  // Each question has the whole time: the clock shows 00:16 and reaches 00:00 as the question runs out.
+  if (round) {
+    round->ResetClock();
+    round->StartClock();
+  }
   const Question* q = QuestionAt(QuestionNumber);
   if (!q) return;
   if (QuestionText) QuestionText->SetText(q->text);
@@ -186,10 +177,18 @@ void GameController::BringNextIn() {
   MoveBox(NextContainer, Place(NextContainer), nextIn_, 0, Ease::OutBack);
 }
 
-void GameController::OnAnswer(int k) {
-  if (auto* s = Sounds()) s->OnClickSound();
+// The question is over: no more answers, the clock stops, and the next question is offered.
+void GameController::Answered() {
   canAnswer = false;
+  if (round) round->StopClock();
+  SetAnswersInteractable(false);
   BringNextIn();
+}
+
+void GameController::OnAnswer(int k) {
+  if (!canAnswer) return;
+  if (auto* s = Sounds()) s->OnClickSound();
+  Answered();
   const Question* q = QuestionAt(QuestionNumber);
   if (!q) return;
   if (k == q->right)
@@ -198,12 +197,15 @@ void GameController::OnAnswer(int k) {
     Wrong(k);
 }
 
+void GameController::OnTimeUp() {
+  if (canAnswer) Missed();
+}
+
 void GameController::Right(int k) {
   if (auto* s = Sounds()) s->OnRightAnswerSound(0.3f);
   ShakeScale(Answers()[k - 1]);
   Mark(k, RightAnswerSprite);
-  SetAnswersInteractable(false);
-  Stars += kStarsPerRightAnswer;
+  if (round) round->AddScore(kStarsPerRightAnswer);
   StarFlight();
   CompletionCheck();
 }
@@ -216,17 +218,15 @@ void GameController::Wrong(int k) {
   }
   Mark(k, WrongAnswerSprite);
   Mark(QuestionAt(QuestionNumber)->right, RightAnswerSprite);
-  SetAnswersInteractable(false);
   CompletionCheck();
 }
 
 void GameController::Missed() {
   if (auto* s = Sounds()) s->OnWrongAnswerSound();
-  canAnswer = false;
-  BringNextIn();
+  Answered();
+  explore::kit::SetShown(TimeUpNote, true);
   // The answer the pupil should have given is shown as right, like after a wrong answer.
   if (const Question* q = QuestionAt(QuestionNumber)) Mark(q->right, RightAnswerSprite);
-  SetAnswersInteractable(false);
   CompletionCheck();
 }
 
@@ -251,14 +251,13 @@ void GameController::StarFlight() {
   }
 }
 
+// After the last question the result eases in, a moment later, showing the stars won.
 void GameController::CompletionCheck() {
-  if (QuestionNumber != kQuestionCount) return;
-  if (CompletePanelBG) {
-    CompletePanelBG->Owner().SetActive(true);
-    Tween::Fade(CompletePanelBG, 0.7f, 0.3f).SetDelay(1).SetEase(Ease::Linear);
-  }
-  if (LeaderBoard) Tween::Scale(LeaderBoard, Vec3::One(), 0.3f).SetDelay(1.2f).SetEase(Ease::OutBack);
-  if (LeaderBoardStarText) LeaderBoardStarText->SetText(std::to_string(Stars));
+  if (QuestionNumber != kQuestionCount || !round) return;
+  if (LeaderBoardStarText) LeaderBoardStarText->SetText(std::to_string(Stars()));
+  After(kResultDelay, [this] {
+    if (round) round->Finish(0);
+  });
 }
 
 }  // namespace SIGFIG_QUIZ

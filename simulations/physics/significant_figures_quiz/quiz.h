@@ -1,7 +1,8 @@
 #pragma once
 // The significant-figures quiz: fifteen fixed questions in order, four answers and 16 seconds each. A right answer
 // sends ten stars flying to the counter; a wrong or missed one shows the right answer. After the last question the
-// leaderboard shows the stars.
+// result shows the stars. The round (the stars won, each question's clock, the result) is the kit's GameRound; the
+// quiz keeps its questions and what an answer is worth.
 #include <vector>
 
 #include "engine/audio/audio_source.h"
@@ -13,6 +14,7 @@
 #include "engine/scene/single_instance.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
+#include "kit/game_round.h"
 
 // The quiz's sounds, on audio sources of its own. The mute flag is kept in the preferences.
 class SIGFIGSoundController
@@ -51,18 +53,17 @@ using explore::Ref;
 class GameController : public explore::Component {
  public:
   int QuestionNumber = 1;
-  int Stars = 0;
-  int GivenTime = 0;
+  Ref<explore::kit::GameRound> round;
   Ref<explore::Object> QuizTitle, StartButton, QuestionPanel, QuestionContainer;
   Ref<explore::Object> Answer1Container, Answer2Container, Answer3Container, Answer4Container;
   Ref<explore::Object> NextContainer, StarsContainer, TimerContainer;
   Ref<explore::Object> ConstellationContainer, ConstellationPositionContainer;
   std::vector<Ref<explore::Image>> AllAnswerSprites;
-  Ref<explore::Image> CompletePanelBG;
-  Ref<explore::Object> LeaderBoard;
-  Ref<explore::Label> QuestionText, Answer1Text, Answer2Text, Answer3Text, Answer4Text, StarText, GivenTimeText,
-      QuestionNumberText, LeaderBoardStarText;
+  Ref<explore::Label> QuestionText, Answer1Text, Answer2Text, Answer3Text, Answer4Text, StarText, QuestionNumberText,
+      LeaderBoardStarText;
   Ref<explore::Object> StarTarget;
+  // Shown when a question runs out before it is answered.
+  Ref<explore::Object> TimeUpNote;
   explore::SpriteRef RightAnswerSprite, WrongAnswerSprite, UnAnsweredSprite;
   float followstar = 0;
   bool canAnswer = false;
@@ -73,6 +74,11 @@ class GameController : public explore::Component {
   void OnLetsStart();
   void OnAnswer(int k);
   void OnNextQuestion();
+  // The question's clock reached zero.
+  void OnTimeUp();
+
+  // The stars won so far.
+  int Stars() const { return round ? static_cast<int>(round->Score()) : 0; }
 
  private:
   void LoadQuestion();
@@ -80,17 +86,16 @@ class GameController : public explore::Component {
   void Right(int k);
   void Wrong(int k);
   void Missed();
+  void Answered();
   void StarFlight();
   void CompletionCheck();
   void BringNextIn();
   void SetAnswersInteractable(bool on);
   void Mark(int button, const explore::SpriteRef& sprite);
   std::vector<Ref<explore::Object>> Answers() const;
-  explore::Routine Countdown();
 
   explore::Vec2 nextIn_, nextOut_;
   std::vector<explore::Vec2> answerIn_;
-  int loads_ = 0;  // questions loaded so far: a second begun under one question never counts for the next
 };
 
 }  // namespace SIGFIG_QUIZ

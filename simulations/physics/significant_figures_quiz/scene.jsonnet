@@ -1,5 +1,5 @@
 // The significant-figures quiz: a title screen, then fifteen questions of four answers with 16 seconds each. Stars
-// for right answers fly to the counter; the leaderboard closes the quiz.
+// for right answers fly to the counter; the kit's result closes the quiz.
 local kit = import 'kit/kit.libsonnet';
 local theme = kit.theme;
 
@@ -22,7 +22,10 @@ local questionPanel = kit.obj('Question panel', active=false, children=[
   box('Question', kit.rect(pos=[0, 118], size=[900, 136]), [
     kit.text('Number', '1/15', kit.rect([0, 1], [0, 1], [0, 1], [28, -16], [120, 32]), size=theme.type.small,
              style='bold', color=accent, wrap=false),
-    kit.text('Text', '', kit.rect([0, 0], [1, 1], [0.5, 0.5], [0, -12], [-56, -56]), size=30, align='center'),
+    kit.text('Time up', 'Time’s up', kit.rect([1, 1], [1, 1], [1, 1], [-28, -16], [200, 32]), size=theme.type.small,
+             style='bold', color=theme.wrong, align='right', wrap=false),
+    // Below the number row, so that a question of two lines keeps clear of it.
+    kit.text('Text', '', kit.rect([0, 0], [1, 1], [0.5, 0.5], [0, -22], [-56, -64]), size=28, align='center'),
   ]),
   answer(1),
   answer(2),
@@ -68,21 +71,14 @@ local titleScreen = [
              color=accent),
 ];
 
-local leaderBoard = kit.obj('Complete', children=[
-  kit.obj('Dim', active=false) + kit.fill() + kit.with('Image', { color: '#1B254000' }),
-  kit.panel('Leaderboard', kit.rect(size=[560, 420]), children=[
-    kit.text('Heading', 'Quiz complete', kit.rect([0, 1], [1, 1], [0.5, 1], [0, -32], [-64, 48]), size=34,
-             style='bold', align='center', wrap=false),
-    kit.picture('Star', 'art/star_piece.svg', kit.rect(pos=[-90, 40], size=[96, 96])),
-    kit.text('Stars', '0', kit.rect(pos=[40, 48], size=[160, 72]), size=56, style='bold', wrap=false),
-    kit.text('Out of', 'stars out of 150', kit.rect(pos=[0, -40], size=[400, 36]), color=theme.muted,
-             align='center', wrap=false),
-    kit.button('Again', 'Play again', kit.rect([0.5, 0], [0.5, 0], [0.5, 0], [-124, 32], [232, 64]),
-               onClick=[kit.restart], color=accent),
-    kit.button('Leave', 'Leave', kit.rect([0.5, 0], [0.5, 0], [0.5, 0], [124, 32], [232, 64]),
-               onClick=[kit.call('Lesson', 'OnLeave')], color=theme.muted),
-  ]) + { scale: [0, 0, 1] },
-]) + kit.fill();
+// After the last question: the stars won, out of the 150 of fifteen right answers, with the kit's Leave and Play
+// again.
+local result = kit.result('Result', 'Quiz complete', shows=null, stars=0, size=[560, 420], children=[
+  kit.picture('Star', 'art/star_piece.svg', kit.rect(pos=[-90, 50], size=[96, 96])),
+  kit.text('Total', '0', kit.rect(pos=[40, 58], size=[160, 72]), size=56, style='bold', wrap=false),
+  kit.text('Out of', 'stars out of 150', kit.rect(pos=[0, -36], size=[400, 36]), color=theme.muted,
+           align='center', wrap=false),
+]);
 
 kit.game(
   title='Significant figures quiz',
@@ -90,6 +86,7 @@ kit.game(
   help='Read each question and tap the answer you think is right within 16 seconds. A right answer earns ten '
        + 'stars; after a wrong or missed one the right answer is shown. There are fifteen questions.',
   background='#EAF0FB',
+  board=[kit.picture('Backdrop art', 'art/backdrop.svg', kit.fill())],
   chips=[
     kit.obj('Mute', children=[
       kit.picture('Icon', 'icon:volume-up-rounded', kit.rect(size=[32, 32]), color=theme.ink),
@@ -98,9 +95,8 @@ kit.game(
   ],
   pieces=[
     kit.canvas('Play', order=1, reference=theme.narrowest, children=titleScreen + [questionPanel, flight]),
-    // Above the top bar, whose buttons the result's dimming covers too: the result card has its own way out.
-    kit.canvas('End', order=6, reference=theme.narrowest, children=[leaderBoard]),
   ],
+  dialogs=[result],
   world=[
     kit.obj('Sounds', children=[
       kit.obj('Title track') + kit.with('AudioSource', { clip: 'sound:music-calm', loop: true, playOnEnable: true }),
@@ -120,9 +116,15 @@ kit.game(
       soundOnSprite: 'icon:volume-up-rounded',
       soundOffSprite: 'icon:volume-off-rounded',
     }),
-    kit.obj(game) + kit.with('GameController', {
+    // Each question's 16 seconds run on the round's clock, which the quiz starts as a question loads.
+    kit.obj(game) + kit.with('kit.GameRound', {
+      countdown: 16,
+      clockAtStart: false,
+      clockText: kit.ref('Play/Question panel/Timer box/Value'),
+      timeUp: [call('OnTimeUp')],
+    } + kit.resultFields('Result', shows=null)) + kit.with('GameController', {
       QuestionNumber: 1,
-      Stars: 0,
+      round: kit.ref('World/' + game),
       QuizTitle: kit.ref('Play/Title'),
       StartButton: kit.ref('Play/Start'),
       QuestionPanel: kit.ref('Play/Question panel'),
@@ -137,17 +139,15 @@ kit.game(
       ConstellationContainer: kit.ref('Play/Flight/Pieces'),
       ConstellationPositionContainer: kit.ref('Play/Flight/Starts'),
       AllAnswerSprites: [kit.ref('Play/Question panel/Answer ' + k) for k in [1, 2, 3, 4]],
-      CompletePanelBG: kit.ref('End/Complete/Dim'),
-      LeaderBoard: kit.ref('End/Complete/Leaderboard'),
       QuestionText: kit.ref('Play/Question panel/Question/Text'),
       Answer1Text: kit.ref('Play/Question panel/Answer 1/Text'),
       Answer2Text: kit.ref('Play/Question panel/Answer 2/Text'),
       Answer3Text: kit.ref('Play/Question panel/Answer 3/Text'),
       Answer4Text: kit.ref('Play/Question panel/Answer 4/Text'),
       StarText: kit.ref('Play/Question panel/Stars box/Value'),
-      GivenTimeText: kit.ref('Play/Question panel/Timer box/Value'),
       QuestionNumberText: kit.ref('Play/Question panel/Question/Number'),
-      LeaderBoardStarText: kit.ref('End/Complete/Leaderboard/Stars'),
+      LeaderBoardStarText: kit.ref('Result/Card/Total'),
+      TimeUpNote: kit.ref('Play/Question panel/Question/Time up'),
       StarTarget: kit.ref('Play/Flight/Target'),
       RightAnswerSprite: 'art/answer_right.svg',
       WrongAnswerSprite: 'art/answer_wrong.svg',

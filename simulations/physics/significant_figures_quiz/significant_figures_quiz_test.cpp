@@ -60,7 +60,7 @@ TEST(SignificantFiguresQuiz, EveryRightAnswerEarnsTenStarsAndTheLeaderboardShows
       pupil.Wait(2.2f);
     }
   }
-  EXPECT_EQ(Quiz(pupil).Stars, 150);
+  EXPECT_EQ(Quiz(pupil).Stars(), 150);
   EXPECT_FALSE(pupil.Shows(kPanel + "Next") && Quiz(pupil).QuestionNumber < 15);
   pupil.Wait(2);
   EXPECT_THAT(pupil.Texts(), Contains("150"));
@@ -83,12 +83,12 @@ TEST(SignificantFiguresQuiz, TheLeaderboardPlaysAgainOrLeaves) {
   }
   pupil.Wait(2);
   // Answer 1 is right only for question 15 ("0.0300") and question 14 ("73.6", a dropped 5 after an even digit).
-  EXPECT_EQ(Quiz(pupil).Stars, 20);
+  EXPECT_EQ(Quiz(pupil).Stars(), 20);
   // The result's dimming covers the top bar too, so its buttons are out of reach under it.
   EXPECT_THROW(pupil.Tap("Help"), explore::PlayerError);
-  pupil.Tap("Complete/Leaderboard/Again");
+  pupil.Tap("Result/Card/Play again");
   EXPECT_EQ(shell.restarts, 1);
-  pupil.Tap("Complete/Leaderboard/Leave");
+  pupil.Tap("Result/Card/Leave");
   EXPECT_EQ(shell.leaves, 1);
 }
 
@@ -100,12 +100,13 @@ TEST(SignificantFiguresQuiz, AWrongAnswerShowsTheRightOneAndATimeOutAwardsNothin
   pupil.Tap(kPanel + "Answer 1");
   EXPECT_EQ(AnswerLook(pupil, 1), "art/answer_wrong.svg");
   EXPECT_EQ(AnswerLook(pupil, 2), "art/answer_right.svg");
-  EXPECT_EQ(quiz.Stars, 0);
+  EXPECT_EQ(quiz.Stars(), 0);
   pupil.Wait(1.2f);
   pupil.Checkpoint("wrong answer");
   pupil.Tap(kPanel + "Next");
   pupil.Frames(2);
   EXPECT_THAT(pupil.Texts(), Contains("00:16")) << "the clock starts at the 16 seconds the title promises";
+  EXPECT_FALSE(pupil.Shows(kPanel + "Question/Time up"));
   pupil.Wait(2.2f);
   EXPECT_EQ(AnswerLook(pupil, 1), "art/answer_unanswered.svg");
   // Question 2 runs out: 16 seconds after it loads, its right answer shows as right and nothing is awarded.
@@ -114,8 +115,9 @@ TEST(SignificantFiguresQuiz, AWrongAnswerShowsTheRightOneAndATimeOutAwardsNothin
   pupil.Wait(1.5f);
   EXPECT_FALSE(quiz.canAnswer);
   EXPECT_EQ(AnswerLook(pupil, 2), "art/answer_right.svg");
-  EXPECT_EQ(quiz.Stars, 0);
+  EXPECT_EQ(quiz.Stars(), 0);
   EXPECT_THAT(pupil.Texts(), Contains("00:00"));
+  EXPECT_TRUE(pupil.Shows(kPanel + "Question/Time up")) << "the pupil is told why the question ended";
   pupil.Checkpoint("time out");
   // Answers can no longer be pressed.
   pupil.Tap(kPanel + "Answer 3");
