@@ -133,6 +133,7 @@ class GridLayoutManager : public explore::Component {
   Ref<explore::Object> ResultPanel;
   Ref<explore::Object> Mazeed_Bahtar_Karan, Shabash, Bahtreen, DubaraKoshishKaran;
   Ref<explore::Object> submit, check, reset, back;
+  Ref<explore::Object> erase;  // hidden with check once the grid is submitted
   Ref<explore::Label> ScoreText;
   std::vector<Ref<explore::Button>> Buttons;
   // The design pixels the grid may take; the grid is scaled down to fit them.
@@ -147,6 +148,9 @@ class GridLayoutManager : public explore::Component {
   std::string SelectedWord;
   int HintSelecter = 0;
   int correctCount = 0;
+  // The word the last letter was typed into, until the pupil picks a word: after a word's last letter the selection
+  // moves on to the next word, and Check still tests the word just typed. 0 when the pupil picked the word.
+  int typedWord = 0;
   std::vector<bool> passes;  // the one-time passes of MoveNextWordHelper
 
   // The result tiers, shared by the whole run like the rest of the process.
@@ -177,6 +181,8 @@ class GridLayoutManager : public explore::Component {
   void ShiftTwo();
   void CrossCurrentWord();
   void Check();
+  // The word Check tests: the one just typed into, else the selected square's.
+  int CheckedWord() const;
   void waitsome();
   void ShowResult();
   void CompileResults();

@@ -13,7 +13,8 @@ local gap = 8;
 local gridTop = clueTop + clueHeight + gap;
 local gridSide = 680;
 local actionHeight = 64;
-local numberTop = 14;  // the cell's letter starts this far below its top edge, under the clue number
+local numberTop = 14;
+local markSize = 24;  // the tick or cross of a checked square  // the cell's letter starts this far below its top edge, under the clue number
 local keyGap = 6;
 local bottomMargin = 12;
 
@@ -122,6 +123,10 @@ local urduAnimation = {
 
 // The cells change size with the screen (see GridLayoutManager::FitGrid) and their texts keep theirs: the clue
 // number stands in the corner where the word is read from, and the letter sits below it, clear of the number.
+local cellMark(t, name, icon, color) =
+  local corner = if t.urdu then 0 else 1;
+  kit.picture(name, icon, kit.rect([corner, 0], [corner, 0], [corner, 0], [0, 0], [markSize, markSize]), color=color)
+  + { active: false };
 local cell(t) = kit.obj('Cell', active=false, children=[
   kit.text('Letter', '', kit.rect([0, 0], [1, 1], [0.5, 0], [0, 0], [0, -numberTop]), size=t.letterSize, style='bold',
            align='center', wrap=false),
@@ -132,6 +137,9 @@ local cell(t) = kit.obj('Cell', active=false, children=[
   kit.text('Answer', '', kit.rect([0, 0], [1, 1], [0.5, 0], [0, 0], [0, -numberTop]), size=t.letterSize, style='bold',
            color=theme.right, align='center', wrap=false) + { active: false },
   kit.obj('Unused'),
+  // Checked or submitted: a tick or a cross in the corner facing the number, over the pale right or wrong fill.
+  cellMark(t, 'Tick', 'icon:check-rounded', theme.right),
+  cellMark(t, 'Cross', 'icon:close-rounded', theme.wrong),
   kit.picture('Extra', 'icon:star-rounded', kit.rect([1, 1], [1, 1], [1, 1], [-3, -3], [16, 16]),
               color=theme.star) + { active: false },
 ]) + kit.rect(size=[93, 93])
@@ -186,6 +194,7 @@ local board(t) = kit.obj('Grid board', children=[
       check: kit.ref('Actions/Row/Check'),
       reset: kit.ref('Actions/Row/Start again'),
       back: kit.ref('Actions/Row/Back'),
+      erase: kit.ref('Actions/Row/Erase'),
       ScoreText: kit.ref('Result panel/Card/Score'),
       Buttons: [kit.ref('Actions/Row/Check'), kit.ref('Actions/Row/Erase')]
                + [kit.ref(keyPath(t, i)) for i in std.range(0, std.length(t.keys) - 1)],

@@ -68,6 +68,7 @@ void GridLayoutManager::Hal() {
   SetShown(ResultPanel, false);
   SetShown(submit, false);
   SetShown(check, false);
+  SetShown(erase, false);
   SetShown(reset, false);
   if (variant == Variant::Urdu) {
     // The graded grid, when the scene offers it; Back returns to the result.
@@ -136,6 +137,7 @@ void GridLayoutManager::ShowCorrectAnswer() {
   SetShown(ResultPanel, false);
   SetShown(submit, false);
   SetShown(check, false);
+  SetShown(erase, false);
   SetShown(reset, false);
   SetShown(back, true);
   ResetAllImages();

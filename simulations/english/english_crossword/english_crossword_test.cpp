@@ -72,7 +72,7 @@ TEST(EnglishCrossword, APupilSolvesEveryWordOnTheKeyboardAndGetsThreeStars) {
   pupil.Checkpoint("filled");
   // Check marks the word under the selection green.
   pupil.Tap("Lesson/Actions/Row/Check");
-  EXPECT_EQ(grid.CellColor(grid.childIndex).g, 1);
+  EXPECT_EQ(MarkOf(pupil, grid.childIndex), Marked::kRight);
 
   pupil.Tap("Lesson/Actions/Row/Submit");
   EXPECT_FALSE(pupil.Shows("Lesson/Actions/Row/Submit"));
@@ -113,6 +113,28 @@ TEST(EnglishCrossword, AfterTheSearchFindsNoWordTheArrowsStartAgainFromTheFirstC
   EXPECT_EQ(grid.childIndex, selected);
 }
 
+// After a word's last letter the selection moves on to the next word, and Check tests the word just typed: it once
+// tested the next one, painting its empty squares red and never marking the wrong letter.
+TEST(EnglishCrossword, CheckTestsTheWordJustTypedUntilThePupilPicksAnother) {
+  explore::Player pupil("EnglishCrossword");
+  pupil.Wait(1.2f);
+  auto& grid = Grid(pupil);
+  TypeOnKeys(pupil, "CURIOZS");  // 1 Across, squares 0 to 6, with a Z for the second U
+  EXPECT_NE(grid.childIndex, 6);
+  pupil.Tap("Lesson/Actions/Row/Check");
+  for (int cell = 0; cell < 7; ++cell)
+    EXPECT_EQ(MarkOf(pupil, cell), cell == 5 ? Marked::kWrong : Marked::kRight) << "square " << cell;
+  // 1 Down, which starts in square 0 and is still empty, is left unmarked.
+  const std::vector<int>& down = *grid.Owner().Get<CrossWord::Box_Tag_Manager>()->boxData.ID_AssignArray.Find(2);
+  for (size_t i = 1; i < down.size(); ++i) EXPECT_EQ(MarkOf(pupil, down[i]), Marked::kNeither) << "square " << down[i];
+  pupil.Checkpoint("checked");
+  // Once the pupil taps a square, Check tests that square's word.
+  pupil.Tap(CrossWord::CellName(0, 3));
+  pupil.Tap("Lesson/Actions/Row/Check");
+  EXPECT_EQ(MarkOf(pupil, 5), Marked::kWrong);
+  EXPECT_EQ(MarkOf(pupil, 3), Marked::kRight);
+}
+
 TEST(EnglishCrossword, MistakesCostTheirWordsAndAnEmptyGridEarnsNoStar) {
   {
     explore::Player pupil("EnglishCrossword");
@@ -123,8 +145,7 @@ TEST(EnglishCrossword, MistakesCostTheirWordsAndAnEmptyGridEarnsNoStar) {
     EXPECT_EQ(grid.Letter(6), "Z");
     pupil.Tap("Image_0_6");
     pupil.Tap("Lesson/Actions/Row/Check");
-    EXPECT_EQ(grid.CellColor(6).r, 1);
-    EXPECT_EQ(grid.CellColor(6).g, 0);
+    EXPECT_EQ(MarkOf(pupil, 6), Marked::kWrong);
     pupil.Tap("Lesson/Actions/Row/Submit");
     pupil.Wait(6);
     // CURIOUS is wrong, and so is CAUTIOUS, which shares no wrong letter but is empty.
