@@ -226,23 +226,22 @@ TEST(FamilyWords, AFirstVideoThatCannotBePreparedStillLetsThePupilStart) {
   EXPECT_EQ(Level1(pupil).score, 10);
 }
 
-// Level 2 once dealt each card straight above its own picture, so a pupil only had to drag down.
-TEST(FamilyWords, Level2DealsThePicturesInEitherOrder) {
+// Level 2 once dealt each card straight under its own picture, then either way at random, so that one round in two
+// gave its answer away: each card now stands under the other card's picture, in every deal.
+TEST(FamilyWords, Level2NeverDealsACardUnderItsOwnPicture) {
   Player pupil("FamilyWords");
   Begin(pupil);
   TapRight(pupil);
   TapRight(pupil);
   OnToLevel2(pupil);
   PairDealer& dealer = Level2Dealer(pupil);
-  int above = 0, apart = 0;
   for (int deal = 0; deal < 40; ++deal) {
-    dealer.EnableTwoRandomAnswers();
-    float card = dealer.shownCard1->Owner().Get<explore::RectLayout>()->anchoredPosition.x;
-    float picture = dealer.shownCard1->Target->anchoredPosition.x;
-    (card == picture ? above : apart) += 1;
+    if (deal > 0) dealer.EnableTwoRandomAnswers();
+    for (const Ref<WordCard>& card : {dealer.shownCard1, dealer.shownCard2}) {
+      float x = card->Owner().Get<explore::RectLayout>()->anchoredPosition.x;
+      EXPECT_NE(x, card->Target->anchoredPosition.x) << card->Owner().Name() << " in deal " << deal;
+    }
   }
-  EXPECT_GT(above, 5);
-  EXPECT_GT(apart, 5);
 }
 
 TEST(FamilyWords, ACardDroppedOnTheOtherPictureGoesHomeAndStaysThere) {
