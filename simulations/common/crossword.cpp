@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/animation/tween.h"
 #include "engine/core/log.h"
 #include "engine/scene/schema.h"
 #include "engine/scene/world.h"
@@ -19,13 +18,11 @@ using namespace cells;
 using explore::Object;
 using explore::Vec3;
 namespace Log = explore::Log;
-namespace Tween = explore::Tween;
 
 COMPONENT(Box_Value, FIELDS(Box_value, Box_ID, Box_Correct), HANDLERS(Result));
 COMPONENT(_OnPointerDown, FIELDS(_IsDown));
 COMPONENT(Box_Tag_Manager, FIELDS(Grid, json));
 COMPONENT(BlackBoxManager, FIELDS(Grid));
-COMPONENT(Timer, FIELDS(timerText), HANDLERS(StartStopwatch, StopStopwatch, ResetStopwatch));
 COMPONENT(SoundManager, FIELDS(Music, MusicOn, MusicOff), HANDLERS(ClickMucicOn, ClickMucicOff));
 
 // ---- the cell ----
@@ -142,26 +139,6 @@ void BlackBoxManager::EnableHintText() {
   auto& extra = data->boxData.ExtraHint;
   if (marker && extra && !extra->empty() && (*extra)[0] >= 0 && (*extra)[0] < count)
     if (Object* m = Child(&Grid->Child((*extra)[0]), "Extra")) m->SetActive(true);
-}
-
-// ---- the stopwatch ----
-
-void Timer::OnFrame() {
-  if (!isRunning) return;
-  elapsedTime += explore::Time::Delta();
-  UpdateStopwatchText();
-}
-
-void Timer::ResetStopwatch() {
-  elapsedTime = 0;
-  UpdateStopwatchText();
-  isRunning = false;
-}
-
-void Timer::UpdateStopwatchText() {
-  minutes = std::floor(elapsedTime / 60);
-  seconds = std::floor(std::fmod(elapsedTime, 60.0f));
-  if (timerText) timerText->SetText(StopwatchText(elapsedTime));
 }
 
 // ---- music ----

@@ -28,8 +28,6 @@ inline constexpr explore::Color kBlack{0, 0, 0, 1};
 inline constexpr const char* kFiller = "Hello";
 // Where the grid's corner is pinned, in the grid area's design pixels.
 inline constexpr explore::Vec3 kGridSettingPosition{-438, 350, 0};
-inline constexpr float kStarScale = 1.252275f;
-inline constexpr float kDecorationScale = 1.357907f;
 
 // The two forms of the game.
 struct Rules {

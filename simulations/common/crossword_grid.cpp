@@ -22,15 +22,10 @@ using namespace cells;
 
 COMPONENT(GridLayoutManager,
           FIELDS(variant, GridSetting, Grid, imageTemplate, numRows, numColumns, Hint, Right, Left, hexColor,
-                 KeyboardEffecrt, OneKeyboard, TwoKeyboard, timer, TimerText, ResultPanel, Mazeed_Bahtar_Karan, Shabash,
-                 Bahtreen, DubaraKoshishKaran, submit, check, reset, back, erase, ScoreText, Buttons, area),
+                 KeyboardEffecrt, OneKeyboard, TwoKeyboard, round, ResultPanel, Mazeed_Bahtar_Karan, Shabash, Bahtreen,
+                 DubaraKoshishKaran, submit, check, reset, back, erase, ScoreText, Buttons, area),
           HANDLERS(HintRightArrow, HintLeftArrow, SelectButton, ClickWord, ShiftOne, ShiftTwo, CrossCurrentWord, Check,
                    ShowResult, Hal, ShowCorrectAnswer, Back, Quit));
-
-bool GridLayoutManager::PehlyReadyKaran = false;
-bool GridLayoutManager::MazeedBahtar = false;
-bool GridLayoutManager::_Shabash = false;
-bool GridLayoutManager::_Bahtreen = false;
 
 namespace {
 // Room left round the grid inside its area, as a share of the area.

@@ -78,13 +78,15 @@ TEST(EnglishCrossword, APupilSolvesEveryWordOnTheKeyboardAndGetsThreeStars) {
   EXPECT_FALSE(pupil.Shows("Lesson/Actions/Row/Submit"));
   pupil.Wait(1.6f);  // the graded grid shows first
   EXPECT_THAT(pupil.Texts(), Contains("10/10"));
-  pupil.Wait(4);  // the panel, its buttons, then the stars
-  for (int s = 1; s <= 3; ++s) EXPECT_TRUE(pupil.Shows("Lesson/Result panel/Card/Stars/Star " + std::to_string(s)));
+  pupil.Wait(0.5f);  // the result eases in
+  for (int s = 1; s <= 3; ++s)
+    EXPECT_TRUE(pupil.Shows("Lesson/Result panel/Card/Stars/Star " + std::to_string(s) + "/Lit"));
   // The clock chip stops at the time taken, as the result shows it; it once went blank.
   EXPECT_TRUE(pupil.Shows("Top bar/Chips/Clock/Value"));
-  EXPECT_EQ(ClockChip(pupil), pupil.GetWorld().Find("Lesson/Result panel/Card/Time")->Get<explore::Label>()->Text());
+  EXPECT_EQ(ClockChip(pupil),
+            pupil.GetWorld().Find("Lesson/Result panel/Card/Line/Time/Value")->Get<explore::Label>()->Text());
   EXPECT_NE(ClockChip(pupil), "00:00");
-  EXPECT_TRUE(CrossWord::GridLayoutManager::_Bahtreen);
+  EXPECT_EQ(Grid(pupil).round->Stars(), 3);
   pupil.Checkpoint("result");
 
   pupil.Tap("Show answers");
@@ -150,8 +152,8 @@ TEST(EnglishCrossword, MistakesCostTheirWordsAndAnEmptyGridEarnsNoStar) {
     pupil.Wait(6);
     // CURIOUS is wrong, and so is CAUTIOUS, which shares no wrong letter but is empty.
     EXPECT_THAT(pupil.Texts(), Contains("0/10"));
-    EXPECT_TRUE(CrossWord::GridLayoutManager::PehlyReadyKaran);
-    EXPECT_FALSE(pupil.Shows("Lesson/Result panel/Card/Stars/Star 1"));
+    EXPECT_EQ(Grid(pupil).round->Stars(), 0);
+    EXPECT_FALSE(pupil.Shows("Lesson/Result panel/Card/Stars/Star 1/Lit"));
     pupil.Checkpoint("no star");
   }
   {
@@ -161,8 +163,8 @@ TEST(EnglishCrossword, MistakesCostTheirWordsAndAnEmptyGridEarnsNoStar) {
     pupil.Tap("Lesson/Actions/Row/Submit");
     pupil.Wait(6);
     EXPECT_THAT(pupil.Texts(), Contains("4/10"));
-    EXPECT_TRUE(pupil.Shows("Lesson/Result panel/Card/Stars/Star 1"));
-    EXPECT_FALSE(pupil.Shows("Lesson/Result panel/Card/Stars/Star 2"));
+    EXPECT_TRUE(pupil.Shows("Lesson/Result panel/Card/Stars/Star 1/Lit"));
+    EXPECT_FALSE(pupil.Shows("Lesson/Result panel/Card/Stars/Star 2/Lit"));
   }
 }
 
