@@ -12,7 +12,7 @@ local clueHeight = 112;
 local gap = 8;
 local gridTop = clueTop + clueHeight + gap;
 local gridSide = 680;
-local actionHeight = 64;
+local actionHeightOf(t) = if t.urdu then 72 else 64;  // Nastaliq needs a taller line
 local numberTop = 14;
 local markSize = 24;  // the tick or cross of a checked square  // the cell's letter starts this far below its top edge, under the clue number
 local keyGap = 6;
@@ -28,7 +28,7 @@ local keyRows(t) = std.ceil((t.keysPerPage + 1) / t.keysPerRow);
 local keyboardHeight(t) = keyRows(t) * (t.keyHeight + keyGap) - keyGap;
 // From the screen's bottom edge: where the buttons under the grid stand, and where the grid's room ends.
 local actionsBottom(t) = bottomMargin + keyboardHeight(t) + 2 * gap;
-local gridBottom(t) = actionsBottom(t) + actionHeight + gap;
+local gridBottom(t) = actionsBottom(t) + actionHeightOf(t) + gap;
 
 // ---- the result ----
 
@@ -220,16 +220,17 @@ local keyboard(t) =
 
 local actions(t) =
   local side(x) = if t.urdu then -x else x;
+  local actionHeight = actionHeightOf(t);
   kit.canvas('Actions', order=1, reference=theme.narrowest, children=[kit.obj('Row', children=[
-    kit.quietButton('Check', t.words.check, kit.rect(pos=[side(-255), 0], size=[160, 64]), onClick=[call('Check')],
-                    color=t.accent),
-    kit.quietButton('Erase', t.words.erase, kit.rect(pos=[side(-85), 0], size=[160, 64]),
-                    onClick=[call('CrossCurrentWord')], color=t.accent),
-    kit.quietButton('Start again', t.words.reset, kit.rect(pos=[side(85), 0], size=[160, 64]),
-                    onClick=[kit.restart], color=t.accent),
-    kit.button('Submit', t.words.submit, kit.rect(pos=[side(255), 0], size=[160, 64]), onClick=[call('ShowResult')],
-               color=t.accent),
-    kit.button('Back', t.words.back, kit.rect(pos=[0, 0], size=[320, 64]), onClick=[call('Back')], color=t.accent)
+    resultButton(t, 'Check', t.words.check, kit.rect(pos=[side(-255), 0], size=[160, actionHeight]),
+                 [call('Check')], quiet=true),
+    resultButton(t, 'Erase', t.words.erase, kit.rect(pos=[side(-85), 0], size=[160, actionHeight]),
+                 [call('CrossCurrentWord')], quiet=true),
+    resultButton(t, 'Start again', t.words.reset, kit.rect(pos=[side(85), 0], size=[160, actionHeight]),
+                 [kit.restart], quiet=true),
+    resultButton(t, 'Submit', t.words.submit, kit.rect(pos=[side(255), 0], size=[160, actionHeight]),
+                 [call('ShowResult')]),
+    resultButton(t, 'Back', t.words.back, kit.rect(pos=[0, 0], size=[320, actionHeight]), [call('Back')])
     + { active: false },
   ]) + kit.rect([0.5, 0], [0.5, 0], [0.5, 0], [0, actionsBottom(t)], [gridSide, actionHeight])]);
 
