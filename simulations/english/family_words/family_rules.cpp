@@ -6,14 +6,6 @@
 
 namespace Vacob_Hero_Simulation {
 
-std::string TwoDigits(int value) {
-  std::string digits = std::to_string(std::abs(value));
-  if (digits.size() < 2) digits = "0" + digits;
-  return value < 0 ? "-" + digits : digits;
-}
-
-std::string CountdownText(float seconds) { return TwoDigits(static_cast<int>(std::floor(seconds))); }
-
 Rating RateScore(int score) { return {score > 29, score > 39, score > 54}; }
 
 bool SameName(const std::string& a, const std::string& b) {

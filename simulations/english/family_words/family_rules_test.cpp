@@ -5,18 +5,6 @@
 namespace Vacob_Hero_Simulation {
 namespace {
 
-TEST(FamilyWordsRules, ScoresAndCountdownShowTwoDigits) {
-  struct Case {
-    int value;
-    const char* text;
-  };
-  for (Case c : {Case{0, "00"}, {5, "05"}, {-5, "-05"}, {-10, "-10"}, {60, "60"}, {105, "105"}})
-    EXPECT_EQ(TwoDigits(c.value), c.text) << c.value;
-  EXPECT_EQ(CountdownText(10), "10");
-  EXPECT_EQ(CountdownText(9.7f), "09") << "whole seconds, rounded down";
-  EXPECT_EQ(CountdownText(0.2f), "00");
-}
-
 TEST(FamilyWordsRules, RatingLabelsAddUpAtThirtyFortyAndFiftyFive) {
   struct Case {
     int score;

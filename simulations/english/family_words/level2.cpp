@@ -177,27 +177,18 @@ void AnswerMovement::OverOwnPicture() {
 }
 
 void AnswerMovement::RightDrop() {
-  GamPlay* level = GamPlay::Instance();
   Level_2Manage* manager = Level_2Manage::Instance();
-  if (level) {
-    level->score += kRightPoints;
-    std::string plain = std::to_string(level->score);
-    if (level->scoreText) level->scoreText->SetText(plain);
-    if (level->final_score_text) level->final_score_text->SetText(plain);
-  }
+  if (manager) manager->RightAnswer();
   JumpTo(*Target);
   if (manager) {
     PlaySource(manager->CorrectClick);
     PlaySource(manager->perfect_click);
   }
-  if (Timer* timer = SceneTimer()) timer->ResetTimer();
   drag_drop_funcationalty* dealer = dragss.Get();
   int index = dealer ? dealer->IndexOf(*this) : -1;
   if (manager && ++manager->counter == kAnswersPerLevel) {
-    ShowPanel(manager->level_complete);
     if (manager->level2) manager->level2->SetActive(false);
-    if (Timer* timer = SceneTimer()) timer->SetEnabled(false);
-    manager->ShowRating(level ? level->score : 0);
+    manager->ShowRating(manager->Score());
   }
   if (index < 0) return;
   Owner().SetActive(false);
@@ -210,11 +201,10 @@ void AnswerMovement::RightDrop() {
 void AnswerMovement::WrongDrop() {
   Log::Info("ëlse working");
   Level_2Manage* manager = Level_2Manage::Instance();
-  if (manager) PlaySource(manager->Wrong_Click);
-  GamPlay* level = GamPlay::Instance();
-  if (level) level->score -= kWrongPoints;
-  if (HealthSystem* health = SceneHealth()) health->DecreaseHealth();
-  if (level && level->scoreText) level->scoreText->SetText(std::to_string(level->score));
+  if (manager) {
+    PlaySource(manager->Wrong_Click);
+    manager->WrongAnswer();
+  }
   SendHomeShaking(dragss ? dragss->ShakenFor(*this) : nullptr);
 }
 

@@ -52,10 +52,18 @@ local world = [
   kit.obj('Correct click') + kit.with('AudioSource', { clip: 'sound:correct', volume: 0.8 }),
   kit.obj('Wrong click') + kit.with('AudioSource', { clip: 'sound:wrong', volume: 0.8 }),
   kit.obj('Perfect click') + kit.with('AudioSource', { clip: 'sound:pop', volume: 0.7 }),
-  kit.obj('Countdown') + kit.with('Timer', { startTime: 10, timerText: kit.ref('Top bar/Buttons/Time/Value') }),
-  kit.obj('Lives') + kit.with('HealthSystem', {
-    maxHealth: 3,
-    healthImages: [kit.ref('Top bar/Buttons/Hearts/Row/Heart %d/Full' % i) for i in [1, 2, 3]],
+  // The score of both levels, three hearts, and ten seconds for each answer, in whole seconds.
+  kit.obj('Round') + kit.with('kit.GameRound', {
+    scoreText: kit.ref('Top bar/Buttons/Score/Value'),
+    hearts: kit.ref('Top bar/Buttons/Hearts/Row'),
+    clockText: kit.ref('Top bar/Buttons/Time/Value'),
+    clockInSeconds: true,
+    lives: 3,
+    countdown: 10,
+    clockAtStart: false,
+    result: kit.ref('Level complete'),
+    resultStars: kit.ref('Level complete/Card/Stars'),
+    resultText: kit.ref('Level complete/Card/Score/Value'),
   }),
   kit.obj('Manager') + kit.with('Level_2Manage', {
     Json: 'data/family_words.json',
@@ -78,9 +86,6 @@ local world = [
     good_job: kit.ref('Level complete/Card/Ratings/Good job'),
     well_done: kit.ref('Level complete/Card/Ratings/Well done'),
     excelent: kit.ref('Level complete/Card/Ratings/Excellent'),
-    star_1: kit.ref('Level complete/Card/Stars/Star 1/Lit'),
-    star_2: kit.ref('Level complete/Card/Stars/Star 2/Lit'),
-    star_3: kit.ref('Level complete/Card/Stars/Star 3/Lit'),
     Demo_panel: kit.ref('Demo panel'),
     btnStart: kit.ref('Menu/Card/Play'),
     audioSource: kit.ref('Music'),
@@ -89,6 +94,7 @@ local world = [
     Wrong_Click: kit.ref('Wrong click'),
     perfect_click: kit.ref('Perfect click'),
     audioButton: kit.ref('Top bar/Buttons/Music button'),
+    round: kit.ref('Round'),
   }),
 ];
 
@@ -158,14 +164,11 @@ local level1 = kit.obj('Level 1', active=false, children=[
   + kit.with('LayoutGroup', { kind: 'column', spacing: 3, childAlignment: 'center' }),
 ]) + kit.fill() + kit.with('GamPlay', {
   enabled: false,
-  _Timer: kit.ref('Countdown'),
   anim: kit.ref('Hero'),
   targetObjects: [kit.ref('Words/Place ' + w + '/Word ' + w) for w in words],
   familyButtons: [kit.ref('Words/Place ' + w + '/Word ' + w) for w in words],
   familyImages: [kit.ref('Picture card/' + Cap(w) + ' picture') for w in words],
   Complete_girls: kit.ref('Girls'),
-  scoreText: kit.ref('Top bar/Buttons/Score/Value'),
-  final_score_text: kit.ref('Level complete/Card/Score/Value'),
   level_failtext: kit.ref('Level fail/Card/Score/Value'),
 });
 
@@ -309,7 +312,7 @@ kit.game(
        + 'You have three hearts and ten seconds for each answer.',
   chips=[
     kit.chip('Time', 'icon:timer-outline-rounded', '10', width=100),
-    kit.chip('Score', 'icon:star-rounded', '00', width=116),
+    kit.chip('Score', 'icon:star-rounded', '0', width=116),
     hearts,
     musicButton,
   ],
