@@ -75,6 +75,8 @@ class Level_2Manage : public explore::SingleInstance<Level_2Manage> {
   // Scene buttons.
   void gameplayes();
   void demo();
+  // The demonstration's close button: it need not wait its three seconds.
+  void CloseDemo();
   void MuteSound();
   void Resetart();
   void mainmenu();

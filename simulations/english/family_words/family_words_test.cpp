@@ -261,7 +261,10 @@ TEST(FamilyWords, ACardDroppedOnTheOtherPictureGoesHomeAndStaysThere) {
   explore::Vec2 home = card.Owner().Get<explore::RectLayout>()->anchoredPosition;
   // The first card of the pair is the one that shakes, so it shakes once it is home, not on the wrong picture.
   pupil.Drag("Level 2/Board/" + card.Owner().Name(), "Level 2/Board/" + other.Owner().Name() + " picture");
+  pupil.Frames(2);
+  EXPECT_TRUE(pupil.Shows("Level 2/Board/" + card.Owner().Name() + "/Wrong mark")) << "a wrong drop is crossed";
   pupil.Wait(2);
+  EXPECT_FALSE(pupil.Shows("Level 2/Board/" + card.Owner().Name() + "/Wrong mark"));
   EXPECT_EQ(Hearts(pupil), 2) << "the other picture is a wrong drop";
   explore::Vec2 at = card.Owner().Get<explore::RectLayout>()->anchoredPosition;
   EXPECT_NEAR(at.x, home.x, 0.5f);
@@ -297,6 +300,12 @@ TEST(FamilyWords, EachDealerKeepsItsOwnPairForTheLogAndTheShake) {
   EXPECT_LE(std::abs(moved.x), 30.0f);
   pupil.Wait(3);
   EXPECT_FALSE(pupil.Shows("Demo panel")) << "the demonstration closes after three seconds";
+  // Or sooner, by its close button.
+  pupil.Tap("How to play");
+  pupil.Wait(0.5f);
+  pupil.Tap("Demo panel/Card/Close");
+  pupil.Wait(0.3f);
+  EXPECT_FALSE(pupil.Shows("Demo panel"));
 
   // Level 2's dealer has a pair of its own, which its log names.
   Begin(pupil);

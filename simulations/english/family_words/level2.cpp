@@ -27,6 +27,7 @@ constexpr float kPopSeconds = 0.7f;
 constexpr float kPopFrom = 0.4f;
 constexpr float kShakeSeconds = 1;
 constexpr float kShakePixels = 30;
+constexpr const char* kWrongMark = "Wrong mark";
 constexpr float kLevelCardDelay = 0.001f;  // the first place is read once the dealer has placed the card
 constexpr float kDemoCardDelay = 0.1f;
 // The picture slots of the first and second card's pictures: slot 2 is above card slot 0, slot 3 above slot 1.
@@ -204,6 +205,13 @@ void AnswerMovement::WrongDrop() {
   if (manager) {
     PlaySource(manager->Wrong_Click);
     manager->WrongAnswer();
+  }
+  // A cross on the card for as long as a shake lasts.
+  if (Object* mark = Owner().Find(kWrongMark)) {
+    mark->SetActive(true);
+    After(kShakeSeconds, [shown = Ref<Object>(mark)] {
+      if (shown) shown->SetActive(false);
+    });
   }
   SendHomeShaking(dragss ? dragss->ShakenFor(*this) : nullptr);
 }

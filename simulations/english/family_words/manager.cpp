@@ -14,7 +14,7 @@ COMPONENT(Level_2Manage,
                  counter, gameplay, main_menu, blur, demoVideo1, demoVideo2, Demo_video_1, Demo_video_2, good_job,
                  well_done, excelent, Demo_panel, btnStart, audioSource, ButtonClick, CorrectClick, Wrong_Click,
                  perfect_click, muteAudio, audioButton, round),
-          HANDLERS(gameplayes, demo, MuteSound, Resetart, mainmenu));
+          HANDLERS(gameplayes, demo, CloseDemo, MuteSound, Resetart, mainmenu));
 
 namespace {
 constexpr float kIntroVideoSeconds = 4;
@@ -118,6 +118,7 @@ void Level_2Manage::demo() {
 }
 
 void Level_2Manage::demomanage() { SetShown(Demo_panel, false); }
+void Level_2Manage::CloseDemo() { demomanage(); }
 
 void Level_2Manage::MuteSound() {
   PlaySource(ButtonClick);

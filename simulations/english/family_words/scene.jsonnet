@@ -116,7 +116,7 @@ local slot(name, pos) = kit.obj(name) + kit.rect(pos=pos, size=[10, 10]);
 // ---- the menu ----
 
 local menu = kit.obj('Menu', children=[
-  kit.panel('Card', kit.rect(pos=[60, -30], size=[700, 470]), children=[
+  kit.panel('Card', kit.rect(pos=[0, -30], size=[700, 470]), children=[
     kit.text('Heading', 'Family words', kit.rect([0, 1], [1, 1], [0.5, 1], [0, -28], [-48, 64]), size=52,
              style='bold', color=english, align='center', wrap=false),
     kit.text('Question', 'Who is who?', kit.rect([0, 1], [1, 1], [0.5, 1], [0, -96], [-48, 40]), size=30,
@@ -155,7 +155,7 @@ local level1 = kit.obj('Level 1', active=false, children=[
     for w in words
   ]),
   kit.obj('Words', children=[
-    kit.obj('Place ' + w, children=[
+    kit.obj('Place ' + w, active=false, children=[
       wordFace('Word ' + w, w, kit.fill(), 40) + kit.with('Button', { onClick: [] })
       + { children+: [wrongMark] },
     ]) + kit.rect(size=[340, 100])
@@ -174,7 +174,7 @@ local level1 = kit.obj('Level 1', active=false, children=[
 
 // ---- level 2: two pictures above, their two word cards below ----
 
-local level2Slots = [[-170, 80], [170, 80]];  // pictures; each card sits under its own picture
+local level2Slots = [[-170, 80], [170, 80]];  // pictures; each card sits under the other card's picture
 local level2 = kit.obj('Level 2', active=false, children=[
   kit.obj('Board', children=[
     slot('Card slot 1', [level2Slots[0][0], -190]),
@@ -185,7 +185,7 @@ local level2 = kit.obj('Level 2', active=false, children=[
     pictureCard(Cap(w) + ' picture', w, kit.rect(size=[290, 260]), active=false) + kit.with('QuestioniD', { Id: w })
     for w in words
   ] + [
-    wordFace(Cap(w), w, kit.rect(size=[290, 96]), 36) + { active: false }
+    wordFace(Cap(w), w, kit.rect(size=[290, 96]), 36) + { active: false, children+: [wrongMark] }
     + kit.with('AnswerMovement', { AnswerID: w, Target: kit.ref('Level 2/Board/' + Cap(w) + ' picture') })
     for w in words
   ]) + kit.fill(),
@@ -209,7 +209,7 @@ local videos = kit.obj('Videos', children=[
   videoFrame('Video 2'),
 ]) + kit.fill();
 
-local game = kit.canvas('Game', order=1, children=[
+local game = kit.canvas('Game', order=1, reference=theme.narrowest, children=[
   menu,
   kit.obj('Play area', active=false, children=[level1, level2]) + kit.fill(),
   videos,
@@ -223,6 +223,8 @@ local demoPanel = kit.canvas('Demo panel', order=4, modal=true, active=false, ch
   kit.panel('Card', kit.rect(pos=[0, -40], size=[1040, 520]), children=[
     kit.text('Heading', 'How to play', kit.rect([0, 1], [1, 1], [0.5, 1], [0, -24], [-48, 44]), size=36,
              style='bold', color=english, align='center', wrap=false),
+    kit.iconButton('Close', 'icon:close-rounded', kit.rect([1, 1], [1, 1], [1, 1], [-16, -16], [56, 56]),
+                   onClick=[kit.call('Manager', 'CloseDemo')]),
     kit.text('Tap', '1  Tap the word', kit.rect([0, 1], [0.5, 1], [0.5, 1], [0, -84], [-32, 36]), size=28,
              style='bold', align='center', wrap=false),
     kit.text('Drag', '2  Drag the word', kit.rect([0.5, 1], [1, 1], [0.5, 1], [0, -84], [-32, 36]), size=28,
