@@ -150,7 +150,7 @@ local wrongMark = kit.panel('Wrong mark', kit.rect([1, 1], [1, 1], [0.5, 0.5], [
 ]) + { active: false };
 
 local level1 = kit.obj('Level 1', active=false, children=[
-  kit.panel('Picture card', kit.rect(pos=[-120, -40], size=[380, 380]), radius=28, blocks=false, children=[
+  kit.panel('Picture card', kit.rect(pos=[-150, -40], size=[380, 380]), radius=28, blocks=false, children=[
     kit.picture(Cap(w) + ' picture', art(w), kit.fill(14)) + { active: false }
     for w in words
   ]),
@@ -160,7 +160,7 @@ local level1 = kit.obj('Level 1', active=false, children=[
       + { children+: [wrongMark] },
     ]) + kit.rect(size=[340, 100])
     for w in words
-  ]) + kit.rect(pos=[330, -40], size=[340, 348])
+  ]) + kit.rect(pos=[290, -40], size=[340, 348])
   + kit.with('LayoutGroup', { kind: 'column', spacing: 3, childAlignment: 'center' }),
 ]) + kit.fill() + kit.with('GamPlay', {
   enabled: false,
