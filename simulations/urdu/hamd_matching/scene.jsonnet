@@ -193,16 +193,16 @@ local result = kit.canvas('Result', order=3, modal=true, active=false, reference
 
 local answerRow(k) = urduText('Answer ' + (k + 1), hymn.questions[k].review,
                               kit.rect([if k < 5 then 0.5 else 0, 1], [if k < 5 then 1 else 0.5, 1], [1, 1],
-                                       [-24, -80 - 80 * (k % 5)], [-32, 72]), wrap=false);
+                                       [-24, -84 - 84 * (k % 5)], [-32, 72]), wrap=false);
 
 local answersPage = kit.canvas('Answers page', order=4, modal=true, active=false, children=[
   kit.panel('Dim', kit.fill(), color=theme.dim, radius=0),
-  kit.panel('Card', at([0, -40], [1180, 600]), children=[
+  kit.panel('Card', at([0, -74], [1180, 548]), children=[
     urduText('Heading', 'درست جواب', kit.rect([0.5, 1], [0.5, 1], [0.5, 1], [0, -2], [400, 72]), size=36,
              color=urdu, align='center', style='bold', wrap=false),
   ] + [answerRow(k) for k in std.range(0, n - 1)] + [
-    urduButton('Back', 'واپس', kit.rect([0.5, 0], [0.5, 0], [0.5, 0], [0, 16], [220, 96]),
-               game('CorrectAnswersPanelClose')),
+    // Beside the heading, so that the ten rows have the card's height.
+    urduButton('Back', 'واپس', kit.rect([0, 1], [0, 1], [0, 1], [20, -12], [200, 84]), game('CorrectAnswersPanelClose')),
   ]),
 ]);
 
