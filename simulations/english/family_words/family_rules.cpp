@@ -8,6 +8,13 @@ namespace Vacob_Hero_Simulation {
 
 Rating RateScore(int score) { return {score > 29, score > 39, score > 54}; }
 
+bool LookAlike(const std::string& a, const std::string& b) {
+  auto pair = [&](const char* x, const char* y) {
+    return (SameName(a, x) && SameName(b, y)) || (SameName(a, y) && SameName(b, x));
+  };
+  return pair("father", "uncle");
+}
+
 bool SameName(const std::string& a, const std::string& b) {
   if (a.size() != b.size()) return false;
   for (size_t i = 0; i < a.size(); ++i)

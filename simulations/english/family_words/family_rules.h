@@ -18,6 +18,10 @@ struct Rating {
 };
 Rating RateScore(int score);
 
+// Words whose pictures a pupil cannot tell apart by looking (a father and an uncle are both grown men): they are never
+// on screen together, so that no answer is a guess.
+bool LookAlike(const std::string& a, const std::string& b);
+
 // Card and picture names are compared without regard to case.
 bool SameName(const std::string& a, const std::string& b);
 

@@ -5,6 +5,13 @@
 namespace Vacob_Hero_Simulation {
 namespace {
 
+TEST(FamilyWordsRules, OnlyAFatherAndAnUncleLookAlike) {
+  EXPECT_TRUE(LookAlike("father", "uncle"));
+  EXPECT_TRUE(LookAlike("Uncle", "father"));
+  for (const char* other : {"mother", "brother", "grandfather", "baby"}) EXPECT_FALSE(LookAlike("father", other));
+  EXPECT_FALSE(LookAlike("uncle", "uncle"));
+}
+
 TEST(FamilyWordsRules, RatingLabelsAddUpAtThirtyFortyAndFiftyFive) {
   struct Case {
     int score;

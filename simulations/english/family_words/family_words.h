@@ -129,6 +129,8 @@ class GamPlay : public explore::SingleInstance<GamPlay> {
   // A cross on the word tapped wrong, for as long as the picture shakes.
   void ShowWrongMark(int index);
   void ActivateNewRandomButton();
+  // Whether the word of this button looks like one on screen (LookAlike), and so is not dealt beside it.
+  bool LooksLikeAnActiveWord(int index) const;
   bool CheckLevelCompletion();
   // Whether word taps count now: from a picture's showing to its right answer.
   bool TakingTaps() const { return takingTaps_; }

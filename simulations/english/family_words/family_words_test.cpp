@@ -11,6 +11,7 @@
 
 #include "engine/scene/world.h"
 #include "engine/ui/rect_layout.h"
+#include "simulations/english/family_words/family_rules.h"
 #include "tools/play/player.h"
 
 namespace Vacob_Hero_Simulation {
@@ -246,6 +247,21 @@ TEST(FamilyWords, Level2NeverDealsACardUnderItsOwnPicture) {
       float x = card->Owner().Get<explore::RectLayout>()->anchoredPosition.x;
       EXPECT_NE(x, card->Target->anchoredPosition.x) << card->Owner().Name() << " in deal " << deal;
     }
+    // A father and an uncle, two grown men, are never to be told apart by their pictures alone.
+    EXPECT_FALSE(LookAlike(dealer.shownCard1->AnswerID, dealer.shownCard2->AnswerID)) << "deal " << deal;
+  }
+}
+
+TEST(FamilyWords, Level1NeverShowsTwoWordsWhosePicturesLookAlike) {
+  Player pupil("FamilyWords");
+  Begin(pupil);
+  GamPlay& level = Level1(pupil);
+  for (int deal = 0; deal < 40; ++deal) {
+    if (deal > 0) level.ActivateRandomButtons(3);
+    EXPECT_EQ(level.activeButtonIndices.size(), 3u);
+    for (int a : level.activeButtonIndices)
+      for (int b : level.activeButtonIndices)
+        EXPECT_FALSE(LookAlike(level.familyTags[a], level.familyTags[b])) << "deal " << deal;
   }
 }
 

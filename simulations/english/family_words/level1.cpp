@@ -96,10 +96,18 @@ void GamPlay::ActivateRandomButtons(int count) {
   while (static_cast<int>(activeButtonIndices.size()) < count && !candidates.empty()) {
     int pick = Random::Shared().Range(0, static_cast<int>(candidates.size()));
     int index = candidates[pick];
+    candidates.erase(candidates.begin() + pick);
+    if (LooksLikeAnActiveWord(index)) continue;
     activeButtonIndices.push_back(index);
     ShowButton(index);
-    candidates.erase(candidates.begin() + pick);
   }
+}
+
+bool GamPlay::LooksLikeAnActiveWord(int index) const {
+  if (index >= static_cast<int>(familyTags.size())) return false;
+  for (int active : activeButtonIndices)
+    if (active < static_cast<int>(familyTags.size()) && LookAlike(familyTags[index], familyTags[active])) return true;
+  return false;
 }
 
 void GamPlay::ShowRandomFamilyMember() {
@@ -168,7 +176,7 @@ void GamPlay::RightAnswer(int index) {
 void GamPlay::ActivateNewRandomButton() {
   std::vector<int> candidates;
   for (int i = 0; i < static_cast<int>(familyButtons.size()); ++i)
-    if (!IsActive(i) && !IsClicked(i)) candidates.push_back(i);
+    if (!IsActive(i) && !IsClicked(i) && !LooksLikeAnActiveWord(i)) candidates.push_back(i);
   if (candidates.empty()) return;
   int index = candidates[Random::Shared().Range(0, static_cast<int>(candidates.size()))];
   activeButtonIndices.push_back(index);

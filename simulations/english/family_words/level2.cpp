@@ -55,8 +55,15 @@ void PairDealer::EnableTwoRandomAnswers() {
     if (picture) picture->Owner().SetActive(false);
   explore::Random& random = explore::Random::Shared();
   int a = random.Range(0, static_cast<int>(Answers.size()));
-  int b = a;
-  while (b == a) b = random.Range(0, static_cast<int>(Answers.size()));
+  // The second card is any other whose picture cannot be mistaken for the first's.
+  auto wordOf = [this](int i) { return Answers[i] ? Answers[i]->AnswerID : std::string(); };
+  std::vector<int> others;
+  for (int i = 0; i < static_cast<int>(Answers.size()); ++i)
+    if (i != a && !LookAlike(wordOf(a), wordOf(i))) others.push_back(i);
+  if (others.empty())
+    for (int i = 0; i < static_cast<int>(Answers.size()); ++i)
+      if (i != a) others.push_back(i);
+  int b = others[random.Range(0, static_cast<int>(others.size()))];
   answer_index1 = a;
   answer_index2 = b;
   shownCard1 = Answers[a];
