@@ -2,7 +2,8 @@
 // The crossword game, English and Urdu alike: a grid of letter cells built at load, a data file that gives the
 // words, clues and shared starting cells, selection by tapping a cell or stepping through the clues, typing on an
 // on-screen keyboard of two pages, a word check, and a submission that grades the grid and shows the result with
-// stars. The two forms differ only as `Variant` says.
+// stars. The two forms differ only as `Variant` says. The clock and the result's stars are the round's
+// (kit::GameRound): the clock runs from the first frame and stops at submission; the result shows the time taken.
 #include <string>
 #include <vector>
 
@@ -13,6 +14,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
+#include "kit/game_round.h"
 #include "simulations/common/crossword_rules.h"
 
 namespace CrossWord {
@@ -23,8 +25,6 @@ enum class Variant { English, Urdu };
 
 class Box_Tag_Manager;
 class BlackBoxManager;
-class AnimationManager;
-class Timer;
 
 // One cell of the grid: its answer, the word it now belongs to, and whether its letter was right at submission.
 class Box_Value : public explore::Component {
@@ -72,40 +72,6 @@ class BlackBoxManager : public explore::Component {
   void EnableHintText();
 };
 
-// The stopwatch: runs from the scene's first frame.
-class Timer : public explore::Component {
- public:
-  Ref<explore::Label> timerText;
-  float elapsedTime = 0;
-  bool isRunning = false;
-  float minutes = 0, seconds = 0;
-
-  void OnStart() override { isRunning = true; }
-  void OnFrame() override;
-  void StartStopwatch() { isRunning = true; }
-  void StopStopwatch() { isRunning = false; }
-  void ResetStopwatch();
-  void UpdateStopwatchText();
-};
-
-// The result's animation: the panel pops in, its buttons slide and grow, then the stars of the tier bounce in.
-class AnimationManager : public explore::Component {
- public:
-  Variant variant = Variant::English;
-  std::vector<Ref<explore::Object>> stars;
-  std::vector<Ref<explore::Object>> Buttons;
-  std::vector<Ref<explore::Object>> Positions;
-  Ref<explore::Object> Panel;
-  Ref<explore::Object> ani1, ani2;
-
-  void EnableAnimations();
-
- private:
-  void English();
-  void Urdu();
-  void BounceStars(std::vector<int> which, float seconds);
-};
-
 // The background music switch of the English crossword.
 class SoundManager : public explore::Component {
  public:
@@ -128,11 +94,11 @@ class GridLayoutManager : public explore::Component {
   std::string hexColor = "#A7D8FF";
   std::vector<Ref<explore::Object>> KeyboardEffecrt;
   Ref<explore::Object> OneKeyboard, TwoKeyboard;
-  Ref<Timer> timer;
-  Ref<explore::Label> TimerText;
+  Ref<explore::kit::GameRound> round;  // the clock chip and the result with its stars and time
   Ref<explore::Object> ResultPanel;
   Ref<explore::Object> Mazeed_Bahtar_Karan, Shabash, Bahtreen, DubaraKoshishKaran;
   Ref<explore::Object> submit, check, reset, back;
+  Ref<explore::Object> erase;  // hidden with check once the grid is submitted
   Ref<explore::Label> ScoreText;
   std::vector<Ref<explore::Button>> Buttons;
   // The design pixels the grid may take; the grid is scaled down to fit them.
@@ -147,10 +113,10 @@ class GridLayoutManager : public explore::Component {
   std::string SelectedWord;
   int HintSelecter = 0;
   int correctCount = 0;
+  // The word the last letter was typed into, until the pupil picks a word: after a word's last letter the selection
+  // moves on to the next word, and Check still tests the word just typed. 0 when the pupil picked the word.
+  int typedWord = 0;
   std::vector<bool> passes;  // the one-time passes of MoveNextWordHelper
-
-  // The result tiers, shared by the whole run like the rest of the process.
-  static bool PehlyReadyKaran, MazeedBahtar, _Shabash, _Bahtreen;
 
   void OnCreate() override;
   void OnStart() override;
@@ -177,6 +143,8 @@ class GridLayoutManager : public explore::Component {
   void ShiftTwo();
   void CrossCurrentWord();
   void Check();
+  // The word Check tests: the one just typed into, else the selected square's.
+  int CheckedWord() const;
   void waitsome();
   void ShowResult();
   void CompileResults();
@@ -198,7 +166,6 @@ class GridLayoutManager : public explore::Component {
   BlackBoxManager* Painter() const;
   void PaintBlack();
   void ShowOnlyHint(int clue);
-  void ShowStopwatchResult();
   void FitGrid();
 };
 

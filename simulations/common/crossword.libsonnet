@@ -12,8 +12,9 @@ local clueHeight = 112;
 local gap = 8;
 local gridTop = clueTop + clueHeight + gap;
 local gridSide = 680;
-local actionHeight = 64;
-local numberTop = 14;  // the cell's letter starts this far below its top edge, under the clue number
+local actionHeightOf(t) = if t.urdu then 72 else 64;  // Nastaliq needs a taller line
+local numberTop = 14;
+local markSize = 24;  // the tick or cross of a checked square  // the cell's letter starts this far below its top edge, under the clue number
 local keyGap = 6;
 local bottomMargin = 12;
 
@@ -27,101 +28,76 @@ local keyRows(t) = std.ceil((t.keysPerPage + 1) / t.keysPerRow);
 local keyboardHeight(t) = keyRows(t) * (t.keyHeight + keyGap) - keyGap;
 // From the screen's bottom edge: where the buttons under the grid stand, and where the grid's room ends.
 local actionsBottom(t) = bottomMargin + keyboardHeight(t) + 2 * gap;
-local gridBottom(t) = actionsBottom(t) + actionHeight + gap;
+local gridBottom(t) = actionsBottom(t) + actionHeightOf(t) + gap;
 
-// ---- the result panel ----
+// ---- the result ----
 
-local starPicture(name, layout, shown=false, scale=0) = kit.picture(name, 'icon:star-rounded', layout, color=theme.star)
-  + { active: shown, scale: [scale, scale, 1] };
+// The result, made as kit.result makes one (its stars and the time chip are lit and filled by the round), with the
+// score beside the time, a button to the answers, and Leave and Play again in the lesson's own words. The Urdu one
+// also says in words how well the pupil did, and its buttons are set in Nastaliq.
+local resultName = 'Result panel';
+local resultButton(t, name, caption, layout, onClick, quiet=false) =
+  if t.urdu then
+    kit.obj(name, children=[
+      // Nastaliq sits low in its line: its words are raised a little to look centred on a button.
+      kit.text('Text', caption, kit.rect([0, 0], [1, 1], [0.5, 0.5], [0, 4], [0, -8]), size=theme.type.nastaliq,
+               style='bold', color=if quiet then t.accent else '#FFFFFF', align='center', wrap=false),
+    ]) + layout + kit.with('Image', { color: if quiet then '#FCE7F3' else t.accent, cornerRadius: 16 })
+    + kit.with('Button', { onClick: onClick })
+  else
+    (if quiet then kit.quietButton else kit.button)(name, caption, layout, onClick=onClick, color=t.accent);
 
-local scoreLines(t) = [
-  kit.text('Score', '0/10', kit.rect([0.5, 1], [0.5, 1], [0.5, 1], [-110, -200], [200, 64]), size=48, style='bold',
-           align='center', wrap=false),
-  kit.text('Score caption', t.words.score, kit.rect([0.5, 1], [0.5, 1], [0.5, 1], [-110, -262], [220, 44]),
-           size=t.captionSize, color=theme.muted, align='center', wrap=false),
-  kit.text('Time', '00:00', kit.rect([0.5, 1], [0.5, 1], [0.5, 1], [110, -200], [200, 64]), size=48, style='bold',
-           align='center', wrap=false) + { active: false },
-  kit.text('Time caption', t.words.time, kit.rect([0.5, 1], [0.5, 1], [0.5, 1], [110, -262], [220, 44]),
-           size=t.captionSize, color=theme.muted, align='center', wrap=false),
-];
+local result(t) =
+  local u = t.urdu;
+  local buttonHeight = if u then 84 else 64;
+  local starsTop = if u then 100 else 92;
+  local verdictTop = starsTop + 100;
+  local lineTop = if u then verdictTop + 84 else starsTop + 112;
+  local captionHeight = if u then 56 else 40;
+  local side(x) = if u then -x else x;
+  local at(x, top, size) = kit.rect([0.5, 1], [0.5, 1], [0.5, 1], [side(x), -top], size);
+  local bottom(x, y, size) = kit.rect([0.5, 0], [0.5, 0], [0.5, 0], [side(x), y], size);
+  kit.dialog(resultName, t.words.result, size=[600, lineTop + 64 + captionHeight + 36 + 2 * buttonHeight + 56],
+             order=6, nastaliq=u, children=[
+    kit.stars('Stars', at(0, starsTop, [300, 96])),
+  ] + (if u then [
+    kit.obj('Verdicts', children=[
+      kit.text(v.name, v.text, kit.fill(), size=40, style='bold', color=v.color, align='center', wrap=false)
+      + { active: false }
+      for v in t.verdicts
+    ]) + at(0, verdictTop, [520, 76]),
+    kit.picture('Balloons', 'emoji:balloon', kit.rect([0, 1], [0, 1], [0, 1], [20, -20], [56, 56])),
+    kit.picture('Party', 'emoji:party-popper', kit.rect([1, 1], [1, 1], [1, 1], [-20, -20], [56, 56])),
+  ] else []) + [
+    kit.text('Score', '0/10', at(-120, lineTop, [200, 64]), size=44, style='bold', align='center', wrap=false),
+    kit.text('Score caption', t.words.score, at(-120, lineTop + 64, [240, captionHeight]), size=t.captionSize,
+             color=theme.muted, align='center', wrap=false),
+    kit.obj('Line', children=[kit.chip('Time', 'icon:timer-outline-rounded', '00:00', width=140)])
+    + at(120, lineTop + 4, [140, 56]),
+    kit.text('Time caption', t.words.time, at(120, lineTop + 64, [240, captionHeight]), size=t.captionSize,
+             color=theme.muted, align='center', wrap=false),
+    resultButton(t, 'Show answers', t.words.answers, bottom(0, 40 + buttonHeight, [380, buttonHeight]),
+                 [call('ShowCorrectAnswer')], quiet=true),
+    resultButton(t, 'Leave', t.words.leave, bottom(-122, 28, [224, buttonHeight]), [kit.leave], quiet=true),
+    resultButton(t, 'Play again', t.words.again, bottom(122, 28, [224, buttonHeight]), [kit.restart]),
+  ]);
 
-local resultButton(t, name, caption, handler, y, quiet=false, scale=0) =
-  (if quiet then kit.quietButton else kit.button)(name, caption, kit.rect([0.5, 0], [0.5, 0], [0.5, 0], [0, y],
-                                                                          [360, 64]),
-                                                  onClick=[handler], color=t.accent)
-  + { scale: [scale, scale, 1] };
-
-// The English panel pops in, slides its first button up and grows the other two before the stars bounce in.
-local englishResult(t) = kit.dialog('Result panel', t.words.result, size=[560, 640], children=[
-  kit.obj('Stars', children=[
-    starPicture('Star ' + (i + 1), kit.rect(pos=[(i - 1) * 110, if i == 1 then 12 else 0], size=[96, 96]))
-    for i in std.range(0, 2)
-  ]) + kit.rect([0.5, 1], [0.5, 1], [0.5, 1], [0, -84], [360, 100]),
-] + scoreLines(t) + [
-  kit.obj('Answers place') + kit.rect([0.5, 0], [0.5, 0], [0.5, 0], [0, 184], [360, 64]),
-  resultButton(t, 'Show answers', t.words.answers, call('ShowCorrectAnswer'), 40, scale=1) + { active: false },
-  resultButton(t, 'Play again', t.words.again, kit.restart, 112) + { active: false },
-  resultButton(t, 'Leave', t.words.leave, kit.leave, 40, quiet=true) + { active: false },
-]) + { children: [c + (if c.name == 'Card' then { scale: [0, 0, 1] } else {}) for c in super.children] };
-
-local englishAnimation = {
-  stars: [kit.ref('Result panel/Card/Stars/Star ' + (i + 1)) for i in std.range(0, 2)],
-  Buttons: [kit.ref('Result panel/Card/' + b) for b in ['Show answers', 'Play again', 'Leave']],
-  Positions: [kit.ref('Result panel/Card/Answers place')],
-  Panel: kit.ref('Result panel/Card'),
-};
-
-// The Urdu panel shows at once with its verdict banner; three rows of stars stand for the tiers, and four
-// decorations twinkle on every result.
-local urduResult(t) = kit.dialog('Result panel', t.words.result, size=[600, 700], nastaliq=true, children=[
-  kit.obj('Verdicts', children=[
-    kit.text(v.name, v.text, kit.fill(), size=40, style='bold', color=v.color, align='center', wrap=false)
-    + { active: false }
-    for v in t.verdicts
-  ]) + kit.rect([0.5, 1], [0.5, 1], [0.5, 1], [0, -96], [520, 80]),
-  kit.obj('Stars', children=[
-    starPicture('Star ' + (i + 1), kit.rect(pos=[(i - 1) * 110, if i == 1 then 12 else 0], size=[96, 96]))
-    for i in std.range(0, 2)
-  ] + [
-    starPicture('Star ' + (i + 4), kit.rect(pos=[(i - 0.5) * 110, 0], size=[96, 96])) for i in std.range(0, 1)
-  ] + [starPicture('Star 6', kit.rect(pos=[0, 0], size=[96, 96]))])
-  + kit.rect([0.5, 1], [0.5, 1], [0.5, 1], [0, -186], [360, 100]),
-  kit.obj('Decorations', children=[
-    kit.obj('Star 7', children=[
-      kit.picture('Glow', 'emoji:sparkles', kit.rect(pos=[0, 0], size=[56, 56])) + { active: false },
-    ]) + kit.rect(pos=[-230, 40], size=[56, 56]) + { scale: [0.6, 0.6, 1] },
-  ] + [
-    kit.picture('Star ' + (i + 8), 'emoji:sparkles', kit.rect(pos=[[230, -230, 230][i], [40, -220, -220][i]],
-                                                            size=[56, 56]))
-    + { active: false, scale: [0, 0, 1] }
-    for i in std.range(0, 2)
-  ]) + kit.fill(),
-  kit.picture('Balloons', 'emoji:balloon', kit.rect([0, 1], [0, 1], [0, 1], [20, -20], [64, 64])) + { active: false },
-  kit.picture('Party', 'emoji:party-popper', kit.rect([1, 1], [1, 1], [1, 1], [-20, -20], [64, 64]))
-  + { active: false },
-] + [
-  c + { children: [] } + (if c.name == 'Score' || c.name == 'Time' then {} else {})
-  + { components: [x + (if x.type == 'RectLayout' then { anchoredPosition: [x.anchoredPosition[0],
-                                                                             x.anchoredPosition[1] - 110] } else {})
-                   for x in c.components] }
-  for c in scoreLines(t)
-] + [
-  resultButton(t, 'Play again', t.words.again, kit.restart, 184, scale=1),
-  resultButton(t, 'Show answers', t.words.answers, call('ShowCorrectAnswer'), 112, quiet=true, scale=1),
-  resultButton(t, 'Leave', t.words.leave, kit.leave, 40, quiet=true, scale=1),
-]);
-
-local urduAnimation = {
-  stars: [kit.ref('Result panel/Card/Stars/Star ' + (i + 1)) for i in std.range(0, 5)]
-         + [kit.ref('Result panel/Card/Decorations/Star ' + (i + 7)) for i in std.range(0, 3)],
-  ani1: kit.ref('Result panel/Card/Balloons'),
-  ani2: kit.ref('Result panel/Card/Party'),
+// Where the round shows its result.
+local resultFields = {
+  result: kit.ref(resultName),
+  resultStars: kit.ref(resultName + '/Card/Stars'),
+  resultText: kit.ref(resultName + '/Card/Line/Time/Value'),
+  resultShowsTime: true,
 };
 
 // ---- the cell ----
 
 // The cells change size with the screen (see GridLayoutManager::FitGrid) and their texts keep theirs: the clue
 // number stands in the corner where the word is read from, and the letter sits below it, clear of the number.
+local cellMark(t, name, icon, color) =
+  local corner = if t.urdu then 0 else 1;
+  kit.picture(name, icon, kit.rect([corner, 0], [corner, 0], [corner, 0], [0, 0], [markSize, markSize]), color=color)
+  + { active: false };
 local cell(t) = kit.obj('Cell', active=false, children=[
   kit.text('Letter', '', kit.rect([0, 0], [1, 1], [0.5, 0], [0, 0], [0, -numberTop]), size=t.letterSize, style='bold',
            align='center', wrap=false),
@@ -132,6 +108,9 @@ local cell(t) = kit.obj('Cell', active=false, children=[
   kit.text('Answer', '', kit.rect([0, 0], [1, 1], [0.5, 0], [0, 0], [0, -numberTop]), size=t.letterSize, style='bold',
            color=theme.right, align='center', wrap=false) + { active: false },
   kit.obj('Unused'),
+  // Checked or submitted: a tick or a cross in the corner facing the number, over the pale right or wrong fill.
+  cellMark(t, 'Tick', 'icon:check-rounded', theme.right),
+  cellMark(t, 'Cross', 'icon:close-rounded', theme.wrong),
   kit.picture('Extra', 'icon:star-rounded', kit.rect([1, 1], [1, 1], [1, 1], [-3, -3], [16, 16]),
               color=theme.star) + { active: false },
 ]) + kit.rect(size=[93, 93])
@@ -179,13 +158,13 @@ local board(t) = kit.obj('Grid board', children=[
       KeyboardEffecrt: [kit.ref(keyPath(t, i) + '/Flash') for i in std.range(0, std.length(t.keys) - 1)],
       OneKeyboard: kit.ref('Keyboard/Page 1'),
       TwoKeyboard: kit.ref('Keyboard/Page 2'),
-      timer: kit.ref('Stopwatch'),
-      TimerText: kit.ref('Result panel/Card/Time'),
+      round: kit.ref('Stopwatch'),
       ResultPanel: kit.ref('Result panel'),
       submit: kit.ref('Actions/Row/Submit'),
       check: kit.ref('Actions/Row/Check'),
       reset: kit.ref('Actions/Row/Start again'),
       back: kit.ref('Actions/Row/Back'),
+      erase: kit.ref('Actions/Row/Erase'),
       ScoreText: kit.ref('Result panel/Card/Score'),
       Buttons: [kit.ref('Actions/Row/Check'), kit.ref('Actions/Row/Erase')]
                + [kit.ref(keyPath(t, i)) for i in std.range(0, std.length(t.keys) - 1)],
@@ -194,8 +173,7 @@ local board(t) = kit.obj('Grid board', children=[
            for v in ['Mazeed_Bahtar_Karan', 'Shabash', 'Bahtreen', 'DubaraKoshishKaran']
          } else {}))
     + kit.with('Box_Tag_Manager', { Grid: kit.ref('Crossword/' + gm), json: t.data })
-    + kit.with('BlackBoxManager', { Grid: kit.ref('Crossword/' + gm) })
-    + kit.with('AnimationManager', { variant: t.variant } + (if t.urdu then urduAnimation else englishAnimation)),
+    + kit.with('BlackBoxManager', { Grid: kit.ref('Crossword/' + gm) }),
   ]) + kit.rect(pivot=[0, 1], pos=[-438, 350], size=[930, 930]),
 ]) + kit.rect(size=[930, 930]);
 
@@ -242,16 +220,17 @@ local keyboard(t) =
 
 local actions(t) =
   local side(x) = if t.urdu then -x else x;
+  local actionHeight = actionHeightOf(t);
   kit.canvas('Actions', order=1, reference=theme.narrowest, children=[kit.obj('Row', children=[
-    kit.quietButton('Check', t.words.check, kit.rect(pos=[side(-255), 0], size=[160, 64]), onClick=[call('Check')],
-                    color=t.accent),
-    kit.quietButton('Erase', t.words.erase, kit.rect(pos=[side(-85), 0], size=[160, 64]),
-                    onClick=[call('CrossCurrentWord')], color=t.accent),
-    kit.quietButton('Start again', t.words.reset, kit.rect(pos=[side(85), 0], size=[160, 64]),
-                    onClick=[kit.restart], color=t.accent),
-    kit.button('Submit', t.words.submit, kit.rect(pos=[side(255), 0], size=[160, 64]), onClick=[call('ShowResult')],
-               color=t.accent),
-    kit.button('Back', t.words.back, kit.rect(pos=[0, 0], size=[320, 64]), onClick=[call('Back')], color=t.accent)
+    resultButton(t, 'Check', t.words.check, kit.rect(pos=[side(-255), 0], size=[160, actionHeight]),
+                 [call('Check')], quiet=true),
+    resultButton(t, 'Erase', t.words.erase, kit.rect(pos=[side(-85), 0], size=[160, actionHeight]),
+                 [call('CrossCurrentWord')], quiet=true),
+    resultButton(t, 'Start again', t.words.reset, kit.rect(pos=[side(85), 0], size=[160, actionHeight]),
+                 [kit.restart], quiet=true),
+    resultButton(t, 'Submit', t.words.submit, kit.rect(pos=[side(255), 0], size=[160, actionHeight]),
+                 [call('ShowResult')]),
+    resultButton(t, 'Back', t.words.back, kit.rect(pos=[0, 0], size=[320, actionHeight]), [call('Back')])
     + { active: false },
   ]) + kit.rect([0.5, 0], [0.5, 0], [0.5, 0], [0, actionsBottom(t)], [gridSide, actionHeight])]);
 
@@ -285,9 +264,11 @@ local actions(t) =
       actions(t),
       keyboard(t),
     ],
-    dialogs=[if t.urdu then urduResult(t) else englishResult(t)],
+    dialogs=[result(t)],
     world=[
-      kit.obj('Stopwatch') + kit.with('Timer', { timerText: kit.ref('Top bar/Chips/Clock/Value') }),
+      // The round's clock runs from the first frame; submission stops it.
+      kit.obj('Stopwatch') + kit.with('kit.GameRound', { clockText: kit.ref('Top bar/Chips/Clock/Value') }
+                                      + resultFields),
     ] + t.world,
   ) + { namespace: 'CrossWord' },
 

@@ -19,15 +19,15 @@ using explore::kit::SetShown;
 // Cell colours.
 inline constexpr explore::Color kWhite{1, 1, 1, 1};
 inline constexpr explore::Color kSelected{1, 0.92156863f, 0.015686275f, 1};
-inline constexpr explore::Color kRight{0, 1, 0, 1};
-inline constexpr explore::Color kWrong{1, 0, 0, 1};
+// Right and wrong are pale fills of the theme's right and wrong colours, never colour alone: a cell painted either
+// way also shows its tick or its cross.
+inline constexpr explore::Color kRight{0.8627451f, 0.98823529f, 0.90588235f, 1};   // #DCFCE7
+inline constexpr explore::Color kWrong{0.99607843f, 0.88627451f, 0.88627451f, 1};  // #FEE2E2
 inline constexpr explore::Color kBlack{0, 0, 0, 1};
 // Black cells hold filler text, so that they count as filled when the grid is tested for completeness.
 inline constexpr const char* kFiller = "Hello";
 // Where the grid's corner is pinned, in the grid area's design pixels.
 inline constexpr explore::Vec3 kGridSettingPosition{-438, 350, 0};
-inline constexpr float kStarScale = 1.252275f;
-inline constexpr float kDecorationScale = 1.357907f;
 
 // The two forms of the game.
 struct Rules {
@@ -55,6 +55,8 @@ inline explore::Label* AnswerOf(explore::Object* cell) {
 }
 inline void Paint(explore::Object* cell, explore::Color c) {
   if (auto* image = cell ? cell->Get<explore::Image>() : nullptr) image->color = c;
+  if (explore::Object* tick = Child(cell, "Tick")) tick->SetActive(c == kRight);
+  if (explore::Object* cross = Child(cell, "Cross")) cross->SetActive(c == kWrong);
 }
 inline void SetButtonOn(explore::Object* cell, bool on) {
   if (auto* b = cell ? cell->Get<explore::Button>() : nullptr) b->SetEnabled(on);

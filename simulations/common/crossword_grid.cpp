@@ -22,15 +22,10 @@ using namespace cells;
 
 COMPONENT(GridLayoutManager,
           FIELDS(variant, GridSetting, Grid, imageTemplate, numRows, numColumns, Hint, Right, Left, hexColor,
-                 KeyboardEffecrt, OneKeyboard, TwoKeyboard, timer, TimerText, ResultPanel, Mazeed_Bahtar_Karan, Shabash,
-                 Bahtreen, DubaraKoshishKaran, submit, check, reset, back, ScoreText, Buttons, area),
+                 KeyboardEffecrt, OneKeyboard, TwoKeyboard, round, ResultPanel, Mazeed_Bahtar_Karan, Shabash, Bahtreen,
+                 DubaraKoshishKaran, submit, check, reset, back, erase, ScoreText, Buttons, area),
           HANDLERS(HintRightArrow, HintLeftArrow, SelectButton, ClickWord, ShiftOne, ShiftTwo, CrossCurrentWord, Check,
                    ShowResult, Hal, ShowCorrectAnswer, Back, Quit));
-
-bool GridLayoutManager::PehlyReadyKaran = false;
-bool GridLayoutManager::MazeedBahtar = false;
-bool GridLayoutManager::_Shabash = false;
-bool GridLayoutManager::_Bahtreen = false;
 
 namespace {
 // Room left round the grid inside its area, as a share of the area.
@@ -78,6 +73,7 @@ void GridLayoutManager::GenerateGrid() {
       if (auto* button = copy.Get<explore::Button>()) {
         Ref<Object> self(&copy);
         Listen(button->onClick, [this, self, r, c] {
+          typedWord = 0;  // the pupil picks the word now
           if (self) OnImageClick(*self, r, c);
         });
       }
@@ -227,6 +223,7 @@ void GridLayoutManager::Compair_BoxAnswer(const std::vector<int>& cellsOfWord) {
 }
 
 void GridLayoutManager::HintRightArrow() {
+  typedWord = 0;
   // After the next-word search found nothing there is no current clue to step back from.
   if (HintSelecter < 0) return;
   if (HintSelecter > 0) {
@@ -238,6 +235,7 @@ void GridLayoutManager::HintRightArrow() {
 }
 
 void GridLayoutManager::HintLeftArrow() {
+  typedWord = 0;
   if (HintSelecter <= 8) {
     ++HintSelecter;
     SetShown(Left, true);
@@ -270,6 +268,7 @@ void GridLayoutManager::Wait() {
   auto* letter = LetterOf(Cell(childIndex));
   if (!letter) return;  // nothing selected yet: the key only flashes
   letter->SetText(SelectedWord);
+  typedWord = ID;
   CheckInputFieldValue();
 }
 
@@ -334,12 +333,17 @@ void GridLayoutManager::ShiftTwo() {
   SetShown(TwoKeyboard, false);
 }
 
-void GridLayoutManager::Check() {
+int GridLayoutManager::CheckedWord() const {
+  if (typedWord > 0) return typedWord;
   Object* selected = Cell(childIndex);
-  if (!selected) return;
-  auto* value = selected->Get<Box_Value>();
+  auto* value = selected ? selected->Get<Box_Value>() : nullptr;
+  return value ? value->Box_ID : 0;
+}
+
+void GridLayoutManager::Check() {
+  if (!Cell(childIndex)) return;
   auto* data = Data();
-  const std::vector<int>* word = data && value ? data->boxData.ID_AssignArray.Find(value->Box_ID) : nullptr;
+  const std::vector<int>* word = data ? data->boxData.ID_AssignArray.Find(CheckedWord()) : nullptr;
   if (!word) {
     Log::Info("Tag not found in the dictionary.");
     return;

@@ -103,12 +103,4 @@ std::vector<std::string> DataProblems(const BoxData& data, int cellCount) {
   return problems;
 }
 
-std::string StopwatchText(float elapsedSeconds) {
-  float minutes = std::floor(elapsedSeconds / 60);
-  float seconds = std::floor(std::fmod(elapsedSeconds, 60.0f));
-  char text[32];
-  std::snprintf(text, sizeof text, "%02d:%02d", static_cast<int>(minutes), static_cast<int>(seconds));
-  return text;
-}
-
 }  // namespace CrossWord

@@ -1,6 +1,6 @@
 #pragma once
 // The crossword's rules as plain functions: the data file, the cell layout, the next-word search, the marking of
-// words, the result tier and the stopwatch's text. The components in crossword.h apply them to the scene.
+// words, and the result tier. The components in crossword.h apply them to the scene.
 #include <functional>
 #include <optional>
 #include <string>
@@ -50,8 +50,5 @@ int StarsFor(int wordsRight);
 // What is wrong with a data file for a grid of `cellCount` cells: a cell outside the grid, a word and its answer of
 // different lengths, a crossing cell with two answers, a start or shared start outside its word. Empty when sound.
 std::vector<std::string> DataProblems(const BoxData& data, int cellCount);
-
-// "mm:ss" for a time in seconds, minutes zero-padded to at least two digits: 59.9 → "00:59", 6000 → "100:00".
-std::string StopwatchText(float elapsedSeconds);
 
 }  // namespace CrossWord

@@ -3,6 +3,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "kit/game_round.h"
+
 namespace CrossWord {
 namespace {
 
@@ -19,7 +21,8 @@ TEST(CrosswordRules, DeviceTypeCellNamesTiersAndTheStopwatch) {
     float seconds;
     const char* text;
   } times[] = {{0, "00:00"}, {59.9f, "00:59"}, {60, "01:00"}, {6000, "100:00"}};
-  for (auto& t : times) EXPECT_EQ(StopwatchText(t.seconds), t.text);
+  // The crossword's clock is its round's stopwatch.
+  for (auto& t : times) EXPECT_EQ(explore::kit::RoundClockText(t.seconds, false), t.text);
 }
 
 TEST(CrosswordRules, AWordIsRightWhenAllItsCellsInTheGridAre) {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "simulations/common/crossword.h"
+#include "simulations/common/crossword_cells.h"
 #include "tools/play/player.h"
 
 namespace CrossWord::testing {
@@ -91,6 +92,21 @@ inline void ExpectCluesNumberedFromOne(explore::Player& pupil) {
 // The top bar's clock chip, which runs during play and keeps the time taken after Submit.
 inline std::string ClockChip(explore::Player& pupil) {
   return pupil.GetWorld().Find("Top bar/Chips/Clock/Value")->Get<explore::Label>()->Text();
+}
+
+// How a square is marked: right (pale green with a tick), wrong (pale red with a cross), or neither.
+enum class Marked { kNeither, kRight, kWrong };
+inline Marked MarkOf(explore::Player& pupil, int cell) {
+  auto& grid = Grid(pupil);
+  explore::Object* square = grid.Cell(cell);
+  explore::Object* tickMark = square->Find("Tick");
+  explore::Object* crossMark = square->Find("Cross");
+  bool tick = tickMark && tickMark->Active(), cross = crossMark && crossMark->Active();
+  explore::Color color = grid.CellColor(cell);
+  if (color == cells::kRight && tick && !cross) return Marked::kRight;
+  if (color == cells::kWrong && cross && !tick) return Marked::kWrong;
+  EXPECT_FALSE(tick || cross) << "square " << cell << " shows a mark over another colour";
+  return Marked::kNeither;
 }
 
 // The letters now in a word's squares, joined.

@@ -72,19 +72,21 @@ TEST(EnglishCrossword, APupilSolvesEveryWordOnTheKeyboardAndGetsThreeStars) {
   pupil.Checkpoint("filled");
   // Check marks the word under the selection green.
   pupil.Tap("Lesson/Actions/Row/Check");
-  EXPECT_EQ(grid.CellColor(grid.childIndex).g, 1);
+  EXPECT_EQ(MarkOf(pupil, grid.childIndex), Marked::kRight);
 
   pupil.Tap("Lesson/Actions/Row/Submit");
   EXPECT_FALSE(pupil.Shows("Lesson/Actions/Row/Submit"));
   pupil.Wait(1.6f);  // the graded grid shows first
   EXPECT_THAT(pupil.Texts(), Contains("10/10"));
-  pupil.Wait(4);  // the panel, its buttons, then the stars
-  for (int s = 1; s <= 3; ++s) EXPECT_TRUE(pupil.Shows("Lesson/Result panel/Card/Stars/Star " + std::to_string(s)));
+  pupil.Wait(0.5f);  // the result eases in
+  for (int s = 1; s <= 3; ++s)
+    EXPECT_TRUE(pupil.Shows("Lesson/Result panel/Card/Stars/Star " + std::to_string(s) + "/Lit"));
   // The clock chip stops at the time taken, as the result shows it; it once went blank.
   EXPECT_TRUE(pupil.Shows("Top bar/Chips/Clock/Value"));
-  EXPECT_EQ(ClockChip(pupil), pupil.GetWorld().Find("Lesson/Result panel/Card/Time")->Get<explore::Label>()->Text());
+  EXPECT_EQ(ClockChip(pupil),
+            pupil.GetWorld().Find("Lesson/Result panel/Card/Line/Time/Value")->Get<explore::Label>()->Text());
   EXPECT_NE(ClockChip(pupil), "00:00");
-  EXPECT_TRUE(CrossWord::GridLayoutManager::_Bahtreen);
+  EXPECT_EQ(Grid(pupil).round->Stars(), 3);
   pupil.Checkpoint("result");
 
   pupil.Tap("Show answers");
@@ -113,6 +115,28 @@ TEST(EnglishCrossword, AfterTheSearchFindsNoWordTheArrowsStartAgainFromTheFirstC
   EXPECT_EQ(grid.childIndex, selected);
 }
 
+// After a word's last letter the selection moves on to the next word, and Check tests the word just typed: it once
+// tested the next one, painting its empty squares red and never marking the wrong letter.
+TEST(EnglishCrossword, CheckTestsTheWordJustTypedUntilThePupilPicksAnother) {
+  explore::Player pupil("EnglishCrossword");
+  pupil.Wait(1.2f);
+  auto& grid = Grid(pupil);
+  TypeOnKeys(pupil, "CURIOZS");  // 1 Across, squares 0 to 6, with a Z for the second U
+  EXPECT_NE(grid.childIndex, 6);
+  pupil.Tap("Lesson/Actions/Row/Check");
+  for (int cell = 0; cell < 7; ++cell)
+    EXPECT_EQ(MarkOf(pupil, cell), cell == 5 ? Marked::kWrong : Marked::kRight) << "square " << cell;
+  // 1 Down, which starts in square 0 and is still empty, is left unmarked.
+  const std::vector<int>& down = *grid.Owner().Get<CrossWord::Box_Tag_Manager>()->boxData.ID_AssignArray.Find(2);
+  for (size_t i = 1; i < down.size(); ++i) EXPECT_EQ(MarkOf(pupil, down[i]), Marked::kNeither) << "square " << down[i];
+  pupil.Checkpoint("checked");
+  // Once the pupil taps a square, Check tests that square's word.
+  pupil.Tap(CrossWord::CellName(0, 3));
+  pupil.Tap("Lesson/Actions/Row/Check");
+  EXPECT_EQ(MarkOf(pupil, 5), Marked::kWrong);
+  EXPECT_EQ(MarkOf(pupil, 3), Marked::kRight);
+}
+
 TEST(EnglishCrossword, MistakesCostTheirWordsAndAnEmptyGridEarnsNoStar) {
   {
     explore::Player pupil("EnglishCrossword");
@@ -123,14 +147,13 @@ TEST(EnglishCrossword, MistakesCostTheirWordsAndAnEmptyGridEarnsNoStar) {
     EXPECT_EQ(grid.Letter(6), "Z");
     pupil.Tap("Image_0_6");
     pupil.Tap("Lesson/Actions/Row/Check");
-    EXPECT_EQ(grid.CellColor(6).r, 1);
-    EXPECT_EQ(grid.CellColor(6).g, 0);
+    EXPECT_EQ(MarkOf(pupil, 6), Marked::kWrong);
     pupil.Tap("Lesson/Actions/Row/Submit");
     pupil.Wait(6);
     // CURIOUS is wrong, and so is CAUTIOUS, which shares no wrong letter but is empty.
     EXPECT_THAT(pupil.Texts(), Contains("0/10"));
-    EXPECT_TRUE(CrossWord::GridLayoutManager::PehlyReadyKaran);
-    EXPECT_FALSE(pupil.Shows("Lesson/Result panel/Card/Stars/Star 1"));
+    EXPECT_EQ(Grid(pupil).round->Stars(), 0);
+    EXPECT_FALSE(pupil.Shows("Lesson/Result panel/Card/Stars/Star 1/Lit"));
     pupil.Checkpoint("no star");
   }
   {
@@ -140,8 +163,8 @@ TEST(EnglishCrossword, MistakesCostTheirWordsAndAnEmptyGridEarnsNoStar) {
     pupil.Tap("Lesson/Actions/Row/Submit");
     pupil.Wait(6);
     EXPECT_THAT(pupil.Texts(), Contains("4/10"));
-    EXPECT_TRUE(pupil.Shows("Lesson/Result panel/Card/Stars/Star 1"));
-    EXPECT_FALSE(pupil.Shows("Lesson/Result panel/Card/Stars/Star 2"));
+    EXPECT_TRUE(pupil.Shows("Lesson/Result panel/Card/Stars/Star 1/Lit"));
+    EXPECT_FALSE(pupil.Shows("Lesson/Result panel/Card/Stars/Star 2/Lit"));
   }
 }
 

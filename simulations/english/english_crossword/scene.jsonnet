@@ -10,7 +10,8 @@ crossword.scene({
   title: 'English crossword',
   hint: 'Tap a square, then type the word',
   help: 'Pick a word by tapping one of its squares or by stepping through the clues with the arrows. Type its '
-        + 'letters on the keyboard: the next square is chosen for you. Check tests the word you are on; Submit '
+        + 'letters on the keyboard: the next square is chosen for you. Check tests the word you have just typed, or '
+        + 'the one you tapped; Submit '
         + 'marks the whole grid, with a star for every few words right.',
   variant: 'english',
   urdu: false,

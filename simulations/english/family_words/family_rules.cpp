@@ -6,15 +6,14 @@
 
 namespace Vacob_Hero_Simulation {
 
-std::string TwoDigits(int value) {
-  std::string digits = std::to_string(std::abs(value));
-  if (digits.size() < 2) digits = "0" + digits;
-  return value < 0 ? "-" + digits : digits;
-}
-
-std::string CountdownText(float seconds) { return TwoDigits(static_cast<int>(std::floor(seconds))); }
-
 Rating RateScore(int score) { return {score > 29, score > 39, score > 54}; }
+
+bool LookAlike(const std::string& a, const std::string& b) {
+  auto pair = [&](const char* x, const char* y) {
+    return (SameName(a, x) && SameName(b, y)) || (SameName(a, y) && SameName(b, x));
+  };
+  return pair("father", "uncle");
+}
 
 bool SameName(const std::string& a, const std::string& b) {
   if (a.size() != b.size()) return false;

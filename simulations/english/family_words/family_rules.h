@@ -1,6 +1,5 @@
 #pragma once
-// The rules of the family-words game as plain functions: points, the texts of the score and the countdown, and the
-// rating at the end.
+// The rules of the family-words game as plain functions: points and the rating at the end.
 #include <string>
 
 namespace Vacob_Hero_Simulation {
@@ -10,11 +9,6 @@ constexpr int kWrongPoints = 5;      // taken for a wrong one
 constexpr int kAnswersPerLevel = 3;  // right answers that end a level
 constexpr float kCountdownSeconds = 10;
 
-// The score with at least two digits, as level 1 shows it: 5 is "05", -5 is "-05".
-std::string TwoDigits(int value);
-// The countdown's whole seconds, rounded down, with at least two digits: 9.7 is "09".
-std::string CountdownText(float seconds);
-
 // The labels the end panel shows for a score. The three tests are independent, so a high score shows all three.
 struct Rating {
   bool goodJob = false;    // 30 or more: one star
@@ -23,6 +17,10 @@ struct Rating {
   int Stars() const { return excellent ? 3 : wellDone ? 2 : goodJob ? 1 : 0; }
 };
 Rating RateScore(int score);
+
+// Words whose pictures a pupil cannot tell apart by looking (a father and an uncle are both grown men): they are never
+// on screen together, so that no answer is a guess.
+bool LookAlike(const std::string& a, const std::string& b);
 
 // Card and picture names are compared without regard to case.
 bool SameName(const std::string& a, const std::string& b);

@@ -5,16 +5,11 @@
 namespace Vacob_Hero_Simulation {
 namespace {
 
-TEST(FamilyWordsRules, ScoresAndCountdownShowTwoDigits) {
-  struct Case {
-    int value;
-    const char* text;
-  };
-  for (Case c : {Case{0, "00"}, {5, "05"}, {-5, "-05"}, {-10, "-10"}, {60, "60"}, {105, "105"}})
-    EXPECT_EQ(TwoDigits(c.value), c.text) << c.value;
-  EXPECT_EQ(CountdownText(10), "10");
-  EXPECT_EQ(CountdownText(9.7f), "09") << "whole seconds, rounded down";
-  EXPECT_EQ(CountdownText(0.2f), "00");
+TEST(FamilyWordsRules, OnlyAFatherAndAnUncleLookAlike) {
+  EXPECT_TRUE(LookAlike("father", "uncle"));
+  EXPECT_TRUE(LookAlike("Uncle", "father"));
+  for (const char* other : {"mother", "brother", "grandfather", "baby"}) EXPECT_FALSE(LookAlike("father", other));
+  EXPECT_FALSE(LookAlike("uncle", "uncle"));
 }
 
 TEST(FamilyWordsRules, RatingLabelsAddUpAtThirtyFortyAndFiftyFive) {

@@ -3,7 +3,7 @@
 // picture and three word buttons: the pupil taps the word that names the picture, three times. After a second video,
 // level 2 deals two word cards and two pictures: the pupil drags each card onto its picture, three times. One score
 // (+10 right, -5 wrong), three lives and a 10-second countdown per answer run through both levels; the score of both
-// earns up to three stars.
+// earns up to three stars. Score, lives and countdown are the round's (kit::GameRound), held by the manager.
 #include <string>
 #include <vector>
 
@@ -20,6 +20,7 @@
 #include "engine/ui/label.h"
 #include "engine/ui/rect_layout.h"
 #include "engine/video/video_player.h"
+#include "kit/game_round.h"
 
 namespace Vacob_Hero_Simulation {
 
@@ -31,7 +32,6 @@ struct VacobHeroData {
 };
 RECORD(VacobHeroData, familyMember);
 
-class Timer;
 class GamPlay;
 class objectmover;
 class QuestioniD;
@@ -59,13 +59,15 @@ class Level_2Manage : public explore::SingleInstance<Level_2Manage> {
   Ref<explore::Object> blur;
   Ref<explore::VideoPlayer> demoVideo1, demoVideo2;
   Ref<explore::Object> Demo_video_1, Demo_video_2;
-  Ref<explore::Object> good_job, well_done, excelent, star_1, star_2, star_3;
+  Ref<explore::Object> good_job, well_done, excelent;  // the stars are the round's
   Ref<explore::Object> Demo_panel;
   Ref<explore::Object> btnStart;
   Ref<explore::AudioSource> audioSource;  // the music, switched by the mute button
   Ref<explore::AudioSource> ButtonClick, CorrectClick, Wrong_Click, perfect_click;
   bool muteAudio = false;
   Ref<explore::Object> audioButton;  // first child shown while muted, second while not
+  // The score, the hearts and the countdown, which runs out in ten seconds and costs a heart.
+  Ref<explore::kit::GameRound> round;
 
   void OnCreate() override;
   void OnStart() override;
@@ -73,6 +75,8 @@ class Level_2Manage : public explore::SingleInstance<Level_2Manage> {
   // Scene buttons.
   void gameplayes();
   void demo();
+  // The demonstration's close button: it need not wait its three seconds.
+  void CloseDemo();
   void MuteSound();
   void Resetart();
   void mainmenu();
@@ -86,6 +90,15 @@ class Level_2Manage : public explore::SingleInstance<Level_2Manage> {
   // Whether the pupil may start: the first video is ready, or it failed to prepare and the game goes on without it.
   bool StartShown() const { return btnStart && btnStart->ActiveSelf(); }
 
+  // A right answer in either level: its points, and the countdown back at ten seconds.
+  void RightAnswer();
+  // A wrong answer in either level: points taken and a heart lost.
+  void WrongAnswer();
+  // A heart lost; the last one ends the game with the out-of-hearts panel.
+  void LoseHeart();
+  // The score so far, of both levels.
+  int Score() const { return round ? static_cast<int>(round->Score()) : 0; }
+
  private:
   void video1manage();
   void demomanage();
@@ -95,19 +108,17 @@ class Level_2Manage : public explore::SingleInstance<Level_2Manage> {
 
 class GamPlay : public explore::SingleInstance<GamPlay> {
  public:
-  Ref<Timer> _Timer;
   Ref<explore::Animator> anim;                      // the hero, who cheers at a right answer
   std::vector<Ref<explore::Object>> targetObjects;  // each word button's card, popped in when it is shown
   std::vector<Ref<explore::Button>> familyButtons;  // each sits in its own place of the column of words
   std::vector<Ref<explore::Object>> familyImages;
   Ref<objectmover> Complete_girls;
-  Ref<explore::Label> scoreText, final_score_text, level_failtext;
+  Ref<explore::Label> level_failtext;
   std::string currentTag;
   int currentImageIndex = -1;
   std::vector<int> activeButtonIndices;
   std::vector<int> clickedButtons;
   int correctClickCount = 0;
-  int score = 0;
   std::vector<std::string> familyTags;
 
   void OnStart() override;
@@ -118,10 +129,11 @@ class GamPlay : public explore::SingleInstance<GamPlay> {
   // A cross on the word tapped wrong, for as long as the picture shakes.
   void ShowWrongMark(int index);
   void ActivateNewRandomButton();
+  // Whether the word of this button looks like one on screen (LookAlike), and so is not dealt beside it.
+  bool LooksLikeAnActiveWord(int index) const;
   bool CheckLevelCompletion();
   // Whether word taps count now: from a picture's showing to its right answer.
   bool TakingTaps() const { return takingTaps_; }
-  void WriteScore();
 
  private:
   void ShowButton(int index);
@@ -133,46 +145,12 @@ class GamPlay : public explore::SingleInstance<GamPlay> {
   bool takingTaps_ = false;
 };
 
-// ---- the countdown and the lives ----
-
-class Timer : public explore::Component {
- public:
-  float startTime = 10;
-  Ref<explore::Label> timerText;
-  float currentTime = 0;
-  bool timerRunning = false;
-
-  void OnStart() override;
-  void OnFrame() override;
-  void StartTimer() { timerRunning = true; }
-  void StopTimer();
-  void ResetTimer();
-  void UpdateTimerDisplay(float seconds);
-
- private:
-  explore::Routine RestartAtEndOfFrame();
-};
-
-class HealthSystem : public explore::Component {
- public:
-  int maxHealth = 3;
-  int currentHealth = 0;
-  std::vector<Ref<explore::Object>> healthImages;
-
-  void OnStart() override { currentHealth = maxHealth; }
-  void DecreaseHealth();
-};
-
 // The first component of a kind in the scene, shown or hidden; null when there is none.
 template <class T>
 T* FirstInScene() {
   auto all = explore::World::Current().FindAll<T>(true);
   return all.empty() ? nullptr : all.front();
 }
-
-// The scene's one countdown and one set of lives, found by type.
-Timer* SceneTimer();
-HealthSystem* SceneHealth();
 
 // ---- the level-1 demonstration ----
 

@@ -11,6 +11,7 @@
 
 #include "engine/scene/world.h"
 #include "engine/ui/rect_layout.h"
+#include "simulations/english/family_words/family_rules.h"
 #include "tools/play/player.h"
 
 namespace Vacob_Hero_Simulation {
@@ -31,7 +32,9 @@ Level_2Manage& Manager(Player& p) { return *p.GetWorld().Find("Manager")->Get<Le
 GamPlay& Level1(Player& p) { return *p.GetWorld().Find("Play area/Level 1", true)->Get<GamPlay>(); }
 PairDealer& Level2Dealer(Player& p) { return *p.GetWorld().Find("Play area/Level 2", true)->Get<PairDealer>(); }
 PairDealer& DemoDealer(Player& p) { return *p.GetWorld().Find("Demo pairs", true)->Get<PairDealer>(); }
-HealthSystem& Lives(Player& p) { return *p.GetWorld().Find("Lives")->Get<HealthSystem>(); }
+explore::kit::GameRound& Round(Player& p) { return *p.GetWorld().Find("Round")->Get<explore::kit::GameRound>(); }
+int Hearts(Player& p) { return Round(p).Lives(); }
+int Score(Player& p) { return static_cast<int>(Round(p).Score()); }
 std::string ScoreChip(Player& p) {
   return p.GetWorld().Find("Top bar/Buttons/Score/Value")->Get<explore::Label>()->text;
 }
@@ -83,9 +86,11 @@ TEST(FamilyWords, ThreeRightTapsAndThreeRightDropsEarnAllThreeStars) {
   Player pupil("FamilyWords");
   Begin(pupil);
   GamPlay& level = Level1(pupil);
-  EXPECT_EQ(ScoreChip(pupil), "00");
+  EXPECT_EQ(ScoreChip(pupil), "0");
   EXPECT_EQ(level.activeButtonIndices.size(), 3u);
-  EXPECT_TRUE(Has(pupil.Texts(), "09")) << "the countdown runs from 10";
+  EXPECT_TRUE(Has(pupil.Texts(), "10")) << "the countdown runs from 10";
+  pupil.Wait(1);
+  EXPECT_TRUE(Has(pupil.Texts(), "09"));
   pupil.Checkpoint("level1");
 
   pupil.Sounds();
@@ -104,7 +109,7 @@ TEST(FamilyWords, ThreeRightTapsAndThreeRightDropsEarnAllThreeStars) {
   TapRight(pupil);
   std::vector<int> answered = level.clickedButtons;
   OnToLevel2(pupil);
-  EXPECT_EQ(level.score, 30);
+  EXPECT_EQ(Score(pupil), 30);
   for (int i : answered) EXPECT_FALSE(pupil.Shows(WordButton(level.familyTags[i]))) << "never comes back";
 
   PairDealer& dealer = Level2Dealer(pupil);
@@ -113,7 +118,7 @@ TEST(FamilyWords, ThreeRightTapsAndThreeRightDropsEarnAllThreeStars) {
   for (int drop = 0; drop < 3; ++drop) DropRight(pupil, drop % 2 ? dealer.shownCard2 : dealer.shownCard1);
   pupil.Wait(1);
   EXPECT_EQ(Manager(pupil).counter, 3);
-  EXPECT_EQ(level.score, 60);
+  EXPECT_EQ(Score(pupil), 60);
   auto texts = pupil.Texts();
   EXPECT_TRUE(Has(texts, "You did it!"));
   EXPECT_TRUE(Has(texts, "60"));
@@ -123,7 +128,7 @@ TEST(FamilyWords, ThreeRightTapsAndThreeRightDropsEarnAllThreeStars) {
   for (int i = 1; i <= 3; ++i)
     EXPECT_TRUE(pupil.Shows("Level complete/Card/Stars/Star " + std::to_string(i) + "/Lit")) << i;
   EXPECT_FALSE(Has(texts, "Out of hearts"));
-  EXPECT_EQ(Lives(pupil).currentHealth, 3);
+  EXPECT_EQ(Hearts(pupil), 3);
   pupil.Checkpoint("win");
 
   // The music button silences the music and brings it back.
@@ -137,7 +142,7 @@ TEST(FamilyWords, ThreeRightTapsAndThreeRightDropsEarnAllThreeStars) {
 
   // The countdown stops with the level: no life is lost under the panel.
   pupil.Wait(12);
-  EXPECT_EQ(Lives(pupil).currentHealth, 3);
+  EXPECT_EQ(Hearts(pupil), 3);
   pupil.Tap("Level complete/Card/Play again");
   pupil.Wait(1);
   EXPECT_TRUE(pupil.Shows("Menu/Card/Play")) << "the scene starts again at its menu";
@@ -153,8 +158,8 @@ TEST(FamilyWords, AWrongTapARunOutCountdownAndAWrongDropLoseTheLastHeart) {
   pupil.Tap(WordButton(wrong));
   pupil.Wait(0.3f);
   EXPECT_TRUE(pupil.Shows(WordButton(wrong) + "/Wrong mark")) << "the wrong word is crossed";
-  EXPECT_EQ(ScoreChip(pupil), "-05");
-  EXPECT_EQ(Lives(pupil).currentHealth, 2);
+  EXPECT_EQ(ScoreChip(pupil), "-5") << "one form for every score, unpadded";
+  EXPECT_EQ(Hearts(pupil), 2);
   EXPECT_FALSE(pupil.Shows("Top bar/Buttons/Hearts/Row/Heart 3/Full")) << "hearts go from the last";
   EXPECT_EQ(level.currentTag, picture) << "a wrong tap keeps the picture";
   pupil.Checkpoint("wrong");
@@ -163,22 +168,23 @@ TEST(FamilyWords, AWrongTapARunOutCountdownAndAWrongDropLoseTheLastHeart) {
   TapRight(pupil);
   TapRight(pupil);
   OnToLevel2(pupil);
-  EXPECT_EQ(level.score, 25);
+  EXPECT_EQ(Score(pupil), 25);
 
   // Ten seconds with no answer cost a heart and start the countdown again.
-  Timer& timer = *pupil.GetWorld().Find("Countdown")->Get<Timer>();
-  EXPECT_EQ(Lives(pupil).currentHealth, 2);
-  ASSERT_TRUE(pupil.RunUntil([&] { return timer.currentTime < 0.5f; }, 11));
-  EXPECT_TRUE(Has(pupil.Texts(), "00"));
-  ASSERT_TRUE(pupil.RunUntil([&] { return Lives(pupil).currentHealth == 1; }, 1));
+  EXPECT_EQ(Hearts(pupil), 2);
+  ASSERT_TRUE(pupil.RunUntil([&] { return Round(pupil).ClockSeconds() < 0.5f; }, 11));
+  EXPECT_TRUE(Has(pupil.Texts(), "01")) << "the last second";
+  ASSERT_TRUE(pupil.RunUntil([&] { return Hearts(pupil) == 1; }, 1));
+  pupil.Frames(2);
   EXPECT_TRUE(Has(pupil.Texts(), "10"));
+  EXPECT_TRUE(Round(pupil).ClockRunning()) << "the same question gets ten seconds more";
 
   // A card dropped on empty grass is wrong: -5 and the last heart.
   PairDealer& dealer = Level2Dealer(pupil);
   pupil.Drag("Level 2/Board/" + dealer.shownCard1->Owner().Name(), "640,200");
   pupil.Wait(1);
-  EXPECT_EQ(Lives(pupil).currentHealth, 0);
-  EXPECT_EQ(level.score, 20);
+  EXPECT_EQ(Hearts(pupil), 0);
+  EXPECT_EQ(Score(pupil), 20);
   auto texts = pupil.Texts();
   EXPECT_TRUE(Has(texts, "Out of hearts"));
   EXPECT_TRUE(Has(texts, "20")) << "the panel's score includes the last -5";
@@ -198,14 +204,14 @@ TEST(FamilyWords, ARightWordTappedAgainDuringItsFlightCountsOnce) {
   pupil.Frames(6);
   pupil.Tap(WordButton(right));
   pupil.Tap(WordButton(wrong));
-  EXPECT_EQ(level.score, 10);
-  EXPECT_EQ(Lives(pupil).currentHealth, 3) << "a word tapped during the flight costs nothing";
+  EXPECT_EQ(Score(pupil), 10);
+  EXPECT_EQ(Hearts(pupil), 3) << "a word tapped during the flight costs nothing";
   pupil.Wait(1.4f);
   EXPECT_EQ(level.correctClickCount, 1);
   EXPECT_EQ(level.clickedButtons.size(), 1u);
   EXPECT_TRUE(level.TakingTaps()) << "the next picture takes taps again";
   TapRight(pupil);
-  EXPECT_EQ(level.score, 20);
+  EXPECT_EQ(Score(pupil), 20);
 }
 
 TEST(FamilyWords, AFirstVideoThatCannotBePreparedStillLetsThePupilStart) {
@@ -223,26 +229,40 @@ TEST(FamilyWords, AFirstVideoThatCannotBePreparedStillLetsThePupilStart) {
   pupil.Wait(4.5f);
   EXPECT_TRUE(Level1(pupil).TakingTaps()) << "level 1 follows as it would after the video";
   TapRight(pupil);
-  EXPECT_EQ(Level1(pupil).score, 10);
+  EXPECT_EQ(Score(pupil), 10);
 }
 
-// Level 2 once dealt each card straight above its own picture, so a pupil only had to drag down.
-TEST(FamilyWords, Level2DealsThePicturesInEitherOrder) {
+// Level 2 once dealt each card straight under its own picture, then either way at random, so that one round in two
+// gave its answer away: each card now stands under the other card's picture, in every deal.
+TEST(FamilyWords, Level2NeverDealsACardUnderItsOwnPicture) {
   Player pupil("FamilyWords");
   Begin(pupil);
   TapRight(pupil);
   TapRight(pupil);
   OnToLevel2(pupil);
   PairDealer& dealer = Level2Dealer(pupil);
-  int above = 0, apart = 0;
   for (int deal = 0; deal < 40; ++deal) {
-    dealer.EnableTwoRandomAnswers();
-    float card = dealer.shownCard1->Owner().Get<explore::RectLayout>()->anchoredPosition.x;
-    float picture = dealer.shownCard1->Target->anchoredPosition.x;
-    (card == picture ? above : apart) += 1;
+    if (deal > 0) dealer.EnableTwoRandomAnswers();
+    for (const Ref<WordCard>& card : {dealer.shownCard1, dealer.shownCard2}) {
+      float x = card->Owner().Get<explore::RectLayout>()->anchoredPosition.x;
+      EXPECT_NE(x, card->Target->anchoredPosition.x) << card->Owner().Name() << " in deal " << deal;
+    }
+    // A father and an uncle, two grown men, are never to be told apart by their pictures alone.
+    EXPECT_FALSE(LookAlike(dealer.shownCard1->AnswerID, dealer.shownCard2->AnswerID)) << "deal " << deal;
   }
-  EXPECT_GT(above, 5);
-  EXPECT_GT(apart, 5);
+}
+
+TEST(FamilyWords, Level1NeverShowsTwoWordsWhosePicturesLookAlike) {
+  Player pupil("FamilyWords");
+  Begin(pupil);
+  GamPlay& level = Level1(pupil);
+  for (int deal = 0; deal < 40; ++deal) {
+    if (deal > 0) level.ActivateRandomButtons(3);
+    EXPECT_EQ(level.activeButtonIndices.size(), 3u);
+    for (int a : level.activeButtonIndices)
+      for (int b : level.activeButtonIndices)
+        EXPECT_FALSE(LookAlike(level.familyTags[a], level.familyTags[b])) << "deal " << deal;
+  }
 }
 
 TEST(FamilyWords, ACardDroppedOnTheOtherPictureGoesHomeAndStaysThere) {
@@ -257,8 +277,11 @@ TEST(FamilyWords, ACardDroppedOnTheOtherPictureGoesHomeAndStaysThere) {
   explore::Vec2 home = card.Owner().Get<explore::RectLayout>()->anchoredPosition;
   // The first card of the pair is the one that shakes, so it shakes once it is home, not on the wrong picture.
   pupil.Drag("Level 2/Board/" + card.Owner().Name(), "Level 2/Board/" + other.Owner().Name() + " picture");
+  pupil.Frames(2);
+  EXPECT_TRUE(pupil.Shows("Level 2/Board/" + card.Owner().Name() + "/Wrong mark")) << "a wrong drop is crossed";
   pupil.Wait(2);
-  EXPECT_EQ(Lives(pupil).currentHealth, 2) << "the other picture is a wrong drop";
+  EXPECT_FALSE(pupil.Shows("Level 2/Board/" + card.Owner().Name() + "/Wrong mark"));
+  EXPECT_EQ(Hearts(pupil), 2) << "the other picture is a wrong drop";
   explore::Vec2 at = card.Owner().Get<explore::RectLayout>()->anchoredPosition;
   EXPECT_NEAR(at.x, home.x, 0.5f);
   EXPECT_NEAR(at.y, home.y, 0.5f);
@@ -293,6 +316,12 @@ TEST(FamilyWords, EachDealerKeepsItsOwnPairForTheLogAndTheShake) {
   EXPECT_LE(std::abs(moved.x), 30.0f);
   pupil.Wait(3);
   EXPECT_FALSE(pupil.Shows("Demo panel")) << "the demonstration closes after three seconds";
+  // Or sooner, by its close button.
+  pupil.Tap("How to play");
+  pupil.Wait(0.5f);
+  pupil.Tap("Demo panel/Card/Close");
+  pupil.Wait(0.3f);
+  EXPECT_FALSE(pupil.Shows("Demo panel"));
 
   // Level 2's dealer has a pair of its own, which its log names.
   Begin(pupil);

@@ -16,8 +16,7 @@ using explore::RectLayout;
 using explore::Vec3;
 namespace Tween = explore::Tween;
 
-COMPONENT(GamPlay, FIELDS(_Timer, anim, targetObjects, familyButtons, familyImages, Complete_girls, scoreText,
-                          final_score_text, level_failtext, score));
+COMPONENT(GamPlay, FIELDS(anim, targetObjects, familyButtons, familyImages, Complete_girls, level_failtext));
 COMPONENT(Instructions, FIELDS(familyImage, familyButton));
 
 namespace {
@@ -51,16 +50,11 @@ explore::TweenHandle FlyInto(const Ref<Object>& card, const Ref<Object>& picture
 void GamPlay::OnStart() {
   familyTags =
       Level_2Manage::Instance() ? Level_2Manage::Instance()->JsonData.familyMember : std::vector<std::string>{};
-  WriteScore();
   for (size_t i = 0; i < familyButtons.size(); ++i)
     if (familyButtons[i]) Listen(familyButtons[i]->onClick, [this, i] { OnFamilyButtonClick(static_cast<int>(i)); });
   ActivateRandomButtons(3);
   ShowRandomFamilyMember();
-  if (_Timer) _Timer->StartTimer();
-}
-
-void GamPlay::WriteScore() {
-  if (scoreText) scoreText->SetText(TwoDigits(score));
+  if (Level_2Manage* manager = Level_2Manage::Instance(); manager && manager->round) manager->round->StartClock();
 }
 
 bool GamPlay::IsClicked(int index) const {
@@ -102,10 +96,18 @@ void GamPlay::ActivateRandomButtons(int count) {
   while (static_cast<int>(activeButtonIndices.size()) < count && !candidates.empty()) {
     int pick = Random::Shared().Range(0, static_cast<int>(candidates.size()));
     int index = candidates[pick];
+    candidates.erase(candidates.begin() + pick);
+    if (LooksLikeAnActiveWord(index)) continue;
     activeButtonIndices.push_back(index);
     ShowButton(index);
-    candidates.erase(candidates.begin() + pick);
   }
+}
+
+bool GamPlay::LooksLikeAnActiveWord(int index) const {
+  if (index >= static_cast<int>(familyTags.size())) return false;
+  for (int active : activeButtonIndices)
+    if (active < static_cast<int>(familyTags.size()) && LookAlike(familyTags[index], familyTags[active])) return true;
+  return false;
 }
 
 void GamPlay::ShowRandomFamilyMember() {
@@ -143,9 +145,7 @@ void GamPlay::OnFamilyButtonClick(int index) {
         Tween::ShakeAnchored(Ref<RectLayout>(r), kShakePixels, kShakeSeconds).SetEase(Ease::Linear);
     if (manager) PlaySource(manager->Wrong_Click);
     ShowWrongMark(index);
-    score -= kWrongPoints;
-    if (HealthSystem* health = SceneHealth()) health->DecreaseHealth();
-    WriteScore();
+    if (manager) manager->WrongAnswer();
     return;
   }
   takingTaps_ = false;
@@ -154,9 +154,7 @@ void GamPlay::OnFamilyButtonClick(int index) {
     PlaySource(manager->CorrectClick);
     PlaySource(manager->perfect_click);
   }
-  score += kRightPoints;
-  WriteScore();
-  if (_Timer) _Timer->ResetTimer();
+  if (manager) manager->RightAnswer();
   Ref<Object> card = index < static_cast<int>(targetObjects.size()) ? targetObjects[index] : Ref<Object>();
   FlyInto(card, picture).OnComplete([this, index, picture] {
     Tween::Scale(picture, {1, 1, 1}, kPictureSeconds).SetEase(Ease::InQuad).OnComplete([this, index] {
@@ -178,7 +176,7 @@ void GamPlay::RightAnswer(int index) {
 void GamPlay::ActivateNewRandomButton() {
   std::vector<int> candidates;
   for (int i = 0; i < static_cast<int>(familyButtons.size()); ++i)
-    if (!IsActive(i) && !IsClicked(i)) candidates.push_back(i);
+    if (!IsActive(i) && !IsClicked(i) && !LooksLikeAnActiveWord(i)) candidates.push_back(i);
   if (candidates.empty()) return;
   int index = candidates[Random::Shared().Range(0, static_cast<int>(candidates.size()))];
   activeButtonIndices.push_back(index);
@@ -187,11 +185,12 @@ void GamPlay::ActivateNewRandomButton() {
 
 bool GamPlay::CheckLevelCompletion() {
   if (correctClickCount != kAnswersPerLevel) return false;
-  if (_Timer) {
-    _Timer->ResetTimer();
-    _Timer->StopTimer();
-  }
   Level_2Manage* manager = Level_2Manage::Instance();
+  if (manager && manager->round) {
+    // The countdown waits at ten seconds through the second video.
+    manager->round->ResetClock();
+    manager->round->StopClock();
+  }
   if (manager) {
     if (manager->level1) manager->level1->SetActive(false);
     if (manager->Demo_video_1) manager->Demo_video_1->SetActive(false);
@@ -212,9 +211,9 @@ void GamPlay::video2() {
     if (manager->level2) manager->level2->SetActive(true);
   }
   if (Complete_girls) Complete_girls->SetEnabled(true);
-  if (Timer* timer = SceneTimer()) {
-    timer->ResetTimer();
-    timer->StartTimer();
+  if (manager && manager->round) {
+    manager->round->ResetClock();
+    manager->round->StartClock();
   }
   SetEnabled(false);
 }

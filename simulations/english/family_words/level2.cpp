@@ -27,8 +27,11 @@ constexpr float kPopSeconds = 0.7f;
 constexpr float kPopFrom = 0.4f;
 constexpr float kShakeSeconds = 1;
 constexpr float kShakePixels = 30;
+constexpr const char* kWrongMark = "Wrong mark";
 constexpr float kLevelCardDelay = 0.001f;  // the first place is read once the dealer has placed the card
 constexpr float kDemoCardDelay = 0.1f;
+// The picture slots of the first and second card's pictures: slot 2 is above card slot 0, slot 3 above slot 1.
+constexpr int kCrossedSlot[2] = {3, 2};
 
 // Shows a card or picture at a slot, popping in.
 void Deal(Object& o, const Ref<RectLayout>& slot) {
@@ -52,8 +55,15 @@ void PairDealer::EnableTwoRandomAnswers() {
     if (picture) picture->Owner().SetActive(false);
   explore::Random& random = explore::Random::Shared();
   int a = random.Range(0, static_cast<int>(Answers.size()));
-  int b = a;
-  while (b == a) b = random.Range(0, static_cast<int>(Answers.size()));
+  // The second card is any other whose picture cannot be mistaken for the first's.
+  auto wordOf = [this](int i) { return Answers[i] ? Answers[i]->AnswerID : std::string(); };
+  std::vector<int> others;
+  for (int i = 0; i < static_cast<int>(Answers.size()); ++i)
+    if (i != a && !LookAlike(wordOf(a), wordOf(i))) others.push_back(i);
+  if (others.empty())
+    for (int i = 0; i < static_cast<int>(Answers.size()); ++i)
+      if (i != a) others.push_back(i);
+  int b = others[random.Range(0, static_cast<int>(others.size()))];
   answer_index1 = a;
   answer_index2 = b;
   shownCard1 = Answers[a];
@@ -61,10 +71,9 @@ void PairDealer::EnableTwoRandomAnswers() {
   auto slot = [this](size_t i) { return i < Positions.size() ? Positions[i] : Ref<RectLayout>(); };
   if (Answers[a]) Deal(Answers[a]->Owner(), slot(0));
   if (Answers[b]) Deal(Answers[b]->Owner(), slot(1));
-  // The pictures come in either order, so a card's place says nothing about which picture is its own.
-  bool crossed = random.Range(0, 2) == 1;
-  if (a < static_cast<int>(Questions.size()) && Questions[a]) Deal(Questions[a]->Owner(), slot(crossed ? 3 : 2));
-  if (b < static_cast<int>(Questions.size()) && Questions[b]) Deal(Questions[b]->Owner(), slot(crossed ? 2 : 3));
+  // Each card stands under the other card's picture: dealt under its own, a card would give its answer away.
+  if (a < static_cast<int>(Questions.size()) && Questions[a]) Deal(Questions[a]->Owner(), slot(kCrossedSlot[0]));
+  if (b < static_cast<int>(Questions.size()) && Questions[b]) Deal(Questions[b]->Owner(), slot(kCrossedSlot[1]));
 }
 
 int PairDealer::IndexOf(const WordCard& card) const {
@@ -176,27 +185,18 @@ void AnswerMovement::OverOwnPicture() {
 }
 
 void AnswerMovement::RightDrop() {
-  GamPlay* level = GamPlay::Instance();
   Level_2Manage* manager = Level_2Manage::Instance();
-  if (level) {
-    level->score += kRightPoints;
-    std::string plain = std::to_string(level->score);
-    if (level->scoreText) level->scoreText->SetText(plain);
-    if (level->final_score_text) level->final_score_text->SetText(plain);
-  }
+  if (manager) manager->RightAnswer();
   JumpTo(*Target);
   if (manager) {
     PlaySource(manager->CorrectClick);
     PlaySource(manager->perfect_click);
   }
-  if (Timer* timer = SceneTimer()) timer->ResetTimer();
   drag_drop_funcationalty* dealer = dragss.Get();
   int index = dealer ? dealer->IndexOf(*this) : -1;
   if (manager && ++manager->counter == kAnswersPerLevel) {
-    ShowPanel(manager->level_complete);
     if (manager->level2) manager->level2->SetActive(false);
-    if (Timer* timer = SceneTimer()) timer->SetEnabled(false);
-    manager->ShowRating(level ? level->score : 0);
+    manager->ShowRating(manager->Score());
   }
   if (index < 0) return;
   Owner().SetActive(false);
@@ -209,11 +209,17 @@ void AnswerMovement::RightDrop() {
 void AnswerMovement::WrongDrop() {
   Log::Info("ëlse working");
   Level_2Manage* manager = Level_2Manage::Instance();
-  if (manager) PlaySource(manager->Wrong_Click);
-  GamPlay* level = GamPlay::Instance();
-  if (level) level->score -= kWrongPoints;
-  if (HealthSystem* health = SceneHealth()) health->DecreaseHealth();
-  if (level && level->scoreText) level->scoreText->SetText(std::to_string(level->score));
+  if (manager) {
+    PlaySource(manager->Wrong_Click);
+    manager->WrongAnswer();
+  }
+  // A cross on the card for as long as a shake lasts.
+  if (Object* mark = Owner().Find(kWrongMark)) {
+    mark->SetActive(true);
+    After(kShakeSeconds, [shown = Ref<Object>(mark)] {
+      if (shown) shown->SetActive(false);
+    });
+  }
   SendHomeShaking(dragss ? dragss->ShakenFor(*this) : nullptr);
 }
 

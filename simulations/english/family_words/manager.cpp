@@ -12,9 +12,9 @@ namespace Log = explore::Log;
 COMPONENT(Level_2Manage,
           FIELDS(Json, question1, question2, answer1, answer2, level1, level2, level_2, level_complete, level_fail,
                  counter, gameplay, main_menu, blur, demoVideo1, demoVideo2, Demo_video_1, Demo_video_2, good_job,
-                 well_done, excelent, star_1, star_2, star_3, Demo_panel, btnStart, audioSource, ButtonClick,
-                 CorrectClick, Wrong_Click, perfect_click, muteAudio, audioButton),
-          HANDLERS(gameplayes, demo, MuteSound, Resetart, mainmenu));
+                 well_done, excelent, Demo_panel, btnStart, audioSource, ButtonClick, CorrectClick, Wrong_Click,
+                 perfect_click, muteAudio, audioButton, round),
+          HANDLERS(gameplayes, demo, CloseDemo, MuteSound, Resetart, mainmenu));
 
 namespace {
 constexpr float kIntroVideoSeconds = 4;
@@ -39,6 +39,15 @@ void PlaySource(const Ref<explore::AudioSource>& source) {
 
 void Level_2Manage::OnCreate() {
   if (!Register()) return;
+  // Ten seconds with no answer cost a heart, and the same question gets ten seconds more.
+  if (round)
+    Listen(round->timeUp, [this] {
+      LoseHeart();
+      if (round && round->Lives() > 0) {
+        round->ResetClock();
+        round->StartClock();
+      }
+    });
   SetShown(Demo_video_1, false);
   SetShown(Demo_video_2, false);
   // The start button waits for the first video; a video that cannot be prepared must not keep the game shut.
@@ -109,6 +118,7 @@ void Level_2Manage::demo() {
 }
 
 void Level_2Manage::demomanage() { SetShown(Demo_panel, false); }
+void Level_2Manage::CloseDemo() { demomanage(); }
 
 void Level_2Manage::MuteSound() {
   PlaySource(ButtonClick);
@@ -128,14 +138,33 @@ void Level_2Manage::mainmenu() { explore::World::Current().RequestReload(); }
 void Level_2Manage::EnableLevel(int levelNo) { Log::Info(levelNo == 1 ? "1" : "2"); }
 
 void Level_2Manage::ShowRating(int score) {
-  // One word of praise, the one the stars stand for; the stars up to it light.
+  // One word of praise, the one the stars stand for; the round lights the stars up to it and shows the panel.
   int stars = RateScore(score).Stars();
   SetShown(good_job, stars == 1);
   SetShown(well_done, stars == 2);
   SetShown(excelent, stars == 3);
-  SetShown(star_1, stars >= 1);
-  SetShown(star_2, stars >= 2);
-  SetShown(star_3, stars >= 3);
+  if (round) round->Finish(stars);
+}
+
+void Level_2Manage::RightAnswer() {
+  if (!round) return;
+  round->AddScore(kRightPoints);
+  round->ResetClock();
+}
+
+void Level_2Manage::WrongAnswer() {
+  if (!round) return;
+  round->AddScore(-kWrongPoints);
+  LoseHeart();
+}
+
+void Level_2Manage::LoseHeart() {
+  if (!round || round->Lives() < 1) return;
+  if (round->LoseLife() > 0) return;
+  round->StopClock();
+  ShowPanel(level_fail);
+  if (GamPlay* level = GamPlay::Instance())
+    if (level->level_failtext) level->level_failtext->SetText(explore::kit::ScoreText(round->Score()));
 }
 
 }  // namespace Vacob_Hero_Simulation

@@ -52,10 +52,18 @@ local world = [
   kit.obj('Correct click') + kit.with('AudioSource', { clip: 'sound:correct', volume: 0.8 }),
   kit.obj('Wrong click') + kit.with('AudioSource', { clip: 'sound:wrong', volume: 0.8 }),
   kit.obj('Perfect click') + kit.with('AudioSource', { clip: 'sound:pop', volume: 0.7 }),
-  kit.obj('Countdown') + kit.with('Timer', { startTime: 10, timerText: kit.ref('Top bar/Buttons/Time/Value') }),
-  kit.obj('Lives') + kit.with('HealthSystem', {
-    maxHealth: 3,
-    healthImages: [kit.ref('Top bar/Buttons/Hearts/Row/Heart %d/Full' % i) for i in [1, 2, 3]],
+  // The score of both levels, three hearts, and ten seconds for each answer, in whole seconds.
+  kit.obj('Round') + kit.with('kit.GameRound', {
+    scoreText: kit.ref('Top bar/Buttons/Score/Value'),
+    hearts: kit.ref('Top bar/Buttons/Hearts/Row'),
+    clockText: kit.ref('Top bar/Buttons/Time/Value'),
+    clockInSeconds: true,
+    lives: 3,
+    countdown: 10,
+    clockAtStart: false,
+    result: kit.ref('Level complete'),
+    resultStars: kit.ref('Level complete/Card/Stars'),
+    resultText: kit.ref('Level complete/Card/Score/Value'),
   }),
   kit.obj('Manager') + kit.with('Level_2Manage', {
     Json: 'data/family_words.json',
@@ -78,9 +86,6 @@ local world = [
     good_job: kit.ref('Level complete/Card/Ratings/Good job'),
     well_done: kit.ref('Level complete/Card/Ratings/Well done'),
     excelent: kit.ref('Level complete/Card/Ratings/Excellent'),
-    star_1: kit.ref('Level complete/Card/Stars/Star 1/Lit'),
-    star_2: kit.ref('Level complete/Card/Stars/Star 2/Lit'),
-    star_3: kit.ref('Level complete/Card/Stars/Star 3/Lit'),
     Demo_panel: kit.ref('Demo panel'),
     btnStart: kit.ref('Menu/Card/Play'),
     audioSource: kit.ref('Music'),
@@ -89,6 +94,7 @@ local world = [
     Wrong_Click: kit.ref('Wrong click'),
     perfect_click: kit.ref('Perfect click'),
     audioButton: kit.ref('Top bar/Buttons/Music button'),
+    round: kit.ref('Round'),
   }),
 ];
 
@@ -110,7 +116,7 @@ local slot(name, pos) = kit.obj(name) + kit.rect(pos=pos, size=[10, 10]);
 // ---- the menu ----
 
 local menu = kit.obj('Menu', children=[
-  kit.panel('Card', kit.rect(pos=[60, -30], size=[700, 470]), children=[
+  kit.panel('Card', kit.rect(pos=[0, -30], size=[700, 470]), children=[
     kit.text('Heading', 'Family words', kit.rect([0, 1], [1, 1], [0.5, 1], [0, -28], [-48, 64]), size=52,
              style='bold', color=english, align='center', wrap=false),
     kit.text('Question', 'Who is who?', kit.rect([0, 1], [1, 1], [0.5, 1], [0, -96], [-48, 40]), size=30,
@@ -144,34 +150,31 @@ local wrongMark = kit.panel('Wrong mark', kit.rect([1, 1], [1, 1], [0.5, 0.5], [
 ]) + { active: false };
 
 local level1 = kit.obj('Level 1', active=false, children=[
-  kit.panel('Picture card', kit.rect(pos=[-120, -40], size=[380, 380]), radius=28, blocks=false, children=[
+  kit.panel('Picture card', kit.rect(pos=[-150, -40], size=[380, 380]), radius=28, blocks=false, children=[
     kit.picture(Cap(w) + ' picture', art(w), kit.fill(14)) + { active: false }
     for w in words
   ]),
   kit.obj('Words', children=[
-    kit.obj('Place ' + w, children=[
+    kit.obj('Place ' + w, active=false, children=[
       wordFace('Word ' + w, w, kit.fill(), 40) + kit.with('Button', { onClick: [] })
       + { children+: [wrongMark] },
     ]) + kit.rect(size=[340, 100])
     for w in words
-  ]) + kit.rect(pos=[330, -40], size=[340, 348])
+  ]) + kit.rect(pos=[290, -40], size=[340, 348])
   + kit.with('LayoutGroup', { kind: 'column', spacing: 3, childAlignment: 'center' }),
 ]) + kit.fill() + kit.with('GamPlay', {
   enabled: false,
-  _Timer: kit.ref('Countdown'),
   anim: kit.ref('Hero'),
   targetObjects: [kit.ref('Words/Place ' + w + '/Word ' + w) for w in words],
   familyButtons: [kit.ref('Words/Place ' + w + '/Word ' + w) for w in words],
   familyImages: [kit.ref('Picture card/' + Cap(w) + ' picture') for w in words],
   Complete_girls: kit.ref('Girls'),
-  scoreText: kit.ref('Top bar/Buttons/Score/Value'),
-  final_score_text: kit.ref('Level complete/Card/Score/Value'),
   level_failtext: kit.ref('Level fail/Card/Score/Value'),
 });
 
 // ---- level 2: two pictures above, their two word cards below ----
 
-local level2Slots = [[-170, 80], [170, 80]];  // pictures; each card sits under its own picture
+local level2Slots = [[-170, 80], [170, 80]];  // pictures; each card sits under the other card's picture
 local level2 = kit.obj('Level 2', active=false, children=[
   kit.obj('Board', children=[
     slot('Card slot 1', [level2Slots[0][0], -190]),
@@ -182,7 +185,7 @@ local level2 = kit.obj('Level 2', active=false, children=[
     pictureCard(Cap(w) + ' picture', w, kit.rect(size=[290, 260]), active=false) + kit.with('QuestioniD', { Id: w })
     for w in words
   ] + [
-    wordFace(Cap(w), w, kit.rect(size=[290, 96]), 36) + { active: false }
+    wordFace(Cap(w), w, kit.rect(size=[290, 96]), 36) + { active: false, children+: [wrongMark] }
     + kit.with('AnswerMovement', { AnswerID: w, Target: kit.ref('Level 2/Board/' + Cap(w) + ' picture') })
     for w in words
   ]) + kit.fill(),
@@ -206,7 +209,7 @@ local videos = kit.obj('Videos', children=[
   videoFrame('Video 2'),
 ]) + kit.fill();
 
-local game = kit.canvas('Game', order=1, children=[
+local game = kit.canvas('Game', order=1, reference=theme.narrowest, children=[
   menu,
   kit.obj('Play area', active=false, children=[level1, level2]) + kit.fill(),
   videos,
@@ -220,6 +223,8 @@ local demoPanel = kit.canvas('Demo panel', order=4, modal=true, active=false, ch
   kit.panel('Card', kit.rect(pos=[0, -40], size=[1040, 520]), children=[
     kit.text('Heading', 'How to play', kit.rect([0, 1], [1, 1], [0.5, 1], [0, -24], [-48, 44]), size=36,
              style='bold', color=english, align='center', wrap=false),
+    kit.iconButton('Close', 'icon:close-rounded', kit.rect([1, 1], [1, 1], [1, 1], [-16, -16], [56, 56]),
+                   onClick=[kit.call('Manager', 'CloseDemo')]),
     kit.text('Tap', '1  Tap the word', kit.rect([0, 1], [0.5, 1], [0.5, 1], [0, -84], [-32, 36]), size=28,
              style='bold', align='center', wrap=false),
     kit.text('Drag', '2  Drag the word', kit.rect([0.5, 1], [1, 1], [0.5, 1], [0, -84], [-32, 36]), size=28,
@@ -309,7 +314,7 @@ kit.game(
        + 'You have three hearts and ten seconds for each answer.',
   chips=[
     kit.chip('Time', 'icon:timer-outline-rounded', '10', width=100),
-    kit.chip('Score', 'icon:star-rounded', '00', width=116),
+    kit.chip('Score', 'icon:star-rounded', '0', width=116),
     hearts,
     musicButton,
   ],

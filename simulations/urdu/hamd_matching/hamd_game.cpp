@@ -15,8 +15,8 @@ using explore::Vec2;
 
 COMPONENT(HamdSimulationManager,
           FIELDS(animationManager, Question, Answer, AnswerPosition, CorrectIcon, WrongIcon, ResultPanel,
-                 GameStartPanel, GameStartPopup, CorrectAnswersPanel, Starts, Status, Lifebar, Scorebar, ScoreText,
-                 ScoreBarText, LifeText, ResultScoreText, DragSound, Soundmanager, SoundOn, SoundOff, Life),
+                 GameStartPanel, GameStartPopup, CorrectAnswersPanel, Status, Lifebar, Scorebar, round, ResultScoreText,
+                 TurnsOver, DragSound, Soundmanager, SoundOn, SoundOff),
           HANDLERS(GameStartPanelClose, GameStartPopupClose, ShowCorrectAnswers, CorrectAnswersPanelClose, SoundOnClick,
                    SoundOffClick));
 COMPONENT(QuestionID, FIELDS(_QuestionID));
@@ -49,12 +49,6 @@ explore::RectLayout* LayoutOf(const Ref<Object>& o) { return o ? o->Get<explore:
 void HamdSimulationManager::OnCreate() {
   if (!Register()) return;
   Show(GameStartPanel, true);
-}
-
-void HamdSimulationManager::OnStart() {
-  SetText(ScoreText, Shortest(Score));
-  SetText(ScoreBarText, Shortest(Score));
-  SetText(LifeText, std::to_string(Life));
 }
 
 void HamdSimulationManager::GameStartPanelClose() {
@@ -106,7 +100,7 @@ int HamdSimulationManager::ShownQuestionID() const {
 // ---- a drop ----
 
 void HamdSimulationManager::Dropped(MoveQuestionManager& card) {
-  if (!questionShown || Life < 1) {
+  if (!questionShown || Life() < 1) {
     card.ResetToDefaultPosition();
     return;
   }
@@ -120,24 +114,23 @@ void HamdSimulationManager::Dropped(MoveQuestionManager& card) {
     questionShown = false;      // until the next question shows, drops only go home
     StartRoutine(ReJoin());
     Show(CorrectIcon, true);
-    Score += kRightPoints;
+    // The score reads in one form, the round's: "3", "2.5".
+    if (round) round->AddScore(kRightPoints);
     AddFill(Scorebar, kScoreBarStep);
-    SetText(ScoreText, OneDecimal(Score) + " / 10");
-    SetText(ScoreBarText, Shortest(Score));
     After(kAfterDrop, [this] { Wait(); });
-    UseLife();
+    if (round) round->LoseLife();
+    AddFill(Lifebar, -kLifeBarStep);
     return;
   }
   PlayEffect("Wrong");
   card.ResetToDefaultPosition();
   Show(WrongIcon, true);
   After(kAfterDrop, [this] { Wait(); });
-  UseLife();
-  Score = AfterWrong(Score);
+  if (round) round->LoseLife();
+  AddFill(Lifebar, -kLifeBarStep);
+  if (round) round->SetScore(AfterWrong(round->Score()));
   AddFill(Scorebar, -kScoreBarWrongStep);
-  SetText(ScoreBarText, OneDecimal(Score));
-  SetText(ScoreText, Shortest(Score) + " / 10");
-  if (Life <= kRedLife && Lifebar) Lifebar->color = explore::Color{1, 0, 0, 1};
+  if (Life() <= kRedLife && Lifebar) Lifebar->color = explore::Color::Hex(kRedLifeColor);
 }
 
 void HamdSimulationManager::ShowDropHint(const MoveQuestionManager& card, bool shown) {
@@ -145,15 +138,9 @@ void HamdSimulationManager::ShowDropHint(const MoveQuestionManager& card, bool s
   if (Object* hint = card.Target->Owner().Find(kDropHint)) hint->SetActive(shown);
 }
 
-void HamdSimulationManager::UseLife() {
-  --Life;
-  AddFill(Lifebar, -kLifeBarStep);
-  SetText(LifeText, std::to_string(Life));
-}
-
 void HamdSimulationManager::Wait() {
   Show(WrongIcon, false);
-  if (Life < 1) ShowResultPanel();
+  if (Life() < 1) ShowResultPanel();
 }
 
 explore::Routine HamdSimulationManager::ReJoin() {
@@ -175,16 +162,18 @@ explore::Routine HamdSimulationManager::ReJoin() {
 }
 
 void HamdSimulationManager::ShowResultPanel() {
-  Show(ResultPanel, true);
+  // The last turn and the tenth right answer may both end the game: the result is made once, and sounds each time.
   PlayEffect("Win");
-  SetText(ResultScoreText, Shortest(Score) + " / 10");
-  int grade = Grade(Score);
-  _Bahtreen = grade == 0;
-  _Shabash = grade == 1;
-  MazeedBahtar = grade == 2;
+  if (round && round->Over()) return;
+  SetText(ResultScoreText, explore::kit::ScoreText(Score()) + " / 10");
+  // Said in words when the turns ran out first, so that the score is not read as every question answered.
+  Show(TurnsOver, static_cast<int>(CorrectAnswer.size()) < kRightToWin);
+  int grade = Grade(Score());
   for (size_t i = 0; i < Status.size(); ++i) Show(Status[i], static_cast<int>(i) == grade);
-  for (size_t i = 0; i < Starts.size(); ++i) Show(Starts[i], static_cast<int>(i) < StarsFor(grade));
-  if (animationManager) animationManager->EnableAnimations();
+  if (round)
+    round->Finish(StarsFor(grade));
+  else
+    Show(ResultPanel, true);
 }
 
 // ---- buttons ----

@@ -2,7 +2,8 @@
 // The Hamd game: after two animated intro panels, ten answer cards are dealt and one question on the hymn shows at a
 // time. The pupil drags its answer onto the drop area: right gives a point, wrong takes half a point, and every drop
 // onto the area uses one of 15 lives. Ten right answers or the last life bring the grade, its stars and a page of the
-// right answers.
+// right answers. The score, the lives and the result's stars are the round's (kit::GameRound); the game keeps its
+// points, its grades and the two bars.
 //
 // A card placed right ignores the pointer from then on. A drop made before the next question shows, or with no life
 // left, only sends the card home.
@@ -19,6 +20,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "engine/ui/rect_layout.h"
+#include "kit/game_round.h"
 
 namespace Hamd_Urdu {
 
@@ -36,23 +38,21 @@ class HamdSimulationManager : public explore::SingleInstance<HamdSimulationManag
   Ref<explore::Object> CorrectIcon, WrongIcon;
   std::vector<Ref<MoveQuestionManager>> CorrectAnswer;  // the cards dropped right
   Ref<explore::Object> ResultPanel, GameStartPanel, GameStartPopup, CorrectAnswersPanel;
-  std::vector<Ref<explore::Object>> Starts;  // the result's stars, first first
   std::vector<Ref<explore::Object>> Status;  // the four grades, best first
   Ref<explore::Image> Lifebar, Scorebar;
-  Ref<explore::Label> ScoreText, ScoreBarText, LifeText;
-  Ref<explore::Label> ResultScoreText;  // the score again, on the result
+  Ref<explore::kit::GameRound> round;   // the score, the lives (turns) and the result with its stars
+  Ref<explore::Label> ResultScoreText;  // the score out of ten, on the result
+  Ref<explore::Object> TurnsOver;       // on the result: the turns ran out before ten right answers
   Ref<explore::AudioSource> DragSound;
   Ref<explore::Object> Soundmanager, SoundOn, SoundOff;
 
-  float Score = 0;
-  int Life = 15;
-  bool _Bahtreen = false, _Shabash = false, MazeedBahtar = false;
+  float Score() const { return round ? round->Score() : 0; }
+  int Life() const { return round ? round->Lives() : 0; }
   bool SetDefualtPosition = false;  // the cards are dealt: dragging may begin
   int RandomQuestion = 0;
   bool questionShown = false;  // a question is up and waiting for its answer
 
   void OnCreate() override;
-  void OnStart() override;
 
   void QuestionEnableRandom();
   void ShuffleAnswerPositions();
@@ -76,7 +76,6 @@ class HamdSimulationManager : public explore::SingleInstance<HamdSimulationManag
 
  private:
   explore::Routine ReJoin();
-  void UseLife();
   // The drop area's words, hidden while a right card stands on them.
   static void ShowDropHint(const MoveQuestionManager& card, bool shown);
 };

@@ -9,6 +9,7 @@
 #include "engine/scene/world.h"
 #include "shell/key_value_store.h"
 #include "simulations/urdu/hamd_matching/hamd_game.h"
+#include "simulations/urdu/hamd_matching/hamd_rules.h"
 #include "tools/play/player.h"
 
 namespace Hamd_Urdu {
@@ -88,15 +89,18 @@ TEST(HamdMatching, TenRightAnswersGiveTheBestGradeWithEveryStar) {
     EXPECT_THAT(pupil.Sounds(), Contains("sound:correct"));
     if (i == 3) pupil.Checkpoint("middle");
   }
-  EXPECT_EQ(Game(pupil).Score, 10);
-  EXPECT_EQ(Game(pupil).Life, 5);
+  EXPECT_EQ(Game(pupil).Score(), 10);
+  EXPECT_EQ(Game(pupil).Life(), 5);
   pupil.Wait(3);
   EXPECT_TRUE(pupil.Shows("Result"));
   EXPECT_TRUE(pupil.Shows("Result card/Grades/Bahtreen"));
   EXPECT_FALSE(pupil.Shows("Result card/Grades/Shabash"));
-  for (int s = 1; s <= 3; ++s) EXPECT_TRUE(pupil.Shows("Result card/Star row/Star " + std::to_string(s)));
-  EXPECT_THAT(pupil.Texts(), Contains("10.0 / 10"));
+  for (int s = 1; s <= 3; ++s) EXPECT_TRUE(pupil.Shows("Result card/Star row/Star " + std::to_string(s) + "/Lit"));
+  // One score form everywhere: it once read "10.0 / 10" beside "10" on the bar.
+  EXPECT_THAT(pupil.Texts(), Not(Contains("10.0 / 10")));
+  EXPECT_EQ(pupil.GetWorld().Find("Status/Score")->Get<explore::Label>()->Text(), "10");
   EXPECT_THAT(pupil.Texts(), Contains("10 / 10"));
+  EXPECT_FALSE(pupil.Shows("Result card/Turns over")) << "all ten were answered";
   EXPECT_THAT(pupil.Sounds(), Contains("sound:win"));
   ExpectUrduLetters(pupil);
   pupil.Checkpoint("won");
@@ -118,28 +122,29 @@ TEST(HamdMatching, NineRightAndSixWrongUseEveryLifeForTheSecondGrade) {
   }
   for (int i = 0; i < 3; ++i) DropRight(pupil);
   pupil.Wait(0.6f);
-  EXPECT_EQ(Game(pupil).Life, 0);
-  EXPECT_EQ(Game(pupil).Score, 6);
+  EXPECT_EQ(Game(pupil).Life(), 0);
+  EXPECT_EQ(Game(pupil).Score(), 6);
   EXPECT_TRUE(pupil.Shows("Result"));
   EXPECT_TRUE(pupil.Shows("Result card/Grades/Shabash"));
-  EXPECT_TRUE(pupil.Shows("Result card/Star row/Star 2"));
-  EXPECT_FALSE(pupil.Shows("Result card/Star row/Star 3"));
+  EXPECT_TRUE(pupil.Shows("Result card/Star row/Star 2/Lit"));
+  EXPECT_FALSE(pupil.Shows("Result card/Star row/Star 3/Lit"));
   // The last drop was right: one decimal over the bar's shortest form (a wrong one swaps them).
-  EXPECT_THAT(pupil.Texts(), Contains("6.0 / 10"));
-  EXPECT_THAT(pupil.Texts(), Contains("6"));
+  EXPECT_THAT(pupil.Texts(), Contains("6 / 10"));
+  EXPECT_EQ(pupil.GetWorld().Find("Status/Score")->Get<explore::Label>()->Text(), "6");
+  EXPECT_TRUE(pupil.Shows("Result card/Turns over")) << "the turns ran out with a question unanswered";
 }
 
 TEST(HamdMatching, FiveWrongThenTenRightUseTheLastLifeAndTheResultComesAgainWithTheLastAnswer) {
   Player pupil("HamdMatching");
   Begin(pupil);
   for (int i = 0; i < 5; ++i) DropWrong(pupil);
-  EXPECT_EQ(Game(pupil).Score, 0);
+  EXPECT_EQ(Game(pupil).Score(), 0);
   for (int i = 0; i < 9; ++i) DropRight(pupil);
   pupil.Wait(1.6f);  // the ninth answer's cards have gone
   pupil.Sounds();
   pupil.Drag(CardPath(Game(pupil).ShownQuestionID()), DropArea(pupil));
-  EXPECT_EQ(Game(pupil).Life, 0);
-  EXPECT_EQ(Game(pupil).Score, 10) << "the last life still judges its drop";
+  EXPECT_EQ(Game(pupil).Life(), 0);
+  EXPECT_EQ(Game(pupil).Score(), 10) << "the last life still judges its drop";
   pupil.Wait(0.6f);
   EXPECT_TRUE(pupil.Shows("Result card/Grades/Bahtreen")) << "out of lives";
   pupil.Wait(2.5f);
@@ -153,26 +158,26 @@ TEST(HamdMatching, LosingEveryLifeOnWrongAnswersGivesTheLowestGradeAndTheWinSoun
   explore::Color green = bar->color;
   for (int i = 0; i < 10; ++i) DropWrong(pupil);
   DropRight(pupil);
-  EXPECT_EQ(Game(pupil).Life, 4);
+  EXPECT_EQ(Game(pupil).Life(), 4);
   EXPECT_EQ(bar->color, green) << "a right drop that leaves four lives keeps the colour";
   DropWrong(pupil);
-  EXPECT_EQ(bar->color, (explore::Color{1, 0, 0, 1})) << "the next wrong one turns it red";
+  EXPECT_EQ(bar->color, explore::Color::Hex(kRedLifeColor)) << "the next wrong one turns it red";
   DropWrong(pupil);
-  EXPECT_EQ(Game(pupil).Score, 0);
-  EXPECT_THAT(pupil.Texts(), Contains("0.0")) << "the bar's text after a wrong drop down to 0";
+  EXPECT_EQ(Game(pupil).Score(), 0);
+  EXPECT_EQ(pupil.GetWorld().Find("Status/Score")->Get<explore::Label>()->Text(), "0") << "a wrong drop at 0 keeps 0";
   pupil.Checkpoint("losing");
   DropWrong(pupil);
   pupil.Sounds();
   // The last life: a drop within the half second before the result just goes home.
   pupil.Drag(CardPath(WrongCard(pupil)), DropArea(pupil));
-  EXPECT_EQ(Game(pupil).Life, 0);
+  EXPECT_EQ(Game(pupil).Life(), 0);
   pupil.Drag(CardPath(Game(pupil).ShownQuestionID()), DropArea(pupil));
-  EXPECT_EQ(Game(pupil).Life, 0) << "no life below 0";
-  EXPECT_EQ(Game(pupil).Score, 0) << "not judged";
+  EXPECT_EQ(Game(pupil).Life(), 0) << "no life below 0";
+  EXPECT_EQ(Game(pupil).Score(), 0) << "not judged";
   EXPECT_FALSE(Card(pupil, Game(pupil).ShownQuestionID()).Placed());
   pupil.Wait(0.6f);
   EXPECT_TRUE(pupil.Shows("Result card/Grades/Dubara Koshish"));
-  for (int s = 1; s <= 3; ++s) EXPECT_FALSE(pupil.Shows("Result card/Star row/Star " + std::to_string(s)));
+  for (int s = 1; s <= 3; ++s) EXPECT_FALSE(pupil.Shows("Result card/Star row/Star " + std::to_string(s) + "/Lit"));
   EXPECT_EQ(Count(pupil.Sounds(), "sound:win"), 1) << "Win plays whatever the grade";
   pupil.Wait(2);
   pupil.Checkpoint("lost");
@@ -184,7 +189,7 @@ TEST(HamdMatching, APlacedCardIgnoresThePointerAndADropBeforeTheNextQuestionGoes
   int first = Game(pupil).ShownQuestionID();
   pupil.Drag(CardPath(first), DropArea(pupil));
   ASSERT_TRUE(Card(pupil, first).Placed());
-  EXPECT_EQ(Game(pupil).Score, 1);
+  EXPECT_EQ(Game(pupil).Score(), 1);
   EXPECT_FALSE(pupil.Shows("Play/Drop area/Hint")) << "the placed card stands where the hint was";
   pupil.Lint();
   explore::Vec2 placedAt = Card(pupil, first).Layout()->anchoredPosition;
@@ -193,15 +198,15 @@ TEST(HamdMatching, APlacedCardIgnoresThePointerAndADropBeforeTheNextQuestionGoes
   pupil.Drag(CardPath(first), Pixels(pupil, "Play/Place 1"));
   pupil.Drag(CardPath(first), DropArea(pupil));
   EXPECT_EQ(Card(pupil, first).Layout()->anchoredPosition, placedAt);
-  EXPECT_EQ(Game(pupil).Score, 1);
-  EXPECT_EQ(Game(pupil).Life, 14);
+  EXPECT_EQ(Game(pupil).Score(), 1);
+  EXPECT_EQ(Game(pupil).Life(), 14);
   // Another card dropped now is not judged: it goes home and keeps its life.
   int other = first == 1 ? 2 : 1;
   explore::Vec2 home = Card(pupil, other).DefaultPosition;
   ASSERT_FALSE(Game(pupil).questionShown) << "still before the next question";
   pupil.Drag(CardPath(other), DropArea(pupil));
-  EXPECT_EQ(Game(pupil).Life, 14);
-  EXPECT_EQ(Game(pupil).Score, 1);
+  EXPECT_EQ(Game(pupil).Life(), 14);
+  EXPECT_EQ(Game(pupil).Score(), 1);
   EXPECT_FALSE(Card(pupil, other).Placed());
   pupil.Wait(0.6f);
   EXPECT_EQ(Card(pupil, other).Layout()->anchoredPosition, home);
@@ -212,7 +217,7 @@ TEST(HamdMatching, APlacedCardIgnoresThePointerAndADropBeforeTheNextQuestionGoes
   EXPECT_TRUE(pupil.Shows("Play/Drop area/Hint")) << "the hint is back with the next question";
   EXPECT_NEAR(Card(pupil, first).Owner().LocalScale().x, 0, 0.01f) << "the answered card has gone";
   DropRight(pupil);
-  EXPECT_EQ(Game(pupil).Score, 2);
+  EXPECT_EQ(Game(pupil).Score(), 2);
 }
 
 TEST(HamdMatching, CardsCannotBeDraggedBeforeTheyAreDealtAndALetGoOutsideCostsNothing) {
@@ -226,12 +231,12 @@ TEST(HamdMatching, CardsCannotBeDraggedBeforeTheyAreDealtAndALetGoOutsideCostsNo
   explore::Vec2 at = Card(pupil, 1).Layout()->anchoredPosition;
   pupil.Drag(CardPath(1), DropArea(pupil));
   EXPECT_EQ(Card(pupil, 1).Layout()->anchoredPosition, at);
-  EXPECT_EQ(Game(pupil).Life, 15);
+  EXPECT_EQ(Game(pupil).Life(), 15);
   ASSERT_TRUE(pupil.RunUntil([&] { return Game(pupil).SetDefualtPosition; }, 2));
   pupil.Drag(CardPath(1), "Status");
   pupil.Wait(0.6f);
   EXPECT_EQ(Card(pupil, 1).Layout()->anchoredPosition, at) << "back home";
-  EXPECT_EQ(Game(pupil).Life, 15);
+  EXPECT_EQ(Game(pupil).Life(), 15);
 }
 
 TEST(HamdMatching, StoredSwitchesSilenceMusicAndEffectsButNotTheDragSound) {

@@ -13,8 +13,8 @@ using explore::Ease;
 using explore::Object;
 namespace Tween = explore::Tween;
 
-COMPONENT(AnimationManager, FIELDS(stars, StartGamePanel, StartGamePopup, GamePlayAnimationItem,
-                                   GamePlayAnimationItemPosition, GameStartPanelEffect, GameStartPopupEffect));
+COMPONENT(AnimationManager, FIELDS(StartGamePanel, StartGamePopup, GamePlayAnimationItem, GamePlayAnimationItemPosition,
+                                   GameStartPanelEffect, GameStartPopupEffect));
 COMPONENT(SoundManager, FIELDS(playSound, soundInfos, playMusic, musicInfos));
 
 namespace {
@@ -24,7 +24,6 @@ constexpr float kPanelMove = 0.2f, kPanelGrow = 0.1f;
 constexpr float kPopupMove = 0.2f, kPopupGrow = 0.1f;
 constexpr float kBoardMove = 0.1f, kBoardGrow = 0.1f;
 constexpr float kDealStep = 0.02f;
-constexpr float kBoardStarGrow = 0.12f, kPartGrow = 0.04f, kStarGrow = 0.03f;
 constexpr int kChainLength = 5;
 constexpr float kMusicVolume = 0.2f;
 
@@ -101,18 +100,6 @@ explore::Routine AnimationManager::Chain(int firstItem, int firstPlace, bool shu
     game->ShuffleAnswerPositions();
   else
     game->AssignPositionsToAnswers();
-}
-
-void AnimationManager::EnableAnimations() { StartRoutine(Result()); }
-
-explore::Routine AnimationManager::Result() {
-  co_await Grow(At(stars, 0), kBoardStarGrow, Ease::Linear);
-  co_await Grow(At(stars, 4), kPartGrow, Ease::OutBounce);
-  co_await Grow(At(stars, 5), kPartGrow, Ease::OutBounce);
-  auto* game = HamdSimulationManager::Instance();
-  if (!game) co_return;
-  int grown = game->_Bahtreen ? 3 : game->_Shabash ? 2 : game->MazeedBahtar ? 1 : 0;
-  for (int i = 1; i <= grown; ++i) co_await Grow(At(stars, i), kStarGrow, Ease::OutExpo);
 }
 
 // ---- sound ----

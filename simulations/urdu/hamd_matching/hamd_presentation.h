@@ -14,11 +14,10 @@ namespace Hamd_Urdu {
 
 using explore::Ref;
 
-// Tween chains of the start panel, the start popup, the board's dealing and the result stars. Every move goes to a
-// marker's place; every step starts when the one before it ends.
+// Tween chains of the start panel, the start popup and the board's dealing (the result is the round's dialog, which
+// eases in with its stars lit). Every move goes to a marker's place; every step starts when the one before it ends.
 class AnimationManager : public explore::Component {
  public:
-  std::vector<Ref<explore::Object>> stars;  // 0 the board, 1..3 the grade stars, 4 and 5 its other parts
   std::vector<Ref<explore::Object>> StartGamePanel, StartGamePopup;  // 1 slides to 3's place, 2 grows
   std::vector<Ref<explore::Object>> GamePlayAnimationItem;           // twelve
   std::vector<Ref<explore::Object>> GamePlayAnimationItemPosition;   // eleven
@@ -28,14 +27,12 @@ class AnimationManager : public explore::Component {
   void StartPanelAnimation();
   void GameStartPopupAnimation();
   void GamePlayAnimation();
-  void EnableAnimations();
 
  private:
   explore::Routine Intro(std::vector<Ref<explore::Object>> parts, Ref<explore::Object> effect, float moveSeconds,
                          float growSeconds);
   explore::Routine Board();
   explore::Routine Chain(int firstItem, int firstPlace, bool shuffleAtEnd);
-  explore::Routine Result();
 };
 
 struct SoundInfo {

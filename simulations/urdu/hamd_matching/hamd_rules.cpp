@@ -1,7 +1,5 @@
 #include "simulations/urdu/hamd_matching/hamd_rules.h"
 
-#include "engine/core/format.h"
-
 namespace Hamd_Urdu {
 
 float AfterWrong(float score) {
@@ -17,8 +15,5 @@ int Grade(float score) {
 }
 
 int StarsFor(int grade) { return grade >= 0 && grade < 3 ? 3 - grade : 0; }
-
-std::string Shortest(float value) { return explore::FormatGeneral(value); }
-std::string OneDecimal(float value) { return explore::FormatFixed(value, 1); }
 
 }  // namespace Hamd_Urdu

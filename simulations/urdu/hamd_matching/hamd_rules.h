@@ -1,5 +1,5 @@
 #pragma once
-// The Hamd game's rules: scoring a drop, the grade a score earns, and how the two score texts read.
+// The Hamd game's rules: scoring a drop and the grade a score earns.
 #include <string>
 
 namespace Hamd_Urdu {
@@ -12,6 +12,7 @@ constexpr float kScoreBarStep = 0.1f;
 constexpr float kScoreBarWrongStep = 0.05f;
 constexpr float kLifeBarStep = 0.066666f;
 constexpr int kRedLife = 4;  // from this many lives down, a wrong drop turns the life bar red
+constexpr const char* kRedLifeColor = "#DC2626";
 
 // The score after a wrong drop: half a point less, and 0 rather than below.
 float AfterWrong(float score);
@@ -20,9 +21,5 @@ float AfterWrong(float score);
 int Grade(float score);
 // Stars lit for a grade: 3, 2, 1, 0.
 int StarsFor(int grade);
-
-// "3" or "2.5": the shortest form. "3.0": one decimal.
-std::string Shortest(float value);
-std::string OneDecimal(float value);
 
 }  // namespace Hamd_Urdu

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "kit/game_round.h"
+
 namespace Hamd_Urdu {
 namespace {
 
@@ -23,11 +25,11 @@ TEST(HamdRules, GradesAndStarsFollowTheScore) {
   }
 }
 
-TEST(HamdRules, TheTwoScoreFormatsAreShortestAndOneDecimal) {
-  EXPECT_EQ(Shortest(3), "3");
-  EXPECT_EQ(Shortest(2.5f), "2.5");
-  EXPECT_EQ(OneDecimal(3), "3.0");
-  EXPECT_EQ(OneDecimal(0), "0.0");
+// The score reads in one form after right and wrong drops alike (it once read "3.0 / 10" beside "3").
+TEST(HamdRules, TheScoreReadsInOneForm) {
+  EXPECT_EQ(explore::kit::ScoreText(3), "3");
+  EXPECT_EQ(explore::kit::ScoreText(AfterWrong(3)), "2.5");
+  EXPECT_EQ(explore::kit::ScoreText(AfterWrong(0)), "0");
 }
 
 }  // namespace

@@ -77,8 +77,12 @@ local bar(name, fill, color, textName, text) = kit.panel(name + ' track', kit.re
 
 local status = kit.panel('Status', at([-340, 80], [240, 240]), children=[
   urduText('Score caption', 'نمبر', kit.rect([1, 1], [1, 1], [1, 1], [-16, -4], [110, 64])),
-  kit.text('Score', '0', kit.rect([0, 1], [0, 1], [0, 1], [16, -18], [110, 36]), size=26, style='bold', wrap=false),
-  bar('Score bar', 0, urdu, 'Score on bar', '0') + { components: [c + (if c.type == 'RectLayout' then
+  // The score out of ten, in one form ("2.5"), the round's.
+  kit.text('Score', '0', kit.rect([0, 1], [0, 1], [0, 1], [16, -18], [52, 36]), size=26, style='bold',
+           align='right', wrap=false),
+  kit.text('Out of', '/ 10', kit.rect([0, 1], [0, 1], [0, 1], [72, -18], [60, 36]), size=26, color=theme.muted,
+           wrap=false),
+  bar('Score bar', 0, urdu, null, '') + { components: [c + (if c.type == 'RectLayout' then
     { anchoredPosition: [0, -70] } else {}) for c in super.components] },
   // Every card dropped in the box uses one turn, right or wrong: the count is of turns left, not of lives.
   urduText('Lives caption', 'باریاں', kit.rect([1, 1], [1, 1], [1, 1], [-16, -110], [130, 64])),
@@ -164,37 +168,32 @@ local grades = [
   { name: 'Dubara Koshish', text: 'دوبارہ کوشش کریں', color: theme.wrong },
 ];
 
-local resultStar(i) = kit.obj('Star ' + i) + kit.rect(pos=[(2 - i) * 100, if i == 2 then 10 else 0], size=[84, 84])
-  + kit.with('Image', { sprite: 'icon:star-rounded', color: theme.star, blocksPointer: false }) + scaled0;
-
 local result = kit.canvas('Result', order=3, modal=true, active=false, reference=theme.narrowest, children=[
   kit.panel('Dim', kit.fill(), color=theme.dim, radius=0),
-  kit.panel('Result card', at([0, -40], [760, 470]), children=[
+  kit.panel('Result card', at([0, -40], [760, 500]), children=[
     kit.obj('Grades', children=[
       urduText(g.name, g.text, kit.fill(), size=44, color=g.color, align='center', style='bold', wrap=false)
       + { active: false }
       for g in grades
     ]) + kit.rect([0.5, 1], [0.5, 1], [0.5, 1], [0, -16], [600, 96]),
-    kit.obj('Star row', children=[
-      kit.obj('Star place ' + i) + kit.rect(pos=[(2 - i) * 100, if i == 2 then 10 else 0], size=[84, 84])
-      + kit.with('Image', { sprite: 'icon:star-rounded', color: theme.line, blocksPointer: false })
-      for i in [1, 2, 3]
-    ] + [resultStar(i) for i in [1, 2, 3]]) + kit.rect([0.5, 1], [0.5, 1], [0.5, 1], [0, -120], [340, 104]),
+    kit.stars('Star row', kit.rect([0.5, 1], [0.5, 1], [0.5, 1], [0, -120], [300, 104]), size=84),
     kit.text('Score', '0 / 10', kit.rect([0.5, 1], [0.5, 1], [0.5, 1], [0, -236], [240, 48]), size=36,
              style='bold', align='center', wrap=false),
+    urduText('Turns over', 'باریاں ختم ہو گئیں', kit.rect([0.5, 1], [0.5, 1], [0.5, 1], [0, -284], [500, 80]),
+             color=theme.muted, align='center', wrap=false) + { active: false },
     kit.obj('Ornaments', children=[ornament('Right', [300, 0], 48), ornament('Left', [-300, 0], 48)])
-    + kit.rect([0.5, 1], [0.5, 1], [0.5, 1], [0, -150], [700, 64]) + scaled0,
+    + kit.rect([0.5, 1], [0.5, 1], [0.5, 1], [0, -150], [700, 64]),
     kit.obj('Buttons', children=[
       urduButton('Again', 'دوبارہ کھیلیں', kit.rect(pos=[236, 0], size=[220, 96]), [kit.restart]),
       quietUrduButton('Answers', 'درست جواب', kit.rect(pos=[0, 0], size=[220, 96]), game('ShowCorrectAnswers')),
       quietUrduButton('Quit', 'باہر جائیں', kit.rect(pos=[-236, 0], size=[220, 96]), [kit.leave]),
-    ]) + kit.rect([0.5, 0], [0.5, 0], [0.5, 0], [0, 28], [700, 96]) + scaled0,
-  ]) + scaled0,
-]);
+    ]) + kit.rect([0.5, 0], [0.5, 0], [0.5, 0], [0, 28], [700, 96]),
+  ]),
+]) + kit.with('CanvasGroup', { alpha: 1 }) + kit.with('kit.Dialog', { card: kit.ref('Result/Result card') });
 
 local answerRow(k) = urduText('Answer ' + (k + 1), hymn.questions[k].review,
                               kit.rect([if k < 5 then 0.5 else 0, 1], [if k < 5 then 1 else 0.5, 1], [1, 1],
-                                       [-24, -76 - 70 * (k % 5)], [-32, 72]), wrap=false);
+                                       [-24, -84 - 84 * (k % 5)], [-32, 72]), wrap=false);
 
 local answersPage = kit.canvas('Answers page', order=4, modal=true, active=false, children=[
   kit.panel('Dim', kit.fill(), color=theme.dim, radius=0),
@@ -202,8 +201,8 @@ local answersPage = kit.canvas('Answers page', order=4, modal=true, active=false
     urduText('Heading', 'درست جواب', kit.rect([0.5, 1], [0.5, 1], [0.5, 1], [0, -2], [400, 72]), size=36,
              color=urdu, align='center', style='bold', wrap=false),
   ] + [answerRow(k) for k in std.range(0, n - 1)] + [
-    urduButton('Back', 'واپس', kit.rect([0.5, 0], [0.5, 0], [0.5, 0], [0, 16], [220, 96]),
-               game('CorrectAnswersPanelClose')),
+    // Beside the heading, so that the ten rows have the card's height.
+    urduButton('Back', 'واپس', kit.rect([0, 1], [0, 1], [0, 1], [20, -12], [200, 84]), game('CorrectAnswersPanelClose')),
   ]),
 ]);
 
@@ -225,8 +224,6 @@ local world = [
   }),
   kit.obj('Drag sound') + kit.with('AudioSource', { clip: 'sound:drag', volume: 0.6 }),
   kit.obj('Animations') + kit.with('AnimationManager', {
-    stars: [kit.ref('Result card'), kit.ref('Result card/Star row/Star 1'), kit.ref('Result card/Star row/Star 2'),
-            kit.ref('Result card/Star row/Star 3'), kit.ref('Result card/Ornaments'), kit.ref('Result card/Buttons')],
     StartGamePanel: [kit.ref('Start panel/Dim'), kit.ref('Start panel/Banner'), kit.ref('Start panel/Play'),
                      kit.ref('Start panel/Banner place')],
     StartGamePopup: [kit.ref('Hymn popup/Dim'), kit.ref('Hymn popup/Hymn card'), kit.ref('Hymn popup/Begin'),
@@ -249,19 +246,25 @@ local world = [
     GameStartPanel: kit.ref('Start panel'),
     GameStartPopup: kit.ref('Hymn popup'),
     CorrectAnswersPanel: kit.ref('Answers page'),
-    Starts: [kit.ref('Result card/Star row/Star ' + i) for i in [1, 2, 3]],
     Status: [kit.ref('Result card/Grades/' + g.name) for g in grades],
     Lifebar: kit.ref('Status/Life bar track/Life bar'),
     Scorebar: kit.ref('Status/Score bar track/Score bar'),
-    ScoreText: kit.ref('Status/Score'),
-    ScoreBarText: kit.ref('Status/Score bar track/Score on bar'),
-    LifeText: kit.ref('Status/Lives'),
+    round: kit.ref('Round'),
     ResultScoreText: kit.ref('Result card/Score'),
+    TurnsOver: kit.ref('Result card/Turns over'),
     DragSound: kit.ref('Drag sound'),
     Soundmanager: kit.ref('Sound player'),
     SoundOn: kit.ref('Top bar/Buttons/Sound on'),
     SoundOff: kit.ref('Top bar/Buttons/Sound off'),
-    Life: 15,
+  }),
+  // Fifteen turns, one for every card dropped in the box; the score never falls below 0.
+  kit.obj('Round') + kit.with('kit.GameRound', {
+    scoreText: kit.ref('Status/Score'),
+    livesText: kit.ref('Status/Lives'),
+    lives: 15,
+    clockAtStart: false,
+    result: kit.ref('Result'),
+    resultStars: kit.ref('Result card/Star row'),
   }),
 ];
 

@@ -66,9 +66,10 @@ TEST(UrduCrossword, APupilSolvesItOnTheUrduKeyboardAndTheResultShowsAtOnce) {
   EXPECT_THAT(pupil.Texts(), Contains("10/10"));
   EXPECT_TRUE(pupil.Shows("Lesson/Result panel/Card/Verdicts/Bahtreen"));
   pupil.Wait(3);
-  for (int s = 1; s <= 3; ++s) EXPECT_TRUE(pupil.Shows("Lesson/Result panel/Card/Stars/Star " + std::to_string(s)));
-  EXPECT_FALSE(pupil.Shows("Lesson/Result panel/Card/Stars/Star 6"));
-  EXPECT_TRUE(pupil.Shows("Lesson/Result panel/Card/Decorations/Star 10"));
+  for (int s = 1; s <= 3; ++s)
+    EXPECT_TRUE(pupil.Shows("Lesson/Result panel/Card/Stars/Star " + std::to_string(s) + "/Lit"));
+  EXPECT_EQ(Grid(pupil).round->Stars(), 3);
+  EXPECT_TRUE(pupil.Shows("Lesson/Result panel/Card/Balloons"));
   pupil.Checkpoint("result");
   pupil.Tap("Lesson/Result panel/Card/Play again");
   pupil.Wait(0.3f);
@@ -88,8 +89,8 @@ TEST(UrduCrossword, HalfTheWordsGiveTwoStarsAndNoneAsksToTryAgain) {
     EXPECT_LE(grid.correctCount, 7);
     EXPECT_TRUE(pupil.Shows("Lesson/Result panel/Card/Verdicts/Shabash"));
     pupil.Wait(3);
-    EXPECT_TRUE(pupil.Shows("Lesson/Result panel/Card/Stars/Star 4"));
-    EXPECT_FALSE(pupil.Shows("Lesson/Result panel/Card/Stars/Star 1"));
+    EXPECT_TRUE(pupil.Shows("Lesson/Result panel/Card/Stars/Star 2/Lit"));
+    EXPECT_FALSE(pupil.Shows("Lesson/Result panel/Card/Stars/Star 3/Lit"));
   }
   {
     explore::Player pupil("UrduCrossword");
@@ -98,12 +99,13 @@ TEST(UrduCrossword, HalfTheWordsGiveTwoStarsAndNoneAsksToTryAgain) {
     EXPECT_THAT(pupil.Texts(), Contains("0/10"));
     EXPECT_TRUE(pupil.Shows("Lesson/Result panel/Card/Verdicts/DubaraKoshishKaran"));
     pupil.Wait(3);
-    EXPECT_FALSE(pupil.Shows("Lesson/Result panel/Card/Stars/Star 6"));
-    EXPECT_TRUE(pupil.Shows("Lesson/Result panel/Card/Decorations/Star 8"));
+    EXPECT_FALSE(pupil.Shows("Lesson/Result panel/Card/Stars/Star 1/Lit"));
+    EXPECT_TRUE(pupil.Shows("Lesson/Result panel/Card/Balloons"));
     pupil.Checkpoint("try again");
     // The clock chip keeps the time taken; it once went blank under the result.
     EXPECT_TRUE(pupil.Shows("Top bar/Chips/Clock/Value"));
-    EXPECT_EQ(ClockChip(pupil), pupil.GetWorld().Find("Lesson/Result panel/Card/Time")->Get<explore::Label>()->Text());
+    EXPECT_EQ(ClockChip(pupil),
+              pupil.GetWorld().Find("Lesson/Result panel/Card/Line/Time/Value")->Get<explore::Label>()->Text());
     // Leaving from the result goes through the shell.
     pupil.Tap("Lesson/Result panel/Card/Leave");
     pupil.Wait(2);
