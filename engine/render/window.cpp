@@ -138,10 +138,28 @@ bool Window::Translate(const void* raw, InputEvent& out) {
       out.text = e.text.text;
       return true;
     case SDL_WINDOWEVENT:
-      if (e.window.event != SDL_WINDOWEVENT_SIZE_CHANGED) return false;
-      out.type = InputEvent::Type::Resize;
-      out.width = PixelWidth();
-      out.height = PixelHeight();
+      switch (e.window.event) {
+        case SDL_WINDOWEVENT_SIZE_CHANGED:
+          out.type = InputEvent::Type::Resize;
+          out.width = PixelWidth();
+          out.height = PixelHeight();
+          return true;
+        case SDL_WINDOWEVENT_MINIMIZED:
+        case SDL_WINDOWEVENT_HIDDEN:
+          out.type = InputEvent::Type::Background;
+          return true;
+        case SDL_WINDOWEVENT_RESTORED:
+        case SDL_WINDOWEVENT_SHOWN:
+          out.type = InputEvent::Type::Foreground;
+          return true;
+        default:
+          return false;
+      }
+    case SDL_APP_WILLENTERBACKGROUND:
+      out.type = InputEvent::Type::Background;
+      return true;
+    case SDL_APP_DIDENTERFOREGROUND:
+      out.type = InputEvent::Type::Foreground;
       return true;
     default:
       return false;

@@ -18,10 +18,26 @@ void BeginInputFrame(InputState& input) {
   input.text.clear();
 }
 
+bool ApplyWindowNotice(const InputEvent& event, World& world) {
+  switch (event.type) {
+    case InputEvent::Type::Background:
+      world.SetPaused(true);
+      return true;
+    case InputEvent::Type::Foreground:
+      world.SetPaused(false);
+      return true;
+    case InputEvent::Type::Quit:
+      world.Quit();
+      return false;
+    default:
+      return true;
+  }
+}
+
 bool ApplyWindowEvent(const InputEvent& event, InputState& input, float screenHeight) {
   using Type = InputEvent::Type;
   auto at = [&] { return Vec2{event.position.x, screenHeight - event.position.y}; };
-  if (event.type != InputEvent::Type::Resize && event.type != InputEvent::Type::Quit) input.alt = event.alt;
+  if (event.type <= InputEvent::Type::Text) input.alt = event.alt;  // pointer, key and text events carry it
   switch (event.type) {
     case Type::Quit:
       return false;
@@ -53,6 +69,8 @@ bool ApplyWindowEvent(const InputEvent& event, InputState& input, float screenHe
       break;
     case Type::KeyUp:
     case Type::Resize:
+    case Type::Background:
+    case Type::Foreground:
       break;
   }
   return true;

@@ -25,5 +25,25 @@ TEST(WindowInput, PressAndReleaseInOneFrameBothCountAndYIsFlipped) {
   EXPECT_FALSE(ApplyWindowEvent(quit, in, 720));
 }
 
+class PauseListener : public Component {
+ public:
+  std::vector<std::string> heard;
+  void OnPause(bool paused) override { heard.push_back(paused ? "pause" : "resume"); }
+};
+
+TEST(WindowInput, MinimisingPausesShowingResumesAndClosingQuits) {
+  World world;
+  auto& listener = world.CreateObject("L").Add<PauseListener>();
+  InputEvent notice;
+  notice.type = InputEvent::Type::Background;
+  EXPECT_TRUE(ApplyWindowNotice(notice, world));
+  notice.type = InputEvent::Type::Foreground;
+  EXPECT_TRUE(ApplyWindowNotice(notice, world));
+  EXPECT_EQ(listener.heard, (std::vector<std::string>{"pause", "resume"}));
+  notice.type = InputEvent::Type::Quit;
+  EXPECT_FALSE(ApplyWindowNotice(notice, world));
+  EXPECT_TRUE(world.Closed());
+}
+
 }  // namespace
 }  // namespace explore

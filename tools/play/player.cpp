@@ -306,6 +306,7 @@ Player::Player(PlayerOptions options) : impl_(std::make_unique<Impl>()) {
   services.road = s.road.get();
   services.bridge = &s.bridge;
   services.builtInScene = [this](const std::string& name) { return impl_->builtIn->Find(name); };
+  s.world->SetBuiltInScenes([this](int number) { return impl_->builtIn->FindByNumber(number); });
   services.turnScreen = [this](Orientation o) {
     Vec2 size = Screen().size;
     bool portrait = size.y > size.x;
@@ -398,7 +399,10 @@ const std::vector<std::string>& Player::Messages() const { return impl_->bridge.
 
 const std::vector<std::string>& Player::OpenedAddresses() const { return impl_->opened; }
 
-AddressableManager& Player::Shell() { return *impl_->shell; }
+AddressableManager& Player::Shell() {
+  if (impl_->world->Closed()) throw PlayerError("the program has quit");
+  return *impl_->shell;
+}
 
 const std::string& Player::StoreBase() const { return impl_->storeBase; }
 
@@ -484,6 +488,23 @@ void Player::Pinch(float factor) {
   // One wheel step away from the pupil for each tenth of spread.
   impl_->ui->input.wheel = {0, (factor - 1) * kWheelStepsPerPinch};
   impl_->Frame();
+  impl_->CheckNoException();
+}
+
+void Player::Pause() {
+  impl_->world->SetPaused(true);
+  impl_->Frame();
+  impl_->CheckNoException();
+}
+
+void Player::Resume() {
+  impl_->world->SetPaused(false);
+  impl_->Frame();
+  impl_->CheckNoException();
+}
+
+void Player::Quit() {
+  impl_->world->Quit();
   impl_->CheckNoException();
 }
 

@@ -87,6 +87,12 @@ class Player {
   void Slide(const std::string& target, float value);
   // Two fingers spreading (factor above 1) or closing; the wheel stands in for a pinch, as with a mouse.
   void Pinch(float factor);
+  // The program goes to the background (a minimised window, a call on the phone) or comes back; a frame runs after.
+  void Pause();
+  void Resume();
+  // Closes the program as the window's close does: the quit and disabling calls run at once, every object goes, and
+  // later frames run nothing.
+  void Quit();
   void Key(const std::string& name);
   void Type(const std::string& text);
 

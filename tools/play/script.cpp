@@ -88,6 +88,10 @@ int RunScript(Player& player, std::istream& in, std::ostream& out, std::ostream&
         auto factor = ParseNumber(words[1]);
         if (!factor) throw PlayerError("pinch takes a factor");
         player.Pinch(static_cast<float>(*factor));
+      } else if ((command == "pause" || command == "resume" || command == "quit") && words.size() == 1) {
+        if (command == "pause") player.Pause();
+        if (command == "resume") player.Resume();
+        if (command == "quit") player.Quit();
       } else if (command == "key" && words.size() == 2) {
         player.Key(words[1]);
       } else if (command == "type" && words.size() >= 2) {
