@@ -9,7 +9,10 @@
 #include "engine/core/web_address.h"
 
 namespace explore {
+
 namespace {
+
+constexpr int64_t kFingerIds = 1000000;  // finger numbers are folded into this range
 
 // Room left for the desktop's panels and the window frame when fitting the display.
 constexpr float kDisplayMargin = 0.9f;
@@ -119,7 +122,8 @@ bool Window::Translate(const void* raw, InputEvent& out) {
       out.type = e.type == SDL_FINGERDOWN ? InputEvent::Type::PointerDown
                  : e.type == SDL_FINGERUP ? InputEvent::Type::PointerUp
                                           : InputEvent::Type::PointerMove;
-      out.touchId = static_cast<int>(e.tfinger.fingerId % 1000000) + 1;
+      // A finger's own number, never 0 (the mouse's), whatever sign the platform gives it.
+      out.touchId = static_cast<int>((e.tfinger.fingerId % kFingerIds + kFingerIds) % kFingerIds) + 1;
       out.position = {e.tfinger.x * PixelWidth(), e.tfinger.y * PixelHeight()};
       return true;
     case SDL_MOUSEWHEEL:

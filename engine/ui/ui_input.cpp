@@ -1,5 +1,7 @@
 #include "engine/ui/ui_input.h"
 
+#include <algorithm>
+
 #include "engine/scene/object.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/control.h"
@@ -97,9 +99,45 @@ void UiInput::Deliver(Control* c, const char* what, const std::function<void(Con
   World::Guard(c, what, [&] { call(*c); });
 }
 
+bool InputState::KeyHeld(std::string_view key) const {
+  return std::find(heldKeys.begin(), heldKeys.end(), key) != heldKeys.end();
+}
+
+void InputState::FingerDown(int finger, Vec2 at, bool isTouch) {
+  if (fingers.Down(finger, at) != 0) return;  // a further finger is a touch only
+  position = at;
+  down = held = true;
+  touch = isTouch;
+  touchId = 0;
+}
+
+void InputState::FingerMove(int finger, Vec2 at) {
+  int id = fingers.Move(finger, at);
+  // The mouse moves the pointer with its button up too, for hovering.
+  if (id == 0 || (finger == 0 && !fingers.AnyDown())) position = at;
+}
+
+void InputState::FingerUp(int finger, Vec2 at) {
+  if (fingers.Up(finger, at) != 0) return;
+  position = at;
+  held = false;
+  up = true;
+}
+
+void InputState::KeyDown(const std::string& key) {
+  if (!KeyHeld(key)) heldKeys.push_back(key);
+}
+
+void InputState::KeyUp(const std::string& key) { std::erase(heldKeys, key); }
+
 void UiInput::Pointer() {
   const World& world = World::Current();
   LayoutCanvases(world);
+  input.touches = input.fingers.TakeFrame();
+  input.pointerDelta = pointerSeen_ ? input.position - lastPointer_ : Vec2{};
+  lastPointer_ = input.position;
+  pointerSeen_ = true;
+  input.axes.Update(input.heldKeys, input.pointerDelta, input.wheel, Time::UnscaledDelta());
   frame_ = input;
   Vec2 p = input.position;
   bool blocked = false;
