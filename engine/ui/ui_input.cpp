@@ -52,6 +52,24 @@ UiInput::~UiInput() {
 UiInput* UiInput::Current() { return CurrentSlot(); }
 
 Object* UiInput::HitTest(Vec2 p, const Object* ignore, bool* blocked) const {
+  Object* top = nullptr;
+  VisitHits(p, ignore, blocked, [&](Object& o) {
+    top = &o;
+    return false;
+  });
+  return top;
+}
+
+std::vector<Object*> UiInput::HitTestAll(Vec2 p) const {
+  std::vector<Object*> all;
+  VisitHits(p, nullptr, nullptr, [&](Object& o) {
+    all.push_back(&o);
+    return true;
+  });
+  return all;
+}
+
+void UiInput::VisitHits(Vec2 p, const Object* ignore, bool* blocked, const std::function<bool(Object&)>& hit) const {
   if (blocked) *blocked = false;
   auto layers = CollectLayers(World::Current());
   for (auto layer = layers.rbegin(); layer != layers.rend(); ++layer) {
@@ -64,14 +82,13 @@ Object* UiInput::HitTest(Vec2 p, const Object* ignore, bool* blocked) const {
     }
     for (auto e = layer->elements.rbegin(); reachable && e != layer->elements.rend(); ++e) {
       if (ignore && ((*e) == ignore || (*e)->IsDescendantOf(*ignore))) continue;
-      if (Hits(**e, at)) return *e;
+      if (Hits(**e, at) && !hit(**e)) return;
     }
     if (layer->canvas->modal) {
       if (blocked) *blocked = true;
-      return nullptr;
+      return;
     }
   }
-  return nullptr;
 }
 
 Control* UiInput::ControlAt(Vec2 p) const { return ControlOf(HitTest(p)); }
@@ -147,6 +164,16 @@ void UiInput::Pointer() {
   for (Canvas* c : world.FindAll<Canvas>())
     if (c->modal && c->Enabled()) modalOpen_ = true;
   overUi_ = overUi_ || modalOpen_;
+
+  // Enter and exit: a mouse is over whatever lies under it; a finger only while it touches.
+  bool pointing = !input.touch || input.down || input.held || input.up;
+  Control* hover = pointing ? ControlOf(over) : nullptr;
+  if (hover != hovered_.Get()) {
+    Ref<Control> left = hovered_;
+    hovered_ = Ref<Control>(hover);
+    Deliver(left.Get(), "OnUiExit", [&](Control& c) { c.OnUiExit(Event()); });
+    Deliver(hovered_.Get(), "OnUiEnter", [&](Control& c) { c.OnUiEnter(Event()); });
+  }
 
   if (input.down) {
     Control* target = ControlOf(over);
@@ -224,6 +251,7 @@ void UiInput::ReleasePointer() {
 
 void UiInput::SceneUnloaded() {
   selected_.Reset();
+  hovered_.Reset();
   pressed_.Reset();
   dragTarget_.Reset();
   dragging_ = false;

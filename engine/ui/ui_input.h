@@ -92,10 +92,16 @@ class UiInput : public System {
   // The topmost element under the point, skipping `ignore` and its children; `blocked` tells whether a modal canvas
   // stopped the search.
   Object* HitTest(Vec2 screen, const Object* ignore = nullptr, bool* blocked = nullptr) const;
+  // Every element under the point that takes the pointer, topmost first, down to a modal canvas.
+  std::vector<Object*> HitTestAll(Vec2 screen) const;
+  // The control the pointer is over, as enter and exit last told.
+  Control* Hovered() const { return hovered_.Get(); }
 
  private:
   void Deliver(Control* c, const char* what, const std::function<void(Control&)>& call);
   PointerEvent Event() const;
+  // Calls `hit` with each element under the point, topmost first, until it returns false.
+  void VisitHits(Vec2 screen, const Object* ignore, bool* blocked, const std::function<bool(Object&)>& hit) const;
 
   InputState frame_;
   Vec2 lastPointer_;
@@ -103,6 +109,7 @@ class UiInput : public System {
   Ref<Control> selected_;
   Ref<Control> pressed_;
   Ref<Control> dragTarget_;
+  Ref<Control> hovered_;
   bool dragging_ = false;
   Vec2 pressAt_;
   Vec2 lastAt_;
