@@ -28,6 +28,24 @@ TweenHandle Make(const Entity& target, float duration, std::function<void()> beg
   return system->Add(target, duration, std::move(begin), std::move(write), std::move(setStart));
 }
 
+// Shakes one of an object's values about where it stood when the tween began, by up to `reach` on each axis as the
+// tween starts and less as it goes, settling back on the start. An axis without reach draws no random number.
+TweenHandle ShakeOf(Ref<Object> target, Vec3 reach, float duration, Vec3 (Object::*read)() const,
+                    void (Object::*write)(Vec3)) {
+  if (!target) return {};
+  auto start = std::make_shared<Vec3>();
+  return Make(
+      *target, duration, [target, start, read] { *start = (target.Get()->*read)(); },
+      [target, start, reach, write](float e) {
+        Object* o = target.Get();
+        if (!o) return;
+        Vec3 left = reach * (1 - e);
+        Random& r = Random::Shared();
+        auto jitter = [&r](float most) { return most != 0 ? r.Range(-most, most) : 0.0f; };
+        (o->*write)(e >= 1 ? *start : *start + Vec3{jitter(left.x), jitter(left.y), jitter(left.z)});
+      });
+}
+
 // The lengths along a path of straight stretches, from its first point to each point.
 std::vector<float> LengthsAlong(const std::vector<Vec3>& points) {
   std::vector<float> along(points.size(), 0);
@@ -309,47 +327,16 @@ TweenHandle Value(Ref<Entity> owner, float from, float to, float duration, std::
 }
 
 TweenHandle Shake(Ref<Object> target, float strength, float duration) {
-  if (!target) return {};
-  auto start = std::make_shared<Vec3>();
-  return Make(
-      *target, duration, [target, start] { *start = target->LocalPosition(); },
-      [target, start, strength](float e) {
-        Object* o = target.Get();
-        if (!o) return;
-        float left = strength * (1 - e);
-        Random& r = Random::Shared();
-        o->SetLocalPosition(e >= 1 ? *start : *start + Vec3{r.Range(-left, left), r.Range(-left, left), 0});
-      });
+  return ShakeOf(std::move(target), {strength, strength, 0}, duration, &Object::LocalPosition,
+                 &Object::SetLocalPosition);
 }
 
 TweenHandle ShakeScale(Ref<Object> target, float strength, float duration) {
-  if (!target) return {};
-  auto start = std::make_shared<Vec3>();
-  return Make(
-      *target, duration, [target, start] { *start = target->LocalScale(); },
-      [target, start, strength](float e) {
-        Object* o = target.Get();
-        if (!o) return;
-        float left = strength * (1 - e);
-        Random& r = Random::Shared();
-        o->SetLocalScale(e >= 1 ? *start : *start + Vec3{r.Range(-left, left), r.Range(-left, left), 0});
-      });
+  return ShakeOf(std::move(target), {strength, strength, 0}, duration, &Object::LocalScale, &Object::SetLocalScale);
 }
 
 TweenHandle ShakeRotation(Ref<Object> target, Vec3 degrees, float duration) {
-  if (!target) return {};
-  auto start = std::make_shared<Vec3>();
-  return Make(
-      *target, duration, [target, start] { *start = target->LocalEuler(); },
-      [target, start, degrees](float e) {
-        Object* o = target.Get();
-        if (!o) return;
-        Vec3 left = degrees * (1 - e);
-        Random& r = Random::Shared();
-        o->SetLocalEuler(
-            e >= 1 ? *start
-                   : *start + Vec3{r.Range(-left.x, left.x), r.Range(-left.y, left.y), r.Range(-left.z, left.z)});
-      });
+  return ShakeOf(std::move(target), degrees, duration, &Object::LocalEuler, &Object::SetLocalEuler);
 }
 
 TweenHandle ShakeAnchored(Ref<RectLayout> target, float strength, float duration) {
