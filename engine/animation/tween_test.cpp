@@ -78,7 +78,7 @@ TEST_F(Tweens, RotationTakesTheShortWayAndHiddenObjectsStillTween) {
   o.SetActive(false);
   Tween::Rotate(&o, {0, 0, 10}, 1).SetEase(Ease::Linear);
   Run(5);
-  EXPECT_NEAR(o.LocalEuler().z, 360, 1e-3f) << "half way through 20 degrees, not 340";
+  EXPECT_NEAR(o.LocalEuler().z, 0, 1e-3f) << "half way through 20 degrees, not 340";
 }
 
 TEST_F(Tweens, ARotationAsGivenGoesPastAWholeTurnOrTheLongWay) {
