@@ -43,8 +43,8 @@ TEST_F(GameDataStore, FirstRunWritesTheNewRecordAtQuit) {
   EXPECT_TRUE(Logged(LogLevel::Info, "No GameData Found"));
   world.Quit();
   EXPECT_EQ(prefs.GetString("GameData"), kNewRecord);
-  EXPECT_EQ(PersistentDataManager::Instance()->gameDataString, kNewRecord);
   EXPECT_EQ(prefs.saves, 1);
+  EXPECT_EQ(PersistentDataManager::Instance(), nullptr) << "the quit takes the surviving manager down too";
 }
 
 TEST_F(GameDataStore, AStoredRecordIsLoadedAndWrittenBackWithChanges) {

@@ -167,6 +167,7 @@ int main(int argc, char** argv) {
   services.road = &road;
   services.bridge = bridge.get();
   services.builtInScene = [&](const std::string& name) { return builtIn.Find(name); };
+  world.SetBuiltInScenes([&](int number) { return builtIn.FindByNumber(number); });
   services.turnScreen = [&](explore::Orientation o) {
     explore::Log::Info(o == explore::Orientation::Portrait ? "Screen: portrait" : "Screen: landscape");
     portrait = o == explore::Orientation::Portrait;
@@ -260,6 +261,7 @@ int main(int argc, char** argv) {
     while (window->Poll(event)) {
       if (event.type == explore::InputEvent::Type::Resize && FollowWindow(*window)) resized = kPresentsAfterResize;
       running = explore::ApplyWindowEvent(event, input, explore::Screen().size.y) && running;
+      running = explore::ApplyWindowNotice(event, world) && running;
     }
     pool.Poll();
     world.Frame(static_cast<float>(pacer.StartFrame(Clock::now())));  // only a changed picture is drawn

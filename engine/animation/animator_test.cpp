@@ -74,7 +74,7 @@ TEST_F(Clips, AClipAuthoredInTheSceneKeysItsObjectAndChildAndCallsHandlersOnItsW
   EXPECT_EQ(log.heard, (std::vector<std::string>{"step 1", "arrived"}));
   EXPECT_NEAR(claw.LocalPosition().x, 4, 1e-4f) << "ends on its last key";
   EXPECT_EQ(animator.CurrentState(), "idle") << "and goes on to the next state";
-  EXPECT_NEAR(claw.LocalEuler().z, -10, 1e-3f);
+  EXPECT_NEAR(claw.LocalEuler().z, 350, 1e-3f);  // keyed at -10: read in [0, 360)
   Run(5);
   EXPECT_NEAR(claw.LocalEuler().z, 10, 1e-3f);
   Run(20);

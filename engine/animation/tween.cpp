@@ -21,10 +21,36 @@ float ShortTurn(float a, float b) {
   return d;
 }
 
-TweenHandle Make(const Entity& target, float duration, std::function<void()> begin, std::function<void(float)> write) {
+TweenHandle Make(const Entity& target, float duration, std::function<void()> begin, std::function<void(float)> write,
+                 std::function<void(const Vec3&)> setStart = {}) {
   TweenSystem* system = TweenSystem::Current();
   if (!system) return {};
-  return system->Add(target, duration, std::move(begin), std::move(write));
+  return system->Add(target, duration, std::move(begin), std::move(write), std::move(setStart));
+}
+
+// Shakes one of an object's values about where it stood when the tween began, by up to `reach` on each axis as the
+// tween starts and less as it goes, settling back on the start. An axis without reach draws no random number.
+TweenHandle ShakeOf(Ref<Object> target, Vec3 reach, float duration, Vec3 (Object::*read)() const,
+                    void (Object::*write)(Vec3)) {
+  if (!target) return {};
+  auto start = std::make_shared<Vec3>();
+  return Make(
+      *target, duration, [target, start, read] { *start = (target.Get()->*read)(); },
+      [target, start, reach, write](float e) {
+        Object* o = target.Get();
+        if (!o) return;
+        Vec3 left = reach * (1 - e);
+        Random& r = Random::Shared();
+        auto jitter = [&r](float most) { return most != 0 ? r.Range(-most, most) : 0.0f; };
+        (o->*write)(e >= 1 ? *start : *start + Vec3{jitter(left.x), jitter(left.y), jitter(left.z)});
+      });
+}
+
+// The lengths along a path of straight stretches, from its first point to each point.
+std::vector<float> LengthsAlong(const std::vector<Vec3>& points) {
+  std::vector<float> along(points.size(), 0);
+  for (size_t i = 1; i < points.size(); ++i) along[i] = along[i - 1] + (points[i] - points[i - 1]).Length();
+  return along;
 }
 }  // namespace
 
@@ -37,10 +63,28 @@ TweenHandle& TweenHandle::SetDelay(float seconds) {
   return *this;
 }
 TweenHandle& TweenHandle::SetLoops(int count, bool yoyo) {
+  return SetLoops(count, yoyo ? LoopKind::kYoyo : LoopKind::kRestart);
+}
+TweenHandle& TweenHandle::SetLoops(int count, LoopKind kind) {
   if (s_) {
     s_->loops = count == 0 ? 1 : count;
-    s_->yoyo = yoyo;
+    s_->loopKind = kind;
   }
+  return *this;
+}
+TweenHandle& TweenHandle::SetTimeScale(float scale) {
+  if (s_) s_->timeScale = std::isfinite(scale) ? std::max(scale, 0.0f) : 1.0f;
+  return *this;
+}
+TweenHandle& TweenHandle::From(Vec3 value) {
+  if (!s_ || !s_->start || s_->done || s_->killed) return *this;
+  s_->start(value);
+  s_->started = true;  // the start is given: nothing is read when it begins
+  if (s_->write) s_->write(ApplyEase(s_->ease, 0));
+  return *this;
+}
+TweenHandle& TweenHandle::OnLoop(std::function<void()> call) {
+  if (s_) s_->loop = std::move(call);
   return *this;
 }
 TweenHandle& TweenHandle::IgnoreTimeScale() {
@@ -70,13 +114,14 @@ TweenSystem::~TweenSystem() {
 TweenSystem* TweenSystem::Current() { return current; }
 
 TweenHandle TweenSystem::Add(const Entity& target, float duration, std::function<void()> begin,
-                             std::function<void(float)> write) {
+                             std::function<void(float)> write, std::function<void(const Vec3&)> setStart) {
   auto s = std::make_shared<TweenState>();
   s->targetIndex = target.HandleIndex();
   s->targetGeneration = target.HandleGeneration();
   s->duration = std::max(duration, 0.0f);
   s->begin = std::move(begin);
   s->write = std::move(write);
+  s->start = std::move(setStart);
   s->order = counter_++;
   tweens_.push_back(s);
   TweenHandle handle(s);
@@ -90,6 +135,7 @@ void TweenSystem::Step(TweenState& t, float dt) {
     t.killed = true;  // dies silently with its target
     return;
   }
+  dt *= t.timeScale;
   if (t.delay > 0) {
     t.delay -= dt;
     if (t.delay > 0) return;
@@ -102,13 +148,21 @@ void TweenSystem::Step(TweenState& t, float dt) {
   }
   t.elapsed += dt;
   float length = t.duration;
-  int pass = length > 0 ? static_cast<int>(t.elapsed / length) : 1;
-  bool finished = t.loops > 0 && pass >= t.loops;
+  // Passes ended so far; a tween of length 0 plays all of them at once.
+  int ended = length > 0 ? static_cast<int>(t.elapsed / length) : std::max(t.loops, 1);
+  bool finished = t.loops > 0 && ended >= t.loops;
+  if (finished) ended = t.loops;
+  int pass = finished ? t.loops - 1 : ended;  // the pass being written
   float within = finished ? 1 : (length > 0 ? std::fmod(t.elapsed, length) / length : 1);
-  bool backwards = t.yoyo && (finished ? (t.loops - 1) % 2 == 1 : pass % 2 == 1);
-  float progress = backwards ? 1 - within : within;
-  if (t.write) t.write(ApplyEase(t.ease, progress));
-  if (finished) {
+  bool backwards = t.loopKind == LoopKind::kYoyo && pass % 2 == 1;
+  float eased = ApplyEase(t.ease, backwards ? 1 - within : within);
+  if (t.loopKind == LoopKind::kIncremental) eased += static_cast<float>(pass);
+  if (t.write) t.write(eased);
+  while (t.passesDone < ended && !t.killed) {
+    ++t.passesDone;
+    if (t.loop) t.loop();
+  }
+  if (finished && !t.killed) {
     t.done = true;
     if (t.complete) t.complete();
   }
@@ -129,6 +183,23 @@ void TweenSystem::SceneUnloaded() {
 
 size_t TweenSystem::Count() const { return tweens_.size(); }
 
+void TweenSystem::KillEverything(bool complete) {
+  auto snapshot = tweens_;
+  std::stable_sort(snapshot.begin(), snapshot.end(), [](auto& a, auto& b) { return a->order < b->order; });
+  for (auto& t : snapshot) {
+    if (complete && !t->done && !t->killed) {
+      // To the end of its last pass (of the pass it is in, when it loops for ever), calls and all.
+      t->delay = 0;
+      t->timeScale = 1;
+      if (t->loops < 0) t->loops = t->passesDone + 1;
+      t->elapsed = t->duration * static_cast<float>(t->loops);
+      Step(*t, 0);
+    }
+    t->killed = true;
+  }
+  std::erase_if(tweens_, [](auto& t) { return t->done || t->killed; });
+}
+
 void TweenSystem::KillAll(const Entity& target) {
   for (auto& t : tweens_)
     if (t->targetIndex == target.HandleIndex() && t->targetGeneration == target.HandleGeneration()) t->killed = true;
@@ -143,7 +214,8 @@ TweenHandle Move(Ref<Object> target, Vec3 goal, float duration) {
       *target, duration, [target, start] { *start = target->Position(); },
       [target, start, goal](float e) {
         if (auto* o = target.Get()) o->SetPosition(*start + (goal - *start) * e);
-      });
+      },
+      [start](const Vec3& v) { *start = v; });
 }
 
 TweenHandle MoveLocal(Ref<Object> target, Vec3 goal, float duration) {
@@ -153,19 +225,39 @@ TweenHandle MoveLocal(Ref<Object> target, Vec3 goal, float duration) {
       *target, duration, [target, start] { *start = target->LocalPosition(); },
       [target, start, goal](float e) {
         if (auto* o = target.Get()) o->SetLocalPosition(*start + (goal - *start) * e);
-      });
+      },
+      [start](const Vec3& v) { *start = v; });
 }
 
-TweenHandle Rotate(Ref<Object> target, Vec3 goal, float duration) {
+TweenHandle Rotate(Ref<Object> target, Vec3 goal, float duration, TurnWay way) {
   if (!target) return {};
   auto start = std::make_shared<Vec3>();
+  auto turn = [way](float from, float to) { return way == TurnWay::kShortest ? ShortTurn(from, to) : to - from; };
   return Make(
       *target, duration, [target, start] { *start = target->LocalEuler(); },
-      [target, start, goal](float e) {
+      [target, start, goal, turn](float e) {
         Vec3 s = *start;
         if (auto* o = target.Get())
-          o->SetLocalEuler(
-              {s.x + ShortTurn(s.x, goal.x) * e, s.y + ShortTurn(s.y, goal.y) * e, s.z + ShortTurn(s.z, goal.z) * e});
+          o->SetLocalEuler({s.x + turn(s.x, goal.x) * e, s.y + turn(s.y, goal.y) * e, s.z + turn(s.z, goal.z) * e});
+      },
+      [start](const Vec3& v) { *start = v; });
+}
+
+TweenHandle Path(Ref<Object> target, std::vector<Vec3> points, float duration) {
+  if (!target || points.empty()) return {};
+  auto path = std::make_shared<std::vector<Vec3>>();
+  return Make(
+      *target, duration,
+      [target, path, points] {
+        *path = points;
+        path->insert(path->begin(), target->Position());
+      },
+      [target, path](float e) {
+        if (auto* o = target.Get(); o && !path->empty()) o->SetPosition(PointAlong(*path, e));
+      },
+      [path, points](const Vec3& v) {
+        *path = points;
+        path->insert(path->begin(), v);
       });
 }
 
@@ -176,7 +268,8 @@ TweenHandle Scale(Ref<Object> target, Vec3 goal, float duration) {
       *target, duration, [target, start] { *start = target->LocalScale(); },
       [target, start, goal](float e) {
         if (auto* o = target.Get()) o->SetLocalScale(*start + (goal - *start) * e);
-      });
+      },
+      [start](const Vec3& v) { *start = v; });
 }
 
 TweenHandle AnchoredPosition(Ref<RectLayout> target, Vec2 goal, float duration) {
@@ -186,6 +279,9 @@ TweenHandle AnchoredPosition(Ref<RectLayout> target, Vec2 goal, float duration) 
       *target, duration, [target, start] { *start = target->anchoredPosition; },
       [target, start, goal](float e) {
         if (auto* r = target.Get()) r->anchoredPosition = *start + (goal - *start) * e;
+      },
+      [start](const Vec3& v) {
+        *start = {v.x, v.y};
       });
 }
 
@@ -196,6 +292,9 @@ TweenHandle Size(Ref<RectLayout> target, Vec2 goal, float duration) {
       *target, duration, [target, start] { *start = target->Size(); },
       [target, start, goal](float e) {
         if (auto* r = target.Get()) r->SetSize(*start + (goal - *start) * e);
+      },
+      [start](const Vec3& v) {
+        *start = {v.x, v.y};
       });
 }
 
@@ -206,7 +305,8 @@ TweenHandle Fill(Ref<Image> target, float goal, float duration) {
       *target, duration, [target, start] { *start = target->FillAmount(); },
       [target, start, goal](float e) {
         if (auto* i = target.Get()) i->SetFillAmount(*start + (goal - *start) * e);
-      });
+      },
+      [start](const Vec3& v) { *start = v.x; });
 }
 
 TweenHandle Fade(Ref<Image> target, float goal, float duration) {
@@ -216,7 +316,8 @@ TweenHandle Fade(Ref<Image> target, float goal, float duration) {
       *target, duration, [target, start] { *start = target->color.a; },
       [target, start, goal](float e) {
         if (auto* i = target.Get()) i->color.a = *start + (goal - *start) * e;
-      });
+      },
+      [start](const Vec3& v) { *start = v.x; });
 }
 
 TweenHandle Value(Ref<Entity> owner, float from, float to, float duration, std::function<void(float)> write) {
@@ -226,17 +327,16 @@ TweenHandle Value(Ref<Entity> owner, float from, float to, float duration, std::
 }
 
 TweenHandle Shake(Ref<Object> target, float strength, float duration) {
-  if (!target) return {};
-  auto start = std::make_shared<Vec3>();
-  return Make(
-      *target, duration, [target, start] { *start = target->LocalPosition(); },
-      [target, start, strength](float e) {
-        Object* o = target.Get();
-        if (!o) return;
-        float left = strength * (1 - e);
-        Random& r = Random::Shared();
-        o->SetLocalPosition(e >= 1 ? *start : *start + Vec3{r.Range(-left, left), r.Range(-left, left), 0});
-      });
+  return ShakeOf(std::move(target), {strength, strength, 0}, duration, &Object::LocalPosition,
+                 &Object::SetLocalPosition);
+}
+
+TweenHandle ShakeScale(Ref<Object> target, float strength, float duration) {
+  return ShakeOf(std::move(target), {strength, strength, 0}, duration, &Object::LocalScale, &Object::SetLocalScale);
+}
+
+TweenHandle ShakeRotation(Ref<Object> target, Vec3 degrees, float duration) {
+  return ShakeOf(std::move(target), degrees, duration, &Object::LocalEuler, &Object::SetLocalEuler);
 }
 
 TweenHandle ShakeAnchored(Ref<RectLayout> target, float strength, float duration) {
@@ -255,6 +355,23 @@ TweenHandle ShakeAnchored(Ref<RectLayout> target, float strength, float duration
 
 void KillAll(const Entity& target) {
   if (TweenSystem* s = TweenSystem::Current()) s->KillAll(target);
+}
+
+void KillEverything(bool complete) {
+  if (TweenSystem* s = TweenSystem::Current()) s->KillEverything(complete);
+}
+
+Vec3 PointAlong(const std::vector<Vec3>& points, float t) {
+  if (points.empty()) return {};
+  std::vector<float> along = LengthsAlong(points);
+  float total = along.back();
+  if (total <= 0) return points.back();
+  float at = Clamp01(t) * total;
+  size_t i = 1;
+  while (i + 1 < points.size() && along[i] < at) ++i;
+  float stretch = along[i] - along[i - 1];
+  float share = stretch > 0 ? (at - along[i - 1]) / stretch : 1;
+  return points[i - 1] + (points[i] - points[i - 1]) * share;
 }
 
 }  // namespace Tween

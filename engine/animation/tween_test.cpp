@@ -78,7 +78,111 @@ TEST_F(Tweens, RotationTakesTheShortWayAndHiddenObjectsStillTween) {
   o.SetActive(false);
   Tween::Rotate(&o, {0, 0, 10}, 1).SetEase(Ease::Linear);
   Run(5);
-  EXPECT_NEAR(o.LocalEuler().z, 360, 1e-3f) << "half way through 20 degrees, not 340";
+  EXPECT_NEAR(o.LocalEuler().z, 0, 1e-3f) << "half way through 20 degrees, not 340";
+}
+
+TEST_F(Tweens, ARotationAsGivenGoesPastAWholeTurnOrTheLongWay) {
+  Object& o = world.CreateObject("O");
+  Tween::Rotate(&o, {0, 0, 720}, 1, TurnWay::kAsGiven).SetEase(Ease::Linear);
+  Run(3);
+  EXPECT_NEAR(o.LocalEuler().z, 216, 1e-3f);  // 0.3 of two whole turns
+  Run(7);
+  EXPECT_NEAR(std::abs(o.LocalRotation().w), 1, 1e-5f) << "two whole turns end where they began";
+  o.SetLocalEuler({0, 0, 10});
+  Tween::Rotate(&o, {0, 0, 350}, 1, TurnWay::kAsGiven).SetEase(Ease::Linear);
+  Run(5);
+  EXPECT_NEAR(o.LocalEuler().z, 180, 1e-3f) << "the long way, through 180";
+}
+
+TEST_F(Tweens, APathRunsThroughItsPointsAtOneSpeed) {
+  EXPECT_EQ(Tween::PointAlong({{0, 0, 0}, {3, 0, 0}, {3, 1, 0}}, 0.5f), (Vec3{2, 0, 0}));
+  EXPECT_EQ(Tween::PointAlong({{1, 1, 0}}, 0.5f), (Vec3{1, 1, 0}));
+  Object& o = world.CreateObject("O");
+  o.SetPosition({-1, 0, 0});
+  // From where it stands: 1 unit to the origin, 3 along x, 1 up: 5 units in 1 s.
+  Tween::Path(&o, {{0, 0, 0}, {3, 0, 0}, {3, 1, 0}}, 1).SetEase(Ease::Linear);
+  Run(2);
+  EXPECT_NEAR(o.Position().x, 0, 1e-5f);
+  Run(6);
+  EXPECT_NEAR(o.Position().x, 3, 1e-5f);
+  EXPECT_NEAR(o.Position().y, 0, 1e-5f);
+  Run(2);
+  EXPECT_NEAR(o.Position().y, 1, 1e-5f);
+}
+
+TEST_F(Tweens, LoopsCallAfterEveryPassAndIncrementalLoopsGoOnFromTheirEnd) {
+  Object& o = world.CreateObject("O");
+  int loops = 0;
+  bool done = false;
+  Tween::Move(&o, {1, 0, 0}, 0.5f)
+      .SetEase(Ease::Linear)
+      .SetLoops(3, LoopKind::kIncremental)
+      .OnLoop([&] { ++loops; })
+      .OnComplete([&] {
+        EXPECT_EQ(loops, 3) << "the last pass's loop call comes before completion";
+        done = true;
+      });
+  Run(5);
+  EXPECT_EQ(loops, 1);
+  EXPECT_NEAR(o.Position().x, 1, 1e-5f);
+  Run(5);
+  EXPECT_NEAR(o.Position().x, 2, 1e-5f);
+  Run(5);
+  EXPECT_NEAR(o.Position().x, 3, 1e-5f);
+  EXPECT_TRUE(done);
+  Run(2);
+  EXPECT_NEAR(o.Position().x, 3, 1e-5f);
+}
+
+TEST_F(Tweens, FromAValueShowsItAtOnceAndOwnTimeScalesPaceEachTween) {
+  Object& o = world.CreateObject("O");
+  Tween::Scale(&o, {1, 1, 1}, 1).SetEase(Ease::Linear).From(Vec3{0, 0, 0});
+  EXPECT_EQ(o.LocalScale(), Vec3{});
+  Run(5);
+  EXPECT_NEAR(o.LocalScale().x, 0.5f, 1e-5f);
+  Object& fast = world.CreateObject("Fast");
+  Tween::Move(&fast, {10, 0, 0}, 1).SetEase(Ease::Linear).SetTimeScale(2);
+  Run(3);
+  EXPECT_NEAR(fast.Position().x, 6, 1e-4f);
+}
+
+TEST_F(Tweens, KillingEverythingCompletesOnlyWhenAsked) {
+  Object& a = world.CreateObject("A");
+  Object& b = world.CreateObject("B");
+  std::string calls;
+  Tween::Move(&a, {4, 0, 0}, 1).OnComplete([&] { calls += "a"; });
+  Tween::Move(&b, {0, 4, 0}, 1).SetLoops(-1, LoopKind::kYoyo).OnComplete([&] { calls += "b"; });
+  Run(2);
+  Tween::KillEverything(true);
+  EXPECT_EQ(a.Position(), (Vec3{4, 0, 0}));
+  EXPECT_EQ(b.Position(), (Vec3{0, 4, 0}));  // the end of the pass it was in
+  EXPECT_EQ(calls, "ab");
+  EXPECT_EQ(system.Count(), 0u);
+  Tween::Move(&a, {0, 0, 0}, 1).OnComplete([&] { calls += "!"; });
+  Run(1);
+  Tween::KillEverything();
+  Run(20);
+  EXPECT_EQ(calls, "ab");
+  EXPECT_GT(a.Position().x, 0);  // stopped where it was
+}
+
+TEST_F(Tweens, ScaleAndRotationShakesSettleBackOnTheirStart) {
+  Object& o = world.CreateObject("O");
+  o.SetLocalScale({2, 2, 1});
+  o.SetLocalEuler({0, 0, 30});
+  Tween::ShakeScale(&o, 0.5f, 1);
+  Tween::ShakeRotation(&o, {0, 0, 20}, 1);
+  bool moved = false;
+  for (int i = 0; i < 9; ++i) {
+    Run(1);
+    EXPECT_LE(std::abs(o.LocalScale().x - 2), 0.5f + 1e-5f);
+    EXPECT_LE(std::abs(o.LocalEuler().z - 30), 20 + 1e-3f);
+    moved = moved || o.LocalScale().x != 2 || o.LocalEuler().z != 30;
+  }
+  EXPECT_TRUE(moved);
+  Run(2);
+  EXPECT_EQ(o.LocalScale(), (Vec3{2, 2, 1}));
+  EXPECT_EQ(o.LocalEuler(), (Vec3{0, 0, 30}));
 }
 
 // A canvas element shakes about its anchored place, never further than the strength, and settles back on it.

@@ -4,7 +4,7 @@
 
 namespace explore {
 
-COMPONENT(AudioSource, FIELDS(clip, volume, pitch, loop, mute, playOnEnable));
+COMPONENT(AudioSource, FIELDS(clip, volume, pitch, loop, mute, playOnEnable, ignorePause));
 
 bool AudioSource::Sync() {
   if (!mixer_) {
@@ -21,6 +21,7 @@ bool AudioSource::Sync() {
   mixer_->SetPitch(id_, pitch);
   mixer_->SetLoop(id_, loop);
   mixer_->SetMute(id_, mute);
+  mixer_->SetIgnoresPause(id_, ignorePause);
   return true;
 }
 

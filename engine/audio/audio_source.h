@@ -18,6 +18,8 @@ class AudioSource : public Component {
   bool loop = false;
   bool mute = false;  // a muted source plays on silently
   bool playOnEnable = false;
+  // Plays on through the global audio pause (Mixer::SetPaused), as a pause screen's own sounds do.
+  bool ignorePause = false;
 
   // Restarts the clip, or resumes it after Pause.
   void Play();

@@ -74,6 +74,27 @@ TEST_F(AudioSourceTest, MarkedSourceStartsAgainWhenEnabled) {
   EXPECT_TRUE(s.IsPlaying());
 }
 
+TEST_F(AudioSourceTest, OnlyASourceMarkedToIgnoreTheGlobalPausePlaysThroughIt) {
+  Object& a = world.CreateObject("Music");
+  Object& b = world.CreateObject("PauseScreen");
+  auto& music = Source(a, 5);
+  auto& screen = Source(b, 5);
+  screen.ignorePause = true;
+  music.Play();
+  screen.Play();
+  mixer.SetPaused(true);
+  std::vector<float> out(16);
+  auto heard = [&] {
+    mixer.Advance(0.05);
+    mixer.OutputSamples(out);
+    return out.back();
+  };
+  EXPECT_GT(heard(), 0) << "the pause screen's sound alone";
+  screen.Stop();
+  EXPECT_EQ(heard(), 0) << "the music is held";
+  EXPECT_TRUE(music.IsPlaying());
+}
+
 TEST_F(AudioSourceTest, ReplacingTheSceneLiftsTheGlobalPause) {
   mixer.SetPaused(true);
   world.LoadNow({"next", *Json::Parse(R"({"objects":[]})"), nullptr});

@@ -26,6 +26,7 @@ struct Source {
   float pitch = 1;
   bool loop = false;
   bool mute = false;
+  bool ignoresPause = false;
   Run run = Run::Stopped;
   Voice main;
   std::vector<Voice> oneShots;
@@ -90,7 +91,7 @@ struct Mixer::State {
     const std::size_t frames = out.size() / kChannels;
     for (Source& s : sources) {
       if (!s.alive) continue;
-      if (paused || s.run != Run::Playing) {
+      if ((paused && !s.ignoresPause) || s.run != Run::Playing) {
         s.tap.PushSilence(frames);
         continue;
       }
@@ -233,6 +234,11 @@ void Mixer::SetMute(AudioSourceId id, bool mute) {
   state->With(id, [&](Source& s) { s.mute = mute; });
 }
 bool Mixer::Mute(AudioSourceId id) const { return state->Read(id, false, &Source::mute); }
+
+void Mixer::SetIgnoresPause(AudioSourceId id, bool ignores) {
+  state->With(id, [&](Source& s) { s.ignoresPause = ignores; });
+}
+bool Mixer::IgnoresPause(AudioSourceId id) const { return state->Read(id, false, &Source::ignoresPause); }
 
 void Mixer::Play(AudioSourceId id) {
   state->With(id, [&](Source& s) {

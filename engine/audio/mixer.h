@@ -75,6 +75,9 @@ class Mixer {
   // A muted source keeps playing and keeps its place, silently.
   void SetMute(AudioSourceId id, bool mute);
   bool Mute(AudioSourceId id) const;
+  // A source that plays on through the global pause (SetPaused): a sound of the pause screen itself.
+  void SetIgnoresPause(AudioSourceId id, bool ignores);
+  bool IgnoresPause(AudioSourceId id) const;
 
   // Resumes a paused source; otherwise starts the clip from its beginning. Records the clip's name.
   void Play(AudioSourceId id);
@@ -90,7 +93,8 @@ class Mixer {
   // pitch and mute. It cannot be controlled after this call, except by Pause and Stop of its source.
   void PlayOneShot(AudioSourceId id, ClipPtr clip, float volume = 1.0f);
 
-  // Silences everything and holds every source where it is; sources keep their own state.
+  // Silences everything and holds every source where it is, except those that ignore the pause; sources keep their
+  // own state.
   void SetPaused(bool paused);
   bool Paused() const;
   // Nothing is heard while silenced, yet every source plays on: the scene's listener is switched off. Clips started

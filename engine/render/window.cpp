@@ -9,7 +9,10 @@
 #include "engine/core/web_address.h"
 
 namespace explore {
+
 namespace {
+
+constexpr int64_t kFingerIds = 1000000;  // finger numbers are folded into this range
 
 // Room left for the desktop's panels and the window frame when fitting the display.
 constexpr float kDisplayMargin = 0.9f;
@@ -119,7 +122,8 @@ bool Window::Translate(const void* raw, InputEvent& out) {
       out.type = e.type == SDL_FINGERDOWN ? InputEvent::Type::PointerDown
                  : e.type == SDL_FINGERUP ? InputEvent::Type::PointerUp
                                           : InputEvent::Type::PointerMove;
-      out.touchId = static_cast<int>(e.tfinger.fingerId % 1000000) + 1;
+      // A finger's own number, never 0 (the mouse's), whatever sign the platform gives it.
+      out.touchId = static_cast<int>((e.tfinger.fingerId % kFingerIds + kFingerIds) % kFingerIds) + 1;
       out.position = {e.tfinger.x * PixelWidth(), e.tfinger.y * PixelHeight()};
       return true;
     case SDL_MOUSEWHEEL:
@@ -138,10 +142,28 @@ bool Window::Translate(const void* raw, InputEvent& out) {
       out.text = e.text.text;
       return true;
     case SDL_WINDOWEVENT:
-      if (e.window.event != SDL_WINDOWEVENT_SIZE_CHANGED) return false;
-      out.type = InputEvent::Type::Resize;
-      out.width = PixelWidth();
-      out.height = PixelHeight();
+      switch (e.window.event) {
+        case SDL_WINDOWEVENT_SIZE_CHANGED:
+          out.type = InputEvent::Type::Resize;
+          out.width = PixelWidth();
+          out.height = PixelHeight();
+          return true;
+        case SDL_WINDOWEVENT_MINIMIZED:
+        case SDL_WINDOWEVENT_HIDDEN:
+          out.type = InputEvent::Type::Background;
+          return true;
+        case SDL_WINDOWEVENT_RESTORED:
+        case SDL_WINDOWEVENT_SHOWN:
+          out.type = InputEvent::Type::Foreground;
+          return true;
+        default:
+          return false;
+      }
+    case SDL_APP_WILLENTERBACKGROUND:
+      out.type = InputEvent::Type::Background;
+      return true;
+    case SDL_APP_DIDENTERFOREGROUND:
+      out.type = InputEvent::Type::Foreground;
       return true;
     default:
       return false;

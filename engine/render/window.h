@@ -16,7 +16,20 @@ struct WindowOptions {
 };
 
 struct InputEvent {
-  enum class Type { PointerDown, PointerMove, PointerUp, Wheel, KeyDown, KeyUp, Text, Resize, Quit };
+  // Background: the window was minimised or hidden (or the device sent the program away); Foreground: it is back.
+  enum class Type {
+    PointerDown,
+    PointerMove,
+    PointerUp,
+    Wheel,
+    KeyDown,
+    KeyUp,
+    Text,
+    Resize,
+    Background,
+    Foreground,
+    Quit
+  };
   Type type = Type::Quit;
   int touchId = 0;            // the mouse is touch 0; fingers count from 1
   Vec2 position;              // pointer events: drawable pixels from the top left

@@ -47,7 +47,10 @@ class Component : public Entity {
   virtual void OnLateFrame() {}
   virtual void OnStep() {}
   virtual void OnDestroy() {}
+  // The program is ending (World::Quit): heard before the disabling calls.
   virtual void OnQuit() {}
+  // The program went to the background (paused true) or came back (World::SetPaused).
+  virtual void OnPause(bool paused) {}
 
   // On colliders (2D or 3D) of this object; controls above do not block them unless a modal canvas is open.
   virtual void OnPointerPress(const PointerEvent&) {}

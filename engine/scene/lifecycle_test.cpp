@@ -191,12 +191,17 @@ TEST_F(Lifecycle, ReparentingKeepsTheWorldPoseAndAppendsLast) {
   (void)existing;
 }
 
-TEST_F(Lifecycle, AnglesJustWrittenReadBackAsWritten) {
+TEST_F(Lifecycle, AnglesJustWrittenReadBackAsWrittenWithinAWholeTurn) {
   Object& o = world.CreateObject("O");
-  o.SetLocalEuler({0, 0, -30});
-  EXPECT_EQ(o.LocalEuler(), (Vec3{0, 0, -30}));
+  o.SetLocalEuler({30, 90.5f, 17.25f});
+  EXPECT_EQ(o.LocalEuler(), (Vec3{30, 90.5f, 17.25f}));  // exactly, not through the rotation
+  o.SetLocalEuler({0, -90, -5});
+  EXPECT_EQ(o.LocalEuler(), (Vec3{0, 270, 355}));  // as the world angles read
+  EXPECT_NEAR(o.Euler().z, 355, 1e-3f);
+  o.SetLocalEuler({0, 0, 725});
+  EXPECT_EQ(o.LocalEuler().z, 5);
   o.SetLocalRotation(o.LocalRotation());
-  EXPECT_NEAR(o.LocalEuler().z, 330, 1e-3f);
+  EXPECT_NEAR(o.LocalEuler().z, 5, 1e-3f);
 }
 
 }  // namespace

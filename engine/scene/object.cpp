@@ -1,6 +1,7 @@
 #include "engine/scene/object.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/scene/component.h"
 #include "engine/scene/world.h"
@@ -60,6 +61,17 @@ void Object::SetLocalRotation(Quat q) {
   MarkTransformChanged();
 }
 
+namespace {
+// An angle in [0, 360), exact for one already in range; never -0.
+float WholeTurnAngle(float degrees) {
+  if (!std::isfinite(degrees)) return degrees;
+  float r = std::fmod(degrees, 360.0f);
+  if (r < 0) r += 360.0f;
+  if (r >= 360.0f) r -= 360.0f;  // a tiny negative angle
+  return r == 0 ? 0.0f : r;
+}
+}  // namespace
+
 Vec3 Object::LocalEuler() const {
   if (!eulerValid_) {
     euler_ = localRotation_.EulerAngles();
@@ -71,7 +83,9 @@ Vec3 Object::LocalEuler() const {
 void Object::SetLocalEuler(Vec3 degrees) {
   localRotation_ = Quat::Euler(degrees);
   MarkTransformChanged();
-  euler_ = degrees;
+  // Kept as written, folded into [0, 360) as a rotation's own angles read, so that -5 reads 355 whichever way the
+  // rotation was set.
+  euler_ = {WholeTurnAngle(degrees.x), WholeTurnAngle(degrees.y), WholeTurnAngle(degrees.z)};
   eulerValid_ = true;
 }
 

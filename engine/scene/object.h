@@ -46,7 +46,8 @@ class Object final : public Entity {
   void SetLocalPosition(Vec3 p);
   Quat LocalRotation() const { return localRotation_; }
   void SetLocalRotation(Quat q);
-  // Euler degrees; angles just written read back as written.
+  // Euler degrees, read in [0, 360); angles just written read back as written, folded into that range (-5 reads
+  // 355, 30 reads exactly 30).
   Vec3 LocalEuler() const;
   void SetLocalEuler(Vec3 degrees);
   // The turn about z, for flat scenes.

@@ -11,6 +11,7 @@
 
 #include "engine/core/format.h"
 #include "engine/core/log.h"
+#include "engine/scene/object_handlers.h"
 #include "engine/scene/world.h"
 
 namespace explore {
@@ -363,6 +364,11 @@ void CallHandler(Object& target, const std::string& method, const HandlerArg& ar
       World::Guard(comp, method.c_str(), [&] { h->call(*comp, arg); });
       return;
     }
+  }
+  // Every object can be shown or hidden from the scene, whatever its components.
+  if (method == kShowHandler) {
+    target.SetActive(HandlerArgToBool(arg));
+    return;
   }
   Log::Error("No handler " + method + " on " + target.Name());
 }

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <memory>
 
+#include "engine/scene/object_handlers.h"
 #include "engine/scene/schema.h"
 
 namespace explore {
@@ -202,6 +203,11 @@ class Validator {
       return;
     }
     std::string method = call["method"].AsString();
+    if (method == kShowHandler) {
+      if (call["arg"].IsNull() && kind.listenerArg != "bool")
+        Problem(n.path, field, method + " needs a bool and this event gives none");
+      return;
+    }
     for (const ComponentType* t : target->types) {
       if (!t) continue;
       if (const HandlerInfo* h = t->FindHandler(method)) {

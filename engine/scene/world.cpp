@@ -54,6 +54,14 @@ void World::AddSystem(System* system) { systems_.push_back(system); }
 void World::RemoveSystem(System* system) { std::erase(systems_, system); }
 
 void World::Frame(float realDt) {
+  if (closed_) return;
+  ++frameDepth_;
+  RunFrame(realDt);
+  --frameDepth_;
+  if (quit_) Close();
+}
+
+void World::RunFrame(float realDt) {
   ApplyPendingLoad();
   clock_.unscaledDelta = realDt;
   clock_.delta = realDt * clock_.scale;

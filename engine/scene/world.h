@@ -5,6 +5,7 @@
 // and the systems' animation step (tweens, clips); the late phase; drawing; end-of-frame routines; destruction.
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -116,8 +117,25 @@ class World {
   Event<> sceneLoaded;
   // The scene's messages; emptied when the scene is replaced.
   SceneMessages& Messages() { return messages_; }
+
+  // ---- the program's life ----
+  // The program goes to the background (its window minimised or hidden) or comes back: every active, enabled
+  // component hears OnPause(true) or OnPause(false), once per change. Frames go on meanwhile.
+  void SetPaused(bool paused);
+  bool Paused() const { return paused_; }
+  // Ends the program. Every active, enabled component hears OnQuit; then every object, kept ones too, is disabled
+  // (reading inactive in its disabling call) and destroyed. Asked for inside a frame (a lesson's quit button), it
+  // happens at the end of that frame; outside one (the window closed), at once. Later frames run nothing.
   void Quit();
   bool QuitRequested() const { return quit_; }
+  // The quit has happened: the scene is gone.
+  bool Closed() const { return closed_; }
+  // The program's own scenes by number (0 the first scene, 1 the model viewer), as the program provides them.
+  using BuiltInScenes = std::function<std::optional<SceneDocument>(int number)>;
+  void SetBuiltInScenes(BuiltInScenes scenes) { builtInScenes_ = std::move(scenes); }
+  // Replaces this scene with a built-in one in a later frame, as RequestLoad does; false, and logged, for a number
+  // the program has no scene for. Like a reload, it goes round the shell and sends no host message.
+  bool RequestBuiltInScene(int number);
 
   // ---- frames ----
   void Frame(float realDt);
@@ -165,6 +183,8 @@ class World {
   void DestroyObjectNow(Object& o);
   std::vector<Component*> CollectActive() const;
   void ResumeTask(const std::shared_ptr<RoutineTask>& task);
+  void Close();
+  void RunFrame(float realDt);
 
   std::vector<std::unique_ptr<Object>> roots_;
   std::vector<System*> systems_;
@@ -184,6 +204,10 @@ class World {
   Clock clock_;
   SceneMessages messages_;
   bool quit_ = false;
+  bool closed_ = false;
+  bool paused_ = false;
+  int frameDepth_ = 0;  // inside Frame: a quit waits for its end
+  BuiltInScenes builtInScenes_;
   bool attaching_ = false;
   World* previous_ = nullptr;
 };

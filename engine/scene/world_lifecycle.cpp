@@ -148,15 +148,58 @@ void World::RunPendingStarts() {
   pendingStarts_.clear();
 }
 
+void World::SetPaused(bool paused) {
+  if (paused_ == paused || closed_) return;
+  paused_ = paused;
+  // Enabled ones hear it, started or not yet.
+  std::vector<Component*> active;
+  for (auto& r : roots_)
+    if (r->ActiveSelf()) CollectShown(*r, active);
+  SortByOrder(active);
+  std::vector<Ref<Component>> refs(active.begin(), active.end());
+  for (auto& r : refs)
+    if (Component* c = r.Get(); c && c->enableCalled_) Guard(c, "OnPause", [&] { c->OnPause(paused); });
+}
+
 void World::Quit() {
   quit_ = true;
+  if (frameDepth_ == 0) Close();
+}
+
+void World::Close() {
+  if (closed_) return;
+  closed_ = true;
+  std::vector<Ref<Component>> hearing;
   for (auto& r : roots_) {
     if (!r->ActiveSelf()) continue;
     std::vector<Component*> all;
     CollectShown(*r, all);
     for (Component* c : all)
-      if (c->enableCalled_) Guard(c, "OnQuit", [&] { c->OnQuit(); });
+      if (c->enableCalled_) hearing.emplace_back(c);
   }
+  for (auto& r : hearing)
+    if (Component* c = r.Get()) Guard(c, "OnQuit", [&] { c->OnQuit(); });
+  // Every object reads inactive in the disabling calls, as it does once they have run; then all of it goes.
+  std::vector<Object*> shown;
+  for (auto& r : roots_)
+    if (r->ActiveSelf()) shown.push_back(r.get());
+  for (Object* o : shown) o->activeSelf_ = false;
+  NoteStructureChange();
+  for (Object* o : shown) {
+    Ref<Object> alive(o);
+    if (alive) Disable(*o);
+  }
+  sceneUnloaded.Raise();
+  while (!roots_.empty()) DestroyObjectNow(*roots_.front());
+  keptRoots_.clear();
+  doomed_.clear();
+  doomedComponents_.clear();
+  pendingStarts_.clear();
+  tasks_.clear();
+  scheduled_.clear();
+  pendingLoad_.reset();
+  messages_.Clear();
+  for (System* s : systems_) s->SceneUnloaded();
 }
 
 }  // namespace explore

@@ -26,6 +26,17 @@ void World::RequestLoad(SceneDocument doc) { pendingLoad_ = std::make_unique<Sce
 
 void World::RequestReload() { RequestLoad(document_); }
 
+bool World::RequestBuiltInScene(int number) {
+  std::optional<SceneDocument> scene;
+  if (builtInScenes_) scene = builtInScenes_(number);
+  if (!scene) {
+    Log::Error("The program has no built-in scene " + std::to_string(number));
+    return false;
+  }
+  RequestLoad(std::move(*scene));
+  return true;
+}
+
 void World::ApplyPendingLoad() {
   if (!pendingLoad_) return;
   auto doc = std::move(pendingLoad_);

@@ -2,7 +2,8 @@
 // The base of everything the pointer can use on a canvas. UiInput calls, on the pressed control: press, drag (once the
 // pointer has moved past a threshold), release, click, then drop on what is under the pointer, then end of drag.
 // Release and end of drag reach the pressed control wherever the pointer is, even if it was just hidden. A disabled
-// control gets no events and keeps its look; a non-interactable one gets none and is dimmed.
+// control gets no events and keeps its look; a non-interactable one gets none and is dimmed. Enter and exit come as
+// the pointer moves onto and off the control (a finger enters as it goes down and exits once lifted).
 #include <string>
 #include <vector>
 
@@ -45,6 +46,8 @@ class Control : public Component {
   virtual void OnUiClick(const PointerEvent&) {}
   virtual void OnUiDrop(Control& dragged, const PointerEvent&) {}
   virtual void OnUiEndDrag(const PointerEvent&) {}
+  virtual void OnUiEnter(const PointerEvent&) {}
+  virtual void OnUiExit(const PointerEvent&) {}
   virtual void OnUiScroll(Vec2 wheel) {}
   // Keys ("Backspace", "Enter", "Escape") and text typed this frame, while selected.
   virtual void OnUiKeys(const std::vector<std::string>& keys, const std::string& text) {}

@@ -115,6 +115,26 @@ TEST_F(Controls, DropdownClampsItsValueAndAChosenOptionRaisesOnChange) {
   EXPECT_FALSE(dropdown.IsOpen());
 }
 
+TEST_F(Controls, DropdownOptionsShowTheirPicturesAndTheCaptionShowsTheChosenOnes) {
+  auto& dropdown = ControlAt<Dropdown>("Animals", {0, 200}, {240, 64});
+  auto cat = std::make_shared<Sprite>(), dog = std::make_shared<Sprite>();
+  dropdown.options = {"cat", "dog", "fish"};
+  dropdown.pictures = {cat, dog};  // the fish has none
+  Object& shown = Element("Shown", {300, 200}, {64, 64});
+  dropdown.captionPicture = Ref<Image>(shown.Get<Image>());
+  dropdown.SetValue(1);
+  EXPECT_EQ(shown.Get<Image>()->sprite, dog);
+  Tap(Px({0, 200}));
+  ASSERT_TRUE(dropdown.IsOpen());
+  Object* rows = dropdown.Owner().Find("Options");
+  ASSERT_TRUE(rows);
+  ASSERT_TRUE(rows->Find("cat/Picture"));
+  EXPECT_EQ(rows->Find("cat/Picture")->Get<Image>()->sprite, cat);
+  EXPECT_FALSE(rows->Find("fish/Picture"));
+  dropdown.SetValue(2);
+  EXPECT_FALSE(shown.Get<Image>()->Enabled()) << "no picture to show";
+}
+
 TEST(AcceptTyped, KeepsWhatTheContentTypeAllowsUpToTheLimit) {
   struct Case {
     ContentType type;

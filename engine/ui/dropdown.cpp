@@ -14,7 +14,7 @@
 
 namespace explore {
 
-COMPONENT(Dropdown, FIELDS(interactable, dense, hitPadding, onChange, options, caption),
+COMPONENT(Dropdown, FIELDS(interactable, dense, hitPadding, onChange, options, pictures, caption, captionPicture),
           type.Field("value", Dropdown::ValueMember()));
 
 int Dropdown::Constrain(int index) const {
@@ -41,6 +41,10 @@ const std::string& Dropdown::ValueText() const {
   return value_ >= 0 && value_ < static_cast<int>(options.size()) ? options[value_] : kNone;
 }
 
+SpriteRef Dropdown::ValuePicture() const {
+  return value_ >= 0 && value_ < static_cast<int>(pictures.size()) ? pictures[value_] : nullptr;
+}
+
 void Dropdown::Set(int index, bool notify) {
   int next = Constrain(index);
   if (next == value_) return;
@@ -51,11 +55,16 @@ void Dropdown::Set(int index, bool notify) {
 
 void Dropdown::ShowValue() {
   if (Label* l = caption.Get()) l->SetText(ValueText());
+  if (Image* picture = captionPicture.Get()) {
+    picture->SetSprite(ValuePicture());
+    picture->SetEnabled(ValuePicture() != nullptr);
+  }
 }
 
 void Dropdown::Open() {
   if (IsOpen() || !Layout()) return;
   constexpr float kInset = 8;
+  constexpr float kTextInset = 16;
   float width = Layout()->Size().x;
   float height = options.size() * (kOptionHeight + kInset) + kInset;
   Object& list = AddPart(Owner(), "Options", {{0, 0}, {1, 0}, {0.5f, 1}, {0, -kInset}, {0, height}});
@@ -76,7 +85,17 @@ void Dropdown::Open() {
     auto& option = row.Add<DropdownOption>();
     option.owner = Ref<Dropdown>(this);
     option.index = static_cast<int>(i);
-    AddText(row, options[i], look::kBodySize, TextAlign::Left, 16).color = look::Ink();
+    float textInset = kTextInset;
+    if (i < pictures.size() && pictures[i]) {
+      constexpr float kPictureSide = kOptionHeight - 2 * kInset;
+      Object& at =
+          AddPart(row, "Picture", {{0, 0.5f}, {0, 0.5f}, {0, 0.5f}, {kTextInset, 0}, {kPictureSide, kPictureSide}});
+      Image& picture = at.Add<Image>();
+      picture.SetSprite(pictures[i]);
+      picture.blocksPointer = false;
+      textInset += kPictureSide + kTextInset;
+    }
+    AddText(row, options[i], look::kBodySize, TextAlign::Left, textInset).color = look::Ink();
   }
   list_ = Ref<Object>(&list);
 }

@@ -9,6 +9,7 @@
 
 namespace explore {
 
+class Image;
 class Label;
 
 // The open list draws above every ordinary canvas.
@@ -19,8 +20,11 @@ class Dropdown : public Control {
  public:
   Listeners<int> onChange;
   std::vector<std::string> options;
-  // Shows the chosen option's text.
+  // A picture for each option, in the options' order, shown before its text in the list; may be shorter.
+  std::vector<SpriteRef> pictures;
+  // Shows the chosen option's text, and its picture.
   Ref<Label> caption;
+  Ref<Image> captionPicture;
 
   int Value() const { return value_; }
   // Clamped to the options; raises onChange at once when the value changes.
@@ -29,6 +33,8 @@ class Dropdown : public Control {
   // Keeps the value when it is still an option, else clamps it (and raises).
   void SetOptions(std::vector<std::string> list);
   const std::string& ValueText() const;
+  // The chosen option's picture, or none.
+  SpriteRef ValuePicture() const;
 
   bool IsOpen() const { return static_cast<bool>(list_); }
   void Open();

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/ui/button.h"
+#include "engine/ui/pointer_events.h"
 #include "engine/ui/scroll_view.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/ui_fixture.h"
@@ -28,6 +29,13 @@ class Probe : public Control {
   void OnUiDrop(Control& dragged, const PointerEvent&) override { Note("drop " + dragged.Owner().Name()); }
   void OnUiEndDrag(const PointerEvent&) override { Note("endDrag"); }
   void OnUiDeselect() override { Note("deselect"); }
+  void OnUiEnter(const PointerEvent&) override {
+    if (hovers) Note("enter");
+  }
+  void OnUiExit(const PointerEvent&) override {
+    if (hovers) Note("exit");
+  }
+  bool hovers = false;
   bool TakesDrag() const override { return dragsToo; }
   bool TakesDrop() const override { return dropsToo; }
 };
@@ -301,6 +309,70 @@ TEST_F(Pointer, ScrollViewDragsTheWheelScrollsAndPastTheEndItSpringsBack) {
   Release(Px({0, -400}));
   for (int i = 0; i < 120; ++i) Frame();
   EXPECT_NEAR(c->anchoredPosition.y, 0, 0.5f);
+}
+
+TEST_F(Pointer, TheMouseEntersAndExitsWhatItMovesOverAndAFingerOnlyWhileItTouches) {
+  Add("Left", {-300, 0}).hovers = true;
+  Add("Right", {300, 0}).hovers = true;
+  Move(Px({-300, 0}));
+  Move(Px({-290, 0}));  // still over it: no new enter
+  Move(Px({300, 0}));
+  Move(Px({0, 300}));
+  EXPECT_EQ(calls, (Strings{"Left.enter", "Left.exit", "Right.enter", "Right.exit"}));
+  calls.clear();
+  ui.input.touch = true;
+  Move(Px({-300, 0}));  // a finger in the air is over nothing
+  EXPECT_TRUE(calls.empty());
+  Tap(Px({-300, 0}));
+  Frame();
+  EXPECT_EQ(calls, (Strings{"Left.enter", "Left.press(selected)", "Left.release", "Left.click", "Left.exit"}));
+}
+
+TEST_F(Pointer, AHitTestListsEveryElementUnderThePointTopmostFirst) {
+  Object& back = Element("Back", {}, {400, 400});
+  Object& middle = Element("Middle", {}, {200, 200});
+  Object& front = Element("Front", {50, 0}, {100, 100});
+  Element("Aside", {500, 0}, {100, 100});
+  EXPECT_EQ(ui.HitTestAll(Px({50, 0})), (std::vector<Object*>{&front, &middle, &back}));
+  EXPECT_EQ(ui.HitTestAll(Px({-150, 0})), (std::vector<Object*>{&back}));
+  EXPECT_TRUE(ui.HitTestAll(Px({0, 300})).empty());
+  middle.Get<Image>()->blocksPointer = false;  // a picture that lets the pointer through is not listed
+  EXPECT_EQ(ui.HitTestAll(Px({50, 0})), (std::vector<Object*>{&front, &back}));
+}
+
+TEST_F(Pointer, APlainPictureWithPointerEventsHearsDownUpEnterAndExitWithoutAChangeOfLook) {
+  Object& picture = Element("Picture", {}, {200, 200});
+  auto& events = picture.Add<PointerEvents>();
+  Subscription down = events.onPointerDown.Subscribe([&] { calls.push_back("down"); });
+  Subscription up = events.onPointerUp.Subscribe([&] { calls.push_back("up"); });
+  Subscription enter = events.onPointerEnter.Subscribe([&] { calls.push_back("enter"); });
+  Subscription exit = events.onPointerExit.Subscribe([&] { calls.push_back("exit"); });
+  Press(Px({}));
+  EXPECT_EQ(picture.Get<Image>()->color, Color::White()) << "no press tint on a picture";
+  Release(Px({0, 300}));  // lifted away: up still comes
+  EXPECT_EQ(calls, (Strings{"enter", "down", "exit", "up"}));
+}
+
+TEST_F(Pointer, AScrollViewsPositionReadsAndSetsFromBottomToTop) {
+  Object& view = Element("View", {}, {400, 200});
+  auto& scroll = view.Add<ScrollView>();
+  Object& list = Element("List", {}, {400, 600}, &view);
+  auto* content = list.Get<RectLayout>();
+  content->anchorMin = content->anchorMax = content->pivot = {0.5f, 1};
+  scroll.content = Ref<RectLayout>(content);
+  Frame();
+  EXPECT_FLOAT_EQ(scroll.VerticalPosition(), 1) << "the top of the list in view";
+  scroll.SetVerticalPosition(0);
+  Frame();
+  EXPECT_FLOAT_EQ(scroll.VerticalPosition(), 0);
+  EXPECT_FLOAT_EQ(content->anchoredPosition.y, 400) << "the list moved up by all it overhangs";
+  scroll.SetVerticalPosition(0.25f);
+  Frame();
+  EXPECT_NEAR(scroll.VerticalPosition(), 0.25f, 1e-5f);
+  EXPECT_FLOAT_EQ(content->anchoredPosition.y, 300);
+  scroll.SetVerticalPosition(7);  // clamped
+  Frame();
+  EXPECT_FLOAT_EQ(scroll.VerticalPosition(), 1);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/scene/schema.h"
+#include "engine/scene/validate.h"
 #include "engine/ui/button.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/toggle.h"
@@ -50,6 +51,28 @@ TEST_F(SceneControls, WiredListenersRunBeforeCodeAndLoadedValuesAreClampedSilent
   EXPECT_EQ(tally->log, (std::vector<std::string>{"bump", "code"}));
   slider->SetValue(5);
   EXPECT_EQ(tally->log.back(), "speed 5");
+}
+
+TEST_F(SceneControls, AWiredCallShowsOrHidesAnyObjectAndTheCheckKnowsIt) {
+  const char* scene = R"({"objects":[
+    {"name":"Panel","active":false},
+    {"name":"Ui","components":[{"type":"Canvas"}],"children":[
+      {"name":"Open","components":[{"type":"RectLayout","sizeDelta":[200,64]},{"type":"Image"},
+        {"type":"Button","onClick":[{"$call":{"target":{"$ref":"Panel"},"method":"SetActive","arg":true}}]}]}]}]})";
+  EXPECT_TRUE(ValidateSceneDocument(scene, "scene.json", [](const std::string&) { return true; }).empty());
+  std::string noValue = scene;
+  noValue.replace(noValue.find(R"(,"arg":true)"), 11, "");
+  EXPECT_EQ(ValidateSceneDocument(noValue, "scene.json", [](const std::string&) { return true; }).size(), 1u)
+      << "a click gives no bool";
+  auto doc = Json::Parse(scene);
+  ASSERT_TRUE(doc);
+  ASSERT_TRUE(world.LoadNow({"ui", *doc, nullptr}));
+  Frame();
+  Object* panel = world.Find("Panel", true);
+  ASSERT_TRUE(panel);
+  EXPECT_FALSE(panel->Active());
+  Tap(Px({}));
+  EXPECT_TRUE(panel->Active());
 }
 
 }  // namespace

@@ -33,6 +33,57 @@ Vec2 ScrollView::Correction() const {
           vertical ? ScrollCorrection(r.y, r.height, v.y, v.height, true) : 0};
 }
 
+namespace {
+// A content's place in its range along one axis: 0 with its low end at the view's low end, 1 with its high end at the
+// view's high end; `empty` for a content no larger than the view.
+float RangePosition(float cMin, float cSize, float vMin, float vSize, float empty) {
+  float range = cSize - vSize;
+  if (!(range > 0)) return empty;
+  return Clamp01((vMin - cMin) / range);
+}
+
+// The content's move, in screen pixels, that takes it to `position` in its range.
+float MoveToPosition(float cMin, float cSize, float vMin, float vSize, float position) {
+  float range = cSize - vSize;
+  if (!(range > 0)) return 0;
+  return (vMin - Clamp01(position) * range) - cMin;
+}
+}  // namespace
+
+float ScrollView::VerticalPosition() const {
+  RectLayout* view = Layout();
+  RectLayout* c = content.Get();
+  if (!view || !c) return 1;
+  Rect v = view->ScreenRect(), r = c->ScreenRect();
+  return RangePosition(r.y, r.height, v.y, v.height, 1);
+}
+
+float ScrollView::HorizontalPosition() const {
+  RectLayout* view = Layout();
+  RectLayout* c = content.Get();
+  if (!view || !c) return 0;
+  Rect v = view->ScreenRect(), r = c->ScreenRect();
+  return RangePosition(r.x, r.width, v.x, v.width, 0);
+}
+
+void ScrollView::SetVerticalPosition(float position) {
+  RectLayout* view = Layout();
+  RectLayout* c = content.Get();
+  if (!view || !c) return;
+  Rect v = view->ScreenRect(), r = c->ScreenRect();
+  float s = view->Scale();
+  c->anchoredPosition.y += MoveToPosition(r.y, r.height, v.y, v.height, position) / (s > 0 ? s : 1);
+}
+
+void ScrollView::SetHorizontalPosition(float position) {
+  RectLayout* view = Layout();
+  RectLayout* c = content.Get();
+  if (!view || !c) return;
+  Rect v = view->ScreenRect(), r = c->ScreenRect();
+  float s = view->Scale();
+  c->anchoredPosition.x += MoveToPosition(r.x, r.width, v.x, v.width, position) / (s > 0 ? s : 1);
+}
+
 void ScrollView::OnUiPress(const PointerEvent& e) {
   if (!content) return;
   dragging_ = true;

@@ -32,6 +32,13 @@ class ScrollView : public Control {
   void OnLateFrame() override;
   // The correction, in screen pixels, that would bring the content back in bounds.
   Vec2 Correction() const;
+  // Where the content stands in its range: vertically 1 with its top in view and 0 with its bottom, horizontally 0
+  // with its left end in view and 1 with its right. A content no larger than the view reads where it sits (1
+  // vertically, 0 across). Setting moves the content there at once, clamped to 0..1.
+  float VerticalPosition() const;
+  void SetVerticalPosition(float position);
+  float HorizontalPosition() const;
+  void SetHorizontalPosition(float position);
 
  private:
   bool dragging_ = false;

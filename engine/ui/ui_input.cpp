@@ -1,5 +1,7 @@
 #include "engine/ui/ui_input.h"
 
+#include <algorithm>
+
 #include "engine/scene/object.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/control.h"
@@ -50,6 +52,24 @@ UiInput::~UiInput() {
 UiInput* UiInput::Current() { return CurrentSlot(); }
 
 Object* UiInput::HitTest(Vec2 p, const Object* ignore, bool* blocked) const {
+  Object* top = nullptr;
+  VisitHits(p, ignore, blocked, [&](Object& o) {
+    top = &o;
+    return false;
+  });
+  return top;
+}
+
+std::vector<Object*> UiInput::HitTestAll(Vec2 p) const {
+  std::vector<Object*> all;
+  VisitHits(p, nullptr, nullptr, [&](Object& o) {
+    all.push_back(&o);
+    return true;
+  });
+  return all;
+}
+
+void UiInput::VisitHits(Vec2 p, const Object* ignore, bool* blocked, const std::function<bool(Object&)>& hit) const {
   if (blocked) *blocked = false;
   auto layers = CollectLayers(World::Current());
   for (auto layer = layers.rbegin(); layer != layers.rend(); ++layer) {
@@ -62,14 +82,13 @@ Object* UiInput::HitTest(Vec2 p, const Object* ignore, bool* blocked) const {
     }
     for (auto e = layer->elements.rbegin(); reachable && e != layer->elements.rend(); ++e) {
       if (ignore && ((*e) == ignore || (*e)->IsDescendantOf(*ignore))) continue;
-      if (Hits(**e, at)) return *e;
+      if (Hits(**e, at) && !hit(**e)) return;
     }
     if (layer->canvas->modal) {
       if (blocked) *blocked = true;
-      return nullptr;
+      return;
     }
   }
-  return nullptr;
 }
 
 Control* UiInput::ControlAt(Vec2 p) const { return ControlOf(HitTest(p)); }
@@ -97,9 +116,45 @@ void UiInput::Deliver(Control* c, const char* what, const std::function<void(Con
   World::Guard(c, what, [&] { call(*c); });
 }
 
+bool InputState::KeyHeld(std::string_view key) const {
+  return std::find(heldKeys.begin(), heldKeys.end(), key) != heldKeys.end();
+}
+
+void InputState::FingerDown(int finger, Vec2 at, bool isTouch) {
+  if (fingers.Down(finger, at) != 0) return;  // a further finger is a touch only
+  position = at;
+  down = held = true;
+  touch = isTouch;
+  touchId = 0;
+}
+
+void InputState::FingerMove(int finger, Vec2 at) {
+  int id = fingers.Move(finger, at);
+  // The mouse moves the pointer with its button up too, for hovering.
+  if (id == 0 || (finger == 0 && !fingers.AnyDown())) position = at;
+}
+
+void InputState::FingerUp(int finger, Vec2 at) {
+  if (fingers.Up(finger, at) != 0) return;
+  position = at;
+  held = false;
+  up = true;
+}
+
+void InputState::KeyDown(const std::string& key) {
+  if (!KeyHeld(key)) heldKeys.push_back(key);
+}
+
+void InputState::KeyUp(const std::string& key) { std::erase(heldKeys, key); }
+
 void UiInput::Pointer() {
   const World& world = World::Current();
   LayoutCanvases(world);
+  input.touches = input.fingers.TakeFrame();
+  input.pointerDelta = pointerSeen_ ? input.position - lastPointer_ : Vec2{};
+  lastPointer_ = input.position;
+  pointerSeen_ = true;
+  input.axes.Update(input.heldKeys, input.pointerDelta, input.wheel, Time::UnscaledDelta());
   frame_ = input;
   Vec2 p = input.position;
   bool blocked = false;
@@ -109,6 +164,16 @@ void UiInput::Pointer() {
   for (Canvas* c : world.FindAll<Canvas>())
     if (c->modal && c->Enabled()) modalOpen_ = true;
   overUi_ = overUi_ || modalOpen_;
+
+  // Enter and exit: a mouse is over whatever lies under it; a finger only while it touches.
+  bool pointing = !input.touch || input.down || input.held || input.up;
+  Control* hover = pointing ? ControlOf(over) : nullptr;
+  if (hover != hovered_.Get()) {
+    Ref<Control> left = hovered_;
+    hovered_ = Ref<Control>(hover);
+    Deliver(left.Get(), "OnUiExit", [&](Control& c) { c.OnUiExit(Event()); });
+    Deliver(hovered_.Get(), "OnUiEnter", [&](Control& c) { c.OnUiEnter(Event()); });
+  }
 
   if (input.down) {
     Control* target = ControlOf(over);
@@ -186,6 +251,7 @@ void UiInput::ReleasePointer() {
 
 void UiInput::SceneUnloaded() {
   selected_.Reset();
+  hovered_.Reset();
   pressed_.Reset();
   dragTarget_.Reset();
   dragging_ = false;

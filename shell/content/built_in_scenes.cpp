@@ -1,12 +1,16 @@
 #include "shell/content/built_in_scenes.h"
 
+#include <array>
+
 #include "engine/core/log.h"
 
 namespace explore {
 
 namespace {
 constexpr std::string_view kPrefix = "shell__scenes__";
-}
+// The scenes a lesson may load by number, in that number's order.
+constexpr std::array<const char*, 2> kNumbered = {"Main", "ModelViewer"};
+}  // namespace
 
 BuiltInScenes::BuiltInScenes(const std::filesystem::path& folder) {
   std::error_code ec;
@@ -30,6 +34,11 @@ std::optional<SceneDocument> BuiltInScenes::Find(const std::string& key) const {
   auto it = lessons_.find(key);
   if (it == lessons_.end()) return std::nullopt;
   return it->second.FirstScene();
+}
+
+std::optional<SceneDocument> BuiltInScenes::FindByNumber(int number) const {
+  if (number < 0 || number >= static_cast<int>(kNumbered.size())) return std::nullopt;
+  return Find(kNumbered[static_cast<size_t>(number)]);
 }
 
 std::filesystem::path DefaultBuiltInFolder() {

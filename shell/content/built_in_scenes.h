@@ -16,6 +16,9 @@ class BuiltInScenes {
   explicit BuiltInScenes(const std::filesystem::path& folder);
   // The first scene of the bundle with this item key, or nothing.
   std::optional<SceneDocument> Find(const std::string& key) const;
+  // By the number a lesson loads it by: 0 the first scene ("Main"), 1 the model viewer ("ModelViewer"); nothing for
+  // any other number.
+  std::optional<SceneDocument> FindByNumber(int number) const;
   size_t Count() const { return lessons_.size(); }
 
  private:

@@ -63,6 +63,10 @@ constexpr int kMonkeyWaitFrames = 6;
 // A screen is linted after standing still this long: dialogs ease in within 0.3 s.
 constexpr int kScreenSettleFrames = 24;
 constexpr float kWheelStepsPerPinch = 10;
+constexpr int kPointerFinger = 0;  // the player's pointer comes as the mouse's
+constexpr int kMostFingers = 5;
+constexpr float kFingerGap = 60;   // pixels between the fingers of a touch, side by side
+constexpr float kPinchSpan = 200;  // pixels between a pinch's fingers as it starts
 
 std::string ReadText(const std::filesystem::path& file) {
   std::ifstream in(file, std::ios::binary);
@@ -214,12 +218,39 @@ struct Player::Impl {
   // One frame with the pointer at `at`; press and release as asked.
   void PointerFrame(Vec2 at, bool down, bool held, bool up) {
     InputState& in = ui->input;
+    if (down) {
+      in.FingerDown(kPointerFinger, at, false);
+    } else {
+      in.FingerMove(kPointerFinger, at);
+    }
+    if (up) in.FingerUp(kPointerFinger, at);
     in.position = at;
-    in.down = down;
     in.held = held;
-    in.up = up;
     Frame();
   }
+
+  // One frame with screen fingers at these places (finger i + 1 at place i; the first down is touch 0); a place left
+  // empty lifts that finger where it last was.
+  void FingersFrame(const std::vector<std::optional<Vec2>>& places) {
+    InputState& in = ui->input;
+    fingerAt.resize(std::max(fingerAt.size(), places.size()));
+    for (size_t i = 0; i < places.size(); ++i) {
+      int finger = static_cast<int>(i) + 1;
+      bool down = in.fingers.IdOf(finger) >= 0;
+      if (!places[i]) {
+        if (down) in.FingerUp(finger, fingerAt[i]);
+        continue;
+      }
+      fingerAt[i] = *places[i];
+      if (down) {
+        in.FingerMove(finger, *places[i]);
+      } else {
+        in.FingerDown(finger, *places[i], true);
+      }
+    }
+    Frame();
+  }
+  std::vector<Vec2> fingerAt;
 
   Vec2 Resolve(const std::string& target, Object** found = nullptr) {
     // A panel shown since the last pointer phase has not been laid out yet; a finger sees it where it will be.
@@ -306,6 +337,7 @@ Player::Player(PlayerOptions options) : impl_(std::make_unique<Impl>()) {
   services.road = s.road.get();
   services.bridge = &s.bridge;
   services.builtInScene = [this](const std::string& name) { return impl_->builtIn->Find(name); };
+  s.world->SetBuiltInScenes([this](int number) { return impl_->builtIn->FindByNumber(number); });
   services.turnScreen = [this](Orientation o) {
     Vec2 size = Screen().size;
     bool portrait = size.y > size.x;
@@ -398,7 +430,10 @@ const std::vector<std::string>& Player::Messages() const { return impl_->bridge.
 
 const std::vector<std::string>& Player::OpenedAddresses() const { return impl_->opened; }
 
-AddressableManager& Player::Shell() { return *impl_->shell; }
+AddressableManager& Player::Shell() {
+  if (impl_->world->Closed()) throw PlayerError("the program has quit");
+  return *impl_->shell;
+}
 
 const std::string& Player::StoreBase() const { return impl_->storeBase; }
 
@@ -479,11 +514,68 @@ void Player::Slide(const std::string& target, float value) {
   impl_->CheckNoException();
 }
 
-void Player::Pinch(float factor) {
+void Player::Pinch(float factor, const std::string& around) {
   if (!(factor > 0)) throw PlayerError("pinch takes a factor above 0");
-  // One wheel step away from the pupil for each tenth of spread.
-  impl_->ui->input.wheel = {0, (factor - 1) * kWheelStepsPerPinch};
+  Vec2 centre = around.empty() ? Screen().size * 0.5f : impl_->Resolve(around);
+  auto fingersAt = [&](float span) -> std::vector<std::optional<Vec2>> {
+    return {centre - Vec2{span / 2, 0}, centre + Vec2{span / 2, 0}};
+  };
+  impl_->FingersFrame(fingersAt(kPinchSpan));
+  for (int i = 1; i <= kDragFrames; ++i) {
+    // The wheel stands in for the pinch as well, for what zooms by the wheel: the whole spread in the last frame.
+    if (i == kDragFrames) impl_->ui->input.wheel = {0, (factor - 1) * kWheelStepsPerPinch};
+    float t = static_cast<float>(i) / kDragFrames;
+    impl_->FingersFrame(fingersAt(kPinchSpan * (1 + (factor - 1) * t)));
+  }
+  impl_->FingersFrame({std::nullopt, std::nullopt});
+  impl_->CheckNoException();
+}
+
+void Player::Touch(int fingers, const std::string& from, const std::string& to) {
+  if (fingers < 1 || fingers > kMostFingers) throw PlayerError("touch takes 1 to 5 fingers");
+  Vec2 a = impl_->Resolve(from), b = impl_->Resolve(to);
+  auto fingersAt = [&](Vec2 at) {
+    std::vector<std::optional<Vec2>> places;
+    for (int i = 0; i < fingers; ++i) places.push_back(at + Vec2{kFingerGap * static_cast<float>(i), 0});
+    return places;
+  };
+  impl_->FingersFrame(fingersAt(a));
+  for (int i = 1; i <= kDragFrames; ++i)
+    impl_->FingersFrame(fingersAt(a + (b - a) * (static_cast<float>(i) / kDragFrames)));
+  impl_->FingersFrame(std::vector<std::optional<Vec2>>(static_cast<size_t>(fingers)));
+  impl_->CheckNoException();
+}
+
+void Player::Tilt(Vec3 eulerDegrees) {
+  impl_->ui->input.attitude = Quat::Euler(eulerDegrees);
   impl_->Frame();
+  impl_->CheckNoException();
+}
+
+void Player::HoldKey(const std::string& name, float seconds) {
+  InputState& in = impl_->ui->input;
+  in.keys.push_back(name);
+  in.KeyDown(name);
+  Wait(seconds);
+  in.KeyUp(name);
+  impl_->Frame();
+  impl_->CheckNoException();
+}
+
+void Player::Pause() {
+  impl_->world->SetPaused(true);
+  impl_->Frame();
+  impl_->CheckNoException();
+}
+
+void Player::Resume() {
+  impl_->world->SetPaused(false);
+  impl_->Frame();
+  impl_->CheckNoException();
+}
+
+void Player::Quit() {
+  impl_->world->Quit();
   impl_->CheckNoException();
 }
 

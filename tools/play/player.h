@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/core/log.h"
+#include "engine/core/math.h"
 #include "shell/addressable_manager.h"
 
 namespace explore {
@@ -85,8 +86,22 @@ class Player {
   void Drag(const std::string& from, const std::string& to);
   // Drags a slider's knob to the place of that value.
   void Slide(const std::string& target, float value);
-  // Two fingers spreading (factor above 1) or closing; the wheel stands in for a pinch, as with a mouse.
-  void Pinch(float factor);
+  // Two fingers about a target (the screen's centre when empty), spreading (factor above 1) or closing over a fifth of
+  // a second, then lifted. The wheel turns too, as a touch pad's pinch does, for what zooms by the wheel.
+  void Pinch(float factor, const std::string& around = {});
+  // One to five screen fingers side by side (60 px apart, the first at `from`), put down, moved together to `to` over
+  // a fifth of a second and lifted: a two-finger swipe is Touch(2, ...). The first is touch 0, the primary pointer.
+  void Touch(int fingers, const std::string& from, const std::string& to);
+  // Gives the device a gyroscope held at this attitude (Euler degrees, applied z, x, y).
+  void Tilt(Vec3 eulerDegrees);
+  // Holds a key for this long: it is pressed in the first frame and held in every one, then let go.
+  void HoldKey(const std::string& name, float seconds);
+  // The program goes to the background (a minimised window, a call on the phone) or comes back; a frame runs after.
+  void Pause();
+  void Resume();
+  // Closes the program as the window's close does: the quit and disabling calls run at once, every object goes, and
+  // later frames run nothing.
+  void Quit();
   void Key(const std::string& name);
   void Type(const std::string& text);
 

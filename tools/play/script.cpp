@@ -84,10 +84,26 @@ int RunScript(Player& player, std::istream& in, std::ostream& out, std::ostream&
         auto value = ParseNumber(words[2]);
         if (!value) throw PlayerError("slide takes a value");
         player.Slide(words[1], static_cast<float>(*value));
-      } else if (command == "pinch" && words.size() == 2) {
-        auto factor = ParseNumber(words[1]);
+      } else if (command == "pinch" && (words.size() == 2 || words.size() == 3)) {
+        auto factor = ParseDecimal(words[1]);
         if (!factor) throw PlayerError("pinch takes a factor");
-        player.Pinch(static_cast<float>(*factor));
+        player.Pinch(static_cast<float>(*factor), words.size() == 3 ? words[2] : std::string());
+      } else if (command == "touch" && words.size() == 4) {
+        auto fingers = ParseInteger(words[1]);
+        if (!fingers) throw PlayerError("touch takes a number of fingers");
+        player.Touch(static_cast<int>(*fingers), words[2], words[3]);
+      } else if (command == "tilt" && words.size() == 4) {
+        auto x = ParseDecimal(words[1]), y = ParseDecimal(words[2]), z = ParseDecimal(words[3]);
+        if (!x || !y || !z) throw PlayerError("tilt takes three angles in degrees");
+        player.Tilt({static_cast<float>(*x), static_cast<float>(*y), static_cast<float>(*z)});
+      } else if (command == "hold" && words.size() == 3) {
+        auto seconds = ParseDecimal(words[2]);
+        if (!seconds || *seconds < 0) throw PlayerError("hold takes a key and a number of seconds");
+        player.HoldKey(words[1], static_cast<float>(*seconds));
+      } else if ((command == "pause" || command == "resume" || command == "quit") && words.size() == 1) {
+        if (command == "pause") player.Pause();
+        if (command == "resume") player.Resume();
+        if (command == "quit") player.Quit();
       } else if (command == "key" && words.size() == 2) {
         player.Key(words[1]);
       } else if (command == "type" && words.size() >= 2) {

@@ -1,5 +1,6 @@
 #pragma once
-// The explore-play script: one command a line (`open KEY`, `wait SECONDS`, `objects`, `log`, ...).
+// The explore-play script: one command a line (`open KEY`, `wait SECONDS`, `objects`, `log`, `pause`, `resume`,
+// `quit`, ...).
 #include <iosfwd>
 #include <string>
 #include <vector>
