@@ -164,9 +164,10 @@ local lesson(children) = ui.obj('Lesson', children=children)
 
   // A game's result (read by kit.GameRound): its stars, the time or score as a chip under them (`shows`), anything
   // of the game's own in `children`, then Leave and Play again, which need no handler of the game's. `onLeave`
-  // replaces the plain leave (a game that asks first); `leave=false` keeps only Play again, named by `again`.
+  // replaces the plain leave (a game that asks first) and `leaveText` its word; `leave=false` keeps only Play again,
+  // named by `again`.
   result(name, heading, children=[], shows='time', stars=3, size=[600, 440], again='Play again', leave=true,
-         onLeave=[ui.leave], order=6)::
+         onLeave=[ui.leave], leaveText='Leave', order=6)::
     local chip = if shows == 'time' then $.chip('Time', 'icon:timer-outline', '00:00')
     else $.chip('Score', 'icon:star-rounded', '0');
     $.dialog(name, heading, size=size, order=order, children=[
@@ -175,7 +176,7 @@ local lesson(children) = ui.obj('Lesson', children=children)
       ui.obj('Line', children=[chip]) + ui.rect([0.5, 1], [0.5, 1], [0.5, 1], [0, -212], [132, 56]),
     ]) + children + (
       if leave then [
-        ui.quietButton('Leave', 'Leave', ui.rect([0.5, 0], [0.5, 0], [0.5, 0], [-110, 32], [190, 64]),
+        ui.quietButton('Leave', leaveText, ui.rect([0.5, 0], [0.5, 0], [0.5, 0], [-110, 32], [190, 64]),
                        onClick=onLeave),
         ui.button('Play again', again, ui.rect([0.5, 0], [0.5, 0], [0.5, 0], [110, 32], [190, 64]),
                   onClick=[ui.restart]),

@@ -13,14 +13,14 @@ COMPONENT(GameRound,
           HANDLERS(StartClock, StopClock, ResetClock));
 
 std::string ScoreText(float score, int digits) {
+  // A score below zero is written plainly with a true minus sign, never padded ("−5", not "-05").
+  if (score < 0) return WithMinusSign(ScoreText(-score, 0).insert(0, "-"));
   float whole = std::round(score);
   if (std::fabs(score - whole) < 1e-4f) return FormatPadded(static_cast<long long>(whole), digits);
   std::string text = FormatFixed(score, 1);
   // Pad the whole part only: "04.5".
-  size_t point = text.find('.');
-  bool negative = text[0] == '-';
-  size_t wholeDigits = point - (negative ? 1 : 0);
-  if (static_cast<int>(wholeDigits) < digits) text.insert(negative ? 1 : 0, digits - wholeDigits, '0');
+  size_t wholeDigits = text.find('.');
+  if (static_cast<int>(wholeDigits) < digits) text.insert(0, digits - wholeDigits, '0');
   return text;
 }
 

@@ -89,7 +89,8 @@ class GameRound : public Component {
   int stars_ = 0;
 };
 
-// The score as a game shows it: whole numbers without a point, halves with one ("4.5"), padded to `digits`.
+// The score as a game shows it: whole numbers without a point, halves with one ("4.5"), padded to `digits`; a
+// negative score plainly, with a true minus sign ("−5").
 std::string ScoreText(float score, int digits = 0);
 // The clock as a game shows it: "01:05", or with `secondsOnly` "65" padded to two digits. Whole seconds, rounded
 // down for a stopwatch and up for a countdown, so a countdown shows 00:00 only when the time is up; `roundDown`

@@ -13,7 +13,9 @@ TEST(GameRound, ScoresAndClocksReadAsAGameShowsThem) {
     float score;
     int digits;
     const char* text;
-  } scores[] = {{0, 0, "0"}, {7, 2, "07"}, {12, 2, "12"}, {4.5f, 0, "4.5"}, {4.5f, 2, "04.5"}, {-0.5f, 0, "-0.5"}};
+  } scores[] = {{0, 0, "0"},       {7, 2, "07"},      {12, 2, "12"},
+                {4.5f, 0, "4.5"},  {4.5f, 2, "04.5"}, {-0.5f, 0, "\u22120.5"},
+                {-5, 2, "\u22125"}};
   for (auto& c : scores) EXPECT_EQ(kit::ScoreText(c.score, c.digits), c.text) << c.score;
 
   struct Clock {

@@ -55,7 +55,7 @@ TEST(FlowMarkers, TheDriveMovesMarkersByWholePointsAndItsSignTurnsThem) {
   EXPECT_EQ(b.flow.Markers()[0]->Position(), b.flow.Path()[1]) << "1.5 points: one whole point on";
   b.flow.Circulate(1.5f);
   EXPECT_EQ(b.flow.Markers()[0]->Position(), b.flow.Path()[3]);
-  EXPECT_NEAR(b.Turn(0), -90, 1e-3f) << "facing along the first side, +x";
+  EXPECT_NEAR(b.Turn(0), 270, 1e-3f) << "facing along the first side, +x (-90, read in [0, 360))";
   b.flow.Circulate(-0.5f);
   EXPECT_EQ(b.flow.Markers()[0]->Position(), b.flow.Path()[2]);
   EXPECT_NEAR(b.Turn(0), 90, 1e-3f) << "a negative drive faces the markers backward at once";

@@ -58,6 +58,7 @@ local world = [
     hearts: kit.ref('Top bar/Buttons/Hearts/Row'),
     clockText: kit.ref('Top bar/Buttons/Time/Value'),
     clockInSeconds: true,
+    countdownRoundsDown: true,  // ten seconds a question, shown "09" to "00"
     lives: 3,
     countdown: 10,
     clockAtStart: false,

@@ -53,19 +53,19 @@ void Begin(Player& p) {
 
 // Taps a claw and lets the move run: a right pick lifts the card away and the next one comes.
 void PickRight(Player& p) {
-  int before = Game(p).RIGHT_PICK;
+  int before = Game(p).RightPicks();
   Ref<explore::Object> card = Game(p).currentActiveElement;
   int claw = ClawFor(p, true);
   p.Tap(ClawPath(claw));
   ASSERT_TRUE(p.RunUntil([&] { return !card->Active(); }, 2)) << "lifted away after two moves";
   EXPECT_TRUE(p.Shows("Lesson/Marks/Claw " + std::to_string(claw + 1) + "/Right"));
-  EXPECT_EQ(Game(p).RIGHT_PICK, before + 1);
+  EXPECT_EQ(Game(p).RightPicks(), before + 1);
   p.Wait(0.6f);  // the next card comes half a second later
 }
 
 // A wrong pick: the buzzer, an empty return, and the card rides on into the bin.
 void PickWrong(Player& p) {
-  int before = Game(p).RIGHT_PICK;
+  int before = Game(p).RightPicks();
   Ref<explore::Object> card = Game(p).currentActiveElement;
   p.Sounds();
   int wrong = ClawFor(p, false), right = ClawFor(p, true);
@@ -85,7 +85,7 @@ void PickWrong(Player& p) {
   // One try a card: the right claw does nothing now.
   p.Tap(ClawPath(ClawFor(p, true)));
   p.Wait(0.7f);
-  EXPECT_EQ(Game(p).RIGHT_PICK, before);
+  EXPECT_EQ(Game(p).RightPicks(), before);
   ASSERT_TRUE(p.RunUntil([&] { return !card->Active(); }, 13)) << "the card reaches the bin";
   EXPECT_THAT(p.Sounds(), Contains("sound:thud"));
   p.Wait(0.6f);                  // the next card comes half a second later, and the marks go with the card they judged
@@ -164,7 +164,7 @@ TEST(PoemClawSorter, ASwoopWhoseCardReachesTheBinReturnsEmptyAndTheNextCardComes
   EXPECT_EQ(CardsShown(pupil), 0) << "the next card is still half a second away";
   pupil.Tap(ClawPath(0));  // a tap before the next card does nothing
   pupil.Wait(1.0f);
-  EXPECT_EQ(Game(pupil).RIGHT_PICK, 0) << "no point for a card that had gone";
+  EXPECT_EQ(Game(pupil).RightPicks(), 0) << "no point for a card that had gone";
   EXPECT_EQ(Claw(pupil, claw).Owner().Position(), home) << "the claw came back empty";
   EXPECT_EQ(CardsShown(pupil), 1) << "exactly one next card";
   EXPECT_EQ(Game(pupil).elements_In_Belt.size(), 3u);

@@ -25,8 +25,6 @@ COMPONENT(ClawPoetry, FIELDS(type, headingName, rightMark, wrongMark, answerMark
 COMPONENT(ClawSign, FIELDS(claw));
 COMPONENT(ElementPoetry, FIELDS(type, answer, answerText), HANDLERS(CallNextElement, DisableElement, Drop));
 
-int PoetrySaga::RIGHT_PICK = 0;
-
 namespace {
 constexpr float kSetUpSeconds = 1.3f;
 constexpr float kNextCardSeconds = 0.5f;
@@ -111,7 +109,7 @@ void PoetrySaga::StartGame() {
   ShowMain(true);
   int count = static_cast<int>(elements_In_Belt.size());
   int first = count > 0 ? explore::Random::Shared().Range(0, count) : 0;
-  RIGHT_PICK = 0;
+  if (round) round->SetScore(0);
   playing = true;
   Take(first);
   if (round) round->StartClock();
@@ -139,7 +137,7 @@ void PoetrySaga::LoadNextElement() {
   // The game is over: the clock stops at the time it shows, under the win screen as under the lose screen.
   if (round) round->StopClock();
   if (timerSound) timerSound->Pause();
-  Play(Wins(RIGHT_PICK) ? youWinSound : youLoseSound);
+  Play(Wins(RightPicks()) ? youWinSound : youLoseSound);
   StartRoutine(WinLooseStatus());
 }
 
@@ -164,10 +162,10 @@ explore::Routine PoetrySaga::WinLooseStatus() {
   Show(fadeInOutGameScrn, true);
   co_await explore::Seconds(kCoverSeconds);
   ShowMain(false);
-  bool won = Wins(RIGHT_PICK);
+  bool won = Wins(RightPicks());
   Show(won ? youWinScrn : youLooseScrn, true);
   Stars& result = won ? winScreen : failScreen;
-  for (int i = 0; i < RIGHT_PICK && i < kStarCount && i < static_cast<int>(result.EndStars.size()); ++i) {
+  for (int i = 0; i < RightPicks() && i < kStarCount && i < static_cast<int>(result.EndStars.size()); ++i) {
     if (!result.EndStars[i]) continue;
     switch (FilledStar(i)) {
       case StarPicture::Small:
@@ -181,7 +179,7 @@ explore::Routine PoetrySaga::WinLooseStatus() {
         break;
     }
   }
-  if (result.score) result.score->SetText(ResultScore(RIGHT_PICK));
+  if (result.score) result.score->SetText(ResultScore(RightPicks()));
   co_await explore::Seconds(kCoverSeconds);
   Show(fadeInOutGameScrn, false);
 }
@@ -287,7 +285,7 @@ explore::Routine ClawPoetry::StartMoveToElement(Ref<Object> card) {
   bool right = cardType == type;
   if (game) game->MarkPick(*this, cardType, right);
   if (right) {
-    ++PoetrySaga::RIGHT_PICK;
+    if (game && game->round) game->round->AddScore(1);
     co_await StartMoveToInitialWithChild(card);
   } else {
     if (game) Play(game->buzzer);

@@ -66,8 +66,8 @@ class PoetrySaga : public explore::SingleInstance<PoetrySaga, explore::InstanceR
   bool warned = false;   // the warning sound has started
   bool playing = false;  // from the start until the last card has left
 
-  // Right picks of the current game; outlives the scene, cleared by StartGame.
-  static int RIGHT_PICK;
+  // Right picks of the current game: the round's score, cleared by StartGame.
+  int RightPicks() const { return round ? static_cast<int>(round->Score()) : 0; }
 
   void OnEnable() override;
   void OnStart() override;

@@ -109,7 +109,7 @@ TEST(DirectCurrentCircuit, AReversedCellSendsTheCurrentTheOtherWay) {
     size_t at = static_cast<size_t>((flow.Shift() + 10 * static_cast<int>(k)) % static_cast<int>(n) + n) % n;
     const auto& p = flow.Path()[at];
     if (std::fabs(p.y - kBottomY) > 1e-4f || p.x > kPlusTerminalX - 0.5f) continue;
-    EXPECT_NEAR(flow.Markers()[k]->LocalEuler().z, -90, 0.01f);
+    EXPECT_NEAR(flow.Markers()[k]->LocalEuler().z, 270, 0.01f);  // -90, read in [0, 360)
     ++checked;
   }
   EXPECT_GT(checked, 0) << "some marker is on the bottom wire left of the cell";

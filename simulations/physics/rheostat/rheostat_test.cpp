@@ -74,7 +74,7 @@ TEST(Rheostat, MoreTurnsInTheCircuitSlowTheElectronsAndDimTheBulb) {
   pupil.Frames(2);
   EXPECT_FALSE(pupil.GetWorld().Find("Stage/Bulb")->Active());
   EXPECT_TRUE(pupil.GetWorld().Find("Stage/Galvanometer")->Active());
-  EXPECT_NEAR(pupil.GetWorld().Find("Galvanometer/Needle")->LocalEuler().z, -40, 1e-3f);
+  EXPECT_NEAR(pupil.GetWorld().Find("Galvanometer/Needle")->LocalEuler().z, 360 - 40, 1e-3f);  // 40° right of upright
 
   pupil.Drag("Contact", Pixel(6, 0.6f));
   EXPECT_EQ(Value(pupil), 24);
@@ -84,7 +84,7 @@ TEST(Rheostat, MoreTurnsInTheCircuitSlowTheElectronsAndDimTheBulb) {
   before = Flow(pupil).NormalizedPeak;
   pupil.Frames(6);
   EXPECT_NEAR(Flow(pupil).NormalizedPeak - before, 6 * 150.0f / 60 * kAllTurns, 1e-3f) << "slower, still moving";
-  EXPECT_NEAR(pupil.GetWorld().Find("Galvanometer/Needle")->LocalEuler().z, -40 * kAllTurns, 0.01f);
+  EXPECT_NEAR(pupil.GetWorld().Find("Galvanometer/Needle")->LocalEuler().z, 360 - 40 * kAllTurns, 0.01f);
   EXPECT_NEAR(Grey(pupil), 0.75f, 1e-4f) << "no bulb in the circuit: the room keeps its light";
   pupil.Checkpoint("all turns");
 
