@@ -80,7 +80,7 @@ float EscapeVelocityController::Zoom() const {
 }
 
 void EscapeVelocityController::Draw() {
-  path_ = DrawPath(LaunchSpeed(b), segments, Owner().Position());
+  path_ = DrawPath(ShownLaunchSpeed(b), segments, Owner().Position());
   if (fitted_) KeepInView(path_, Owner().Position(), leastStage_);
   if (explore::LineRenderer* l = line()) {
     l->worldSpace = false;

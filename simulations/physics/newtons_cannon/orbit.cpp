@@ -25,7 +25,12 @@ float Radius(float q, float r0, float theta) { return r0 * q / (1 + (q - 1) * st
 
 float LaunchSpeed(float s) { return kSpeedAt3 + (s - 3) * kSpeedPerUnit; }
 
-std::string SpeedText(float s) { return explore::FormatReading(LaunchSpeed(s) / 1000, 1, "km/s"); }
+float ShownLaunchSpeed(float s) {
+  constexpr float kShownStep = 100;  // m/s: the label's tenth of a km/s
+  return std::round(LaunchSpeed(s) / kShownStep) * kShownStep;
+}
+
+std::string SpeedText(float s) { return explore::FormatReading(ShownLaunchSpeed(s) / 1000, 1, "km/s"); }
 
 const char* EndingText(Ending ending) {
   switch (ending) {

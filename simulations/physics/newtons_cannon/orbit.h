@@ -19,6 +19,9 @@ constexpr float kEscapeReach = 60;        // an escaping ball's path is drawn th
 
 // The launch speed for a slider value, m/s: 6.1 km/s at 3, 7.9 at 8, 11.2 at 17.
 float LaunchSpeed(float s);
+// The launch speed as the pupil reads it, to a tenth of a km/s: the ball flies at the speed its label shows, so a
+// label of 11.2 km/s escapes as the card says, and 11.1 km/s comes round.
+float ShownLaunchSpeed(float s);
 // "7.9 km/s": tenths of a km/s, always one decimal ("7.0 km/s").
 std::string SpeedText(float s);
 

@@ -24,6 +24,12 @@ TEST(NewtonsCannon, SpeedsReadInTenthsOfAKilometreASecond) {
   for (const Case& c : cases) EXPECT_EQ(SpeedText(c.s), c.text) << c.s;
   EXPECT_NEAR(LaunchSpeed(8), 7900, 1);
   EXPECT_NEAR(LaunchSpeed(17), 11200, 1);
+  // What a label reads is what flies: 16.9 on the slider (11.16 km/s, just short of escape) shows 11.2 km/s and flies
+  // at it, so it escapes.
+  EXPECT_FLOAT_EQ(ShownLaunchSpeed(16.9f), 11200);
+  EXPECT_EQ(SpeedText(16.9f), "11.2 km/s");
+  EXPECT_EQ(DrawPath(ShownLaunchSpeed(16.9f), kSegments, kCannon).ending, Ending::Escape);
+  EXPECT_EQ(DrawPath(ShownLaunchSpeed(16.8f), kSegments, kCannon).ending, Ending::Orbit) << "11.1 km/s comes round";
 }
 
 // Too slow the ball falls back; at 7.9 km/s it circles the planet at the cannon's height; faster it swings out on
