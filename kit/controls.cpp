@@ -1,5 +1,7 @@
 #include "kit/controls.h"
 
+#include <algorithm>
+
 #include "engine/core/format.h"
 
 namespace explore::kit {
@@ -7,7 +9,7 @@ namespace explore::kit {
 COMPONENT(ValueReadout, FIELDS(slider, label, unit, decimals, scale));
 COMPONENT(WhenChosen, FIELDS(toggle, onChosen));
 COMPONENT(StageViewport, FIELDS(camera, area));
-COMPONENT(WorldPin, FIELDS(target, offset));
+COMPONENT(WorldPin, FIELDS(target, offset, keepInView));
 
 std::string ReadoutText(float value, int decimals, const std::string& unit) {
   // A true minus sign, as every other number a pupil reads.
@@ -42,6 +44,15 @@ void WorldPin::OnLateFrame() {
   Vec3 screen = cam->WorldToScreen(target->Position() + Vec3(offset));
   float scale = rect->Scale();
   if (scale <= 0) return;
+  if (keepInView) {
+    Rect view = cam->ViewportPixels();
+    Vec2 size = rect->sizeDelta * scale;
+    auto keep = [](float at, float low, float high) {
+      return low > high ? (low + high) / 2 : std::clamp(at, low, high);
+    };
+    screen.x = keep(screen.x, view.x + rect->pivot.x * size.x, view.x + view.width - (1 - rect->pivot.x) * size.x);
+    screen.y = keep(screen.y, view.y + rect->pivot.y * size.y, view.y + view.height - (1 - rect->pivot.y) * size.y);
+  }
   rect->anchorMin = rect->anchorMax = {0, 0};
   rect->anchoredPosition = {screen.x / scale, screen.y / scale};
 }

@@ -53,6 +53,9 @@ class WorldPin : public Component {
  public:
   Ref<Object> target;
   Vec2 offset;  // world units from the target
+  // Kept wholly inside the camera's view, sliding along its edge, as a word about an apparatus near the stage's
+  // edge must be read whole.
+  bool keepInView = false;
   void OnLateFrame() override;
 };
 

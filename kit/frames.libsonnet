@@ -131,12 +131,14 @@ local lesson(children) = ui.obj('Lesson', children=children)
   },
 
   // Names of the apparatus, pinned to it and drawn over the stage. Each: { text, target, offset }, and optionally
-  // name (the text and " label" by default), width (design pixels, 240 by default), color and style.
+  // name (the text and " label" by default), width (design pixels, 240 by default), color, style and keepInView
+  // (the name slides along the stage's edge rather than leave it).
   labels(items):: ui.canvas('Labels', order=1, reference=theme.narrowest, children=[
     ui.text(std.get(l, 'name', l.text + ' label'), l.text, ui.rect(size=[std.get(l, 'width', 240), 32]),
             size=theme.type.small, style=std.get(l, 'style', 'regular'), color=std.get(l, 'color', '#C9D4EE'),
             align='center', wrap=false)
-    + ui.with('kit.WorldPin', { target: ui.ref(l.target), offset: l.offset })
+    + ui.with('kit.WorldPin', { target: ui.ref(l.target), offset: l.offset,
+                                keepInView: std.get(l, 'keepInView', false) })
     for l in items
   ]),
 

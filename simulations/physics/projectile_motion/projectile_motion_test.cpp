@@ -142,6 +142,16 @@ TEST(ProjectileMotionLab, ABallThatLandsShortOfTheTargetIsAMiss) {
   EXPECT_TRUE(pupil.Shows("Miss word")) << "a word for the miss";
   EXPECT_FALSE(pupil.Shows("Hit word"));
   pupil.Checkpoint("miss");
+  // Zoomed in, the target stands at the stage's edge: its word and its distance slide along it and are read whole.
+  pupil.Tap("Zoom in");
+  pupil.Tap("Zoom in");
+  pupil.Frames(2);
+  explore::Rect view = explore::Camera::Main()->ViewportPixels();
+  for (const char* name : {"Miss word", "Target distance"}) {
+    explore::Rect r = pupil.GetWorld().Find(name)->Get<explore::RectLayout>()->ScreenRect();
+    EXPECT_GE(r.x, view.x - 0.5f) << name;
+    EXPECT_LE(r.x + r.width, view.x + view.width + 0.5f) << name;
+  }
   pupil.Wait(3);
   EXPECT_FALSE(pupil.Shows("Miss word")) << "for a while";
 }

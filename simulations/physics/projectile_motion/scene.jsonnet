@@ -57,7 +57,7 @@ local hitWord = kit.obj('Hit word', children=[
   kit.text('Text', 'Hit!', kit.rect([0, 0], [1, 1], [0, 0.5], [46, 0], [-52, 0]), style='bold', color='#FFFFFF',
            wrap=false),
 ]) + kit.rect(size=[112, 44]) + kit.with('Image', { color: kit.theme.right, cornerRadius: 22, blocksPointer: false })
-  + kit.with('kit.WorldPin', { target: kit.ref('Target'), offset: [0, 4.1] });
+  + kit.with('kit.WorldPin', { target: kit.ref('Target'), offset: [0, 4.1], keepInView: true });
 
 // In its place when a ball lands without passing through the target.
 local missWord = kit.obj('Miss word', children=[
@@ -65,7 +65,7 @@ local missWord = kit.obj('Miss word', children=[
   kit.text('Text', 'Missed', kit.rect([0, 0], [1, 1], [0, 0.5], [46, 0], [-52, 0]), style='bold', color='#FFFFFF',
            wrap=false),
 ]) + kit.rect(size=[142, 44]) + kit.with('Image', { color: kit.theme.wrong, cornerRadius: 22, blocksPointer: false })
-  + kit.with('kit.WorldPin', { target: kit.ref('Target'), offset: [0, 4.1] });
+  + kit.with('kit.WorldPin', { target: kit.ref('Target'), offset: [0, 4.1], keepInView: true });
 
 // The names on the stage, clipped to the stage card so that a mark of the rule never spills beyond it. The mask is
 // the stage card's rectangle; inside it a screen-sized element gives the pinned labels the screen's own origin.
@@ -75,7 +75,7 @@ local stageLabels = kit.canvas('Stage labels', order=1, reference=kit.theme.narr
     kit.obj('Screen', children=kit.labels(apparatus.marks + [
       { text: '45°', name: 'Angle label', target: 'Angle mark', offset: [0, 0], width: 80, color: kit.theme.ink,
         style: 'bold' },
-      { text: '10.0 m', name: 'Target distance', target: 'Target', offset: [0, 2.45], width: 120,
+      { text: '10.0 m', name: 'Target distance', target: 'Target', offset: [0, 2.45], width: 120, keepInView: true,
         color: kit.theme.ink, style: 'bold' },
     ]).children + [hitWord, missWord]) + kit.rect([0, 0], [1, 1], [0, 0], [-margin, -margin],
                             [2 * margin + kit.theme.controlsWidth + 16, margin + kit.theme.topBar]),
