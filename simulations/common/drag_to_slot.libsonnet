@@ -39,12 +39,14 @@ local narrow(o) = o + {
   // The kit's game, laid out for the narrowest screen: the board, the pieces and the dialogs keep their design
   // sizes on every landscape screen. Everything on the board and in the world lies within 480 design pixels of
   // the centre across, and under the top bar.
-  // A manager that names a `round` (victoryFields, submitFields) gets one here: the kit's game round, a stopwatch
-  // that reads 00:01 at once on the top bar's Clock chip, ending on the victory dialog's stars and time or on the
-  // score panel's time.
+  // A manager whose `round` is the one named "Round" (victoryFields, submitFields) gets it here: the kit's game
+  // round, a stopwatch that reads 00:01 at once on the top bar's Clock chip, ending on the victory dialog's stars and
+  // time or on the score panel's time.
   game(title, hint, help, board=[], world=[], chips=[], pieces=[], dialogs=[])::
     local names(list) = [o.name for o in list];
-    local hasRound = std.length([c for o in world for c in o.components if std.objectHas(c, 'round')]) > 0;
+    // A game with a round of its own (it names another object) keeps it and gets no second one.
+    local hasRound = std.length([c for o in world for c in o.components
+                                 if std.objectHas(c, 'round') && c.round == kit.ref('Round')]) > 0;
     local round = kit.obj('Round') + kit.with('kit.GameRound', { clockFrom: 1 }
       + (if std.member(names(chips), 'Clock') then { clockText: kit.ref('Clock/Value') } else {})
       + (if std.member(names(dialogs), 'Victory') then {

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "engine/scene/world.h"
+#include "engine/ui/label.h"
 #include "shell/key_value_store.h"
 #include "shell/navigation/navigation.h"
 #include "simulations/computing/communication_modes/mode_rules.h"
@@ -50,6 +51,8 @@ std::string WrongCard(const std::string& right) { return right == "Simplex" ? "F
 void Begin(Player& p) {
   p.Wait(1);
   EXPECT_THAT(p.Texts(), Contains("Data communication modes"));
+  EXPECT_EQ(p.GetWorld().Find("Top bar/Buttons/Clock/Value")->Get<explore::Label>()->Text(), "00:00")
+      << "the clock waits for the first pair";
   p.Checkpoint("start");
   p.Tap("Play");
   p.Wait(0.5f);
@@ -87,6 +90,8 @@ TEST(CommunicationModes, SixRightCardsQuicklyWinThreeStarsAndEveryPairIsAskedOnc
   EXPECT_EQ(LitStars(pupil), 3);
   EXPECT_LE(static_cast<int>(game.round->ElapsedSeconds()), 30);
   EXPECT_THAT(pupil.Texts(), Contains(Clock(game)));
+  EXPECT_EQ(pupil.GetWorld().Find("Top bar/Buttons/Clock/Value")->Get<explore::Label>()->Text(), Clock(game))
+      << "the top bar's clock is the scoreboard's";
   pupil.Checkpoint("win");
 
   // The clock has stopped, and play again restarts through the shell.
