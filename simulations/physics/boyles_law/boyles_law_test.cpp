@@ -50,7 +50,7 @@ TEST(BoylesLaw, PressureTimesVolumeStaysTheSameOnTheGauge) {
   pupil.Checkpoint("start");
   EXPECT_EQ(HandleX(pupil), 450);
   EXPECT_NEAR(Gauge(pupil), 1.0f, 0.02f) << "2.1 L at 1 atm";
-  EXPECT_TRUE(Shows(pupil, "p = 1.0 atm"));
+  EXPECT_TRUE(Shows(pupil, "p = 1.00 atm"));
   EXPECT_TRUE(Shows(pupil, "V = 2.10 L"));
   EXPECT_TRUE(Shows(pupil, "p × V = 2.1 atm·L"));
 
@@ -66,7 +66,7 @@ TEST(BoylesLaw, PressureTimesVolumeStaysTheSameOnTheGauge) {
     EXPECT_NEAR(Gauge(pupil) * v, kBoyleConstant, 0.1f);
     if (litres < 1) pupil.Checkpoint("pushed");
   }
-  EXPECT_TRUE(Shows(pupil, "p = 3.0 atm")) << "0.7 L: 2.1 / 0.7 = 3";
+  EXPECT_TRUE(Shows(pupil, "p = 3.00 atm")) << "0.7 L: 2.1 / 0.7 = 3";
   EXPECT_TRUE(Shows(pupil, "V = 0.70 L"));
   EXPECT_TRUE(Shows(pupil, "p × V = 2.1 atm·L"));
 

@@ -90,8 +90,10 @@ std::optional<float> NeedleTarget(float x) {
 
 float VolumeAt(float handleX, float closedEnd, float litre) { return (handleX - closedEnd) / litre; }
 
+float PressureAt(float volume) { return volume > 0 ? kAirPressureVolume / volume : 0; }
+
 Readings ShownReadings(float pressure, float volume) {
-  constexpr int kPressureDecimals = 1, kVolumeDecimals = 2, kProductDecimals = 1;
+  constexpr int kPressureDecimals = 2, kVolumeDecimals = 2, kProductDecimals = 1;
   std::string p = explore::FormatReading(pressure, kPressureDecimals);
   std::string v = explore::FormatReading(volume, kVolumeDecimals);
   double product = *explore::ParseNumber(p) * *explore::ParseNumber(v);

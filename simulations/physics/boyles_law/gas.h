@@ -37,8 +37,13 @@ constexpr float SignedAngle(float z) { return z > 180 ? z - 360 : z; }
 // The gas's volume in litres, as the volume scale reads it at the piston's face (the handle's place).
 float VolumeAt(float handleX, float closedEnd, float litre);
 
-// The card's live read-outs: the gauge's p to a tenth of an atmosphere, V to a hundredth of a litre, and p × V worked
-// from those two shown numbers, so that a pupil who multiplies them gets what the card says.
+// The air shut in the cylinder: 2.1 L at 1 atm when the handle is out, so p × V = 2.1 atm·L at every volume.
+constexpr float kAirPressureVolume = 2.1f;  // atm·L
+// The gas's pressure at a volume, by Boyle's law. The gauge's needle steps through its own table and reads close to it.
+float PressureAt(float volume);
+
+// The card's live read-outs: p and V to a hundredth, and p × V worked from those two shown numbers, so that a pupil
+// who multiplies them gets what the card says and sees it stay 2.1.
 struct Readings {
   std::string pressure, volume, product;
 };

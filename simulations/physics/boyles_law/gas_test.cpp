@@ -59,19 +59,21 @@ TEST(BoylesLawTables, GaugeReadingTimesVolumeStaysNearlyConstant) {
   }
 }
 
-// The card's numbers agree with each other as a pupil multiplies them: p to a tenth, V to a hundredth.
-TEST(BoylesLawTables, ReadOutsMultiplyAsShown) {
+// The card's numbers agree with each other as a pupil multiplies them, and with the law: p × V stays 2.1 atm·L
+// all along the stroke (2.1 / 1.44 = 1.458 reads 1.46, and 1.46 × 1.44 = 2.10).
+TEST(BoylesLawTables, ReadOutsMultiplyAsShownAndKeepTheLaw) {
   const struct {
-    float pressure, volume;
+    float volume;
     const char *p, *v, *product;
   } cases[] = {
-      {1, 2.1f, "p = 1.0 atm", "V = 2.10 L", "p × V = 2.1 atm·L"},
-      {2, 1.05f, "p = 2.0 atm", "V = 1.05 L", "p × V = 2.1 atm·L"},
-      {3.75f, 0.598f, "p = 3.8 atm", "V = 0.60 L", "p × V = 2.3 atm·L"},            // 3.8 × 0.60 = 2.28
-      {DialReading(-56), 0.79f, "p = 2.8 atm", "V = 0.79 L", "p × V = 2.2 atm·L"},  // 2.75 half to even: 2.8
+      {2.1f, "p = 1.00 atm", "V = 2.10 L", "p × V = 2.1 atm·L"},
+      {1.05f, "p = 2.00 atm", "V = 1.05 L", "p × V = 2.1 atm·L"},
+      {1.44f, "p = 1.46 atm", "V = 1.44 L", "p × V = 2.1 atm·L"},
+      {0.598f, "p = 3.51 atm", "V = 0.60 L", "p × V = 2.1 atm·L"},
+      {0.79f, "p = 2.66 atm", "V = 0.79 L", "p × V = 2.1 atm·L"},
   };
   for (const auto& c : cases) {
-    Readings r = ShownReadings(c.pressure, c.volume);
+    Readings r = ShownReadings(PressureAt(c.volume), c.volume);
     EXPECT_EQ(r.pressure, c.p);
     EXPECT_EQ(r.volume, c.v);
     EXPECT_EQ(r.product, c.product);

@@ -13,11 +13,11 @@ void SetText(const explore::Ref<explore::Label>& label, const std::string& text)
 }
 }  // namespace
 
-// After the handle has moved and set the needle, so that the card reads what the gauge shows this frame.
+// After the handle has moved this frame: the card reads the gas at the volume the piston now holds.
 void GasReadings::OnLateFrame() {
   if (!Handle || !Needle) return;
-  float pressure = DialReading(SignedAngle(Needle->LocalEuler().z));
-  Readings r = ShownReadings(pressure, VolumeAt(Handle->LocalPosition().x, closedEnd, litre));
+  float volume = VolumeAt(Handle->LocalPosition().x, closedEnd, litre);
+  Readings r = ShownReadings(PressureAt(volume), volume);
   SetText(PressureText, r.pressure);
   SetText(VolumeText, r.volume);
   SetText(ProductText, r.product);
