@@ -229,24 +229,27 @@ TEST(FamilyWords, AFirstVideoThatCannotBePreparedStillLetsThePupilStart) {
   EXPECT_EQ(Score(pupil), 10);
 }
 
-// Level 2 once dealt each card straight under its own picture, then either way at random, so that one round in two
-// gave its answer away: each card now stands under the other card's picture, in every deal.
-TEST(FamilyWords, Level2NeverDealsACardUnderItsOwnPicture) {
+// Level 2 deals the two pictures in either order at random: always over its own picture, a card would give its answer
+// away, and always crossed, so would the swap.
+TEST(FamilyWords, Level2DealsThePicturesInEitherOrder) {
   Player pupil("FamilyWords");
   Begin(pupil);
   TapRight(pupil);
   TapRight(pupil);
   OnToLevel2(pupil);
   PairDealer& dealer = Level2Dealer(pupil);
+  int above = 0, apart = 0;
   for (int deal = 0; deal < 40; ++deal) {
     if (deal > 0) dealer.EnableTwoRandomAnswers();
-    for (const Ref<WordCard>& card : {dealer.shownCard1, dealer.shownCard2}) {
-      float x = card->Owner().Get<explore::RectLayout>()->anchoredPosition.x;
-      EXPECT_NE(x, card->Target->anchoredPosition.x) << card->Owner().Name() << " in deal " << deal;
-    }
+    float card = dealer.shownCard1->Owner().Get<explore::RectLayout>()->anchoredPosition.x;
+    float picture = dealer.shownCard1->Target->anchoredPosition.x;
+    (card == picture ? above : apart) += 1;
     // A father and an uncle, two grown men, are never to be told apart by their pictures alone.
     EXPECT_FALSE(LookAlike(dealer.shownCard1->AnswerID, dealer.shownCard2->AnswerID)) << "deal " << deal;
   }
+  // Neither order gives the answer away: a card is as often over its own picture as over the other.
+  EXPECT_GT(above, 5);
+  EXPECT_GT(apart, 5);
 }
 
 TEST(FamilyWords, Level1NeverShowsTwoWordsWhosePicturesLookAlike) {

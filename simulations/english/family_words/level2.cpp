@@ -30,8 +30,6 @@ constexpr float kShakePixels = 30;
 constexpr const char* kWrongMark = "Wrong mark";
 constexpr float kLevelCardDelay = 0.001f;  // the first place is read once the dealer has placed the card
 constexpr float kDemoCardDelay = 0.1f;
-// The picture slots of the first and second card's pictures: slot 2 is above card slot 0, slot 3 above slot 1.
-constexpr int kCrossedSlot[2] = {3, 2};
 
 // Shows a card or picture at a slot, popping in.
 void Deal(Object& o, const Ref<RectLayout>& slot) {
@@ -71,9 +69,10 @@ void PairDealer::EnableTwoRandomAnswers() {
   auto slot = [this](size_t i) { return i < Positions.size() ? Positions[i] : Ref<RectLayout>(); };
   if (Answers[a]) Deal(Answers[a]->Owner(), slot(0));
   if (Answers[b]) Deal(Answers[b]->Owner(), slot(1));
-  // Each card stands under the other card's picture: dealt under its own, a card would give its answer away.
-  if (a < static_cast<int>(Questions.size()) && Questions[a]) Deal(Questions[a]->Owner(), slot(kCrossedSlot[0]));
-  if (b < static_cast<int>(Questions.size()) && Questions[b]) Deal(Questions[b]->Owner(), slot(kCrossedSlot[1]));
+  // The pictures come in either order, so a card's place says nothing about which picture is its own.
+  bool crossed = random.Range(0, 2) == 1;
+  if (a < static_cast<int>(Questions.size()) && Questions[a]) Deal(Questions[a]->Owner(), slot(crossed ? 3 : 2));
+  if (b < static_cast<int>(Questions.size()) && Questions[b]) Deal(Questions[b]->Owner(), slot(crossed ? 2 : 3));
 }
 
 int PairDealer::IndexOf(const WordCard& card) const {
