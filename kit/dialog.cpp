@@ -49,4 +49,17 @@ void LightStars(Object& row, int lit) {
   }
 }
 
+void GrowStarsIn(Object& row, int lit, float seconds) {
+  for (size_t i = 0; i < row.ChildCount() && static_cast<int>(i) < lit; ++i) {
+    Object& star = row.Child(i);
+    if (star.ChildCount() == 0) continue;
+    Object& light = star.Child(0);
+    light.SetLocalScale(Vec3::Zero());
+    Tween::Scale(Ref<Object>(&light), Vec3::One(), seconds)
+        .SetEase(Ease::OutBack)
+        .SetDelay(seconds * static_cast<float>(i))
+        .IgnoreTimeScale();
+  }
+}
+
 }  // namespace explore::kit

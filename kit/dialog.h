@@ -20,5 +20,8 @@ class Dialog : public Component {
 
 // Lights the first `lit` stars of a row made by kit.stars: a star is lit by showing its first child.
 void LightStars(Object& row, int lit);
+// The first `lit` stars' lights grow in one after another, each over `seconds` of real time, so a result that
+// pauses the lesson still shows them arrive.
+void GrowStarsIn(Object& row, int lit, float seconds);
 
 }  // namespace explore::kit

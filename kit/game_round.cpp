@@ -8,8 +8,9 @@
 namespace explore::kit {
 
 COMPONENT(GameRound,
-          FIELDS(scoreText, scoreDigits, hearts, livesText, clockText, clockInSeconds, countdownRoundsDown, result,
-                 resultStars, resultText, resultShowsTime, lives, countdown, clockAtStart, clockFrom, timeUp, finished),
+          FIELDS(scoreText, scoreDigits, hearts, livesText, livesBar, clockText, clockInSeconds, countdownRoundsDown,
+                 result, resultStars, resultText, resultShowsTime, starSeconds, lives, countdown, clockAtStart,
+                 clockFrom, timeUp, finished),
           HANDLERS(StartClock, StopClock, ResetClock));
 
 std::string ScoreText(float score, int digits) {
@@ -62,8 +63,8 @@ void GameRound::SetScore(float score) {
   ShowScore();
 }
 
-int GameRound::LoseLife() {
-  livesLeft_ = std::max(0, livesLeft_ - 1);
+int GameRound::LoseLife(int count) {
+  livesLeft_ = std::max(0, livesLeft_ - std::max(0, count));
   ShowLives();
   return livesLeft_;
 }
@@ -91,7 +92,10 @@ void GameRound::Finish(int stars) {
   over_ = true;
   running_ = false;
   stars_ = stars;
-  if (resultStars) LightStars(*resultStars, stars);
+  if (resultStars) {
+    LightStars(*resultStars, stars);
+    if (starSeconds > 0) GrowStarsIn(*resultStars, stars, starSeconds);
+  }
   if (resultText) {
     resultText->SetText(resultShowsTime ? RoundClockText(ElapsedSeconds(), false) : ScoreText(score_, scoreDigits));
   }
@@ -107,6 +111,7 @@ void GameRound::ShowLives() {
   if (livesText) livesText->SetText(livesFormat ? livesFormat(livesLeft_) : std::to_string(livesLeft_));
   // A heart is full as a star is lit: its first child shows.
   if (hearts) LightStars(*hearts, livesLeft_);
+  if (livesBar && lives > 0) livesBar->SetFillAmount(static_cast<float>(livesLeft_) / static_cast<float>(lives));
 }
 
 void GameRound::ShowClock() {

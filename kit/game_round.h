@@ -16,6 +16,7 @@
 #include "engine/scene/component.h"
 #include "engine/scene/object.h"
 #include "engine/scene/schema.h"
+#include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "kit/dialog.h"
 
@@ -28,6 +29,7 @@ class GameRound : public Component {
   int scoreDigits = 0;   // the score is padded with zeros to this many digits ("07")
   Ref<Object> hearts;    // a row made by kit.hearts: a heart is full while its first child shows
   Ref<Label> livesText;  // the lives left as a number
+  Ref<Image> livesBar;   // filled horizontally by the share of lives left: lives as points on a bar (100 of 100)
   Ref<Label> clockText;  // "01:05"; or "09" with clockInSeconds
   bool clockInSeconds = false;
   bool countdownRoundsDown = false;  // a countdown shows the whole seconds left, rounded down, as some games do
@@ -35,6 +37,8 @@ class GameRound : public Component {
   Ref<Object> resultStars;  // a row made by kit.stars, on the result
   Ref<Label> resultText;    // the final score on the result, or with resultShowsTime the time taken
   bool resultShowsTime = false;
+  // Each lit star grows in over this many seconds, one after another, as the result eases in; 0 lights them at once.
+  float starSeconds = 0;
 
   int lives = 0;        // at the start of the round; 0 for a game without lives
   float countdown = 0;  // seconds to play; 0 makes the clock count up
@@ -54,8 +58,8 @@ class GameRound : public Component {
   void SetScore(float score);
 
   int Lives() const { return livesLeft_; }
-  // One life fewer, never below none; returns what is left.
-  int LoseLife();
+  // `count` lives fewer (one heart, or 20 points of a bar), never below none; returns what is left.
+  int LoseLife(int count = 1);
 
   void StartClock() { running_ = true; }
   void StopClock() { running_ = false; }

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/animation/tween.h"
 #include "engine/scene/world.h"
 #include "kit/game_clock.h"
 
@@ -135,6 +136,40 @@ TEST(GameRound, LivesEmptyTheHeartsAndTheRoundEndsOnce) {
   EXPECT_EQ(r.clock.Text(), "00:01");
   r.round.Finish(1);
   EXPECT_EQ(finishes, 2);
+}
+
+// Lives as points on a bar: a wrong answer costs twenty of a hundred and the bar empties by that share.
+TEST(GameRound, LivesAsPointsFillTheBarByTheShareLeft) {
+  Round r;
+  Image& bar = r.world.CreateObject("Bar").Add<Image>();
+  r.round.hearts = {};
+  r.round.livesBar = Ref<Image>(&bar);
+  r.round.lives = 100;
+  r.world.Frame(0.1f);
+  EXPECT_FLOAT_EQ(bar.FillAmount(), 1);
+  EXPECT_EQ(r.round.LoseLife(20), 80);
+  EXPECT_FLOAT_EQ(bar.FillAmount(), 0.8f);
+  EXPECT_EQ(r.round.LoseLife(90), 0) << "never below none";
+  EXPECT_FLOAT_EQ(bar.FillAmount(), 0);
+}
+
+// With a star entrance the lit stars grow in one after another, while the result pauses the lesson.
+TEST(GameRound, StarsGrowInOneAfterAnother) {
+  TweenSystem tweens;
+  Round r;
+  r.world.AddSystem(&tweens);
+  r.round.starSeconds = 0.2f;
+  r.world.Frame(0.1f);
+  r.round.Finish(2);
+  auto scale = [&](int i) { return r.stars.Child(i).Child(0).LocalScale().x; };
+  EXPECT_EQ(r.Lit(r.stars), 2);
+  r.world.GetClock().scale = 0;
+  r.world.Frame(0.25f);
+  EXPECT_NEAR(scale(0), 1, 1e-4) << "the first star is in after its own time";
+  EXPECT_LT(scale(1), 1) << "the second is still growing";
+  r.world.Frame(0.25f);
+  EXPECT_NEAR(scale(1), 1, 1e-4);
+  EXPECT_FALSE(r.stars.Child(2).Child(0).ActiveSelf()) << "an unearned star stays out";
 }
 
 }  // namespace
