@@ -131,16 +131,22 @@ local lesson(children) = ui.obj('Lesson', children=children)
   },
 
   // Names of the apparatus, pinned to it and drawn over the stage. Each: { text, target, offset }, and optionally
-  // name (the text and " label" by default), width (design pixels, 240 by default), color, style and keepInView
-  // (the name slides along the stage's edge rather than leave it).
-  labels(items):: ui.canvas('Labels', order=1, reference=theme.narrowest, children=[
-    ui.text(std.get(l, 'name', l.text + ' label'), l.text, ui.rect(size=[std.get(l, 'width', 240), 32]),
-            size=theme.type.small, style=std.get(l, 'style', 'regular'), color=std.get(l, 'color', '#C9D4EE'),
-            align='center', wrap=false)
-    + ui.with('kit.WorldPin', { target: ui.ref(l.target), offset: l.offset,
-                                keepInView: std.get(l, 'keepInView', false) })
+  // name (the text and " label" by default), width (design pixels, 240 by default), color, style, keepInView
+  // (the name slides along the stage's edge rather than leave it) and backed (the name sits on a solid pill as
+  // wide as `width`, so that field lines or rays behind it do not run through the words).
+  labels(items):: ui.canvas('Labels', order=1, reference=theme.narrowest, children=std.flattenArrays([
+    local name = std.get(l, 'name', l.text + ' label');
+    local width = std.get(l, 'width', 240);
+    local pin = ui.with('kit.WorldPin', { target: ui.ref(l.target), offset: l.offset,
+                                          keepInView: std.get(l, 'keepInView', false) });
+    (if std.get(l, 'backed', false) then [
+       ui.panel(name + ' backing', ui.rect(size=[width, 34]), color=theme.stageBacking, radius=17, blocks=false) + pin,
+     ] else []) + [
+      ui.text(name, l.text, ui.rect(size=[width, 32]), size=theme.type.small, style=std.get(l, 'style', 'regular'),
+              color=std.get(l, 'color', '#C9D4EE'), align='center', wrap=false) + pin,
+    ]
     for l in items
-  ]),
+  ])),
 
   // A chip in the top bar: an icon and a short value, such as the clock.
   chip(name, icon, text, width=132):: ui.obj(name, children=[

@@ -7,6 +7,7 @@
   card: '#FFFFFF',
   stageCentre: '#22346A',
   stageEdge: '#0E1730',
+  stageBacking: '#0B1324',  // a solid pill under a name on the stage, darker than the stage's edge
   right: '#15803D',
   wrong: '#DC2626',
   star: '#FBBF24',

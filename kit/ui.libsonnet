@@ -128,8 +128,11 @@ local theme = import 'theme.libsonnet';
     + $.with('Toggle', { isOn: on, onChange: onChange, onGraphic: $.ref(name + '/Switch/On'), hitPadding: [0, 10] }),
 
   // A row of exclusive choices, the chosen one filled. Each option: { text, onSelect }.
-  segmented(name, caption, options, chosen=0, accent=theme.subject.physics, width=252):: $.obj(name, children=[
-    $.text('Caption', caption, $.rect([0, 1], [1, 1], [0, 1], [0, 0], [0, 32]), style='bold', wrap=false),
+  // An empty caption leaves out the caption row, for choices that name themselves.
+  segmented(name, caption, options, chosen=0, accent=theme.subject.physics, width=252):: $.obj(name, children=(
+    if caption == '' then []
+    else [$.text('Caption', caption, $.rect([0, 1], [1, 1], [0, 1], [0, 0], [0, 32]), style='bold', wrap=false)]
+  ) + [
     $.obj('Choices', children=[
       $.obj(o.text, children=[
         $.text('Off', o.text, $.fill(), size=theme.type.small, style='bold', color=theme.muted, align='center',
@@ -153,7 +156,7 @@ local theme = import 'theme.libsonnet';
     ]) + $.rect([0, 0], [1, 0], [0.5, 0], [0, 0], [0, 48])
     + $.with('Image', { color: theme.track, cornerRadius: 14, blocksPointer: false })
     + $.with('ToggleGroup', { allowSwitchOff: false }),
-  ]) + $.rect(size=[width, 88]),
+  ]) + $.rect(size=[width, if caption == '' then 48 else 88]),
 
   // A round tick or cross with its word beside it: right and wrong are never told by colour alone.
   badge(name, right, layout, word=null, active=true):: $.obj(name, active=active, children=[

@@ -107,10 +107,7 @@ local slider(name, caption, range, value, onChange, whole=false) = kit.slider(na
     kit.segmented('Detector', '', [
       { text: 'Meter', onSelect: [kit.call('Current', 'OnGalvanoSelection')] },
       { text: 'Bulb', onSelect: [kit.call('Current', 'OnBulbSelection')] },
-    ]) + {
-      children: [c for c in super.children if c.name != 'Caption'],
-      components: [if c.type == 'RectLayout' then c + { sizeDelta: [252, 48] } else c for c in super.components],
-    },
+    ]),
     kit.toggle('Inside toggle', 'Field inside', onChange=[kit.call('Controls', 'ShowInnerField')]),
     kit.toggle('Compass toggle', 'Compasses', on=true, onChange=[kit.call('Controls', 'ShowCompass')]),
     kit.toggle('Electrons toggle', 'Electrons', on=true,

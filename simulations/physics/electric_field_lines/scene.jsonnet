@@ -28,7 +28,7 @@ local pointCharge(name, other, at, value) = kit.obj(name, at=at)
   });
 
 // A dark pill pinned to a charge, under a text of its own, so that the field lines behind it do not cross the words.
-local backing = '#0B1324';  // solid: no line shows through the words
+local backing = kit.theme.stageBacking;  // solid: no line shows through the words
 local pill(name, target, offset, width) = kit.panel(name, kit.rect(size=[width, 36]), color=backing, radius=18,
                                                    blocks=false)
   + kit.with('kit.WorldPin', { target: kit.ref(target), offset: offset });

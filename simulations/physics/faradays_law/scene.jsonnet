@@ -1,15 +1,6 @@
 local apparatus = import 'apparatus.libsonnet';
 local kit = import 'kit/kit.libsonnet';
 
-// A name on a solid pill, pinned to its apparatus, so that the field lines behind it do not run through the words.
-local backed(text, target, offset, width) = [
-  kit.panel(text + ' backing', kit.rect(size=[width, 34]), color='#0B1324', radius=17, blocks=false)
-  + kit.with('kit.WorldPin', { target: kit.ref(target), offset: offset }),
-  kit.text(text + ' label', text, kit.rect(size=[width, 32]), size=kit.theme.type.small, color='#C9D4EE',
-           align='center', wrap=false)
-  + kit.with('kit.WorldPin', { target: kit.ref(target), offset: offset }),
-];
-
 { namespace: 'FaradaysLaw' } + kit.lab(
   title="Faraday's law",
   hint='Watch the needle as the magnet nears the coil',
@@ -31,11 +22,11 @@ local backed(text, target, offset, width) = [
       ICC: kit.ref('Coil'),
       AllCharges: [kit.ref('Left'), kit.ref('Right'), kit.ref('Coil left'), kit.ref('Coil right')],
     }),
-    kit.canvas('Named apparatus', order=1, reference=kit.theme.narrowest,
-               children=backed('Bar magnet', 'Magnet', [0, -0.75], 130)
-                        + backed('Galvanometer', 'Galvanometer', [0, -1.3], 150)),
   ],
   labels=[
+    // On pills, so that the field lines behind them do not run through the words.
+    { text: 'Bar magnet', target: 'Magnet', offset: [0, -0.75], width: 130, backed: true },
+    { text: 'Galvanometer', target: 'Galvanometer', offset: [0, -1.3], width: 150, backed: true },
     { text: 'Coil', target: 'Coil', offset: [0, 1.45] },
     // The meter's symbol, on its face between the terminals.
     { text: 'G', name: 'Galvanometer symbol', target: 'Galvanometer', offset: [0, -0.48], width: 40,

@@ -37,7 +37,7 @@ local stageControls = kit.canvas('Stage controls', order=2, reference=kit.theme.
   + kit.with('ClickAngleButton', { angleButton: kit.ref('Angle button'), angleInputField: kit.ref('Angle field') }),
   kit.obj('View buttons', children=[
     kit.segmented('Pace', '', [{ text: 'Normal', onSelect: [] }, { text: 'Slow', onSelect: [] }], width=188)
-    + { children: [x for x in super.children if x.name != 'Caption'] } + kit.rect(size=[188, 52]),
+    + kit.rect(size=[188, 52]),
     stageButton('Zoom in', 'icon:zoom-in-rounded'),
     stageButton('Zoom out', 'icon:zoom-out-rounded'),
     stageButton('Erase', 'icon:delete-outline-rounded'),
