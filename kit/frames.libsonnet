@@ -70,9 +70,10 @@ local lesson(children) = ui.obj('Lesson', children=children)
 {
   // A lab: the stage objects are drawn by a camera that fits `stageSize` world units into the stage card. A lab with
   // many controls may close them up (`spacing`, in gap steps). In portrait the controls card lies under the stage,
-  // `controlsHeight` design pixels tall.
+  // `controlsHeight` design pixels tall. `stageFocus` (world units, centred) is the middle of the stage that holds
+  // the apparatus: at 4:3 the card gives up the stage's empty sides beyond it and fills its height instead.
   lab(title, hint, help, stage=[], controls=[], stageSize=[16, 9], extras=[], labels=[],
-      accent=theme.subject.physics, spacing=3, portrait=false, controlsHeight=420):: {
+      accent=theme.subject.physics, spacing=3, portrait=false, controlsHeight=420, stageFocus=null):: {
     local stageCard = if portrait then
       ui.rect([0, 0], [1, 1], [0, 0], [margin, 2 * margin + controlsHeight],
               [-2 * margin, -(theme.topBar + 3 * margin + controlsHeight)])
@@ -85,7 +86,8 @@ local lesson(children) = ui.obj('Lesson', children=children)
       ui.rect([1, 0], [1, 1], [1, 0], [-margin, margin], [theme.controlsWidth, -(theme.topBar + margin)]),
     objects: [
       ui.obj('Main Camera', at=[0, 0, -10], tag='MainCamera')
-      + ui.with('Camera', { stage: stageSize, background: theme.paper })
+      + ui.with('Camera', { stage: stageSize, background: theme.paper }
+                          + (if stageFocus == null then {} else { stageFocus: stageFocus }))
       + ui.with('kit.StageViewport', { camera: ui.ref('Main Camera'), area: ui.ref('Stage card') }),
       ui.obj('Stage', children=stage),
       ui.canvas('Backdrop', order=-10, reference=theme.narrowest, children=[

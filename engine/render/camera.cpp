@@ -8,7 +8,7 @@
 
 namespace explore {
 
-COMPONENT(Camera, FIELDS(orthographic, size, fieldOfView, nearClip, farClip, stage, background, depth));
+COMPONENT(Camera, FIELDS(orthographic, size, fieldOfView, nearClip, farClip, stage, stageFocus, background, depth));
 
 namespace {
 Camera* FindMain(const World& world) {
@@ -59,7 +59,11 @@ float Camera::EffectiveSize() const {
   Rect screen = ViewportPixels();
   float aspect = screen.height > 0 ? screen.width / screen.height : 1;
   // Enough height for the stage's height, and for its width at this screen's shape.
-  return std::max(stage.y / 2, stage.x / 2 / aspect);
+  float whole = std::max(stage.y / 2, stage.x / 2 / aspect);
+  if (stageFocus.x <= 0 || stageFocus.y <= 0) return whole;
+  // On a narrow screen, the stage's full height as long as the focus still fits across; never more than the whole.
+  float focused = std::max(stageFocus.y / 2, stageFocus.x / 2 / aspect);
+  return std::min(whole, std::max(focused, stage.y / 2));
 }
 
 Mat4 Camera::View() const {

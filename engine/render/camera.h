@@ -1,6 +1,7 @@
 #pragma once
 // A camera looking along +z. Orthographic cameras show `size` world units above and below their centre; a camera
-// with a stage fits that stage (width × height in world units) inside any screen, and the backdrop fills the rest.
+// with a stage fits that stage (width × height in world units) inside any screen, and the backdrop fills the rest;
+// with a stage focus it keeps only the focus in view where the whole stage would not fill the screen's height.
 #include "engine/core/math.h"
 #include "engine/scene/component.h"
 
@@ -14,6 +15,10 @@ class Camera : public Component {
   float nearClip = 0.3f;
   float farClip = 1000;
   Vec2 stage;  // world units to keep in view; zero: use size as it is
+  // The middle of the stage that holds its apparatus (world units, centred like the stage); zero: all of it. A
+  // screen too narrow for the whole stage gives up the stage's sides beyond the focus before it shrinks the view,
+  // so at 4:3 the apparatus fills the stage's height instead of floating in a band.
+  Vec2 stageFocus;
   Color background = Color::Hex("#0E1730");
   int depth = 0;  // cameras draw in order of depth
   Rect viewport;  // the part of the screen it draws to, in pixels; empty: the whole screen (set by code)

@@ -71,6 +71,32 @@ TEST(StageCamera, KeepsTheWholeStageInViewAtEveryScreenShape) {
   SetScreen({1280, 720});
 }
 
+// A stage focus keeps its middle in view and, on a screen too narrow for the whole stage, fills the height first.
+TEST(StageCamera, AFocusFillsANarrowScreensHeightAndNeverShowsMoreThanTheStage) {
+  World world;
+  Object& o = world.CreateObject("Camera");
+  o.SetPosition({0, 0, -10});
+  auto& cam = o.Add<Camera>();
+  cam.stage = {16, 9};
+  cam.stageFocus = {10, 6};
+  struct Case {
+    Vec2 screen;
+    float halfHeight;  // worked out: max(focus fit, stage height / 2), no more than the whole stage's fit
+  } cases[] = {
+      {{1600, 720}, 4.5f},              // wide: the stage's height binds, as without a focus
+      {{1280, 720}, 4.5f},              // 16:9 shows the whole stage
+      {{960, 960}, 5},                  // square: the focus's 10 across needs 5 up; the whole stage would need 8
+      {{720, 1280}, 10 / 2 / 0.5625f},  // portrait: the focus's width binds
+  };
+  for (auto& c : cases) {
+    SetScreen(c.screen);
+    EXPECT_NEAR(cam.EffectiveSize(), c.halfHeight, 1e-4f) << c.screen.x << "x" << c.screen.y;
+    Vec3 lowLeft = cam.ScreenToWorld({0, 0, 10});
+    EXPECT_LE(lowLeft.x, -5 + 1e-3f) << "the focus stays in view";
+  }
+  SetScreen({1280, 720});
+}
+
 TEST(StageCamera, ScreenAndWorldConvertBothWaysAndRaysGoIntoTheScene) {
   World world;
   Object& o = world.CreateObject("Camera");
@@ -123,6 +149,16 @@ TEST(StageLint, NamesWhatTheStageCardsEdgeCuts) {
   EXPECT_EQ(problems[0].path + ": " + problems[0].message, "Path: line is cut by the stage's edge");
   path.points = {{20, 0, 0}, {24, 0, 0}};  // parked off the stage
   EXPECT_TRUE(LintStage(world).empty());
+  // With a focus on a square card, the stage's sides are given up: a line standing there is out of view.
+  cam.viewport = {20, 20, 612, 612};
+  cam.stageFocus = {8, 6};
+  path.points = {{-7.5f, 0, 0}, {-6, 0, 0}};
+  problems = LintStage(world);
+  ASSERT_EQ(problems.size(), 1u);
+  EXPECT_EQ(problems[0].message, "line on the stage is out of view");
+  path.points = {{-3, 0, 0}, {3, 2, 0}};
+  EXPECT_TRUE(LintStage(world).empty());
+  cam.stageFocus = {};
   cam.viewport = {};  // a camera that fills the screen has no card to be cut by
   path.points = {{-3, 0, 0}, {12, 2, 0}};
   EXPECT_TRUE(LintStage(world).empty());

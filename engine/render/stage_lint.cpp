@@ -39,6 +39,19 @@ bool Cut(const Extent& e, Rect card, float share) {
   return outX > std::max(kSlack, share * w) || outY > std::max(kSlack, share * h);
 }
 
+// A camera with a focus gives up the stage's sides on a narrow screen: a picture or line that stands on the stage
+// (`world`, in world units) but wholly outside what is shown (`screen`, in pixels) has been lost with them.
+bool OutsideTheFocusedView(const Camera& camera, const Extent& world, const Extent& screen, Rect card) {
+  if (camera.stageFocus.x <= 0 || camera.stageFocus.y <= 0) return false;
+  Vec3 centre = camera.Owner().Position();
+  float halfW = camera.stage.x / 2, halfH = camera.stage.y / 2;
+  bool onStage = world.minX >= centre.x - halfW && world.maxX <= centre.x + halfW && world.minY >= centre.y - halfH &&
+                 world.maxY <= centre.y + halfH;
+  bool shown = screen.maxX > card.x && screen.minX < card.x + card.width && screen.maxY > card.y &&
+               screen.minY < card.y + card.height;
+  return onStage && !shown;
+}
+
 }  // namespace
 
 std::vector<LintProblem> LintStage(const World& world) {
@@ -53,16 +66,28 @@ std::vector<LintProblem> LintStage(const World& world) {
     e.Add(camera->WorldToScreen({b.x, b.y, s->Owner().Position().z}));
     e.Add(camera->WorldToScreen({b.x + b.width, b.y + b.height, s->Owner().Position().z}));
     if (e.maxX - e.minX >= kBackdropShare * card.width || e.maxY - e.minY >= kBackdropShare * card.height) continue;
+    Extent inWorld;
+    inWorld.Add({b.x, b.y, 0});
+    inWorld.Add({b.x + b.width, b.y + b.height, 0});
     if (Cut(e, card, kCutShare))
       problems.push_back({ObjectPath(s->Owner()), "picture is cut by the stage's edge", true});
+    else if (OutsideTheFocusedView(*camera, inWorld, e, card))
+      problems.push_back({ObjectPath(s->Owner()), "picture on the stage is out of view", true});
   }
   for (LineRenderer* l : world.FindAll<LineRenderer>()) {
     if (!l->Enabled() || l->points.size() < 2 || l->color.a <= 0) continue;
     Mat4 toWorld = l->worldSpace ? Mat4::Identity() : l->Owner().LocalToWorld();
-    Extent e;
-    for (Vec3 p : l->points) e.Add(camera->WorldToScreen(toWorld.TransformPoint(p)));
-    if (e.Valid() && Cut(e, card, 0))
+    Extent e, inWorld;
+    for (Vec3 p : l->points) {
+      Vec3 w = toWorld.TransformPoint(p);
+      inWorld.Add(w);
+      e.Add(camera->WorldToScreen(w));
+    }
+    if (!e.Valid()) continue;
+    if (Cut(e, card, 0))
       problems.push_back({ObjectPath(l->Owner()), "line is cut by the stage's edge", true});
+    else if (OutsideTheFocusedView(*camera, inWorld, e, card))
+      problems.push_back({ObjectPath(l->Owner()), "line on the stage is out of view", true});
   }
   // Copies of one template share a path: name each once.
   std::sort(problems.begin(), problems.end(), [](auto& a, auto& b) { return a.path < b.path; });
