@@ -46,7 +46,8 @@ local topBar(title, hint, extras, portrait=false, rtl=false) =
     ], rowTotal, -16),
   ] + (if portrait && std.length(extras) > 0 then [row('Chips', extras, rowWidth, -theme.topBar)] else []));
 
-local helpDialog(help, portrait=false, rtl=false, heading='How it works', button='Got it') =
+local helpDialog(help, portrait=false, rtl=false, heading='How it works', button='Got it',
+                 accent=theme.subject.computing) =
   // The card fits its text: heading, body and button one under another, the card as tall as they are.
   local width = if portrait then 640 else 720;
   local inner = width - 64;
@@ -59,7 +60,7 @@ local helpDialog(help, portrait=false, rtl=false, heading='How it works', button
             align=if rtl then 'right' else 'left'),
     ui.text('Body', help, ui.rect(size=[inner, 0]), size=theme.type.body, align=if rtl then 'right' else 'left')
     + ui.with('ContentSizeFit', { horizontal: false, vertical: true }),
-    ui.button('Got it', button, ui.rect(size=[200, 64]), onClick=[ui.call('Lesson', 'OnCloseHelp')]),
+    ui.button('Got it', button, ui.rect(size=[200, 64]), onClick=[ui.call('Lesson', 'OnCloseHelp')], color=accent),
   ]) + ui.with('LayoutGroup', { kind: 'column', padding: [32, 32], spacing: 3, childAlignment: 'top' })
   + ui.with('ContentSizeFit', { horizontal: false, vertical: true }),
 ]) + ui.with('CanvasGroup', { alpha: 1 });
@@ -108,7 +109,7 @@ local lesson(children) = ui.obj('Lesson', children=children)
           ui.panel('Card', controlsCard, children=controls)
           + ui.with('LayoutGroup', { kind: 'column', padding: [24, 24], spacing: spacing }),
         ]),
-        helpDialog(help, portrait),
+        helpDialog(help, portrait, accent=accent),
       ]),
     ],
   },
@@ -117,9 +118,10 @@ local lesson(children) = ui.obj('Lesson', children=children)
   // `pieces` are canvases drawn above the board and below the top bar: the cards that move, the game's own buttons.
   // In portrait, give a `stageSize` that is taller than wide, such as [9, 16].
   // A board laid out to fit 960 pixels gives `boardReference=theme.narrowest` and keeps its sizes on every shape.
+  // `accent` is the subject's colour (theme.subject), which the help card's button takes.
   game(title, hint, help, board=[], world=[], chips=[], pieces=[], dialogs=[], stageSize=[16, 9],
        background=theme.paper, portrait=false, rtl=false, helpHeading='How it works', helpButton='Got it',
-       boardReference=null):: {
+       boardReference=null, accent=theme.subject.computing):: {
     objects: [
       ui.obj('Main Camera', at=[0, 0, -10], tag='MainCamera')
       + ui.with('Camera', { stage: stageSize, background: background }),
@@ -128,7 +130,7 @@ local lesson(children) = ui.obj('Lesson', children=children)
         ui.panel('Paper', ui.fill(), color=background, radius=0, blocks=false),
       ] + board),
       lesson(pieces + [topBar(title, hint, chips, portrait, rtl)] + dialogs
-             + [helpDialog(help, portrait, rtl, helpHeading, helpButton)]),
+             + [helpDialog(help, portrait, rtl, helpHeading, helpButton, accent)]),
     ],
   },
 
