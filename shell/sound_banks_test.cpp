@@ -99,12 +99,12 @@ TEST_F(SoundBankTest, VolumeAndMuteReachOnlyTheirKind) {
   world.Frame(0.01f);  // the sources follow their fields by the end of the frame
   world.Frame(0.01f);
   std::vector<float> out(8);
-  mixer.OutputSamples(out);
+  mixer.OutputSamples(out, 0);
   EXPECT_EQ(out.back(), 0);
   bank.MuteMusicVolume(false);
   world.Frame(0.01f);
   world.Frame(0.01f);
-  mixer.OutputSamples(out);
+  mixer.OutputSamples(out, 0);
   EXPECT_EQ(out.back(), 0.5f) << "the music is audible again, the effects stay muted";
 }
 

@@ -1,5 +1,7 @@
 #include "engine/audio/audio_source.h"
 
+#include <algorithm>
+
 #include "engine/audio/audio_system.h"
 
 namespace explore {
@@ -43,6 +45,22 @@ bool AudioSource::IsPlaying() const { return mixer_ && mixer_->IsPlaying(id_); }
 void AudioSource::PlayOneShot(const SoundRef& sound, float volumeScale) {
   if (!ActiveAndEnabled() || !Sync()) return;
   if (ClipPtr c = ClipOf(sound)) mixer_->PlayOneShot(id_, c, volumeScale);
+}
+
+void AudioSource::OutputSamples(std::span<float> out, int channel) const {
+  if (mixer_) return mixer_->OutputSamples(id_, out, channel);
+  std::fill(out.begin(), out.end(), 0.0f);
+}
+
+void AudioSource::Spectrum(std::span<float> out, int channel) const {
+  if (mixer_) return mixer_->Spectrum(id_, out, channel);
+  std::fill(out.begin(), out.end(), 0.0f);
+}
+
+int AudioSource::OutputRate() const {
+  if (mixer_) return mixer_->OutputRate();
+  AudioSystem* audio = AudioSystem::Current();
+  return audio ? audio->GetMixer().OutputRate() : MixerOptions{}.outputRate;
 }
 
 void AudioSource::OnCreate() { Sync(); }

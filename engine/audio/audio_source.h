@@ -4,6 +4,11 @@
 // The fields are the scene's and stay the truth: the source follows changes to them when it is next used and at
 // the end of every frame. A source that is disabled or hidden stops and ignores Play; one marked playOnEnable
 // starts again when it is enabled. Without an audio system every operation does nothing and IsPlaying is false.
+//
+// Analysis reads what the source is sending out now, after its pitch, volume and mute, with or without a sound
+// device: a tone at pitch 2 reads an octave up, and a source that is stopped, paused or muted reads zeros.
+#include <span>
+
 #include "engine/audio/clip.h"
 #include "engine/audio/mixer.h"
 #include "engine/scene/schema.h"
@@ -28,6 +33,16 @@ class AudioSource : public Component {
   bool IsPlaying() const;
   // Once over whatever is playing, at volume * this source's volume.
   void PlayOneShot(const SoundRef& sound, float volumeScale = 1);
+
+  // The latest output samples of one channel (0 left, 1 right; a mono clip gives both the same), oldest first,
+  // up to Mixer::kAnalysisFrames of them; zeros without an audio system.
+  void OutputSamples(std::span<float> out, int channel) const;
+  // The magnitude spectrum of one channel's latest 2 * out.size() samples under a Blackman-Harris window.
+  // out.size() is a power of two up to Mixer::kAnalysisFrames / 2, as 1024; bin i is at
+  // i * OutputRate() / (2 * out.size()) Hz. Another size reads all zero.
+  void Spectrum(std::span<float> out, int channel) const;
+  // Frames a second of the mixer this source plays on (the mixer's default without an audio system).
+  int OutputRate() const;
 
   void OnCreate() override;
   void OnEnable() override;

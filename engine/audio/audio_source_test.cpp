@@ -2,8 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+
 #include "engine/audio/audio_listener.h"
 #include "engine/audio/audio_system.h"
+#include "engine/core/math.h"
 
 namespace explore {
 namespace {
@@ -36,7 +40,7 @@ TEST_F(AudioSourceTest, PlaysItsClipWithTheFieldsOfTheScene) {
   world.Frame(0.1f);  // the field reaches the mixer at the end of this frame
   world.Frame(0.1f);
   std::vector<float> out(64);
-  mixer.OutputSamples(out);
+  mixer.OutputSamples(out, 0);
   EXPECT_EQ(out.back(), 0) << "a field changed in code is followed";
   s.Stop();
   EXPECT_FALSE(s.IsPlaying());
@@ -86,7 +90,7 @@ TEST_F(AudioSourceTest, OnlyASourceMarkedToIgnoreTheGlobalPausePlaysThroughIt) {
   std::vector<float> out(16);
   auto heard = [&] {
     mixer.Advance(0.05);
-    mixer.OutputSamples(out);
+    mixer.OutputSamples(out, 0);
     return out.back();
   };
   EXPECT_GT(heard(), 0) << "the pause screen's sound alone";
@@ -101,6 +105,34 @@ TEST_F(AudioSourceTest, ReplacingTheSceneLiftsTheGlobalPause) {
   EXPECT_FALSE(mixer.Paused());
 }
 
+TEST_F(AudioSourceTest, AnalysisReadsWhatTheSourceSendsOutAfterPitchAndVolume) {
+  constexpr int kRate = 48000;
+  std::vector<float> tone(kRate);
+  for (std::size_t i = 0; i < tone.size(); ++i) tone[i] = std::sin(2 * kPi * 246 * static_cast<float>(i) / kRate);
+  Object& o = world.CreateObject("Tone");
+  auto& s = o.Add<AudioSource>();
+  s.clip = SoundOf(Clip::FromSamples("tone", kRate, 1, std::move(tone)));
+  s.loop = true;
+  s.pitch = 2;
+  s.volume = 0.5f;
+  Source(world.CreateObject("Hum")).Play();  // another source, which this one's analysis leaves out
+  s.Play();
+  for (int i = 0; i < 6; ++i) world.Frame(1.0f / 60);
+  std::vector<float> samples(1024), spectrum(1024);
+  s.OutputSamples(samples, 0);
+  s.Spectrum(spectrum, 0);
+  float squares = 0;
+  for (float v : samples) squares += v * v;
+  EXPECT_NEAR(2 * std::sqrt(squares / 1024), 0.5f * std::sqrt(2.0f), 0.01f) << "twice the RMS of a sine of 0.5";
+  auto peak = std::max_element(spectrum.begin(), spectrum.end()) - spectrum.begin();
+  EXPECT_EQ(peak, 21) << "246 Hz an octave up is 492 Hz, bin 21 of 1024 at 48000 Hz";
+  EXPECT_EQ(s.OutputRate() * static_cast<int>(peak) / 2048, 492);
+  s.Stop();
+  world.Frame(1.0f / 60);
+  s.OutputSamples(samples, 0);
+  EXPECT_EQ(samples.back(), 0) << "a stopped source sends out nothing";
+}
+
 TEST_F(AudioSourceTest, DestroyedSourceFreesItsMixerSource) {
   Object& o = world.CreateObject("O");
   auto& s = Source(o);
@@ -109,7 +141,7 @@ TEST_F(AudioSourceTest, DestroyedSourceFreesItsMixerSource) {
   world.Frame(0.01f);
   mixer.Advance(0.01);
   std::vector<float> out(16);
-  mixer.OutputSamples(out);
+  mixer.OutputSamples(out, 0);
   EXPECT_EQ(out.back(), 0);
 }
 
@@ -121,7 +153,7 @@ TEST_F(AudioSourceTest, ASwitchedOffListenerSilencesEverythingWhileTheSourcesPla
   std::vector<float> out(16);
   auto heard = [&] {
     mixer.Advance(0.05);
-    mixer.OutputSamples(out);
+    mixer.OutputSamples(out, 0);
     return out.back();
   };
   s.Play();

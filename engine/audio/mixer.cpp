@@ -1,6 +1,7 @@
 #include "engine/audio/mixer.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <functional>
 #include <mutex>
@@ -30,8 +31,16 @@ struct Source {
   Run run = Run::Stopped;
   Voice main;
   std::vector<Voice> oneShots;
-  SampleRing tap{Mixer::kAnalysisFrames};
+  // The source's latest contribution, one ring per output channel.
+  std::array<SampleRing, Mixer::kChannels> taps{SampleRing{Mixer::kAnalysisFrames}, SampleRing{Mixer::kAnalysisFrames}};
 };
+
+// Pushes one channel of interleaved stereo frames onto its ring, through `channel` as scratch.
+void PushChannel(SampleRing& ring, std::span<const float> frames, int index, std::vector<float>& channel) {
+  channel.resize(frames.size() / Mixer::kChannels);
+  for (std::size_t f = 0; f < channel.size(); ++f) channel[f] = frames[f * Mixer::kChannels + index];
+  ring.Push(channel);
+}
 
 // Frames mixed at once when the caller advances time without a device.
 constexpr int kAdvanceChunkFrames = 1024;
@@ -48,9 +57,9 @@ struct Mixer::State {
   bool paused = false;
   bool silenced = false;
   double pendingFrames = 0;
-  SampleRing master{kAnalysisFrames};
+  std::array<SampleRing, kChannels> master{SampleRing{kAnalysisFrames}, SampleRing{kAnalysisFrames}};
   std::vector<std::string> played;
-  std::vector<float> scratch, mono;
+  std::vector<float> scratch, sourceOut, channel;
   std::unique_ptr<SoundDevice> device;  // set under the lock by the opening thread
   bool askedForDevice = false;
   bool opening = false;
@@ -92,33 +101,29 @@ struct Mixer::State {
     for (Source& s : sources) {
       if (!s.alive) continue;
       if ((paused && !s.ignoresPause) || s.run != Run::Playing) {
-        s.tap.PushSilence(frames);
+        for (SampleRing& tap : s.taps) tap.PushSilence(frames);
         continue;
       }
-      mono.assign(frames, 0.0f);
-      MixSource(s, out);
-      s.tap.Push(mono);
+      sourceOut.assign(out.size(), 0.0f);
+      MixSource(s);
+      for (std::size_t i = 0; i < out.size(); ++i) out[i] += sourceOut[i];
+      for (int c = 0; c < kChannels; ++c) PushChannel(s.taps[c], sourceOut, c, channel);
     }
     if (silenced) std::fill(out.begin(), out.end(), 0.0f);
-    mono.resize(frames);
-    for (std::size_t f = 0; f < frames; ++f) {
-      out[2 * f] = Clamp(out[2 * f], -1.0f, 1.0f);
-      out[2 * f + 1] = Clamp(out[2 * f + 1], -1.0f, 1.0f);
-      mono[f] = 0.5f * (out[2 * f] + out[2 * f + 1]);
-    }
-    master.Push(mono);
+    for (float& sample : out) sample = Clamp(sample, -1.0f, 1.0f);
+    for (int c = 0; c < kChannels; ++c) PushChannel(master[c], out, c, channel);
   }
 
-  // Adds one playing source to `out` and its mono contribution to `mono`.
-  void MixSource(Source& s, std::span<float> out) {
+  // Renders one playing source into `sourceOut`, after its pitch, volume and mute.
+  void MixSource(Source& s) {
     const float gain = s.mute ? 0.0f : s.volume;
     bool mainPlaying = false;
     if (s.main.clip) {
-      mainPlaying = RenderVoice(s.main, s.loop, VoiceStep(*s.main.clip, options.outputRate, s.pitch), gain, out, mono);
+      mainPlaying = RenderVoice(s.main, s.loop, VoiceStep(*s.main.clip, options.outputRate, s.pitch), gain, sourceOut);
       if (!mainPlaying) s.main = {};
     }
     std::erase_if(s.oneShots, [&](Voice& v) {
-      return !RenderVoice(v, false, VoiceStep(*v.clip, options.outputRate, s.pitch), gain * v.volume, out, mono);
+      return !RenderVoice(v, false, VoiceStep(*v.clip, options.outputRate, s.pitch), gain * v.volume, sourceOut);
     });
     if (!mainPlaying && s.oneShots.empty()) s.run = Run::Stopped;
   }
@@ -326,39 +331,46 @@ void Mixer::Mix(std::span<float> out) {
   state->MixLocked(out);
 }
 
-void Mixer::OutputSamples(AudioSourceId id, std::span<float> out) const {
-  std::lock_guard lock(state->mutex);
-  if (const Source* s = state->Find(id)) {
-    s->tap.Latest(out);
-  } else {
-    std::fill(out.begin(), out.end(), 0.0f);
-  }
-}
-
-void Mixer::OutputSamples(std::span<float> out) const {
-  std::lock_guard lock(state->mutex);
-  state->master.Latest(out);
-}
-
 namespace {
+bool ValidChannel(int channel) { return channel >= 0 && channel < Mixer::kChannels; }
+
 bool ValidBins(std::size_t bins) {
   return bins > 0 && (bins & (bins - 1)) == 0 && bins * 2 <= static_cast<std::size_t>(Mixer::kAnalysisFrames);
 }
 }  // namespace
 
-void Mixer::Spectrum(AudioSourceId id, std::span<float> out) const {
+void Mixer::OutputSamples(AudioSourceId id, std::span<float> out, int channel) const {
+  std::lock_guard lock(state->mutex);
+  const Source* s = state->Find(id);
+  if (s && ValidChannel(channel)) {
+    s->taps[channel].Latest(out);
+  } else {
+    std::fill(out.begin(), out.end(), 0.0f);
+  }
+}
+
+void Mixer::OutputSamples(std::span<float> out, int channel) const {
+  std::lock_guard lock(state->mutex);
+  if (ValidChannel(channel)) {
+    state->master[channel].Latest(out);
+  } else {
+    std::fill(out.begin(), out.end(), 0.0f);
+  }
+}
+
+void Mixer::Spectrum(AudioSourceId id, std::span<float> out, int channel) const {
   std::fill(out.begin(), out.end(), 0.0f);
   if (!ValidBins(out.size())) return;
   std::vector<float> samples(out.size() * 2);
-  OutputSamples(id, samples);
+  OutputSamples(id, samples, channel);
   MagnitudeSpectrum(samples, out);
 }
 
-void Mixer::Spectrum(std::span<float> out) const {
+void Mixer::Spectrum(std::span<float> out, int channel) const {
   std::fill(out.begin(), out.end(), 0.0f);
   if (!ValidBins(out.size())) return;
   std::vector<float> samples(out.size() * 2);
-  OutputSamples(samples);
+  OutputSamples(samples, channel);
   MagnitudeSpectrum(samples, out);
 }
 

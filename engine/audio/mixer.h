@@ -110,15 +110,17 @@ class Mixer {
   // caller without a device may too.
   void Mix(std::span<float> out);
 
-  // The latest output, mono, oldest first, filling `out` (up to kAnalysisFrames). Per source the samples are
-  // its contribution after volume and mute; an absent source gives zeros.
-  void OutputSamples(AudioSourceId id, std::span<float> out) const;
-  void OutputSamples(std::span<float> out) const;
-  // Magnitudes of the latest 2 * out.size() output frames under a Hann window; out.size() must be a power of
-  // two, at most kAnalysisFrames / 2. Bin i is at i * OutputRate() / (2 * out.size()) Hz. A full-scale sine
-  // reads about 1 in its bin.
-  void Spectrum(AudioSourceId id, std::span<float> out) const;
-  void Spectrum(std::span<float> out) const;
+  // The latest output of one channel (0 left, 1 right), oldest first, filling `out` (up to kAnalysisFrames). Per
+  // source the samples are its contribution after pitch, volume and mute, a mono clip giving the same to both
+  // channels; an absent source or channel gives zeros.
+  void OutputSamples(AudioSourceId id, std::span<float> out, int channel) const;
+  void OutputSamples(std::span<float> out, int channel) const;
+  // Magnitudes of the latest 2 * out.size() frames of one channel under a Blackman-Harris window; out.size() must
+  // be a power of two, at most kAnalysisFrames / 2, or `out` reads all zero. Bin i is at
+  // i * OutputRate() / (2 * out.size()) Hz, so 1024 bins span up to half the output rate. A full-scale sine
+  // reads about 1 at its peak.
+  void Spectrum(AudioSourceId id, std::span<float> out, int channel) const;
+  void Spectrum(std::span<float> out, int channel) const;
 
   // The name of every clip started by Play or PlayOneShot, in order, except those started while silenced.
   std::vector<std::string> PlayedSounds() const;

@@ -257,22 +257,70 @@ int Peak(const std::vector<float>& bins) {
   return static_cast<int>(std::max_element(bins.begin(), bins.end()) - bins.begin());
 }
 
-TEST(Mixer, SpectrumOfASinePeaksAtItsFrequency) {
+TEST(Mixer, SpectrumOfASinePeaksAtItsFrequencyAfterPitchAndVolume) {
+  struct Case {
+    float hertz, pitch, volume;
+  };
+  for (Case c : {Case{1000, 1, 1}, Case{500, 2, 1}, Case{2000, 0.5f, 0.5f}}) {
+    Fixture f;
+    f.mixer.SetClip(f.source, Sine(c.hertz, 1));
+    f.mixer.SetPitch(f.source, c.pitch);
+    f.mixer.SetVolume(f.source, c.volume);
+    f.mixer.Play(f.source);
+    AudioSourceId quiet = f.Playing(Constant("quiet", 0, kRate));
+    f.mixer.Advance(0.2);
+    std::vector<float> bins(1024);
+    const float binHz = static_cast<float>(kRate) / (2 * bins.size());
+    for (bool whole : {false, true}) {
+      whole ? f.mixer.Spectrum(bins, 0) : f.mixer.Spectrum(f.source, bins, 0);
+      SCOPED_TRACE(testing::Message() << c.hertz << " Hz at pitch " << c.pitch << (whole ? ", output" : ", source"));
+      EXPECT_NEAR(Peak(bins) * binHz, 1000, binHz);
+      EXPECT_NEAR(bins[Peak(bins)], 0.5f * c.volume, 0.1f * c.volume);
+      EXPECT_LT(bins[Peak(bins) / 2], 1e-4f);
+    }
+    f.mixer.Spectrum(quiet, bins, 0);
+    EXPECT_LT(*std::max_element(bins.begin(), bins.end()), 1e-6f);
+  }
+}
+
+TEST(Mixer, SpectrumWindowKeepsAToneBetweenBinsFromLeakingFar) {
   Fixture f;
-  f.mixer.SetClip(f.source, Sine(1000, 1));
+  const float binHz = static_cast<float>(kRate) / 2048;
+  f.mixer.SetClip(f.source, Sine(40.5f * binHz, 1));  // half-way between two bins, the worst case for leakage
   f.mixer.Play(f.source);
-  AudioSourceId quiet = f.Playing(Constant("quiet", 0, kRate));
   f.mixer.Advance(0.2);
   std::vector<float> bins(1024);
-  const float binHz = static_cast<float>(kRate) / (2 * bins.size());
-  for (bool whole : {false, true}) {
-    whole ? f.mixer.Spectrum(bins) : f.mixer.Spectrum(f.source, bins);
-    EXPECT_NEAR(Peak(bins) * binHz, 1000, binHz) << (whole ? "output" : "source");
-    EXPECT_NEAR(bins[Peak(bins)], 0.5f, 0.1f);
-    EXPECT_LT(bins[Peak(bins) / 2], 0.01f);
+  f.mixer.Spectrum(f.source, bins, 0);
+  const int peak = Peak(bins);
+  EXPECT_TRUE(peak == 40 || peak == 41) << peak;
+  // A Hann window leaves about a thousandth of the peak five bins away; this one less than a ten-thousandth.
+  for (int k : {peak - 6, peak + 6, peak - 20, peak + 20, 200, 1000}) {
+    EXPECT_LT(bins[k], 1e-4f * bins[peak]) << "bin " << k;
   }
-  f.mixer.Spectrum(quiet, bins);
-  EXPECT_LT(*std::max_element(bins.begin(), bins.end()), 1e-6f);
+}
+
+TEST(Mixer, AnalysisKeepsEachChannelApart) {
+  Fixture f;
+  std::vector<float> leftOnly(2 * 2048);
+  for (std::size_t i = 0; i < leftOnly.size(); i += 2) leftOnly[i] = 0.5f;
+  f.mixer.SetClip(f.source, Clip::FromSamples("left", kRate, 2, std::move(leftOnly)));
+  f.mixer.Play(f.source);
+  f.Mix(100);
+  std::vector<float> latest(4);
+  for (bool whole : {false, true}) {
+    auto read = [&](int channel) {
+      whole ? f.mixer.OutputSamples(latest, channel) : f.mixer.OutputSamples(f.source, latest, channel);
+      return latest;
+    };
+    EXPECT_THAT(read(0), testing::Each(0.5f));
+    EXPECT_THAT(read(1), testing::Each(0.0f));
+    EXPECT_THAT(read(2), testing::Each(0.0f)) << "no such channel";
+    EXPECT_THAT(read(-1), testing::Each(0.0f));
+  }
+  std::vector<float> bins(1000);  // not a power of two
+  bins[0] = 1;
+  f.mixer.Spectrum(f.source, bins, 0);
+  EXPECT_THAT(bins, testing::Each(0.0f));
 }
 
 TEST(Mixer, OutputSamplesAreTheLatestAfterVolume) {
@@ -283,8 +331,8 @@ TEST(Mixer, OutputSamplesAreTheLatestAfterVolume) {
   f.Playing(Constant("other", 0.25f, 1000));
   f.Mix(300);
   std::vector<float> source(3), whole(3);
-  f.mixer.OutputSamples(f.source, source);
-  f.mixer.OutputSamples(whole);
+  f.mixer.OutputSamples(f.source, source, 0);
+  f.mixer.OutputSamples(whole, 0);
   EXPECT_THAT(source, testing::Pointwise(testing::FloatEq(), {0.1485f, 0.149f, 0.1495f}));
   EXPECT_THAT(whole, testing::Pointwise(testing::FloatEq(), {0.3985f, 0.399f, 0.3995f}));
 }
@@ -294,20 +342,20 @@ TEST(Mixer, AnalysisOfASourceThatStoppedFadesToSilenceAndWakesWithIt) {
   AudioSourceId id = f.Playing(Constant("a", 0.5f, 100));
   f.Mix(60);
   std::vector<float> latest(4);
-  f.mixer.OutputSamples(id, latest);
+  f.mixer.OutputSamples(id, latest, 0);
   EXPECT_THAT(latest, testing::Each(0.5f));
   f.Mix(60);  // it ends after 40 more frames
-  f.mixer.OutputSamples(id, latest);
+  f.mixer.OutputSamples(id, latest, 0);
   EXPECT_THAT(latest, testing::Each(0.0f));
   std::vector<float> window(Mixer::kAnalysisFrames);
   f.Mix(Mixer::kAnalysisFrames * 2);  // long silent: the ring holds only zeros
-  f.mixer.OutputSamples(id, window);
+  f.mixer.OutputSamples(id, window, 0);
   EXPECT_THAT(window, testing::Each(0.0f));
   f.mixer.Play(id);
   f.Mix(3);
-  f.mixer.OutputSamples(id, latest);
+  f.mixer.OutputSamples(id, latest, 0);
   EXPECT_THAT(latest, testing::ElementsAre(0.0f, 0.5f, 0.5f, 0.5f));
-  f.mixer.OutputSamples(window);
+  f.mixer.OutputSamples(window, 0);
   EXPECT_THAT(std::vector<float>(window.end() - 4, window.end()), testing::ElementsAre(0.0f, 0.5f, 0.5f, 0.5f));
 }
 
@@ -368,7 +416,7 @@ TEST(Mixer, DrivesAnOpenDeviceFromItsOwnThread) {
     mixer.SetVolume(id, static_cast<float>(i % 10) / 10);
     mixer.Advance(0.01);  // ignored: the device keeps time
     std::vector<float> bins(256);
-    mixer.Spectrum(bins);
+    mixer.Spectrum(bins, 0);
   }
   EXPECT_TRUE(mixer.IsPlaying(id));
   unsetenv("SDL_AUDIODRIVER");

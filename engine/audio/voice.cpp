@@ -8,7 +8,7 @@ double VoiceStep(const Clip& clip, int outputRate, float pitch) {
   return static_cast<double>(clip.SampleRate()) / outputRate * pitch;
 }
 
-bool RenderVoice(Voice& voice, bool loop, double step, float gain, std::span<float> out, std::span<float> mono) {
+bool RenderVoice(Voice& voice, bool loop, double step, float gain, std::span<float> out) {
   const Clip& clip = *voice.clip;
   const std::int64_t frames = clip.Frames();
   if (frames == 0) return false;
@@ -26,7 +26,6 @@ bool RenderVoice(Voice& voice, bool loop, double step, float gain, std::span<flo
     right *= gain;
     out[2 * f] += left;
     out[2 * f + 1] += right;
-    if (!mono.empty()) mono[f] += 0.5f * (left + right);
     voice.position += step;
     if (voice.position >= static_cast<double>(frames)) {
       if (!loop) return false;

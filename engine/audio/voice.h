@@ -15,8 +15,8 @@ struct Voice {
 // Clip frames a voice moves on for each output frame.
 double VoiceStep(const Clip& clip, int outputRate, float pitch);
 
-// Adds the voice's next frames, times gain, to interleaved stereo `out`, and to `mono` when it is not empty
-// (one sample a frame). Returns false once a voice that does not loop has passed its end.
-bool RenderVoice(Voice& voice, bool loop, double step, float gain, std::span<float> out, std::span<float> mono);
+// Adds the voice's next frames, times gain, to interleaved stereo `out`. Returns false once a voice that does not
+// loop has passed its end.
+bool RenderVoice(Voice& voice, bool loop, double step, float gain, std::span<float> out);
 
 }  // namespace explore
