@@ -31,6 +31,7 @@ constexpr float kFoodGrowSeconds = 0.45f;
 constexpr int kFirstFoods = 5;
 constexpr int kBatch = 5;
 constexpr int kBatchAfter = 4;  // right foods before the next batch of slots
+constexpr int kStarsForASentence = 3;
 
 void Play(const std::string& name) {
   if (auto* audio = explore::AudioManager::Instance()) audio->Play(name);
@@ -100,7 +101,9 @@ void SnakeGameManager::FilledPuncutationList() { pMarks = FoodLabels(punctuation
 
 void SnakeGameManager::DisplayText() {
   Log::Info("Current BI: " + std::to_string(currentBoldWordIndex));
-  std::string text = RedWordText(simpleStringWords, boldWordsListIndex, currentBoldWordIndex);
+  // The marks and capitals eaten so far stand written into the sentence.
+  std::string text =
+      RedWordText(WrittenSoFar(punctuationStringWords, collectedCount), boldWordsListIndex, currentBoldWordIndex);
   if (auto* ui = SnakeUIHandler::Instance(); ui && ui->questionText) ui->questionText->SetText(text);
 }
 
@@ -127,9 +130,9 @@ void SnakeGameManager::RightFood(Food& food) {
     snakeObject->SetSnakeSprites();
     snakeObject->ate = true;
   }
+  ++collectedCount;  // before the sentence is shown again, so the mark just eaten is written in
   HighlightNextWord();
   ++collectedFood;
-  ++collectedCount;
   if (collectedCount == static_cast<int>(pMarks.size())) {
     Decide(Outcome::Won);
     food.After(kWinPanelDelay, [&food] { food.EnableWinPanel(); });
@@ -155,7 +158,11 @@ void SnakeGameManager::TimeUp() {
 }
 
 void SnakeGameManager::ShowWinPanel() {
-  if (auto* ui = SnakeUIHandler::Instance(); ui && ui->winPanel) ui->winPanel->Show();
+  // Every sentence won earns its three stars; the round shows the win panel with them.
+  if (round)
+    round->Finish(kStarsForASentence);
+  else if (auto* ui = SnakeUIHandler::Instance(); ui && ui->winPanel)
+    ui->winPanel->Show();
   if (snakeObject) snakeObject->Stop();
 }
 
@@ -167,6 +174,7 @@ void SnakeGameManager::Decide(Outcome o) {
 void SnakeGameManager::SetTimer() {
   if (auto* ui = SnakeUIHandler::Instance(); ui && ui->timeBar) ui->timeBar->SetFillAmount(1);
   if (!round) return;
+  if (round->Over()) round->Replay();  // the last sentence's win is over: its stars go out
   round->countdown = time;
   round->ResetClock();
   round->StartClock();
