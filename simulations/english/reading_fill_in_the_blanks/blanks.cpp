@@ -72,17 +72,17 @@ std::vector<std::string> Shuffled(std::vector<std::string> options, explore::Ran
 std::optional<BarLook> BarFor(int health) {
   switch (health) {
     case 100:
-      return BarLook{100, 1, false};
+      return BarLook{100, false};
     case 80:
-      return BarLook{80, 0.8f, false};
+      return BarLook{80, false};
     case 60:
-      return BarLook{60, 0.6f, false};
+      return BarLook{60, false};
     case 40:
-      return BarLook{40, 0.4f, false};
+      return BarLook{40, false};
     case 20:
-      return BarLook{40, 0.2f, false};
+      return BarLook{40, false};
     case 0:
-      return BarLook{40, 0, true};
+      return BarLook{40, true};
     default:
       return std::nullopt;
   }

@@ -12,6 +12,7 @@
 #include "engine/ui/control.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
+#include "kit/game_round.h"
 #include "simulations/english/reading_fill_in_the_blanks/blanks.h"
 
 namespace TheDyingSun {
@@ -24,11 +25,11 @@ constexpr float kScoreBoardDelay = 5;   // from the end of the game to the score
 constexpr float kRestartDelay = 0.2f;   // from a restart button to the shell's restart
 constexpr int kWrongCountBase = 8;      // the wrong count shown is this less the first-try answers
 
+// Which bar picture and icon the health shows; the round fills the bar by the share left and writes the percent.
 class HealthBar : public explore::Component {
  public:
   explore::SpriteRef bar100, bar80, bar60, bar40, energyIcon, crossIcon;
-  explore::Ref<explore::Image> bar;  // filled horizontally
-  explore::Ref<explore::Label> healthPercent;
+  explore::Ref<explore::Image> bar;  // the round's lives bar
   explore::Ref<explore::Image> icon;
   void ChangeBar(int value);
   void InitialHealth();
@@ -79,6 +80,8 @@ class GameManager : public explore::SingleInstance<GameManager, explore::Instanc
   explore::Ref<explore::Object> gamePlayPanel;
   explore::Ref<ChangeQuestion> changeQuestion;
   explore::DataRef questionsJson;
+  // The health as lives kept as points (100, a wrong drop 20 of them) and the score's stars.
+  explore::Ref<explore::kit::GameRound> round;
 
   QuestionAndOptionList questionOptions;
   std::vector<explore::Ref<explore::Object>> fillBlanks;
@@ -86,7 +89,6 @@ class GameManager : public explore::SingleInstance<GameManager, explore::Instanc
   int correctAttempt = 0;
   int wrongAttempt = kWrongCountBase;
   int currentQuestionIndex = 0;
-  int healthValue = kFullHealth;
   std::vector<int> alreadyAttempted;  // -1: no wrong drop yet on that question
   int attempted = 0;
   bool isDraging = false;
@@ -110,6 +112,7 @@ class GameManager : public explore::SingleInstance<GameManager, explore::Instanc
   explore::Object* CurrentBlank() const;
   const std::string& BlankOption(int index) const;
   bool Ended() const { return ended_; }
+  int Health() const { return round ? round->Lives() : 0; }
 
  private:
   bool ended_ = false;

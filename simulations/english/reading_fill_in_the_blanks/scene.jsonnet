@@ -66,12 +66,6 @@ local menu = kit.obj('Menu', children=[
 
 // ---- the end: the outcome grows in; five seconds on, the score with its stars ----
 
-local star(name, x, y) = kit.obj(name, children=[
-  kit.obj('Lit', scale=[0, 0, 1]) + kit.fill()
-  + kit.with('Image', { sprite: 'icon:star-rounded', color: theme.star, blocksPointer: false }),
-]) + kit.rect(pos=[x, y], size=[84, 84])
-  + kit.with('Image', { sprite: 'icon:star-rounded', color: theme.line, blocksPointer: false });
-
 local count(name, caption, x) = kit.obj(name, children=[
   kit.text('Caption', caption, kit.rect([0, 1], [1, 1], [0.5, 1], [0, 0], [0, 28]), size=theme.type.small,
            color=theme.muted, align='center', wrap=false),
@@ -79,35 +73,31 @@ local count(name, caption, x) = kit.obj(name, children=[
            align='center', wrap=false),
 ]) + kit.rect(pos=[x, -40], size=[180, 72]);
 
-local gameOver = kit.canvas('Game over', order=4, modal=true, active=false, reference=theme.narrowest, children=[
-  kit.panel('Dim', kit.fill(), color=theme.dim, radius=0),
-  kit.panel('Card', kit.rect(size=[620, 420]), children=[
-    kit.obj('Animation', children=[
-      kit.obj('Outcome', scale=[0, 0, 1], children=[
-        kit.picture('Sun', 'emoji:sun', kit.rect(pos=[0, 60], size=[140, 140])),
-        kit.text('Heading', 'Well done!', kit.rect(pos=[0, -56], size=[540, 48]), size=36, style='bold',
-                 align='center', wrap=false),
-        kit.text('Outcome text', '', kit.rect(pos=[0, -104], size=[540, 36]), color=theme.muted, align='center',
-                 wrap=false),
-      ]) + kit.fill(),
+// The kit's dialog with no heading of its own: the outcome and then the score each bring theirs.
+local gameOver = kit.dialog('Game over', '', size=[620, 420], children=[
+  kit.obj('Animation', children=[
+    kit.obj('Outcome', scale=[0, 0, 1], children=[
+      kit.picture('Sun', 'emoji:sun', kit.rect(pos=[0, 60], size=[140, 140])),
+      kit.text('Heading', 'Well done!', kit.rect(pos=[0, -56], size=[540, 48]), size=36, style='bold',
+               align='center', wrap=false),
+      kit.text('Outcome text', '', kit.rect(pos=[0, -104], size=[540, 36]), color=theme.muted, align='center',
+               wrap=false),
     ]) + kit.fill(),
-    kit.obj('Score', active=false, children=[
-      kit.text('Heading', 'Your score', kit.rect([0, 1], [1, 1], [0.5, 1], [0, -28], [-64, 44]), size=34,
-               style='bold', align='center', wrap=false),
-      star('Left star', -104, 72),
-      star('Centre star', 0, 84),
-      star('Right star', 104, 72),
-      count('First try', 'Right first time', -190),
-      count('Wrong', 'Wrong', 0),
-      count('Not done', 'Not done', 190),
-      // Play again is the one filled button; Review and Leave are quiet beside it.
-      kit.quietButton('Review', 'Review', kit.rect([0.5, 0], [0.5, 0], [0.5, 0], [-190, 32], [170, 64]), color=accent),
-      kit.button('Play again', 'Play again', kit.rect([0.5, 0], [0.5, 0], [0.5, 0], [0, 32], [190, 64]),
-                 color=accent),
-      kit.quietButton('Leave', 'Leave', kit.rect([0.5, 0], [0.5, 0], [0.5, 0], [190, 32], [170, 64]),
-                      color=accent),
-    ]) + kit.fill(),
-  ]),
+  ]) + kit.fill(),
+  kit.obj('Score', active=false, children=[
+    kit.text('Heading', 'Your score', kit.rect([0, 1], [1, 1], [0.5, 1], [0, -28], [-64, 44]), size=34,
+             style='bold', align='center', wrap=false),
+    kit.stars('Stars', kit.rect(pos=[0, 76], size=[312, 96]), size=84),
+    count('First try', 'Right first time', -190),
+    count('Wrong', 'Wrong', 0),
+    count('Not done', 'Not done', 190),
+    // Play again is the one filled button; Review and Leave are quiet beside it.
+    kit.quietButton('Review', 'Review', kit.rect([0.5, 0], [0.5, 0], [0.5, 0], [-190, 32], [170, 64]), color=accent),
+    kit.button('Play again', 'Play again', kit.rect([0.5, 0], [0.5, 0], [0.5, 0], [0, 32], [190, 64]),
+               color=accent),
+    kit.quietButton('Leave', 'Leave', kit.rect([0.5, 0], [0.5, 0], [0.5, 0], [190, 32], [170, 64]),
+                    color=accent),
+  ]) + kit.fill(),
 ]) + kit.with('GameOver', {
   animationPanel: kit.ref('Game over/Card/Animation'),
   scorePanel: kit.ref('Game over/Card/Score'),
@@ -121,9 +111,6 @@ local gameOver = kit.canvas('Game over', order=4, modal=true, active=false, refe
   GameOverTextImage: kit.ref('Game over/Card/Animation/Outcome'),
   outcomeText: kit.ref('Game over/Card/Animation/Outcome/Outcome text'),
   outcomeHeading: kit.ref('Game over/Card/Animation/Outcome/Heading'),
-  leftStar: kit.ref('Left star/Lit'),
-  centerStar: kit.ref('Centre star/Lit'),
-  rightStar: kit.ref('Right star/Lit'),
 });
 
 // ---- the review: each sentence with its word ----
@@ -158,7 +145,7 @@ local health = kit.obj('Health', children=[
             blocks=false),
   kit.obj('Bar') + kit.rect([0, 0.5], [0, 0.5], [0, 0.5], [52, 0], [108, 18])
   + kit.with('Image', { sprite: 'art/bar_100.svg', kind: 'filled', fillMethod: 'horizontal', blocksPointer: false }),
-  kit.text('Percent', '100%', kit.rect([1, 0.5], [1, 0.5], [1, 0.5], [-14, 0], [72, 32]), style='bold',
+  kit.text('Percent', '', kit.rect([1, 0.5], [1, 0.5], [1, 0.5], [-14, 0], [72, 32]), style='bold',
            align='right', wrap=false),
 ]) + kit.rect(size=[250, 56]) + kit.with('Image', { color: theme.card, cornerRadius: 28, blocksPointer: false })
   + kit.with('HealthBar', {
@@ -169,7 +156,6 @@ local health = kit.obj('Health', children=[
     energyIcon: 'emoji:high-voltage',
     crossIcon: 'emoji:broken-heart',
     bar: kit.ref('Health/Bar'),
-    healthPercent: kit.ref('Health/Percent'),
     icon: kit.ref('Health/Icon'),
   }) + { kitWidth:: 250 };
 
@@ -199,6 +185,16 @@ local manager = kit.obj('Game') + kit.with('GameManager', {
   gamePlayPanel: kit.ref('Gameplay'),
   changeQuestion: kit.ref('Game'),
   questionsJson: 'data/questions.json',
+  round: kit.ref('Game'),
+}) + kit.with('kit.GameRound', {
+  lives: 100,
+  livesBar: kit.ref('Health/Bar'),
+  livesText: kit.ref('Health/Percent'),
+  clockAtStart: false,
+  // The game-over card; its stars grow in once the score shows.
+  result: kit.ref('Game over'),
+  resultStars: kit.ref('Game over/Card/Score/Stars'),
+  starSeconds: 0.3,
 }) + kit.with('ChangeQuestion', {
   questionText: kit.ref('Sentence card/Question'),
   previousButton: kit.ref('Question data/Previous'),
