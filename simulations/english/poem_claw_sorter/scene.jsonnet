@@ -76,6 +76,7 @@ local sounds = [
 local stars(screen) = {
   EndStars: [kit.ref(screen + '/Card/Stars/Star ' + (i + 1)) for i in std.range(0, 4)],
   score: kit.ref(screen + '/Card/Score'),
+  row: kit.ref(screen + '/Card/Stars'),
 };
 
 local world = [
@@ -124,6 +125,7 @@ local world = [
     countdown: 175,
     countdownRoundsDown: true,  // 02:55 less a moment reads 02:54
     clockAtStart: false,
+    starSeconds: 0.3,  // the result's filled stars grow in one after another
   }),
 ];
 
@@ -187,8 +189,11 @@ local start = kit.dialog('Start', 'Read the poem', size=[900, 540], order=3, chi
              onClick=[game('StartGame')], color=theme.subject.english),
 ]);
 
+// Each star an empty picture with its filled one over it, shown for a right pick.
 local starRow(screen) = kit.obj('Stars', children=[
-  kit.obj('Star ' + (i + 1)) + kit.rect(pos=[(i - 2) * 84, if i == 2 then 10 else 0],
+  kit.obj('Star ' + (i + 1), children=[
+    kit.obj('Lit', active=false) + kit.fill() + kit.with('Image', { sprite: 'art/star_empty.svg', blocksPointer: false }),
+  ]) + kit.rect(pos=[(i - 2) * 84, if i == 2 then 10 else 0],
                                           size=[[60, 72, 88, 72, 60][i], [60, 72, 88, 72, 60][i]])
   + kit.with('Image', { sprite: 'art/star_empty.svg', blocksPointer: false })
   for i in std.range(0, 4)
