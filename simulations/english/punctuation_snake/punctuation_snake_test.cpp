@@ -212,7 +212,7 @@ TEST(PunctuationSnake, AWrongEggTurnsTheSnakeRedAndLosesTheSentenceWhateverItEat
   EXPECT_TRUE(Shown(pupil, "Lose panel"));
   EXPECT_FALSE(Shown(pupil, "Win panel"));
   EXPECT_THAT(pupil.Sounds(), Contains("sound:lose"));
-  EXPECT_THAT(pupil.Texts(), Contains("A comma does not go there: \"ayesha\" needed a capital letter."));
+  EXPECT_THAT(pupil.Texts(), Contains("A comma does not go there: “ayesha” needed a capital letter."));
   Vec2 stopped = HeadAt(pupil);
   pupil.Wait(1);
   EXPECT_TRUE(HeadAt(pupil) == stopped) << "the snake stands still under the panel";
@@ -251,7 +251,7 @@ TEST(PunctuationSnake, TheTimeBarLosesTheSentenceAndStopsTheSnake) {
   EXPECT_EQ(TimeLeft(pupil), 0);
   EXPECT_EQ(m.outcome, Outcome::Lost);
   EXPECT_TRUE(Shown(pupil, "Lose panel"));
-  EXPECT_THAT(pupil.Texts(), Contains("The time ran out. \"ayesha\" needed a capital letter."));
+  EXPECT_THAT(pupil.Texts(), Contains("The time ran out. “ayesha” needed a capital letter."));
   Vec2 stopped = HeadAt(pupil);
   pupil.Wait(2);
   EXPECT_TRUE(HeadAt(pupil) == stopped) << "no steps after the time ran out";

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cmath>
 
 #include "engine/animation/tween.h"
 #include "engine/core/json.h"
@@ -32,6 +33,7 @@ constexpr int kFirstFoods = 5;
 constexpr int kBatch = 5;
 constexpr int kBatchAfter = 4;  // right foods before the next batch of slots
 constexpr int kStarsForASentence = 3;
+constexpr float kScaleSlack = 1e-3f;
 
 void Play(const std::string& name) {
   if (auto* audio = explore::AudioManager::Instance()) audio->Play(name);
@@ -144,7 +146,7 @@ void SnakeGameManager::WrongFood(const std::string& eaten) {
   Decide(Outcome::Lost);
   std::string what = MarkName(eaten);
   what[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(what[0])));
-  loseReason = what + " does not go there: \"" + NeededWord() + "\" needed " + needed + ".";
+  loseReason = what + " does not go there: “" + NeededWord() + "” needed " + needed + ".";
   if (snakeObject) snakeObject->ChangeSnakeColorToRed();
 }
 
@@ -153,7 +155,7 @@ void SnakeGameManager::TimeUp() {
   if (!Playing()) return;
   std::string needed = collectedCount < static_cast<int>(pMarks.size()) ? MarkName(pMarks[collectedCount]) : "";
   Decide(Outcome::Lost);
-  loseReason = "The time ran out. \"" + NeededWord() + "\" needed " + needed + ".";
+  loseReason = "The time ran out. “" + NeededWord() + "” needed " + needed + ".";
   if (snakeObject) snakeObject->LosePanelHandler();
 }
 
@@ -229,6 +231,7 @@ void SnakeFood::OnLateFrame() {
     Object& label = food->text->Owner();
     label.SetActive(slot->Active());
     float s = fullScale > 0 ? slot->LocalScale().x / fullScale : 1;
+    if (std::fabs(s - 1) < kScaleSlack) s = 1;  // grown in: the label at its own size, not a hair under it
     label.SetLocalScale({s, s, 1});
   }
 }
