@@ -47,6 +47,15 @@ bool ChipFits(std::string_view chipText, std::string_view blankOption) {
   return !chip.empty() && chip == WithoutWhiteSpace(blankOption);
 }
 
+std::string Completed(std::string question, const std::string& word) {
+  constexpr std::string_view kBlank = "_____";
+  size_t at = question.find(kBlank);
+  if (at == std::string::npos) return question;
+  size_t end = at;
+  while (end < question.size() && question[end] == '_') ++end;  // a longer blank goes whole
+  return question.replace(at, end - at, word);
+}
+
 std::string ChipCaption(std::string option) {
   if (size_t space = option.find(' '); space != std::string::npos) option[space] = '\n';
   return option;

@@ -32,6 +32,9 @@ bool ChipFits(std::string_view chipText, std::string_view blankOption);
 // The chip shows a two-word option on two lines: its first space becomes a line break.
 std::string ChipCaption(std::string option);
 
+// The sentence with its blank filled by `word`, once the pupil has put it there.
+std::string Completed(std::string question, const std::string& word);
+
 // The next index one step on (+1) or back (-1), wrapping at both ends.
 int Wrap(int index, int step, int count);
 

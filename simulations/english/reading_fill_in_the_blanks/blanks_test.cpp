@@ -29,6 +29,9 @@ TEST(FillInTheBlanksRules, AChipFitsOnlyItsOwnBlankWhiteSpaceAside) {
 TEST(FillInTheBlanksRules, CaptionsPagingHealthAndStars) {
   EXPECT_EQ(ChipCaption("habitable zone"), "habitable\nzone");
   EXPECT_EQ(ChipCaption("supernova"), "supernova");
+  EXPECT_EQ(Completed("Made of hydrogen and _____.", "helium"), "Made of hydrogen and helium.");
+  EXPECT_EQ(Completed("A small, hot _______ cools.", "white dwarf"), "A small, hot white dwarf cools.");
+  EXPECT_EQ(Completed("No blank here.", "helium"), "No blank here.");
   EXPECT_EQ(Wrap(0, -1, 8), 7);
   EXPECT_EQ(Wrap(7, +1, 8), 0);
   EXPECT_EQ(Wrap(3, +1, 8), 4);

@@ -87,7 +87,10 @@ void ChangeQuestion::InitialQuestion() {
   if (!game) return;
   const auto& questions = game->questionOptions.questions;
   int i = game->currentQuestionIndex;
-  if (questionText && i >= 0 && i < static_cast<int>(questions.size())) questionText->SetText(questions[i].question);
+  // A filled blank reads as the sentence whole, with the pupil's word in it.
+  bool filled = i >= 0 && i < static_cast<int>(game->isFilled.size()) && game->isFilled[i];
+  if (questionText && i >= 0 && i < static_cast<int>(questions.size()))
+    questionText->SetText(filled ? Completed(questions[i].question, game->BlankOption(i)) : questions[i].question);
   if (pageText) pageText->SetText("Sentence " + std::to_string(i + 1) + " of " + std::to_string(questions.size()));
 }
 
@@ -161,6 +164,7 @@ void DragAndDropOption::OnUiRelease(const explore::PointerEvent& e) {
     case GameManager::Drop::Right:
       if (auto* rect = Layout()) rect->anchoredPosition = initialPosition;
       Owner().SetActive(false);
+      if (game->changeQuestion) game->changeQuestion->InitialQuestion();
       break;
     case GameManager::Drop::Returned:
       FlyBack();

@@ -94,6 +94,10 @@ TEST(ReadingFillInTheBlanks, EveryBlankRightAtTheFirstTryWinsThreeStars) {
     EXPECT_TRUE(pupil.GetWorld().Find(blank + "/Word", true)->ActiveSelf()) << "the blank shows its word";
     EXPECT_TRUE(pupil.GetWorld().Find(blank + "/Mark", true)->ActiveSelf()) << "with a tick";
     EXPECT_FALSE(pupil.GetWorld().Find(ChipWith(pupil, word), true)->ActiveSelf()) << "its chip is used up";
+    if (i < 7) {  // the last word ends the game and puts the sentences away
+      EXPECT_TRUE(Shows(pupil, Completed(Game(pupil).questionOptions.questions[i].question, word)))
+          << "the sentence reads whole";
+    }
     if (i == 3) pupil.Checkpoint("half way");
     if (i < 7) pupil.Tap("Question data/Next");
   }

@@ -20,22 +20,21 @@ local blankTemplate = kit.obj('Blank template', active=false, children=[
   + kit.with('Image', { sprite: 'kit:art/slot.svg', kind: 'sliced', border: 16, color: '#F0A97A' });
 
 local chip(i) = kit.obj('Chip %d' % (i + 1), children=[
-  kit.text('Text', '', kit.fill(8), size=24, style='bold', color=theme.ink, align='center'),
+  kit.text('Text', '', kit.fill(8), size=22, style='bold', color=theme.ink, align='center'),
 ]) + kit.rect(pos=chipAt(i), size=chipSize)
   + kit.with('Image', { color: theme.card, cornerRadius: 18 })
   + kit.with('DragAndDropOption', { hitPadding: [4, 4] });
 
 local questionData = kit.obj('Question data', children=[
-  kit.panel('Sentence card', kit.rect(pos=[0, 160], size=[780, 200]), children=[
+  kit.panel('Sentence card', kit.rect(pos=[0, 160], size=[760, 200]), children=[
     kit.text('Page', '', kit.rect([0, 1], [1, 1], [0.5, 1], [0, -14], [-48, 28]), size=theme.type.small,
              color=theme.muted, align='center', wrap=false),
     kit.text('Question', '', kit.rect([0, 0], [1, 1], [0.5, 0.5], [0, -10], [-64, -64]), size=28,
              align='center'),
   ]),
-  kit.iconButton('Previous', 'icon:chevron-left-rounded', kit.rect(pos=[-436, 160], size=[64, 64])),
-  kit.iconButton('Next', 'icon:chevron-right-rounded', kit.rect(pos=[436, 160], size=[64, 64])),
-  kit.text('Drop hint', 'Drag the word that fits into the box', kit.rect(pos=[0, -58], size=[600, 28]),
-           size=theme.type.small, color=theme.muted, align='center', wrap=false),
+  // A finger's width in from the edge of a 4:3 screen.
+  kit.iconButton('Previous', 'icon:chevron-left-rounded', kit.rect(pos=[-416, 160], size=[64, 64])),
+  kit.iconButton('Next', 'icon:chevron-right-rounded', kit.rect(pos=[416, 160], size=[64, 64])),
   blankTemplate,
   kit.obj('Blanks') + kit.fill(),
   kit.obj('Chips', children=[chip(i) for i in std.range(0, 7)]) + kit.fill(),
@@ -89,7 +88,8 @@ local gameOver = kit.dialog('Game over', '', size=[620, 420], children=[
              style='bold', align='center', wrap=false),
     kit.stars('Stars', kit.rect(pos=[0, 76], size=[312, 96]), size=84),
     count('First try', 'Right first time', -190),
-    count('Wrong', 'Wrong', 0),
+    // Sentences, not drops: five wrong words on one sentence are one sentence with a wrong word.
+    count('Wrong', 'Had a wrong word', 0),
     count('Not done', 'Not done', 190),
     // Play again is the one filled button; Review and Leave are quiet beside it.
     kit.quietButton('Review', 'Review', kit.rect([0.5, 0], [0.5, 0], [0.5, 0], [-190, 32], [170, 64]), color=accent),
