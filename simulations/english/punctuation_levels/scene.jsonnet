@@ -149,18 +149,28 @@ local gameplayPanel = kit.canvas(board, order=1, active=false, reference=theme.n
 
 // ---- the dialogs ----
 
-local completePanel = kit.dialog('Complete panel', 'Level-1', size=[580, 440], children=[
-  kit.stars('Stars', kit.rect([0.5, 1], [0.5, 1], [0.5, 1], [0, -88], [300, 96])),
-  kit.text('Score caption', 'Score', kit.rect([0.5, 1], [0.5, 1], [0.5, 1], [0, -192], [300, 28]),
+// The card sits low, under the sentence's first line, so the marks placed stay in sight behind it.
+local completeCardDrop = -140;
+local completePanel = kit.dialog('Complete panel', 'Level-1', size=[580, 400], children=[
+  kit.stars('Stars', kit.rect([0.5, 1], [0.5, 1], [0.5, 1], [0, -84], [300, 96])),
+  kit.text('Score caption', 'Score', kit.rect([0.5, 1], [0.5, 1], [0.5, 1], [0, -184], [300, 28]),
            size=theme.type.small, color=theme.muted, align='center', wrap=false),
-  kit.text('Score', '0 / 0', kit.rect([0.5, 1], [0.5, 1], [0.5, 1], [0, -228], [300, 40]), size=theme.type.title,
+  kit.text('Score', '0 / 0', kit.rect([0.5, 1], [0.5, 1], [0.5, 1], [0, -214], [300, 40]), size=theme.type.title,
            style='bold', align='center', wrap=false),
-  kit.text('Verdict', '', kit.rect([0.5, 1], [0.5, 1], [0.5, 1], [0, -280], [500, 32]), size=theme.type.small,
+  kit.text('Verdict', '', kit.rect([0.5, 1], [0.5, 1], [0.5, 1], [0, -262], [500, 32]), size=theme.type.small,
            color=theme.muted, align='center', wrap=false),
   kit.quietButton('Back', 'Back', kit.rect([0.5, 0], [0.5, 0], [0.5, 0], [-110, 32], [190, 64]), color=english),
   kit.button('Next', 'Next level', kit.rect([0.5, 0], [0.5, 0], [0.5, 0], [110, 32], [190, 64]), color=english),
   kit.button('Menu', 'Levels', kit.rect([0.5, 0], [0.5, 0], [0.5, 0], [110, 32], [190, 64]), color=english),
-]) + kit.with('CompletePanel', {
+]) + {
+  children: [
+    if c.name == 'Card' then c + { components: [
+      d + (if d.type == 'RectLayout' then { anchoredPosition: [0, completeCardDrop] } else {})
+      for d in super.components
+    ] } else c
+    for c in super.children
+  ],
+} + kit.with('CompletePanel', {
   btnBack: kit.ref('Complete panel/Card/Back'),
   btnNext: kit.ref('Complete panel/Card/Next'),
   btnMenu: kit.ref('Complete panel/Card/Menu'),
