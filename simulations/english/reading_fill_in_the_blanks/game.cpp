@@ -1,5 +1,7 @@
 #include "simulations/english/reading_fill_in_the_blanks/game.h"
 
+#include <algorithm>
+
 #include "engine/animation/tween.h"
 #include "engine/core/log.h"
 #include "engine/scene/schema.h"
@@ -16,7 +18,7 @@ using explore::Object;
 using explore::Ref;
 
 COMPONENT(HealthBar, FIELDS(bar100, bar80, bar60, bar40, energyIcon, crossIcon, bar, icon), HANDLERS(InitialHealth));
-COMPONENT(ChangeQuestion, FIELDS(questionText, previousButton, nextButton, pageText),
+COMPONENT(ChangeQuestion, FIELDS(questionText, previousButton, nextButton, pageText, nextCue),
           HANDLERS(OnClickPreviousButton, OnClickNextButton));
 COMPONENT(DragAndDropOption, FIELDS(interactable, dense, hitPadding));
 COMPONENT(GameManager,
@@ -92,6 +94,19 @@ void ChangeQuestion::InitialQuestion() {
   if (questionText && i >= 0 && i < static_cast<int>(questions.size()))
     questionText->SetText(filled ? Completed(questions[i].question, game->BlankOption(i)) : questions[i].question);
   if (pageText) pageText->SetText("Sentence " + std::to_string(i + 1) + " of " + std::to_string(questions.size()));
+  bool othersOpen = std::find(game->isFilled.begin(), game->isFilled.end(), false) != game->isFilled.end();
+  CueNext(filled && othersOpen);
+}
+
+void ChangeQuestion::CueNext(bool cue) {
+  auto* image = nextButton ? nextButton->Owner().Get<explore::Image>() : nullptr;
+  auto* icon = nextButton ? nextButton->Owner().GetInChildren<explore::Image>(true) : nullptr;
+  if (icon == image && nextButton && nextButton->Owner().ChildCount() > 0)
+    icon = nextButton->Owner().Child(0).Get<explore::Image>();
+  if (!image || !icon) return;
+  if (!restColor_) restColor_ = image->color, restIcon_ = icon->color;
+  image->color = cue ? nextCue : *restColor_;
+  icon->color = cue ? explore::Color::White() : *restIcon_;
 }
 
 void ChangeQuestion::OnClickPreviousButton() {

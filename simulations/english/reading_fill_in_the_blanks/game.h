@@ -1,6 +1,7 @@
 #pragma once
 // The fill-in-the-blank quiz: word chips dragged onto the blank of the sentence shown, paging through the
 // sentences, the health bar, and the end of the game when every blank is filled or health is gone.
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -40,10 +41,16 @@ class ChangeQuestion : public explore::Component {
   explore::Ref<explore::Label> questionText;
   explore::Ref<explore::Button> previousButton, nextButton;
   explore::Ref<explore::Label> pageText;  // "Sentence 3 of 8"
+  // Once the sentence shown is filled and others are not, the next button is filled in this colour, its arrow white.
+  explore::Color nextCue = explore::Color::White();
   void OnStart() override;
   void InitialQuestion();
   void OnClickPreviousButton();
   void OnClickNextButton();
+
+ private:
+  void CueNext(bool cue);
+  std::optional<explore::Color> restColor_, restIcon_;
 };
 
 // A word chip on the board's canvas: pressed, dragged with the finger and let go over the blank.

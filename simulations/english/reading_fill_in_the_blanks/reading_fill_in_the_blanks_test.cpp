@@ -98,6 +98,11 @@ TEST(ReadingFillInTheBlanks, EveryBlankRightAtTheFirstTryWinsThreeStars) {
       EXPECT_TRUE(Shows(pupil, Completed(Game(pupil).questionOptions.questions[i].question, word)))
           << "the sentence reads whole";
     }
+    if (i < 7) {
+      // The filled sentence points on: its next button is filled in the English colour.
+      EXPECT_TRUE(explore::Approximately(pupil.GetWorld().Find("Question data/Next")->Get<explore::Image>()->color,
+                                         explore::Color::Hex("#C2410C")));
+    }
     if (i == 3) pupil.Checkpoint("half way");
     if (i < 7) pupil.Tap("Question data/Next");
   }
@@ -185,6 +190,8 @@ TEST(ReadingFillInTheBlanks, ARightWordAfterAWrongOneFillsTheBlankButEarnsNoFirs
   std::string word = Game(pupil).BlankOption(7);
   pupil.Drag(ChipWith(pupil, WrongWordFor(pupil)), BlankShown(pupil));
   pupil.Wait(0.6f);
+  EXPECT_EQ(pupil.GetWorld().Find("Question data/Next")->Get<explore::Image>()->color, explore::Color::White())
+      << "an empty blank does not point on";
   pupil.Drag(ChipWith(pupil, word), BlankShown(pupil));
   EXPECT_TRUE(Game(pupil).isFilled[7]);
   EXPECT_EQ(Game(pupil).correctAttempt, 0);

@@ -200,6 +200,7 @@ local manager = kit.obj('Game') + kit.with('GameManager', {
   previousButton: kit.ref('Question data/Previous'),
   nextButton: kit.ref('Question data/Next'),
   pageText: kit.ref('Sentence card/Page'),
+  nextCue: accent,
 }) + kit.with('SoundController', {
   on: kit.ref('Sound on'),
   off: kit.ref('Sound off'),
