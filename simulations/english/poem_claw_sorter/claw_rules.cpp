@@ -11,6 +11,8 @@ explore::Vec3 ClawStep(explore::Vec3 at, explore::Vec3 target, float elapsed) {
 
 bool WarningDue(float timeRemaining, bool alreadyWarned) { return !alreadyWarned && timeRemaining <= kWarningSeconds; }
 
+int StarsShown(int rightPicks) { return std::clamp(rightPicks, 0, kStarCount); }
+
 bool Wins(int rightPicks) { return rightPicks >= kWinningPicks; }
 
 std::string ResultScore(int rightPicks) { return std::to_string(rightPicks) + "/" + std::to_string(kShownTotal); }

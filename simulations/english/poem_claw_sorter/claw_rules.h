@@ -19,6 +19,8 @@ explore::Vec3 ClawStep(explore::Vec3 at, explore::Vec3 target, float elapsed);
 bool WarningDue(float timeRemaining, bool alreadyWarned);
 
 bool Wins(int rightPicks);
+// The stars filled on the result: one for each right pick, five at most.
+int StarsShown(int rightPicks);
 // "3/5".
 std::string ResultScore(int rightPicks);
 // Which filled picture star i gets: 0 small, 1 medium, 2 big, then small and medium again.

@@ -94,8 +94,12 @@ void PickWrong(Player& p) {
   EXPECT_FALSE(mark(right, "Answer"));
 }
 
+// The picture a pupil sees at star i: its filled picture once lit and grown in, else the empty one.
 std::string StarPicture(Player& p, const std::string& screen, int i) {
-  auto* image = p.GetWorld().Find("Lesson/" + screen + "/Card/Stars/Star " + std::to_string(i))->Get<explore::Image>();
+  explore::Object* star = p.GetWorld().Find("Lesson/" + screen + "/Card/Stars/Star " + std::to_string(i));
+  explore::Object& filled = star->Child(0);
+  auto* image =
+      filled.ActiveSelf() && filled.LocalScale().x == 1 ? filled.Get<explore::Image>() : star->Get<explore::Image>();
   return image->sprite ? image->sprite->name : "";
 }
 
@@ -119,6 +123,7 @@ TEST(PoemClawSorter, FiveRightPicksWinWithEveryStarAndTheQuestionsOnTheClaws) {
   const char* pictures[] = {"art/star_small.svg", "art/star_medium.svg", "art/star_big.svg", "art/star_small.svg",
                             "art/star_medium.svg"};
   for (int i = 1; i <= 5; ++i) EXPECT_EQ(StarPicture(pupil, "You win", i), pictures[i - 1]);
+  EXPECT_EQ(Round(pupil).Stars(), 5) << "the round lit them";
   pupil.Checkpoint("won");
 
   // The game is over, so its clock stops at the time it shows (it once ran on under the win screen), and the

@@ -6,6 +6,7 @@
 #include "engine/core/random.h"
 #include "engine/render/line_renderer.h"
 #include "engine/scene/world.h"
+#include "kit/dialog.h"
 #include "kit/game_clock.h"
 #include "shell/navigation/navigation.h"
 #include "simulations/english/poem_claw_sorter/claw_rules.h"
@@ -61,6 +62,8 @@ void PoetrySaga::OnStart() {
   else
     LocalSavePlayersData();
   if (round) Listen(round->timeUp, [] { explore::Log::Info("Time has run out!"); });
+  FillStars(winScreen);
+  FillStars(failScreen);
   After(kSetUpSeconds, [this] { DelayCall(); });
 }
 
@@ -163,25 +166,37 @@ explore::Routine PoetrySaga::WinLooseStatus() {
   co_await explore::Seconds(kCoverSeconds);
   ShowMain(false);
   bool won = Wins(RightPicks());
-  Show(won ? youWinScrn : youLooseScrn, true);
   Stars& result = won ? winScreen : failScreen;
-  for (int i = 0; i < RightPicks() && i < kStarCount && i < static_cast<int>(result.EndStars.size()); ++i) {
-    if (!result.EndStars[i]) continue;
+  if (result.score) result.score->SetText(ResultScore(RightPicks()));
+  // The win and the loss are two screens: the round shows the one this game ended on, its stars growing in.
+  Ref<Object> screen = won ? youWinScrn : youLooseScrn;
+  if (round) {
+    round->result = Ref<explore::kit::Dialog>(screen ? screen->Get<explore::kit::Dialog>() : nullptr);
+    round->resultStars = result.row;
+    round->Finish(StarsShown(RightPicks()));
+  }
+  if (!round || !round->result) Show(screen, true);
+  co_await explore::Seconds(kCoverSeconds);
+  Show(fadeInOutGameScrn, false);
+}
+
+void PoetrySaga::FillStars(Stars& screen) {
+  for (int i = 0; i < kStarCount && i < static_cast<int>(screen.EndStars.size()); ++i) {
+    Object* star = screen.EndStars[i] ? &screen.EndStars[i]->Owner() : nullptr;
+    auto* filled = star && star->ChildCount() > 0 ? star->Child(0).Get<explore::Image>() : nullptr;
+    if (!filled) continue;
     switch (FilledStar(i)) {
       case StarPicture::Small:
-        result.EndStars[i]->SetSprite(star_smallColored);
+        filled->SetSprite(star_smallColored);
         break;
       case StarPicture::Medium:
-        result.EndStars[i]->SetSprite(star_MediumColored);
+        filled->SetSprite(star_MediumColored);
         break;
       case StarPicture::Big:
-        result.EndStars[i]->SetSprite(star_BigColored);
+        filled->SetSprite(star_BigColored);
         break;
     }
   }
-  if (result.score) result.score->SetText(ResultScore(RightPicks()));
-  co_await explore::Seconds(kCoverSeconds);
-  Show(fadeInOutGameScrn, false);
 }
 
 void PoetrySaga::MarkPick(ClawPoetry& picked, const std::string& cardType, bool right) {

@@ -33,12 +33,13 @@ using explore::Ref;
 class ElementPoetry;
 class ClawPoetry;
 
-// A result screen's five stars and its score.
+// A result screen's five stars and its score. A star's filled picture is its first child, which the round shows.
 struct Stars {
   std::vector<Ref<explore::Image>> EndStars;
   Ref<explore::Label> score;
+  Ref<explore::Object> row;  // the row that holds the stars
 };
-RECORD(Stars, EndStars, score);
+RECORD(Stars, EndStars, score, row);
 
 class PoetrySaga : public explore::SingleInstance<PoetrySaga, explore::InstanceRule::kLatestReplaces> {
  public:
@@ -92,6 +93,8 @@ class PoetrySaga : public explore::SingleInstance<PoetrySaga, explore::InstanceR
   explore::Routine RandomFinder();
   explore::Routine ConveyorBeltAnim();
   explore::Routine WinLooseStatus();
+  // Each result star's filled picture: small, medium, big, small, medium.
+  void FillStars(Stars& screen);
   ElementPoetry* Take(int index);
   void ShowMain(bool shown);
 };

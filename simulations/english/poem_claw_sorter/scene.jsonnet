@@ -76,6 +76,7 @@ local sounds = [
 local stars(screen) = {
   EndStars: [kit.ref(screen + '/Card/Stars/Star ' + (i + 1)) for i in std.range(0, 4)],
   score: kit.ref(screen + '/Card/Score'),
+  row: kit.ref(screen + '/Card/Stars'),
 };
 
 local world = [
@@ -124,6 +125,7 @@ local world = [
     countdown: 175,
     countdownRoundsDown: true,  // 02:55 less a moment reads 02:54
     clockAtStart: false,
+    starSeconds: 0.3,  // the result's filled stars grow in one after another
   }),
 ];
 
@@ -144,8 +146,8 @@ local cardWords = kit.canvas('Card words', order=2, reference=theme.narrowest, c
   for i in std.range(0, count - 1)
 ]);
 
-// A pick's verdict on the sign's top edge, in words as well as colour: a tick on a right claw, a cross on a wrong
-// one, and a tick on the claw the card belonged to.
+// A pick's verdict under the claw, in words as well as colour: a tick on a right claw, a cross on a wrong one, and a
+// tick on the claw the card belonged to. It hangs from the rail, clear of the sign's words on every shape.
 local mark(name, right, word) = kit.panel(name, kit.rect(size=[170, 48]), color=theme.card, radius=24, blocks=false,
                                           children=[
   kit.badge('Badge', right, kit.rect([0, 0], [1, 1], [0.5, 0.5], [4, 0], [-24, 0]), word=word),
@@ -157,7 +159,8 @@ local marks = kit.canvas('Marks', order=2, reference=theme.narrowest, children=[
     mark('Wrong', false, 'Wrong'),
     mark('Answer', true, 'This one'),
   ]) + kit.rect(size=[170, 48])
-  + kit.with('kit.WorldPin', { target: kit.ref('Machine/Anchor ' + (i + 1) + '/Sign'), offset: [0, 0.72] })
+  + kit.with('kit.WorldPin', { target: kit.ref('Machine/Anchor ' + (i + 1)),
+                               offset: [0, clawDrop - clawHeight - 0.45] })
   for i in std.range(0, count - 1)
 ]);
 
@@ -180,15 +183,19 @@ local start = kit.dialog('Start', 'Read the poem', size=[900, 540], order=3, chi
              color=theme.muted),
   ]),
   kit.text('How', 'Each claw asks a question about the poem, and the answer cards ride the belt.\n\n'
-                  + 'Tap the claw whose question the card answers; a wrong pick drops it in the bin.\n\n'
+                  + 'Tap the claw whose question the card answers. '
+                  + 'After a wrong pick the card rides on into the bin.\n\n'
                   + 'Three right picks of five win.',
            kit.rect([1, 1], [1, 1], [1, 1], [-32, -96], [316, 344]), size=theme.type.body),
   kit.button('Start game', 'Start', kit.rect([1, 0], [1, 0], [0.5, 0], [-190, 32], [220, 64]),
              onClick=[game('StartGame')], color=theme.subject.english),
 ]);
 
+// Each star an empty picture with its filled one over it, shown for a right pick.
 local starRow(screen) = kit.obj('Stars', children=[
-  kit.obj('Star ' + (i + 1)) + kit.rect(pos=[(i - 2) * 84, if i == 2 then 10 else 0],
+  kit.obj('Star ' + (i + 1), children=[
+    kit.obj('Lit', active=false) + kit.fill() + kit.with('Image', { sprite: 'art/star_empty.svg', blocksPointer: false }),
+  ]) + kit.rect(pos=[(i - 2) * 84, if i == 2 then 10 else 0],
                                           size=[[60, 72, 88, 72, 60][i], [60, 72, 88, 72, 60][i]])
   + kit.with('Image', { sprite: 'art/star_empty.svg', blocksPointer: false })
   for i in std.range(0, 4)
@@ -237,7 +244,7 @@ local mute(name, icon, mutedIcon, method) = kit.obj(name, children=[
 kit.game(
   title='Poem claw sorter',
   hint='Tap the claw that the card answers',
-  help='Read "The Eagle" on the start screen. Each claw holds a question about the poem; the cards carry the '
+  help='Read “The Eagle” on the start screen. Each claw holds a question about the poem; the cards carry the '
        + 'answers. Tap the claw that matches the card on the belt. Three right picks of five win.',
   chips=[
     kit.chip('Clock', 'icon:timer-outline', '02:55'),

@@ -38,7 +38,7 @@ void GameplayPanel::OnStart() {
   if (btnReset) Listen(btnReset->onClick, click([this] { Rebuild(); }));
   if (btnSubmit)
     Listen(btnSubmit->onClick, click([] {
-             if (auto* ui = UIHandler::Instance()) UIHandler::Show(ui->completePanel.Get());
+             if (auto* game = GameplayHandler::Instance()) game->Submit();
            }));
   if (btnInstructions)
     Listen(btnInstructions->onClick, click([] {
@@ -74,7 +74,7 @@ void GameplayPanel::CreateUI() {
   auto* game = GameplayHandler::Instance();
   auto* words = PunctuationController::Instance();
   if (!game || !words || !WordsContainer || !WordItemTemplate) return;
-  game->correctCounter = 0;
+  game->NewRound();
   if (txtLevel) txtLevel->SetText("Level-" + std::to_string(game->levelCounter + 1));
   explore::World& world = explore::World::Current();
   explore::Object& sentence = WordsContainer->Content();
@@ -136,7 +136,7 @@ void GameplayPanel::ItemAddedFromHorizontalList() {
   MarkPlace where = JudgeMark(words->marks, words->placed, gap, mark);
   if (where.right) {
     SetSprite(*d, correctSprite);
-    ++game->correctCounter;
+    game->AddPoint(1);
     words->SetPlaced(where, true);
     auto& placed = d->Add<PlacedMark>();
     placed.word = where.word;
@@ -184,7 +184,7 @@ void GameplayPanel::ItemAddedFromGrid() {
   if (auto* placed = d->Get<PlacedMark>()) {
     if (auto* words = PunctuationController::Instance())
       words->SetPlaced({true, placed->word, placed->after, placed->slot}, false);
-    if (auto* game = GameplayHandler::Instance()) --game->correctCounter;
+    if (auto* game = GameplayHandler::Instance()) game->AddPoint(-1);
   }
   explore::World::Current().DestroyNow(*d);
 }

@@ -105,7 +105,7 @@ void DragAndDrop::Judge(explore::Object& tile) {
   if (image) image->SetSprite(correctSprite);
   label->SetText(Capitalised(label->Text()));
   Play("Drag");
-  ++game->correctCounter;
+  game->AddPoint(1);
 }
 
 void DragAndDrop::ResetToNormal(Ref<explore::Object> tile, explore::SpriteRef sprite) {

@@ -12,7 +12,7 @@
 namespace Punctuation {
 
 COMPONENT(PunctuationDataHandler, FIELDS(jsonData));
-COMPONENT(GameplayHandler, FIELDS(levelCounter, correctCounter));
+COMPONENT(GameplayHandler, FIELDS(levelCounter, round));
 COMPONENT(UIHandler, FIELDS(menuPanel, gameplayPanel, levelPanel, instructionPanel, completePanel, exitPanel));
 COMPONENT(PunctuationController, FIELDS(nonPunctuatedWords, punctuatedWords));
 
@@ -56,6 +56,23 @@ void PunctuationDataHandler::StoreUnlocked(int level) const {
 // ---- level and score ----
 
 void GameplayHandler::OnStart() { explore::Time::SetTargetFrameRate(kFrameRate); }
+
+void GameplayHandler::NewRound() {
+  if (round) round->Replay();
+}
+
+void GameplayHandler::Submit() {
+  const LevelData* level = Level();
+  if (round) round->Finish(level ? StarsWon(correctCounter(), level->Stars) : 0);
+}
+
+void GameplayHandler::BackToBoard() {
+  if (!round) return;
+  // A finished round is shown again only by Replay, which clears the score the board still shows.
+  float kept = round->Score();
+  round->Replay();
+  round->SetScore(kept);
+}
 
 const LevelData* GameplayHandler::Level() const {
   auto* data = PunctuationDataHandler::Instance();

@@ -118,8 +118,8 @@ void LevelButton::OnClick() {
 
 void CompletePanel::OnStart() {
   if (btnBack)
-    Listen(btnBack->onClick, [this] {
-      Owner().SetActive(false);
+    Listen(btnBack->onClick, [] {
+      if (auto* game = GameplayHandler::Instance()) game->BackToBoard();
       Play("Click");
     });
   if (btnNext)
@@ -152,16 +152,19 @@ void CompletePanel::EnableStars() {
   auto* data = PunctuationDataHandler::Instance();
   const LevelData* level = game ? game->Level() : nullptr;
   if (!level || !data) return;
-  int c = game->correctCounter;
+  int c = game->correctCounter();
   int first = level->Stars.empty() ? 0 : level->Stars[0];
-  if (stars) explore::kit::LightStars(*stars, StarsWon(c, level->Stars));
   bool last = game->levelCounter + 1 == static_cast<int>(data->levelDataList.size());
   bool next = !last && c >= first;
   SetShown(btnNext, next);
   SetShown(btnMenu, last);
   // Alone, the back button takes the middle.
-  if (btnBack)
+  if (btnBack) {
     if (auto* r = btnBack->Layout()) r->anchoredPosition.x = next || last ? kBackBesideX : 0;
+    // Below a star, going back to the board is trying the level again.
+    if (auto* caption = btnBack->Owner().GetInChildren<explore::Label>(true))
+      caption->SetText(c < first ? "Try again" : "Back");
+  }
   if (txtVerdict)
     txtVerdict->SetText(c >= first
                             ? (last ? "Well done! That was the last level." : "Well done! The next level is open.")
@@ -174,7 +177,7 @@ void CompletePanel::UpdateTexts() {
   const LevelData* level = game ? game->Level() : nullptr;
   if (!level) return;
   if (txtLevels) txtLevels->SetText("Level-" + std::to_string(game->levelCounter + 1));
-  if (txtScore) txtScore->SetText(std::to_string(game->correctCounter) + " / " + std::to_string(level->Total));
+  if (txtScore) txtScore->SetText(std::to_string(game->correctCounter()) + " / " + std::to_string(level->Total));
 }
 
 void CompletePanel::DisableStars() {

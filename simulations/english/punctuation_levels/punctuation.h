@@ -14,6 +14,7 @@
 #include "engine/ui/label.h"
 #include "engine/ui/reorderable_list.h"
 #include "engine/ui/toggle.h"
+#include "kit/game_round.h"
 #include "simulations/english/punctuation_levels/punctuation_rules.h"
 
 namespace Punctuation {
@@ -40,12 +41,25 @@ class PunctuationDataHandler : public explore::SingleInstance<PunctuationDataHan
   void StoreUnlocked(int level) const;
 };
 
+// The level being played, and its round: the score (one point for each right mark or capital) and the end-of-level
+// panel with the stars it earns.
 class GameplayHandler : public explore::SingleInstance<GameplayHandler> {
  public:
   int levelCounter = 0;
-  int correctCounter = 0;
+  Ref<explore::kit::GameRound> round;
   void OnStart() override;
   const LevelData* Level() const;
+
+  int correctCounter() const { return round ? static_cast<int>(round->Score()) : 0; }
+  void AddPoint(int points) {
+    if (round) round->AddScore(static_cast<float>(points));
+  }
+  // A new board: a new round, with no score and the stars out.
+  void NewRound();
+  // Submit: the round lights the stars the score earns and shows the end-of-level panel.
+  void Submit();
+  // Back from the end-of-level panel to the same board: the round goes on with the score it had.
+  void BackToBoard();
 };
 
 class UIHandler : public explore::SingleInstance<UIHandler> {

@@ -32,7 +32,7 @@ const std::map<std::string, std::string> kMarkNames = {
 
 GameplayHandler& Game(Player& p) { return *p.GetWorld().Find("Gameplay")->Get<GameplayHandler>(); }
 PunctuationController& Words(Player& p) { return *p.GetWorld().Find("Words")->Get<PunctuationController>(); }
-int Score(Player& p) { return Game(p).correctCounter; }
+int Score(Player& p) { return Game(p).correctCounter(); }
 explore::Object& Sentence(Player& p) { return *p.GetWorld().Find(kWords); }
 
 // The texts along the sentence, words and marks, in order.
@@ -259,7 +259,7 @@ TEST(PunctuationLevels, MarksAreJudgedByTheirPlaceAndWrongOnesGoAfterASecondForN
   pupil.Wait(0.8f);
   // Reset clears the board.
   pupil.Tap("Start again");
-  EXPECT_EQ(game.correctCounter, 0);
+  EXPECT_EQ(game.correctCounter(), 0);
   EXPECT_EQ(Line(pupil).size(), 11u);
   EXPECT_EQ(Line(pupil)[0], "the");
 }
@@ -298,9 +298,16 @@ TEST(PunctuationLevels, ALowScoreShowsOnlyBackAndTheBoardIsKept) {
   EXPECT_FALSE(pupil.Shows("Complete panel/Card/Next"));
   EXPECT_FALSE(pupil.Shows("Complete panel/Card/Menu"));
   EXPECT_THAT(pupil.Texts(), Contains("Score 2 for a star. Go back and try again."));
+  EXPECT_THAT(pupil.Texts(), Contains("Try again")) << "alone, the way back is a second try";
   pupil.Tap("Complete panel/Card/Back");
+  EXPECT_FALSE(pupil.Shows("Complete panel"));
   EXPECT_EQ(Score(pupil), 1);
   EXPECT_EQ(Line(pupil).size(), 12u) << "the board as it was";
+  // The same round goes on: a second submit shows the panel again with the score the board has.
+  pupil.Tap("Submit");
+  pupil.Wait(0.4f);
+  EXPECT_TRUE(pupil.Shows("Complete panel"));
+  EXPECT_THAT(pupil.Texts(), Contains("1 / 4"));
 }
 
 TEST(PunctuationLevels, OpenedLevelsAreRememberedAcrossRunsAndNeverLost) {

@@ -90,14 +90,14 @@ local gameplayPanel = kit.canvas(board, order=1, active=false, reference=theme.n
   kit.text('Task', 'Put in the marks and the capital letters.',
            kit.rect([1, 1], [1, 1], [1, 1], [-40, -110], [700, 32]), size=theme.type.small, color=theme.muted,
            align='right', wrap=false),
-  kit.panel('Sentence card', kit.rect([0, 1], [1, 1], [0.5, 1], [0, -152], [-80, 296]), children=[
+  kit.panel('Sentence card', kit.rect([0, 1], [1, 1], [0.5, 1], [0, -152], [-80, 272]), children=[
     kit.obj('Words') + kit.fill(24)
     + kit.with('Image', { color: '#FFFFFF00' })
     + kit.with('LayoutGroup', { kind: 'wrap', spacing: 1, childAlignment: 'top', padding: [0, 48] })
     + kit.with('ReorderableList', { copyOnDrag: false, allowReorder: false, allowDrop: true }
                                   + listEvents('ItemAddedFromHorizontalList')),
   ]) + { components: [c + (if c.type == 'Image' then { shadow: true } else {}) for c in super.components] },
-  kit.panel('Tools card', kit.rect([0, 0], [1, 0], [0.5, 0], [0, 112], [-80, 120]), children=[
+  kit.panel('Tools card', kit.rect([0, 0], [1, 0], [0.5, 0], [0, 112], [-80, 156]), children=[
     kit.text('Marks caption', 'Marks', kit.rect([0, 0.5], [0, 0.5], [0, 0.5], [28, 0], [100, 32]), style='bold',
              color=theme.muted, wrap=false),
     kit.obj('Marks', children=[markElement(m) for m in marks])
@@ -107,15 +107,15 @@ local gameplayPanel = kit.canvas(board, order=1, active=false, reference=theme.n
     + kit.with('ReorderableList', { copyOnDrag: true, allowReorder: false, allowDrop: true }
                                   + listEvents('ItemAddedFromGrid')),
   ]) + { components: [c + (if c.type == 'Image' then { shadow: true } else {}) for c in super.components] },
-  // The capital tool's caption stands over the tool, above the tools card, so that the marks' row has the card's
-  // width to itself on a 4:3 screen.
-  kit.text('Capital caption', 'Capital letter', kit.rect([1, 0], [1, 0], [0.5, 0], [-124, 236], [220, 32]),
+  // The capital tool's caption stands over the tool, inside the tools card's top, so that the marks' row has the
+  // card's width to itself on a 4:3 screen.
+  kit.text('Capital caption', 'Capital letter', kit.rect([1, 0], [1, 0], [0.5, 0], [-124, 232], [220, 32]),
            size=theme.type.small, style='bold', color=theme.muted, align='center', wrap=false),
   // The capital tool comes last, so it is drawn over the words it is dragged onto.
   kit.obj('Capital tool', children=[
     kit.text('Text', 'Aa', kit.rect([0, 0], [1, 1], [0.5, 0.5], [0, 0], [0, 0]), size=34, style='bold',
              color='#FFFFFF', align='center', wrap=false),
-  ]) + kit.rect([1, 0], [1, 0], [0.5, 0.5], [-124, 172], [136, 80])
+  ]) + kit.rect([1, 0], [1, 0], [0.5, 0.5], [-124, 170], [136, 80])
   + kit.with('Image', { sprite: 'art/capital_tool.svg' })
   + kit.with('CanvasGroup', { alpha: 1 })
   + kit.with('DragAndDrop', {
@@ -149,18 +149,28 @@ local gameplayPanel = kit.canvas(board, order=1, active=false, reference=theme.n
 
 // ---- the dialogs ----
 
-local completePanel = kit.dialog('Complete panel', 'Level-1', size=[580, 440], children=[
-  kit.stars('Stars', kit.rect([0.5, 1], [0.5, 1], [0.5, 1], [0, -88], [300, 96])),
-  kit.text('Score caption', 'Score', kit.rect([0.5, 1], [0.5, 1], [0.5, 1], [0, -192], [300, 28]),
+// The card sits low, under the sentence's first line, so the marks placed stay in sight behind it.
+local completeCardDrop = -140;
+local completePanel = kit.dialog('Complete panel', 'Level-1', size=[580, 400], children=[
+  kit.stars('Stars', kit.rect([0.5, 1], [0.5, 1], [0.5, 1], [0, -84], [300, 96])),
+  kit.text('Score caption', 'Score', kit.rect([0.5, 1], [0.5, 1], [0.5, 1], [0, -184], [300, 28]),
            size=theme.type.small, color=theme.muted, align='center', wrap=false),
-  kit.text('Score', '0 / 0', kit.rect([0.5, 1], [0.5, 1], [0.5, 1], [0, -228], [300, 40]), size=theme.type.title,
+  kit.text('Score', '0 / 0', kit.rect([0.5, 1], [0.5, 1], [0.5, 1], [0, -214], [300, 40]), size=theme.type.title,
            style='bold', align='center', wrap=false),
-  kit.text('Verdict', '', kit.rect([0.5, 1], [0.5, 1], [0.5, 1], [0, -280], [500, 32]), size=theme.type.small,
+  kit.text('Verdict', '', kit.rect([0.5, 1], [0.5, 1], [0.5, 1], [0, -262], [500, 32]), size=theme.type.small,
            color=theme.muted, align='center', wrap=false),
   kit.quietButton('Back', 'Back', kit.rect([0.5, 0], [0.5, 0], [0.5, 0], [-110, 32], [190, 64]), color=english),
   kit.button('Next', 'Next level', kit.rect([0.5, 0], [0.5, 0], [0.5, 0], [110, 32], [190, 64]), color=english),
   kit.button('Menu', 'Levels', kit.rect([0.5, 0], [0.5, 0], [0.5, 0], [110, 32], [190, 64]), color=english),
-]) + kit.with('CompletePanel', {
+]) + {
+  children: [
+    if c.name == 'Card' then c + { components: [
+      d + (if d.type == 'RectLayout' then { anchoredPosition: [0, completeCardDrop] } else {})
+      for d in super.components
+    ] } else c
+    for c in super.children
+  ],
+} + kit.with('CompletePanel', {
   btnBack: kit.ref('Complete panel/Card/Back'),
   btnNext: kit.ref('Complete panel/Card/Next'),
   btnMenu: kit.ref('Complete panel/Card/Menu'),
@@ -194,7 +204,12 @@ local sound(name, clip, volume=0.8, music=false) = {
 
 local world = [
   kit.obj('Level data') + kit.with('PunctuationDataHandler', { jsonData: 'data/punctuation_levels.json' }),
-  kit.obj('Gameplay') + kit.with('GameplayHandler'),
+  kit.obj('Gameplay') + kit.with('GameplayHandler', { round: kit.ref('Gameplay') }) + kit.with('kit.GameRound', {
+    clockAtStart: false,
+    result: kit.ref('Complete panel'),
+    resultStars: kit.ref('Complete panel/Card/Stars'),
+    starSeconds: 0.3,  // the stars a level earns grow in one after another
+  }),
   kit.obj('Words') + kit.with('PunctuationController'),
   kit.obj('Panels') + kit.with('UIHandler', {
     menuPanel: kit.ref('Menu panel'),

@@ -86,8 +86,8 @@ local border(name, at, size) = kit.obj(name, at=at) + kit.with('BoxCollider2D', 
     } + { [p.field]: kit.ref('Templates/' + p.name) for p in pieces }),
     kit.obj('Foods', children=[
       kit.obj('Food ' + (i + 1), at=foodPlaces[i], active=false, scale=[0, 0, 0])
-      // Big enough to hold the three-line capital sign: about a column wide when grown.
-      + kit.with('SpriteRenderer', { sprite: 'art/egg.svg', size: [0.62, 0.8], sortingOrder: 3 })
+      // Tall enough to hold the three-line capital sign on a 4:3 screen; a column wide when grown.
+      + kit.with('SpriteRenderer', { sprite: 'art/egg.svg', size: [0.66, 0.88], sortingOrder: 3 })
       + kit.with('CircleCollider2D', { radius: 0.075, isTrigger: true })
       + kit.with('Food', { text: kit.ref('Food labels/Mark ' + (i + 1)) })
       for i in std.range(0, foodCount - 1)
@@ -95,7 +95,7 @@ local border(name, at, size) = kit.obj(name, at=at) + kit.with('BoxCollider2D', 
       foodList: [kit.ref('Foods/Food ' + (i + 1)) for i in std.range(0, foodCount - 1)],
       fullScale: 1.4879,
       markSize: 44,
-      capitalSize: 22,
+      capitalSize: 21,
     }),
   ],
 

@@ -20,7 +20,7 @@ using explore::Vec3;
 namespace Tween = explore::Tween;
 
 COMPONENT(Snake_MainMenu, FIELDS(exitBtn, playBtn, titleBoard, titleText), HANDLERS(OnPlay));
-COMPONENT(Snake_WinPanel, FIELDS(nextBtn, exitBtn, board, stars, sentence), HANDLERS(OnNext));
+COMPONENT(Snake_WinPanel, FIELDS(nextBtn, exitBtn, board, sentence), HANDLERS(OnNext));
 COMPONENT(Snake_LosePanel, FIELDS(retryBtn, exitBtn, board, reason), HANDLERS(OnRetry));
 
 namespace {
@@ -91,21 +91,16 @@ void Snake_WinPanel::OnEnable() {
 }
 
 explore::Routine Snake_WinPanel::Enter() {
+  // The round grows the stars in.
   co_await Grow(board);
-  StartRoutine(Stars());
   co_await Grow(nextBtn);
   co_await Grow(exitBtn);
-}
-
-explore::Routine Snake_WinPanel::Stars() {
-  for (auto& star : stars) co_await Grow(star);
 }
 
 void Snake_WinPanel::Shrink() {
   SnakeP::Shrink(nextBtn);
   SnakeP::Shrink(exitBtn);
   SnakeP::Shrink(board);
-  for (auto& star : stars) SnakeP::Shrink(star);
 }
 
 void Snake_WinPanel::OnNext() {

@@ -38,7 +38,6 @@ class Snake_WinPanel : public SnakePanel {
  public:
   Ref<explore::Object> nextBtn, exitBtn;
   Ref<explore::Object> board;
-  std::vector<Ref<explore::Object>> stars;
   Ref<explore::Label> sentence;  // the sentence as it should be written
 
   void OnEnable() override;
@@ -46,7 +45,6 @@ class Snake_WinPanel : public SnakePanel {
 
  private:
   explore::Routine Enter();
-  explore::Routine Stars();
   void Shrink();
 };
 

@@ -117,6 +117,10 @@ void WinSentence(Player& p) {
   EXPECT_EQ(m.outcome, Outcome::Won);
   p.Wait(1.2f);
   ASSERT_TRUE(Shown(p, "Win panel"));
+  // The sentence card reads the sentence whole, as the pupil wrote it, its last word still in red.
+  int last = static_cast<int>(m.boldWordsListIndex.size());
+  EXPECT_EQ(p.GetWorld().Find("Sentence/Card/Question")->Get<explore::Label>()->Text(),
+            RedWordText(SplitWords(m.myStrings[m.currentQuestion].punctuation), m.boldWordsListIndex, last));
 }
 
 TEST(PunctuationSnake, EveryAuthoredSentenceFitsTheGameAndIsWonByEatingItsMarksInOrder) {
@@ -153,9 +157,12 @@ TEST(PunctuationSnake, TheRedWordMovesOnAndTheSnakeGrowsWithEachRightEgg) {
   size_t length = TheSnake(pupil).snake.size();
   EatNext(pupil);
   EXPECT_THAT(pupil.Sounds(), Contains("sound:correct"));
+  // Each mark eaten is written into the sentence as it stands so far.
+  EXPECT_THAT(pupil.Texts(), Contains("<color=#DC2626><b>Ayesha</b></color> bilal and i visited lahore in june"));
   EatNext(pupil);  // the comma after "ayesha"
+  EXPECT_THAT(pupil.Texts(), Contains("Ayesha, <color=#DC2626><b>bilal</b></color> and i visited lahore in june"));
   EatNext(pupil);  // the capital of "bilal"
-  EXPECT_THAT(pupil.Texts(), Contains("ayesha bilal and <color=#DC2626><b>i</b></color> visited lahore in june"));
+  EXPECT_THAT(pupil.Texts(), Contains("Ayesha, Bilal and <color=#DC2626><b>i</b></color> visited lahore in june"));
   Step(pupil);
   EXPECT_EQ(TheSnake(pupil).snake.size(), length + 3);
   // After the fifth right egg the next slots grow in; until then only the first five are shown.
@@ -205,7 +212,7 @@ TEST(PunctuationSnake, AWrongEggTurnsTheSnakeRedAndLosesTheSentenceWhateverItEat
   EXPECT_TRUE(Shown(pupil, "Lose panel"));
   EXPECT_FALSE(Shown(pupil, "Win panel"));
   EXPECT_THAT(pupil.Sounds(), Contains("sound:lose"));
-  EXPECT_THAT(pupil.Texts(), Contains("A comma does not go there: \"ayesha\" needed a capital letter."));
+  EXPECT_THAT(pupil.Texts(), Contains("A comma does not go there: “ayesha” needed a capital letter."));
   Vec2 stopped = HeadAt(pupil);
   pupil.Wait(1);
   EXPECT_TRUE(HeadAt(pupil) == stopped) << "the snake stands still under the panel";
@@ -244,7 +251,7 @@ TEST(PunctuationSnake, TheTimeBarLosesTheSentenceAndStopsTheSnake) {
   EXPECT_EQ(TimeLeft(pupil), 0);
   EXPECT_EQ(m.outcome, Outcome::Lost);
   EXPECT_TRUE(Shown(pupil, "Lose panel"));
-  EXPECT_THAT(pupil.Texts(), Contains("The time ran out. \"ayesha\" needed a capital letter."));
+  EXPECT_THAT(pupil.Texts(), Contains("The time ran out. “ayesha” needed a capital letter."));
   Vec2 stopped = HeadAt(pupil);
   pupil.Wait(2);
   EXPECT_TRUE(HeadAt(pupil) == stopped) << "no steps after the time ran out";
@@ -267,6 +274,14 @@ TEST(PunctuationSnake, AWonSentenceStaysWonAndStopsTheClock) {
   EXPECT_TRUE(Shown(pupil, "Win panel"));
   EXPECT_THAT(pupil.Sounds(), Not(Contains("sound:lose")));
   EXPECT_TRUE(HeadAt(pupil) == stopped) << "the snake stands still under the win panel";
+  // The round lit the panel's three stars, grown in to their full size.
+  EXPECT_EQ(Manager(pupil).round->Stars(), 3);
+  for (int i = 1; i <= 3; ++i) {
+    Object* lit = pupil.GetWorld().Find("Win panel/Card/Board/Stars/Star " + std::to_string(i) + "/Lit");
+    ASSERT_NE(lit, nullptr);
+    EXPECT_TRUE(lit->ActiveSelf());
+    EXPECT_FLOAT_EQ(lit->LocalScale().x, 1);
+  }
   pupil.Checkpoint("won-panel");
 }
 
@@ -280,6 +295,8 @@ TEST(PunctuationSnake, TheCardCountsTheSentencesAndALaterLossOffersTheFirstSente
   pupil.Tap("Next sentence");
   pupil.Frames(2);
   EXPECT_THAT(pupil.Texts(), Contains("Sentence 2 of 10"));
+  EXPECT_FALSE(m.round->Over()) << "a new sentence is a new round";
+  EXPECT_FALSE(pupil.GetWorld().Find("Win panel/Card/Board/Stars/Star 1/Lit", true)->ActiveSelf());
   m.round->countdown = m.round->ElapsedSeconds() + 1;  // the second sentence runs out of time at once
   pupil.Wait(2);
   ASSERT_TRUE(Shown(pupil, "Lose panel"));

@@ -17,7 +17,14 @@ local world = field.world + [
     snakeObject: kit.ref('Snake'),
     time: 90,
     round: kit.ref('Game'),
-  }) + kit.with('kit.GameRound', { countdown: 90, clockAtStart: false }) + kit.with('SnakeUIHandler', {
+  }) + kit.with('kit.GameRound', {
+    countdown: 90,
+    clockAtStart: false,
+    // A won sentence's panel: its three stars grow in one after another.
+    result: kit.ref('Win panel'),
+    resultStars: kit.ref('Win panel/Card/Board/Stars'),
+    starSeconds: 0.3,
+  }) + kit.with('SnakeUIHandler', {
     questionText: kit.ref('Sentence/Card/Question'),
     mainMenu: kit.ref('Title panel'),
     winPanel: kit.ref('Win panel'),
@@ -89,11 +96,10 @@ local titlePanel = kit.dialog('Title panel', 'Punctuation snake', size=[700, 470
   titleText: kit.ref('Title panel/Card/Board/Title text'),
 });
 
-local star(i) = kit.ref('Win panel/Card/Board/Stars/Star ' + i);
 local winPanel = kit.dialog('Win panel', 'Well done!', size=[760, 470], children=[
   kit.panel('Board', kit.rect([0.5, 1], [0.5, 1], [0.5, 1], [0, -92], [680, 240]), color=theme.paper,
             blocks=false, children=[
-    kit.stars('Stars', kit.rect([0.5, 1], [0.5, 1], [0.5, 1], [0, -16], [300, 90]), lit=3),
+    kit.stars('Stars', kit.rect([0.5, 1], [0.5, 1], [0.5, 1], [0, -16], [300, 90])),
     kit.text('Sentence', '', kit.rect([0, 0], [1, 0], [0.5, 0], [0, 16], [-40, 110]), size=26, style='bold',
              align='center'),
   ]) + scaled0,
@@ -104,7 +110,6 @@ local winPanel = kit.dialog('Win panel', 'Well done!', size=[760, 470], children
   nextBtn: kit.ref('Win panel/Card/Next'),
   exitBtn: kit.ref('Win panel/Card/First sentence'),
   board: kit.ref('Win panel/Card/Board'),
-  stars: [star(1), star(2), star(3)],
   sentence: kit.ref('Win panel/Card/Board/Sentence'),
 });
 

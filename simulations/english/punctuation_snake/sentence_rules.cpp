@@ -106,17 +106,35 @@ std::vector<std::string> FoodLabels(const std::vector<std::string>& punctuatedWo
   return labels;
 }
 
-std::string RedWordText(const std::vector<std::string>& simpleWords, const std::vector<int>& boldWords,
-                        int& boldIndex) {
+std::vector<std::string> WrittenSoFar(const std::vector<std::string>& punctuatedWords, int eaten) {
+  std::vector<std::string> words;
+  int label = 0;  // labels met so far, in the order FoodLabels gives them
+  for (const std::string& word : punctuatedWords) {
+    std::u32string written;
+    for (char32_t c : explore::DecodeUtf8(word)) {
+      if (IsCapital(c))
+        written += label++ < eaten ? c : c - U'A' + U'a';
+      else if (checkForPunctuation(c)) {
+        if (label++ < eaten) written += c;
+      } else {
+        written += c;
+      }
+    }
+    words.push_back(explore::EncodeUtf8(written));
+  }
+  return words;
+}
+
+std::string RedWordText(const std::vector<std::string>& words, const std::vector<int>& boldWords, int& boldIndex) {
   if (!boldWords.empty() && boldIndex >= static_cast<int>(boldWords.size()))
     boldIndex = static_cast<int>(boldWords.size()) - 1;
   int red = boldWords.empty() || boldIndex < 0 ? -1 : boldWords[boldIndex];
   std::string out;
-  for (size_t i = 0; i < simpleWords.size(); ++i) {
+  for (size_t i = 0; i < words.size(); ++i) {
     if (static_cast<int>(i) == red)
-      out += std::string(kRedOpen) + simpleWords[i] + std::string(kRedClose) + " ";
+      out += std::string(kRedOpen) + words[i] + std::string(kRedClose) + " ";
     else
-      out += simpleWords[i] + " ";
+      out += words[i] + " ";
   }
   while (!out.empty() && (out.back() == ' ' || out.back() == '\n' || out.back() == '\t')) out.pop_back();
   return out;

@@ -35,9 +35,12 @@ std::vector<int> BoldWordList(const std::vector<std::string>& simpleWords,
                               const std::vector<std::string>& punctuatedWords);
 // Through the punctuated words' characters in order: the capital sign for every A to Z, the mark for every mark.
 std::vector<std::string> FoodLabels(const std::vector<std::string>& punctuatedWords);
-// The simple words joined by spaces, the word at `boldWords[boldIndex]` in red; an index past the end means the
+// The sentence as the pupil has written it so far: the punctuated words with only their first `eaten` labels in
+// place, in the order the labels are eaten (a capital not yet eaten stands small, a mark not yet eaten is left out).
+std::vector<std::string> WrittenSoFar(const std::vector<std::string>& punctuatedWords, int eaten);
+// The words joined by spaces, the word at `boldWords[boldIndex]` in red; an index past the end means the
 // last entry.
-std::string RedWordText(const std::vector<std::string>& simpleWords, const std::vector<int>& boldWords, int& boldIndex);
+std::string RedWordText(const std::vector<std::string>& words, const std::vector<int>& boldWords, int& boldIndex);
 
 // Why a sentence cannot be played as authored, or empty: the two forms differ in word count, a word is empty, a
 // simple form carries a mark or a capital, a capital stands inside a word, a character is neither a letter nor a

@@ -45,6 +45,27 @@ TEST(SentenceRules, SplittingKeepsEmptyWordsAndTheMarkSetIsTheGamesOwn) {
   EXPECT_EQ(CountPunctuations("\"Help!\""), 3);
 }
 
+TEST(SentenceRules, TheSentenceIsWrittenMarkByMarkInTheOrderTheMarksAreEaten) {
+  auto punctuated = SplitWords("\"Where are you going?\" asked Ali.");
+  struct Case {
+    int eaten;
+    const char* written;
+  };
+  for (const Case& c : std::initializer_list<Case>{{0, "where are you going asked ali"},
+                                                   {1, "\"where are you going asked ali"},
+                                                   {2, "\"Where are you going asked ali"},
+                                                   {3, "\"Where are you going? asked ali"},
+                                                   {4, "\"Where are you going?\" asked ali"},
+                                                   {5, "\"Where are you going?\" asked Ali"},
+                                                   {6, "\"Where are you going?\" asked Ali."},
+                                                   {9, "\"Where are you going?\" asked Ali."}}) {
+    std::string joined;
+    for (const std::string& w : WrittenSoFar(punctuated, c.eaten)) joined += (joined.empty() ? "" : " ") + w;
+    EXPECT_EQ(joined, c.written) << c.eaten << " eaten";
+  }
+  EXPECT_EQ(FoodLabels(punctuated).size(), 6u);
+}
+
 TEST(SentenceRules, TheRedWordStaysOnTheLastEntryPastTheEnd) {
   std::vector<std::string> words{"hello", "world"};
   int index = 7;

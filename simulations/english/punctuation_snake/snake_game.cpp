@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cmath>
 
 #include "engine/animation/tween.h"
 #include "engine/core/json.h"
@@ -31,6 +32,8 @@ constexpr float kFoodGrowSeconds = 0.45f;
 constexpr int kFirstFoods = 5;
 constexpr int kBatch = 5;
 constexpr int kBatchAfter = 4;  // right foods before the next batch of slots
+constexpr int kStarsForASentence = 3;
+constexpr float kScaleSlack = 1e-3f;
 
 void Play(const std::string& name) {
   if (auto* audio = explore::AudioManager::Instance()) audio->Play(name);
@@ -100,7 +103,9 @@ void SnakeGameManager::FilledPuncutationList() { pMarks = FoodLabels(punctuation
 
 void SnakeGameManager::DisplayText() {
   Log::Info("Current BI: " + std::to_string(currentBoldWordIndex));
-  std::string text = RedWordText(simpleStringWords, boldWordsListIndex, currentBoldWordIndex);
+  // The marks and capitals eaten so far stand written into the sentence.
+  std::string text =
+      RedWordText(WrittenSoFar(punctuationStringWords, collectedCount), boldWordsListIndex, currentBoldWordIndex);
   if (auto* ui = SnakeUIHandler::Instance(); ui && ui->questionText) ui->questionText->SetText(text);
 }
 
@@ -127,9 +132,9 @@ void SnakeGameManager::RightFood(Food& food) {
     snakeObject->SetSnakeSprites();
     snakeObject->ate = true;
   }
+  ++collectedCount;  // before the sentence is shown again, so the mark just eaten is written in
   HighlightNextWord();
   ++collectedFood;
-  ++collectedCount;
   if (collectedCount == static_cast<int>(pMarks.size())) {
     Decide(Outcome::Won);
     food.After(kWinPanelDelay, [&food] { food.EnableWinPanel(); });
@@ -141,7 +146,7 @@ void SnakeGameManager::WrongFood(const std::string& eaten) {
   Decide(Outcome::Lost);
   std::string what = MarkName(eaten);
   what[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(what[0])));
-  loseReason = what + " does not go there: \"" + NeededWord() + "\" needed " + needed + ".";
+  loseReason = what + " does not go there: “" + NeededWord() + "” needed " + needed + ".";
   if (snakeObject) snakeObject->ChangeSnakeColorToRed();
 }
 
@@ -150,12 +155,16 @@ void SnakeGameManager::TimeUp() {
   if (!Playing()) return;
   std::string needed = collectedCount < static_cast<int>(pMarks.size()) ? MarkName(pMarks[collectedCount]) : "";
   Decide(Outcome::Lost);
-  loseReason = "The time ran out. \"" + NeededWord() + "\" needed " + needed + ".";
+  loseReason = "The time ran out. “" + NeededWord() + "” needed " + needed + ".";
   if (snakeObject) snakeObject->LosePanelHandler();
 }
 
 void SnakeGameManager::ShowWinPanel() {
-  if (auto* ui = SnakeUIHandler::Instance(); ui && ui->winPanel) ui->winPanel->Show();
+  // Every sentence won earns its three stars; the round shows the win panel with them.
+  if (round)
+    round->Finish(kStarsForASentence);
+  else if (auto* ui = SnakeUIHandler::Instance(); ui && ui->winPanel)
+    ui->winPanel->Show();
   if (snakeObject) snakeObject->Stop();
 }
 
@@ -167,6 +176,7 @@ void SnakeGameManager::Decide(Outcome o) {
 void SnakeGameManager::SetTimer() {
   if (auto* ui = SnakeUIHandler::Instance(); ui && ui->timeBar) ui->timeBar->SetFillAmount(1);
   if (!round) return;
+  if (round->Over()) round->Replay();  // the last sentence's win is over: its stars go out
   round->countdown = time;
   round->ResetClock();
   round->StartClock();
@@ -221,6 +231,7 @@ void SnakeFood::OnLateFrame() {
     Object& label = food->text->Owner();
     label.SetActive(slot->Active());
     float s = fullScale > 0 ? slot->LocalScale().x / fullScale : 1;
+    if (std::fabs(s - 1) < kScaleSlack) s = 1;  // grown in: the label at its own size, not a hair under it
     label.SetLocalScale({s, s, 1});
   }
 }

@@ -82,7 +82,7 @@ class SnakeFood : public explore::Component {
   int currentEgg = 0;
   float fullScale = 1.4879f;
   float markSize = 44;     // design pixels: a single mark
-  float capitalSize = 22;  // the three-line capital sign
+  float capitalSize = 21;  // the three-line capital sign
 
   void OnStart() override { DisableAllFood(); }
   void OnLateFrame() override;

@@ -47,6 +47,15 @@ bool ChipFits(std::string_view chipText, std::string_view blankOption) {
   return !chip.empty() && chip == WithoutWhiteSpace(blankOption);
 }
 
+std::string Completed(std::string question, const std::string& word) {
+  constexpr std::string_view kBlank = "_____";
+  size_t at = question.find(kBlank);
+  if (at == std::string::npos) return question;
+  size_t end = at;
+  while (end < question.size() && question[end] == '_') ++end;  // a longer blank goes whole
+  return question.replace(at, end - at, word);
+}
+
 std::string ChipCaption(std::string option) {
   if (size_t space = option.find(' '); space != std::string::npos) option[space] = '\n';
   return option;
@@ -72,17 +81,17 @@ std::vector<std::string> Shuffled(std::vector<std::string> options, explore::Ran
 std::optional<BarLook> BarFor(int health) {
   switch (health) {
     case 100:
-      return BarLook{100, 1, false};
+      return BarLook{100, false};
     case 80:
-      return BarLook{80, 0.8f, false};
+      return BarLook{80, false};
     case 60:
-      return BarLook{60, 0.6f, false};
+      return BarLook{60, false};
     case 40:
-      return BarLook{40, 0.4f, false};
+      return BarLook{40, false};
     case 20:
-      return BarLook{40, 0.2f, false};
+      return BarLook{40, false};
     case 0:
-      return BarLook{40, 0, true};
+      return BarLook{40, true};
     default:
       return std::nullopt;
   }

@@ -32,19 +32,20 @@ bool ChipFits(std::string_view chipText, std::string_view blankOption);
 // The chip shows a two-word option on two lines: its first space becomes a line break.
 std::string ChipCaption(std::string option);
 
+// The sentence with its blank filled by `word`, once the pupil has put it there.
+std::string Completed(std::string question, const std::string& word);
+
 // The next index one step on (+1) or back (-1), wrapping at both ends.
 int Wrap(int index, int step, int count);
 
 // The options in a new order: each one sorted by a fresh random number.
 std::vector<std::string> Shuffled(std::vector<std::string> options, explore::Random& random);
 
-constexpr int kFullHealth = 100;
 constexpr int kWrongDropCost = 20;
-// The health bar's look at a value: which of the four bar pictures (100, 80, 60, 40), how full, and whether the
-// empty icon replaces the energy one. Values the bar does not know leave it as it is.
+// The health bar's look at a value: which of the four bar pictures (100, 80, 60, 40), and whether the empty icon
+// replaces the energy one. Values the bar does not know leave it as it is; how full it is, is the share left.
 struct BarLook {
   int picture = 100;
-  float fill = 1;
   bool empty = false;
 };
 std::optional<BarLook> BarFor(int health);

@@ -29,21 +29,21 @@ TEST(FillInTheBlanksRules, AChipFitsOnlyItsOwnBlankWhiteSpaceAside) {
 TEST(FillInTheBlanksRules, CaptionsPagingHealthAndStars) {
   EXPECT_EQ(ChipCaption("habitable zone"), "habitable\nzone");
   EXPECT_EQ(ChipCaption("supernova"), "supernova");
+  EXPECT_EQ(Completed("Made of hydrogen and _____.", "helium"), "Made of hydrogen and helium.");
+  EXPECT_EQ(Completed("A small, hot _______ cools.", "white dwarf"), "A small, hot white dwarf cools.");
+  EXPECT_EQ(Completed("No blank here.", "helium"), "No blank here.");
   EXPECT_EQ(Wrap(0, -1, 8), 7);
   EXPECT_EQ(Wrap(7, +1, 8), 0);
   EXPECT_EQ(Wrap(3, +1, 8), 4);
 
   const struct {
     int health, picture;
-    float fill;
     bool empty;
-  } bars[] = {
-      {80, 80, 0.8f, false}, {60, 60, 0.6f, false}, {40, 40, 0.4f, false}, {20, 40, 0.2f, false}, {0, 40, 0, true}};
+  } bars[] = {{80, 80, false}, {60, 60, false}, {40, 40, false}, {20, 40, false}, {0, 40, true}};
   for (const auto& b : bars) {
     auto look = BarFor(b.health);
     ASSERT_TRUE(look) << b.health;
     EXPECT_EQ(look->picture, b.picture);
-    EXPECT_FLOAT_EQ(look->fill, b.fill);
     EXPECT_EQ(look->empty, b.empty);
   }
   EXPECT_FALSE(BarFor(-20)) << "values it does not know leave the bar";

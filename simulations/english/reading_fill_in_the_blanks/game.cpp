@@ -1,10 +1,13 @@
 #include "simulations/english/reading_fill_in_the_blanks/game.h"
 
+#include <algorithm>
+
 #include "engine/animation/tween.h"
 #include "engine/core/log.h"
 #include "engine/scene/schema.h"
 #include "engine/scene/world.h"
 #include "engine/ui/rect_layout.h"
+#include "kit/shown.h"
 #include "shell/audio_manager.h"
 #include "shell/navigation/navigation.h"
 #include "simulations/english/reading_fill_in_the_blanks/screens.h"
@@ -14,14 +17,13 @@ namespace TheDyingSun {
 using explore::Object;
 using explore::Ref;
 
-COMPONENT(HealthBar, FIELDS(bar100, bar80, bar60, bar40, energyIcon, crossIcon, bar, healthPercent, icon),
-          HANDLERS(InitialHealth));
-COMPONENT(ChangeQuestion, FIELDS(questionText, previousButton, nextButton, pageText),
+COMPONENT(HealthBar, FIELDS(bar100, bar80, bar60, bar40, energyIcon, crossIcon, bar, icon), HANDLERS(InitialHealth));
+COMPONENT(ChangeQuestion, FIELDS(questionText, previousButton, nextButton, pageText, nextCue),
           HANDLERS(OnClickPreviousButton, OnClickNextButton));
 COMPONENT(DragAndDropOption, FIELDS(interactable, dense, hitPadding));
 COMPONENT(GameManager,
           FIELDS(optionButtons, blankContainer, answerContainer, blankOptionTemplate, startOverBtn, healthBar, gameOver,
-                 questionDataRoot, tick, cross, mainMenuPanel, gamePlayPanel, changeQuestion, questionsJson),
+                 questionDataRoot, tick, cross, mainMenuPanel, gamePlayPanel, changeQuestion, questionsJson, round),
           HANDLERS(LoadScene));
 
 namespace {
@@ -58,24 +60,14 @@ void HealthBar::ChangeBar(int value) {
                                           : look->picture == 60 ? bar60
                                                                 : bar40;
       if (value != 0) bar->SetSprite(picture);
-      bar->SetFillAmount(look->fill);
     }
-    if (look->empty && icon) {
-      icon->SetSprite(crossIcon);
-    }
+    if (look->empty && icon) icon->SetSprite(crossIcon);
   }
-  if (healthPercent) healthPercent->SetText(HealthText(value));
 }
 
 void HealthBar::InitialHealth() {
-  if (healthPercent) healthPercent->SetText(HealthText(kFullHealth));
-  if (icon) {
-    icon->SetSprite(energyIcon);
-  }
-  if (bar) {
-    bar->SetSprite(bar100);
-    bar->SetFillAmount(1);
-  }
+  if (icon) icon->SetSprite(energyIcon);
+  if (bar) bar->SetSprite(bar100);
 }
 
 // ---- paging ----
@@ -97,8 +89,24 @@ void ChangeQuestion::InitialQuestion() {
   if (!game) return;
   const auto& questions = game->questionOptions.questions;
   int i = game->currentQuestionIndex;
-  if (questionText && i >= 0 && i < static_cast<int>(questions.size())) questionText->SetText(questions[i].question);
+  // A filled blank reads as the sentence whole, with the pupil's word in it.
+  bool filled = i >= 0 && i < static_cast<int>(game->isFilled.size()) && game->isFilled[i];
+  if (questionText && i >= 0 && i < static_cast<int>(questions.size()))
+    questionText->SetText(filled ? Completed(questions[i].question, game->BlankOption(i)) : questions[i].question);
   if (pageText) pageText->SetText("Sentence " + std::to_string(i + 1) + " of " + std::to_string(questions.size()));
+  bool othersOpen = std::find(game->isFilled.begin(), game->isFilled.end(), false) != game->isFilled.end();
+  CueNext(filled && othersOpen);
+}
+
+void ChangeQuestion::CueNext(bool cue) {
+  auto* image = nextButton ? nextButton->Owner().Get<explore::Image>() : nullptr;
+  auto* icon = nextButton ? nextButton->Owner().GetInChildren<explore::Image>(true) : nullptr;
+  if (icon == image && nextButton && nextButton->Owner().ChildCount() > 0)
+    icon = nextButton->Owner().Child(0).Get<explore::Image>();
+  if (!image || !icon) return;
+  if (!restColor_) restColor_ = image->color, restIcon_ = icon->color;
+  image->color = cue ? nextCue : *restColor_;
+  icon->color = cue ? explore::Color::White() : *restIcon_;
 }
 
 void ChangeQuestion::OnClickPreviousButton() {
@@ -171,6 +179,7 @@ void DragAndDropOption::OnUiRelease(const explore::PointerEvent& e) {
     case GameManager::Drop::Right:
       if (auto* rect = Layout()) rect->anchoredPosition = initialPosition;
       Owner().SetActive(false);
+      if (game->changeQuestion) game->changeQuestion->InitialQuestion();
       break;
     case GameManager::Drop::Returned:
       FlyBack();
@@ -199,6 +208,7 @@ void DragAndDropOption::FlyBack(std::function<void()> then) {
 void GameManager::OnCreate() {
   if (!Register()) return;
   FillOptionList();
+  if (round) round->livesFormat = HealthText;
 }
 
 void GameManager::FillOptionList() {
@@ -251,7 +261,6 @@ void GameManager::PlayGame() {
   correctAttempt = 0;
   wrongAttempt = kWrongCountBase;
   currentQuestionIndex = 0;
-  healthValue = kFullHealth;
   EnableDisableBlanks();
   questionOptions.options = Shuffled(questionOptions.options, explore::Random::Shared());
   FillOptionButtons();
@@ -304,8 +313,8 @@ GameManager::Drop GameManager::Release(DragAndDropOption& chip, bool overBlank) 
   if (filled || !overBlank) return Drop::Returned;
   PlaySound("wrong");
   alreadyAttempted[q] = 0;
-  healthValue -= kWrongDropCost;
-  if (healthBar) healthBar->ChangeBar(healthValue);
+  int left = round ? round->LoseLife(kWrongDropCost) : 0;
+  if (healthBar) healthBar->ChangeBar(left);
   ShowChild(*blank, 1, true);
   if (blank->ChildCount() > 1)
     if (auto* mark = blank->Child(1).Get<explore::Image>()) mark->SetSprite(cross);
@@ -313,13 +322,13 @@ GameManager::Drop GameManager::Release(DragAndDropOption& chip, bool overBlank) 
 }
 
 void GameManager::CheckIsGameOver() {
-  if (ended_ || (healthValue >= 1 && attempted != totalQuestions)) return;
+  if (ended_ || (Health() >= 1 && attempted != totalQuestions)) return;
   ended_ = true;
   SetMusicVolume(0);
   for (const char* name : {"drag", "correct", "wrong"}) StopSound(name);
   if (questionDataRoot) questionDataRoot->SetActive(false);
   if (gameOver) {
-    gameOver->Owner().SetActive(true);
+    explore::kit::SetShown(&gameOver->Owner(), true);
     gameOver->ShowOutcome(attempted == totalQuestions);
     gameOver->AnimateGameOverText();
   }

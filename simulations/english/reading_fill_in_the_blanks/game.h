@@ -1,6 +1,7 @@
 #pragma once
 // The fill-in-the-blank quiz: word chips dragged onto the blank of the sentence shown, paging through the
 // sentences, the health bar, and the end of the game when every blank is filled or health is gone.
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,7 @@
 #include "engine/ui/control.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
+#include "kit/game_round.h"
 #include "simulations/english/reading_fill_in_the_blanks/blanks.h"
 
 namespace TheDyingSun {
@@ -24,11 +26,11 @@ constexpr float kScoreBoardDelay = 5;   // from the end of the game to the score
 constexpr float kRestartDelay = 0.2f;   // from a restart button to the shell's restart
 constexpr int kWrongCountBase = 8;      // the wrong count shown is this less the first-try answers
 
+// Which bar picture and icon the health shows; the round fills the bar by the share left and writes the percent.
 class HealthBar : public explore::Component {
  public:
   explore::SpriteRef bar100, bar80, bar60, bar40, energyIcon, crossIcon;
-  explore::Ref<explore::Image> bar;  // filled horizontally
-  explore::Ref<explore::Label> healthPercent;
+  explore::Ref<explore::Image> bar;  // the round's lives bar
   explore::Ref<explore::Image> icon;
   void ChangeBar(int value);
   void InitialHealth();
@@ -39,10 +41,16 @@ class ChangeQuestion : public explore::Component {
   explore::Ref<explore::Label> questionText;
   explore::Ref<explore::Button> previousButton, nextButton;
   explore::Ref<explore::Label> pageText;  // "Sentence 3 of 8"
+  // Once the sentence shown is filled and others are not, the next button is filled in this colour, its arrow white.
+  explore::Color nextCue = explore::Color::White();
   void OnStart() override;
   void InitialQuestion();
   void OnClickPreviousButton();
   void OnClickNextButton();
+
+ private:
+  void CueNext(bool cue);
+  std::optional<explore::Color> restColor_, restIcon_;
 };
 
 // A word chip on the board's canvas: pressed, dragged with the finger and let go over the blank.
@@ -79,6 +87,8 @@ class GameManager : public explore::SingleInstance<GameManager, explore::Instanc
   explore::Ref<explore::Object> gamePlayPanel;
   explore::Ref<ChangeQuestion> changeQuestion;
   explore::DataRef questionsJson;
+  // The health as lives kept as points (100, a wrong drop 20 of them) and the score's stars.
+  explore::Ref<explore::kit::GameRound> round;
 
   QuestionAndOptionList questionOptions;
   std::vector<explore::Ref<explore::Object>> fillBlanks;
@@ -86,7 +96,6 @@ class GameManager : public explore::SingleInstance<GameManager, explore::Instanc
   int correctAttempt = 0;
   int wrongAttempt = kWrongCountBase;
   int currentQuestionIndex = 0;
-  int healthValue = kFullHealth;
   std::vector<int> alreadyAttempted;  // -1: no wrong drop yet on that question
   int attempted = 0;
   bool isDraging = false;
@@ -110,6 +119,7 @@ class GameManager : public explore::SingleInstance<GameManager, explore::Instanc
   explore::Object* CurrentBlank() const;
   const std::string& BlankOption(int index) const;
   bool Ended() const { return ended_; }
+  int Health() const { return round ? round->Lives() : 0; }
 
  private:
   bool ended_ = false;

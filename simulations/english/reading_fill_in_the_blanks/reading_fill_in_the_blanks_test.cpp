@@ -94,6 +94,15 @@ TEST(ReadingFillInTheBlanks, EveryBlankRightAtTheFirstTryWinsThreeStars) {
     EXPECT_TRUE(pupil.GetWorld().Find(blank + "/Word", true)->ActiveSelf()) << "the blank shows its word";
     EXPECT_TRUE(pupil.GetWorld().Find(blank + "/Mark", true)->ActiveSelf()) << "with a tick";
     EXPECT_FALSE(pupil.GetWorld().Find(ChipWith(pupil, word), true)->ActiveSelf()) << "its chip is used up";
+    if (i < 7) {  // the last word ends the game and puts the sentences away
+      EXPECT_TRUE(Shows(pupil, Completed(Game(pupil).questionOptions.questions[i].question, word)))
+          << "the sentence reads whole";
+    }
+    if (i < 7) {
+      // The filled sentence points on: its next button is filled in the English colour.
+      EXPECT_TRUE(explore::Approximately(pupil.GetWorld().Find("Question data/Next")->Get<explore::Image>()->color,
+                                         explore::Color::Hex("#C2410C")));
+    }
     if (i == 3) pupil.Checkpoint("half way");
     if (i < 7) pupil.Tap("Question data/Next");
   }
@@ -106,9 +115,11 @@ TEST(ReadingFillInTheBlanks, EveryBlankRightAtTheFirstTryWinsThreeStars) {
   pupil.Checkpoint("game over");
   pupil.Wait(6);  // the score comes five seconds on, and the stars grow one after another
   pupil.Checkpoint("won");
-  EXPECT_EQ(pupil.GetWorld().Find("Game over")->Get<GameOver>()->StarsShown(), 3);
-  for (const char* star : {"Left star/Lit", "Centre star/Lit", "Right star/Lit"})
-    EXPECT_EQ(pupil.GetWorld().Find(star)->LocalScale().x, 1) << star;
+  EXPECT_EQ(Game(pupil).round->Stars(), 3);
+  for (const char* star : {"Stars/Star 1/Lit", "Stars/Star 2/Lit", "Stars/Star 3/Lit"}) {
+    EXPECT_TRUE(pupil.GetWorld().Find(star, true)->ActiveSelf()) << star;
+    EXPECT_EQ(pupil.GetWorld().Find(star, true)->LocalScale().x, 1) << star;
+  }
   EXPECT_EQ(pupil.GetWorld().Find("First try/Value")->Get<explore::Label>()->Text(), "8");
   EXPECT_EQ(pupil.GetWorld().Find("Wrong/Value")->Get<explore::Label>()->Text(), "0");
   EXPECT_EQ(pupil.GetWorld().Find("Not done/Value")->Get<explore::Label>()->Text(), "0");
@@ -144,7 +155,8 @@ TEST(ReadingFillInTheBlanks, FiveWrongDropsUseUpTheHealth) {
   std::string wrong = WrongWordFor(pupil);
   pupil.Drag(ChipWith(pupil, wrong), "640,560");
   pupil.Wait(0.6f);
-  EXPECT_EQ(Game(pupil).healthValue, 100);
+  EXPECT_EQ(Game(pupil).Health(), 100);
+  EXPECT_TRUE(Shows(pupil, "100%"));
   const char* percents[] = {"80%", "60%", "40%", "20%", "0%"};
   const float fills[] = {0.8f, 0.6f, 0.4f, 0.2f, 0};
   for (int k = 0; k < 5; ++k) {
@@ -161,7 +173,9 @@ TEST(ReadingFillInTheBlanks, FiveWrongDropsUseUpTheHealth) {
   EXPECT_FALSE(pupil.GetWorld().Find("Question data", true)->ActiveSelf()) << "the sentences are put away";
   pupil.Wait(6);
   pupil.Checkpoint("lost");
-  EXPECT_EQ(pupil.GetWorld().Find("Game over")->Get<GameOver>()->StarsShown(), 0);
+  EXPECT_EQ(Game(pupil).round->Stars(), 0);
+  EXPECT_TRUE(Game(pupil).round->Over());
+  EXPECT_FALSE(pupil.GetWorld().Find("Stars/Star 1/Lit", true)->ActiveSelf()) << "no star lit";
   EXPECT_EQ(pupil.GetWorld().Find("First try/Value")->Get<explore::Label>()->Text(), "0");
   // All five wrong words went on the first sentence: one sentence wrong, seven never tried.
   EXPECT_EQ(pupil.GetWorld().Find("Wrong/Value")->Get<explore::Label>()->Text(), "1");
@@ -176,15 +190,17 @@ TEST(ReadingFillInTheBlanks, ARightWordAfterAWrongOneFillsTheBlankButEarnsNoFirs
   std::string word = Game(pupil).BlankOption(7);
   pupil.Drag(ChipWith(pupil, WrongWordFor(pupil)), BlankShown(pupil));
   pupil.Wait(0.6f);
+  EXPECT_EQ(pupil.GetWorld().Find("Question data/Next")->Get<explore::Image>()->color, explore::Color::White())
+      << "an empty blank does not point on";
   pupil.Drag(ChipWith(pupil, word), BlankShown(pupil));
   EXPECT_TRUE(Game(pupil).isFilled[7]);
   EXPECT_EQ(Game(pupil).correctAttempt, 0);
   EXPECT_EQ(Game(pupil).attempted, 1);
-  EXPECT_EQ(Game(pupil).healthValue, 80);
+  EXPECT_EQ(Game(pupil).Health(), 80);
   // A word dropped on a filled blank costs nothing.
   pupil.Drag(ChipWith(pupil, Game(pupil).BlankOption(0)), BlankShown(pupil));
   pupil.Wait(0.6f);
-  EXPECT_EQ(Game(pupil).healthValue, 80);
+  EXPECT_EQ(Game(pupil).Health(), 80);
   pupil.Tap("Question data/Next");
   EXPECT_TRUE(Shows(pupil, "Sentence 1 of 8"));
 }

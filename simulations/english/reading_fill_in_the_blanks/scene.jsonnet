@@ -20,22 +20,21 @@ local blankTemplate = kit.obj('Blank template', active=false, children=[
   + kit.with('Image', { sprite: 'kit:art/slot.svg', kind: 'sliced', border: 16, color: '#F0A97A' });
 
 local chip(i) = kit.obj('Chip %d' % (i + 1), children=[
-  kit.text('Text', '', kit.fill(8), size=24, style='bold', color=theme.ink, align='center'),
+  kit.text('Text', '', kit.fill(8), size=22, style='bold', color=theme.ink, align='center'),
 ]) + kit.rect(pos=chipAt(i), size=chipSize)
   + kit.with('Image', { color: theme.card, cornerRadius: 18 })
   + kit.with('DragAndDropOption', { hitPadding: [4, 4] });
 
 local questionData = kit.obj('Question data', children=[
-  kit.panel('Sentence card', kit.rect(pos=[0, 160], size=[780, 200]), children=[
+  kit.panel('Sentence card', kit.rect(pos=[0, 160], size=[760, 200]), children=[
     kit.text('Page', '', kit.rect([0, 1], [1, 1], [0.5, 1], [0, -14], [-48, 28]), size=theme.type.small,
              color=theme.muted, align='center', wrap=false),
     kit.text('Question', '', kit.rect([0, 0], [1, 1], [0.5, 0.5], [0, -10], [-64, -64]), size=28,
              align='center'),
   ]),
-  kit.iconButton('Previous', 'icon:chevron-left-rounded', kit.rect(pos=[-436, 160], size=[64, 64])),
-  kit.iconButton('Next', 'icon:chevron-right-rounded', kit.rect(pos=[436, 160], size=[64, 64])),
-  kit.text('Drop hint', 'Drag the word that fits into the box', kit.rect(pos=[0, -58], size=[600, 28]),
-           size=theme.type.small, color=theme.muted, align='center', wrap=false),
+  // A finger's width in from the edge of a 4:3 screen.
+  kit.iconButton('Previous', 'icon:chevron-left-rounded', kit.rect(pos=[-416, 160], size=[64, 64])),
+  kit.iconButton('Next', 'icon:chevron-right-rounded', kit.rect(pos=[416, 160], size=[64, 64])),
   blankTemplate,
   kit.obj('Blanks') + kit.fill(),
   kit.obj('Chips', children=[chip(i) for i in std.range(0, 7)]) + kit.fill(),
@@ -66,12 +65,6 @@ local menu = kit.obj('Menu', children=[
 
 // ---- the end: the outcome grows in; five seconds on, the score with its stars ----
 
-local star(name, x, y) = kit.obj(name, children=[
-  kit.obj('Lit', scale=[0, 0, 1]) + kit.fill()
-  + kit.with('Image', { sprite: 'icon:star-rounded', color: theme.star, blocksPointer: false }),
-]) + kit.rect(pos=[x, y], size=[84, 84])
-  + kit.with('Image', { sprite: 'icon:star-rounded', color: theme.line, blocksPointer: false });
-
 local count(name, caption, x) = kit.obj(name, children=[
   kit.text('Caption', caption, kit.rect([0, 1], [1, 1], [0.5, 1], [0, 0], [0, 28]), size=theme.type.small,
            color=theme.muted, align='center', wrap=false),
@@ -79,35 +72,32 @@ local count(name, caption, x) = kit.obj(name, children=[
            align='center', wrap=false),
 ]) + kit.rect(pos=[x, -40], size=[180, 72]);
 
-local gameOver = kit.canvas('Game over', order=4, modal=true, active=false, reference=theme.narrowest, children=[
-  kit.panel('Dim', kit.fill(), color=theme.dim, radius=0),
-  kit.panel('Card', kit.rect(size=[620, 420]), children=[
-    kit.obj('Animation', children=[
-      kit.obj('Outcome', scale=[0, 0, 1], children=[
-        kit.picture('Sun', 'emoji:sun', kit.rect(pos=[0, 60], size=[140, 140])),
-        kit.text('Heading', 'Well done!', kit.rect(pos=[0, -56], size=[540, 48]), size=36, style='bold',
-                 align='center', wrap=false),
-        kit.text('Outcome text', '', kit.rect(pos=[0, -104], size=[540, 36]), color=theme.muted, align='center',
-                 wrap=false),
-      ]) + kit.fill(),
+// The kit's dialog with no heading of its own: the outcome and then the score each bring theirs.
+local gameOver = kit.dialog('Game over', '', size=[620, 420], children=[
+  kit.obj('Animation', children=[
+    kit.obj('Outcome', scale=[0, 0, 1], children=[
+      kit.picture('Sun', 'emoji:sun', kit.rect(pos=[0, 60], size=[140, 140])),
+      kit.text('Heading', 'Well done!', kit.rect(pos=[0, -56], size=[540, 48]), size=36, style='bold',
+               align='center', wrap=false),
+      kit.text('Outcome text', '', kit.rect(pos=[0, -104], size=[540, 36]), color=theme.muted, align='center',
+               wrap=false),
     ]) + kit.fill(),
-    kit.obj('Score', active=false, children=[
-      kit.text('Heading', 'Your score', kit.rect([0, 1], [1, 1], [0.5, 1], [0, -28], [-64, 44]), size=34,
-               style='bold', align='center', wrap=false),
-      star('Left star', -104, 72),
-      star('Centre star', 0, 84),
-      star('Right star', 104, 72),
-      count('First try', 'Right first time', -190),
-      count('Wrong', 'Wrong', 0),
-      count('Not done', 'Not done', 190),
-      // Play again is the one filled button; Review and Leave are quiet beside it.
-      kit.quietButton('Review', 'Review', kit.rect([0.5, 0], [0.5, 0], [0.5, 0], [-190, 32], [170, 64]), color=accent),
-      kit.button('Play again', 'Play again', kit.rect([0.5, 0], [0.5, 0], [0.5, 0], [0, 32], [190, 64]),
-                 color=accent),
-      kit.quietButton('Leave', 'Leave', kit.rect([0.5, 0], [0.5, 0], [0.5, 0], [190, 32], [170, 64]),
-                      color=accent),
-    ]) + kit.fill(),
-  ]),
+  ]) + kit.fill(),
+  kit.obj('Score', active=false, children=[
+    kit.text('Heading', 'Your score', kit.rect([0, 1], [1, 1], [0.5, 1], [0, -28], [-64, 44]), size=34,
+             style='bold', align='center', wrap=false),
+    kit.stars('Stars', kit.rect(pos=[0, 76], size=[312, 96]), size=84),
+    count('First try', 'Right first time', -190),
+    // Sentences, not drops: five wrong words on one sentence are one sentence with a wrong word.
+    count('Wrong', 'Had a wrong word', 0),
+    count('Not done', 'Not done', 190),
+    // Play again is the one filled button; Review and Leave are quiet beside it.
+    kit.quietButton('Review', 'Review', kit.rect([0.5, 0], [0.5, 0], [0.5, 0], [-190, 32], [170, 64]), color=accent),
+    kit.button('Play again', 'Play again', kit.rect([0.5, 0], [0.5, 0], [0.5, 0], [0, 32], [190, 64]),
+               color=accent),
+    kit.quietButton('Leave', 'Leave', kit.rect([0.5, 0], [0.5, 0], [0.5, 0], [190, 32], [170, 64]),
+                    color=accent),
+  ]) + kit.fill(),
 ]) + kit.with('GameOver', {
   animationPanel: kit.ref('Game over/Card/Animation'),
   scorePanel: kit.ref('Game over/Card/Score'),
@@ -121,9 +111,6 @@ local gameOver = kit.canvas('Game over', order=4, modal=true, active=false, refe
   GameOverTextImage: kit.ref('Game over/Card/Animation/Outcome'),
   outcomeText: kit.ref('Game over/Card/Animation/Outcome/Outcome text'),
   outcomeHeading: kit.ref('Game over/Card/Animation/Outcome/Heading'),
-  leftStar: kit.ref('Left star/Lit'),
-  centerStar: kit.ref('Centre star/Lit'),
-  rightStar: kit.ref('Right star/Lit'),
 });
 
 // ---- the review: each sentence with its word ----
@@ -158,7 +145,7 @@ local health = kit.obj('Health', children=[
             blocks=false),
   kit.obj('Bar') + kit.rect([0, 0.5], [0, 0.5], [0, 0.5], [52, 0], [108, 18])
   + kit.with('Image', { sprite: 'art/bar_100.svg', kind: 'filled', fillMethod: 'horizontal', blocksPointer: false }),
-  kit.text('Percent', '100%', kit.rect([1, 0.5], [1, 0.5], [1, 0.5], [-14, 0], [72, 32]), style='bold',
+  kit.text('Percent', '', kit.rect([1, 0.5], [1, 0.5], [1, 0.5], [-14, 0], [72, 32]), style='bold',
            align='right', wrap=false),
 ]) + kit.rect(size=[250, 56]) + kit.with('Image', { color: theme.card, cornerRadius: 28, blocksPointer: false })
   + kit.with('HealthBar', {
@@ -169,7 +156,6 @@ local health = kit.obj('Health', children=[
     energyIcon: 'emoji:high-voltage',
     crossIcon: 'emoji:broken-heart',
     bar: kit.ref('Health/Bar'),
-    healthPercent: kit.ref('Health/Percent'),
     icon: kit.ref('Health/Icon'),
   }) + { kitWidth:: 250 };
 
@@ -199,11 +185,22 @@ local manager = kit.obj('Game') + kit.with('GameManager', {
   gamePlayPanel: kit.ref('Gameplay'),
   changeQuestion: kit.ref('Game'),
   questionsJson: 'data/questions.json',
+  round: kit.ref('Game'),
+}) + kit.with('kit.GameRound', {
+  lives: 100,
+  livesBar: kit.ref('Health/Bar'),
+  livesText: kit.ref('Health/Percent'),
+  clockAtStart: false,
+  // The game-over card; its stars grow in once the score shows.
+  result: kit.ref('Game over'),
+  resultStars: kit.ref('Game over/Card/Score/Stars'),
+  starSeconds: 0.3,
 }) + kit.with('ChangeQuestion', {
   questionText: kit.ref('Sentence card/Question'),
   previousButton: kit.ref('Question data/Previous'),
   nextButton: kit.ref('Question data/Next'),
   pageText: kit.ref('Sentence card/Page'),
+  nextCue: accent,
 }) + kit.with('SoundController', {
   on: kit.ref('Sound on'),
   off: kit.ref('Sound off'),

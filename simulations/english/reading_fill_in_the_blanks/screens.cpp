@@ -15,8 +15,7 @@ using explore::Vec3;
 COMPONENT(MainMenu, FIELDS(gameplayPanel, playBtn, playButtonTransform, mainLogo, banner, targetX, buttonTargetY));
 COMPONENT(GameOver,
           FIELDS(animationPanel, scorePanel, resultPanel, correctAnswer, wrongAnswer, notDoneAnswer, resultButton,
-                 retryButton, ExitButton, GameOverTextImage, outcomeText, outcomeHeading, leftStar, centerStar,
-                 rightStar),
+                 retryButton, ExitButton, GameOverTextImage, outcomeText, outcomeHeading),
           HANDLERS(LoadScene));
 COMPONENT(ResultPanel, FIELDS(questionText, answersList, left, right, crossBtn, pageText, index));
 COMPONENT(SoundController, FIELDS(on, off));
@@ -103,23 +102,10 @@ void GameOver::UpdateGameOverUI() {
   if (notDoneAnswer) notDoneAnswer->SetText(std::to_string(tally.notDone));
 }
 
+// The round lights the stars that the first-try answers earn, growing them in one after another.
 void GameOver::CalculateStars() {
   GameManager* game = GameManager::Instance();
-  stars_ = game ? StarsFor(game->correctAttempt) : 0;
-  std::vector<Ref<Object>> row = {leftStar, centerStar, rightStar};
-  row.resize(stars_);
-  Grow(0, row);
-}
-
-// Each star grows once the one before it has.
-void GameOver::Grow(size_t next, std::vector<Ref<Object>> stars) {
-  if (next >= stars.size() || !stars[next]) return;
-  Ref<GameOver> self(this);
-  explore::Tween::Scale(stars[next], {1, 1, 1}, kStarSeconds)
-      .SetEase(explore::Ease::OutBack)
-      .OnComplete([self, next, stars] {
-        if (self) self->Grow(next + 1, stars);
-      });
+  if (game && game->round) game->round->Finish(StarsFor(game->correctAttempt));
 }
 
 void GameOver::OnResultButtonClick() {

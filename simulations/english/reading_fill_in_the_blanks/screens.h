@@ -14,7 +14,7 @@ namespace TheDyingSun {
 
 // The menu's pieces, the outcome and the stars are each in within 0.3 s.
 constexpr float kLogoSeconds = 0.1f, kBannerSeconds = 0.1f, kPlayButtonSeconds = 0.1f;
-constexpr float kGameOverTextSeconds = 0.3f, kStarSeconds = 0.1f;
+constexpr float kGameOverTextSeconds = 0.3f;
 constexpr float kPlayingMusicVolume = 0.8f;
 
 class MainMenu : public explore::Component {
@@ -38,7 +38,6 @@ class GameOver : public explore::Component {
   explore::Ref<explore::Object> GameOverTextImage;
   explore::Ref<explore::Label> outcomeText;     // says whether the blanks were all filled or health ran out
   explore::Ref<explore::Label> outcomeHeading;  // praise for a win; "Game over" only when health ran out
-  explore::Ref<explore::Object> leftStar, centerStar, rightStar;
   void OnStart() override;
   void ShowOutcome(bool allFilled);
   void AnimateGameOverText();
@@ -47,11 +46,6 @@ class GameOver : public explore::Component {
   void OnResultButtonClick();
   void OnRetryButtonClick();
   void LoadScene();
-  int StarsShown() const { return stars_; }
-
- private:
-  void Grow(size_t next, std::vector<explore::Ref<explore::Object>> stars);
-  int stars_ = 0;
 };
 
 class ResultPanel : public explore::SingleInstance<ResultPanel> {
