@@ -242,6 +242,7 @@ local mute(name, icon, mutedIcon, method) = kit.obj(name, children=[
                          hitPadding: [4, 4] });
 
 kit.game(
+  accent=kit.theme.subject.english,
   title='Poem claw sorter',
   hint='Tap the claw that the card answers',
   help='Read “The Eagle” on the start screen. Each claw holds a question about the poem; the cards carry the '

@@ -151,7 +151,7 @@ local gameplayPanel = kit.canvas(board, order=1, active=false, reference=theme.n
 
 // The card sits low, under the sentence's first line, so the marks placed stay in sight behind it.
 local completeCardDrop = -140;
-local completePanel = kit.dialog('Complete panel', 'Level-1', size=[580, 400], children=[
+local completePanel = kit.dialog('Complete panel', 'Level-1', size=[580, 400], order=6, children=[
   kit.stars('Stars', kit.rect([0.5, 1], [0.5, 1], [0.5, 1], [0, -84], [300, 96])),
   kit.text('Score caption', 'Score', kit.rect([0.5, 1], [0.5, 1], [0.5, 1], [0, -184], [300, 28]),
            size=theme.type.small, color=theme.muted, align='center', wrap=false),
@@ -239,6 +239,7 @@ local soundToggle = kit.obj('Sound', children=[
   + kit.with('Toggle', { isOn: true, onGraphic: kit.ref('Sound/On'), hitPadding: [4, 4], onChange: call('OnSound') });
 
 { namespace: 'Punctuation' } + kit.game(
+  accent=kit.theme.subject.english,
   title='Punctuation levels',
   hint='Drag marks into the gaps and the capital tool onto words',
   help='Each level is a sentence or two with the marks and capitals missing. Drag a mark into the gap where it ' +

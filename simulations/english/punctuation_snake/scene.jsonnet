@@ -96,7 +96,7 @@ local titlePanel = kit.dialog('Title panel', 'Punctuation snake', size=[700, 470
   titleText: kit.ref('Title panel/Card/Board/Title text'),
 });
 
-local winPanel = kit.dialog('Win panel', 'Well done!', size=[760, 470], children=[
+local winPanel = kit.dialog('Win panel', 'Well done!', size=[760, 470], order=6, children=[
   kit.panel('Board', kit.rect([0.5, 1], [0.5, 1], [0.5, 1], [0, -92], [680, 240]), color=theme.paper,
             blocks=false, children=[
     kit.stars('Stars', kit.rect([0.5, 1], [0.5, 1], [0.5, 1], [0, -16], [300, 90])),
@@ -113,7 +113,7 @@ local winPanel = kit.dialog('Win panel', 'Well done!', size=[760, 470], children
   sentence: kit.ref('Win panel/Card/Board/Sentence'),
 });
 
-local losePanel = kit.dialog('Lose panel', 'Not quite', size=[700, 420], children=[
+local losePanel = kit.dialog('Lose panel', 'Not quite', size=[700, 420], order=6, children=[
   kit.panel('Board', kit.rect([0.5, 1], [0.5, 1], [0.5, 1], [0, -92], [620, 180]), color=theme.paper,
             blocks=false, children=[
     kit.text('Reason', '', kit.fill(20), align='center'),
@@ -128,6 +128,7 @@ local losePanel = kit.dialog('Lose panel', 'Not quite', size=[700, 420], childre
 });
 
 local game = kit.game(
+  accent=kit.theme.subject.english,
   title='Punctuation snake',
   hint='Swipe to steer the snake onto the mark the red word needs',
   help='Swipe up, down, left or right to steer. Eat the eggs in the order the sentence needs them: the red word '

@@ -73,7 +73,7 @@ local count(name, caption, x) = kit.obj(name, children=[
 ]) + kit.rect(pos=[x, -40], size=[180, 72]);
 
 // The kit's dialog with no heading of its own: the outcome and then the score each bring theirs.
-local gameOver = kit.dialog('Game over', '', size=[620, 420], children=[
+local gameOver = kit.dialog('Game over', '', size=[620, 420], order=6, children=[
   kit.obj('Animation', children=[
     kit.obj('Outcome', scale=[0, 0, 1], children=[
       kit.picture('Sun', 'emoji:sun', kit.rect(pos=[0, 60], size=[140, 140])),
@@ -115,7 +115,7 @@ local gameOver = kit.dialog('Game over', '', size=[620, 420], children=[
 
 // ---- the review: each sentence with its word ----
 
-local reviewPanel = kit.canvas('Review panel', order=4, modal=true, reference=theme.narrowest, children=[
+local reviewPanel = kit.canvas('Review panel', order=7, modal=true, reference=theme.narrowest, children=[
   kit.panel('Dim', kit.fill(), color=theme.dim, radius=0),
   kit.panel('Card', kit.rect(size=[880, 480]), children=[
     kit.text('Heading', 'The right words', kit.rect([0, 1], [1, 1], [0.5, 1], [0, -28], [-64, 44]), size=32,
@@ -207,6 +207,7 @@ local manager = kit.obj('Game') + kit.with('GameManager', {
 });
 
 { namespace: 'TheDyingSun' } + kit.game(
+  accent=kit.theme.subject.english,
   // Short enough for the top bar beside the health chip on a 4:3 screen; the menu's banner names the topic.
   title='Fill in the blanks',
   hint='Drag each word into its blank',
