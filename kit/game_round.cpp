@@ -82,6 +82,15 @@ void GameRound::Replay() {
   ShowLives();
 }
 
+void GameRound::Resume() {
+  if (!over_) return;
+  over_ = false;
+  stars_ = 0;
+  if (resultStars) LightStars(*resultStars, 0);
+  if (result) result->Hide();
+  running_ = clockRanAtFinish_;
+}
+
 void GameRound::ResetClock() {
   elapsed_ = countdown > 0 ? 0 : clockFrom;
   ShowClock();
@@ -90,6 +99,7 @@ void GameRound::ResetClock() {
 void GameRound::Finish(int stars) {
   if (over_) return;
   over_ = true;
+  clockRanAtFinish_ = running_;
   running_ = false;
   stars_ = stars;
   if (resultStars) {

@@ -78,6 +78,9 @@ class GameRound : public Component {
   // Another round in the same scene, for a game whose retry does not reload it: no score, every life back, the
   // clock at its start (and running if it runs from the start), the result's stars out.
   void Replay();
+  // Back to the same round after its result, for a result with a way back to the board: the result goes, its
+  // stars go out, the score and lives stay, and the clock runs on if it ran. The round can finish again.
+  void Resume();
   int Stars() const { return stars_; }
 
  private:
@@ -90,6 +93,7 @@ class GameRound : public Component {
   float elapsed_ = 0;
   bool running_ = false;
   bool over_ = false;
+  bool clockRanAtFinish_ = false;
   int stars_ = 0;
 };
 

@@ -136,6 +136,19 @@ TEST(GameRound, LivesEmptyTheHeartsAndTheRoundEndsOnce) {
   EXPECT_EQ(r.clock.Text(), "00:01");
   r.round.Finish(1);
   EXPECT_EQ(finishes, 2);
+
+  // Back to the board from the result: the same round goes on, with its score and its clock, and ends again.
+  r.round.Resume();
+  EXPECT_FALSE(r.round.Over());
+  EXPECT_FALSE(r.round.result->Showing());
+  EXPECT_EQ(r.Lit(r.stars), 0);
+  EXPECT_EQ(r.score.Text(), "Score: 0 out of 5");
+  r.round.AddScore(2);
+  r.world.Frame(1);
+  EXPECT_EQ(r.clock.Text(), "00:02") << "the clock runs on from where it stood";
+  r.round.Finish(2);
+  EXPECT_EQ(finishes, 3);
+  EXPECT_EQ(r.score.Text(), "Score: 2 out of 5");
 }
 
 // Lives as points on a bar: a wrong answer costs twenty of a hundred and the bar empties by that share.

@@ -67,11 +67,7 @@ void GameplayHandler::Submit() {
 }
 
 void GameplayHandler::BackToBoard() {
-  if (!round) return;
-  // A finished round is shown again only by Replay, which clears the score the board still shows.
-  float kept = round->Score();
-  round->Replay();
-  round->SetScore(kept);
+  if (round) round->Resume();
 }
 
 const LevelData* GameplayHandler::Level() const {
