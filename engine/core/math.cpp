@@ -7,6 +7,16 @@
 
 namespace explore {
 
+void Bounds::Add(Vec3 p) {
+  if (empty) {
+    min = max = p;
+    empty = false;
+    return;
+  }
+  min = {std::min(min.x, p.x), std::min(min.y, p.y), std::min(min.z, p.z)};
+  max = {std::max(max.x, p.x), std::max(max.y, p.y), std::max(max.z, p.z)};
+}
+
 Vec2 Vec2::Normalized() const {
   float len = Length();
   return len > kNormalizeEpsilon ? *this / len : Vec2{};

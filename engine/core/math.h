@@ -132,6 +132,15 @@ struct Rect {
   constexpr bool operator==(const Rect&) const = default;
 };
 
+// An axis-aligned box in space, grown point by point; an empty one has no size and its centre at the origin.
+struct Bounds {
+  Vec3 min, max;
+  bool empty = true;
+  void Add(Vec3 p);
+  Vec3 Center() const { return (min + max) * 0.5f; }
+  Vec3 Size() const { return empty ? Vec3::Zero() : max - min; }
+};
+
 // Column-major 4×4 matrix: m[column * 4 + row].
 struct Mat4 {
   float m[16] = {1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1};

@@ -6,16 +6,6 @@
 
 namespace explore {
 
-void Bounds::Add(Vec3 p) {
-  if (empty) {
-    min = max = p;
-    empty = false;
-    return;
-  }
-  min = {std::min(min.x, p.x), std::min(min.y, p.y), std::min(min.z, p.z)};
-  max = {std::max(max.x, p.x), std::max(max.y, p.y), std::max(max.z, p.z)};
-}
-
 std::vector<Mat4> ModelData::NodeWorldMatrices() const {
   std::vector<Mat4> world(nodes.size());
   for (size_t i = 0; i < nodes.size(); ++i) {

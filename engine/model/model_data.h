@@ -65,14 +65,6 @@ struct ModelClip {
   std::vector<ModelChannel> channels;
 };
 
-struct Bounds {
-  Vec3 min, max;
-  bool empty = true;
-  void Add(Vec3 p);
-  Vec3 Center() const { return (min + max) * 0.5f; }
-  Vec3 Size() const { return empty ? Vec3::Zero() : max - min; }
-};
-
 struct ModelData {
   std::vector<ModelNode> nodes;  // parents come before their children
   std::vector<ModelMesh> meshes;

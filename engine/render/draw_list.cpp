@@ -140,7 +140,8 @@ void DrawList::AddRect(Rect r, Color color, const TexturePlace& place, Rect uv, 
   AddQuad(q);
 }
 
-void DrawList::AddPolyline(std::span<const Vec2> input, float width, Color color, bool closed, float z) {
+void DrawList::AddPolyline(std::span<const Vec2> input, float width, Color color, bool closed, float z,
+                           const TexturePlace& picture) {
   if (!(width > 0) || !std::isfinite(width) || color.a <= 0) return;
   std::vector<Vec2> points;
   points.reserve(input.size());
@@ -165,11 +166,19 @@ void DrawList::AddPolyline(std::span<const Vec2> input, float width, Color color
   };
   std::vector<Pair> in(n), out(n);
   CurrentLayer();
-  const TexturePlace place = Resolve({});
-  const Vec2 uv = place.Map(Vec2{0.5f, 0.5f});
+  // A picture is stretched once along the line, its top on the line's left; without one every vertex samples white.
+  const bool pictured = picture.texture != kWhiteTexture;
+  const TexturePlace place = pictured ? picture : Resolve({});
+  std::vector<float> along(n + 1, 0.0f);  // the share of the length at each point, the closing point last
+  for (size_t i = 1; i <= n; ++i) along[i] = along[i - 1] + (points[i % n] - points[i - 1]).Length();
+  const float length = along[closed ? n : n - 1];
+  for (float& a : along) a = length > 0 ? a / length : 0;
   uint32_t base = static_cast<uint32_t>(vertices_.size());
   std::vector<uint32_t> local;
-  auto push = [&](Vec2 p, float edge) { return PushVertex({p.x, p.y, z}, uv, color, edge, place) - base; };
+  auto push = [&](Vec2 p, float edge, float u) {
+    Vec2 uv = place.Map(pictured ? Vec2{u, edge > 0 ? 0.0f : (edge < 0 ? 1.0f : 0.5f)} : Vec2{0.5f, 0.5f});
+    return PushVertex({p.x, p.y, z}, uv, color, edge, place) - base;
+  };
   for (size_t i = 0; i < n; ++i) {
     bool hasIn = closed || i > 0;
     bool hasOut = closed || i + 1 < n;
@@ -191,17 +200,19 @@ void DrawList::AddPolyline(std::span<const Vec2> input, float width, Color color
     }
     // Bevel: fill the wedge on the outer side of the turn.
     float turn = dIn.x * dOut.y - dIn.y * dOut.x;
-    uint32_t centre = push(p, 0);
+    const float u = along[i];
+    uint32_t centre = push(p, 0, u);
     if (turn > 0) {
-      local.insert(local.end(), {centre, push(in[i].right, -1), push(out[i].right, -1)});
+      local.insert(local.end(), {centre, push(in[i].right, -1, u), push(out[i].right, -1, u)});
     } else {
-      local.insert(local.end(), {centre, push(out[i].left, 1), push(in[i].left, 1)});
+      local.insert(local.end(), {centre, push(out[i].left, 1, u), push(in[i].left, 1, u)});
     }
   }
   for (size_t s = 0; s < segments; ++s) {
     size_t e = (s + 1) % n;
-    uint32_t a = push(out[s].left, 1), b = push(out[s].right, -1);
-    uint32_t c = push(in[e].right, -1), d = push(in[e].left, 1);
+    const float u0 = along[s], u1 = along[s + 1];
+    uint32_t a = push(out[s].left, 1, u0), b = push(out[s].right, -1, u0);
+    uint32_t c = push(in[e].right, -1, u1), d = push(in[e].left, 1, u1);
     local.insert(local.end(), {a, b, c, a, c, d});
   }
   AppendSprites(place.texture, base, local);
@@ -290,6 +301,12 @@ struct Hasher {
 
 }  // namespace
 
+Bounds MeshBounds(const MeshData& mesh) {
+  Bounds bounds;
+  for (Vec3 p : mesh.positions) bounds.Add(p);
+  return bounds;
+}
+
 uint64_t DrawList::Fingerprint() const {
   Hasher h;
   h.Bytes(vertices_.data(), vertices_.size() * sizeof(PackedVertex));
@@ -319,6 +336,8 @@ uint64_t DrawList::Fingerprint() const {
       h.Value(b.mesh.mesh);
       h.Value(b.mesh.model.m);
       h.Value(b.mesh.color);
+      h.Value(b.mesh.tiling);
+      h.Value(b.mesh.offset);
       h.Value(b.mesh.lit);
       h.Value(b.mesh.translucent);
     }

@@ -84,11 +84,17 @@ struct MeshData {
   std::vector<uint32_t> indices;
 };
 
+// The smallest axis-aligned box around a mesh's positions, in its own space; empty for none.
+Bounds MeshBounds(const MeshData& mesh);
+
 struct MeshDraw {
   MeshId mesh;
   Mat4 model;
   Color color = Color::White();
   TextureId texture = kWhiteTexture;
+  // Texture coordinates are drawn as uv × tiling + offset, the texture repeating beyond 0..1.
+  Vec2 tiling{1, 1};
+  Vec2 offset;
   bool lit = true;
   bool translucent = false;  // blended and not writing depth
 };
@@ -150,7 +156,10 @@ class DrawList {
   // An axis-aligned rectangle at depth z; uv is over the picture, mapped through its place.
   void AddRect(Rect rect, Color color, const TexturePlace& place = {}, Rect uv = {0, 0, 1, 1}, float z = 0);
   // A line through points, width in world units, with smooth borders. Repeated and non-finite points are skipped.
-  void AddPolyline(std::span<const Vec2> points, float width, Color color, bool closed = false, float z = 0);
+  // A picture is stretched once along the whole line, its left edge at the first point and its top on the line's
+  // left side; without one the line is plain.
+  void AddPolyline(std::span<const Vec2> points, float width, Color color, bool closed = false, float z = 0,
+                   const TexturePlace& picture = {});
   // Indices refer to the given vertices, whose uvs are over the picture; out-of-range triangles are dropped.
   void AddTriangles(std::span<const Vertex> vertices, std::span<const uint32_t> indices,
                     const TexturePlace& place = {});

@@ -202,13 +202,14 @@ TEST(DrawListPolyline, SkipsRepeatedAndNonFinitePoints) {
 }
 
 TEST(DrawListFingerprint, ChangesWithThePictureOnly) {
-  auto build = [](Color c, uint32_t texture, bool lit) {
+  auto build = [](Color c, uint32_t texture, bool lit, Vec2 offset = {}) {
     DrawList list;
     list.BeginLayer(Mat4::Ortho(0, 10, 0, 10, -1, 1));
     list.AddRect({1, 1, 2, 2}, c, Texture(texture));
     MeshDraw mesh;
     mesh.mesh = MeshId{1, 1};
     mesh.lit = lit;
+    mesh.offset = offset;
     list.AddMesh(mesh);
     return list.Fingerprint();
   };
@@ -217,6 +218,7 @@ TEST(DrawListFingerprint, ChangesWithThePictureOnly) {
   EXPECT_NE(build({1, 0, 0, 1}, 2, true), base);
   EXPECT_NE(build(Color::White(), 3, true), base);
   EXPECT_NE(build(Color::White(), 2, false), base);
+  EXPECT_NE(build(Color::White(), 2, true, {0.5f, 0}), base) << "a mesh texture's shift is a new picture";
 
   // Vertices are hashed eight bytes at a time: two changes in the top bits of their words (here the signs of the
   // first and third corners' heights) must not cancel out.

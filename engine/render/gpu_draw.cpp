@@ -35,6 +35,7 @@ void Gpu::State::DrawMesh(const DrawList::Layer& layer, const MeshDraw& draw) {
   float a = Clamp01(draw.color.a);
   glUniform4f(meshColor, draw.color.r * a, draw.color.g * a, draw.color.b * a, a);
   glUniform1i(meshLit, draw.lit ? 1 : 0);
+  glUniform4f(meshUvTransform, draw.tiling.x, draw.tiling.y, draw.offset.x, draw.offset.y);
   Vec3 d = layer.light.direction.Normalized();
   glUniform3f(meshLightDirection, d.x, d.y, d.z);
   glUniform3f(meshLightColor, layer.light.color.r, layer.light.color.g, layer.light.color.b);

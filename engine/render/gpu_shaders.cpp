@@ -79,13 +79,14 @@ layout(location = 2) in vec2 aUv;
 uniform mat4 uModelViewProjection;
 uniform mat4 uModel;
 uniform mat4 uNormalMatrix;
+uniform vec4 uUvTransform;  // tiling in xy, offset in zw
 out vec3 vNormal;
 out vec3 vWorld;
 out vec2 vUv;
 void main() {
   vNormal = (uNormalMatrix * vec4(aNormal, 0.0)).xyz;
   vWorld = (uModel * vec4(aPosition, 1.0)).xyz;
-  vUv = aUv;
+  vUv = aUv * uUvTransform.xy + uUvTransform.zw;
   gl_Position = uModelViewProjection * vec4(aPosition, 1.0);
 }
 )";
@@ -210,6 +211,7 @@ bool Gpu::State::MakePrograms(std::string* error) {
   meshNormalMatrix = glGetUniformLocation(meshProgram, "uNormalMatrix");
   meshTexture = glGetUniformLocation(meshProgram, "uTexture");
   meshColor = glGetUniformLocation(meshProgram, "uColor");
+  meshUvTransform = glGetUniformLocation(meshProgram, "uUvTransform");
   meshLit = glGetUniformLocation(meshProgram, "uLit");
   meshLightDirection = glGetUniformLocation(meshProgram, "uLightDirection");
   meshLightColor = glGetUniformLocation(meshProgram, "uLightColor");

@@ -87,8 +87,8 @@ struct Gpu::State {
   GLint spriteViewProjection = -1, spriteTexture = -1, layeredViewProjection = -1, layeredTexture = -1;
   GLuint skyProgram = 0, skyVao = 0;
   GLint skyInverse = -1, skySampler = -1, skyExposure = -1, meshModel = -1, meshCamera = -1, meshHasCamera = -1;
-  GLint meshMvp = -1, meshNormalMatrix = -1, meshTexture = -1, meshColor = -1, meshLit = -1, meshLightDirection = -1,
-        meshLightColor = -1, meshAmbient = -1;
+  GLint meshMvp = -1, meshUvTransform = -1, meshNormalMatrix = -1, meshTexture = -1, meshColor = -1, meshLit = -1,
+        meshLightDirection = -1, meshLightColor = -1, meshAmbient = -1;
   GLuint spriteVao = 0, spriteVertexBuffer = 0, spriteIndexBuffer = 0;
 
   // Builds every program, finds their uniforms and lays out the sprite vertex array.

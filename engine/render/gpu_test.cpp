@@ -276,6 +276,41 @@ TEST_F(GpuTest, LitMeshIsShadedAndDepthTested) {
   EXPECT_EQ(gpu->LastDrawCalls(), 1);
 }
 
+TEST_F(GpuTest, AMeshTextureIsTiledAndShifted) {
+  // A square facing the camera, its uvs 0..1 from left to right, and a texture red on the left and blue on the right.
+  MeshData square;
+  square.positions = {{-1, -1, 0}, {1, -1, 0}, {1, 1, 0}, {-1, 1, 0}};
+  square.uvs = {{0, 1}, {1, 1}, {1, 0}, {0, 0}};
+  square.indices = {0, 1, 2, 0, 2, 3};
+  MeshId mesh = gpu->CreateMesh(square);
+  Bitmap halves(4, 1, 0x0000FFFF);
+  for (int x : {0, 1}) halves.Pixel(x, 0)[0] = 255, halves.Pixel(x, 0)[2] = 0;
+  TextureId texture = gpu->CreateTexture(halves, TextureFilter::SmoothRepeat);
+  struct Case {
+    Vec2 tiling, offset;
+    std::array<bool, 4> red;  // in each quarter across, from the left
+  };
+  for (const Case& c : {Case{{1, 1}, {}, {true, true, false, false}}, Case{{2, 1}, {}, {true, false, true, false}},
+                        Case{{1, 1}, {0.5f, 0}, {false, false, true, true}}}) {
+    SCOPED_TRACE(testing::Message() << "tiling " << c.tiling.x << ", offset " << c.offset.x);
+    DrawList list;
+    list.BeginLayer(Mat4::Ortho(-1, 1, -1, 1, -1, 1));
+    MeshDraw draw;
+    draw.mesh = mesh;
+    draw.texture = texture;
+    draw.lit = false;
+    draw.tiling = c.tiling;
+    draw.offset = c.offset;
+    list.AddMesh(draw);
+    gpu->Render(list, {0, 0, 0, 1});
+    Bitmap shot = gpu->ReadPixels();
+    for (int q = 0; q < 4; ++q) {
+      const uint8_t* p = shot.Pixel(kW * (2 * q + 1) / 8, kH / 2);
+      EXPECT_EQ(p[0] > 200 && p[2] < 50, c.red[q]) << "quarter " << q;
+    }
+  }
+}
+
 // Flat frames draw without a depth buffer; the first frame with meshes gets one, and depth still hides what is behind.
 TEST_F(GpuTest, MeshesAfterFlatFramesStillHideWhatIsBehind) {
   DrawList flat;

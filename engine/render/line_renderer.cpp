@@ -4,6 +4,6 @@
 
 namespace explore {
 
-COMPONENT(LineRenderer, FIELDS(points, width, color, loop, worldSpace, sortingOrder));
+COMPONENT(LineRenderer, FIELDS(points, width, color, sprite, loop, worldSpace, sortingOrder));
 
 }  // namespace explore

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/core/math.h"
+#include "engine/scene/assets.h"
 #include "engine/scene/component.h"
 
 namespace explore {
@@ -12,6 +13,7 @@ class LineRenderer : public Component {
   std::vector<Vec3> points;
   float width = 0.05f;
   Color color = Color::White();
+  SpriteRef sprite;  // stretched once along the line, tinted by `color`; none: a plain line
   bool loop = false;
   bool worldSpace = true;
   int sortingOrder = 0;

@@ -4,7 +4,7 @@
 
 namespace explore {
 
-COMPONENT(MeshRenderer, FIELDS(color, lit, translucent));
+COMPONENT(MeshRenderer, FIELDS(tiling, offset, color, lit, translucent, floats));
 COMPONENT(Skybox, FIELDS(exposure));
 COMPONENT(DirectionalLight, FIELDS(color, ambient));
 

@@ -6,6 +6,7 @@
 
 #include "engine/render/draw_list.h"
 #include "engine/render/image.h"
+#include "engine/render/material_floats.h"
 #include "engine/scene/component.h"
 
 namespace explore {
@@ -15,10 +16,20 @@ class MeshRenderer : public Component {
   // Replace the pointer to change the geometry; the old upload goes with the last holder.
   std::shared_ptr<const MeshData> mesh;
   std::shared_ptr<const Bitmap> texture;  // straight alpha; null: plain colour
+  // The texture is drawn at uv × tiling + offset, repeating: tiling (20, 1) shows it twenty times across.
+  Vec2 tiling{1, 1};
+  Vec2 offset;
   Color color = Color::White();
   bool lit = true;
-  bool translucent = false;  // blended, drawn after the solid meshes, far to near
-  bool worldSpace = false;   // the vertices are already in world space (posed skins)
+  bool translucent = false;           // blended, drawn after the solid meshes, far to near
+  bool worldSpace = false;            // the vertices are already in world space (posed skins)
+  std::vector<MaterialFloat> floats;  // see material_floats.h
+
+  void SetFloat(std::string_view name, float value) { SetMaterialFloat(floats, name, value); }
+  float GetFloat(std::string_view name) const { return MaterialFloatOf(floats, name); }
+  bool HasFloat(std::string_view name) const { return HasMaterialFloat(floats, name); }
+  // The box round the mesh in its own space (empty without a mesh).
+  Bounds LocalBounds() const { return mesh ? MeshBounds(*mesh) : Bounds{}; }
 };
 
 // Six square faces, +x, -x, +y, -y, +z, -z, each row by row from its top.

@@ -10,8 +10,8 @@ namespace explore {
 
 COMPONENT(ParticleSystem,
           FIELDS(sprite, startColor, endColor, startSize, endSize, lifetime, lifetimeSpread, speed, speedSpread, angle,
-                 spread, emitSize, spinRange, randomRotation, gravity, drag, rate, burst, duration, playOnStart,
-                 maxParticles, worldSpace, sortingOrder, seed, hasFloor, floor),
+                 spread, emitSize, spinRange, startRotation, randomRotation, gravity, drag, rate, burst, duration,
+                 playOnStart, maxParticles, worldSpace, sortingOrder, seed, hasFloor, floor),
           HANDLERS(Play, Stop, Clear));
 
 namespace {
@@ -25,8 +25,16 @@ float LifeFraction(const Particle& p) { return p.life > 0 ? std::clamp(p.age / p
 void ParticleSystem::OnStart() {
   // Seeded here, once the scene's fields are in, so that every run of a scene emits alike.
   random_.Seed(static_cast<uint64_t>(seed));
+  started_ = true;
   if (playOnStart) Play();
 }
+
+void ParticleSystem::OnEnable() {
+  // The first enabling comes before the start, which plays; later ones play again, as a puff shown anew does.
+  if (started_ && playOnStart) Play();
+}
+
+void ParticleSystem::OnDisable() { Stop(true); }
 
 void ParticleSystem::Play() {
   emitting_ = true;
@@ -69,7 +77,7 @@ void ParticleSystem::EmitOne(const Vec2* worldPoint) {
     if (!worldSpace) at = Owner().LocalToWorld().Inverse().TransformPoint({at.x, at.y, 0}).XY();
     p.position = at + offset.XY();
   }
-  p.rotation = randomRotation ? random_.Range(0.0f, 360.0f) : 0;
+  p.rotation = randomRotation ? random_.Range(0.0f, 360.0f) : startRotation;
   p.spin = spinRange != 0 ? random_.Range(-spinRange, spinRange) : 0;
   particles_.push_back(p);
 }

@@ -38,12 +38,14 @@ class ParticleSystem : public Component {
   float spread = 360;        // the full width of the cone of directions, degrees
   Vec2 emitSize;             // particles start anywhere in this box round the emitter; zero: at its centre
   float spinRange = 0;       // each particle turns at a random rate in ±spinRange degrees per second
+  float startRotation = 0;   // degrees, anticlockwise: each particle's turn as it leaves, unless randomRotation
   bool randomRotation = false;
   Vec2 gravity;        // world units per second squared
   float drag = 0;      // fraction of the velocity lost per second
   float rate = 10;     // particles per second while emitting
   int burst = 0;       // particles emitted at once by every Play
   float duration = 0;  // seconds of emission after Play; 0: until Stop
+  // Plays when the scene starts, and again each time the emitter is shown or enabled; hiding it clears it.
   bool playOnStart = true;
   int maxParticles = 200;
   bool worldSpace = true;  // particles stay where they were emitted when the emitter moves
@@ -75,6 +77,8 @@ class ParticleSystem : public Component {
   Vec3 WorldPosition(const Particle& p) const;
 
   void OnStart() override;
+  void OnEnable() override;
+  void OnDisable() override;
   void OnFrame() override;
 
  private:
@@ -86,6 +90,7 @@ class ParticleSystem : public Component {
   std::vector<Vec2> landings_;
   Random random_;
   bool emitting_ = false;
+  bool started_ = false;
   float emittedFor_ = 0;
   float owed_ = 0;  // fractional particles carried to the next frame
 };

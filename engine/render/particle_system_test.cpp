@@ -153,5 +153,44 @@ TEST(ParticleSystem, EmitsFromAGivenPointForASplash) {
   }
 }
 
+TEST(ParticleSystem, ParticlesLeaveAtTheStartRotationCodeSets) {
+  World world;
+  auto& smoke = MakeEmitter(world);
+  smoke.rate = 0;
+  smoke.startRotation = -25;
+  smoke.Emit(2);
+  smoke.startRotation = -50;  // a darker smoke, set between puffs
+  smoke.Emit(1);
+  ASSERT_EQ(smoke.Particles().size(), 3u);
+  EXPECT_EQ(smoke.Particles()[0].rotation, -25);
+  EXPECT_EQ(smoke.Particles()[1].rotation, -25);
+  EXPECT_EQ(smoke.Particles()[2].rotation, -50);
+}
+
+TEST(ParticleSystem, AnEmitterThatPlaysOnStartPlaysAgainEachTimeItIsShown) {
+  World world;
+  Object& o = world.CreateObject("Pow");
+  auto& pow = o.Add<ParticleSystem>();
+  pow.burst = 4;
+  pow.rate = 0;
+  pow.lifetime = 0.2f;
+  world.Frame(1 / 60.0f);
+  EXPECT_EQ(pow.Particles().size(), 4u) << "its start plays it once";
+  for (int i = 0; i < 20; ++i) world.Frame(1 / 60.0f);
+  EXPECT_TRUE(pow.Particles().empty());
+  o.SetActive(false);
+  EXPECT_FALSE(pow.Emitting());
+  o.SetActive(true);
+  EXPECT_EQ(pow.Particles().size(), 4u) << "shown again, it bursts again";
+  o.SetActive(false);
+  EXPECT_TRUE(pow.Particles().empty()) << "hiding clears what was out";
+
+  auto& quiet = MakeEmitter(world);  // not marked to play
+  world.Frame(1 / 60.0f);
+  quiet.Owner().SetActive(false);
+  quiet.Owner().SetActive(true);
+  EXPECT_FALSE(quiet.Emitting());
+}
+
 }  // namespace
 }  // namespace explore

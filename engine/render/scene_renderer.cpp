@@ -61,7 +61,7 @@ Vec2 DrawnPixels(const SpriteRenderer& s, const Camera& camera) {
   return {(across.XY() - origin.XY()).Length(), (up.XY() - origin.XY()).Length()};
 }
 
-void AddLine(DrawList& list, LineRenderer& l) {
+void AddLine(DrawList& list, LineRenderer& l, const TexturePlace& picture) {
   if (l.points.size() < 2) return;
   Mat4 m = l.Owner().LocalToWorld();
   std::vector<Vec2> points;
@@ -72,7 +72,7 @@ void AddLine(DrawList& list, LineRenderer& l) {
     points.push_back(w.XY());
     z = w.z;
   }
-  list.AddPolyline(points, l.width, l.color, l.loop, z);
+  list.AddPolyline(points, l.width, l.color, l.loop, z, picture);
 }
 
 void AddParticles(DrawList& list, const ParticleSystem& system, const TexturePlace& texture) {
@@ -345,6 +345,8 @@ void SceneRenderer::AddMeshes(DrawList& list, const Camera& camera) {
       draw.mesh = MeshFor(item.renderer->mesh);
       draw.model = item.model;
       draw.color = item.renderer->color;
+      draw.tiling = item.renderer->tiling;
+      draw.offset = item.renderer->offset;
       draw.texture = PictureFor(item.renderer->texture);
       draw.lit = item.renderer->lit;
       draw.translucent = group == &clear;
@@ -420,6 +422,7 @@ void SceneRenderer::SizeAtlas() {
       if (auto* s = ComponentAs<SpriteRenderer>(c.get())) add(s->sprite);
       if (auto* i = ComponentAs<Image>(c.get())) add(i->sprite);
       if (auto* p = ComponentAs<ParticleSystem>(c.get())) add(p->sprite);
+      if (auto* l = ComponentAs<LineRenderer>(c.get())) add(l->sprite);
     }
   });
   if (sizes.empty()) return;
@@ -535,7 +538,7 @@ void SceneRenderer::Build(DrawList& list) {
       } else if (d.sprite) {
         AddSprite(list, *d.sprite, TexturePlace());
       }
-      if (d.line) AddLine(list, *d.line);
+      if (d.line) AddLine(list, *d.line, d.line->sprite ? TextureFor(*d.line->sprite) : TexturePlace());
       if (d.particles)
         AddParticles(list, *d.particles, d.particles->sprite ? TextureFor(*d.particles->sprite) : TexturePlace());
     }

@@ -2,12 +2,17 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cstring>
 #include <memory>
 
 #include "engine/core/test_needs.h"
+#include "engine/render/camera.h"
 #include "engine/render/gpu.h"
 #include "engine/render/image.h"
+#include "engine/render/line_renderer.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/render/sprite_renderer.h"
 #include "engine/ui/label.h"
 #include "engine/ui/ui_fixture.h"
 
@@ -267,6 +272,73 @@ TEST(SceneRenderer, ALessonOpenedAgainFromTheBrowserFindsItsPicturesAndAnotherLe
   EXPECT_EQ(alive(), 2) << "the older lesson's picture went before the new one came";
   renderer.ForgetLeftPictures();
   EXPECT_EQ(alive(), 1) << "the browser's picture goes; the one on screen stays";
+}
+
+// Four upright stripes, red, green, blue and white, in a square picture of `side` pixels.
+std::vector<uint8_t> FourStripes(int side) {
+  Bitmap stripes(side, side);
+  const uint32_t colours[4] = {0xFF0000FF, 0x00FF00FF, 0x0000FFFF, 0xFFFFFFFF};
+  for (int y = 0; y < side; ++y)
+    for (int x = 0; x < side; ++x) {
+      uint8_t* p = stripes.Pixel(x, y);
+      for (int c = 0; c < 4; ++c) p[c] = static_cast<uint8_t>(colours[x * 4 / side] >> (24 - 8 * c));
+    }
+  return EncodePng(stripes);
+}
+
+TEST(SceneRenderer, ALinesPictureIsStretchedAlongItFromItsFirstPoint) {
+  constexpr int kW = 64, kH = 16;
+  std::string error;
+  auto gpu = Gpu::OpenHeadless(kW, kH, &error);
+  EXPLORE_NEEDS(gpu, "no headless GPU: " << error);
+  SetScreen({1280, 320});  // the target's shape, at a size whose pictures keep their stripes
+  World world;
+  SceneRenderer renderer;
+  renderer.SetGpu(gpu.get(), false);
+  Object& eye = world.CreateObject("Camera");
+  eye.SetPosition({0, 0, -10});
+  auto& camera = eye.Add<Camera>();
+  camera.size = 1;  // the view is 8 by 2 units
+  auto& line = world.CreateObject("Rope").Add<LineRenderer>();
+  line.width = 2;
+  line.sprite = PictureFile("art/stripes.svg", FourStripes(64), 64);
+  // A bend in the middle of the line's length keeps the stretch even: each quarter of the length is a stripe.
+  line.points = {{4, 0, 0}, {1, 0, 0}, {0, 0, 0}, {-4, 0, 0}};
+  DrawList list;
+  renderer.Build(list);
+  gpu->Render(list, Color::Clear());
+  Bitmap shot = gpu->ReadPixels();
+  auto colour = [&](int x) {
+    const uint8_t* p = shot.Pixel(x, kH / 2);
+    return std::array<int, 3>{p[0], p[1], p[2]};
+  };
+  EXPECT_EQ(colour(kW - 8), (std::array<int, 3>{255, 0, 0})) << "the first point, on the right, shows the left edge";
+  EXPECT_EQ(colour(kW / 2 + 8), (std::array<int, 3>{0, 255, 0}));
+  EXPECT_EQ(colour(kW / 2 - 8), (std::array<int, 3>{0, 0, 255}));
+  EXPECT_EQ(colour(8), (std::array<int, 3>{255, 255, 255}));
+  SetScreen({1280, 720});
+}
+
+TEST(SceneRenderer, RenderersKeepTheirOwnNamedNumbersWhichTheirCopiesTakeAlong) {
+  World world;
+  Object& arc = world.CreateObject("Arc");
+  auto& sprite = arc.Add<SpriteRenderer>();
+  auto& water = world.CreateObject("Water").Add<MeshRenderer>();
+  EXPECT_EQ(sprite.GetFloat("_Angle"), 0) << "never written";
+  EXPECT_FALSE(sprite.HasFloat("_Angle"));
+  sprite.SetFloat("_Angle", 109.5f);
+  sprite.SetFloat("_Arc1", 0.25f);
+  sprite.SetFloat("_Angle", 120);
+  water.SetFloat("_WaveAmplitude1", 0.98f);
+  EXPECT_EQ(sprite.GetFloat("_Angle"), 120);
+  EXPECT_EQ(sprite.GetFloat("_Arc1"), 0.25f);
+  EXPECT_FALSE(sprite.HasFloat("_WaveAmplitude1")) << "each renderer its own";
+  EXPECT_EQ(water.GetFloat("_WaveAmplitude1"), 0.98f);
+  auto* copy = world.Instantiate(arc).Get<SpriteRenderer>();
+  ASSERT_NE(copy, nullptr);
+  EXPECT_EQ(copy->GetFloat("_Angle"), 120);
+  copy->SetFloat("_Angle", 90);
+  EXPECT_EQ(sprite.GetFloat("_Angle"), 120) << "writing to the copy leaves the template be";
 }
 
 }  // namespace

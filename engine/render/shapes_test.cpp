@@ -7,6 +7,19 @@
 namespace explore {
 namespace {
 
+TEST(MeshBounds, IsTheBoxRoundThePositions) {
+  Bounds box = MeshBounds(MakeBox({2, 4, 6}));
+  EXPECT_EQ(box.Center(), Vec3::Zero());
+  EXPECT_EQ(box.Size(), (Vec3{2, 4, 6}));
+  MeshData offCentre;
+  offCentre.positions = {{1, -2, 0}, {3, 2, 5}, {2, 0, 1}};
+  EXPECT_EQ(MeshBounds(offCentre).Center(), (Vec3{2, 0, 2.5f}));
+  EXPECT_EQ(MeshBounds(offCentre).Size(), (Vec3{2, 4, 5}));
+  EXPECT_EQ(MeshBounds(offCentre).min, (Vec3{1, -2, 0}));
+  EXPECT_TRUE(MeshBounds(MeshData{}).empty);
+  EXPECT_EQ(MeshBounds(MeshData{}).Size(), Vec3::Zero());
+}
+
 // A cylinder of radius 1 and height 2: bottom cap, side, top cap.
 const std::vector<Vec2> kCylinder = {{0, 0}, {1, 0}, {1, 2}, {0, 2}};
 

@@ -8,7 +8,7 @@
 
 namespace explore {
 
-COMPONENT(SpriteRenderer, FIELDS(sprite, color, flipX, flipY, sortingOrder, size, pixelsPerUnit, pivot));
+COMPONENT(SpriteRenderer, FIELDS(sprite, color, flipX, flipY, sortingOrder, size, pixelsPerUnit, pivot, floats));
 
 Vec2 SpriteRenderer::LocalSize() const {
   if (size.x > 0 && size.y > 0) return size;

@@ -1,5 +1,6 @@
 #pragma once
 // A picture in the world, centred on its object, one world unit per `pixelsPerUnit` design pixels.
+#include "engine/render/material_floats.h"
 #include "engine/scene/assets.h"
 #include "engine/scene/component.h"
 
@@ -17,6 +18,11 @@ class SpriteRenderer : public Component {
   Vec2 size;             // world units; zero: the picture's own size
   float pixelsPerUnit = kDefaultPixelsPerUnit;
   Vec2 pivot{0.5f, 0.5f};
+  std::vector<MaterialFloat> floats;  // see material_floats.h
+
+  void SetFloat(std::string_view name, float value) { SetMaterialFloat(floats, name, value); }
+  float GetFloat(std::string_view name) const { return MaterialFloatOf(floats, name); }
+  bool HasFloat(std::string_view name) const { return HasMaterialFloat(floats, name); }
 
   // The drawn size in local units.
   Vec2 LocalSize() const;

@@ -13,6 +13,16 @@ std::vector<SpriteRef> AssetStore::Sprites() const {
   for (auto& [name, sprite] : sprites_) out.push_back(sprite);
   return out;
 }
+std::vector<SpriteRef> AssetStore::SpritesInFolder(std::string_view folder) const {
+  std::string prefix(folder);
+  if (prefix.empty()) return {};
+  if (prefix.back() != '/') prefix += '/';
+  std::vector<SpriteRef> out;
+  for (auto it = sprites_.lower_bound(prefix); it != sprites_.end() && it->first.starts_with(prefix); ++it) {
+    if (it->first.find('/', prefix.size()) == std::string::npos) out.push_back(it->second);
+  }
+  return out;
+}
 SoundRef AssetStore::FindSound(const std::string& name) const {
   if (auto it = sounds_.find(name); it != sounds_.end()) return it->second;
   return fallback_ ? fallback_->FindSound(name) : nullptr;

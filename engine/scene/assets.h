@@ -76,6 +76,10 @@ class AssetStore {
   SpriteRef FindSprite(const std::string& name) const;
   // The store's own sprites (not its fallback's), by name.
   std::vector<SpriteRef> Sprites() const;
+  // Every picture directly in a folder of the bundle, in name order ("art/frames/01.svg" before "02.svg", so a
+  // sequence numbers its files with as many digits each), the folder's own subfolders left out. The folder is
+  // named as a scene names it for the packer to take all of it, "art/frames/"; the final "/" may be left off.
+  std::vector<SpriteRef> SpritesInFolder(std::string_view folder) const;
   SoundRef FindSound(const std::string& name) const;
   DataRef FindData(const std::string& name) const;
   VideoRef FindVideo(const std::string& name) const;

@@ -113,6 +113,11 @@ struct Walker {
 }  // namespace
 
 std::optional<AssetName> ParseAssetName(const std::string& text) {
+  if (StartsWith(text, "art/") && text.size() > 4 && text.back() == '/') {
+    std::string folder = text.substr(0, text.size() - 1);
+    CheckRelativePath(folder, text);
+    return AssetName{AssetSource::ItemFolder, folder};
+  }
   if (StartsWith(text, "art/") || StartsWith(text, "data/")) {
     CheckRelativePath(text, text);
     return AssetName{AssetSource::ItemFile, text};

@@ -2,6 +2,8 @@
 // Asset names inside a scene's component fields, and what each one names.
 //
 //   art/coil.svg, data/questions.json   a file of the item's folder
+//   art/frames/                         every picture (.svg) directly in that folder of the item, each packed
+//                                       under its own name ("art/frames/01.svg"); code reads them in name order
 //   kit:art/bulb.svg                    a file under kit/
 //   emoji:light-bulb, emoji:cat@96      a picture of the emoji set (design size 64 unless given after "@")
 //   icon:refresh-rounded, icon:x@32     a symbol of the icon set (design size 48 unless given after "@")
@@ -13,7 +15,7 @@
 
 namespace explore::pack {
 
-enum class AssetSource { ItemFile, KitFile, Emoji, Icon, Sound, Storyboard };
+enum class AssetSource { ItemFile, ItemFolder, KitFile, Emoji, Icon, Sound, Storyboard };
 
 struct AssetName {
   AssetSource source;

@@ -50,7 +50,7 @@ class ItemPacker {
       std::vector<AssetUse> uses = FindAssetUses(scene.json, display);
       for (const AssetUse& use : uses) Resolve(use, display);
       if (options_.validator) {
-        auto exists = [this](const std::string& name) { return assets_.count(name) > 0; };
+        auto exists = [this](const std::string& name) { return assets_.count(name) > 0 || folders_.count(name) > 0; };
         std::vector<std::string> problems = options_.validator(scene.json, display, exists);
         if (!problems.empty()) {
           std::string text;
@@ -104,13 +104,16 @@ class ItemPacker {
   }
 
   void Resolve(const AssetUse& use, const std::string& sceneFile) {
-    if (assets_.count(use.name)) return;
+    if (assets_.count(use.name) || folders_.count(use.name)) return;
     auto fail = [&](const std::string& message) {
       throw PackError(Where(sceneFile, use.objectPath, use.field, message));
     };
     AssetName name = *ParseAssetName(use.name);
+    if (name.source == AssetSource::ItemFolder) return ResolveFolder(use, name, sceneFile);
     PackedAsset asset;
     switch (name.source) {
+      case AssetSource::ItemFolder:
+        return;  // taken above, picture by picture
       case AssetSource::ItemFile:
       case AssetSource::KitFile: {
         bool kit = name.source == AssetSource::KitFile;
@@ -174,6 +177,29 @@ class ItemPacker {
     assets_[use.name] = std::move(asset);
   }
 
+  // Each picture of the folder as though the scene named it; the folder itself is read so that a file added to it
+  // packs the item again.
+  void ResolveFolder(const AssetUse& use, const AssetName& name, const std::string& sceneFile) {
+    fs::path dir = itemDir_ / name.path;
+    Read(dir);
+    std::error_code error;
+    if (!fs::is_directory(dir, error)) {
+      throw PackError(
+          Where(sceneFile, use.objectPath, use.field, "\"" + use.name + "\": no such folder " + Display(dir)));
+    }
+    std::vector<std::string> files;
+    for (const fs::directory_entry& entry : fs::directory_iterator(dir)) {
+      std::string file = entry.path().filename().string();
+      if (entry.is_regular_file() && entry.path().extension() == ".svg" && file.front() != '.') files.push_back(file);
+    }
+    if (files.empty()) {
+      throw PackError(
+          Where(sceneFile, use.objectPath, use.field, "\"" + use.name + "\": no pictures in " + Display(dir)));
+    }
+    folders_.insert(use.name);
+    for (const std::string& file : files) Resolve({name.path + "/" + file, use.objectPath, use.field}, sceneFile);
+  }
+
   // Pictures are rasterised at twice their size, then made as small as they can be while looking the same.
   std::string Picture(const std::string& svg, const std::string& name) {
     return ShrinkPng(RasteriseSvg(svg, name, options_.rsvgConvert, WorkDir()), name, options_.pngTools, WorkDir()).png;
@@ -193,6 +219,7 @@ class ItemPacker {
   fs::path itemDir_;
   BundleEntries entries_;
   std::map<std::string, PackedAsset> assets_;
+  std::set<std::string> folders_;  // folders named whole, their pictures in assets_
   std::map<std::string, std::unique_ptr<IconSet>> sets_;
   std::set<fs::path> filesRead_;
 };

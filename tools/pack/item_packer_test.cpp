@@ -5,6 +5,8 @@
 
 #include <cstdlib>
 #include <ctime>
+#include <filesystem>
+#include <fstream>
 #include <nlohmann/json.hpp>
 
 #include "tools/pack/art_sets.h"
@@ -83,6 +85,32 @@ TEST(PackItem, WritesTheItemScenesAssetTableAndAssetsAtTwiceTheirSize) {
   EXPECT_EQ(Entry(bundle, "data/item/data/questions.json"),
             ReadFileBytes(TestData() / "items/lab/data/questions.json"));
   EXPECT_EQ(assets.size(), 8u);  // a reference and a listener target are not assets
+}
+
+TEST(PackItem, AFolderNamedWholePacksEachOfItsPicturesUnderItsOwnName) {
+  auto dir = FreshDir("out");
+  auto options = FixtureOptions("picture_folder", dir / "frames.bundle");
+  options.depfile = dir / "frames.d";
+  PackItem(options);
+  auto assets = nlohmann::json::parse(Entry(options.output, "assets.json"));
+  std::vector<std::string> names;
+  for (const auto& [name, row] : assets.items()) {
+    names.push_back(name);
+    EXPECT_EQ(row["kind"], "image") << name;
+  }
+  EXPECT_THAT(names, testing::ElementsAre("art/frames/01.svg", "art/frames/02.svg", "art/frames/10.svg"))
+      << "its own pictures only: no subfolder, no other file, no entry for the folder itself";
+  EXPECT_THAT(ReadFileBytes(options.depfile), HasSubstr((TestData() / "items/picture_folder/art/frames").string()));
+
+  for (const char* wrong : {"art/nothing/", "art/../frames/"}) {
+    auto bad = FreshDir("bad");
+    std::filesystem::copy(TestData() / "items/picture_folder", bad / "item", std::filesystem::copy_options::recursive);
+    std::ofstream(bad / "item/scene.jsonnet")
+        << "{ objects: [{ name: 'Figure', components: [{ type: 'Flipbook', frames: '" << wrong << "' }] }] }";
+    auto badOptions = FixtureOptions("picture_folder", bad / "out.bundle");
+    badOptions.itemDir = bad / "item";
+    EXPECT_THROW(PackItem(badOptions), PackError) << wrong;
+  }
 }
 
 TEST(PackItem, DepfileListsEveryFileItRead) {

@@ -1,0 +1,1 @@
+{ objects: [{ name: 'Figure', components: [{ type: 'Flipbook', frames: 'art/frames/' }] }] }
