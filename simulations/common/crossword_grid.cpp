@@ -53,6 +53,7 @@ void GridLayoutManager::GenerateGrid() {
     Log::Error("The crossword has no grid or cell template");
     return;
   }
+  if (auto* letter = LetterOf(imageTemplate.Get())) letterDesignSize = letter->size;
   float cell = DetectDeviceType() == "Mobile" ? kMobileCellSize : kTabletCellSize;
   auto* layout = Grid->Get<explore::LayoutGroup>();
   if (!layout) layout = &Grid->Add<explore::LayoutGroup>();
@@ -102,6 +103,10 @@ void GridLayoutManager::FitGrid() {
     if (auto* rect = Grid->Get<explore::RectLayout>()) rect->sizeDelta = gridSize;
     if (auto* rect = GridSetting->Get<explore::RectLayout>()) rect->sizeDelta = gridSize;
     boardRect->sizeDelta = gridSize;
+    float letterSize = LetterSizeFor(cell, letterDesignSize, RulesFor(variant).letterShare);
+    for (int i = 0; i < CellCount(); ++i)
+      for (explore::Label* text : {LetterOf(Cell(i)), AnswerOf(Cell(i))})
+        if (text && letterDesignSize > 0) text->size = letterSize;
   }
   Vec2 centre{kGridSettingPosition.x + gridSize.x / 2, kGridSettingPosition.y - gridSize.y / 2};
   board->SetLocalScale({1, 1, 1});
@@ -155,6 +160,11 @@ void GridLayoutManager::waitsome() {
 
 void GridLayoutManager::ShowOnlyHint(int clue) {
   for (size_t h = 0; h < Hint.size(); ++h) SetShown(Hint[h], static_cast<int>(h) == clue);
+  // The arrows follow the clue shown, however it was reached: a back arrow from the second clue on and a forward
+  // arrow up to the last, so the bar never offers a step it cannot take or hides one it can.
+  if (clue < 0 || clue >= static_cast<int>(Hint.size())) return;
+  SetShown(Left, clue < 9);
+  SetShown(Right, clue > 0);
 }
 
 void GridLayoutManager::UpdateHintUI() {
