@@ -13,10 +13,10 @@ local gap = 8;
 local gridTop = clueTop + clueHeight + gap;
 local gridSide = 680;
 local actionHeightOf(t) = if t.urdu then 72 else 64;  // Nastaliq needs a taller line
-local numberTop = 14;
-local markSize = 24;  // the tick or cross of a checked square  // the cell's letter starts this far below its top edge, under the clue number
+local numberTop = 14;  // the cell's letter starts this far below its top edge, under the clue number
+local markSize = 24;  // the tick or cross of a checked square
 local keyGap = 6;
-local bottomMargin = 12;
+local bottomMargin = 20;  // the keyboard keeps clear of the screen's rounded corners
 
 local gm = 'Grid area/Grid board/GridSetting/Grid';  // the grid container, which carries the game's components
 local call(method, arg=null) = kit.call('Crossword/' + gm, method, arg);
@@ -102,10 +102,14 @@ local resultFields = kit.resultFields(resultName);
 
 // The cells change size with the screen (see GridLayoutManager::FitGrid) and their texts keep theirs: the clue
 // number stands in the corner where the word is read from, and the letter sits below it, clear of the number.
+// The mark is a white tick or cross on a disc of its colour, as the kit's sorting games mark a card, so that it reads
+// at a glance even where it touches the letter.
 local cellMark(t, name, icon, color) =
   local corner = if t.urdu then 0 else 1;
-  kit.picture(name, icon, kit.rect([corner, 0], [corner, 0], [corner, 0], [0, 0], [markSize, markSize]), color=color)
-  + { active: false };
+  kit.panel(name, kit.rect([corner, 0], [corner, 0], [corner, 0], [if t.urdu then 2 else -2, 2], [markSize, markSize]),
+            color=color, radius=markSize / 2, blocks=false, children=[
+    kit.picture('Icon', icon, kit.rect(size=[markSize - 6, markSize - 6])),
+  ]) + { active: false };
 local cell(t) = kit.obj('Cell', active=false, children=[
   kit.text('Letter', '', kit.rect([0, 0], [1, 1], [0.5, 0], [0, 0], [0, -numberTop]), size=t.letterSize, style='bold',
            align='center', wrap=false),

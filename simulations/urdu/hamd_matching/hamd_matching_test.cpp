@@ -253,11 +253,15 @@ TEST(HamdMatching, CardsCannotBeDraggedBeforeTheyAreDealtAndALetGoOutsideCostsNo
   pupil.Tap("Hymn popup/Begin");
   ASSERT_TRUE(pupil.RunUntil([&] { return pupil.Shows(CardPath(1)); }, 4));
   EXPECT_FALSE(Game(pupil).SetDefualtPosition);
+  // Until they may be picked up the cards are still growing in: a pupil sees why a press does nothing yet.
+  EXPECT_LT(Card(pupil, 1).Owner().LocalScale().x, 0.9f);
   explore::Vec2 at = Card(pupil, 1).Layout()->anchoredPosition;
   pupil.Drag(CardPath(1), DropArea(pupil));
   EXPECT_EQ(Card(pupil, 1).Layout()->anchoredPosition, at);
   EXPECT_EQ(Game(pupil).Life(), 15);
   ASSERT_TRUE(pupil.RunUntil([&] { return Game(pupil).SetDefualtPosition; }, 2));
+  pupil.Wait(0.1f);
+  EXPECT_NEAR(Card(pupil, 1).Owner().LocalScale().x, 1, 0.01f) << "full size once they can be dragged";
   pupil.Drag(CardPath(1), "Status");
   pupil.Wait(0.6f);
   EXPECT_EQ(Card(pupil, 1).Layout()->anchoredPosition, at) << "back home";
