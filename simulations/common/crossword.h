@@ -116,7 +116,8 @@ class GridLayoutManager : public explore::Component {
   // The word the last letter was typed into, until the pupil picks a word: after a word's last letter the selection
   // moves on to the next word, and Check still tests the word just typed. 0 when the pupil picked the word.
   int typedWord = 0;
-  std::vector<bool> passes;  // the one-time passes of MoveNextWordHelper
+  std::vector<bool> passes;    // the one-time passes of MoveNextWordHelper
+  float letterDesignSize = 0;  // the cell template's letter size, which small squares scale down from
 
   void OnCreate() override;
   void OnStart() override;

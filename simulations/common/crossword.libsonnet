@@ -13,10 +13,10 @@ local gap = 8;
 local gridTop = clueTop + clueHeight + gap;
 local gridSide = 680;
 local actionHeightOf(t) = if t.urdu then 72 else 64;  // Nastaliq needs a taller line
-local numberTop = 14;
-local markSize = 24;  // the tick or cross of a checked square  // the cell's letter starts this far below its top edge, under the clue number
+local numberTop = 14;  // the cell's letter starts this far below its top edge, under the clue number
+local markSize = 24;  // the tick or cross of a checked square
 local keyGap = 6;
-local bottomMargin = 12;
+local bottomMargin = 20;  // the keyboard keeps clear of the screen's rounded corners
 
 local gm = 'Grid area/Grid board/GridSetting/Grid';  // the grid container, which carries the game's components
 local call(method, arg=null) = kit.call('Crossword/' + gm, method, arg);
@@ -32,9 +32,10 @@ local gridBottom(t) = actionsBottom(t) + actionHeightOf(t) + gap;
 
 // ---- the result ----
 
-// The result, made as kit.result makes one (its stars and the time chip are lit and filled by the round), with the
-// score beside the time, a button to the answers, and Leave and Play again in the lesson's own words. The Urdu one
-// also says in words how well the pupil did, and its buttons are set in Nastaliq.
+// The result: its stars and the time chip are the round's, lit and filled by kit.GameRound, with the words right
+// under them and a button to the answers. The English one is the kit's result as it stands. The Urdu one has the
+// same pieces in the same places, with its heading and buttons set in Nastaliq (the kit's result sets its words in
+// the Latin face), and also says in words how well the pupil did.
 local resultName = 'Result panel';
 local resultButton(t, name, caption, layout, onClick, quiet=false) =
   if t.urdu then
@@ -47,20 +48,31 @@ local resultButton(t, name, caption, layout, onClick, quiet=false) =
   else
     (if quiet then kit.quietButton else kit.button)(name, caption, layout, onClick=onClick, color=t.accent);
 
-local result(t) =
-  local u = t.urdu;
-  local buttonHeight = if u then 84 else 64;
-  local starsTop = if u then 100 else 92;
+local at(x, top, size) = kit.rect([0.5, 1], [0.5, 1], [0.5, 1], [x, -top], size);
+local bottom(x, y, size) = kit.rect([0.5, 0], [0.5, 0], [0.5, 0], [x, y], size);
+
+// The score beside its caption, "9/10 words right", on one line under the time chip.
+local scoreLine(t, top) = [
+  kit.text('Score', '0/10', at(-110, top, [160, 56]), size=40, style='bold', align='right', wrap=false),
+  kit.text('Score caption', t.words.score, at(90, top + 8, [200, 40]), size=t.captionSize, color=theme.muted,
+           wrap=false),
+];
+
+local englishResult(t) =
+  kit.result(resultName, t.words.result, size=[600, 568], again=t.words.again, leaveText=t.words.leave, children=
+    scoreLine(t, 296) + [
+      kit.quietButton('Show answers', t.words.answers, bottom(0, 112, [400, 64]), onClick=[call('ShowCorrectAnswer')]),
+    ]);
+
+local urduResult(t) =
+  local buttonHeight = 84;
+  local starsTop = 100;
   local verdictTop = starsTop + 100;
-  local lineTop = if u then verdictTop + 84 else starsTop + 112;
-  local captionHeight = if u then 56 else 40;
-  local side(x) = if u then -x else x;
-  local at(x, top, size) = kit.rect([0.5, 1], [0.5, 1], [0.5, 1], [side(x), -top], size);
-  local bottom(x, y, size) = kit.rect([0.5, 0], [0.5, 0], [0.5, 0], [side(x), y], size);
-  kit.dialog(resultName, t.words.result, size=[600, lineTop + 64 + captionHeight + 36 + 2 * buttonHeight + 56],
-             order=6, nastaliq=u, children=[
+  local lineTop = verdictTop + 84;
+  local side(x) = -x;
+  kit.dialog(resultName, t.words.result, size=[600, lineTop + 64 + 56 + 36 + 2 * buttonHeight + 56],
+             order=6, nastaliq=true, children=[
     kit.stars('Stars', at(0, starsTop, [300, 96])),
-  ] + (if u then [
     kit.obj('Verdicts', children=[
       kit.text(v.name, v.text, kit.fill(), size=40, style='bold', color=v.color, align='center', wrap=false)
       + { active: false }
@@ -68,36 +80,36 @@ local result(t) =
     ]) + at(0, verdictTop, [520, 76]),
     kit.picture('Balloons', 'emoji:balloon', kit.rect([0, 1], [0, 1], [0, 1], [20, -20], [56, 56])),
     kit.picture('Party', 'emoji:party-popper', kit.rect([1, 1], [1, 1], [1, 1], [-20, -20], [56, 56])),
-  ] else []) + [
-    kit.text('Score', '0/10', at(-120, lineTop, [200, 64]), size=44, style='bold', align='center', wrap=false),
-    kit.text('Score caption', t.words.score, at(-120, lineTop + 64, [240, captionHeight]), size=t.captionSize,
+    kit.text('Score', '0/10', at(side(-120), lineTop, [200, 64]), size=44, style='bold', align='center', wrap=false),
+    kit.text('Score caption', t.words.score, at(side(-120), lineTop + 64, [240, 56]), size=t.captionSize,
              color=theme.muted, align='center', wrap=false),
     kit.obj('Line', children=[kit.chip('Time', 'icon:timer-outline-rounded', '00:00', width=140)])
-    + at(120, lineTop + 4, [140, 56]),
-    kit.text('Time caption', t.words.time, at(120, lineTop + 64, [240, captionHeight]), size=t.captionSize,
+    + at(side(120), lineTop + 4, [140, 56]),
+    kit.text('Time caption', t.words.time, at(side(120), lineTop + 64, [240, 56]), size=t.captionSize,
              color=theme.muted, align='center', wrap=false),
     resultButton(t, 'Show answers', t.words.answers, bottom(0, 40 + buttonHeight, [380, buttonHeight]),
                  [call('ShowCorrectAnswer')], quiet=true),
-    resultButton(t, 'Leave', t.words.leave, bottom(-122, 28, [224, buttonHeight]), [kit.leave], quiet=true),
-    resultButton(t, 'Play again', t.words.again, bottom(122, 28, [224, buttonHeight]), [kit.restart]),
+    resultButton(t, 'Leave', t.words.leave, bottom(side(-122), 28, [224, buttonHeight]), [kit.leave], quiet=true),
+    resultButton(t, 'Play again', t.words.again, bottom(side(122), 28, [224, buttonHeight]), [kit.restart]),
   ]);
 
+local result(t) = if t.urdu then urduResult(t) else englishResult(t);
+
 // Where the round shows its result.
-local resultFields = {
-  result: kit.ref(resultName),
-  resultStars: kit.ref(resultName + '/Card/Stars'),
-  resultText: kit.ref(resultName + '/Card/Line/Time/Value'),
-  resultShowsTime: true,
-};
+local resultFields = kit.resultFields(resultName);
 
 // ---- the cell ----
 
 // The cells change size with the screen (see GridLayoutManager::FitGrid) and their texts keep theirs: the clue
 // number stands in the corner where the word is read from, and the letter sits below it, clear of the number.
+// The mark is a white tick or cross on a disc of its colour, as the kit's sorting games mark a card, so that it reads
+// at a glance even where it touches the letter.
 local cellMark(t, name, icon, color) =
   local corner = if t.urdu then 0 else 1;
-  kit.picture(name, icon, kit.rect([corner, 0], [corner, 0], [corner, 0], [0, 0], [markSize, markSize]), color=color)
-  + { active: false };
+  kit.panel(name, kit.rect([corner, 0], [corner, 0], [corner, 0], [if t.urdu then 2 else -2, 2], [markSize, markSize]),
+            color=color, radius=markSize / 2, blocks=false, children=[
+    kit.picture('Icon', icon, kit.rect(size=[markSize - 6, markSize - 6])),
+  ]) + { active: false };
 local cell(t) = kit.obj('Cell', active=false, children=[
   kit.text('Letter', '', kit.rect([0, 0], [1, 1], [0.5, 0], [0, 0], [0, -numberTop]), size=t.letterSize, style='bold',
            align='center', wrap=false),

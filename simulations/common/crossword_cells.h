@@ -23,7 +23,8 @@ inline constexpr explore::Color kSelected{1, 0.92156863f, 0.015686275f, 1};
 // way also shows its tick or its cross.
 inline constexpr explore::Color kRight{0.8627451f, 0.98823529f, 0.90588235f, 1};   // #DCFCE7
 inline constexpr explore::Color kWrong{0.99607843f, 0.88627451f, 0.88627451f, 1};  // #FEE2E2
-inline constexpr explore::Color kBlack{0, 0, 0, 1};
+// Squares of no word are the theme's ink (#1B2540), the darkest colour of the page, not a pure black.
+inline constexpr explore::Color kBlack{0.10588235f, 0.14509804f, 0.25098039f, 1};
 // Black cells hold filler text, so that they count as filled when the grid is tested for completeness.
 inline constexpr const char* kFiller = "Hello";
 // Where the grid's corner is pinned, in the grid area's design pixels.
@@ -34,8 +35,11 @@ struct Rules {
   int passes;              // one-time passes of MoveNextWordHelper
   int mergeTags;           // shared starting cells, "T1" to "Tn"
   float firstSelectAgain;  // seconds after start at which the first clue is selected again
+  float letterShare;       // the most of a square's side its letter's type size may take
 };
-inline Rules RulesFor(Variant v) { return v == Variant::Urdu ? Rules{9, 7, 1.0f} : Rules{7, 6, 0.5f}; }
+// A Nastaliq letter stands much taller than its type size and shares its square with the clue number's corner, so it
+// takes a smaller share of the square than a Latin capital under its number.
+inline Rules RulesFor(Variant v) { return v == Variant::Urdu ? Rules{9, 7, 1.0f, 0.5f} : Rules{7, 6, 0.5f, 0.64f}; }
 
 // The number k of a tag "Tk" with 1 ≤ k ≤ limit, else 0.
 inline int MergeTagNumber(const std::string& tag, int limit) {

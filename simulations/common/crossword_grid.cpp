@@ -30,6 +30,10 @@ COMPONENT(GridLayoutManager,
 namespace {
 // Room left round the grid inside its area, as a share of the area.
 constexpr float kFitMargin = 0.98f;
+// A checked square's mark: a third of the square's side, from 16 to 24 design pixels.
+constexpr float kMarkShare = 0.34f;
+constexpr float kSmallestMark = 16;
+constexpr float kLargestMark = 24;
 }  // namespace
 
 // ---- building ----
@@ -53,6 +57,7 @@ void GridLayoutManager::GenerateGrid() {
     Log::Error("The crossword has no grid or cell template");
     return;
   }
+  if (auto* letter = LetterOf(imageTemplate.Get())) letterDesignSize = letter->size;
   float cell = DetectDeviceType() == "Mobile" ? kMobileCellSize : kTabletCellSize;
   auto* layout = Grid->Get<explore::LayoutGroup>();
   if (!layout) layout = &Grid->Add<explore::LayoutGroup>();
@@ -102,6 +107,20 @@ void GridLayoutManager::FitGrid() {
     if (auto* rect = Grid->Get<explore::RectLayout>()) rect->sizeDelta = gridSize;
     if (auto* rect = GridSetting->Get<explore::RectLayout>()) rect->sizeDelta = gridSize;
     boardRect->sizeDelta = gridSize;
+    float letterSize = LetterSizeFor(cell, letterDesignSize, RulesFor(variant).letterShare);
+    float mark = std::clamp(std::floor(cell * kMarkShare), kSmallestMark, kLargestMark);
+    for (int i = 0; i < CellCount(); ++i) {
+      for (explore::Label* text : {LetterOf(Cell(i)), AnswerOf(Cell(i))})
+        if (text && letterDesignSize > 0) text->size = letterSize;
+      // The tick or cross keeps to its corner of a small square rather than covering the letter.
+      for (const char* name : {"Tick", "Cross"})
+        if (Object* m = Child(Cell(i), name)) {
+          if (auto* rect = m->Get<explore::RectLayout>()) rect->sizeDelta = {mark, mark};
+          if (auto* image = m->Get<explore::Image>()) image->cornerRadius = mark / 2;
+          if (m->ChildCount() > 0)
+            if (auto* icon = m->Child(0).Get<explore::RectLayout>()) icon->sizeDelta = {mark - 6, mark - 6};
+        }
+    }
   }
   Vec2 centre{kGridSettingPosition.x + gridSize.x / 2, kGridSettingPosition.y - gridSize.y / 2};
   board->SetLocalScale({1, 1, 1});
@@ -155,6 +174,11 @@ void GridLayoutManager::waitsome() {
 
 void GridLayoutManager::ShowOnlyHint(int clue) {
   for (size_t h = 0; h < Hint.size(); ++h) SetShown(Hint[h], static_cast<int>(h) == clue);
+  // The arrows follow the clue shown, however it was reached: a back arrow from the second clue on and a forward
+  // arrow up to the last, so the bar never offers a step it cannot take or hides one it can.
+  if (clue < 0 || clue >= static_cast<int>(Hint.size())) return;
+  SetShown(Left, clue < 9);
+  SetShown(Right, clue > 0);
 }
 
 void GridLayoutManager::UpdateHintUI() {

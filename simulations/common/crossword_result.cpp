@@ -79,6 +79,9 @@ void GridLayoutManager::ShowResultPanel() {
       if (auto* b = arrow->Get<explore::Button>()) b->SetInteractable(false);
   for (auto& b : Buttons)
     if (b) b->SetEnabled(false);
+  // Nothing more is typed: the keyboard goes, so the graded grid and the answers are not shown under dead keys.
+  SetShown(OneKeyboard, false);
+  SetShown(TwoKeyboard, false);
 
   int stars = StarsFor(correctCount);
   if (urdu) {
@@ -117,6 +120,12 @@ void GridLayoutManager::ShowCorrectAnswer() {
   SetShown(reset, false);
   SetShown(back, true);
   ResetAllImages();
+  // The answers cover the pupil's letters; a square the pupil had wrong keeps its cross, so the answer there reads
+  // as the mend of a mistake.
+  for (int i = 0; i < CellCount(); ++i) {
+    auto* v = Cell(i)->Get<Box_Value>();
+    if (v && v->Enabled() && !LetterRight(Cell(i), Letter(i))) Paint(Cell(i), kWrong);
+  }
   PaintBlack();
 }
 

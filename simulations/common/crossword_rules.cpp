@@ -46,6 +46,10 @@ int RightWords(const std::vector<std::vector<int>>& words, const std::vector<boo
   return right;
 }
 
+float LetterSizeFor(float squareSize, float designSize, float share) {
+  return std::max(kSmallestLetter, std::min(designSize, std::floor(squareSize * share)));
+}
+
 int StarsFor(int wordsRight) {
   if (wordsRight < 1) return 0;
   if (wordsRight <= 4) return 1;

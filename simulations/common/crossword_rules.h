@@ -44,6 +44,11 @@ int NextClue(const std::vector<int>& helper, std::vector<bool>& passes, int clue
 int RightWords(const std::vector<std::vector<int>>& words, const std::vector<bool>& cellRight,
                const std::function<void(int cell)>& outOfBounds = {});
 
+// The type size of a square's letter: its design size, but no more than `share` of the square, so that on a small
+// square (a short screen) the letter stays inside it; never under the 20 pixels that every text keeps.
+constexpr float kSmallestLetter = 20;
+float LetterSizeFor(float squareSize, float designSize, float share);
+
 // The result's tier by the words right out of ten: 0 (none), 1 (1 to 4), 2 (5 to 7) or 3 (8 and more) stars.
 int StarsFor(int wordsRight);
 

@@ -25,6 +25,16 @@ TEST(CrosswordRules, DeviceTypeCellNamesTiersAndTheStopwatch) {
   for (auto& t : times) EXPECT_EQ(explore::kit::RoundClockText(t.seconds, false), t.text);
 }
 
+// On a short screen the squares shrink: a letter keeps its design size until it would take more than its share of
+// the square (a 32-pixel Nastaliq letter once crossed the edges of a 44-pixel square), and never falls under 20.
+TEST(CrosswordRules, ALetterShrinksWithASmallSquareDownToTheSmallestText) {
+  struct {
+    float square, design, share, size;
+  } cases[] = {{93, 32, 0.5f, 32}, {64, 32, 0.5f, 32},  {44, 32, 0.5f, 22},
+               {30, 32, 0.5f, 20}, {44, 28, 0.64f, 28}, {40, 28, 0.64f, 25}};
+  for (auto& c : cases) EXPECT_EQ(LetterSizeFor(c.square, c.design, c.share), c.size) << c.square << " " << c.design;
+}
+
 TEST(CrosswordRules, AWordIsRightWhenAllItsCellsInTheGridAre) {
   std::vector<std::vector<int>> words = {{0, 1, 2}, {2, 12}, {5, 150}};
   std::vector<bool> right(100, false);

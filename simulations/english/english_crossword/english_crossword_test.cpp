@@ -37,6 +37,12 @@ void Solve(explore::Player& pupil, int words = 10) {
   CrossWord::testing::Solve(pupil, EnglishKeys(), answers, words);
 }
 
+// The answer the answer view shows in a square.
+std::string AnswerIn(explore::Player& pupil, int cell) {
+  explore::Object* answer = Grid(pupil).Cell(cell)->Find("Answer");
+  return answer && answer->Active() ? answer->Get<explore::Label>()->Text() : std::string();
+}
+
 void TypeOnKeys(explore::Player& pupil, const std::string& word) {
   CrossWord::testing::TypeOnKeys(pupil, EnglishKeys(), Letters(word));
 }
@@ -52,7 +58,7 @@ TEST(EnglishCrossword, TheGridIsSoundAndShowsItsCluesAndBlackSquares) {
   EXPECT_EQ(grid.Cell(25)->Name(), "Image_2_5");
   // Cell 0 starts words 1 and 2 and is tagged for the shared start; cell 8 belongs to no word.
   EXPECT_EQ(grid.Cell(0)->Tag(), "T1");
-  EXPECT_EQ(grid.CellColor(8).r, 0);
+  EXPECT_EQ(grid.CellColor(8), CrossWord::cells::kBlack);
   EXPECT_EQ(grid.Letter(8), "Hello");
   // The first clue's word is highlighted and its first square selected.
   EXPECT_EQ(ShownClue(pupil), 0);
@@ -121,8 +127,14 @@ TEST(EnglishCrossword, CheckTestsTheWordJustTypedUntilThePupilPicksAnother) {
   explore::Player pupil("EnglishCrossword");
   pupil.Wait(1.2f);
   auto& grid = Grid(pupil);
+  EXPECT_FALSE(pupil.Shows("Lesson/Crossword/Clue bar/Right")) << "no clue before the first";
   TypeOnKeys(pupil, "CURIOZS");  // 1 Across, squares 0 to 6, with a Z for the second U
   EXPECT_NE(grid.childIndex, 6);
+  // Typing moved on to the second clue, and the bar's back arrow came with it: it once stayed hidden until an arrow
+  // was pressed.
+  EXPECT_EQ(ShownClue(pupil), 1);
+  EXPECT_TRUE(pupil.Shows("Lesson/Crossword/Clue bar/Right"));
+  EXPECT_TRUE(pupil.Shows("Lesson/Crossword/Clue bar/Left"));
   pupil.Tap("Lesson/Actions/Row/Check");
   for (int cell = 0; cell < 7; ++cell)
     EXPECT_EQ(MarkOf(pupil, cell), cell == 5 ? Marked::kWrong : Marked::kRight) << "square " << cell;
@@ -155,6 +167,14 @@ TEST(EnglishCrossword, MistakesCostTheirWordsAndAnEmptyGridEarnsNoStar) {
     EXPECT_EQ(Grid(pupil).round->Stars(), 0);
     EXPECT_FALSE(pupil.Shows("Lesson/Result panel/Card/Stars/Star 1/Lit"));
     pupil.Checkpoint("no star");
+    // The keyboard has gone with the typing; the answers show the right letter over the square the pupil had
+    // wrong, which keeps its cross, and leave the right ones plain.
+    EXPECT_FALSE(pupil.Shows("Lesson/Keyboard/Page 1"));
+    pupil.Tap("Show answers");
+    EXPECT_EQ(AnswerIn(pupil, 6), "S");
+    EXPECT_EQ(MarkOf(pupil, 6), Marked::kWrong);
+    EXPECT_EQ(MarkOf(pupil, 5), Marked::kNeither);
+    pupil.Checkpoint("answers with a mistake");
   }
   {
     explore::Player pupil("EnglishCrossword");

@@ -11,8 +11,8 @@ crossword.scene({
   hint: 'Tap a square, then type the word',
   help: 'Pick a word by tapping one of its squares or by stepping through the clues with the arrows. Type its '
         + 'letters on the keyboard: the next square is chosen for you. Check tests the word you have just typed, or '
-        + 'the one you tapped; Submit '
-        + 'marks the whole grid, with a star for every few words right.',
+        + 'the one you tapped. Submit marks the whole grid: one star for 1 to 4 words right, two for 5 to 7 and three '
+        + 'for 8 or more.',
   variant: 'english',
   urdu: false,
   accent: theme.subject.english,
@@ -50,7 +50,6 @@ crossword.scene({
     back: 'Back to my grid',
     result: 'Your result',
     score: 'words right',
-    time: 'time taken',
     answers: 'Show answers',
     again: 'Play again',
     leave: 'Leave',

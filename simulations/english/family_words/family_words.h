@@ -68,6 +68,7 @@ class Level_2Manage : public explore::SingleInstance<Level_2Manage> {
   Ref<explore::Object> audioButton;  // first child shown while muted, second while not
   // The score, the hearts and the countdown, which runs out in ten seconds and costs a heart.
   Ref<explore::kit::GameRound> round;
+  Ref<explore::Object> timeUpNote;  // says for a moment why a heart went when the ten seconds ran out
 
   void OnCreate() override;
   void OnStart() override;

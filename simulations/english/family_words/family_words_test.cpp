@@ -175,6 +175,12 @@ TEST(FamilyWords, AWrongTapARunOutCountdownAndAWrongDropLoseTheLastHeart) {
   ASSERT_TRUE(pupil.RunUntil([&] { return Hearts(pupil) == 1; }, 1));
   EXPECT_TRUE(Has(pupil.Texts(), "10"));
   EXPECT_TRUE(Round(pupil).ClockRunning()) << "the same question gets ten seconds more";
+  // The heart went for the time, and the screen says so; a lost heart once came with no word at all.
+  EXPECT_TRUE(pupil.Shows("Play area/Time up"));
+  EXPECT_TRUE(Has(pupil.Texts(), "Time's up!"));
+  pupil.Checkpoint("time up");
+  pupil.Wait(1.6f);
+  EXPECT_FALSE(pupil.Shows("Play area/Time up"));
 
   // A card dropped on empty grass is wrong: -5 and the last heart.
   PairDealer& dealer = Level2Dealer(pupil);

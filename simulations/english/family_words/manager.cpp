@@ -13,12 +13,13 @@ COMPONENT(Level_2Manage,
           FIELDS(Json, question1, question2, answer1, answer2, level1, level2, level_2, level_complete, level_fail,
                  counter, gameplay, main_menu, blur, demoVideo1, demoVideo2, Demo_video_1, Demo_video_2, good_job,
                  well_done, excelent, Demo_panel, btnStart, audioSource, ButtonClick, CorrectClick, Wrong_Click,
-                 perfect_click, muteAudio, audioButton, round),
+                 perfect_click, muteAudio, audioButton, round, timeUpNote),
           HANDLERS(gameplayes, demo, CloseDemo, MuteSound, Resetart, mainmenu));
 
 namespace {
 constexpr float kIntroVideoSeconds = 4;
 constexpr float kDemoPanelSeconds = 3;
+constexpr float kTimeUpNoteSeconds = 1.5f;  // long enough to read, gone before the next answer is due
 
 void SetShown(const Ref<explore::Object>& o, bool shown) {
   if (o) o->SetActive(shown);
@@ -46,6 +47,8 @@ void Level_2Manage::OnCreate() {
       if (round && round->Lives() > 0) {
         round->ResetClock();
         round->StartClock();
+        SetShown(timeUpNote, true);
+        After(kTimeUpNoteSeconds, [this] { SetShown(timeUpNote, false); });
       }
     });
   SetShown(Demo_video_1, false);

@@ -80,6 +80,7 @@ local world = [
     gameplay: kit.ref('Play area'),
     main_menu: kit.ref('Menu'),
     blur: kit.ref('Videos/Blur'),
+    timeUpNote: kit.ref('Play area/Time up'),
     demoVideo1: kit.ref('Video 1'),
     demoVideo2: kit.ref('Video 2'),
     Demo_video_1: kit.ref('Videos/Video 1'),
@@ -212,7 +213,17 @@ local videos = kit.obj('Videos', children=[
 
 local game = kit.canvas('Game', order=1, reference=theme.narrowest, children=[
   menu,
-  kit.obj('Play area', active=false, children=[level1, level2]) + kit.fill(),
+  kit.obj('Play area', active=false, children=[
+    level1,
+    level2,
+    // When the ten seconds run out: the heart that goes is taken for the time, not for a wrong answer.
+    kit.panel('Time up', kit.rect([0.5, 0], [0.5, 0], [0.5, 0], [0, 40], [264, 64]), color=theme.wrong, radius=32,
+              blocks=false, children=[
+      kit.picture('Icon', 'icon:timer-off-rounded', kit.rect([0, 0.5], [0, 0.5], [0, 0.5], [20, 0], [36, 36])),
+      kit.text('Text', "Time's up!", kit.rect([0, 0], [1, 1], [0, 0.5], [64, 0], [-80, 0]), size=28, style='bold',
+               color='#FFFFFF', wrap=false),
+    ]) + { active: false },
+  ]) + kit.fill(),
   videos,
 ]);
 

@@ -30,7 +30,8 @@ constexpr float kIconSeconds = 1;      // the tick's time on screen
 constexpr float kNextQuestion = 0.2f;  // after the right cards' animation starts
 constexpr float kCardsVisible = 1.5f;  // until the right cards leave the board
 constexpr const char* kPlacedState = "placed";
-constexpr const char* kDropHint = "Hint";  // the drop area's own words
+constexpr const char* kDealtState = "dealt";  // lasts kDealtDelay
+constexpr const char* kDropHint = "Hint";     // the drop area's own words
 
 void Show(const Ref<Object>& o, bool shown) {
   if (o) o->SetActive(shown);
@@ -87,6 +88,7 @@ void HamdSimulationManager::AssignPositionsToAnswers() {
     if (!Answer[k] || !place) continue;
     if (auto* card = Answer[k]->Layout()) card->anchoredPosition = place->anchoredPosition;
     Answer[k]->Owner().SetActive(true);
+    if (auto* grow = Answer[k]->Owner().Get<explore::Animator>()) grow->Play(kDealtState);
   }
   After(kDealtDelay, [this] { SetDefualtPosition = true; });
 }

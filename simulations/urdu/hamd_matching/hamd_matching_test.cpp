@@ -74,6 +74,31 @@ void ExpectUrduLetters(Player& p) {
     for (const char* twin : {"\u0643", "\u064A", "\u0647"}) EXPECT_EQ(t.find(twin), std::string::npos) << t;
 }
 
+// The key, as the first-year book of Urdu gives these terms and words: each question's card says this.
+TEST(HamdMatching, EachQuestionIsAnsweredByTheCardTheBookGives) {
+  struct {
+    const char* asks;  // a word of the question
+    const char* answer;
+  } key[] = {
+      {"«حمد»", "اللہ تعالیٰ"},       {"دہرایا جانے والا «ہے»", "ردیف"},
+      {"ہم آواز الفاظ", "قافیہ"},    {"ہر ایک سطر", "مصرع"},
+      {"پہلا شعر", "مطلع"},          {"«نور» کی جمع", "انوار"},
+      {"«ہر سُو»", "ہر طرف"},         {"«مشکل» کا متضاد", "آسان"},
+      {"«آسمان» کا ہم معنی", "فلک"}, {"صبح کا یہ …… ہے", "اُجالا"},
+  };
+  Player pupil("HamdMatching");
+  for (auto& k : key) {
+    int id = 0;
+    for (int q = 1; q <= 10; ++q) {
+      auto* question = pupil.GetWorld().Find("Question board/Question " + std::to_string(q), true);
+      if (question->Get<explore::Label>()->Text().find(k.asks) != std::string::npos)
+        id = question->Get<QuestionID>()->_QuestionID;
+    }
+    ASSERT_GT(id, 0) << "no question asks " << k.asks;
+    EXPECT_EQ(pupil.GetWorld().Find(CardPath(id) + "/Words", true)->Get<explore::Label>()->Text(), k.answer) << k.asks;
+  }
+}
+
 TEST(HamdMatching, TenRightAnswersGiveTheBestGradeWithEveryStar) {
   Player pupil("HamdMatching");
   EXPECT_THAT(pupil.Sounds(), Contains("sound:music-calm"));
@@ -106,7 +131,7 @@ TEST(HamdMatching, TenRightAnswersGiveTheBestGradeWithEveryStar) {
   pupil.Checkpoint("won");
 
   pupil.Tap("Result card/Buttons/Answers");
-  EXPECT_THAT(pupil.Texts(), Contains("تاروں سے آسمان سجایا"));
+  EXPECT_THAT(pupil.Texts(), Contains("صبح کا یہ اُجالا ہے"));
   pupil.Checkpoint("answers");
   pupil.Tap("Answers page/Card/Back");
   EXPECT_FALSE(pupil.Shows("Answers page"));
@@ -228,11 +253,15 @@ TEST(HamdMatching, CardsCannotBeDraggedBeforeTheyAreDealtAndALetGoOutsideCostsNo
   pupil.Tap("Hymn popup/Begin");
   ASSERT_TRUE(pupil.RunUntil([&] { return pupil.Shows(CardPath(1)); }, 4));
   EXPECT_FALSE(Game(pupil).SetDefualtPosition);
+  // Until they may be picked up the cards are still growing in: a pupil sees why a press does nothing yet.
+  EXPECT_LT(Card(pupil, 1).Owner().LocalScale().x, 0.9f);
   explore::Vec2 at = Card(pupil, 1).Layout()->anchoredPosition;
   pupil.Drag(CardPath(1), DropArea(pupil));
   EXPECT_EQ(Card(pupil, 1).Layout()->anchoredPosition, at);
   EXPECT_EQ(Game(pupil).Life(), 15);
   ASSERT_TRUE(pupil.RunUntil([&] { return Game(pupil).SetDefualtPosition; }, 2));
+  pupil.Wait(0.1f);
+  EXPECT_NEAR(Card(pupil, 1).Owner().LocalScale().x, 1, 0.01f) << "full size once they can be dragged";
   pupil.Drag(CardPath(1), "Status");
   pupil.Wait(0.6f);
   EXPECT_EQ(Card(pupil, 1).Layout()->anchoredPosition, at) << "back home";

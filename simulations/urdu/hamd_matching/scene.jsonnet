@@ -56,6 +56,10 @@ local card(q) = kit.obj('Card ' + q.id, active=false, children=[
   + kit.with('Animator', { clips: [{ name: 'placed', tracks: [{ property: 'scale', keys: [
     // Gone by the time the next question shows, 0.2 s after it starts.
     { time: 0, value: [1] }, { time: 0.08, value: [1.08] }, { time: 0.2, value: [0] },
+  ] }] }, { name: 'dealt', tracks: [{ property: 'scale', keys: [
+    // Dealt cards grow to their size over the second before they may be picked up, so a pupil sees them arrive
+    // rather than pressing on cards that do not yet answer.
+    { time: 0, value: [0.6] }, { time: 1, value: [1], ease: 'outQuad' },
   ] }] }] });
 
 local mark(name, right) = kit.obj(name, active=false, children=[

@@ -75,6 +75,7 @@ TEST(UrduCrossword, APupilSolvesItOnTheUrduKeyboardAndTheResultShowsAtOnce) {
   pupil.Wait(0.3f);
   EXPECT_EQ(shell.restarts, 1) << "the result offers a new game";
   pupil.Tap("Lesson/Result panel/Card/Show answers");
+  EXPECT_FALSE(pupil.Shows("Lesson/Keyboard/Page 1")) << "the keys have gone with the typing";
   pupil.Checkpoint("answers");
 }
 
