@@ -120,11 +120,11 @@ TEST(BarMagnetField, TheMagnetAndTheBigCompassAreDraggedAboveTheFinger) {
   EXPECT_NEAR(picture->WorldBounds().y, drag.LeftBottomPoint.y, 0.05f) << "its lower side on the stage's foot";
 
   // Higher up, the magnet rides 2 units above where the finger took it.
-  pupil.Drag("Magnet", Pixels(pupil, {2, -2, 0}));
+  pupil.Drag("Magnet", Pixels(pupil, {1.5f, -1, 0}));
   pupil.Frames(1);
   Vec3 m = pupil.GetWorld().Find("Magnet")->Position();
-  EXPECT_NEAR(m.x, 2, 0.1f);
-  EXPECT_NEAR(m.y, 0, 0.1f);
+  EXPECT_NEAR(m.x, 1.5f, 0.1f);
+  EXPECT_NEAR(m.y, 1, 0.1f);
   EXPECT_EQ(m.z, 0);
   // The big compass at (4.5, 2) worked by hand: from N at (m.x - 1.25, m.y), toward S at (m.x + 1.25, m.y).
   Vec3 c = pupil.GetWorld().Find("Compass")->Position();
