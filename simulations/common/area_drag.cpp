@@ -1,5 +1,7 @@
 #include "simulations/common/area_drag.h"
 
+#include <algorithm>
+
 #include "engine/physics_scene/collider3d.h"
 #include "engine/physics_scene/physics3d_system.h"
 #include "engine/render/camera.h"
@@ -21,6 +23,12 @@ Vec2 ClampInside(Vec2 p, Vec2 half, Vec2 low, Vec2 high) {
     return v;
   };
   return {clamp(p.x, low.x + half.x, high.x - half.x), clamp(p.y, low.y + half.y, high.y - half.y)};
+}
+
+Vec3 LiftAt(Vec3 lift, float height, float halfHeight) {
+  float band = lift.y + halfHeight;
+  if (lift.y <= 0 || band <= 0 || height >= band) return lift;
+  return lift * std::max(height, 0.0f) / band;
 }
 
 Vec3 StagePointUnder(Vec2 screen) {
@@ -70,8 +78,10 @@ void AreaDrag::OnFrame() {
   }
   if (in.held && SnappedElement) {
     Object& o = *SnappedElement;
-    Vec3 goal = StagePointUnder(in.position) - offset;
-    Vec2 kept = ClampInside(goal.XY(), HalfSize(o) + margin, LeftBottomPoint.XY(), RightTopPoint.XY());
+    Vec2 half = HalfSize(o) + margin;
+    Vec3 finger = StagePointUnder(in.position);
+    Vec3 goal = finger - offset - lift + LiftAt(lift, finger.y - LeftBottomPoint.y, half.y);
+    Vec2 kept = ClampInside(goal.XY(), half, LeftBottomPoint.XY(), RightTopPoint.XY());
     o.SetPosition({kept.x, kept.y, 0});
   }
   if (in.up) SnappedElement.Reset();

@@ -2,7 +2,8 @@
 // Dragging scene objects with the pointer inside a rectangle of the screen, as the field labs do: a press casts a 3D
 // ray from the main camera and grabs the collider it hits; while held, the object follows the pointer, its picture
 // kept inside the area; a release lets go. Presses while a control is selected are ignored. A lab may lift what is
-// dragged above the finger, so that the finger does not hide it, and may let only rigid bodies be dragged.
+// dragged above the finger, so that the finger does not hide it (less near the area's foot, which it must still
+// reach), and may let only rigid bodies be dragged.
 #include "engine/core/math.h"
 #include "engine/scene/component.h"
 #include "engine/scene/object.h"
@@ -19,6 +20,11 @@ struct StageCorners {
 };
 StageCorners CornersOf(const RectLayout* low, const RectLayout* high);
 
+// How far above the finger a dragged object rides when the finger is `height` above the area's foot: the whole
+// `lift` while the finger is at least the lift and the object's half height up, then less in proportion, down to
+// none at the foot, so that the object still reaches the bottom of the area.
+Vec3 LiftAt(Vec3 lift, float height, float halfHeight);
+
 // Keeps a box of half size (hx, hy) centred at p inside [low, high]; the lower bound is tested first.
 Vec2 ClampInside(Vec2 p, Vec2 halfSize, Vec2 low, Vec2 high);
 
@@ -30,7 +36,7 @@ class AreaDrag : public Component {
   Vec3 LeftBottomPoint;
   Vec3 RightTopPoint;
   Vec3 offset;
-  Vec3 lift;                // the dragged object rides this far from where the finger took it
+  Vec3 lift;                // the dragged object rides this far from where the finger took it (see LiftAt)
   bool bodiesOnly = false;  // only colliders that belong to a rigid body can be grabbed
   Vec2 margin;              // world units kept clear round the picture too, for the labels pinned beside it
 

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <string>
 
+#include "engine/render/line_renderer.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/world.h"
 #include "simulations/common/flow_path.h"
@@ -125,6 +126,17 @@ TEST(AcGenerator, FlippedPolesReverseTheEmfAndOneLoopGivesAThird) {
   EXPECT_NEAR(NeedleAngle(pupil), 16.67f, 0.2f);
 
   pupil.Tap("Bulb");
+  // With one loop the coil sits further right, and its leads still end where the bulb's wires begin, so no wire
+  // runs on past them and no electron rides a bit of path that is not drawn.
+  auto leadEnd = [&](const char* lead) {
+    Object* o = coil->Find(lead);
+    return o->LocalToWorld().TransformPoint(o->Get<explore::LineRenderer>()->points.back());
+  };
+  auto wireStart = [&](const char* wire) {
+    return pupil.GetWorld().Find(wire)->Get<explore::LineRenderer>()->points.front();
+  };
+  EXPECT_NEAR(leadEnd("Segment 0/Lead").x, wireStart("Bulb/Wire to bulb 1").x, 1e-3f);
+  EXPECT_NEAR(leadEnd("Segment 1/Lead").x, wireStart("Bulb/Wire to bulb 2").x, 1e-3f);
   WaitForAngle(pupil, 180);
   EXPECT_FALSE(pupil.GetWorld().Find("Galvanometer"));
   auto* glow = pupil.GetWorld().Find("Bulb/Glow")->Get<explore::SpriteRenderer>();

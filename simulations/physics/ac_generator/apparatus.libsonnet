@@ -68,6 +68,7 @@ local wire(name, points) = kit.obj(name) + kit.with('LineRenderer', {
 
 {
   axisY: axisY,
+  leadEnd: leadEnd,
   meterAt: meter.at,
 
   rotor: kit.obj('Rotor', at=[rotorX, axisY], children=[
@@ -104,25 +105,27 @@ local wire(name, points) = kit.obj(name) + kit.with('LineRenderer', {
     kit.obj('Coil group', at=[loopX[2], 1.246], children=[segment(j) for j in std.range(0, 5)]),
   ] + [path(k) for k in [1, 2, 3]]),
 
-  wires: [
-    wire('Wire to meter 1', [[4.0, axisY + lead], [5.0, axisY + lead]]),
-    wire('Wire to meter 2', [[4.0, axisY - lead], [5.0, axisY - lead]]),
-  ],
 
   electrons: [
     kit.obj('Electrons'),
     kit.obj('Electron pool', children=[
       kit.obj('Electron', active=false) + kit.with('SpriteRenderer', {
         sprite: 'art/electron.svg',
-        size: [0.44, 0.44],  // large enough to read its arrow on a 4:3 screen
+        size: [0.38, 0.38],  // large enough to read its arrow on a 4:3 screen, small enough not to crowd the loops
         sortingOrder: 8,
       }),
     ]),
   ],
 
+  // The leads go on to the meter's two terminal posts under its face, round below it so that they never cross, or
+  // to the bulb's cap and foot. Each set is shown with its detector.
   meter: [
     kit.obj('Meter place', at=meter.at),
     kit.obj('Galvanometer', at=meter.at, children=[
+      wire('Wire to black terminal', [[4.0, axisY + lead], [4.3, axisY + lead], [4.3, axisY - 1.2],
+                                      [meter.at[0] - 0.385, axisY - 1.2], [meter.at[0] - 0.385, axisY - 0.7]]),
+      wire('Wire to red terminal', [[4.0, axisY - lead], [4.1, axisY - lead], [4.1, axisY - 1.4],
+                                    [meter.at[0] + 0.41, axisY - 1.4], [meter.at[0] + 0.41, axisY - 0.7]]),
       kit.obj('Needle', at=[0, -0.43, -0.01]) + kit.with('SpriteRenderer', {
         sprite: 'kit:art/needle.svg',
         size: [0.14, 0.95],
@@ -131,6 +134,8 @@ local wire(name, points) = kit.obj(name) + kit.with('LineRenderer', {
       }),
     ]) + kit.with('SpriteRenderer', { sprite: 'kit:art/galvanometer.svg', size: [2.0, 1.8], sortingOrder: 9 }),
     kit.obj('Bulb', at=[meter.at[0] - 0.1, meter.at[1] + 0.45], active=false, children=[
+      wire('Wire to bulb 1', [[4.0, axisY + lead], [5.0, axisY + lead]]),
+      wire('Wire to bulb 2', [[4.0, axisY - lead], [5.0, axisY - lead]]),
       kit.obj('Glow', at=[0, 0.3]) + kit.with('SpriteRenderer', {
         sprite: 'kit:art/bulb_glow.svg',
         size: [1.9, 1.9],

@@ -17,7 +17,7 @@ COMPONENT(CompassController, BASE(explore::GridCompass));
 COMPONENT(MagneticFieldLines, BASE(explore::CompassGrid));
 COMPONENT(ACGeneratorController,
           FIELDS(SpeedSlider, waterFlow, StrengthSlider, LoopsSlider, CoilRenderers, AreaSlider, CoilEdges, MagnetBar,
-                 MagnetBarRenderer, Speed),
+                 MagnetBarRenderer, LeadEnd, Speed),
           HANDLERS(OnLoopsChanged));
 COMPONENT(ACGeneratorCurrentFlowController,
           FIELDS(LengthPerPart, CoilEdges, Parent, BarMagnet, SpeedSlider, StrengthSlider, LoopSlider, AreaSlider,
@@ -56,7 +56,15 @@ void ACGeneratorController::OnLoopsChanged() {
     Object& segment = coil.Child(static_cast<size_t>(j));
     segment.SetActive(j < layout.segments);
     bool lead = j == 0 || j == layout.segments - 1;
-    if (segment.ChildCount()) segment.Child(0).SetActive(lead);
+    if (!segment.ChildCount()) continue;
+    Object& leadLine = segment.Child(0);
+    leadLine.SetActive(lead);
+    // The loops move with their count; the leads still end where the detector's wires begin.
+    if (auto* line = leadLine.Get<explore::LineRenderer>()) {
+      float far = line->points.empty() ? 0 : line->points.back().x;
+      for (Vec3& p : line->points)
+        if (p.x == far) p.x = LeadEnd - layout.position.x;
+    }
   }
 }
 

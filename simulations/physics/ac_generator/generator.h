@@ -39,6 +39,7 @@ class ACGeneratorController : public explore::Component {
   Ref<Object> MagnetBar;               // turns about the screen normal
   Ref<Object> MagnetBarRenderer;       // the magnet picture, sized by the strength
   float Speed = 180;                   // degrees a second at full speed
+  float LeadEnd = 0;                   // the coil's x where its leads meet the detector's wires
 
   void OnStart() override { OnLoopsChanged(); }
   void OnFrame() override;

@@ -30,7 +30,7 @@ local slider(name, caption, range, value, onChange, whole=false) = kit.slider(na
     apparatus.coil,
     // Under the coil, clear of the lead that runs over its top and of the markers on it.
     kit.obj('Coil name', at=[1.5, apparatus.axisY - 2.05]),
-  ] + apparatus.tap + apparatus.wires + apparatus.electrons + apparatus.meter + [
+  ] + apparatus.tap + apparatus.electrons + apparatus.meter + [
     kit.obj('Field') + kit.with('MagneticFieldLines', {
       charge1: kit.ref('Rotor/Magnet/N pole'),
       charge2: kit.ref('Rotor/Magnet/S pole'),
@@ -53,10 +53,11 @@ local slider(name, caption, range, value, onChange, whole=false) = kit.slider(na
       CoilEdges: [kit.ref('Coil/Path 1'), kit.ref('Coil/Path 2'), kit.ref('Coil/Path 3')],
       MagnetBar: kit.ref('Rotor'),
       MagnetBarRenderer: kit.ref('Rotor/Magnet'),
+      LeadEnd: apparatus.leadEnd,
       Speed: 180,
     }),
     kit.obj('Current') + kit.with('ACGeneratorCurrentFlowController', {
-      LengthPerPart: 0.2,
+      LengthPerPart: 0.25,  // an electron every 2.5 world units, clear of its neighbours across the loops
       CoilEdges: [kit.ref('Coil/Path 1'), kit.ref('Coil/Path 2'), kit.ref('Coil/Path 3')],
       Parent: kit.ref('Electrons'),
       BarMagnet: kit.ref('Rotor'),

@@ -38,8 +38,8 @@ float AppleSize(float mass);
 constexpr float kArrowUnit = 4;
 constexpr float kLongestArrow = 9.5f;
 constexpr float kArrowScaleStep = 0.1f, kSmallestArrowScale = 0.1f;
-// The arrow scale to draw with: the pupil's `scale`, or, when the longer of |L| and |ω| would then run off the stage,
-// the largest step of the scale that keeps it on.
+// The scale to draw an arrow of this length with: the pupil's `scale`, or, when the arrow would then run off the
+// stage, the largest step of the scale that keeps it on.
 float FittingArrowScale(float scale, float longest);
 
 // A read-out rounded to one decimal, half to even as the textbook rounds ("2.37" reads 2.4, "2.25" reads 2.2), in

@@ -100,6 +100,7 @@ TEST(AngularMomentumConservation, PullingTheApplesInSpeedsTheSpinAsLStays) {
 
 TEST(AngularMomentumConservation, ArrowsPointDownTheAxisByTheRightHandRule) {
   Player pupil("AngularMomentumConservation");
+  pupil.Slide("Arrow scale", 5);  // ω = 4 at 0.5: 8 units long, on the stage as it is
   pupil.Tap("Clock buttons/Play");
   pupil.Slide("Slider_PostRadius", 5);  // ω = 1 / 0.25 = 4, L = 1
   ASSERT_TRUE(Shows(pupil, "ω = 4 rad/s"));
@@ -151,16 +152,21 @@ TEST(AngularMomentumConservation, ArrowsPointDownTheAxisByTheRightHandRule) {
   EXPECT_EQ(explore::Time::Scale(), explore::game_clock::kSlowMotion);
 }
 
-TEST(AngularMomentumConservation, ASpinTooFastForTheStageTurnsTheArrowScaleDown) {
+TEST(AngularMomentumConservation, ASpinTooFastForTheStageDrawsOmegaSmallerAndLeavesL) {
   Player pupil("AngularMomentumConservation");
   pupil.Slide("Radius slider", 20);  // L = 1 × 2² × 1 = 4
   pupil.Tap("Clock buttons/Play");
+  float momentumBefore = pupil.GetWorld().Find("Momentum arrow")->LocalScale().y;
+  // L = 4 at scale 1 would be 16 units long: 9.5 / 16 puts its own scale on the step 0.5.
+  EXPECT_NEAR(momentumBefore, 4 * 0.5f, 1e-4f);
   pupil.Slide("Slider_PostRadius", 5);  // ω = 4 / (1 × 0.5²) = 16 rad/s
   ASSERT_TRUE(Shows(pupil, "ω = 16 rad/s"));
-  // At scale 1 the ω arrow would be 64 units long; 9.5 / 64 puts the scale on its step 0.1, and the slider says so.
-  EXPECT_EQ(Readout(pupil, "Arrow scale"), "0.1");
+  ASSERT_TRUE(Shows(pupil, "L = 4 kg·m²/s"));
+  // At scale 1 the ω arrow would be 64 units long; 9.5 / 64 puts its scale on the step 0.1. The pupil's scale is
+  // not moved, and L, which the pull-in leaves as it was, keeps its length.
+  EXPECT_EQ(Readout(pupil, "Arrow scale"), "1.0");
   EXPECT_NEAR(pupil.GetWorld().Find("Omega arrow")->LocalScale().y, 16 * 0.1f, 1e-4f);
-  EXPECT_NEAR(pupil.GetWorld().Find("Momentum arrow")->LocalScale().y, 4 * 0.1f, 1e-4f) << "L keeps its share";
+  EXPECT_FLOAT_EQ(pupil.GetWorld().Find("Momentum arrow")->LocalScale().y, momentumBefore) << "L is conserved";
   pupil.Tap("View switches/Side");
   pupil.Wait(1);
   explore::Rect stage = explore::Camera::Main()->viewport;

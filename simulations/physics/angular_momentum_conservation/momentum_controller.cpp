@@ -142,15 +142,11 @@ void MomentumController::OnVisualsUpdate() {
     float side = apple == LeftApple ? -1.0f : 1.0f;
     apple->SetLocalPosition({p.x, p.y, side * kAppleDistance * Initial_Radius});
   }
-  // A spin sped up past what the stage holds turns the arrow scale down, where the pupil can see it.
+  // Each arrow is fitted to the stage on its own: a spin sped up past what the stage holds draws ω on a smaller
+  // scale, and L, which the pull-in does not change, keeps its length.
   float s = Read(VectorScale_Slider, 1);
-  float fit = FittingArrowScale(s, std::max(std::fabs(TotalMomentum), std::fabs(Initial_Omega)));
-  if (fit != s) {
-    s = fit;
-    Write(VectorScale_Slider, s);
-  }
-  if (MomentumVector) MomentumVector->SetLocalScale({1, TotalMomentum * s, 1});
-  if (OmegaVector) OmegaVector->SetLocalScale({1, Initial_Omega * s, 1});
+  if (MomentumVector) MomentumVector->SetLocalScale({1, TotalMomentum * FittingArrowScale(s, TotalMomentum), 1});
+  if (OmegaVector) OmegaVector->SetLocalScale({1, Initial_Omega * FittingArrowScale(s, Initial_Omega), 1});
 }
 
 }  // namespace ConservationOfAngularMomentum

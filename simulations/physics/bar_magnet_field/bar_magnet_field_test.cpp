@@ -111,12 +111,20 @@ TEST(BarMagnetField, CompassesPointFromNorthToSouthAndGlowNearThePoles) {
 
 TEST(BarMagnetField, TheMagnetAndTheBigCompassAreDraggedAboveTheFinger) {
   Player pupil("BarMagnetField");
-  // The magnet rides 2 units above where the finger took it.
-  pupil.Drag("Magnet", Pixels(pupil, {2, -4, 0}));
+  // Near the stage's foot the lift gives way, so that the magnet can still be laid along the bottom edge.
+  auto& drag = *pupil.GetWorld().Find("Dragging")->Get<TouchController>();
+  pupil.Drag("Magnet", Pixels(pupil, {0, drag.LeftBottomPoint.y + 0.05f, 0}));
+  pupil.Frames(1);
+  auto* picture = pupil.GetWorld().Find("Magnet")->Get<explore::SpriteRenderer>();
+  ASSERT_TRUE(picture);
+  EXPECT_NEAR(picture->WorldBounds().y, drag.LeftBottomPoint.y, 0.05f) << "its lower side on the stage's foot";
+
+  // Higher up, the magnet rides 2 units above where the finger took it.
+  pupil.Drag("Magnet", Pixels(pupil, {1.5f, -1, 0}));
   pupil.Frames(1);
   Vec3 m = pupil.GetWorld().Find("Magnet")->Position();
-  EXPECT_NEAR(m.x, 2, 0.1f);
-  EXPECT_NEAR(m.y, -2, 0.1f);
+  EXPECT_NEAR(m.x, 1.5f, 0.1f);
+  EXPECT_NEAR(m.y, 1, 0.1f);
   EXPECT_EQ(m.z, 0);
   // The big compass at (4.5, 2) worked by hand: from N at (m.x - 1.25, m.y), toward S at (m.x + 1.25, m.y).
   Vec3 c = pupil.GetWorld().Find("Compass")->Position();
@@ -129,7 +137,7 @@ TEST(BarMagnetField, TheMagnetAndTheBigCompassAreDraggedAboveTheFinger) {
   // Past the stage's right edge, the magnet stops with its end on the edge.
   pupil.Drag("Magnet", Pixels(pupil, {40, -4, 0}));
   pupil.Frames(1);
-  float right = pupil.GetWorld().Find("Dragging")->Get<TouchController>()->RightTopPoint.x;
+  float right = drag.RightTopPoint.x;
   EXPECT_NEAR(pupil.GetWorld().Find("Magnet")->Position().x + 1.6f, right, 1e-3f);
 
   pupil.Tap("Compass toggle");

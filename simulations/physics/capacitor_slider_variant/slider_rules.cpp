@@ -12,7 +12,8 @@ namespace CapacitorLab {
 namespace {
 constexpr int kSpacingTable[] = {70, 60, 50, 40, 30, 20, 10};
 
-std::string Volts(float v) { return explore::WithMinusSign(explore::FormatGeneral(v) + " V"); }
+// The battery reads to the same three decimals as the plates it charges, so that the meter never changes precision.
+std::string Volts(float v) { return explore::WithMinusSign(explore::FormatFixed(v, 3) + " V"); }
 std::string Held(float v) { return explore::WithMinusSign(explore::FormatFixed(v, 3) + " V"); }
 }  // namespace
 
@@ -45,7 +46,7 @@ double SliderEnergy_pJ(const SliderCircuit& c) {
   return explore::capacitor::StoredEnergy(SliderCapacitance_pF(c.areaMm2, c.separationMm), PlatesVolts(c));
 }
 
-std::string Round2Text(double v) { return explore::FormatGeneral(explore::RoundHalfEven(v, 2)); }
+std::string Round2Text(double v) { return explore::FormatReading(v, 2); }
 double ShownValue(double v) { return std::fabs(explore::RoundHalfEven(v, 2)); }
 std::string ReadOutText(double value, const char* unit) { return Round2Text(ShownValue(value)) + " " + unit; }
 std::string SliderAreaText(double mm2) {

@@ -36,7 +36,7 @@ double SliderCapacitance_pF(double areaMm2, double separationMm);
 double SliderCharge_pC(const SliderCircuit& c);
 double SliderEnergy_pJ(const SliderCircuit& c);
 
-// Two decimals, halves to the even neighbour, printed plainly: "0.3", "1.77".
+// Two decimals, always shown, halves to the even neighbour: "0.30", "1.77", so that read-outs side by side agree.
 std::string Round2Text(double value);
 // A read-out's number as the bars show it: a magnitude rounded to two decimals.
 double ShownValue(double value);

@@ -15,6 +15,8 @@ TEST(CapacitorSliderRules, AreaGapSpacingAndSnaps) {
   EXPECT_DOUBLE_EQ(SliderSeparation(0.5), 6);
   EXPECT_EQ(Round2Text(0.3795), "0.38");
   EXPECT_EQ(Round2Text(0.125), "0.12") << "halves to even";
+  EXPECT_EQ(Round2Text(0.2), "0.20") << "beside 0.38, never 0.2";
+  EXPECT_EQ(Round2Text(0), "0.00");
   EXPECT_EQ(PlateGridSpacing(0, 0.5), (Vec2{70, 70})) << "an empty battery shows nothing close";
   EXPECT_EQ(PlateGridSpacing(6, 0), (Vec2{10, 5})) << "the strongest battery packs them closest";
   EXPECT_EQ(BatteryIndex(-6, 6), 6);
@@ -49,12 +51,12 @@ TEST(CapacitorSliderRules, ReadOutsFromTheStateOfThePlates) {
       // 200 mm² at 2 + 8/3 mm: C = 200e-6 × 8.854e-12 ÷ 4.667e-3 = 0.3795 pF; Q = 0.5692 pC; U = 0.4269 pJ.
       {{200, 2 + 8.0 / 3, -1.5f, -1.5f, true}, "200 mm²", "4.67 mm", "0.38 pF", "0.57 pC", "0.43 pJ"},
       // The largest plates, closest: C = 1.7708 pF; Q = 2.6562 pC; U = 1.9922 pJ.
-      {{400, 2, 1.5f, 1.5f, true}, "400 mm²", "2 mm", "1.77 pF", "2.66 pC", "1.99 pJ"},
+      {{400, 2, 1.5f, 1.5f, true}, "400 mm²", "2.00 mm", "1.77 pF", "2.66 pC", "1.99 pJ"},
       // The smallest, widest: C = 0.0885 pF; Q = 0.1328 pC; U = 0.0996 pJ, printed "0.1".
-      {{100, 10, 1.5f, 1.5f, true}, "100 mm²", "10 mm", "0.09 pF", "0.13 pC", "0.1 pJ"},
+      {{100, 10, 1.5f, 1.5f, true}, "100 mm²", "10.00 mm", "0.09 pF", "0.13 pC", "0.10 pJ"},
       // Parted from the battery (now at 0) and widened to 10 mm holding -3.214 V: C = 0.1771 pF; Q = 0.5692 pC
       // stays; U = ½ × 0.1771 × 3.214² = 0.9148 pJ.
-      {{200, 10, 0, -1.5f * 10 / (2 + 8.0f / 3), false}, "200 mm²", "10 mm", "0.18 pF", "0.57 pC", "0.91 pJ"},
+      {{200, 10, 0, -1.5f * 10 / (2 + 8.0f / 3), false}, "200 mm²", "10.00 mm", "0.18 pF", "0.57 pC", "0.91 pJ"},
   };
   for (auto& c : cases) {
     SCOPED_TRACE(c.pF);
@@ -88,11 +90,11 @@ TEST(CapacitorSliderRules, MeterReadsFromTheWireEndsTheSwitchAndThePlates) {
     B red, black;
     const char* reading;
   } cases[] = {
-      {Battery, B::UpperBattery, B::LowerBattery, "−1.5 V"},  // across the battery, whatever the switch
-      {Open, B::UpperBattery, B::LowerBattery, "−1.5 V"},
-      {Open, B::LowerBattery, B::UpperBattery, "1.5 V"},
-      {Battery, B::Upper, B::LowerBattery, "−1.5 V"},  // the plates joined to the battery
-      {Battery, B::Lower, B::Upper, "1.5 V"},
+      {Battery, B::UpperBattery, B::LowerBattery, "−1.500 V"},  // across the battery, whatever the switch
+      {Open, B::UpperBattery, B::LowerBattery, "−1.500 V"},
+      {Open, B::LowerBattery, B::UpperBattery, "1.500 V"},
+      {Battery, B::Upper, B::LowerBattery, "−1.500 V"},  // the plates joined to the battery
+      {Battery, B::Lower, B::Upper, "1.500 V"},
       {Open, B::Upper, B::Lower, "0.750 V"},  // parted plates read what they hold
       {Open, B::Lower, B::Upper, "−0.750 V"},
       {Open, B::UpperBattery, B::Lower, "?"},  // across the open switch

@@ -110,6 +110,11 @@ TEST(ChargedParticleRays, PlatesAndPolesBendCathodeAndPositiveRaysOppositeWays) 
       EXPECT_NEAR(source->Position().x, holed->Position().x, 0.01f);
     }
     if (std::string(s.tap) == "Cathode") {
+      // The positive rays go with their switch: none is left in flight to take the electrons' turn up.
+      int protons = 0;
+      for (auto* p : pupil.GetWorld().FindAll<Particles>())
+        if (p->isStartMove && p->Owner().Name().find("Proton") != std::string::npos) ++protons;
+      EXPECT_EQ(protons, 0);
       EXPECT_TRUE(pupil.GetWorld().Find("Cathode ray electrodes")) << "cathode rays leave the solid cathode";
       EXPECT_LT(pupil.GetWorld().Find("Cathode rays")->Position().x,
                 pupil.GetWorld().Find("Cathode ray electrodes/Holed electrode")->Position().x);

@@ -174,6 +174,10 @@ void SubatomicParticlesManager::UpdateRays() {
 }
 
 void SubatomicParticlesManager::SetKind(RayKind kind) {
+  // The ray switched off leaves the tube with its particles; left in flight, they would take the new ray's turn.
+  if (kind != Kind())
+    for (Particles* p : World::Current().FindAll<Particles>())
+      if (p->isStartMove) World::Current().Destroy(p->Owner());
   isCathodRays = kind == RayKind::Cathode;
   isHPostiveRays = kind == RayKind::Positive;
   isNeutralRays = kind == RayKind::Neutral;

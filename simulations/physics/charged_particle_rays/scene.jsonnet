@@ -39,9 +39,11 @@ local cathodeSupply = supply('Cathode ray electrodes', 'Cathode (−)', 'Anode (
 local positiveSupply = supply('Positive ray electrodes', 'Anode (+)', 'Cathode (−)', false);
 local electrodeLabels(s) = [
   { text: s.electrodeNames[0], name: s.name + ' solid label', target: s.name + '/Solid electrode',
-    offset: [0.8, -2.15], width: 130 },  // in from the stage's edge
+    offset: [0.8, -1.65], width: 130 },  // in from the stage's edge, just under the tube
+  // Above the tube, right of its lead and clear of it at 4:3, where the world is drawn smaller than the name; below
+  // there is no room beside the other.
   { text: s.electrodeNames[1], name: s.name + ' holed label', target: s.name + '/Holed electrode',
-    offset: [1.15, 1.1], width: 130 },  // above the tube, beside its lead: below there is no room beside the other
+    offset: [1.5, 1.1], width: 120 },
 ];
 
 // A particle template, copied by its source.
@@ -233,8 +235,9 @@ local objectButtons = kit.obj('Objects', children=[
     { text: 'Discharge tube', target: 'Tube', offset: [0, -1.85] },
     { text: 'Field out of the screen', target: 'Poles SN', offset: [0, 1.85] },
     { text: 'Field into the screen', target: 'Poles NS', offset: [0, 1.85] },
-    { text: 'Electric field down', target: 'Plates NP', offset: [0, 1.8] },
-    { text: 'Electric field up', target: 'Plates PN', offset: [0, 1.8] },
+    // A little right of the plates' middle, leaving the anode's name room at 4:3.
+    { text: 'Electric field down', target: 'Plates NP', offset: [0.8, 1.8] },
+    { text: 'Electric field up', target: 'Plates PN', offset: [0.8, 1.8] },
     { text: 'Screen', target: 'Screen middle', offset: [0, 1.85] },
     { text: 'High voltage', target: 'Cathode ray electrodes/Supply', offset: [0, 0] },
     { text: 'High voltage', name: 'High voltage label 2', target: 'Positive ray electrodes/Supply', offset: [0, 0] },

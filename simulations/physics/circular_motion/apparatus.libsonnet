@@ -10,6 +10,7 @@ local colours = {
   tangential: '#FB923C',
   alpha: '#F472B6',
   centripetal: '#4ADE80',
+  string: '#D9BC8C',
 };
 
 local line(name, points, colour, width=0.04, loop=false, scale=null, order=1) =
@@ -46,8 +47,8 @@ local arrow(name, colour, rotation) = kit.obj(name, rotation=rotation, children=
   apparatus(at):: kit.obj('Apparatus', at=at, children=[
     kit.obj('Tilting', rotation=[45, 0, 0], children=[
       kit.obj('Turning', rotation=[0, 0, -120], children=[
-        line('Circle', circlePoints, colours.line, width=0.05, loop=true, scale=[1.4, 1.4, 1]),
-        line('Start line', [[0, 0], [1, 0]], '#C9D4EE66', width=0.03, scale=[1.4, 1, 1]),
+        line('Circle', circlePoints, colours.line, width=0.05, loop=true, scale=[1.85, 1.85, 1]),
+        line('Start line', [[0, 0], [1, 0]], '#C9D4EE66', width=0.03, scale=[1.85, 1, 1]),
         line('Arc', [], '#FDE68A', width=0.05, order=2) + kit.with('SignedAngleCalculator', {
           Angle: kit.ref('Arc'),
         }),
@@ -61,25 +62,40 @@ local arrow(name, colour, rotation) = kit.obj(name, rotation=rotation, children=
             color: colours.omega,
             sortingOrder: 5,
           }),
-          line('Radius line', [[0, 0], [1, 0]], colours.line, width=0.04, scale=[1.4, 1, 1], order=2),
-          kit.obj('Rim', at=[1.4, 0], children=[
+          // The string from the tube's mouth to the stone.
+          line('Radius line', [[0, 0], [1, 0]], colours.string, width=0.05, scale=[1.85, 1, 1], order=2),
+          kit.obj('Rim', at=[1.85, 0], children=[
             arrow('Centripetal', colours.centripetal, [0, 0, 180]),
             arrow('Velocity', colours.velocity, [0, 0, 90]),
             arrow('Tangential', colours.tangential, [0, 0, 90]),
             line('Right angle', [[-0.22, 0], [-0.22, 0.22], [0, 0.22]], colours.line, width=0.025)
             + kit.with('PerpendicularHandler'),
-            kit.obj('Ball') + kit.with('SpriteRenderer', { sprite: 'art/body.svg', size: [0.4, 0.4], sortingOrder: 4 })
+            kit.obj('Ball') + kit.with('SpriteRenderer', { sprite: 'art/stone.svg', size: [0.5, 0.5], sortingOrder: 4 })
             + kit.with('FacingViewer'),
           ]),
         ]),
+        // The mouth of the tube the string runs through, at the centre of the circle.
         kit.obj('Centre') + kit.with('SpriteRenderer', {
-          sprite: 'art/disc.svg',
-          size: [0.12, 0.12],
-          color: colours.line,
+          sprite: 'art/peg.svg',
+          size: [0.3, 0.3],
           sortingOrder: 2,
-        }),
+        }) + kit.with('FacingViewer'),
       ]),
       kit.obj('Axis', rotation=[-90, 0, 0], children=[
+        // The hand-held tube hangs down the axis below the circle; seen from the top it is end on, behind its mouth.
+        kit.obj('Tube', rotation=[0, 0, -90], children=[
+          kit.obj('Bar') + kit.with('SpriteRenderer', {
+            sprite: 'art/tube.svg',
+            size: [2, 0.26],
+            pivot: [0, 0.5],
+            sortingOrder: -4,  // below the circle's plane, behind everything on it, even an axial arrow turned down
+          }),
+          kit.obj('Hand', at=[1.7, 0]) + kit.with('SpriteRenderer', {
+            sprite: 'emoji:raised-fist-medium',
+            size: [0.62, 0.62],
+            sortingOrder: -3,
+          }) + kit.with('FacingViewer'),
+        ]) + kit.with('VectorArrow', { Bar: kit.ref('Tube/Bar') }),
         arrow('Omega', colours.omega, [0, 0, 90]),
         arrow('Alpha', colours.alpha, [0, 0, 90]),
       ]),

@@ -26,6 +26,11 @@ float AccelerationUnit(float unit, float omega, float radiusUnit) {
   return kCentreReach * radiusUnit / w2;
 }
 
+float FitUnit(float unit, float largest, float room) {
+  if (largest * unit <= room) return unit;
+  return room / largest;
+}
+
 float TruncateTenths(float value) {
   constexpr float kTolerance = 1e-4f;
   float tenths = value * 10;

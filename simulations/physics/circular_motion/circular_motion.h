@@ -28,6 +28,12 @@ constexpr float kCentreReach = 0.9f;
 // that scale is `unit` unless a_c = ω²r would then reach past kCentreReach of the circle's radius (`radiusUnit`
 // world units per metre); then it is made smaller to fit.
 float AccelerationUnit(float unit, float omega, float radiusUnit);
+// The longest arrow the stage has room for beside the circle, in world units. α can drive ω on without limit, so
+// each pair of arrows that share a scale (v and ω; a_t and a_c) is drawn smaller, keeping their ratio, once its
+// longer arrow would pass this.
+constexpr float kArrowRoom = 2.2f;
+// `unit` world units per quantity unit, or less if the largest of the pair would then be longer than `room`.
+float FitUnit(float unit, float largest, float room);
 
 // A read-out cut toward zero to one decimal ("2.37" reads 2.3); values one ten-thousandth short of a tenth (a
 // slider's step held in binary) count as that tenth.

@@ -1,5 +1,7 @@
 #include "simulations/physics/circular_motion/circular_motion_controller.h"
 
+#include <algorithm>
+
 #include "engine/scene/schema.h"
 
 namespace CircularMotion {
@@ -65,9 +67,11 @@ void CircularMotionController::Advance(float dt, int direction) {
 
 void CircularMotionController::OnSliderValuesChange() {
   float r = Radius();
-  float k = VectorScale() * kVectorUnit;
-  float kA = AccelerationUnit(k, InitialOmega, kRadiusUnit);
   VectorSizes size = Sizes(InitialOmega, InitialAlpha, r);
+  float scale = VectorScale() * kVectorUnit;
+  float k = FitUnit(scale, std::max(size.velocity, size.omega), kArrowRoom);
+  float kA = FitUnit(AccelerationUnit(scale, InitialOmega, kRadiusUnit), size.tangential, kArrowRoom);
+  float kAlpha = FitUnit(scale, size.alpha, kArrowRoom);
   auto set = [](const explore::Ref<VectorArrow>& arrow, float length, float sign) {
     if (!arrow) return;
     arrow->SetLength(length);
@@ -77,7 +81,7 @@ void CircularMotionController::OnSliderValuesChange() {
   float alphaSign = InitialAlpha > 0 ? 1.0f : InitialAlpha < 0 ? -1.0f : 0.0f;
   set(OmegaArrow, k * size.omega, omegaSign);
   set(TengentialVelocityArrow, k * size.velocity, omegaSign);
-  set(AlphaArrow, k * size.alpha, alphaSign);
+  set(AlphaArrow, kAlpha * size.alpha, alphaSign);
   set(TengentialAccelerationArrow, kA * size.tangential, alphaSign);
   set(CentripetalAccelerationArrow, kA * size.centripetal, 1);  // always towards the centre
   for (size_t i = 0; i < ScalingObjects.size() && i < originalScales_.size(); ++i) {

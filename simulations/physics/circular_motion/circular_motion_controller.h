@@ -14,9 +14,9 @@
 
 namespace CircularMotion {
 
-constexpr float kSliderStep = 0.1f;  // one slider notch
-constexpr float kRadiusUnit = 1.4f;  // world units of circle per unit of r
-constexpr float kVectorUnit = 0.7f;  // world units of arrow per unit of a quantity at vector scale 1
+constexpr float kSliderStep = 0.1f;   // one slider notch
+constexpr float kRadiusUnit = 1.85f;  // world units of circle per unit of r
+constexpr float kVectorUnit = 0.9f;   // world units of arrow per unit of a quantity at vector scale 1
 
 class CircularMotionController
     : public explore::SingleInstance<CircularMotionController, explore::InstanceRule::kLatestReplaces,

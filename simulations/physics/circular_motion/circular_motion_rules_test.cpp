@@ -47,6 +47,19 @@ TEST(CircularMotionRules, AccelerationsShareAScaleThatKeepsACShortOfTheCentre) {
   EXPECT_FLOAT_EQ(AccelerationUnit(unit, 0, radiusUnit), unit);
 }
 
+TEST(CircularMotionRules, AnArrowTooLongForTheStageShrinksWithItsPartner) {
+  // {unit, largest quantity, room, expected unit}: within the room the scale stands; past it the longer arrow is
+  // exactly the room long.
+  struct Case {
+    float unit, largest, room, expected;
+  } cases[] = {{0.9f, 1, 2.2f, 0.9f},
+               {0.9f, 2.4f, 2.2f, 0.9f},
+               {0.9f, 4, 2.2f, 0.55f},
+               {1.8f, 6, 2.2f, 2.2f / 6},
+               {0.9f, 0, 2.2f, 0.9f}};
+  for (const Case& c : cases) EXPECT_FLOAT_EQ(FitUnit(c.unit, c.largest, c.room), c.expected) << c.largest;
+}
+
 TEST(CircularMotionRules, ReadOutsAreCutTowardZeroNotRounded) {
   struct Case {
     float value;

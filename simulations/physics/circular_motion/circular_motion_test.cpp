@@ -48,14 +48,14 @@ TEST(CircularMotion, ArrowsFollowTheFormulasAndTheRightHandRule) {
   EXPECT_TRUE(Shows(pupil, "1 m"));
   EXPECT_TRUE(Shows(pupil, "1 rad/s"));
 
-  // r = 2, ω = 1.5 to start with and α = 0.5, seen from the top.
-  pupil.Slide("Radius", 20);
+  // r = 1.5, ω = 1.5 to start with and α = 0.5, seen from the top.
+  pupil.Slide("Radius", 15);
   pupil.Slide("Omega slider", 15);
   pupil.Slide("Alpha slider", 5);
   pupil.Tap("View switches/Top");
   pupil.Wait(1);
   EXPECT_EQ(Tilt(pupil), 0);
-  EXPECT_TRUE(Shows(pupil, "2 m"));
+  EXPECT_TRUE(Shows(pupil, "1.5 m"));
   EXPECT_TRUE(Shows(pupil, "0.5 rad/s²"));
 
   pupil.Tap("Clock buttons/Play");
@@ -69,13 +69,16 @@ TEST(CircularMotion, ArrowsFollowTheFormulasAndTheRightHandRule) {
   EXPECT_TRUE(Shows(pupil, "ω, α"));
   pupil.Checkpoint("top view");
 
-  // Worked by hand: 0.7 world units per unit of each quantity at arrow scale 1, r = 2.
-  constexpr float r = 2, alpha = 0.5f, k = kVectorUnit;
+  // Worked by hand: 0.9 world units per unit of each quantity at arrow scale 1, r = 1.5. v = ωr = 3 m/s would be
+  // 2.7 world units, more than the 2.2 the stage has room for: v and ω share a scale on which v is 2.2 long.
+  constexpr float r = 1.5f, alpha = 0.5f;
+  ASSERT_GT(kVectorUnit * w * r, kArrowRoom);
+  const float k = kArrowRoom / (w * r);
   Vec2 radial = Unit((At(pupil, "Rim") - At(pupil, "Turning")).XY());
   Vec2 ahead{-radial.y, radial.x};  // anticlockwise, the way a positive ω turns
   Vec2 v = ArrowSeen(pupil, "Velocity"), ac = ArrowSeen(pupil, "Centripetal"), at = ArrowSeen(pupil, "Tangential");
-  EXPECT_NEAR(Length(v), k * w * r, 1e-3f) << "v = ωr";
-  // a_c = ω²r = 8 m/s² would be 5.6 world units at this scale, twice the 2.8-unit radius: the accelerations
+  EXPECT_NEAR(Length(v), k * w * r, 1e-3f) << "v = ωr, on the shared scale";
+  // a_c = ω²r = 6 m/s² would be 5.4 world units at this scale, more than the 2.8-unit radius: the accelerations
   // share a smaller scale, so a_c stops short of the centre and a_t : a_c stays α : ω².
   EXPECT_NEAR(Length(ac), kCentreReach * kRadiusUnit * r, 1e-3f) << "a_c reaches towards the centre, not past it";
   EXPECT_NEAR(Length(at) / Length(ac), alpha / (w * w), 1e-3f) << "a_t : a_c = αr : ω²r";
@@ -95,7 +98,7 @@ TEST(CircularMotion, ArrowsFollowTheFormulasAndTheRightHandRule) {
           .XY());
   Vec2 omegaSeen = OnScreen(pupil, "Omega/Tip") - OnScreen(pupil, "Omega");
   EXPECT_GT(omegaSeen.y, 0) << "right-hand rule: up";
-  EXPECT_NEAR(Length(omegaSeen) / perUnit, k * w, 0.01f);
+  EXPECT_NEAR(Length(omegaSeen) / perUnit, k * w, 0.01f) << "|v| : |ω| = r";
   EXPECT_GT((OnScreen(pupil, "Alpha/Tip") - OnScreen(pupil, "Alpha")).y, 0);
   pupil.Checkpoint("side view");
 
@@ -115,7 +118,7 @@ TEST(CircularMotion, ArrowsFollowTheFormulasAndTheRightHandRule) {
   radial = Unit((At(pupil, "Rim") - At(pupil, "Turning")).XY());
   v = ArrowSeen(pupil, "Velocity");
   EXPECT_NEAR(Dot(Unit(v), Vec2{radial.y, -radial.x}), 1, 1e-3f) << "clockwise";
-  EXPECT_NEAR(Length(v), k * 2 * r, 1e-3f);
+  EXPECT_NEAR(Length(v), kArrowRoom, 1e-3f) << "v = 3 m/s again, 2.2 long";
   EXPECT_FLOAT_EQ(Lab(pupil).InitialOmega, -2) << "without α, ω stays";
   EXPECT_NE(DiscFace(pupil).find("disc_in"), std::string::npos) << "clockwise: ω points away, a cross";
   EXPECT_TRUE(Shows(pupil, "ω"));
@@ -129,6 +132,20 @@ TEST(CircularMotion, ArrowsFollowTheFormulasAndTheRightHandRule) {
   EXPECT_TRUE(Shows(pupil, "1 rad/s"));
   EXPECT_TRUE(Shows(pupil, "0 rad/s²"));
   EXPECT_FLOAT_EQ(Lab(pupil).InitialOmega, 1);
+}
+
+TEST(CircularMotion, ASpinThatAlphaDrivesOnKeepsItsArrowsOnTheStage) {
+  Player pupil("CircularMotion");
+  pupil.Slide("Alpha slider", -7);
+  pupil.Tap("View switches/Side");
+  pupil.Tap("Clock buttons/Play");
+  pupil.Wait(10);
+  // ω = 1 − 0.7 × 10 = −6 rad/s: the body has turned back and spins faster and faster.
+  EXPECT_NEAR(Lab(pupil).InitialOmega, -6, 0.05f);
+  // v = 6 m/s and ω = 6 rad/s would be 5.4 world units long: both are drawn 2.2 long, inside the stage.
+  EXPECT_NEAR((At(pupil, "Velocity/Tip") - At(pupil, "Velocity")).Length(), kArrowRoom, 1e-3f);
+  EXPECT_NEAR((At(pupil, "Omega/Tip") - At(pupil, "Omega")).Length(), kArrowRoom, 1e-3f);
+  pupil.Checkpoint("spinning fast");
 }
 
 TEST(CircularMotion, AStepMovesForAFifthOfASecondAndBackAgain) {

@@ -14,8 +14,8 @@ namespace CircularMotion {
 using explore::Object;
 using explore::Vec3;
 
-COMPONENT(MaxRotController,
-          FIELDS(Pivot, UpwardsConflicted, UpwardImage, DownwardImage, OutOfScreen, IntoScreen, UpwardLabel));
+COMPONENT(MaxRotController, FIELDS(Pivot, UpwardsConflicted, UpwardImage, DownwardImage, OutOfScreen, IntoScreen,
+                                   UpwardLabel, SideOnOnly));
 COMPONENT(ArrowLabel, FIELDS(arrow, label));
 COMPONENT(LayeringController, FIELDS(c1, c2, minLayer, canBeNegative));
 COMPONENT(SignedAngleCalculator, FIELDS(Angle));
@@ -63,6 +63,7 @@ void MaxRotController::OnLateFrame() {
   if (!Pivot) return;
   AxialLook look = AxialLookAt(Pivot->Tilt());
   explore::kit::SetShown(UpwardsConflicted, look.arrows);
+  explore::kit::SetShown(SideOnOnly, !look.endOn);
   if (UpwardImage) UpwardImage->SetActive(look.endOn);
   if (DownwardImage) DownwardImage->SetActive(look.sideOn);
   if (look.endOn) ShowEndOn();

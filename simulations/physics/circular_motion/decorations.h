@@ -52,6 +52,8 @@ class MaxRotController : public explore::Component {
   explore::Ref<explore::Object> UpwardImage, DownwardImage;      // end-on pictures for the top and side views
   explore::SpriteRef OutOfScreen, IntoScreen;                    // the end-on disc's two faces
   explore::Ref<explore::Label> UpwardLabel;
+  // Pictures hidden while the axis is seen end on, where they would stand on the centre (the hand on the tube).
+  std::vector<explore::Ref<explore::Object>> SideOnOnly;
   void OnLateFrame() override;
 
  private:

@@ -47,6 +47,7 @@ local tenths(name, caption, range, value, call, valueWidth=120) =
       OutOfScreen: 'art/disc_out.svg',
       IntoScreen: 'art/disc_in.svg',
       UpwardLabel: kit.ref('Axis disc label'),
+      SideOnOnly: [kit.ref('Hand')],
     }) + kit.with('LayeringController', { c1: kit.ref('Omega'), c2: kit.ref('Alpha'), canBeNegative: true }),
     // An arrow seen end on, or too short to carry its name, shows no name.
     kit.obj('Arrow names', children=[
@@ -73,7 +74,7 @@ local tenths(name, caption, range, value, call, valueWidth=120) =
       color: c.omega, style: 'bold' },
   ],
   controls=[
-    tenths('Radius', 'Radius r', [0.5, 2], 1, 'OnRadiusChange'),
+    tenths('Radius', 'Radius r', [0.5, 1.5], 1, 'OnRadiusChange'),
     tenths('Omega slider', 'Starting ω', [-3, 3], 1, 'OnOmegaChange', valueWidth=140),
     tenths('Alpha slider', 'Accel. α', [-1, 1], 0, 'OnAlphaChange', valueWidth=150),  // room for "−0.9 rad/s²"
     kit.slider('Arrow scale', 'Arrow scale', [5, 20], 10, onChange=[kit.call('Lab', 'OnScaleChangeChange')],

@@ -10,7 +10,8 @@ local middle = -3.4;
 local cellHalf = 1.45;  // half the battery's length
 
 // The graph keeps its volts' numbers clear of the circuit's right-hand wire at every screen shape.
-local graph = { x0: 2.6, x1: 6.2, y0: 0, peak: 2.6 };
+// Its end leaves room past the amperes' numbers and the time axis's name for the stage's edge at 4:3.
+local graph = { x0: 2.6, x1: 5.8, y0: 0, peak: 2.6 };
 // The scale: the peak height is 12 V for the voltage and 12 A for the current.
 local fullScale = 12;
 local voltageColour = '#FBBF24';
@@ -152,7 +153,7 @@ local plot = kit.obj('Graph', children=[
       text: (if a < 0 then '−' else '') + '%d A' % std.abs(a),
       target: 'Graph',
       // On its line, past the end of the traces, as the volts stand on theirs before the start.
-      offset: [graph.x1 + 0.15, graph.y0 + graph.peak * k / 2],
+      offset: [graph.x1 + 0.3, graph.y0 + graph.peak * k / 2],
       width: 72,
       color: currentColour,
     }

@@ -96,10 +96,22 @@ void ChargeController::DrawPointField() {
 
 void ChargeController::DrawLinesTesting() {
   float sign = field::TwoChargeSign(Charge, otherCharge ? otherCharge->Charge : 0);
+  std::vector<Vec3> placed;
   for (int k = 0; k < shown_; ++k) {
     Line& line = lines_[static_cast<size_t>(k)];
     if (line.drawing) line.drawing->points = line.points;
     PlaceArrow(line, sign);
+    // Where many lines crowd together, an arrowhead that would lie on one already drawn is left off, so that the
+    // heads never merge into a solid band round the charge.
+    Object* arrow = line.arrow.Get();
+    if (!arrow || !arrow->ActiveSelf()) continue;
+    Vec3 at = arrow->Position();
+    bool crowded = false;
+    for (const Vec3& q : placed) crowded = crowded || explore::Distance(q, at) < kArrowSpacing;
+    if (crowded)
+      arrow->SetActive(false);
+    else
+      placed.push_back(at);
   }
 }
 

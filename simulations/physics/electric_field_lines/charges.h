@@ -24,6 +24,7 @@ constexpr float kArmStart = 0.1f;     // point 0 starts this fraction of the arm
 constexpr float kArrowLength = 0.8f;  // world units: 16 px or more on the narrowest stage
 constexpr float kArrowClear = 1.0f;   // world units of line an arrowhead keeps from the charge it leaves
 constexpr float kArrowAlong = 0.4f;   // how far along its drawn length a line carries its arrowhead
+constexpr float kArrowSpacing = 1.2f * kArrowLength;  // the closest two of one charge's arrowheads may stand
 
 // Marks a line object (a child of its charge) and names the object that draws it.
 class LineReference : public explore::Component {

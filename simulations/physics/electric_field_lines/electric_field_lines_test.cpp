@@ -118,6 +118,22 @@ TEST(ElectricFieldLines, UnlikeChargesJoinAndTheLargerSendsItsLinesIntoTheSmalle
   for (int k = 0; k < 8; ++k)
     EXPECT_LT(explore::Distance(A.LinePoints(k).back(), a), kTwoChargeStep) << "the +1 charge's line " << k;
   pupil.Checkpoint("unlike");
+
+  // At ±4 nC, 32 lines leave each charge, and heads at one distance along them would touch: no two
+  // heads that are drawn lie on one another, and there are still heads all round.
+  pupil.Slide("Value A", 4);
+  pupil.Slide("Value B", -4);
+  pupil.Frames(2);
+  std::vector<Vec3> heads;
+  for (auto* head : pupil.GetWorld().FindAll<explore::SpriteRenderer>())
+    if (head->Owner().Name() == "Arrow" && head->Owner().Active()) heads.push_back(head->Owner().Position());
+  int touching = 0;
+  for (size_t i = 0; i < heads.size(); ++i)
+    for (size_t j = i + 1; j < heads.size(); ++j)
+      if (explore::Distance(heads[i], heads[j]) < kArrowLength) ++touching;
+  EXPECT_EQ(touching, 0);
+  EXPECT_GE(heads.size(), 16u);
+  pupil.Checkpoint("strong");
 }
 
 TEST(ElectricFieldLines, LikeChargesBendApartAndANeutralChargeHasNone) {
