@@ -1,6 +1,7 @@
 #include "simulations/common/flow_markers.h"
 
 #include <cmath>
+#include <utility>
 
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/world.h"
@@ -20,9 +21,10 @@ std::vector<Side> FlowMarkers::Sides() const { return CoilEdges ? SidesOf(*CoilE
 
 int FlowMarkers::Shift() const { return WholeShift(currentFactor); }
 
-void FlowMarkers::PutMarker(Object& marker, int at, int facing) {
-  marker.SetPosition(path_[static_cast<size_t>(at)]);
-  marker.SetLocalEuler({0, 0, FacingAngle(path_[static_cast<size_t>(at)], path_[static_cast<size_t>(facing)])});
+void FlowMarkers::PutMarker(Object& marker, int at, bool forward) {
+  auto i = static_cast<size_t>(at);
+  marker.SetPosition(path_[i]);
+  marker.SetLocalEuler({0, 0, FacingAngle(forward ? directions_[i] : -directions_[i])});
 }
 
 void FlowMarkers::Build(Object* parent) {
@@ -31,8 +33,9 @@ void FlowMarkers::Build(Object* parent) {
 }
 
 void FlowMarkers::Rebuild(Object* parent) {
-  path_.clear();
-  AppendSides(Sides(), LengthPerPart, path_);
+  EvenPath even = SpreadEvenly(Sides(), LengthPerPart, kPointsPerMarker);
+  path_ = std::move(even.points);
+  directions_ = std::move(even.directions);
   int n = static_cast<int>(path_.size());
   size_t wanted = static_cast<size_t>(MarkerCount(n));
   if (Marker)
@@ -46,8 +49,7 @@ void FlowMarkers::Rebuild(Object* parent) {
     bool used = k < wanted;
     if (m->ActiveSelf() != used) m->SetActive(used);
     if (!used) continue;
-    auto place = PlaceMarker(static_cast<int>(k), 0, n, true);
-    PutMarker(*m, place.at, place.facing);
+    PutMarker(*m, PlaceMarker(static_cast<int>(k), 0, n, true).at, true);
   }
   inUse_ = std::min(wanted, markers_.size());
   built_ = true;
@@ -65,13 +67,11 @@ void FlowMarkers::Swing(float drive) {
 
 void FlowMarkers::Place(float drive) {
   int n = static_cast<int>(path_.size());
-  if (!built_ || n == 0 || drive == 0 || std::isnan(drive)) return;
+  if (!built_ || n == 0 || std::isnan(drive)) return;
+  if (drive != 0) forward_ = drive > 0;
   int shift = Shift();
   for (size_t k = 0; k < inUse_; ++k)
-    if (Object* m = markers_[k].Get()) {
-      auto place = PlaceMarker(static_cast<int>(k), shift, n, drive > 0);
-      PutMarker(*m, place.at, place.facing);
-    }
+    if (Object* m = markers_[k].Get()) PutMarker(*m, PlaceMarker(static_cast<int>(k), shift, n, forward_).at, forward_);
 }
 
 void FlowMarkers::SetMarkerColour(Color colour) {

@@ -1,7 +1,9 @@
 #pragma once
 // The current of a circuit drawn as arrow markers running along its wires. A scene lays out the corners of the path
-// as children named "P" of one object; the markers are copies of a template, one on every tenth path point, all
-// shifted along the path by the same whole number of points and turned to face their direction of travel.
+// as children named "P" of one object; the path's points are spread evenly along it, a whole number of tens of them,
+// and the markers are copies of a template, one on every tenth point, all shifted along the path by the same whole
+// number of points and turned to face along their wire. So the markers stand evenly all round, across corners and
+// across the join where an open branch meets the wire it leaves.
 //
 // Each lab's own controller derives from FlowMarkers, computes its drive and calls one of the two placements:
 // Circulate (the shift grows by the drive every frame: direct current) or Swing (the drive is the shift: the markers
@@ -49,18 +51,21 @@ class FlowMarkers : public Component {
   void Circulate(float drive, float factor = 1);
   // Alternating current: the shift is `drive`.
   void Swing(float drive);
-  // Puts the markers at the present shift, facing forward for a positive drive and backward for a negative one. A
-  // drive of zero, or not a number, leaves them where they are.
+  // Puts the markers at the present shift, facing forward for a positive drive and backward for a negative one; a
+  // drive of zero keeps their last facing (a circulating current that stops leaves them standing where they are,
+  // a swing through zero brings them to their rest points). A drive that is not a number leaves them as they are.
   void Place(float drive);
   void SetMarkerColour(Color colour);
   void SetMarkersActive(bool active);
 
  private:
   std::vector<Vec3> path_;
+  std::vector<Vec3> directions_;  // the way along the wire at each path point
   std::vector<Ref<Object>> markers_;
   size_t inUse_ = 0;
   bool built_ = false;
-  void PutMarker(Object& marker, int at, int facing);
+  bool forward_ = true;
+  void PutMarker(Object& marker, int at, bool forward);
 };
 
 }  // namespace explore::flow

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "engine/scene/world.h"
 
 namespace explore {
@@ -64,6 +66,42 @@ TEST(FlowMarkers, TheDriveMovesMarkersByWholePointsAndItsSignTurnsThem) {
   EXPECT_EQ(b.flow.Markers()[0]->Position(), at) << "no drive leaves them where they are";
   b.flow.Swing(-3);
   EXPECT_EQ(b.flow.Markers()[0]->Position(), b.flow.Path()[37]) << "a shift of -3 wraps round the loop";
+}
+
+// A 2.3 by 1 loop is 6.6 long: at about 0.2 apart it takes 30 points (three markers), 0.22 apart all the way round,
+// across each corner and across the join, so no two markers close up anywhere.
+TEST(FlowMarkers, PointsStandEvenlyRoundTheLoopAndMarkersFaceAlongTheirWire) {
+  Board b;
+  for (Vec3 c : {Vec3{0, 0, 0}, Vec3{2.3f, 0, 0}, Vec3{2.3f, 1, 0}, Vec3{0, 1, 0}}) b.Corner("P", c);
+  b.flow.LengthPerPart = 0.2f;
+  b.flow.Build();
+  const auto& path = b.flow.Path();
+  ASSERT_EQ(path.size(), 30u);
+  for (size_t i = 0; i < path.size(); ++i) {
+    Vec3 p = path[i], q = path[(i + 1) % path.size()];
+    // Along the wire: straight on a side, the two legs' sum across a corner.
+    float along = std::fabs(q.x - p.x) + std::fabs(q.y - p.y);
+    EXPECT_NEAR(along, 0.22f, 1e-4f) << "after point " << i;
+  }
+  ASSERT_EQ(b.flow.MarkersInUse(), 3u);
+  // Marker 1 rests on point 10, 2.2 along the bottom side: it faces +x (a turn of -90°), not up across the corner.
+  EXPECT_NEAR(b.Turn(1), 270, 1e-3f);
+  b.flow.Circulate(1);
+  Vec3 at = b.flow.Markers()[1]->Position();
+  EXPECT_NEAR(at.x, 2.3f, 1e-5f);
+  EXPECT_NEAR(at.y, 0.12f, 1e-5f) << "a point 0.12 round the corner";
+  EXPECT_NEAR(b.Turn(1), 0, 1e-3f) << "on the right side it faces up";
+}
+
+TEST(FlowMarkers, AnAlternatingCurrentThroughZeroBringsTheMarkersToTheirRestPoints) {
+  Board b;
+  for (Vec3 c : {Vec3{0, 0, 0}, Vec3{2.3f, 0, 0}, Vec3{2.3f, 1, 0}, Vec3{0, 1, 0}}) b.Corner("P", c);
+  b.flow.Build();
+  b.flow.Swing(-2.5f);
+  EXPECT_EQ(b.flow.Markers()[1]->Position(), b.flow.Path()[8]);
+  b.flow.Swing(0);
+  EXPECT_EQ(b.flow.Markers()[1]->Position(), b.flow.Path()[10]) << "no current: at rest, evenly spaced";
+  EXPECT_NEAR(b.Turn(1), 90, 1e-3f) << "still facing the way it last ran";
 }
 
 }  // namespace

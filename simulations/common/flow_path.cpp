@@ -1,5 +1,6 @@
 #include "simulations/common/flow_path.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/core/format.h"
@@ -25,6 +26,32 @@ void AppendSides(const std::vector<Side>& sides, float spacing, std::vector<Vec3
     for (int k = 0; static_cast<float>(k) < length / spacing; ++k) path.push_back(start + d * (spacing * k));
     if (!path.empty()) carry = Distance(b, path.back());
   }
+}
+
+EvenPath SpreadEvenly(const std::vector<Side>& sides, float spacing, int multiple) {
+  EvenPath even;
+  float total = 0;
+  for (const Side& side : sides) total += Distance(side.from, side.to);
+  if (spacing <= 0 || multiple <= 0 || total <= 0) return even;
+  int groups = std::max(1, static_cast<int>(std::lround(total / (spacing * static_cast<float>(multiple)))));
+  int count = groups * multiple;
+  float step = total / static_cast<float>(count);
+  size_t side = 0;
+  float sideStart = 0;  // length of the path before the side `side` begins
+  for (int k = 0; k < count; ++k) {
+    float s = step * static_cast<float>(k);
+    while (side + 1 < sides.size() && s >= sideStart + Distance(sides[side].from, sides[side].to)) {
+      sideStart += Distance(sides[side].from, sides[side].to);
+      ++side;
+    }
+    const Side& on = sides[side];
+    float length = Distance(on.from, on.to);
+    if (length <= 0) continue;  // only when every side is empty, which `total` has ruled out
+    Vec3 d = (on.to - on.from) / length;
+    even.points.push_back(on.from + d * std::min(s - sideStart, length));
+    even.directions.push_back(d);
+  }
+  return even;
 }
 
 namespace {

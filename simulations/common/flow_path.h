@@ -21,6 +21,16 @@ struct Side {
 // Appends points every `spacing` along the sides in turn, carrying the remainder past each corner as AppendPath does.
 void AppendSides(const std::vector<Side>& sides, float spacing, std::vector<Vec3>& path);
 
+// Points spread evenly by length along the sides in turn (a gap between one side's end and the next side's start is
+// jumped, not walked), their number a whole multiple of `multiple` nearest to length / spacing, so that markers one
+// every `multiple` points stand as far apart across the loop's join as anywhere else. Each point keeps the direction
+// of the side it lies on, so a marker on a corner faces along its wire, not across the corner.
+struct EvenPath {
+  std::vector<Vec3> points;
+  std::vector<Vec3> directions;  // unit vectors, one per point
+};
+EvenPath SpreadEvenly(const std::vector<Side>& sides, float spacing, int multiple);
+
 // Number of markers a path of n points carries.
 inline int MarkerCount(int pathPoints) { return pathPoints / kPointsPerMarker; }
 
@@ -37,5 +47,7 @@ int WholeShift(float shift);
 
 // The z turn, in degrees, that points a marker's up axis from `from` toward `to`.
 float FacingAngle(Vec3 from, Vec3 to);
+// The z turn, in degrees, that points a marker's up axis along `direction`.
+inline float FacingAngle(Vec3 direction) { return FacingAngle({0, 0, 0}, direction); }
 
 }  // namespace explore::flow

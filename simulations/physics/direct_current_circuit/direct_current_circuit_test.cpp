@@ -71,7 +71,8 @@ TEST(DirectCurrentCircuit, CurrentLeavesThePlusTerminalAsFastAsOhmsLawSays) {
   EXPECT_EQ(Flow(pupil).Shift(), shift + 3);
   const auto& path = Flow(pupil).Path();
   EXPECT_NEAR(path[0].x, kPlusTerminalX, 1e-5f);
-  EXPECT_NEAR(path[1].x, kPlusTerminalX - kSpacing, 1e-5f) << "the path leaves the + terminal going left";
+  // The points are spread evenly round the loop, a whole number of tens of them, so about 0.18 apart.
+  EXPECT_NEAR(path[1].x, kPlusTerminalX - kSpacing, kSpacing / 20) << "the path leaves the + terminal going left";
   EXPECT_EQ(FirstMarker(pupil).Position(), path[static_cast<size_t>(Flow(pupil).Shift()) % path.size()]);
 
   // Four times the resistance, a quarter of the current; slow motion quarters the speed again.

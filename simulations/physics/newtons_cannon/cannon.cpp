@@ -11,8 +11,8 @@ namespace NEWTONS_CANNON {
 
 COMPONENT(EscapeVelocityController,
           FIELDS(MyCannon, b, segments, velocitySlider, velocitySliderText, ExtraInfoPanel, ExtraInfoPanelText, Cannon,
-                 blast, launchingSound, hitingSound, screamSound, LabelSpot, labelOffset, cannonLabel, outcomeText, Sky,
-                 launchButton),
+                 blast, launchingSound, hitingSound, screamSound, LabelSpot, labelOffset, cannonLabel,
+                 cannonLabelBacking, outcomeText, Sky, launchButton),
           HANDLERS(Launch, OnPointerDown, OnPointerUp));
 
 using explore::Object;
@@ -66,7 +66,7 @@ void EscapeVelocityController::FitCamera() {
   cam->Owner().SetPosition({0, y, kCameraDepth});
   float zoom = Zoom();
   if (LabelSpot && Cannon) LabelSpot->SetPosition(Owner().Position() + labelOffset * zoom);
-  explore::kit::SetShown(cannonLabel, zoom <= kWidestNamedView);
+  for (auto* label : {&cannonLabel, &cannonLabelBacking}) explore::kit::SetShown(*label, zoom <= kWidestNamedView);
   l->width = lineWidth_ * zoom;
   if (Sky) {
     Sky->SetPosition({0, y, Sky->Position().z});

@@ -32,7 +32,7 @@ class EscapeVelocityController : public explore::Component {
   explore::Ref<explore::Object> LabelSpot;
   explore::Vec3 labelOffset;
   // The cannon's name, hidden while the view is so wide that the cannon is a speck.
-  explore::Ref<explore::Object> cannonLabel;
+  explore::Ref<explore::Object> cannonLabel, cannonLabelBacking;
   // How the last flight ended, in words; empty until a ball has landed, come round or left.
   explore::Ref<explore::Label> outcomeText;
   // The starry sky behind, kept round the view and grown with it, so that a wide view is starry to its edges.

@@ -127,6 +127,7 @@ TEST(NewtonsCannon, TheCannonsNameHidesInAFarView) {
   pupil.Slide("Launch speed", 16.6f);
   pupil.Wait(1);
   EXPECT_FALSE(label->Active());
+  EXPECT_FALSE(pupil.GetWorld().Find("Labels/Cannon label backing")->Active()) << "and its pill with it";
   pupil.Slide("Launch speed", 6);
   pupil.Wait(1);
   EXPECT_TRUE(label->Active());

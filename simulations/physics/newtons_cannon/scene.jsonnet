@@ -76,13 +76,16 @@ local blastBurst(name, colour, endColour, count, speed, size, at=null, children=
       hitingSound: kit.ref('Impact sound'),
       screamSound: kit.ref('Orbit sound'),
       LabelSpot: kit.ref('Cannon label spot'),
-      labelOffset: [0, 1.15, 0],
+      // Level with the cannon on its left, away from the way it fires and never above the stage's top; its own
+      // pill keeps the stars and the paths behind it out of the words.
+      labelOffset: [-0.5, 0.15, 0],
       cannonLabel: kit.ref('Labels/Cannon label'),
+      cannonLabelBacking: kit.ref('Labels/Cannon label backing'),
       outcomeText: kit.ref('Outcome'),
       Sky: kit.ref('Stars'),
       launchButton: kit.ref('Launch'),
     }),
-    kit.obj('Cannon label spot', at=[0, 9.15]),
+    kit.obj('Cannon label spot', at=[-0.4, 8.15]),
     kit.obj('Launch sound') + kit.with('AudioSource', { clip: 'sound:launch', volume: 0.8 }),
     kit.obj('Impact sound') + kit.with('AudioSource', { clip: 'sound:boom', volume: 0.8 }),
     kit.obj('Orbit sound') + kit.with('AudioSource', { clip: 'sound:orbit', volume: 0.8 }),
@@ -95,7 +98,8 @@ local blastBurst(name, colour, endColour, count, speed, size, at=null, children=
     ]),
   ],
   labels=[
-    { text: 'Cannon on a mountain top', name: 'Cannon label', target: 'Cannon label spot', offset: [0, 0], width: 300 },
+    { text: 'Cannon on a mountain top', name: 'Cannon label', target: 'Cannon label spot', offset: [0, 0], width: 270,
+      backed: true, keepInView: true },
   ],
   controls=[
     speedSlider,
@@ -111,4 +115,25 @@ local blastBurst(name, colour, endColour, count, speed, size, at=null, children=
     kit.text('Note', 'Too slow, the ball falls back. At 7.9\u00a0km/s it circles the planet, faster on a longer ' +
                      'ellipse; from 11.2\u00a0km/s it escapes.', kit.rect(size=[252, 150]), size=kit.theme.type.small, color=kit.theme.muted),
   ],
-)
+) + {
+  // The cannon's name and its pill end just left of the cannon, whatever the screen's scale.
+  objects: [
+    if o.name == 'Lesson' then o + {
+      children: [
+        if c.name == 'Labels' then c + {
+          children: [
+            if l.name == 'Cannon label' || l.name == 'Cannon label backing' then l + {
+              components: [
+                if k.type == 'RectLayout' then k + { pivot: [1, 0.5] } else k
+                for k in super.components
+              ],
+            } else l
+            for l in super.children
+          ],
+        } else c
+        for c in o.children
+      ],
+    } else o
+    for o in super.objects
+  ],
+}

@@ -26,10 +26,10 @@ local readout(name, caption, type, colour) = kit.obj(name, children=[
 { namespace: 'CapacitorLab' } + kit.lab(
   title='Parallel-plate capacitor',
   hint='Tap the switch to join the plates to the battery; tap it again to open it',
-  help='Set the battery, then tap the switch (or its orange contact on the battery\'s side) to charge the plates; ' +
-       'tap it again to open it. Drag the blue handle to change ' +
-       'the plates\' area and the green one to change the gap: C = ε₀A ÷ d. Open the switch and move the plates: the ' +
-       'charge stays, so the voltage changes. Take the voltmeter from its tray and touch its probes to the circuit.',
+  help="Set the battery and tap the switch to charge the plates; tap it again to open it, and in Light bulb mode " +
+       "tap the switch's contact on the bulb's side to discharge the plates through the bulb. Drag the blue " +
+       'handle to change the area and the green one to change the gap: C = ε₀A ÷ d. With the switch open the ' +
+       'charge stays, so moving the plates changes the voltage, which the voltmeter from the tray reads.',
   stage=apparatus.battery + apparatus.plates + apparatus.handles + apparatus.grids + apparatus.bulb
         + [apparatus.arrows] + apparatus.meter + [
     kit.obj('Controller') + kit.with('GameController', {
@@ -87,7 +87,7 @@ local readout(name, caption, type, colour) = kit.obj(name, children=[
     kit.toggle('Bar graph toggle', 'Bar graph', on=true),
     kit.obj('Bar graph', children=[
       readout('Capacitance', 'Capacitance C', 'capacitor', kit.theme.subject.physics),
-      readout('Charge', 'Charge Q', 'topPlateCharges', '#DC2626'),
+      readout('Charge', 'Charge Q', 'topPlateCharges', '#0F766E'),  // not the red that means wrong
       readout('Energy', 'Energy U', 'storedEnergy', '#F59E0B'),
     ]) + kit.rect(size=[252, 150]) + kit.with('LayoutGroup', { kind: 'column', spacing: 1 }),
   ],

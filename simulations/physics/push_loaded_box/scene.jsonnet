@@ -49,8 +49,9 @@ local nudge(name, icon, method) = kit.iconButton(name, icon, kit.rect(size=[56, 
   hint='Load the cart, then hold the Push slider or tap its arrows',
   help='Drag up to three things onto the cart, choose the road and push: the Push slider springs back to 0 N ' +
        'when you let go, and its arrow buttons set a push that stays. Friction holds the cart still until the push ' +
-       'beats its limit, then acts against the motion. The load speeds up by a = (F − friction) ÷ m (the cart ' +
-       'itself counts as weightless), so a heavier load needs a bigger push, and on ice it never stops by itself.',
+       'beats its limit, then acts against the motion. The load speeds up by a = (F − friction) ÷ m, m being ' +
+       "the load's mass (the cart's own is left out), so a heavier load needs a bigger push, and on ice it never " +
+       'stops by itself.',
   stageSize=[16, 10.4],
   spacing=1,
   extras=[

@@ -16,7 +16,7 @@ using explore::Camera;
 COMPONENT(TouchController, FIELDS(SnappedElement, value, Prompt));
 COMPONENT(RheoCurrentFlowController,
           FIELDS(LengthPerPart, Marker, CoilEdges, Parent, BulbSprite, GalvanoNeedle, BULB, GALVANO, electronContainer,
-                 Room, Contact, speedFactor),
+                 Room, RoomLabel, Contact, speedFactor),
           HANDLERS(OnBulbSelection, OnGalvanoSelection, OnElectronsVisibility));
 COMPONENT(RheoStatTrailController, FIELDS(lr, Points, MoveAblePoint));
 
@@ -89,19 +89,25 @@ void RheoCurrentFlowController::OnFrame() {
   float a = CurrentShare(v);
   if (BulbSprite) BulbSprite->color = {1, 1, 1, a};
   if (GalvanoNeedle) GalvanoNeedle->SetLocalEuler({0, 0, NeedleAngle(v)});
-  // Only the bulb lights the room: with the meter in its place the room stays as it is with the bulb brightest.
-  float g = RoomGrey(BULB && BULB->Active() ? v : 0);
+  float g = RoomGrey(v);
   if (Room) Room->color = {g, g, g, 1};
+}
+
+void RheoCurrentFlowController::ShowRoom(bool shown) {
+  if (Room) Room->Owner().SetActive(shown);
+  if (RoomLabel) RoomLabel->SetActive(shown);
 }
 
 void RheoCurrentFlowController::OnBulbSelection() {
   if (GALVANO) GALVANO->SetActive(false);
   if (BULB) BULB->SetActive(true);
+  ShowRoom(true);
 }
 
 void RheoCurrentFlowController::OnGalvanoSelection() {
   if (BULB) BULB->SetActive(false);
   if (GALVANO) GALVANO->SetActive(true);
+  ShowRoom(false);
 }
 
 void RheoCurrentFlowController::OnElectronsVisibility(bool on) {

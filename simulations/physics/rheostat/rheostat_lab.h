@@ -34,6 +34,7 @@ class RheoCurrentFlowController : public explore::flow::FlowMarkers {
   Ref<Object> BULB, GALVANO;
   Ref<Object> electronContainer;
   Ref<SpriteRenderer> Room;  // the room behind the apparatus, lit by the bulb
+  Ref<Object> RoomLabel;     // its name, shown with it
   Ref<Object> Contact;       // where the sliding contact touches the rod
   float speedFactor = 30;
 
@@ -45,6 +46,8 @@ class RheoCurrentFlowController : public explore::flow::FlowMarkers {
   void OnElectronsVisibility(bool on);
 
  protected:
+  // The room and its name show only while the bulb is in the circuit to light it.
+  void ShowRoom(bool shown);
   // The turns in use, then up the sliding contact and along the rod to its terminal.
   std::vector<explore::flow::Side> Sides() const override;
 };

@@ -85,12 +85,15 @@ TEST(Rheostat, MoreTurnsInTheCircuitSlowTheElectronsAndDimTheBulb) {
   pupil.Frames(6);
   EXPECT_NEAR(Flow(pupil).NormalizedPeak - before, 6 * 150.0f / 60 * kAllTurns, 1e-3f) << "slower, still moving";
   EXPECT_NEAR(pupil.GetWorld().Find("Galvanometer/Needle")->LocalEuler().z, 360 - 40 * kAllTurns, 0.01f);
-  EXPECT_NEAR(Grey(pupil), 0.75f, 1e-4f) << "no bulb in the circuit: the room keeps its light";
+  // No bulb in the circuit: no room lit by it, and no name saying it is.
+  EXPECT_FALSE(pupil.GetWorld().Find("Stage/Room")->Active());
+  EXPECT_FALSE(pupil.GetWorld().Find("Labels/Room label")->Active());
   pupil.Checkpoint("all turns");
 
   pupil.Tap("Meter/Choices/Bulb");
   pupil.Frames(2);
   EXPECT_NEAR(Glow(pupil), kAllTurns, 1e-5f) << "the bulb still glows, dimly";
+  EXPECT_TRUE(pupil.GetWorld().Find("Stage/Room")->Active()) << "the bulb lights the room again";
   EXPECT_NEAR(Grey(pupil), 0.25f + 0.5f * kAllTurns, 1e-4f);
 
   pupil.Tap("Electrons");

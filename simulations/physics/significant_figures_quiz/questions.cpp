@@ -32,4 +32,9 @@ const Question* QuestionAt(int number) {
   return number >= 1 && number <= kQuestionCount ? &kQuestions[number - 1] : nullptr;
 }
 
+std::string RightAnswersLine(int stars) {
+  // "of 15 answers" whatever the count: one of fifteen answers.
+  return std::to_string(stars / kStarsPerRightAnswer) + " of " + std::to_string(kQuestionCount) + " answers right";
+}
+
 }  // namespace SIGFIG_QUIZ

@@ -18,4 +18,7 @@ constexpr int kStarsPerRightAnswer = 10;
 // Question n (1 to 15); null outside that range.
 const Question* QuestionAt(int number);
 
+// The result's line on how the quiz went, from the stars won: "14 of 15 answers right".
+std::string RightAnswersLine(int stars);
+
 }  // namespace SIGFIG_QUIZ

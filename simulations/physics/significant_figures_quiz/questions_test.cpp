@@ -22,5 +22,11 @@ TEST(SignificantFiguresQuestions, EveryKeyIsTheTextbookAnswer) {
   EXPECT_EQ(std::string(QuestionAt(14)->text), "73.650 rounded off to one decimal place is: ");
 }
 
+TEST(SignificantFiguresQuestions, TheResultCountsTheRightAnswers) {
+  EXPECT_EQ(RightAnswersLine(0), "0 of 15 answers right");
+  EXPECT_EQ(RightAnswersLine(10), "1 of 15 answers right");
+  EXPECT_EQ(RightAnswersLine(150), "15 of 15 answers right");
+}
+
 }  // namespace
 }  // namespace SIGFIG_QUIZ

@@ -23,8 +23,8 @@ COMPONENT(GameController,
           FIELDS(QuestionNumber, round, QuizTitle, StartButton, QuestionPanel, QuestionContainer, Answer1Container,
                  Answer2Container, Answer3Container, Answer4Container, NextContainer, StarsContainer, TimerContainer,
                  ConstellationContainer, ConstellationPositionContainer, AllAnswerSprites, QuestionText, Answer1Text,
-                 Answer2Text, Answer3Text, Answer4Text, StarText, QuestionNumberText, LeaderBoardStarText, StarTarget,
-                 TimeUpNote, RightAnswerSprite, WrongAnswerSprite, UnAnsweredSprite),
+                 Answer2Text, Answer3Text, Answer4Text, StarText, QuestionNumberText, LeaderBoardStarText,
+                 RightCountText, StarTarget, TimeUpNote, RightAnswerSprite, WrongAnswerSprite, UnAnsweredSprite),
           HANDLERS(OnLetsStart, OnAnswer, OnNextQuestion, OnTimeUp));
 
 namespace {
@@ -255,6 +255,7 @@ void GameController::StarFlight() {
 void GameController::CompletionCheck() {
   if (QuestionNumber != kQuestionCount || !round) return;
   if (LeaderBoardStarText) LeaderBoardStarText->SetText(std::to_string(Stars()));
+  if (RightCountText) RightCountText->SetText(RightAnswersLine(Stars()));
   After(kResultDelay, [this] {
     if (round) round->Finish(0);
   });

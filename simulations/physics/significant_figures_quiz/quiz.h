@@ -61,6 +61,7 @@ class GameController : public explore::Component {
   std::vector<Ref<explore::Image>> AllAnswerSprites;
   Ref<explore::Label> QuestionText, Answer1Text, Answer2Text, Answer3Text, Answer4Text, StarText, QuestionNumberText,
       LeaderBoardStarText;
+  Ref<explore::Label> RightCountText;  // the result's count of right answers
   Ref<explore::Object> StarTarget;
   // Shown when a question runs out before it is answered.
   Ref<explore::Object> TimeUpNote;

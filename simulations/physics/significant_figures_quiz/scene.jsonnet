@@ -76,8 +76,9 @@ local titleScreen = [
 local result = kit.result('Result', 'Quiz complete', shows=null, stars=0, size=[560, 420], children=[
   kit.picture('Star', 'art/star_piece.svg', kit.rect(pos=[-90, 50], size=[96, 96])),
   kit.text('Total', '0', kit.rect(pos=[40, 58], size=[160, 72]), size=56, style='bold', wrap=false),
-  kit.text('Out of', 'stars out of 150', kit.rect(pos=[0, -36], size=[400, 36]), color=theme.muted,
+  kit.text('Out of', 'stars out of 150', kit.rect(pos=[0, -26], size=[400, 36]), color=theme.muted,
            align='center', wrap=false),
+  kit.text('Right count', '', kit.rect(pos=[0, -66], size=[400, 36]), style='bold', align='center', wrap=false),
 ]);
 
 kit.game(
@@ -147,6 +148,7 @@ kit.game(
       StarText: kit.ref('Play/Question panel/Stars box/Value'),
       QuestionNumberText: kit.ref('Play/Question panel/Question/Number'),
       LeaderBoardStarText: kit.ref('Result/Card/Total'),
+      RightCountText: kit.ref('Result/Card/Right count'),
       TimeUpNote: kit.ref('Play/Question panel/Question/Time up'),
       StarTarget: kit.ref('Play/Flight/Target'),
       RightAnswerSprite: 'art/answer_right.svg',

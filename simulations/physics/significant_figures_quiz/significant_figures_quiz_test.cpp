@@ -65,6 +65,7 @@ TEST(SignificantFiguresQuiz, EveryRightAnswerEarnsTenStarsAndTheLeaderboardShows
   pupil.Wait(2);
   EXPECT_THAT(pupil.Texts(), Contains("150"));
   EXPECT_THAT(pupil.Texts(), Contains("stars out of 150"));
+  EXPECT_THAT(pupil.Texts(), Contains("15 of 15 answers right"));
   pupil.Checkpoint("leaderboard");
 }
 
@@ -84,6 +85,7 @@ TEST(SignificantFiguresQuiz, TheLeaderboardPlaysAgainOrLeaves) {
   pupil.Wait(2);
   // Answer 1 is right only for question 15 ("0.0300") and question 14 ("73.6", a dropped 5 after an even digit).
   EXPECT_EQ(Quiz(pupil).Stars(), 20);
+  EXPECT_THAT(pupil.Texts(), Contains("2 of 15 answers right")) << "the result says how the quiz went";
   // The result's dimming covers the top bar too, so its buttons are out of reach under it.
   EXPECT_THROW(pupil.Tap("Help"), explore::PlayerError);
   pupil.Tap("Result/Card/Play again");

@@ -20,6 +20,22 @@ local walls = [
 
 local electronRadius = 0.09;
 
+// The battery and its wires, in the same units: the wire joining the leads' ends (drawn in the channels' picture)
+// lies at `rail`, the emitter's cap at `emitterCap`; the wire back to the emitter runs up right of the base lead
+// and over the top.
+local rail = -3.45;
+local emitterCap = 4.65;
+local top = 5.15;
+local returnX = 6.4;
+local cell = { x: 2.3, y: -4.15, width: 1.6, height: 0.72 };
+local wire(name, points) = kit.obj(name) + kit.with('LineRenderer', {
+  points: [p + [0.1] for p in points],
+  worldSpace: false,
+  width: 0.1,
+  color: '#CBD5E1',
+  sortingOrder: 1,
+});
+
 // The bin holds four rows of electrons under the catcher: the base stream's first, then the collector's.
 local binSpot(i) = [-0.9 + 0.2 * (i % 33), -9.85 + 0.2 * std.floor(i / 33)];
 
@@ -42,6 +58,21 @@ local collectorCount = 60;
       size: [8.8, 9.4],
       sortingOrder: 1,
     }),
+    // The battery closes the circuit as a real one is wired: the wire joining the collector and base leads runs to
+    // its + terminal, and its − terminal feeds the emitter from above.
+    kit.obj('Cell', at=[cell.x, cell.y, 0.1]) + kit.with('SpriteRenderer', {
+      sprite: 'kit:art/cell.svg',
+      size: [cell.width, cell.height],
+      sortingOrder: 2,
+    }),
+    wire('To the + terminal', [[1.0, rail], [1.0, cell.y], [cell.x - cell.width / 2, cell.y]]),
+    wire('From the − terminal', [
+      [cell.x + cell.width / 2, cell.y],
+      [returnX, cell.y],
+      [returnX, top],
+      [0, top],
+      [0, emitterCap],
+    ]),
   ] + [
     kit.obj(w[0], at=w[1]) + kit.with('BoxCollider2D', { size: w[2], friction: 0.05 })
     for w in walls
@@ -77,8 +108,8 @@ local collectorCount = 60;
     kit.obj('Base emission point', at=[1.5, 0.35]),
     kit.obj('Collector emission point', at=[-0.6, 4.25]),
 
-    // It reaches well past both leads, so that no electron can miss it, and lies where the leads enter the battery, above
-    // the stage's lower edge at every screen shape: no electron is seen to leave the stage.
+    // It reaches well past both leads, so that no electron can miss it, and its top lies on the wire that joins
+    // them, above the stage's lower edge at every screen shape: no electron is seen to leave the stage.
     kit.obj('Catcher', at=[2.3, -3.9]) + kit.with('BoxCollider2D', { size: [13, 1.0], isTrigger: true })
     + kit.with('CollisionController', {
       BaseActivePool: kit.ref('Base active'),

@@ -39,17 +39,18 @@ local held = '#B45309';
     }),
   ],
   labels=[
-    { text: 'Emitter (n-type)', target: 'Channels', offset: [-4.3, 1.5], width: 260 },
+    { text: 'Emitter (n-type)', target: 'Channels', offset: [-4.3, 1.9], width: 260 },  // clear of the valve's name
     { text: 'Base (p-type)', target: 'Channels', offset: [-4.3, 0.05], width: 260 },
     { text: 'Collector (n-type)', target: 'Channels', offset: [-4.3, -1.6], width: 260 },
     { text: 'Flap', target: 'Flap', offset: [0, 0.5], width: 80 },
-    // Beside the valve's hinge, on the emitter's side of the channel wall, where no electron passes.
-    { text: 'Valve', target: 'Gate', offset: [-0.15, 0], width: 80, color: '#FFFFFF', style: 'bold' },
-    { text: 'Base current', target: 'Channels', offset: [4.05, -1.9], width: 84 },
-    { text: 'Collector current', target: 'Channels', offset: [-3.05, -3.3], width: 210 },
+    // Above the valve's hinge, in the emitter and outside the channel, where no electron passes.
+    { text: 'Valve', target: 'Gate', offset: [-0.2, 0.32], width: 80, color: '#FFFFFF', style: 'bold' },
+    // Right of the wire that runs back to the emitter.
+    { text: 'Base current', target: 'Channels', offset: [4.8, -1.9], width: 84 },
+    { text: 'Collector current', target: 'Channels', offset: [-3.05, -3.55], width: 210 },
     { text: 'From the battery ↓', target: 'Channels', offset: [-3.5, 3.7], width: 200 },
     // The leads end in the battery, which sends the same electrons round to the emitter again.
-    { text: 'Battery', target: 'Channels', offset: [0.5, -4.2], width: 120, color: '#FFFFFF', style: 'bold' },
+    { text: 'Battery', target: 'Cell', offset: [-1.5, 0], width: 120 },
   ],
 
   controls=[
@@ -78,6 +79,7 @@ local held = '#B45309';
     'Collector current label': [1.0, 'right'],
     'From the battery ↓ label': [1.0, 'right'],
     'Valve label': [1.0, 'right'],
+    'Battery label': [1.0, 'right'],
   },
   // The base current's name goes on two lines beside its lead, clear of the stage's edge at 4:3.
   local twoLined = { 'Base current label': true },

@@ -12,13 +12,14 @@ COMPONENT(ForceController, FIELDS(rb, BlueMenSquad, RedMenSquad, HasStarted, Ori
                                   _AvgPower1, _AvgPower2, _PostPower, ValuesToggle, MeterToggle, meter));
 COMPONENT(RopeController, FIELDS(target, offset, originalPos));
 COMPONENT(VectorArrowHandler, BASE(explore::ForceArrow));
-COMPONENT(UIController, FIELDS(infos, RC, FC, StartButton, StartText, startWord, runningWord),
+COMPONENT(UIController, FIELDS(infos, RC, FC, StartButton, StartText, startWord, runningWord, stoppedWord),
           HANDLERS(OnStartPulling, OnReset, OnResetLimited));
 
 using explore::Vec3;
 
 namespace {
 constexpr int kFrameRate = 60;
+constexpr float kAtPostSlack = 1e-3f;  // metres: a cart this near its travel's end stands at the post
 
 void MoveBar(explore::Object* bar, float target) {
   if (!bar) return;
@@ -77,6 +78,8 @@ void ForceController::SettleBars() {
     if (bar) bar->SetLocalScale({x, kBarHeight, 1});
 }
 
+bool ForceController::AtPost() const { return HasStarted && std::fabs(Offset()) >= kTravel - kAtPostSlack; }
+
 void ForceController::OnStep() {
   float force = CalculateNetForce();
   if (rb) {
@@ -111,8 +114,15 @@ void RopeController::OnLateFrame() {
 }
 
 void UIController::ShowStarted(bool started) {
+  started_ = started;
   if (StartButton) StartButton->SetInteractable(!started);
   if (StartText) StartText->SetText(started ? runningWord : startWord);
+}
+
+void UIController::OnFrame() {
+  if (!started_ || !StartText) return;
+  const std::string& word = FC && FC->AtPost() ? stoppedWord : runningWord;
+  if (StartText->Text() != word) StartText->SetText(word);
 }
 
 void UIController::OnStartPulling() {

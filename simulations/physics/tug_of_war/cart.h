@@ -38,6 +38,8 @@ class ForceController : public explore::SingleInstance<ForceController, explore:
   void OnStart() override;
   void OnStep() override;
   void StartSimulation() { HasStarted = true; }
+  // Started, and the cart stands at the end of its track against a stop post.
+  bool AtPost() const;
   void Restart() { HasStarted = false; }
   float CalculateNetForce();
   // Sets the bars to the present pulls at once, without their growing or shrinking: after "Reset all" nobody pulls
@@ -70,17 +72,20 @@ class UIController : public explore::Component {
   std::vector<explore::Ref<Info>> infos;
   explore::Ref<RopeController> RC;
   explore::Ref<ForceController> FC;
-  // The start button says what the cart is doing: dimmed and "Running" once started, until a reset.
+  // The start button says what the cart is doing: dimmed and "Running" once started, "At the stop post" while it
+  // stands against a post, until a reset.
   explore::Ref<explore::Button> StartButton;
   explore::Ref<explore::Label> StartText;
-  std::string startWord = "Start", runningWord = "Running";
+  std::string startWord = "Start", runningWord = "Running", stoppedWord = "At the stop post";
 
+  void OnFrame() override;
   void OnStartPulling();
   void OnReset();
   void OnResetLimited();
 
  private:
   void ShowStarted(bool started);
+  bool started_ = false;
 };
 
 }  // namespace Basics

@@ -149,12 +149,14 @@ TEST(TugOfWar, TheCartRollsItsFullRunUntilAStopPostBalancesThePull) {
   EXPECT_TRUE(pupil.GetWorld().Find("Post tip"));
   EXPECT_TRUE(pupil.GetWorld().Find("Post label")) << "the row is named";
   EXPECT_EQ(pupil.GetWorld().Find("Post value")->Get<explore::Label>()->Text(), "90 N");
+  EXPECT_TRUE(Shows(pupil, "At the stop post")) << "the start button no longer says the cart runs";
   pupil.Checkpoint("at the post");
 
   // Lifting the red 150 N member off leaves blue ahead by 60 N: the cart leaves the post the other way.
   pupil.Drag("Red 150 N", Pixel(pupil, {6, 3.5f, 0}));
   pupil.Wait(1);
   EXPECT_LT(At(pupil, "Cart").x, kTravel - 0.1f);
+  EXPECT_TRUE(Shows(pupil, "Running")) << "rolling again";
   pupil.Wait(0.5f);  // the arrow shrinks away as a bar does
   EXPECT_FALSE(pupil.GetWorld().Find("Post tip")) << "off the post, the post pushes no more";
 }
