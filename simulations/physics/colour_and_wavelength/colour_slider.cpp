@@ -13,7 +13,6 @@ void UiSliderStep::OnStart() {
   slider_ = Owner().Get<explore::Slider>();
   if (!slider_) return;
   Listen(slider_->onChange, [this](float value) { OnValue(value); });
-  OnValue(slider_->Value());
 }
 
 // Setting the snapped value raises the change again, which then finds the value on a step and stops.

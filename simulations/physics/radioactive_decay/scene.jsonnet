@@ -12,7 +12,7 @@ local legendRow(name, sprite, text) = kit.obj(name, children=[
 { namespace: 'RadioactiveDecay' } + kit.lab(
   title='Radioactive decay and half-life',
   hint='Let one half-life pass at a time and watch the count halve',
-  help='Each coin is the nucleus of a radioactive atom. Tap "Wait one half-life": the undecayed coins spin and ' +
+  help='Each coin is the nucleus of a radioactive atom. Tap “Wait one half-life”: the undecayed coins spin and ' +
        'about half of them decay, while the graph draws the number left. Notice that every half-life takes ' +
        'away half of what is left, never a fixed number, so the curve falls ever more slowly.',
   stageSize=[14.4, 8.4],
