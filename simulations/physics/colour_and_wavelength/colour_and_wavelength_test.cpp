@@ -6,6 +6,7 @@
 #include <cmath>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "engine/render/image.h"
 #include "engine/ui/rect_layout.h"
@@ -77,6 +78,30 @@ TEST(ColourAndWavelength, ThePointerReadsTheWavelengthOfEachColourOfTheSpectrum)
   float scale = picture->width / static_cast<float>(pupil.Width());
   explore::Rect strip = StripRect(pupil);
   int row = static_cast<int>((pupil.Height() - (strip.y + strip.height / 2)) * scale);
+
+  // The wave above the strip: where it crosses its middle line, read off the screen, half a wavelength apart. Each
+  // half wave's length goes as the wavelength of the colour under it, so the red end's are about 750 / 380 times
+  // the violet end's.
+  explore::Rect wave = pupil.GetWorld().Find("Wave")->Get<explore::RectLayout>()->ScreenRect();
+  int centreRow = static_cast<int>((pupil.Height() - (wave.y + wave.height / 2)) * scale);
+  std::vector<float> crossings;
+  bool inStroke = false;
+  int strokeStart = 0;
+  for (int x = static_cast<int>(wave.x * scale); x < static_cast<int>((wave.x + wave.width) * scale); ++x) {
+    const uint8_t* p = picture->Pixel(x, centreRow);
+    bool bright = p[0] > 220 && p[1] > 220 && p[2] > 220;
+    if (bright && !inStroke) strokeStart = x;
+    if (!bright && inStroke) crossings.push_back((strokeStart + x) / 2.0f / scale);
+    inStroke = bright;
+  }
+  ASSERT_GE(crossings.size(), 10u) << "the wave crosses its middle line half a wavelength apart";
+  for (size_t i = 1; i < crossings.size(); ++i) {
+    float halfWave = crossings[i] - crossings[i - 1];
+    float nm = kShortest + ((crossings[i] + crossings[i - 1]) / 2 - strip.x) / strip.width * (kLongest - kShortest);
+    float first = crossings[1] - crossings[0];
+    float firstNm = kShortest + ((crossings[1] + crossings[0]) / 2 - strip.x) / strip.width * (kLongest - kShortest);
+    EXPECT_NEAR(halfWave / first, nm / firstNm, 0.08f) << "half wave " << i << " at " << nm << " nm";
+  }
 
   for (const Band& band : kSpectrum) {
     SCOPED_TRACE(band.name);

@@ -37,7 +37,6 @@ void DecayLineController::OnMove(int pathNumber, float seconds) {
 }
 
 void DecayController::OnStart() {
-  if (!Register()) return;
   explore::Time::SetTargetFrameRate(kFrameRate);
   // The coins keep their places on screen and take, in newContainer, the order in which they will decay.
   std::vector<explore::Object*> grid;
