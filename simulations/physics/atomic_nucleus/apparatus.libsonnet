@@ -3,7 +3,7 @@
 local kit = import 'kit/kit.libsonnet';
 
 local pi = 3.141592653589793;
-local atom = [-4.2, 1.1];
+local atom = [-3.4, 1.3];
 local inner = 1.6;  // the inner shell's radius, two electrons
 local outer = 2.5;  // the outer shell's radius, eight electrons
 local nucleon = 0.42;
@@ -21,9 +21,9 @@ local ringPlaces = [polar(outer, a) for a in [135, 45, 315, 225, 180, 0, 270, 90
                    + [polar(inner, a) for a in [270, 90]];
 
 local trays = {
-  Electron: { at: [-5.9, -3.0], columns: 5, count: 10, size: electron, sprite: 'art/electron.svg', width: 3.3 },
-  Proton: { at: [-2.0, -3.0], columns: 5, count: 10, size: nucleon, sprite: 'art/proton.svg', width: 3.3 },
-  Neutron: { at: [2.6, -3.0], columns: 7, count: 13, size: nucleon, sprite: 'art/neutron.svg', width: 4.4 },
+  Electron: { at: [-4.6, -3.1], columns: 5, count: 10, size: electron, sprite: 'art/electron.svg', width: 3.3 },
+  Proton: { at: [-0.9, -3.1], columns: 5, count: 10, size: nucleon, sprite: 'art/proton.svg', width: 3.3 },
+  Neutron: { at: [3.6, -3.1], columns: 7, count: 13, size: nucleon, sprite: 'art/neutron.svg', width: 4.4 },
 };
 local trayPlace(t, i) = [
   t.at[0] + ((i % t.columns) - (t.columns - 1) / 2) * 0.58,
@@ -71,23 +71,23 @@ local trayObjects(kind, plural) = [
 // The strip: hydrogen and helium in the first period, lithium to neon in the second, as in the periodic table.
 local elements = ['Hydrogen', 'Helium', 'Lithium', 'Beryllium', 'Boron', 'Carbon', 'Nitrogen', 'Oxygen', 'Fluorine',
                   'Neon'];
-local cellSize = 0.8;
-local stripLeft = 1.45;
+local cellSize = 0.72;
+local stripLeft = 0.55;
 local cellAt(i) = if i == 0 then [stripLeft, 3.55] else if i == 1 then [stripLeft + 7 * cellSize, 3.55]
 else [stripLeft + (i - 2) * cellSize, 3.55 - cellSize];
 
-local gauge = [4.25, -0.55];
-local gaugeWidth = 4.0;
+local gauge = [3.25, -0.45];
+local gaugeWidth = 3.6;
 local dialValue(v) = {
   local a = v * 9 * pi / 180,
   text: if v > 0 then '+%d' % v else if v < 0 then '−%d' % -v else '0',
   name: 'Dial %d' % v,
   target: 'Gauge',
-  offset: [std.sin(a) * 2.15, std.cos(a) * 2.15],
+  offset: [std.sin(a) * 1.95, std.cos(a) * 1.95],
   width: 60,
   color: '#C9D4EE',
 };
-local marker(sign, i) = kit.obj('%s %d' % [sign, i + 1], at=[gauge[0] - 1.35 + i * 0.3, if sign == 'Plus' then -1.0 else -1.4])
+local marker(sign, i) = kit.obj('%s %d' % [sign, i + 1], at=[gauge[0] - 1.35 + i * 0.3, if sign == 'Plus' then -0.95 else -1.35])
   + kit.with('SpriteRenderer', { sprite: 'art/%s_marker.svg' % std.asciiLower(sign), size: [0.26, 0.26], sortingOrder: 2 });
 
 // The nucleus shakes about its place while it is unstable.
@@ -166,7 +166,7 @@ local shake = {
     }),
     kit.obj('Needle', at=gauge + [-0.01]) + kit.with('SpriteRenderer', {
       sprite: 'kit:art/needle.svg',
-      size: [0.16, 1.55],
+      size: [0.15, 1.4],
       pivot: [0.5, 0.1],
       sortingOrder: 3,
     }),

@@ -20,7 +20,7 @@ using ::testing::Contains;
 using ::testing::Not;
 
 // From the scene: the atom's centre, and how far the dragged particle rides above and right of the finger.
-constexpr float kAtomX = -4.2f, kAtomY = 1.1f;
+constexpr float kAtomX = -3.4f, kAtomY = 1.3f;
 constexpr float kAboveFinger = 1.4f;
 
 std::string Pixel(Player& p, float x, float y) {
