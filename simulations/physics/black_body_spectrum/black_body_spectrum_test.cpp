@@ -32,15 +32,12 @@ constexpr Reading kByHand[] = {
 float MarkerNm(explore::Player& p) {
   return (p.GetWorld().Find("Peak marker")->Position().x - kAxisStart) / kUnitsPerNm;
 }
-float CurveTopNm(explore::Player& p) {
+// The curve's highest point as drawn.
+explore::Vec3 CurveTop(explore::Player& p) {
   auto& points = p.GetWorld().Find("Curve")->Get<explore::LineRenderer>()->points;
-  auto top = std::max_element(points.begin(), points.end(), [](auto a, auto b) { return a.y < b.y; });
-  return (top->x - kAxisStart) / kUnitsPerNm;
+  return *std::max_element(points.begin(), points.end(), [](auto a, auto b) { return a.y < b.y; });
 }
-float CurveTop(explore::Player& p) {
-  auto& points = p.GetWorld().Find("Curve")->Get<explore::LineRenderer>()->points;
-  return std::max_element(points.begin(), points.end(), [](auto a, auto b) { return a.y < b.y; })->y;
-}
+float CurveTopNm(explore::Player& p) { return (CurveTop(p).x - kAxisStart) / kUnitsPerNm; }
 
 TEST(BlackBodySpectrum, ThePeakMovesToShorterWavelengthsAsTheBodyHeatsUp) {
   explore::Player pupil("BlackBodySpectrum");
@@ -63,8 +60,8 @@ TEST(BlackBodySpectrum, ThePeakMovesToShorterWavelengthsAsTheBodyHeatsUp) {
     EXPECT_THAT(pupil.Texts(), Contains("λ<sub>max</sub> = " + std::to_string(r.peakNm) + " nm"));
     EXPECT_NEAR(MarkerNm(pupil), r.peakNm, 0.5f) << "the marker stands under the peak at " << r.kelvin;
     EXPECT_NEAR(CurveTopNm(pupil), r.peakNm, 10) << "the curve's top lies over the marker at " << r.kelvin;
-    EXPECT_GT(CurveTop(pupil), lastTop) << "a hotter body radiates more";
-    lastTop = CurveTop(pupil);
+    EXPECT_GT(CurveTop(pupil).y, lastTop) << "a hotter body radiates more";
+    lastTop = CurveTop(pupil).y;
     if (r.step == 5) pupil.Checkpoint("middle");
   }
   pupil.Checkpoint("hottest");
