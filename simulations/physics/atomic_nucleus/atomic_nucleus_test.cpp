@@ -11,6 +11,7 @@
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/world.h"
 #include "engine/ui/label.h"
+#include "simulations/physics/atomic_nucleus/regions.h"
 #include "tools/play/player.h"
 
 namespace {
@@ -128,6 +129,38 @@ TEST(AtomicNucleus, FreeElectronsWithoutANucleusAreNoIon) {
   EXPECT_EQ(Field(pupil, "Mass number/Value"), "0");
   EXPECT_TRUE(pupil.GetWorld().Find("Atom/Nucleus")->Get<explore::SpriteRenderer>()->Enabled())
       << "the empty nucleus shows its cross";
+}
+
+}  // namespace
+
+namespace {
+
+// A proton let go over the electrons' tray is not taken in by it: it goes home to its own tray, and the electrons'
+// tray keeps its ten.
+TEST(AtomicNucleus, EachTrayHoldsOnlyItsOwnKind) {
+  Player pupil("AtomicNucleus");
+  pupil.Wait(1.2f);
+  auto regionCount = [&](const char* name) {
+    return pupil.GetWorld().Find(name)->Get<PHY12C21ATOMICNUCLEUS::BucketPositionManager>()->objects.size();
+  };
+  EXPECT_EQ(regionCount("Electrons bucket"), 10u);
+  EXPECT_EQ(regionCount("Protons bucket"), 10u);
+  EXPECT_EQ(regionCount("Neutrons bucket"), 13u);
+
+  explore::Object* proton = pupil.GetWorld().Find("Protons/0");
+  pupil.Press("Protons/0");
+  pupil.Move(Pixel(pupil, -4.6f - kAboveFinger, -3.1f - kAboveFinger));  // held over the electrons' tray
+  pupil.Frames(3);
+  EXPECT_EQ(regionCount("Electrons bucket"), 10u) << "the tray takes no notice of it";
+  EXPECT_EQ(regionCount("Protons bucket"), 9u);
+  pupil.Release();
+  pupil.Wait(0.4f);
+  EXPECT_EQ(regionCount("Electrons bucket"), 10u);
+  EXPECT_EQ(regionCount("Protons bucket"), 10u);
+  explore::Vec3 at = proton->Position();
+  EXPECT_GT(at.x, -2.6f) << "back in the protons' tray";
+  EXPECT_LT(at.x, 0.8f);
+  EXPECT_EQ(Field(pupil, "Mass number/Value"), "0");
 }
 
 }  // namespace
