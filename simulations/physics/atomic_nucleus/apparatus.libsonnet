@@ -1,0 +1,187 @@
+// The atom (a nucleus and two electron shells), the three trays of particles, the strip of elements from hydrogen to
+// neon, and the charge gauge with its markers.
+local kit = import 'kit/kit.libsonnet';
+
+local pi = 3.141592653589793;
+local atom = [-3.4, 1.3];
+local inner = 1.6;  // the inner shell's radius, two electrons
+local outer = 2.5;  // the outer shell's radius, eight electrons
+local nucleon = 0.42;
+local electron = 0.3;
+local regionDepth = 0.5;  // regions lie behind the particles, so a press finds the particle
+
+local polar(r, degrees) = [r * std.cos(degrees * pi / 180), r * std.sin(degrees * pi / 180)];
+
+// The nucleus's places, filled from the middle out: one, a ring of six, a ring of twelve and four more.
+local nucleusPlaces = [[0, 0]] + [polar(0.38, 30 + 60 * k) for k in std.range(0, 5)]
+                      + [polar(0.74, 30 * k) for k in std.range(0, 11)]
+                      + [polar(1.04, 45 + 90 * k) for k in std.range(0, 3)];
+// The ring's places: the outer eight first, then the inner two, since the ring fills from its last place.
+local ringPlaces = [polar(outer, a) for a in [135, 45, 315, 225, 180, 0, 270, 90]]
+                   + [polar(inner, a) for a in [270, 90]];
+
+local trays = {
+  Electron: { at: [-4.6, -3.1], columns: 5, count: 10, size: electron, sprite: 'art/electron.svg', width: 3.3 },
+  Proton: { at: [-0.9, -3.1], columns: 5, count: 10, size: nucleon, sprite: 'art/proton.svg', width: 3.3 },
+  Neutron: { at: [3.6, -3.1], columns: 7, count: 13, size: nucleon, sprite: 'art/neutron.svg', width: 4.4 },
+};
+local trayPlace(t, i) = [
+  t.at[0] + ((i % t.columns) - (t.columns - 1) / 2) * 0.58,
+  t.at[1] + (if i < t.columns then 0.27 else -0.3),
+];
+
+local slot(i, at, size) = kit.obj('Slot %d' % i, at=at) + kit.with('SpriteRenderer', {
+  sprite: 'art/slot.svg',
+  size: [size, size],
+  sortingOrder: 2,
+});
+local particle(kind, t, i) = kit.obj('%s %d' % [kind, i], at=trayPlace(t, i))
+  + kit.with('SpriteRenderer', { sprite: t.sprite, size: [t.size, t.size], sortingOrder: 4 })
+  + kit.with('Rigidbody2D', { bodyType: 'kinematic' })
+  + kit.with('CircleCollider2D', { radius: 0.5 * std.max(t.size, 0.4) });
+
+local particles(kind) = [particle(kind, trays[kind], i) for i in std.range(0, trays[kind].count - 1)];
+local paths(kind) = ['%ss/%s %d' % [kind, kind, i] for i in std.range(0, trays[kind].count - 1)];
+local others(kind) = std.flattenArrays([paths(k) for k in std.objectFields(trays) if k != kind]);
+
+// A region switched off until it arms itself, a second after the scene opens.
+local region(name, kind, at, collider, places, isBucket=true, ignore=others(kind)) =
+  kit.obj(name, at=at + [regionDepth]) + collider
+  + kit.with('BucketPositionManager', {
+    isBucket: isBucket,
+    elementPositions: [kit.ref(p) for p in places],
+    ignoreObject: [kit.ref(p) for p in ignore],
+  });
+local circle(r) = kit.with('CircleCollider2D', { radius: r, isTrigger: true, enabled: false });
+local box(size) = kit.with('BoxCollider2D', { size: size, isTrigger: true, enabled: false });
+
+local trayObjects(kind, plural) = [
+  kit.obj(plural + ' tray', at=trays[kind].at + [0.2]) + kit.with('SpriteRenderer', {
+    sprite: 'art/tray.svg',
+    size: [trays[kind].width, 1.5],
+    sortingOrder: 1,
+  }),
+  kit.obj(kind + ' bucket slots', children=[
+    slot(i, trayPlace(trays[kind], i), trays[kind].size) for i in std.range(0, trays[kind].count - 1)
+  ]),
+  region(plural + ' bucket', kind, trays[kind].at, box([trays[kind].width, 1.5]),
+         [kind + ' bucket slots/Slot %d' % i for i in std.range(0, trays[kind].count - 1)]),
+];
+
+// The strip: hydrogen and helium in the first period, lithium to neon in the second, as in the periodic table.
+local elements = ['Hydrogen', 'Helium', 'Lithium', 'Beryllium', 'Boron', 'Carbon', 'Nitrogen', 'Oxygen', 'Fluorine',
+                  'Neon'];
+local cellSize = 0.72;
+local stripLeft = 0.55;
+local cellAt(i) = if i == 0 then [stripLeft, 3.55] else if i == 1 then [stripLeft + 7 * cellSize, 3.55]
+else [stripLeft + (i - 2) * cellSize, 3.55 - cellSize];
+
+local gauge = [3.25, -0.45];
+local gaugeWidth = 3.6;
+local dialValue(v) = {
+  local a = v * 9 * pi / 180,
+  text: if v > 0 then '+%d' % v else if v < 0 then '−%d' % -v else '0',
+  name: 'Dial %d' % v,
+  target: 'Gauge',
+  offset: [std.sin(a) * 1.95, std.cos(a) * 1.95],
+  width: 60,
+  color: '#C9D4EE',
+};
+local marker(sign, i) = kit.obj('%s %d' % [sign, i + 1], at=[gauge[0] - 1.35 + i * 0.3, if sign == 'Plus' then -0.95 else -1.35])
+  + kit.with('SpriteRenderer', { sprite: 'art/%s_marker.svg' % std.asciiLower(sign), size: [0.26, 0.26], sortingOrder: 2 });
+
+// The nucleus shakes about its place while it is unstable.
+local shake = {
+  name: 'shake',
+  loop: true,
+  length: 0.24,
+  tracks: [{ property: 'position', keys: [
+    { time: 0, value: [0, 0, -0.5] },
+    { time: 0.06, value: [0.07, 0.03, -0.5] },
+    { time: 0.12, value: [-0.05, -0.04, -0.5] },
+    { time: 0.18, value: [0.04, -0.05, -0.5] },
+    { time: 0.24, value: [0, 0, -0.5] },
+  ] }],
+};
+
+{
+  elements: elements,
+  // The needle turns 9° a unit of charge: clockwise for positive, anticlockwise for negative.
+  positiveChargeVal: [[0, 0, -9 * k] for k in std.range(1, 10)],
+  negativeChargeVal: [[0, 0, 9 * k] for k in std.range(1, 10)],
+
+  objects: [
+    kit.obj('Atom', at=atom + [regionDepth], tag='Base', children=[
+      kit.obj('Shells', at=[0, 0, -regionDepth]) + kit.with('SpriteRenderer', {
+        sprite: 'art/shells.svg',
+        size: [5.4, 5.4],
+        sortingOrder: 0,
+      }),
+      kit.obj('Nucleus', at=[0, 0, -regionDepth]) + kit.with('SpriteRenderer', {
+        sprite: 'art/empty_nucleus.svg',
+        size: [0.4, 0.4],
+        sortingOrder: 3,
+      }) + kit.with('Animator', { enabled: false, state: 'shake', clips: [shake] }),
+      // Places only: the nucleus's layout is seen in the nucleons that fill it.
+      kit.obj('Nucleus slots', at=[0, 0, -regionDepth], children=[
+        kit.obj('Slot %d' % i, at=nucleusPlaces[i]) for i in std.range(0, 22)
+      ]),
+      kit.obj('Proton atom slots', at=[0, 0, -regionDepth], children=[
+        kit.obj('Slot %d' % i, at=nucleusPlaces[2 * i]) + kit.with('SpriteRenderer', {
+          sprite: 'art/slot.svg', size: [nucleon, nucleon],
+        })
+        for i in std.range(0, 9)
+      ]),
+      kit.obj('Neutron atom slots', at=[0, 0, -regionDepth], children=[
+        kit.obj('Slot %d' % i, at=nucleusPlaces[if i < 10 then 2 * i + 1 else 10 + i]) + kit.with('SpriteRenderer', {
+          sprite: 'art/slot.svg', size: [nucleon, nucleon],
+        })
+        for i in std.range(0, 12)
+      ]),
+      kit.obj('Electron atom slots', at=[0, 0, -regionDepth], children=[
+        slot(i, ringPlaces[i], electron) for i in std.range(0, 9)
+      ]),
+    ]) + kit.with('CircleCollider2D', { radius: outer + 0.35, isTrigger: true }),
+    region('Nucleus region', 'Proton', atom, circle(1.25), ['Atom/Nucleus slots/Slot %d' % i for i in std.range(0, 22)],
+           ignore=paths('Electron')),
+    region('Electron ring', 'Electron', atom, circle(outer + 0.35),
+           ['Atom/Electron atom slots/Slot %d' % i for i in std.range(0, 9)], isBucket=false),
+  ] + trayObjects('Electron', 'Electrons') + trayObjects('Proton', 'Protons') + trayObjects('Neutron', 'Neutrons') + [
+    kit.obj('Electrons', children=particles('Electron')),
+    kit.obj('Protons', children=particles('Proton')),
+    kit.obj('Neutrons', children=particles('Neutron')),
+    kit.obj('Table', children=[
+      kit.obj(elements[i], at=cellAt(i)) + kit.with('SpriteRenderer', {
+        sprite: 'art/cell.svg',
+        size: [cellSize - 0.06, cellSize - 0.06],
+        sortingOrder: 1,
+      })
+      for i in std.range(0, 9)
+    ]),
+    kit.obj('Gauge', at=gauge) + kit.with('SpriteRenderer', {
+      sprite: 'art/gauge.svg',
+      size: [gaugeWidth, gaugeWidth * 230 / 400],
+      pivot: [0.5, 20 / 230],
+      sortingOrder: 1,
+    }),
+    kit.obj('Needle', at=gauge + [-0.01]) + kit.with('SpriteRenderer', {
+      sprite: 'kit:art/needle.svg',
+      size: [0.15, 1.4],
+      pivot: [0.5, 0.1],
+      sortingOrder: 3,
+    }),
+    kit.obj('Positive charges', children=[marker('Plus', i) for i in std.range(0, 9)]),
+    kit.obj('Negative charges', children=[marker('Minus', i) for i in std.range(0, 9)]),
+  ],
+
+  labels: [
+    { text: '', name: elements[i] + ' symbol', target: elements[i], offset: [0, 0], width: 56, color: kit.theme.ink,
+      style: 'bold' }
+    for i in std.range(0, 9)
+  ] + [dialValue(v) for v in [-10, -5, 0, 5, 10]] + [
+    { text: 'Electrons', target: 'Electrons tray', offset: [0, -1.05], width: 160 },
+    { text: 'Protons', target: 'Protons tray', offset: [0, -1.05], width: 160 },
+    { text: 'Neutrons', target: 'Neutrons tray', offset: [0, -1.05], width: 160 },
+    { text: 'Net charge', target: 'Gauge', offset: [-2.75, -0.65], width: 140 },
+  ],
+}

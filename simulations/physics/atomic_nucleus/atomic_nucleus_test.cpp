@@ -1,0 +1,166 @@
+// A pupil's play-through: particles dragged by pointer from their trays onto the atom and back, the element, mass
+// number, charge and stability read against a table worked out by hand.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+
+#include "engine/animation/animator.h"
+#include "engine/render/camera.h"
+#include "engine/render/sprite_renderer.h"
+#include "engine/scene/world.h"
+#include "engine/ui/label.h"
+#include "simulations/physics/atomic_nucleus/regions.h"
+#include "tools/play/player.h"
+
+namespace {
+
+using explore::Player;
+using ::testing::Contains;
+using ::testing::Not;
+
+// From the scene: the atom's centre, and how far the dragged particle rides above and right of the finger.
+constexpr float kAtomX = -3.4f, kAtomY = 1.3f;
+constexpr float kAboveFinger = 1.4f;
+
+std::string Pixel(Player& p, float x, float y) {
+  explore::Vec3 s = explore::Camera::Main()->WorldToScreen({x, y, 0});
+  return std::to_string(s.x) + "," + std::to_string(p.Height() - s.y);
+}
+
+// Drags a particle so that it is let go over a world point.
+void DropAt(Player& p, const std::string& particle, float x, float y) {
+  p.Press(particle);
+  p.Move(Pixel(p, x - kAboveFinger, y - kAboveFinger));
+  p.Frames(3);
+  p.Release();
+  p.Wait(0.4f);
+}
+void ToAtom(Player& p, const std::string& particle) { DropAt(p, particle, kAtomX, kAtomY); }
+void ToTray(Player& p, const std::string& particle) { DropAt(p, particle, 4.5f, -3.2f + kAboveFinger); }
+
+bool Shows(Player& p, const std::string& text) {
+  auto t = p.Texts();
+  return std::find(t.begin(), t.end(), text) != t.end();
+}
+std::string Field(Player& p, const std::string& path) { return p.GetWorld().Find(path)->Get<explore::Label>()->Text(); }
+bool Shaking(Player& p) { return p.GetWorld().Find("Atom/Nucleus")->Get<explore::Animator>()->Enabled(); }
+
+// Adds particles of one kind, taken from the tray in order, numbered from `first`.
+void Add(Player& p, const std::string& kind, int first, int count) {
+  for (int i = first; i < first + count; ++i) ToAtom(p, kind + "/" + std::to_string(i));
+}
+
+// Worked by hand: Z = protons names the element, A = protons + neutrons, charge = protons − electrons.
+TEST(AtomicNucleus, TheCountsOfParticlesMakeTheElementAndItsCharge) {
+  Player pupil("AtomicNucleus");
+  pupil.Wait(1.2f);  // the regions take a second to settle
+  pupil.Checkpoint("start");
+  EXPECT_EQ(Field(pupil, "Element symbol"), "-");
+  EXPECT_EQ(Field(pupil, "Mass number/Value"), "0");
+
+  pupil.Tap("Stability check");
+  Add(pupil, "Protons", 0, 1);
+  Add(pupil, "Electrons", 0, 1);
+  EXPECT_EQ(Field(pupil, "Element symbol"), "H");
+  EXPECT_EQ(Field(pupil, "Element name"), "Hydrogen");
+  EXPECT_EQ(Field(pupil, "Mass number/Value"), "1");
+  EXPECT_EQ(Field(pupil, "Net charge/Value"), "0");
+  EXPECT_TRUE(Shows(pupil, "Neutral Atom"));
+  EXPECT_TRUE(Shows(pupil, "Stable"));
+
+  Add(pupil, "Neutrons", 0, 2);  // tritium, hydrogen-3, is radioactive
+  EXPECT_EQ(Field(pupil, "Mass number/Value"), "3");
+  EXPECT_TRUE(Shows(pupil, "Unstable"));
+  EXPECT_TRUE(Shaking(pupil));
+  pupil.Checkpoint("tritium");
+
+  // Nitrogen-14: 7 protons, 7 neutrons, 7 electrons.
+  Add(pupil, "Protons", 1, 6);
+  Add(pupil, "Neutrons", 2, 5);
+  Add(pupil, "Electrons", 1, 6);
+  EXPECT_EQ(Field(pupil, "Element symbol"), "N");
+  EXPECT_EQ(Field(pupil, "Element name"), "Nitrogen");
+  EXPECT_EQ(Field(pupil, "Mass number/Value"), "14");
+  EXPECT_TRUE(Shows(pupil, "Neutral Atom"));
+  EXPECT_TRUE(Shows(pupil, "Stable")) << "nitrogen-14 is stable";
+  EXPECT_FALSE(Shaking(pupil));
+  pupil.Checkpoint("nitrogen");
+
+  // Two electrons taken off: N²⁺, a positive ion of charge +2.
+  ToTray(pupil, "Electrons/6");
+  ToTray(pupil, "Electrons/5");
+  EXPECT_EQ(Field(pupil, "Net charge/Value"), "+2");
+  EXPECT_TRUE(Shows(pupil, "+Ion"));
+  pupil.Wait(0.5f);
+  EXPECT_NEAR(pupil.GetWorld().Find("Needle")->LocalEuler().z, 360 - 18, 0.5f) << "two units right of zero";
+
+  // Picked up on the atom and dropped on it again: nothing changes.
+  ToAtom(pupil, "Atom/Nucleus/3");  // a proton on the atom rides with the nucleus
+  EXPECT_EQ(Field(pupil, "Element symbol"), "N");
+  EXPECT_EQ(Field(pupil, "Mass number/Value"), "14");
+  pupil.Checkpoint("end");
+}
+
+TEST(AtomicNucleus, FreeElectronsWithoutANucleusAreNoIon) {
+  Player pupil("AtomicNucleus");
+  pupil.Wait(1.2f);
+  Add(pupil, "Electrons", 0, 2);
+  EXPECT_EQ(Field(pupil, "Net charge/Value"), "\u22122");
+  EXPECT_EQ(Field(pupil, "Ion"), "") << "no protons, no atom, no ion";
+  EXPECT_EQ(Field(pupil, "Element symbol"), "-");
+  pupil.Wait(0.5f);
+  EXPECT_NEAR(pupil.GetWorld().Find("Needle")->LocalEuler().z, 18, 0.5f) << "two units left of zero";
+
+  // The first two electrons fill the inner shell, the last two places of the ring.
+  auto* ring = pupil.GetWorld().Find("Atom/Electron atom slots");
+  auto* electrons = pupil.GetWorld().Find("Electrons");
+  for (int i = 0; i < 2; ++i) {
+    explore::Vec3 slot = ring->Child(static_cast<size_t>(9 - i)).Position();
+    explore::Vec3 at = electrons->Child(static_cast<size_t>(i)).Position();
+    EXPECT_NEAR(at.x, slot.x, 1e-3f) << "electron " << i;
+    EXPECT_NEAR(at.y, slot.y, 1e-3f) << "electron " << i;
+  }
+
+  ToTray(pupil, "Electrons/0");
+  ToTray(pupil, "Electrons/1");
+  EXPECT_EQ(Field(pupil, "Net charge/Value"), "0");
+  EXPECT_EQ(Field(pupil, "Mass number/Value"), "0");
+  EXPECT_TRUE(pupil.GetWorld().Find("Atom/Nucleus")->Get<explore::SpriteRenderer>()->Enabled())
+      << "the empty nucleus shows its cross";
+}
+
+}  // namespace
+
+namespace {
+
+// A proton let go over the electrons' tray is not taken in by it: it goes home to its own tray, and the electrons'
+// tray keeps its ten.
+TEST(AtomicNucleus, EachTrayHoldsOnlyItsOwnKind) {
+  Player pupil("AtomicNucleus");
+  pupil.Wait(1.2f);
+  auto regionCount = [&](const char* name) {
+    return pupil.GetWorld().Find(name)->Get<PHY12C21ATOMICNUCLEUS::BucketPositionManager>()->objects.size();
+  };
+  EXPECT_EQ(regionCount("Electrons bucket"), 10u);
+  EXPECT_EQ(regionCount("Protons bucket"), 10u);
+  EXPECT_EQ(regionCount("Neutrons bucket"), 13u);
+
+  explore::Object* proton = pupil.GetWorld().Find("Protons/0");
+  pupil.Press("Protons/0");
+  pupil.Move(Pixel(pupil, -4.6f - kAboveFinger, -3.1f - kAboveFinger));  // held over the electrons' tray
+  pupil.Frames(3);
+  EXPECT_EQ(regionCount("Electrons bucket"), 10u) << "the tray takes no notice of it";
+  EXPECT_EQ(regionCount("Protons bucket"), 9u);
+  pupil.Release();
+  pupil.Wait(0.4f);
+  EXPECT_EQ(regionCount("Electrons bucket"), 10u);
+  EXPECT_EQ(regionCount("Protons bucket"), 10u);
+  explore::Vec3 at = proton->Position();
+  EXPECT_GT(at.x, -2.6f) << "back in the protons' tray";
+  EXPECT_LT(at.x, 0.8f);
+  EXPECT_EQ(Field(pupil, "Mass number/Value"), "0");
+}
+
+}  // namespace
