@@ -176,6 +176,8 @@ void VictoryItem::SnapToDestination() {
   Object& o = Owner();
   std::vector<Hit> hits = HitsAround(o.Position().XY());
   if (const Hit* slot = FindOwnSlot(hits, match, tagToCompare, _destination.Get())) {
+    // A cross left from a wrong drop a moment ago would mark the placed card wrong.
+    if (cross) cross->SetActive(false);
     if (tick) tick->SetActive(true);
     Vec3 at = slot->position;  // the hit list does not outlive the victory check's scene changes
     if (VictoryManager* manager = VictoryManager::Instance()) {

@@ -389,6 +389,14 @@ TEST_F(VictoryScene, AWrongDropGoesBackWithACrossForASecond) {
   EXPECT_EQ(manager->totalRightAnswers, 0);
 }
 
+TEST_F(VictoryScene, ARightDropAtOnceAfterAWrongOneShowsOnlyTheTick) {
+  Drag(Item(0), slots[1]->Position().XY());
+  ASSERT_TRUE(items[0]->cross->ActiveSelf());
+  Drag(Item(0), slots[0]->Position().XY());
+  EXPECT_TRUE(items[0]->tick->ActiveSelf());
+  EXPECT_FALSE(items[0]->cross->ActiveSelf()) << "the placed card is right, not crossed";
+}
+
 TEST_F(VictoryScene, ARightDropLocksTheItemAndTheLastOneWinsWithStarsByTime) {
   Drag(Item(0), slots[0]->Position().XY() + Vec2{0.05f, 0});
   EXPECT_EQ(Item(0).Position(), slots[0]->Position());
