@@ -219,11 +219,13 @@ local narrow(o) = o + {
     ]) + kit.rect([0, 0], [1, 1], [0.5, 0.5], [0, -720], [0, 0]),
   ]),
 
-  // `tray` names the tray that goes once every item is placed.
-  victoryFields(buttons=null, tray=null):: {
+  // `tray` names the tray that goes once every item is placed; with `closeUp` the cards left in the tray close up
+  // after each placement, so it shows no holes.
+  victoryFields(buttons=null, tray=null, closeUp=false):: {
     victoryDialog: kit.ref('Victory'),
     round: kit.ref('Round'),
-  } + (if tray == null then {} else { tray: kit.ref(tray) }),
+  } + (if tray == null then {} else { tray: kit.ref(tray) })
+    + (if closeUp then { closeUpTray: true } else {}),
 
   // The exit confirmation: the manager's exitPanel, opened by the top bar's leave (see `leaveAsks`).
   exitDialog(manager='Board'):: kit.canvas('Exit', order=12, modal=true, active=false, children=[

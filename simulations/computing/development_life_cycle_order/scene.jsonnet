@@ -50,7 +50,7 @@ local world = [
     totalRightAnswers: 0,
     homeBtn: kit.ref('Victory/Slide/Card/Leave activity'),
     exitPanel: kit.ref('Exit'),
-  } + dts.victoryFields(tray='Tray') + dts.muteFields()),
+  } + dts.victoryFields(tray='Tray', closeUp=true) + dts.muteFields()),
   dts.music(),
 ];
 
