@@ -389,6 +389,40 @@ void SubmitManager::SubmitAnswers() {
   if (scorePanel) scorePanel->SetActive(true);
 }
 
+namespace {
+// The answer list's one-line name over its "You put" line (drag_to_slot.libsonnet): its top 4 pixels under the
+// row's top, 28 high.
+constexpr float kNameTopInset = 4;
+constexpr float kNameLineHeight = 28;
+
+bool NameOverLine(const RectLayout& r) {
+  return r.anchorMin.y == 1 && r.anchorMax.y == 1 && r.pivot.y == 1 && r.sizeDelta.y == kNameLineHeight;
+}
+bool NameAlone(const RectLayout& r) {
+  return r.anchorMin.y == 0 && r.anchorMax.y == 1 && r.pivot.y == 0.5f && r.sizeDelta.y == 0 &&
+         r.anchoredPosition.y == 0;
+}
+}  // namespace
+
+// A name over an empty "You put" line would sit high in its row, above its picture and mark: it stands in the
+// row's middle instead, and goes back over the line when the line has something to say.
+void SubmitManager::CentreNameWhenAlone(Object& row, bool alone) {
+  Object* name = row.Find("Name");
+  RectLayout* r = name ? name->Get<RectLayout>() : nullptr;
+  if (!r) return;
+  if (alone && NameOverLine(*r)) {
+    r->anchorMin.y = 0;
+    r->pivot.y = 0.5f;
+    r->anchoredPosition.y = 0;
+    r->sizeDelta.y = 0;
+  } else if (!alone && NameAlone(*r)) {
+    r->anchorMin.y = 1;
+    r->pivot.y = 1;
+    r->anchoredPosition.y = -kNameTopInset;
+    r->sizeDelta.y = kNameLineHeight;
+  }
+}
+
 void SubmitManager::ShowAnswers() {
   for (size_t i = 0; i < draggableSprites.size() && i < answersList.size(); ++i) {
     Object* row = answersList[i].Get();
@@ -403,6 +437,7 @@ void SubmitManager::ShowAnswers() {
       std::string where = right || unplaced ? std::string() : PlaceText(*draggableSprites[i]);
       youPut->SetActive(!where.empty());
       if (auto* label = youPut->Get<Label>()) label->SetText(where);
+      CentreNameWhenAlone(*row, where.empty());
     }
   }
   if (resultPanel) resultPanel->SetActive(true);

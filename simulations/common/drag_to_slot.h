@@ -269,6 +269,9 @@ class SubmitManager : public SingleInstance<SubmitManager, InstanceRule::kLatest
   void ShowAnswers();
   // How the answer list says where an item was put: its slot's place text, or empty.
   std::string PlaceText(const SubmitItem& item) const;
+
+ private:
+  static void CentreNameWhenAlone(Object& row, bool alone);
 };
 
 }  // namespace explore::drag_to_slot
