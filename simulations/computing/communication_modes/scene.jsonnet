@@ -119,8 +119,7 @@ local gameUi = kit.canvas('Game UI', order=1, active=false, children=[
 local explain = 'Simplex: data goes one way only.\nHalf duplex: both ways, but one way at a time.\n'
                 + 'Full duplex: both ways at the same time.';
 
-// The opening card lies over the top bar, as the result and the leave question do.
-local menu = kit.dialog('Menu', 'Data communication modes', size=[680, 440], order=6, children=[
+local menu = kit.dialog('Menu', 'Data communication modes', size=[680, 440], children=[
   kit.text('Modes', explain, kit.rect([0.5, 1], [0.5, 1], [0.5, 1], [0, -96], [600, 120])),
   kit.text('Task', 'Drag the card of the mode that links each pair of devices onto the box between them.',
            kit.rect([0.5, 1], [0.5, 1], [0.5, 1], [0, -224], [600, 64]), size=theme.type.small, color=theme.muted),

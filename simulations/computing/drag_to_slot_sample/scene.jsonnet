@@ -95,8 +95,8 @@ dts.game(
   board=board,
   pieces=pieces,
   dialogs=[
-    // Over the top bar as well: the menu's buttons are the ways on.
-    kit.canvas('Menu', order=6, modal=true, children=[
+    // Under the top bar, as the kit's dialogs are, so that help can be read from the menu.
+    kit.canvas('Menu', order=4, modal=true, children=[
       kit.panel('Dim', kit.fill(), color=theme.dim, radius=0),
       dialogCard([600, 360], [
         kit.text('Heading', 'Choose a subject', kit.rect([0, 1], [1, 1], [0.5, 1], [0, -32], [-48, 44]),

@@ -123,12 +123,13 @@ local soundButton(name, on, off, handler) = kit.obj(name, children=[
 // ---- the dialogs ----
 
 local scaled0 = { scale: [0, 0, 1] };
-// Every card of the game lies over the top bar, as the kit's result does: the card's own buttons are the ways on.
-local dialogOrder = 6;
+// The end cards lie over the top bar, as the kit's result does: their own buttons are the ways on. The start and
+// speed cards stay under it, so that help can be read before the game begins.
+local resultOrder = 6;
 local startBalls = [0, 5, 3, 9];  // two to catch and two to let fall
 local ball(o, x) = kit.picture(o.name, tokenArt(o), kit.rect(pos=[x, 0], size=[72, 72])) + scaled0;
 
-local startPanel = kit.dialog('Start panel', 'Catch the arithmetic operators', size=[640, 440], order=dialogOrder, children=[
+local startPanel = kit.dialog('Start panel', 'Catch the arithmetic operators', size=[640, 440], children=[
   kit.text('Intro', 'Drag the basket to catch each arithmetic operator once. Let every other operator fall: a wrong '
                     + 'catch costs one of your three lives.',
            kit.rect([0.5, 1], [0.5, 1], [0.5, 1], [0, -92], [560, 96]), align='center') + scaled0,
@@ -147,7 +148,7 @@ local startPanel = kit.dialog('Start panel', 'Catch the arithmetic operators', s
 
 local speedButton(name, caption, handler, y) = kit.button(name, caption, kit.rect(pos=[0, y], size=[300, 64]),
                                                           onClick=[kit.call('Game', handler)]) + scaled0;
-local levelPanel = kit.dialog('Level panel', 'Pick a speed', size=[480, 440], order=dialogOrder, children=[
+local levelPanel = kit.dialog('Level panel', 'Pick a speed', size=[480, 440], children=[
   kit.panel('Board', kit.rect(pos=[0, -28], size=[380, 276]), color=theme.paper, blocks=false) + scaled0,
   speedButton('Easy', 'Easy', 'OnEasy', 60),
   speedButton('Medium', 'Medium', 'OnMedium', -28),
@@ -171,7 +172,7 @@ local resultButton(name, caption, x, action, quiet=false) =
                                                   kit.rect([0.5, 0], [0.5, 0], [0.5, 0], [x, 32], [176, 64]),
                                                   onClick=[action]) + scaled0;
 
-local winPanel = kit.dialog('Win panel', 'You caught them all!', size=[620, 460], order=dialogOrder, children=[
+local winPanel = kit.dialog('Win panel', 'You caught them all!', size=[620, 460], order=resultOrder, children=[
   board('Board', 'Plus, minus, multiply, divide and modulo: the five arithmetic operators.', 3),
   resultButton('Play again', 'Play again', -192, kit.call('Game', 'ResetLevel')),
   // The whole game again, from the choice of speed.
@@ -185,7 +186,7 @@ local winPanel = kit.dialog('Win panel', 'You caught them all!', size=[620, 460]
   boardImage: kit.ref('Win panel/Card/Board'),
 });
 
-local losePanel = kit.dialog('Lose panel', 'Out of lives', size=[620, 460], order=dialogOrder, children=[
+local losePanel = kit.dialog('Lose panel', 'Out of lives', size=[620, 460], order=resultOrder, children=[
   board('Board', 'Only + - * / % are arithmetic. The others compare values or join conditions.', 0),
   resultButton('Home', 'New speed', -100, kit.restart, quiet=true),
   resultButton('Try again', 'Try again', 100, kit.call('Game', 'ResetLevel')),
