@@ -1,6 +1,8 @@
 #include "simulations/common/drag_to_slot.h"
 
+#include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "engine/audio/audio_source.h"
 #include "engine/core/format.h"
@@ -25,7 +27,7 @@ COMPONENT(SlotManager,
           HANDLERS(MuteMusic, MuteSound, OnHomeButtonClick, ReloadScene));
 COMPONENT(VictoryItem, BASE(DraggedItem), FIELDS(tagToCompare, wrong, match));
 COMPONENT(VictoryManager, BASE(SlotManager),
-          FIELDS(draggableSprites, totalRightAnswers, victoryDialog, homeBtn, exitPanel),
+          FIELDS(draggableSprites, totalRightAnswers, victoryDialog, homeBtn, exitPanel, closeUpTray),
           HANDLERS(HideVictory, OnExitButtonClick, OnExitNoButtonClick, OnExitYesButtonClick));
 COMPONENT(SubmitItem, BASE(DraggedItem), FIELDS(tagToCompare, currentAnswer, match));
 COMPONENT(SubmitManager, BASE(SlotManager),
@@ -45,6 +47,14 @@ int LitStarsAt(float clockSeconds, int starCount) {
   // The reading the clock shows: whole seconds, as kit::RoundClockText rounds a stopwatch.
   int whole = static_cast<int>(std::floor(clockSeconds + 1e-4f));
   return LitStars(whole / 60, whole % 60, starCount);
+}
+
+std::vector<Vec3> ReadingOrder(std::vector<Vec3> places, float rowTolerance) {
+  std::stable_sort(places.begin(), places.end(), [rowTolerance](const Vec3& a, const Vec3& b) {
+    if (std::fabs(a.y - b.y) >= rowTolerance) return a.y > b.y;
+    return a.x < b.x;
+  });
+  return places;
 }
 
 std::string ScoreText(int right, int total) { return std::to_string(right) + "/" + std::to_string(total); }
@@ -176,6 +186,8 @@ void VictoryItem::SnapToDestination() {
   Object& o = Owner();
   std::vector<Hit> hits = HitsAround(o.Position().XY());
   if (const Hit* slot = FindOwnSlot(hits, match, tagToCompare, _destination.Get())) {
+    // A cross left from a wrong drop a moment ago would mark the placed card wrong.
+    if (cross) cross->SetActive(false);
     if (tick) tick->SetActive(true);
     Vec3 at = slot->position;  // the hit list does not outlive the victory check's scene changes
     if (VictoryManager* manager = VictoryManager::Instance()) {
@@ -185,6 +197,7 @@ void VictoryItem::SnapToDestination() {
     o.SetPosition(at);
     placed_ = true;
     if (dropSound) PlayThrough(dropSound);
+    if (VictoryManager* manager = VictoryManager::Instance()) manager->ItemPlaced();
     return;
   }
   o.SetPosition(_initialPosition);
@@ -202,7 +215,61 @@ void VictoryManager::OnCreate() {
   if (addsHomeListener && homeBtn) Listen(homeBtn->onClick, [this] { OnHomeButtonClick(); });
 }
 
-void VictoryManager::OnStart() { PairItems(); }
+void VictoryManager::OnStart() {
+  PairItems();
+  RememberTray();
+}
+
+void VictoryManager::RememberTray() {
+  if (!closeUpTray) return;
+  std::vector<Vec3> places;
+  for (auto& item : draggableSprites)
+    if (item) places.push_back(item->Owner().Position());
+  trayPlaces_ = ReadingOrder(std::move(places));
+}
+
+void VictoryManager::ItemPlaced() {
+  if (!trayPlaces_.empty()) StartRoutine(CloseUp());
+}
+
+// The cards left in the tray slide, in the order they lie, into its first places; a card in the pupil's hand stays
+// there and is left out.
+Routine VictoryManager::CloseUp() {
+  struct Move {
+    Ref<Object> card;
+    Vec3 from, to;
+  };
+  int mine = ++closeUps_;
+  std::vector<std::pair<Vec3, VictoryItem*>> left;
+  for (auto& item : draggableSprites)
+    if (item && !item->Placed() && !item->_isDragging) left.emplace_back(item->Owner().Position(), item.Get());
+  std::vector<Vec3> order;
+  for (auto& [at, item] : left) order.push_back(at);
+  order = ReadingOrder(order);
+  std::vector<Move> moves;
+  for (size_t k = 0; k < order.size() && k < trayPlaces_.size(); ++k)
+    for (auto& [at, item] : left)
+      if (at == order[k]) {
+        moves.push_back({Ref<Object>(&item->Owner()), at, trayPlaces_[k]});
+        break;
+      }
+  for (float t = 0; t < kCloseUpSeconds;) {
+    co_await NextFrame();
+    if (mine != closeUps_) co_return;
+    t += Time::Delta();
+    float k = Clamp01(t / kCloseUpSeconds);
+    float eased = 1 - (1 - k) * (1 - k);
+    for (Move& m : moves) {
+      if (!m.card) continue;
+      auto* item = m.card->Get<VictoryItem>();
+      if (item && item->_isDragging) {
+        m.card = Ref<Object>();  // picked up on the way: it is the pupil's now
+        continue;
+      }
+      m.card->SetPosition(m.from + (m.to - m.from) * eased);
+    }
+  }
+}
 
 void VictoryManager::PairItems() {
   if (draggableSprites.size() != destinations.size()) {
@@ -322,6 +389,40 @@ void SubmitManager::SubmitAnswers() {
   if (scorePanel) scorePanel->SetActive(true);
 }
 
+namespace {
+// The answer list's one-line name over its "You put" line (drag_to_slot.libsonnet): its top 4 pixels under the
+// row's top, 28 high.
+constexpr float kNameTopInset = 4;
+constexpr float kNameLineHeight = 28;
+
+bool NameOverLine(const RectLayout& r) {
+  return r.anchorMin.y == 1 && r.anchorMax.y == 1 && r.pivot.y == 1 && r.sizeDelta.y == kNameLineHeight;
+}
+bool NameAlone(const RectLayout& r) {
+  return r.anchorMin.y == 0 && r.anchorMax.y == 1 && r.pivot.y == 0.5f && r.sizeDelta.y == 0 &&
+         r.anchoredPosition.y == 0;
+}
+}  // namespace
+
+// A name over an empty "You put" line would sit high in its row, above its picture and mark: it stands in the
+// row's middle instead, and goes back over the line when the line has something to say.
+void SubmitManager::CentreNameWhenAlone(Object& row, bool alone) {
+  Object* name = row.Find("Name");
+  RectLayout* r = name ? name->Get<RectLayout>() : nullptr;
+  if (!r) return;
+  if (alone && NameOverLine(*r)) {
+    r->anchorMin.y = 0;
+    r->pivot.y = 0.5f;
+    r->anchoredPosition.y = 0;
+    r->sizeDelta.y = 0;
+  } else if (!alone && NameAlone(*r)) {
+    r->anchorMin.y = 1;
+    r->pivot.y = 1;
+    r->anchoredPosition.y = -kNameTopInset;
+    r->sizeDelta.y = kNameLineHeight;
+  }
+}
+
 void SubmitManager::ShowAnswers() {
   for (size_t i = 0; i < draggableSprites.size() && i < answersList.size(); ++i) {
     Object* row = answersList[i].Get();
@@ -336,6 +437,7 @@ void SubmitManager::ShowAnswers() {
       std::string where = right || unplaced ? std::string() : PlaceText(*draggableSprites[i]);
       youPut->SetActive(!where.empty());
       if (auto* label = youPut->Get<Label>()) label->SetText(where);
+      CentreNameWhenAlone(*row, where.empty());
     }
   }
   if (resultPanel) resultPanel->SetActive(true);

@@ -47,6 +47,11 @@ constexpr float kEnableDelay = 0.5f;          // seconds after start before the 
 constexpr float kVictorySlideSeconds = 0.3f;  // as every dialog of the kit: in within 0.3 s
 constexpr int kOneStarMinutes = 1;            // from a minute on, one star
 constexpr int kTwoStarSeconds = 30;           // above this many seconds, two stars
+constexpr float kCloseUpSeconds = 0.25f;      // how long the cards left in a tray take to close up
+
+// A tray's places in the order a pupil reads them: row by row from the top, each row from the left. Places whose
+// heights differ by less than `rowTolerance` share a row.
+std::vector<Vec3> ReadingOrder(std::vector<Vec3> places, float rowTolerance = 0.05f);
 
 // How many of `starCount` stars the time of the last placement lights.
 int LitStars(int minutes, int seconds, int starCount);
@@ -187,10 +192,17 @@ class VictoryManager : public SingleInstance<VictoryManager, InstanceRule::kLate
   Ref<Object> victoryDialog;  // its first child is the panel that slides in
   Ref<Button> homeBtn;
   Ref<Object> exitPanel;
+  // After each placement the cards still in the tray close up into its first places, in reading order, so the
+  // tray shows no holes.
+  bool closeUpTray = false;
 
   void OnCreate() override;
   void OnStart() override;
   virtual void CheckVictory();
+  // An item has just been locked on its slot.
+  void ItemPlaced();
+  // The tray's places, taken from where the items lie (at the start, with closeUpTray).
+  void RememberTray();
   // Puts the victory dialog away, leaving the finished board in sight.
   void HideVictory();
   void OnExitButtonClick();
@@ -205,6 +217,9 @@ class VictoryManager : public SingleInstance<VictoryManager, InstanceRule::kLate
 
  private:
   Routine SlideIn(Ref<Object> panel);
+  Routine CloseUp();
+  std::vector<Vec3> trayPlaces_;  // in reading order
+  int closeUps_ = 0;              // a later close-up takes over from one still sliding
 };
 
 // ---- the submit form ----
@@ -254,6 +269,9 @@ class SubmitManager : public SingleInstance<SubmitManager, InstanceRule::kLatest
   void ShowAnswers();
   // How the answer list says where an item was put: its slot's place text, or empty.
   std::string PlaceText(const SubmitItem& item) const;
+
+ private:
+  static void CentreNameWhenAlone(Object& row, bool alone);
 };
 
 }  // namespace explore::drag_to_slot

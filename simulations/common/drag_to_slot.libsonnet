@@ -219,11 +219,13 @@ local narrow(o) = o + {
     ]) + kit.rect([0, 0], [1, 1], [0.5, 0.5], [0, -720], [0, 0]),
   ]),
 
-  // `tray` names the tray that goes once every item is placed.
-  victoryFields(buttons=null, tray=null):: {
+  // `tray` names the tray that goes once every item is placed; with `closeUp` the cards left in the tray close up
+  // after each placement, so it shows no holes.
+  victoryFields(buttons=null, tray=null, closeUp=false):: {
     victoryDialog: kit.ref('Victory'),
     round: kit.ref('Round'),
-  } + (if tray == null then {} else { tray: kit.ref(tray) }),
+  } + (if tray == null then {} else { tray: kit.ref(tray) })
+    + (if closeUp then { closeUpTray: true } else {}),
 
   // The exit confirmation: the manager's exitPanel, opened by the top bar's leave (see `leaveAsks`).
   exitDialog(manager='Board'):: kit.canvas('Exit', order=12, modal=true, active=false, children=[
@@ -314,12 +316,14 @@ local narrow(o) = o + {
     local colWidth(k) = (width - 40 - 24 * (n - 1)) * weight(columns[k]) / weights;
     local colX(k) = 20 + std.foldl(function(m, j) m + colWidth(j) + 24, std.range(0, k - 1), 0);
     local underName(k) = colWidth(k) - markWidth - 66 < 140;
-    local rowTall(k) = if underName(k) then 2 * rowHeight - 8 else rowHeight;
+    local rowTall(k) = if underName(k) then 2 * rowHeight - 16 else rowHeight;
     local noteTall = 112;
     local columnTall(k) = std.length(columns[k].rows) * (rowTall(k) + 4)
                           + (if std.objectHas(columns[k], 'note') then noteTall else 0);
-    local height = 200 + std.foldl(function(m, k) std.max(m, columnTall(k)), std.range(0, n - 1), 0);
-    kit.panel('Answer list', kit.rect(size=[width, height]), children=[
+    // The heading and column headings over the rows, the buttons under them with a gap of 16.
+    local height = 208 + std.foldl(function(m, k) std.max(m, columnTall(k)), std.range(0, n - 1), 0);
+    // Centred in the screen under the top bar, so that a tall list does not cut through the title.
+    kit.panel('Answer list', kit.rect(pos=[0, -40], size=[width, height]), children=[
       kit.text('Heading', 'Your answers', kit.rect([0, 1], [1, 1], [0.5, 1], [0, -20], [0, 40]), size=30,
                style='bold', align='center', wrap=false),
     ] + [

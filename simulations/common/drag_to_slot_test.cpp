@@ -389,6 +389,30 @@ TEST_F(VictoryScene, AWrongDropGoesBackWithACrossForASecond) {
   EXPECT_EQ(manager->totalRightAnswers, 0);
 }
 
+TEST_F(VictoryScene, ARightDropAtOnceAfterAWrongOneShowsOnlyTheTick) {
+  Drag(Item(0), slots[1]->Position().XY());
+  ASSERT_TRUE(items[0]->cross->ActiveSelf());
+  Drag(Item(0), slots[0]->Position().XY());
+  EXPECT_TRUE(items[0]->tick->ActiveSelf());
+  EXPECT_FALSE(items[0]->cross->ActiveSelf()) << "the placed card is right, not crossed";
+}
+
+TEST_F(VictoryScene, TheCardsLeftInTheTrayCloseUpAfterAPlacement) {
+  manager->closeUpTray = true;
+  manager->RememberTray();
+  Drag(Item(0), slots[0]->Position().XY());
+  Wait(0.5f);
+  EXPECT_EQ(Item(1).Position(), Vec3(-2, -2, 0)) << "the card left takes the tray's first place";
+  Drag(Item(1), slots[0]->Position().XY());  // wrong: it goes back to its new place
+  EXPECT_EQ(Item(1).Position(), Vec3(-2, -2, 0));
+}
+
+TEST(DragToSlotRules, ATraysPlacesReadRowByRowFromTheTopLeft) {
+  std::vector<Vec3> places = {{1, 0, 0}, {-1, 0.01f, 0}, {0, 1, 0}, {-1, -1, 0}};
+  std::vector<Vec3> read = {{0, 1, 0}, {-1, 0.01f, 0}, {1, 0, 0}, {-1, -1, 0}};
+  EXPECT_EQ(ReadingOrder(places), read);
+}
+
 TEST_F(VictoryScene, ARightDropLocksTheItemAndTheLastOneWinsWithStarsByTime) {
   Drag(Item(0), slots[0]->Position().XY() + Vec2{0.05f, 0});
   EXPECT_EQ(Item(0).Position(), slots[0]->Position());

@@ -64,6 +64,7 @@ int MatchRight(Player& p) {
   int asked = game.currentLevelIndex;
   p.Drag(game.GetAnswer(), "Target");
   EXPECT_TRUE(p.Shows("World/Cards/" + game.GetAnswer() + "/Tick"));
+  EXPECT_FALSE(p.Shows("Game UI/Clue")) << "a right card takes back a wrong card's clue";
   p.Wait(1.2f);
   return asked;
 }

@@ -69,6 +69,8 @@ void DragAndDrop::CheckAnswer() {
   game->SetInteractionState(false);
   if (game->GetAnswer() == ModeName) {
     if (CorrectIcon) CorrectIcon->SetActive(true);
+    // The clue of an earlier wrong card would stand under the tick as if this one were wrong too.
+    if (auto* ui = game->GetUiController()) ui->ShowClue(false);
     After(kFeedbackSeconds, [this] { CheckIfWon(); });
   } else {
     if (WrongIcon) WrongIcon->SetActive(true);

@@ -119,7 +119,7 @@ TEST(ComputerArithmetic, TheInputArrowLeadsIntoMemory) {
   EXPECT_LE(arrow.anchoredPosition.y, input.anchoredPosition.y - input.sizeDelta.y + arrow.sizeDelta.y / 2);
   EXPECT_GE(arrow.anchoredPosition.y, memory.anchoredPosition.y - arrow.sizeDelta.y / 2);
   EXPECT_EQ(pupil.GetWorld().Find("Input arrow head", true)->Get<explore::Image>()->sprite->name,
-            "icon:expand-more-rounded")
+            "icon:arrow-downward-rounded")
       << "pointing down";
 }
 

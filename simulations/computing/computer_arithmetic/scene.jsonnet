@@ -69,7 +69,7 @@ local world = [
     totalRightAnswers: 0,
     homeBtn: kit.ref('Victory/Slide/Card/Play again'),
     exitPanel: kit.ref('Exit'),
-  } + dts.victoryFields(tray='Tray') + dts.muteFields()),
+  } + dts.victoryFields(tray='Tray', closeUp=true) + dts.muteFields()),
   dts.music(),
 ];
 
@@ -108,11 +108,15 @@ local board = [
   ]),
 ] + [place(i) for i in std.range(0, n - 1)] + [
   // keys → memory, memory to and from the processor, processor → screen; over the places' edges, so none is hidden.
-  // The chevron fills little of its box: a larger box keeps it as plain as the others.
-  head('Input arrow head', 'icon:expand-more-rounded', [columnX[0], units[0].top - placeHeight - 4], size=60),
-  head('Output arrow head', 'icon:arrow-forward-ios-rounded', [(columnX[1] + columnX[2]) / 2 + 1, slotAt(units[4])[1]]),
-  head('Memory arrow in', 'icon:arrow-forward-ios-rounded', [(columnX[0] + columnX[1]) / 2 - 1, slotAt(units[3])[1] + 20]),
-  head('Memory arrow out', 'icon:arrow-back-ios-new-rounded', [(columnX[0] + columnX[1]) / 2 - 1, slotAt(units[3])[1] - 20]),
+  // Each has its shaft, so it reads as the way the data goes and not as a mark on the panel.
+  // Short, as the gap between the input's name and the memory's clue is.
+  head('Input arrow head', 'icon:arrow-downward-rounded', [columnX[0], units[0].top - placeHeight - 2], size=32),
+  head('Output arrow head', 'icon:arrow-forward-rounded', [(columnX[1] + columnX[2]) / 2 + 1, slotAt(units[4])[1]],
+       size=44),
+  head('Memory arrow in', 'icon:arrow-forward-rounded', [(columnX[0] + columnX[1]) / 2 - 1, slotAt(units[3])[1] + 22],
+       size=44),
+  head('Memory arrow out', 'icon:arrow-back-rounded', [(columnX[0] + columnX[1]) / 2 - 1, slotAt(units[3])[1] - 22],
+       size=44),
 ] + [
   dts.slotPlace(placeName(i), slotSize, '#8AA4C8')
   for i in std.range(0, n - 1)

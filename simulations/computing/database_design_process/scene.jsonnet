@@ -96,7 +96,7 @@ local answers = dts.answersDialog([
 
 dts.game(
   title='Database design process',
-  hint='Drag each step to its place in the flow chart',
+  hint='Drag each step to its place in the chart',
   help='A database is designed in six steps: check that it is worth building, find out what its users need, '
        + 'sketch the entities and relationships, turn them into tables, decide how they are stored, then build '
        + 'it. Drag each step to its place, press Submit, then Show answers.',

@@ -21,10 +21,12 @@ local slotName(i) = 'Phase ' + (i + 1);
 // of cards in one column at the right. The ring is wide enough that the two places at its foot stand apart with
 // the arrow between them clear of both (art/cycle.svg is drawn for this ring and these cards).
 // The two places at the ring's foot stand either side of its lowest arrow, with room for it between them.
-local cardSize = [170, 60];
-local slotSize = [178, 66];
+// Tall enough for the longest name's two lines with room above and below.
+local cardSize = [170, 68];
+local slotSize = [178, 74];
 local centre = [-106, -44];
-local radius = [270, 228];
+// Narrow enough that the tick of the place at the right stays on the card.
+local radius = [256, 228];
 local trayX = 360;
 local pi = 3.141592653589793;
 local slotAt(i) = local a = pi / 2 - 2 * pi * i / n;
@@ -50,12 +52,13 @@ local world = [
     totalRightAnswers: 0,
     homeBtn: kit.ref('Victory/Slide/Card/Leave activity'),
     exitPanel: kit.ref('Exit'),
-  } + dts.victoryFields(tray='Tray') + dts.muteFields()),
+  } + dts.victoryFields(tray='Tray', closeUp=true) + dts.muteFields()),
   dts.music(),
 ];
 
 local board = [
-  kit.panel('Cycle card', kit.rect(pos=centre, size=[708, 600]), color=theme.card),
+  // Tinted, so that the white cards on it read as cards.
+  kit.panel('Cycle card', kit.rect(pos=centre, size=[708, 600]), color='#E8EFF8'),
   kit.picture('Cycle', 'art/cycle.svg', kit.rect(pos=centre, size=[2 * radius[0] + 40, 2 * radius[1] + 36])),
   kit.picture('Centre icon', 'emoji:gear', kit.rect(pos=[centre[0], centre[1] + 44], size=[72, 72])),
   kit.text('Centre', 'Software development\nlife cycle', kit.rect(pos=[centre[0], centre[1] - 40], size=[300, 72]),

@@ -28,6 +28,8 @@ TEST(DragToSlotSample, TheComputerButtonOpensTheActivityWhichIsWonByPlacingAll) 
   EXPECT_TRUE(pupil.Shows("Lesson/Cards/Process card/Tick/Mark"));
   EXPECT_THAT(pupil.Texts(), Not(Contains("All placed!")));
   pupil.Drag("Output", "Slot 3");
+  EXPECT_THAT(pupil.Texts(), Not(Contains("All placed!")));
+  pupil.Drag("Storage", "Slot 4");
   EXPECT_THAT(pupil.Texts(), Contains("All placed!"));
   EXPECT_THAT(pupil.Sounds(), IsEmpty());              // the sample is silent
   EXPECT_THAT(pupil.Texts(), Not(Contains("00:01")));  // and has no clock
@@ -43,6 +45,7 @@ TEST(DragToSlotSample, TheDialogAtTheEndPlaysTheSampleAgain) {
   pupil.Drag("Input", "Slot 1");
   pupil.Drag("Process", "Slot 2");
   pupil.Drag("Output", "Slot 3");
+  pupil.Drag("Storage", "Slot 4");
   pupil.Tap("Victory/Card/Play again");
   EXPECT_EQ(shell.restarts, 1);
   EXPECT_EQ(shell.leaves, 0);

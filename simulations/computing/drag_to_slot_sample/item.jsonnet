@@ -1,6 +1,6 @@
 {
   key: 'DragToSlotSample',
-  title: 'Input, process, output',
+  title: 'Input, process, output and storage',
   subject: 'computing',
   grade: 11,
   orientation: 'landscape',

@@ -1,5 +1,5 @@
 #pragma once
-// The drag-to-slot family's reduced sample: three items, each dropped onto its own slot tagged "Destination", with a
+// The drag-to-slot family's reduced sample: four items, each dropped onto its own slot tagged "Destination", with a
 // tick or a two-second cross; a dialog when all are placed. No clock, sound or stars. A two-button menu comes first.
 #include "simulations/common/drag_to_slot.h"
 

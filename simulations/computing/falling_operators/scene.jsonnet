@@ -123,6 +123,9 @@ local soundButton(name, on, off, handler) = kit.obj(name, children=[
 // ---- the dialogs ----
 
 local scaled0 = { scale: [0, 0, 1] };
+// The end cards lie over the top bar, as the kit's result does: their own buttons are the ways on. The start and
+// speed cards stay under it, so that help can be read before the game begins.
+local resultOrder = 6;
 local startBalls = [0, 5, 3, 9];  // two to catch and two to let fall
 local ball(o, x) = kit.picture(o.name, tokenArt(o), kit.rect(pos=[x, 0], size=[72, 72])) + scaled0;
 
@@ -132,6 +135,9 @@ local startPanel = kit.dialog('Start panel', 'Catch the arithmetic operators', s
            kit.rect([0.5, 1], [0.5, 1], [0.5, 1], [0, -92], [560, 96]), align='center') + scaled0,
   kit.obj('Balls', children=[ball(operators[startBalls[k]], -135 + 90 * k) for k in std.range(0, 3)])
   + kit.rect(pos=[0, -16], size=[400, 80]),
+  // Which of the four sample tokens are caught: the two arithmetic ones.
+  kit.text('Key', 'Catch + and /. Let < and && fall.', kit.rect(pos=[0, -80], size=[560, 32]),
+           size=theme.type.small, style='bold', color=theme.muted, align='center', wrap=false),
   kit.button('Start', 'Start', kit.rect([0.5, 0], [0.5, 0], [0.5, 0], [0, 40], [220, 64]),
              onClick=[kit.call('Game', 'OnStartButton')]) + scaled0,
 ]) + kit.with('StartPanel', {
@@ -166,7 +172,7 @@ local resultButton(name, caption, x, action, quiet=false) =
                                                   kit.rect([0.5, 0], [0.5, 0], [0.5, 0], [x, 32], [176, 64]),
                                                   onClick=[action]) + scaled0;
 
-local winPanel = kit.dialog('Win panel', 'You caught them all!', size=[620, 460], children=[
+local winPanel = kit.dialog('Win panel', 'You caught them all!', size=[620, 460], order=resultOrder, children=[
   board('Board', 'Plus, minus, multiply, divide and modulo: the five arithmetic operators.', 3),
   resultButton('Play again', 'Play again', -192, kit.call('Game', 'ResetLevel')),
   // The whole game again, from the choice of speed.
@@ -180,7 +186,7 @@ local winPanel = kit.dialog('Win panel', 'You caught them all!', size=[620, 460]
   boardImage: kit.ref('Win panel/Card/Board'),
 });
 
-local losePanel = kit.dialog('Lose panel', 'Out of lives', size=[620, 460], children=[
+local losePanel = kit.dialog('Lose panel', 'Out of lives', size=[620, 460], order=resultOrder, children=[
   board('Board', 'Only + - * / % are arithmetic. The others compare values or join conditions.', 0),
   resultButton('Home', 'New speed', -100, kit.restart, quiet=true),
   resultButton('Try again', 'Try again', 100, kit.call('Game', 'ResetLevel')),

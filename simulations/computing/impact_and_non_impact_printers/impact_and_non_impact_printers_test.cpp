@@ -106,7 +106,7 @@ TEST(ImpactAndNonImpactPrinters, TheAnswerListClosesByItsButtonItsDimOrBackAndTh
   explore::Object* drum = pupil.GetWorld().Find("World/Drum");
   explore::Vec3 home = drum->Position();
   pupil.Sounds();
-  pupil.Drag("741,630", "741,700");  // the drum printer, under the list
+  pupil.Drag("741,680", "741,712");  // the drum printer, under the list
   EXPECT_THAT(pupil.Sounds(), Not(Contains("sound:drag")));
   EXPECT_THAT(pupil.Sounds(), Not(Contains("sound:drop")));
   EXPECT_EQ(drum->Position().y, home.y);

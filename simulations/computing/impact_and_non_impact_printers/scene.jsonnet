@@ -14,9 +14,9 @@ local groupY = 85;
 local slotRows = [98, -20];
 
 local groups = [
-  { name: 'Impact', title: 'Impact printers', how: 'A part strikes an inked ribbon against the paper.', x: -236,
+  { name: 'Impact', title: 'Impact printers', how: 'A part strikes an inked ribbon on the paper.', x: -236,
     tint: '#FEF3C7', ink: '#B45309', slotTint: '#E8B95A' },
-  { name: 'Non-impact', title: 'Non-impact printers', how: 'Nothing strikes the paper: ink, toner or heat marks it.',
+  { name: 'Non-impact', title: 'Non-impact printers', how: 'No part strikes: ink, toner or heat marks it.',
     x: 236, tint: '#E0F2FE', ink: theme.subject.computing, slotTint: '#7DB8DC' },
 ];
 

@@ -17,8 +17,9 @@ local slotName(i) = 'Slot ' + (i + 1);
 
 // Laid out for the narrowest screen (960 × 720, the top bar taking the top 88): the places card at the left, with
 // the order's heading down its left side; the tray at the right, the mode buttons under it.
-local cardSize = [264, 68];
+// A placed card covers its place whole, so no dashed edge shows beside it.
 local slotSize = [280, 76];
+local cardSize = slotSize;
 local placesX = -192;
 local placesSize = [544, 600];
 local placesLeft = placesX - placesSize[0] / 2;
@@ -59,7 +60,7 @@ local world = [
     totalRightAnswers: 0,
     homeBtn: kit.ref('Victory/Slide/Card/Play again'),
     exitPanel: kit.ref('Exit'),
-  } + dts.victoryFields() + dts.muteFields()),
+  } + dts.victoryFields(closeUp=true) + dts.muteFields()),
   kit.obj('Places') + kit.with('changeposition', {
     pos: [dts.world(placeX, placeY(k)) + [0] for k in std.range(0, n - 1)],
     speed_1: kit.ref('Speed heading'),
@@ -124,7 +125,8 @@ dts.leaveAsks(dts.game(
   title='Memory hierarchy',
   hint='Put each kind of memory in its place',
   help='Memory near the processor is fast but small; storage further away is slow but large. Put the five kinds '
-       + 'in order, then press By capacity to order them the other way. Finish within 30 seconds for three stars.',
+       + 'in order, fastest first, or press By capacity to start again with the largest first. Finish within 30 '
+       + 'seconds for three stars.',
   chips=[kit.chip('Clock', 'icon:timer-outline', '00:01')] + dts.muteButtons(),
   world=world,
   board=board,
@@ -133,7 +135,7 @@ dts.leaveAsks(dts.game(
     dts.victoryDialog('Every kind of memory is in its place.', [
       { name: 'Leave activity', text: 'Leave', quiet: true, onClick: [kit.leave] },
       { name: 'Play again', text: 'Play again', onClick: [] },
-    ]),
+    ], closable=true),
     dts.exitDialog(),
   ],
 )) + { namespace: 'MemoryHierarchySimulation' }

@@ -7,19 +7,19 @@ local theme = kit.theme;
 // Bottom to top: the order of the slots, of the items and of the numbers.
 local layers = [
   { name: 'Physical', icon: 'icon:cable', job: 'Sends bits as signals on a cable or by radio', tint: '#FDE2E2',
-    slotTint: '#E89A9A' },
+    slotTint: '#FCA5A5' },
   { name: 'Data link', icon: 'icon:lan', job: 'Moves frames to the next device by MAC address',
-    tint: '#FFEDD5', slotTint: '#F0B27A' },
+    tint: '#FFEDD5', slotTint: '#FDBA74' },
   { name: 'Network', icon: 'icon:router', job: 'Routes packets between networks by IP address',
-    tint: '#FEF9C3', slotTint: '#D4BC3C' },
+    tint: '#FEF9C3', slotTint: '#FACC15' },
   { name: 'Transport', icon: 'icon:local-shipping', job: 'Delivers data end to end in numbered segments',
-    tint: '#DCFCE7', slotTint: '#7CC79A' },
+    tint: '#DCFCE7', slotTint: '#86EFAC' },
   { name: 'Session', icon: 'icon:handshake', job: 'Opens, keeps and closes a conversation',
-    tint: '#E0F2FE', slotTint: '#7DB8DC' },
+    tint: '#E0F2FE', slotTint: '#7DD3FC' },
   { name: 'Presentation', icon: 'icon:translate', job: 'Translates, encrypts and compresses data',
-    tint: '#E0E7FF', slotTint: '#9AA8E8' },
+    tint: '#E0E7FF', slotTint: '#A5B4FC' },
   { name: 'Application', icon: 'icon:apps', job: 'Gives programs services: web, e-mail, files',
-    tint: '#F3E8FF', slotTint: '#C3A0E8' },
+    tint: '#F3E8FF', slotTint: '#D8B4FE' },
 ];
 local n = std.length(layers);
 local slotName(i) = 'Layer ' + (i + 1);
@@ -65,7 +65,7 @@ local world = [
     totalRightAnswers: 0,
     homeBtn: kit.ref('Victory/Slide/Card/Play again'),
     exitPanel: kit.ref('Exit'),
-  } + dts.victoryFields() + dts.muteFields()),
+  } + dts.victoryFields(closeUp=true) + dts.muteFields()),
   dts.music(),
 ];
 

@@ -26,7 +26,8 @@ using explore::World;
 namespace {
 constexpr const char* kDropZone = "Network-Area-UI";
 constexpr const char* kArea = "NetworkArea";
-const explore::Color kSelectedTint{0, 1, 0, 1};
+// The green of a selected cable, so that everything selected reads alike.
+const explore::Color kSelectedTint = explore::Color::Hex("#16A34A");
 
 void ShowDevice(const DragAndDrop& device) {
   UIHandler* ui = UIHandler::Instance();

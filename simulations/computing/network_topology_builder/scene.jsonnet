@@ -221,8 +221,9 @@ local controls = lifted(kit.panel('Controls', kit.rect([1, 0], [1, 1], [1, 0], [
            color=theme.muted, wrap=false),
   kit.obj('Device', children=[
     kit.text('Title', 'About a device', kit.rect([0, 1], [1, 1], [0, 1], [0, 0], [0, 32]), style='bold', wrap=false),
-    kit.text('Description', 'Touch a device to read what it does.', kit.rect([0, 0], [1, 1], [0, 1], [0, -40],
-                                                                               [0, -40]),
+    // Four lines high, as the longest description is: a taller box would float a short text down from the title.
+    kit.text('Description', 'Touch a device to read what it does.', kit.rect([0, 1], [1, 1], [0, 1], [0, -36],
+                                                                               [0, 108]),
              size=theme.type.small, color=theme.muted),
   ]) + kit.rect([0, 0], [1, 1], [0.5, 1], [0, -410], [-32, -426]),
 ]));

@@ -27,7 +27,7 @@ void FillTheLadder(explore::Player& pupil) {
 TEST(OperatorPrecedence, AQuickFullLadderWinsThreeStars) {
   explore::Player pupil("OperatorPrecedence");
   EXPECT_THAT(pupil.Texts(), Contains("00:01"));
-  EXPECT_THAT(pupil.Texts(), Contains("<   <=   >   >="));
+  EXPECT_THAT(pupil.Texts(), Contains("<  <=  >  >="));
   EXPECT_THAT(pupil.Texts(), Contains("&&"));
   pupil.Checkpoint("start");
   for (int i = 0; i < 7; ++i) pupil.Drag(kGroups[i], "Rung " + std::to_string(i + 1));

@@ -9,10 +9,11 @@ local groups = [
   { name: 'Not', caption: '!', kind: 'logical not' },
   { name: 'Multiplicative', caption: '*   /   %', kind: 'multiply, divide, remainder' },
   { name: 'Additive', caption: '+   -', kind: 'add, subtract' },
-  { name: 'Relational', caption: '<   <=   >   >=', kind: 'compare sizes' },
+  { name: 'Relational', caption: '<  <=  >  >=', kind: 'compare sizes' },
   { name: 'Equality', caption: '==   !=', kind: 'equal, not equal' },
   { name: 'And', caption: '&&', kind: 'logical and' },
-  { name: 'Or', caption: '||', kind: 'logical or' },
+  // A hair space keeps the two bars apart, as a code font shows them; the bold face would draw them as one.
+  { name: 'Or', caption: '|\u200A|', kind: 'logical or' },
   { name: 'Assignment', caption: '=', kind: 'assignment' },
 ];
 local n = std.length(groups);
@@ -22,7 +23,7 @@ local rungName(i) = 'Rung ' + (i + 1);
 // its highest and lowest ends down its left side; the tray at the right, two cards a row over the examples.
 local cardSize = [186, 60];
 local slotSize = [220, 66];
-local cardX = -192;
+local cardX = -208;
 local cardY = -44;
 local ladderX = -144;
 local ladderSize = [340, 580];
@@ -54,7 +55,7 @@ local world = [
     totalRightAnswers: 0,
     homeBtn: kit.ref('Victory/Slide/Card/Play again'),
     exitPanel: kit.ref('Exit'),
-  } + dts.victoryFields() + dts.muteFields()),
+  } + dts.victoryFields(closeUp=true) + dts.muteFields()),
   dts.music(),
 ];
 
@@ -66,7 +67,8 @@ local end(name, word, note, y) = kit.obj(name, children=[
 ]) + kit.rect(pos=[endsX, y], size=[130, 60]);
 
 local board = [
-  kit.panel('Ladder card', kit.rect(pos=[cardX, cardY], size=[544, 600]), color=theme.card),
+  // 8 pixels short of the tray, so that the two panels stand apart.
+  kit.panel('Ladder card', kit.rect(pos=[cardX, cardY], size=[512, 600]), color=theme.card),
   kit.picture('Ladder', 'art/ladder.svg', kit.rect(pos=[ladderX, cardY], size=ladderSize)),
   end('Highest', 'Highest', 'done first', rungY(0) - 6),
   end('Lowest', 'Lowest', 'done last', rungY(n - 1) + 6),

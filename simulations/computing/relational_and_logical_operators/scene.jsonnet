@@ -71,7 +71,7 @@ local world = [dts.submitItem(o.name, trayAt(o.name), cardSize, o.group, type=dt
     kit.obj('Board')
     + kit.with('AudioSource', { volume: 0.8 })
     + kit.with(dts.submitManagerType, { homeLog: 'Whatever' } +
-      dts.submitFields([o.name for o in operators], [s.name for s in slots])
+      dts.submitFields([o.name for o in operators], [s.name for s in slots], tray='Tray')
                                   + dts.muteFields()),
     dts.music(),
   ];

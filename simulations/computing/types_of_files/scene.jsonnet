@@ -65,7 +65,7 @@ local world = [dts.submitItem(f.name, trayAt(f.name), cardSize, f.group, type=dt
     kit.obj('Board')
     + kit.with('AudioSource', { volume: 0.8 })
     + kit.with(dts.submitManagerType, { homeLog: 'Whatever' } +
-      dts.submitFields([f.name for f in files], [s.name for s in slots])
+      dts.submitFields([f.name for f in files], [s.name for s in slots], tray='Tray')
                                   + dts.muteFields()),
     dts.music(),
   ];

@@ -17,8 +17,8 @@ local viruses = [
 
 // A column of six buttons beside the video, the two centred together: 920 design pixels across, so they fit a 4:3
 // screen and keep their sizes on a wider one.
-local buttonSize = [264, 84];
-local buttonAt(i) = [-328, 201 - 94 * i];
+local buttonSize = [280, 84];
+local buttonAt(i) = [-332, 201 - 94 * i];
 local videoAt = [140, 6];
 local videoSize = [640, 368];  // the clip's 624 × 352 picture inside an 8-pixel frame
 
@@ -46,7 +46,8 @@ local pieces = [
     for i in std.range(0, 5)
   ] + [
     videoCard,
-    kit.button('Reset', 'Reset', kit.rect(pos=[videoAt[0], -226], size=[200, 64])),
+    // The reset button: its caption says what it does, beside the top bar's restart.
+    kit.button('Reset', 'Stop video', kit.rect(pos=[videoAt[0], -226], size=[220, 64])),
   ]),
 ];
 
@@ -75,7 +76,7 @@ local game = kit.game(
   title='Types of malware',
   hint='Choose a kind of malware to watch its video',
   help='Each button plays a short video about one kind of malware: how it spreads, what it harms and how to guard '
-       + 'against it. Reset stops the video, and the sound button turns all sound off and on.',
+       + 'against it. Stop video ends the clip, and the sound button turns all sound off and on.',
   chips=[
     kit.iconButton('Sound button', 'icon:volume-up-rounded', kit.rect(size=[56, 56]))
     + kit.with('CanvasGroup', { alpha: 1 }),
