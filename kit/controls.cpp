@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/format.h"
+#include "engine/ui/image.h"
 
 namespace explore::kit {
 
@@ -39,8 +40,9 @@ void WorldPin::OnLateFrame() {
   Camera* cam = Camera::Main();
   auto* rect = Owner().Get<RectLayout>();
   if (!cam || !rect || !target) return;
-  // A label shows only while its apparatus does.
+  // A label, or the pill behind one, shows only while its apparatus does.
   if (auto* label = Owner().Get<Label>()) label->SetEnabled(target->Active());
+  if (auto* picture = Owner().Get<Image>()) picture->SetEnabled(target->Active());
   Vec3 screen = cam->WorldToScreen(target->Position() + Vec3(offset));
   float scale = rect->Scale();
   if (scale <= 0) return;

@@ -44,7 +44,9 @@ local topBar(title, hint, extras, portrait=false, rtl=false) =
       ui.iconButton('Restart', 'icon:refresh-rounded', ui.rect(size=[56, 56]),
                     onClick=[ui.call('Lesson', 'OnRestart')]),
     ], rowTotal, -16),
-  ] + (if portrait && std.length(extras) > 0 then [row('Chips', extras, rowWidth, -theme.topBar)] else []));
+  ] + (if portrait && std.length(extras) > 0 then [row('Chips', extras, rowWidth, -theme.topBar)] else []))
+  // kit.LessonFrame fades the bar under a dialog drawn below it, whose taps still reach Leave and Help.
+  + ui.with('CanvasGroup', { alpha: 1 });
 
 local helpDialog(help, portrait=false, rtl=false, heading='How it works', button='Got it',
                  accent=theme.subject.computing) =
@@ -66,7 +68,10 @@ local helpDialog(help, portrait=false, rtl=false, heading='How it works', button
 ]) + ui.with('CanvasGroup', { alpha: 1 });
 
 local lesson(children) = ui.obj('Lesson', children=children)
-  + ui.with('kit.LessonFrame', { help: ui.ref('Help card') });
+  + ui.with('kit.LessonFrame', {
+    help: ui.ref('Help card'),
+    topBar: ui.ref('Top bar'),
+  });
 
 {
   // A lab: the stage objects are drawn by a camera that fits `stageSize` world units into the stage card. A lab with
@@ -136,18 +141,26 @@ local lesson(children) = ui.obj('Lesson', children=children)
 
   // Names of the apparatus, pinned to it and drawn over the stage. Each: { text, target, offset }, and optionally
   // name (the text and " label" by default), width (design pixels, 240 by default), color, style, keepInView
-  // (the name slides along the stage's edge rather than leave it) and backed (the name sits on a solid pill as
-  // wide as `width`, so that field lines or rays behind it do not run through the words).
+  // (the name slides along the stage's edge rather than leave it), backed (the name sits on a solid pill as
+  // wide as `width`, so that field lines or rays behind it do not run through the words) and pin ('left' or
+  // 'right': the name, or its pill, starts or ends at the pinned point however the stage is scaled, rather than
+  // centre on it).
   labels(items):: ui.canvas('Labels', order=1, reference=theme.narrowest, children=std.flattenArrays([
     local name = std.get(l, 'name', l.text + ' label');
     local width = std.get(l, 'width', 240);
+    local side = std.get(l, 'pin', 'centre');
+    local pivot = { left: [0, 0.5], right: [1, 0.5], centre: [0.5, 0.5] }[side];
     local pin = ui.with('kit.WorldPin', { target: ui.ref(l.target), offset: l.offset,
                                           keepInView: std.get(l, 'keepInView', false) });
     (if std.get(l, 'backed', false) then [
-       ui.panel(name + ' backing', ui.rect(size=[width, 34]), color=theme.stageBacking, radius=17, blocks=false) + pin,
+       ui.panel(name + ' backing', ui.rect(size=[width, 34], pivot=pivot), color=theme.stageBacking, radius=17,
+                blocks=false) + pin,
      ] else []) + [
-      ui.text(name, l.text, ui.rect(size=[width, 32]), size=theme.type.small, style=std.get(l, 'style', 'regular'),
-              color=std.get(l, 'color', '#C9D4EE'), align='center', wrap=false) + pin,
+      ui.text(name, l.text, ui.rect(size=[width, 32], pivot=pivot), size=theme.type.small,
+              style=std.get(l, 'style', 'regular'), color=std.get(l, 'color', '#C9D4EE'),
+              // A name on its pill stays centred on the pill, which starts or ends at the point.
+              align=if std.get(l, 'backed', false) then 'center'
+              else { left: 'left', right: 'right', centre: 'center' }[side], wrap=false) + pin,
     ]
     for l in items
   ])),
@@ -177,9 +190,9 @@ local lesson(children) = ui.obj('Lesson', children=children)
   // A game's result (read by kit.GameRound): its stars, the time or score as a chip under them (`shows`), anything
   // of the game's own in `children`, then Leave and Play again, which need no handler of the game's. `onLeave`
   // replaces the plain leave (a game that asks first) and `leaveText` its word; `leave=false` keeps only Play again,
-  // named by `again`.
+  // named by `again`. Its buttons take the subject's colour, `accent`.
   result(name, heading, children=[], shows='time', stars=3, size=[600, 440], again='Play again', leave=true,
-         onLeave=[ui.leave], leaveText='Leave', order=6)::
+         onLeave=[ui.leave], leaveText='Leave', order=6, accent=theme.subject.computing)::
     local chip = if shows == 'time' then $.chip('Time', 'icon:timer-outline', '00:00')
     else $.chip('Score', 'icon:star-rounded', '0');
     $.dialog(name, heading, size=size, order=order, children=[
@@ -189,12 +202,12 @@ local lesson(children) = ui.obj('Lesson', children=children)
     ]) + children + (
       if leave then [
         ui.quietButton('Leave', leaveText, ui.rect([0.5, 0], [0.5, 0], [0.5, 0], [-110, 32], [190, 64]),
-                       onClick=onLeave),
+                       onClick=onLeave, color=accent),
         ui.button('Play again', again, ui.rect([0.5, 0], [0.5, 0], [0.5, 0], [110, 32], [190, 64]),
-                  onClick=[ui.restart]),
+                  onClick=[ui.restart], color=accent),
       ] else [
         ui.button('Play again', again, ui.rect([0.5, 0], [0.5, 0], [0.5, 0], [0, 32], [220, 64]),
-                  onClick=[ui.restart]),
+                  onClick=[ui.restart], color=accent),
       ]
     )),
   // Where kit.GameRound finds the pieces of a result made by kit.result: { result: ..., resultStars: ..., ... }.

@@ -2,15 +2,18 @@
 
 #include "engine/animation/tween.h"
 #include "engine/scene/schema.h"
+#include "engine/scene/world.h"
 #include "engine/ui/canvas.h"
+#include "kit/dialog.h"
 #include "kit/game_clock.h"
 #include "shell/navigation/navigation.h"
 
 namespace explore::kit {
 
 constexpr float kDialogEaseSeconds = 0.25f;
+constexpr float kFadedTopBar = 0.45f;  // the bar behind a dialog under it reads as dimmed, as the screen does
 
-COMPONENT(LessonFrame, FIELDS(help), HANDLERS(OnLeave, OnRestart, OnHelp, OnCloseHelp));
+COMPONENT(LessonFrame, FIELDS(help, topBar), HANDLERS(OnLeave, OnRestart, OnHelp, OnCloseHelp));
 
 void LessonFrame::OnLeave() { navigation::Leave(); }
 void LessonFrame::OnRestart() { navigation::Restart(); }
@@ -35,6 +38,17 @@ void LessonFrame::OnCloseHelp() {
   if (help) help->SetActive(false);
   if (pausedForHelp_) game_clock::Resume();
   pausedForHelp_ = false;
+}
+
+void LessonFrame::OnLateFrame() {
+  auto* group = topBar ? topBar->Owner().Get<CanvasGroup>() : nullptr;
+  if (!group) return;
+  bool under = false;
+  for (Dialog* d : World::Current().FindAll<Dialog>()) {
+    auto* canvas = d->Owner().Get<Canvas>();
+    if (d->Showing() && canvas && canvas->sortOrder < topBar->sortOrder) under = true;
+  }
+  group->alpha = under ? kFadedTopBar : 1;
 }
 
 }  // namespace explore::kit

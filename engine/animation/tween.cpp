@@ -148,12 +148,14 @@ void TweenSystem::Step(TweenState& t, float dt) {
   }
   t.elapsed += dt;
   float length = t.duration;
-  // Passes ended so far; a tween of length 0 plays all of them at once.
-  int ended = length > 0 ? static_cast<int>(t.elapsed / length) : std::max(t.loops, 1);
+  // Passes ended so far, and how far into the next; a tween of length 0 plays all of them at once. Both come from
+  // one quotient, so a time on a pass's boundary never counts as the next pass begun and this one not yet left.
+  double passes = length > 0 ? static_cast<double>(t.elapsed) / length : std::max(t.loops, 1);
+  int ended = static_cast<int>(std::floor(passes));
   bool finished = t.loops > 0 && ended >= t.loops;
   if (finished) ended = t.loops;
   int pass = finished ? t.loops - 1 : ended;  // the pass being written
-  float within = finished ? 1 : (length > 0 ? std::fmod(t.elapsed, length) / length : 1);
+  float within = finished ? 1 : (length > 0 ? static_cast<float>(passes - std::floor(passes)) : 1);
   bool backwards = t.loopKind == LoopKind::kYoyo && pass % 2 == 1;
   float eased = ApplyEase(t.ease, backwards ? 1 - within : within);
   if (t.loopKind == LoopKind::kIncremental) eased += static_cast<float>(pass);

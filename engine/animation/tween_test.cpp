@@ -222,5 +222,31 @@ TEST_F(Tweens, ARoutineCanWaitForATween) {
   EXPECT_EQ(o.LocalScale(), Vec3{});
 }
 
+// A yo-yo tween is always where its pass puts it: on a pass's boundary it stands at that end, never for a frame at
+// the other end, whatever the frame time and length (a coin turned by half turns must not flash its other face).
+TEST(YoyoTween, OnEveryPassBoundaryItStandsAtThatEnd) {
+  for (float length : {0.1f, 0.25f, 0.3f, 0.5f}) {
+    for (float frame : {1 / 60.0f, 1 / 30.0f, 0.02f, 1 / 120.0f}) {
+      TweenSystem system;
+      World world;
+      world.AddSystem(&system);
+      Object& o = world.CreateObject("Coin");
+      constexpr int kPasses = 8;
+      Tween::Move(&o, {1, 0, 0}, length).SetEase(Ease::Linear).SetLoops(kPasses, LoopKind::kYoyo);
+      double elapsed = 0;
+      float worst = 0;
+      while (elapsed < length * kPasses - frame) {
+        world.Frame(frame);
+        elapsed += frame;
+        double passes = elapsed / length;
+        double within = passes - std::floor(passes);
+        double expected = static_cast<int>(std::floor(passes)) % 2 == 0 ? within : 1 - within;
+        worst = std::max(worst, static_cast<float>(std::fabs(o.Position().x - expected)));
+      }
+      EXPECT_LT(worst, 0.02f) << "length " << length << ", frame " << frame;
+    }
+  }
+}
+
 }  // namespace
 }  // namespace explore

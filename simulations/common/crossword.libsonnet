@@ -59,9 +59,11 @@ local scoreLine(t, top) = [
 ];
 
 local englishResult(t) =
-  kit.result(resultName, t.words.result, size=[600, 568], again=t.words.again, leaveText=t.words.leave, children=
+  kit.result(resultName, t.words.result, size=[600, 568], again=t.words.again, leaveText=t.words.leave,
+             accent=t.accent, children=
     scoreLine(t, 296) + [
-      kit.quietButton('Show answers', t.words.answers, bottom(0, 112, [400, 64]), onClick=[call('ShowCorrectAnswer')]),
+      kit.quietButton('Show answers', t.words.answers, bottom(0, 112, [400, 64]), onClick=[call('ShowCorrectAnswer')],
+                      color=t.accent),
     ]);
 
 local urduResult(t) =
@@ -251,6 +253,7 @@ local actions(t) =
   // words (the buttons' and the result's texts), data (the data file), variant and urdu, accent, background,
   // board, chips and world (the lesson's own additions), text sizes, and for Urdu the four `verdicts`.
   scene(t):: kit.game(
+    accent=t.accent,
     title=t.title,
     hint=t.hint,
     help=t.help,

@@ -113,6 +113,16 @@ TEST(FamilyWords, ThreeRightTapsAndThreeRightDropsEarnAllThreeStars) {
   PairDealer& dealer = Level2Dealer(pupil);
   ASSERT_TRUE(dealer.shownCard1 && dealer.shownCard2);
   pupil.Checkpoint("level2");
+
+  // The music button, in play (a result covers the top bar), silences the music and brings it back.
+  auto* music = pupil.GetWorld().Find("Music")->Get<explore::AudioSource>();
+  pupil.Tap("Music button");
+  EXPECT_FALSE(music->Enabled());
+  EXPECT_TRUE(pupil.Shows("Music button/Off"));
+  pupil.Tap("Music button");
+  EXPECT_TRUE(music->Enabled());
+  EXPECT_TRUE(pupil.Shows("Music button/On"));
+
   for (int drop = 0; drop < 3; ++drop) DropRight(pupil, drop % 2 ? dealer.shownCard2 : dealer.shownCard1);
   pupil.Wait(1);
   EXPECT_EQ(Manager(pupil).counter, 3);
@@ -128,15 +138,6 @@ TEST(FamilyWords, ThreeRightTapsAndThreeRightDropsEarnAllThreeStars) {
   EXPECT_FALSE(Has(texts, "Out of hearts"));
   EXPECT_EQ(Hearts(pupil), 3);
   pupil.Checkpoint("win");
-
-  // The music button silences the music and brings it back.
-  auto* music = pupil.GetWorld().Find("Music")->Get<explore::AudioSource>();
-  pupil.Tap("Music button");
-  EXPECT_FALSE(music->Enabled());
-  EXPECT_TRUE(pupil.Shows("Music button/Off"));
-  pupil.Tap("Music button");
-  EXPECT_TRUE(music->Enabled());
-  EXPECT_TRUE(pupil.Shows("Music button/On"));
 
   // The countdown stops with the level: no life is lost under the panel.
   pupil.Wait(12);

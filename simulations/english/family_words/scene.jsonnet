@@ -287,7 +287,7 @@ local endButtons(panel) = [
 local rating(name, text) = kit.text(name, text, kit.rect(size=[400, 40]), size=32, style='bold', color=english,
                                     align='center', wrap=false) + { active: false };
 
-local levelComplete = kit.dialog('Level complete', 'You did it!', size=[620, 560], children=[
+local levelComplete = kit.dialog('Level complete', 'You did it!', size=[620, 560], order=6, children=[
   kit.stars('Stars', kit.rect([0.5, 1], [0.5, 1], [0.5, 1], [0, -92], [330, 100]), size=92),
   kit.obj('Ratings', children=[
     rating('Good job', 'Good job!'),
@@ -298,7 +298,7 @@ local levelComplete = kit.dialog('Level complete', 'You did it!', size=[620, 560
   scoreLine(-80),
 ] + endButtons('Level complete'));
 
-local levelFail = kit.dialog('Level fail', 'Out of hearts', size=[620, 480], children=[
+local levelFail = kit.dialog('Level fail', 'Out of hearts', size=[620, 480], order=6, children=[
   kit.picture('Broken heart', 'icon:heart-broken-rounded', kit.rect([0.5, 1], [0.5, 1], [0.5, 1], [0, -92], [110, 110]),
               color=theme.wrong),
   kit.text('Try', 'Try again!', kit.rect(pos=[0, 10], size=[400, 44]), size=32, style='bold', align='center',
@@ -320,6 +320,7 @@ local musicButton = kit.obj('Music button', children=[
   + kit.with('Button', { onClick: [kit.call('Manager', 'MuteSound')], hitPadding: [4, 4] });
 
 kit.game(
+  accent=kit.theme.subject.english,
   title='Family words',
   hint='Find the right word.',
   help='Look at the picture and tap its word. Then drag each word onto its picture. '

@@ -168,7 +168,7 @@ void CompletePanel::EnableStars() {
   if (txtVerdict)
     txtVerdict->SetText(c >= first
                             ? (last ? "Well done! That was the last level." : "Well done! The next level is open.")
-                            : "Score " + std::to_string(first) + " for a star. Go back and try again.");
+                            : "Score " + std::to_string(first) + " for a star: try again.");
   Play(c < first ? "Failed" : "Winner");
 }
 

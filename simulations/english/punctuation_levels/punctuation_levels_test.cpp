@@ -297,7 +297,7 @@ TEST(PunctuationLevels, ALowScoreShowsOnlyBackAndTheBoardIsKept) {
   EXPECT_THAT(pupil.Sounds(), Contains("sound:wrong"));
   EXPECT_FALSE(pupil.Shows("Complete panel/Card/Next"));
   EXPECT_FALSE(pupil.Shows("Complete panel/Card/Menu"));
-  EXPECT_THAT(pupil.Texts(), Contains("Score 2 for a star. Go back and try again."));
+  EXPECT_THAT(pupil.Texts(), Contains("Score 2 for a star: try again."));
   EXPECT_THAT(pupil.Texts(), Contains("Try again")) << "alone, the way back is a second try";
   pupil.Tap("Complete panel/Card/Back");
   EXPECT_FALSE(pupil.Shows("Complete panel"));

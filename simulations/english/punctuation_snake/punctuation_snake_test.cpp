@@ -159,6 +159,7 @@ TEST(PunctuationSnake, TheRedWordMovesOnAndTheSnakeGrowsWithEachRightEgg) {
   EXPECT_THAT(pupil.Sounds(), Contains("sound:correct"));
   // Each mark eaten is written into the sentence as it stands so far.
   EXPECT_THAT(pupil.Texts(), Contains("<color=#DC2626><b>Ayesha</b></color> bilal and i visited lahore in june"));
+  EXPECT_EQ(m.NeededWord(), "Ayesha") << "a lose card quotes the word as the sentence shows it";
   EatNext(pupil);  // the comma after "ayesha"
   EXPECT_THAT(pupil.Texts(), Contains("Ayesha, <color=#DC2626><b>bilal</b></color> and i visited lahore in june"));
   EatNext(pupil);  // the capital of "bilal"

@@ -124,7 +124,9 @@ std::string SnakeGameManager::NeededWord() const {
   if (boldWordsListIndex.empty()) return {};
   int i = std::min(currentBoldWordIndex, static_cast<int>(boldWordsListIndex.size()) - 1);
   int word = boldWordsListIndex[i];
-  return word >= 0 && word < static_cast<int>(simpleStringWords.size()) ? simpleStringWords[word] : std::string();
+  // As the sentence shows it now, with what was eaten so far written in ("Ayesha" once its capital is in).
+  std::vector<std::string> written = WrittenSoFar(punctuationStringWords, collectedCount);
+  return word >= 0 && word < static_cast<int>(written.size()) ? written[word] : std::string();
 }
 
 void SnakeGameManager::RightFood(Food& food) {

@@ -98,8 +98,9 @@ local blastBurst(name, colour, endColour, count, speed, size, at=null, children=
     ]),
   ],
   labels=[
+    // The name and its pill end just left of the cannon, whatever the screen's scale.
     { text: 'Cannon on a mountain top', name: 'Cannon label', target: 'Cannon label spot', offset: [0, 0], width: 270,
-      backed: true, keepInView: true },
+      backed: true, keepInView: true, pin: 'right' },
   ],
   controls=[
     speedSlider,
@@ -115,25 +116,4 @@ local blastBurst(name, colour, endColour, count, speed, size, at=null, children=
     kit.text('Note', 'Too slow, the ball falls back. At 7.9\u00a0km/s it circles the planet, faster on a longer ' +
                      'ellipse; from 11.2\u00a0km/s it escapes.', kit.rect(size=[252, 150]), size=kit.theme.type.small, color=kit.theme.muted),
   ],
-) + {
-  // The cannon's name and its pill end just left of the cannon, whatever the screen's scale.
-  objects: [
-    if o.name == 'Lesson' then o + {
-      children: [
-        if c.name == 'Labels' then c + {
-          children: [
-            if l.name == 'Cannon label' || l.name == 'Cannon label backing' then l + {
-              components: [
-                if k.type == 'RectLayout' then k + { pivot: [1, 0.5] } else k
-                for k in super.components
-              ],
-            } else l
-            for l in super.children
-          ],
-        } else c
-        for c in o.children
-      ],
-    } else o
-    for o in super.objects
-  ],
-}
+)

@@ -19,6 +19,7 @@ COMPONENT(DecayController,
 namespace {
 constexpr int kFrameRate = 60;
 constexpr float kQuarterTurn = 90;
+constexpr float kEdgeOn = 45;                    // degrees about the vertical axis
 constexpr int kFewestTurns = 4, kMostTurns = 7;  // a, whose 4 × a half turns make up a coin's flipping
 }  // namespace
 
@@ -61,10 +62,9 @@ void DecayController::Rotate() {
     explore::Tween::Rotate(coin, {0, kQuarterTurn, 0}, HalfTurnSeconds(a), explore::TurnWay::kAsGiven)
         .SetEase(explore::Ease::Linear)
         .SetLoops(HalfTurns(a), explore::LoopKind::kYoyo)
-        // After every odd half turn the coin stands edge-on, the moment it shows its other face. Counted rather
-        // than read from its angle, which a pass ending within a frame can leave a pass behind.
-        .OnLoop([this, coin, halfTurns = 0]() mutable {
-          if (++halfTurns % 2 == 1 && coin) Swap(*coin);
+        // After every half turn; past 45° the coin stands edge-on, the moment it shows its other face.
+        .OnLoop([this, coin] {
+          if (coin && coin->LocalEuler().y > kEdgeOn) Swap(*coin);
         })
         .OnComplete([this, coin] {
           if (coin) Decay(*coin);

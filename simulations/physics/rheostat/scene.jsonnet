@@ -116,7 +116,8 @@ local meterAt = [-6.0, -1.9];
     { text: 'Drag the contact', target: 'Contact', offset: [0, 1.25], width: 200, color: '#FFFFFF' },
     { text: 'Cell', target: 'Cell', offset: [0, 0.75] },
     { text: 'Bulb', target: 'Stage/Bulb', offset: [1.8, 0] },  // beyond the glow
-    { text: 'Galvanometer', target: 'Galvanometer', offset: [0.95, 0], width: 150 },
+    // Starting just right of the meter, whatever the screen's scale, so that the meter never covers it.
+    { text: 'Galvanometer', target: 'Galvanometer', offset: [0.95, 0], width: 150, pin: 'left' },
     // The meter's symbol, between its terminals.
     { text: 'G', name: 'Meter symbol', target: 'Galvanometer', offset: [0, -0.54], width: 40, color: '#1B2540',
       style: 'bold' },
@@ -131,27 +132,4 @@ local meterAt = [-6.0, -1.9];
     kit.text('Note', 'More turns in the circuit: more resistance, less current.', kit.rect(size=[252, 100]),
              size=kit.theme.type.small, color=kit.theme.muted),
   ],
-) + {
-  // The meter's name starts just right of the meter, whatever the screen's scale, so that the meter never covers it.
-  objects: [
-    if o.name == 'Lesson' then o + {
-      children: [
-        if c.name == 'Labels' then c + {
-          children: [
-            if l.name == 'Galvanometer label' then l + {
-              components: [
-                if k.type == 'RectLayout' then k + { pivot: [0, 0.5] }
-                else if k.type == 'Label' then k + { alignment: 'left' }
-                else k
-                for k in super.components
-              ],
-            } else l
-            for l in super.children
-          ],
-        } else c
-        for c in o.children
-      ],
-    } else o
-    for o in super.objects
-  ],
-}
+)

@@ -73,7 +73,8 @@ local titleScreen = [
 
 // After the last question: the stars won, out of the 150 of fifteen right answers, with the kit's Leave and Play
 // again.
-local result = kit.result('Result', 'Quiz complete', shows=null, stars=0, size=[560, 420], children=[
+local result = kit.result('Result', 'Quiz complete', shows=null, stars=0, size=[560, 420], accent=kit.theme.subject.physics,
+                          children=[
   kit.picture('Star', 'art/star_piece.svg', kit.rect(pos=[-90, 50], size=[96, 96])),
   kit.text('Total', '0', kit.rect(pos=[40, 58], size=[160, 72]), size=56, style='bold', wrap=false),
   kit.text('Out of', 'stars out of 150', kit.rect(pos=[0, -26], size=[400, 36]), color=theme.muted,
@@ -82,6 +83,7 @@ local result = kit.result('Result', 'Quiz complete', shows=null, stars=0, size=[
 ]);
 
 kit.game(
+  accent=kit.theme.subject.physics,
   title='Significant figures quiz',
   hint='Pick the right answer before the clock runs out',
   help='Read each question and tap the answer you think is right within 16 seconds. A right answer earns ten '
