@@ -85,26 +85,7 @@ void World3D::Step() {
     rec.body->applyCentralForce(ToBt(rec.force));
     rec.body->activate();
   });
-  w.springs.ForEach([&](JointId3D, SpringRecord3D& s) {
-    btRigidBody* a = w.Body(s.def.a).body.get();
-    btRigidBody* b = s.def.b ? w.Body(s.def.b).body.get() : nullptr;
-    btVector3 pa = a->getWorldTransform() * s.localA;
-    btVector3 pb = b ? b->getWorldTransform() * s.localB : s.localB;
-    btVector3 along = pb - pa;
-    float length = float(along.length());
-    if (length < 1e-6f) return;
-    along /= length;
-    btVector3 ra = pa - a->getCenterOfMassPosition();
-    btVector3 va = a->getVelocityInLocalPoint(ra);
-    btVector3 vb = b ? b->getVelocityInLocalPoint(pb - b->getCenterOfMassPosition()) : btVector3(0, 0, 0);
-    float pull = s.def.stiffness * (length - s.restLength) + s.def.damping * float((vb - va).dot(along));
-    a->applyForce(along * pull, ra);
-    a->activate();
-    if (b) {
-      b->applyForce(-along * pull, pb - b->getCenterOfMassPosition());
-      b->activate();
-    }
-  });
+  w.springs.ForEach([&](JointId3D, SpringRecord3D& s) { w.Pull(s.def); });
 
   // A scene without 3D bodies (most of them) leaves the empty world alone: stepping it costs a still screen more
   // than all of its mixing.
@@ -247,13 +228,50 @@ void World3D::AddImpulse(BodyId3D id, Vec3 impulse) {
 
 JointId3D World3D::CreateSpring(const SpringDef3D& def) {
   Impl& w = *impl_;
-  SpringRecord3D s;
-  s.def = def;
-  btRigidBody* a = w.Body(def.a).body.get();
-  s.localA = a->getWorldTransform().inverse() * ToBt(def.anchorA);
-  s.localB = def.b ? w.Body(def.b).body->getWorldTransform().inverse() * ToBt(def.anchorB) : ToBt(def.anchorB);
-  s.restLength = def.restLength >= 0 ? def.restLength : Distance(def.anchorA, def.anchorB);
-  return w.springs.Add(std::move(s));
+  w.Body(def.a);
+  if (def.b) w.Body(def.b);
+  return w.springs.Add({def});
+}
+
+void World3D::SetSpring(JointId3D id, const SpringDef3D& def) {
+  Impl& w = *impl_;
+  SpringRecord3D* s = w.springs.Find(id);
+  if (!s) throw std::out_of_range("3D joint is absent");
+  w.Body(def.a);
+  if (def.b) w.Body(def.b);
+  s->def = def;
+}
+
+SpringDef3D World3D::Spring(JointId3D id) const {
+  const SpringRecord3D* s = impl_->springs.Find(id);
+  if (!s) throw std::out_of_range("3D joint is absent");
+  return s->def;
+}
+
+void World3D::Impl::Pull(const SpringDef3D& def) {
+  btRigidBody* a = Body(def.a).body.get();
+  btRigidBody* b = def.b ? Body(def.b).body.get() : nullptr;
+  btVector3 pa = a->getWorldTransform() * ToBt(def.anchorA);
+  btVector3 pb = b ? b->getWorldTransform() * ToBt(def.anchorB) : ToBt(def.anchorB);
+  btVector3 along = pb - pa;
+  float length = float(along.length());
+  if (length < 1e-6f) return;
+  along /= length;
+  float stretch = length > def.maxLength ? length - def.maxLength : length < def.minLength ? length - def.minLength : 0;
+  btVector3 ra = pa - a->getCenterOfMassPosition();
+  btVector3 rb = b ? pb - b->getCenterOfMassPosition() : btVector3(0, 0, 0);
+  btVector3 va = a->getVelocityInLocalPoint(ra);
+  btVector3 vb = b ? b->getVelocityInLocalPoint(rb) : btVector3(0, 0, 0);
+  float pull = def.stiffness * stretch + def.damping * float((vb - va).dot(along));
+  if (pull == 0) return;
+  if (a->getInvMass() > 0) {
+    a->applyForce(along * (pull / std::max(def.massScaleA, kMinMassScale3D)), ra);
+    a->activate();
+  }
+  if (b && b->getInvMass() > 0) {
+    b->applyForce(-along * (pull / std::max(def.massScaleB, kMinMassScale3D)), rb);
+    b->activate();
+  }
 }
 
 void World3D::DestroyJoint(JointId3D id) { impl_->springs.Remove(id); }

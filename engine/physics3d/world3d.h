@@ -61,8 +61,10 @@ class World3D {
   void SetColliderPose(ColliderId3D collider, Vec3 position, Quat rotation);
   void SetColliderScale(ColliderId3D collider, Vec3 scale);
 
-  // Joints end with either of their bodies.
+  // Joints end with either of their bodies. A spring's settings, bodies included, can change at any time.
   JointId3D CreateSpring(const SpringDef3D& def);
+  void SetSpring(JointId3D joint, const SpringDef3D& def);
+  SpringDef3D Spring(JointId3D joint) const;
   void DestroyJoint(JointId3D joint);
   bool Exists(JointId3D joint) const;
 

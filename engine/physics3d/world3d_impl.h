@@ -11,6 +11,7 @@ namespace explore {
 
 constexpr float kMinStepLength3D = 1.0f / 3000.0f;
 constexpr float kMinMass3D = 0.001f;
+constexpr float kMinMassScale3D = 0.001f;
 
 // Broad-phase groups. Triggers pair with nothing there: our own pass tests them.
 constexpr int kDynamicGroup = btBroadphaseProxy::DefaultFilter;
@@ -42,8 +43,6 @@ struct ColliderRecord3D {
 
 struct SpringRecord3D {
   SpringDef3D def;
-  btVector3 localA, localB;  // localB is a world point without b
-  float restLength = 0;
 };
 
 struct ContactData3D {
@@ -76,6 +75,9 @@ struct World3D::Impl {
   // The collider behind a Bullet object and a compound child index (-1 when not a compound).
   ColliderId3D ColliderAt(const btCollisionObject* object, int child) const;
   void RemoveAll();
+
+  // A spring's force for this step on both its bodies.
+  void Pull(const SpringDef3D& def);
 
   // contacts3d.cpp
   void FindTouches();

@@ -247,20 +247,37 @@ TEST(World3D, DragFrozenAxesAndForces) {
   EXPECT_NEAR(world.Velocity(body).y, 5 * world.StepLength(), 1e-4f);
 }
 
-TEST(World3D, SpringHangsAtItsStretch) {
+TEST(World3D, SpringHangsAtItsStretchAndTakesNewSettingsAndBodies) {
   World3D world;
   BodyId3D bob = world.CreateBody(Settings(BodyType3D::Dynamic), {0, -2, 0});
   world.CreateCollider(Sphere(0.2f, bob));
   SpringDef3D def;
   def.a = bob;
-  def.anchorA = {0, -2, 0};
   def.anchorB = {0, 0, 0};
+  def.minLength = def.maxLength = 2;
   def.stiffness = 50;
   def.damping = 5;
   JointId3D spring = world.CreateSpring(def);
   for (int i = 0; i < 500; ++i) world.Step();
   EXPECT_NEAR(world.BodyPosition(bob).y, -2 - 9.81f / 50, 0.01f);
-  world.DestroyBody(bob);
+
+  // A mass scale of 2 halves what the spring does to the bob: the stretch doubles.
+  def.massScaleA = 2;
+  world.SetSpring(spring, def);
+  for (int i = 0; i < 800; ++i) world.Step();
+  EXPECT_NEAR(world.BodyPosition(bob).y, -2 - 2 * 9.81f / 50, 0.01f);
+
+  // Reconnected to a body of its own, anchored 1 below it: the bob hangs off that point.
+  BodyId3D hook = world.CreateBody(Settings(BodyType3D::Kinematic), {0, 1, 0});
+  def.b = hook;
+  def.anchorB = {0, -1, 0};
+  def.massScaleA = 1;
+  def.minLength = def.maxLength = 0;
+  world.SetSpring(spring, def);
+  EXPECT_EQ(world.Spring(spring).b, hook);
+  for (int i = 0; i < 800; ++i) world.Step();
+  EXPECT_NEAR(world.BodyPosition(bob).y, -9.81f / 50, 0.01f);
+  world.DestroyBody(hook);
   EXPECT_FALSE(world.Exists(spring));
 }
 

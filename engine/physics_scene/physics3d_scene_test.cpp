@@ -6,6 +6,7 @@
 #include "engine/physics_scene/contact_log.h"
 #include "engine/physics_scene/physics3d_system.h"
 #include "engine/physics_scene/rigidbody3d.h"
+#include "engine/physics_scene/spring_joint3d.h"
 #include "engine/scene/world.h"
 
 namespace explore::testing {
@@ -79,6 +80,45 @@ TEST_F(Scene3D, RaysSeeAScaledChildMovedJustNowWithoutAStep) {
   child.SetActive(false);
   EXPECT_FALSE(Physics3D::Raycast({0, 0, 0}, {0, 0, 1}, 100, 0xffffffffu, hit));
   Time::SetScale(1);
+}
+
+TEST_F(Scene3D, ASpringJointHoldsWhereItConnectsAndTakesNewStrengthBodyAndMassScale) {
+  constexpr float kMass = 2, kStrength = 40, kSag = kMass * 9.81f / kStrength;  // Hooke: m g = k x
+  Object& hookOne = Thing("Rb1", {0, 0, 0});
+  auto& one = hookOne.Add<Rigidbody>();
+  one.isKinematic = true;
+  Object& hookTwo = Thing("Rb2", {3, 0, 0});
+  auto& two = hookTwo.Add<Rigidbody>();
+  two.isKinematic = true;
+  Object& weight = Thing("Weight", {0, -1, 0});
+  auto& body = weight.Add<Rigidbody>();
+  body.mass = kMass;
+  body.freezePositionX = body.freezePositionZ = true;
+  auto& joint = weight.Add<SpringJoint>();
+  joint.spring = kStrength;
+  joint.damper = 8;
+  joint.connectedBody = Ref<Rigidbody>(&one);
+  Step(500);
+  EXPECT_NEAR(weight.Position().y, -1 - kSag, 1e-3f);
+  EXPECT_NEAR(joint.connectedAnchor.y, -1, 1e-4f) << "the spring rests where it was connected";
+
+  joint.massScale = 2;
+  Step(500);
+  EXPECT_NEAR(weight.Position().y, -1 - 2 * kSag, 1e-3f);
+
+  // Unhooked and hooked onto the other spring, 3 units along: it rests where it is put.
+  joint.massScale = 1;
+  weight.SetPosition({3, -1.5f, 0});
+  joint.connectedBody = Ref<Rigidbody>(&two);
+  Step(500);
+  EXPECT_NEAR(weight.Position().x, 3, 1e-4f);
+  EXPECT_NEAR(weight.Position().y, -1.5f - kSag, 1e-3f);
+  EXPECT_NEAR(joint.connectedAnchor.y, -1.5f, 1e-4f);
+
+  // Strength 0 holds nothing.
+  joint.spring = 0;
+  Step(10);
+  EXPECT_LT(body.Velocity().y, -1);
 }
 
 }  // namespace
