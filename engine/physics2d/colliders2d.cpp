@@ -206,6 +206,7 @@ void World2D::DestroyCollider(ColliderId2D id) {
   w.DropFixtures(*rec);
   Detach(w, id, *rec);
   w.colliders.Remove(id);
+  std::erase_if(w.ignoredPairs, [&](const auto& pair) { return pair.first == id.Key() || pair.second == id.Key(); });
 }
 
 bool World2D::Exists(ColliderId2D id) const { return impl_->colliders.Contains(id); }

@@ -25,6 +25,10 @@ class World2D {
   // Layers 0..31; every pair collides until told otherwise. Queries ignore this and use their own mask.
   void SetLayersCollide(int layerA, int layerB, bool collide);
   bool LayersCollide(int layerA, int layerB) const;
+  // One pair of colliders that neither touch nor raise trigger events, whatever their layers, until told otherwise
+  // or until one of them is destroyed. Contacts they have end at the next step.
+  void IgnoreCollision(ColliderId2D a, ColliderId2D b, bool ignore = true);
+  bool CollisionIgnored(ColliderId2D a, ColliderId2D b) const;
 
   // One step: this step's forces and moves, the simulation, then the contact and trigger events.
   void Step();

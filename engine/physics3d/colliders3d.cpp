@@ -126,6 +126,7 @@ void World3D::Impl::RebuildObject(ColliderId3D id, ColliderRecord3D& rec) {
   RemoveObject(rec);
   BuildShape(rec, rec.def.trigger);
   if (!rec.shape) return;
+  TagShape(*rec.shape, *this, id.Key());
   if (!rec.object) {
     rec.object = std::make_unique<btCollisionObject>();
     rec.object->setUserIndex(int(ObjectKind::Collider));
@@ -159,6 +160,7 @@ void World3D::Impl::RebuildBody(BodyId3D, BodyRecord3D& rec) {
     RemoveObject(c);
     BuildShape(c, dynamic);
     if (!c.def.enabled || !c.shape) continue;
+    TagShape(*c.shape, *this, cid.Key());
     rec.shape->addChildShape(LocalFrame(c.def), c.shape.get());
     rec.children.push_back(cid);
     inner = std::min(inner, c.innerRadius);
@@ -261,6 +263,7 @@ void World3D::DestroyCollider(ColliderId3D id) {
     w.RebuildBody(rec->def.body, *body);  // before the shape goes, so the compound no longer holds it
   }
   w.colliders.Remove(id);
+  std::erase_if(w.ignoredPairs, [&](const auto& pair) { return pair.first == id.Key() || pair.second == id.Key(); });
 }
 
 bool World3D::Exists(ColliderId3D id) const { return impl_->colliders.Contains(id); }

@@ -61,7 +61,7 @@ void World3D::Impl::FindTouches() {
       if (cp.getDistance() > kTouchDistance) continue;
       ColliderId3D a = ColliderAt(o0, o0->getCollisionShape()->isCompound() ? cp.m_index0 : -1);
       ColliderId3D b = ColliderAt(o1, o1->getCollisionShape()->isCompound() ? cp.m_index1 : -1);
-      if (!a || !b || a == b) continue;
+      if (!a || !b || a == b || Ignored(a.Key(), b.Key())) continue;
       // Bullet's normal lies on the second object and points at the first.
       Vec3 normal = -FromBt(cp.m_normalWorldOnB);
       Vec3 point = (FromBt(cp.getPositionWorldOnA()) + FromBt(cp.getPositionWorldOnB())) / 2;
@@ -79,7 +79,7 @@ void World3D::Impl::FindTouches() {
       const btCollisionObjectWrapper* other = wa->getCollisionObject() == rec.object.get() ? wb : wa;
       ColliderId3D partnerId = ColliderAt(other->getCollisionObject(), ChildIndex(other));
       const ColliderRecord3D* partner = colliders.Find(partnerId);
-      if (partnerId == id || !partner) return;
+      if (partnerId == id || !partner || Ignored(id.Key(), partnerId.Key())) return;
       if (!OnMovingBody(rec) && !OnMovingBody(*partner)) return;
       tracker.Touch(std::min(id.Key(), partnerId.Key()), std::max(id.Key(), partnerId.Key()), {true, {}, {}});
     };

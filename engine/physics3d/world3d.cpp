@@ -1,3 +1,6 @@
+#include <BulletCollision/CollisionDispatch/btCompoundCollisionAlgorithm.h>
+#include <BulletCollision/CollisionDispatch/btCompoundCompoundCollisionAlgorithm.h>
+
 #include <algorithm>
 #include <cmath>
 #include <stdexcept>
@@ -37,7 +40,9 @@ World3D::Impl::Impl() {
   pools.m_defaultMaxPersistentManifoldPoolSize = kPooledManifolds;
   pools.m_defaultMaxCollisionAlgorithmPoolSize = kPooledManifolds;
   config = std::make_unique<btDefaultCollisionConfiguration>(pools);
-  dispatcher = std::make_unique<btCollisionDispatcher>(config.get());
+  dispatcher = std::make_unique<Dispatcher3D>(config.get(), *this);
+  gCompoundChildShapePairCallback = ShapesMayTouch;
+  gCompoundCompoundChildShapePairCallback = ShapesMayTouch;
   broadphase = std::make_unique<btDbvtBroadphase>();
   solver = std::make_unique<btSequentialImpulseConstraintSolver>();
   world = std::make_unique<btDiscreteDynamicsWorld>(dispatcher.get(), broadphase.get(), solver.get(), config.get());
@@ -60,6 +65,54 @@ ColliderRecord3D& World3D::Impl::Collider(ColliderId3D id) {
   if (ColliderRecord3D* rec = colliders.Find(id)) return *rec;
   throw std::out_of_range("3D collider is absent");
 }
+
+void TagShape(btCollisionShape& shape, const World3D::Impl& world, uint64_t key) {
+  shape.setUserPointer(const_cast<World3D::Impl*>(&world));
+  shape.setUserIndex(int(uint32_t(key)));
+  shape.setUserIndex2(int(uint32_t(key >> 32)));
+}
+
+namespace {
+uint64_t ShapeKey(const btCollisionShape& shape) {
+  return uint64_t(uint32_t(shape.getUserIndex())) | uint64_t(uint32_t(shape.getUserIndex2())) << 32;
+}
+}  // namespace
+
+bool ShapesMayTouch(const btCollisionShape* a, const btCollisionShape* b) {
+  const void* world = a->getUserPointer();
+  if (!world || world != b->getUserPointer()) return true;
+  return !static_cast<const World3D::Impl*>(world)->Ignored(ShapeKey(*a), ShapeKey(*b));
+}
+
+bool Dispatcher3D::needsCollision(const btCollisionObject* a, const btCollisionObject* b) {
+  return btCollisionDispatcher::needsCollision(a, b) && ShapesMayTouch(a->getCollisionShape(), b->getCollisionShape());
+}
+
+btCollisionObject* World3D::Impl::Host(const ColliderRecord3D& rec) const {
+  if (rec.object) return rec.object.get();
+  if (const BodyRecord3D* body = bodies.Find(rec.def.body)) return body->body.get();
+  return nullptr;
+}
+
+void World3D::IgnoreCollision(ColliderId3D a, ColliderId3D b, bool ignore) {
+  Impl& w = *impl_;
+  const ColliderRecord3D& ra = w.Collider(a);
+  const ColliderRecord3D& rb = w.Collider(b);
+  if (ignore) {
+    w.ignoredPairs.insert(Impl::PairKey(a.Key(), b.Key()));
+  } else {
+    w.ignoredPairs.erase(Impl::PairKey(a.Key(), b.Key()));
+  }
+  // Pairs already made keep their contact points: drop them, so the next step pairs the two afresh.
+  for (const ColliderRecord3D* rec : {&ra, &rb}) {
+    btCollisionObject* host = w.Host(*rec);
+    if (host && host->getBroadphaseHandle())
+      w.broadphase->getOverlappingPairCache()->cleanProxyFromPairs(host->getBroadphaseHandle(), w.dispatcher.get());
+    if (host) host->activate();
+  }
+}
+
+bool World3D::CollisionIgnored(ColliderId3D a, ColliderId3D b) const { return impl_->Ignored(a.Key(), b.Key()); }
 
 World3D::World3D() : impl_(std::make_unique<Impl>()) {}
 World3D::~World3D() = default;
@@ -116,6 +169,7 @@ void World3D::Clear() {
   w.bodies.Clear();
   w.tracker.Clear();
   w.events.clear();
+  w.ignoredPairs.clear();
 }
 
 BodyId3D World3D::CreateBody(const BodySettings3D& settings, Vec3 position, Quat rotation) {

@@ -60,6 +60,10 @@ class World3D {
   // Relative to the body, or in the world for a collider without one. Writing it teleports.
   void SetColliderPose(ColliderId3D collider, Vec3 position, Quat rotation);
   void SetColliderScale(ColliderId3D collider, Vec3 scale);
+  // One pair of colliders that neither touch nor raise trigger events, until told otherwise or until one of them is
+  // destroyed. Contacts they have end at the next step.
+  void IgnoreCollision(ColliderId3D a, ColliderId3D b, bool ignore = true);
+  bool CollisionIgnored(ColliderId3D a, ColliderId3D b) const;
 
   // Joints end with either of their bodies. A spring's settings, bodies included, can change at any time.
   JointId3D CreateSpring(const SpringDef3D& def);

@@ -2,7 +2,9 @@
 // Private: the world's records and their Bullet objects.
 #include <btBulletDynamicsCommon.h>
 
+#include <algorithm>
 #include <memory>
+#include <set>
 #include <vector>
 
 #include "engine/physics3d/world3d.h"
@@ -50,6 +52,13 @@ struct ContactData3D {
   Vec3 point, normal;
 };
 
+// Asks the world before pairing two objects: an ignored pair of colliders never touches.
+struct Dispatcher3D : btCollisionDispatcher {
+  Dispatcher3D(btCollisionConfiguration* config, const World3D::Impl& w) : btCollisionDispatcher(config), world(w) {}
+  bool needsCollision(const btCollisionObject* a, const btCollisionObject* b) override;
+  const World3D::Impl& world;
+};
+
 struct World3D::Impl {
   Impl();
   ~Impl();
@@ -75,6 +84,10 @@ struct World3D::Impl {
   // The collider behind a Bullet object and a compound child index (-1 when not a compound).
   ColliderId3D ColliderAt(const btCollisionObject* object, int child) const;
   void RemoveAll();
+  // Colliders told to ignore each other; and the object in the world that carries a collider.
+  static std::pair<uint64_t, uint64_t> PairKey(uint64_t a, uint64_t b) { return {std::min(a, b), std::max(a, b)}; }
+  bool Ignored(uint64_t a, uint64_t b) const { return !ignoredPairs.empty() && ignoredPairs.contains(PairKey(a, b)); }
+  btCollisionObject* Host(const ColliderRecord3D& rec) const;
 
   // A spring's force for this step on both its bodies.
   void Pull(const SpringDef3D& def);
@@ -83,7 +96,7 @@ struct World3D::Impl {
   void FindTouches();
 
   std::unique_ptr<btDefaultCollisionConfiguration> config;
-  std::unique_ptr<btCollisionDispatcher> dispatcher;
+  std::unique_ptr<Dispatcher3D> dispatcher;
   std::unique_ptr<btDbvtBroadphase> broadphase;
   std::unique_ptr<btSequentialImpulseConstraintSolver> solver;
   std::unique_ptr<btDiscreteDynamicsWorld> world;
@@ -94,7 +107,14 @@ struct World3D::Impl {
   SlotMap<SpringRecord3D, JointId3D> springs;
   PairTracker<uint64_t, ContactData3D> tracker;
   std::vector<ContactEvent3D> events;
+  std::set<std::pair<uint64_t, uint64_t>> ignoredPairs;  // smaller key first
 };
+
+// Every collider's shape names its world and its key, so that Bullet's callbacks on pairs of shapes inside bodies
+// can ask whether the two are ignored.
+void TagShape(btCollisionShape& shape, const World3D::Impl& world, uint64_t key);
+// False for two tagged shapes of one world whose colliders ignore each other.
+bool ShapesMayTouch(const btCollisionShape* a, const btCollisionShape* b);
 
 // A position that is not a number breaks the broad phase; such writes are refused with a warning.
 bool Finite(Vec3 v);

@@ -275,5 +275,36 @@ TEST_F(Hinge2D, AMotorTurnsAWheelOnAnotherBodyAndTakesANewSpeedInPlace) {
   EXPECT_NEAR(wheel.Position().x, 1, 1e-3f) << "pinned at its centre";
 }
 
+TEST_F(Scene2D, AnIgnoredPairOfCollidersEndsItsContactsAndPassesThrough) {
+  Object& ground = Thing("Ground", {0, -0.5f});
+  auto& floor = ground.Add<BoxCollider2D>();
+  floor.size = {10, 1};
+  Object& zone = Thing("Zone", {0, 0.5f});
+  auto& area = zone.Add<BoxCollider2D>();
+  area.isTrigger = true;
+  area.size = {10, 2};
+  Object& a = Thing("A", {-2, 0.5f});
+  a.Add<Rigidbody2D>();
+  auto& ball = a.Add<CircleCollider2D>();
+  Object& b = Thing("B", {2, 0.5f});
+  b.Add<Rigidbody2D>();
+  b.Add<CircleCollider2D>();
+  Step(50);
+  TakeLog();
+
+  Physics2D::IgnoreCollision(ball, floor);
+  Physics2D::IgnoreCollision(area, ball);
+  EXPECT_TRUE(Physics2D::GetIgnoreCollision(floor, ball));
+  Step();
+  Lines log = TakeLog();
+  for (const char* line : {"A.end:Ground", "Ground.end:A", "A.end:Zone", "Zone.end:A"})
+    EXPECT_EQ(std::count(log.begin(), log.end(), line), 1) << line;
+  Step(50);
+  log = TakeLog();
+  EXPECT_EQ(std::count_if(log.begin(), log.end(), [](const std::string& l) { return l.starts_with("A."); }), 0);
+  EXPECT_LT(a.Position().y, -4) << "it fell through the floor";
+  EXPECT_NEAR(b.Position().y, 0.5f, 0.05f) << "the other ball still stands on it";
+}
+
 }  // namespace
 }  // namespace explore::testing

@@ -295,6 +295,18 @@ void Physics2D::IgnoreLayerCollision(int layerA, int layerB, bool ignore) {
   if (Physics2D* p = Current()) p->state_->world.SetLayersCollide(layerA, layerB, !ignore);
 }
 
+void Physics2D::IgnoreCollision(Collider2D& a, Collider2D& b, bool ignore) {
+  Physics2D* p = Current();
+  if (!p) return;
+  World2D& w = p->Synced();
+  if (a.Id() && b.Id()) w.IgnoreCollision(a.Id(), b.Id(), ignore);
+}
+
+bool Physics2D::GetIgnoreCollision(const Collider2D& a, const Collider2D& b) {
+  Physics2D* p = Current();
+  return p && a.Id() && b.Id() && p->Inner().CollisionIgnored(a.Id(), b.Id());
+}
+
 bool Physics2D::GetIgnoreLayerCollision(int layerA, int layerB) {
   Physics2D* p = Current();
   return p && !p->state_->world.LayersCollide(layerA, layerB);

@@ -43,6 +43,10 @@ class Physics2D : public System {
   // Layers 0..31; every pair collides until told otherwise. Queries use their own mask instead.
   static void IgnoreLayerCollision(int layerA, int layerB, bool ignore = true);
   static bool GetIgnoreLayerCollision(int layerA, int layerB);
+  // One pair of colliders that neither touch nor raise trigger events, whatever their layers. It holds while both
+  // stay enabled on shown objects: hiding, disabling or destroying either forgets it, as a new scene does.
+  static void IgnoreCollision(Collider2D& a, Collider2D& b, bool ignore = true);
+  static bool GetIgnoreCollision(const Collider2D& a, const Collider2D& b);
 
   // Queries see transforms and enable flags as they are now, without a step and at time scale 0. They include
   // triggers and name each collider once.

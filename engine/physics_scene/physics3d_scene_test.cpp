@@ -121,5 +121,38 @@ TEST_F(Scene3D, ASpringJointHoldsWhereItConnectsAndTakesNewStrengthBodyAndMassSc
   EXPECT_LT(body.Velocity().y, -1);
 }
 
+TEST_F(Scene3D, AnIgnoredPairOfCollidersEndsItsContactsAndPassesThrough) {
+  Object& ground = Thing("Ground", {0, -0.5f, 0});
+  auto& floor = ground.Add<BoxCollider>();
+  floor.size = {10, 1, 10};
+  Object& zone = Thing("Zone", {0, 0.5f, 0});
+  auto& area = zone.Add<BoxCollider>();
+  area.isTrigger = true;
+  area.size = {10, 2, 10};
+  // A's sphere sits off its body's origin, so that it is one part of a compound body.
+  Object& a = world.CreateObject("Body");
+  a.SetPosition({-2, 0, 0});
+  a.Add<Rigidbody>();
+  auto& ball = Thing("A", {-2, 0.5f, 0}, &a).Add<SphereCollider>();
+  Object& b = Thing("B", {2, 0.5f, 0});
+  b.Add<Rigidbody>();
+  b.Add<SphereCollider>();
+  Step(50);
+  TakeLog();
+
+  Physics3D::IgnoreCollision(ball, floor);
+  Physics3D::IgnoreCollision(area, ball);
+  EXPECT_TRUE(Physics3D::GetIgnoreCollision(floor, ball));
+  Step();
+  Lines log = TakeLog();
+  for (const char* line : {"A.end:Ground", "Ground.end:A", "A.end:Zone", "Zone.end:A"})
+    EXPECT_EQ(std::count(log.begin(), log.end(), line), 1) << line;
+  Step(50);
+  log = TakeLog();
+  EXPECT_EQ(std::count_if(log.begin(), log.end(), [](const std::string& l) { return l.starts_with("A."); }), 0);
+  EXPECT_LT(a.Position().y, -4) << "it fell through the floor";
+  EXPECT_NEAR(b.Position().y, 0.5f, 0.05f) << "the other ball still stands on it";
+}
+
 }  // namespace
 }  // namespace explore::testing

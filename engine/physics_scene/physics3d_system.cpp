@@ -310,6 +310,18 @@ Vec3 Physics3D::Gravity() {
   return p ? p->state_->world.Gravity() : kDefaultGravity;
 }
 
+void Physics3D::IgnoreCollision(Collider& a, Collider& b, bool ignore) {
+  Physics3D* p = Current();
+  if (!p) return;
+  World3D& w = p->Synced();
+  if (a.Id() && b.Id()) w.IgnoreCollision(a.Id(), b.Id(), ignore);
+}
+
+bool Physics3D::GetIgnoreCollision(const Collider& a, const Collider& b) {
+  Physics3D* p = Current();
+  return p && a.Id() && b.Id() && p->Inner().CollisionIgnored(a.Id(), b.Id());
+}
+
 bool Physics3D::Raycast(const Camera::Ray& ray, float maxDistance, uint32_t layerMask, RaycastHit& hit) {
   return Raycast(ray.origin, ray.direction, maxDistance, layerMask, hit);
 }

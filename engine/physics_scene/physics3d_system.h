@@ -38,6 +38,10 @@ class Physics3D : public System {
 
   static void SetGravity(Vec3 gravity);
   static Vec3 Gravity();
+  // One pair of colliders that neither touch nor raise trigger events. It holds while both stay enabled on shown
+  // objects: hiding, disabling or destroying either forgets it, as a new scene does.
+  static void IgnoreCollision(Collider& a, Collider& b, bool ignore = true);
+  static bool GetIgnoreCollision(const Collider& a, const Collider& b);
 
   // Rays see transforms and enable flags as they are now, without a step and at time scale 0, and include triggers.
   // True when the ray hit something within maxDistance; hit then tells what.
