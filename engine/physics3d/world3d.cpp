@@ -134,8 +134,9 @@ void World3D::Step() {
   Impl& w = *impl_;
   const float h = w.stepLength;
   w.bodies.ForEach([&](BodyId3D, BodyRecord3D& rec) {
-    if (rec.force == Vec3{}) return;
+    if (rec.force == Vec3{} && rec.torque == Vec3{}) return;
     rec.body->applyCentralForce(ToBt(rec.force));
+    rec.body->applyTorque(ToBt(rec.torque));
     rec.body->activate();
   });
   w.springs.ForEach([&](JointId3D, SpringRecord3D& s) { w.Pull(s.def); });
@@ -146,7 +147,7 @@ void World3D::Step() {
 
   // Drag as velocity / (1 + drag × step); Bullet's own damping follows another formula and is left at zero.
   w.bodies.ForEach([&](BodyId3D, BodyRecord3D& rec) {
-    rec.force = {};
+    rec.force = rec.torque = {};
     btRigidBody* b = rec.body.get();
     if (rec.settings.type != BodyType3D::Dynamic) return;
     b->setLinearVelocity(b->getLinearVelocity() / (1 + rec.settings.drag * h));
@@ -277,6 +278,17 @@ void World3D::AddImpulse(BodyId3D id, Vec3 impulse) {
   BodyRecord3D& rec = impl_->Body(id);
   if (!Finite(impulse)) return;
   rec.body->applyCentralImpulse(ToBt(impulse));
+  rec.body->activate();
+}
+
+void World3D::AddTorque(BodyId3D id, Vec3 torque) {
+  BodyRecord3D& rec = impl_->Body(id);
+  if (Finite(torque)) rec.torque += torque;
+}
+void World3D::AddTorqueImpulse(BodyId3D id, Vec3 impulse) {
+  BodyRecord3D& rec = impl_->Body(id);
+  if (!Finite(impulse)) return;
+  rec.body->applyTorqueImpulse(ToBt(impulse));
   rec.body->activate();
 }
 

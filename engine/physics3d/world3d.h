@@ -48,6 +48,10 @@ class World3D {
   // A force acts during the next step only.
   void AddForce(BodyId3D body, Vec3 force);
   void AddImpulse(BodyId3D body, Vec3 impulse);
+  // A torque about the body's centre, in newton metres along world axes, acts during the next step only; a torque
+  // impulse changes the spin at once by the inverse inertia times the impulse. Frozen rotations take neither.
+  void AddTorque(BodyId3D body, Vec3 torque);
+  void AddTorqueImpulse(BodyId3D body, Vec3 impulse);
 
   // Colliders.
   ColliderId3D CreateCollider(const ColliderDef3D& def);

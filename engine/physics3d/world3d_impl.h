@@ -30,7 +30,7 @@ struct BodyRecord3D {
   BodySettings3D settings;
   std::vector<ColliderId3D> colliders;  // every collider on the body
   std::vector<ColliderId3D> children;   // the collider of each compound child, triggers excepted
-  Vec3 force;
+  Vec3 force, torque;
   bool inWorld = false;
 };
 

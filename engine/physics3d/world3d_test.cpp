@@ -281,5 +281,37 @@ TEST(World3D, SpringHangsAtItsStretchAndTakesNewSettingsAndBodies) {
   EXPECT_FALSE(world.Exists(spring));
 }
 
+TEST(World3D, TorqueTurnsForOneStepAndATorqueImpulseAtOnce) {
+  // A solid ball of 1 kg and radius 0.5 has the moment of inertia 2/5 m r² = 0.1 kg m².
+  constexpr float kInertia = 0.1f, kDegreesPerRadian = 57.29578f;
+  struct Case {
+    bool impulse, frozen;
+    float spin;  // degrees per second about z after one step
+  } cases[] = {
+      {false, false, 1 * 0.02f / kInertia * kDegreesPerRadian},
+      {true, false, 0.1f / kInertia * kDegreesPerRadian},
+      {false, true, 0},
+      {true, true, 0},
+  };
+  for (const Case& c : cases) {
+    World3D world;
+    BodySettings3D settings = Settings(BodyType3D::Dynamic, false);
+    settings.angularDrag = 0;
+    settings.constraints.rotationZ = c.frozen;
+    BodyId3D ball = world.CreateBody(settings);
+    world.CreateCollider(Sphere(0.5f, ball));
+    if (c.impulse) {
+      world.AddTorqueImpulse(ball, {0, 0, 0.1f});
+      EXPECT_NEAR(world.AngularVelocity(ball).z, c.spin, 1e-2f) << "an impulse turns it at once";
+    } else {
+      world.AddTorque(ball, {0, 0, 1});
+    }
+    world.Step();
+    EXPECT_NEAR(world.AngularVelocity(ball).z, c.spin, 1e-2f) << c.impulse << c.frozen;
+    world.Step();  // a torque lasts one step
+    EXPECT_NEAR(world.AngularVelocity(ball).z, c.spin, 1e-2f) << c.impulse << c.frozen;
+  }
+}
+
 }  // namespace
 }  // namespace explore
