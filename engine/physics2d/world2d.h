@@ -95,6 +95,13 @@ class World2D {
   std::vector<ColliderId2D> OverlapPoint(Vec2 point, uint32_t layerMask = kAllLayers) const;
   std::vector<ColliderId2D> OverlapCircle(Vec2 center, float radius, uint32_t layerMask = kAllLayers) const;
   std::vector<ColliderId2D> OverlapBox(Vec2 center, Vec2 size, float angle, uint32_t layerMask = kAllLayers) const;
+  // The first collider that a box (turned by angle degrees) or a circle meets as it moves from center along
+  // direction for up to maxDistance. One that already overlaps it at the start is met at distance 0, its normal
+  // against the direction. The point is where the two touch; the normal is the surface's, towards the mover.
+  std::optional<RayHit2D> BoxCast(Vec2 center, Vec2 size, float angle, Vec2 direction, float maxDistance,
+                                  uint32_t layerMask = kAllLayers) const;
+  std::optional<RayHit2D> CircleCast(Vec2 center, float radius, Vec2 direction, float maxDistance,
+                                     uint32_t layerMask = kAllLayers) const;
 
   struct Impl;
 

@@ -340,6 +340,28 @@ RaycastHit2D Physics2D::Raycast(Vec2 origin, Vec2 direction, float maxDistance, 
   return {found[0], hit->point, hit->normal, hit->distance};
 }
 
+namespace {
+RaycastHit2D SceneHit(Physics2D::State& s, const std::optional<RayHit2D>& hit) {
+  if (!hit) return {};
+  auto found = s.Components({hit->collider});
+  if (found.empty()) return {};
+  return {found[0], hit->point, hit->normal, hit->distance};
+}
+}  // namespace
+
+RaycastHit2D Physics2D::BoxCast(Vec2 center, Vec2 size, float angle, Vec2 direction, float maxDistance,
+                                uint32_t layerMask) {
+  Physics2D* p = Current();
+  if (!p) return {};
+  return SceneHit(*p->state_, p->Synced().BoxCast(center, size, angle, direction, maxDistance, layerMask));
+}
+
+RaycastHit2D Physics2D::CircleCast(Vec2 center, float radius, Vec2 direction, float maxDistance, uint32_t layerMask) {
+  Physics2D* p = Current();
+  if (!p) return {};
+  return SceneHit(*p->state_, p->Synced().CircleCast(center, radius, direction, maxDistance, layerMask));
+}
+
 void Physics2D::Register(Rigidbody2D& body) {
   if (!state_->Find(body)) state_->bodies.push_back({Ref<Rigidbody2D>(&body)});
 }

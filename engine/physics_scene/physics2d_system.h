@@ -56,6 +56,14 @@ class Physics2D : public System {
   // A ray that starts inside a collider hits it.
   static RaycastHit2D Raycast(Vec2 origin, Vec2 direction, float maxDistance = std::numeric_limits<float>::infinity(),
                               uint32_t layerMask = kAllLayers);
+  // The first collider that a box (turned by angle degrees) or a circle meets on its way from center along
+  // direction; one it already overlaps is met at distance 0.
+  static RaycastHit2D BoxCast(Vec2 center, Vec2 size, float angle, Vec2 direction,
+                              float maxDistance = std::numeric_limits<float>::infinity(),
+                              uint32_t layerMask = kAllLayers);
+  static RaycastHit2D CircleCast(Vec2 center, float radius, Vec2 direction,
+                                 float maxDistance = std::numeric_limits<float>::infinity(),
+                                 uint32_t layerMask = kAllLayers);
 
   // The world, brought up to date with the scene; or as it stands, for calls on bodies already in it.
   World2D& Synced();
