@@ -92,6 +92,7 @@ std::pair<uint64_t, uint64_t> PairKey(ColliderId2D a, ColliderId2D b) {
 bool World2D::Impl::Collides(ColliderId2D a, const ColliderRecord2D& ra, ColliderId2D b,
                              const ColliderRecord2D& rb) const {
   if (!LayerPairCollides(ra.def.layer, rb.def.layer)) return false;
+  if ((ra.def.excludeLayers >> rb.def.layer) & 1u || (rb.def.excludeLayers >> ra.def.layer) & 1u) return false;
   return ignoredPairs.empty() || !ignoredPairs.contains(PairKey(a, b));
 }
 

@@ -79,7 +79,7 @@ struct World2D::Impl : b2ContactFilter {
   static ColliderId2D FixtureId(const b2Fixture* fixture);
 
   bool LayerPairCollides(int a, int b) const;
-  // The layers and the ignored pairs let the two touch.
+  // The layers, the colliders' excluded layers and the ignored pairs let the two touch.
   bool Collides(ColliderId2D a, const ColliderRecord2D& ra, ColliderId2D b, const ColliderRecord2D& rb) const;
   bool ShouldCollide(b2Fixture* a, b2Fixture* b) override;
 

@@ -60,6 +60,8 @@ struct ColliderDef3D {
   Material3D material;
   bool trigger = false;
   int layer = 0;
+  // A mask of layers whose colliders this one neither touches nor raises trigger events with. Rays ignore it.
+  uint32_t excludeLayers = 0;
   bool enabled = true;
 };
 

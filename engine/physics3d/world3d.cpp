@@ -88,6 +88,14 @@ bool Dispatcher3D::needsCollision(const btCollisionObject* a, const btCollisionO
   return btCollisionDispatcher::needsCollision(a, b) && ShapesMayTouch(a->getCollisionShape(), b->getCollisionShape());
 }
 
+bool World3D::Impl::Ignored(uint64_t a, uint64_t b) const {
+  if (!ignoredPairs.empty() && ignoredPairs.contains(PairKey(a, b))) return true;
+  const ColliderRecord3D* ra = colliders.Find(ColliderId3D::FromKey(a));
+  const ColliderRecord3D* rb = colliders.Find(ColliderId3D::FromKey(b));
+  if (!ra || !rb) return false;
+  return (ra->def.excludeLayers >> rb->def.layer) & 1u || (rb->def.excludeLayers >> ra->def.layer) & 1u;
+}
+
 btCollisionObject* World3D::Impl::Host(const ColliderRecord3D& rec) const {
   if (rec.object) return rec.object.get();
   if (const BodyRecord3D* body = bodies.Find(rec.def.body)) return body->body.get();

@@ -86,7 +86,8 @@ struct World3D::Impl {
   void RemoveAll();
   // Colliders told to ignore each other; and the object in the world that carries a collider.
   static std::pair<uint64_t, uint64_t> PairKey(uint64_t a, uint64_t b) { return {std::min(a, b), std::max(a, b)}; }
-  bool Ignored(uint64_t a, uint64_t b) const { return !ignoredPairs.empty() && ignoredPairs.contains(PairKey(a, b)); }
+  // Told to ignore each other, or one on a layer the other excludes.
+  bool Ignored(uint64_t a, uint64_t b) const;
   btCollisionObject* Host(const ColliderRecord3D& rec) const;
 
   // A spring's force for this step on both its bodies.

@@ -26,6 +26,7 @@ ColliderDef2D Collider2D::Def() const {
   def.material = {friction, bounciness};
   def.trigger = isTrigger;
   def.layer = Owner().Layer();
+  def.excludeLayers = uint32_t(excludeLayers);
   return def;
 }
 
@@ -49,9 +50,9 @@ void EdgeCollider2D::Shape(ColliderDef2D& def) const {
   def.points = points;
 }
 
-COMPONENT(BoxCollider2D, FIELDS(isTrigger, offset, friction, bounciness, size));
-COMPONENT(CircleCollider2D, FIELDS(isTrigger, offset, friction, bounciness, radius));
-COMPONENT(PolygonCollider2D, FIELDS(isTrigger, offset, friction, bounciness, points));
-COMPONENT(EdgeCollider2D, FIELDS(isTrigger, offset, friction, bounciness, points));
+COMPONENT(BoxCollider2D, FIELDS(isTrigger, offset, friction, bounciness, excludeLayers, size));
+COMPONENT(CircleCollider2D, FIELDS(isTrigger, offset, friction, bounciness, excludeLayers, radius));
+COMPONENT(PolygonCollider2D, FIELDS(isTrigger, offset, friction, bounciness, excludeLayers, points));
+COMPONENT(EdgeCollider2D, FIELDS(isTrigger, offset, friction, bounciness, excludeLayers, points));
 
 }  // namespace explore

@@ -26,6 +26,7 @@ ColliderDef3D Collider::Def() const {
   def.material = {friction, bounciness};
   def.trigger = isTrigger;
   def.layer = Owner().Layer();
+  def.excludeLayers = uint32_t(excludeLayers);
   return def;
 }
 
@@ -46,8 +47,8 @@ void CapsuleCollider::Shape(ColliderDef3D& def) const {
   def.axis = direction;
 }
 
-COMPONENT(BoxCollider, FIELDS(isTrigger, center, friction, bounciness, size));
-COMPONENT(SphereCollider, FIELDS(isTrigger, center, friction, bounciness, radius));
-COMPONENT(CapsuleCollider, FIELDS(isTrigger, center, friction, bounciness, radius, height, direction));
+COMPONENT(BoxCollider, FIELDS(isTrigger, center, friction, bounciness, excludeLayers, size));
+COMPONENT(SphereCollider, FIELDS(isTrigger, center, friction, bounciness, excludeLayers, radius));
+COMPONENT(CapsuleCollider, FIELDS(isTrigger, center, friction, bounciness, excludeLayers, radius, height, direction));
 
 }  // namespace explore

@@ -17,6 +17,8 @@ class Collider : public Component {
   Vec3 center;  // in the object's own units, so scaled with it
   float friction = 0.6f;
   float bounciness = 0;
+  // A mask of layers (bit n for layer n) whose colliders this one neither touches nor raises trigger events with.
+  int excludeLayers = 0;
 
   void OnEnable() override;
   // The body it moves with, when it is in the world and has one.

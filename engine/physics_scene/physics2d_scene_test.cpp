@@ -306,5 +306,36 @@ TEST_F(Scene2D, AnIgnoredPairOfCollidersEndsItsContactsAndPassesThrough) {
   EXPECT_NEAR(b.Position().y, 0.5f, 0.05f) << "the other ball still stands on it";
 }
 
+TEST_F(Scene2D, ACollidersExcludedLayersPassThroughItBothWays) {
+  Object& ground = Thing("Ground", {0, -0.5f});
+  ground.SetLayer(4);
+  auto& floor = ground.Add<BoxCollider2D>();
+  floor.size = {20, 1};
+  floor.excludeLayers = 1 << 3;
+  Object& zone = Thing("Zone", {0, 0.5f});
+  zone.SetLayer(4);
+  auto& area = zone.Add<BoxCollider2D>();
+  area.isTrigger = true;
+  area.size = {20, 2};
+  Object& excluding = Thing("Excluding", {-3, 0.5f});  // excludes the floor's layer
+  excluding.Add<Rigidbody2D>();
+  excluding.Add<CircleCollider2D>().excludeLayers = 1 << 4;
+  Object& excluded = Thing("Excluded", {0, 0.5f});  // on the layer the floor excludes
+  excluded.SetLayer(3);
+  excluded.Add<Rigidbody2D>();
+  excluded.Add<CircleCollider2D>();
+  Object& plain = Thing("Plain", {3, 0.5f});
+  plain.Add<Rigidbody2D>();
+  plain.Add<CircleCollider2D>();
+  Step(50);
+  Lines log = TakeLog();
+  EXPECT_LT(excluding.Position().y, -4);
+  EXPECT_LT(excluded.Position().y, -4);
+  EXPECT_NEAR(plain.Position().y, 0.5f, 0.05f);
+  EXPECT_EQ(std::count(log.begin(), log.end(), "Excluding.begin:Zone"), 0);
+  EXPECT_EQ(std::count(log.begin(), log.end(), "Excluded.begin:Zone"), 1) << "the trigger excludes nothing";
+  EXPECT_EQ(std::count(log.begin(), log.end(), "Plain.begin:Zone"), 1);
+}
+
 }  // namespace
 }  // namespace explore::testing

@@ -32,7 +32,7 @@ bool SameDef(const ColliderDef2D& a, const ColliderDef2D& b) {
          a.offset == b.offset && a.body == b.body && a.position == b.position && a.angle == b.angle &&
          a.scale == b.scale && a.material.friction == b.material.friction &&
          a.material.bounciness == b.material.bounciness && a.trigger == b.trigger && a.layer == b.layer &&
-         a.enabled == b.enabled;
+         a.excludeLayers == b.excludeLayers && a.enabled == b.enabled;
 }
 
 // The nearest body in the world at or above the object.

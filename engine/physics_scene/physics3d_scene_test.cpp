@@ -154,5 +154,27 @@ TEST_F(Scene3D, AnIgnoredPairOfCollidersEndsItsContactsAndPassesThrough) {
   EXPECT_NEAR(b.Position().y, 0.5f, 0.05f) << "the other ball still stands on it";
 }
 
+TEST_F(Scene3D, ACollidersExcludedLayersPassThroughItBothWays) {
+  Object& ground = Thing("Ground", {0, -0.5f, 0});
+  ground.SetLayer(4);
+  auto& floor = ground.Add<BoxCollider>();
+  floor.size = {20, 1, 20};
+  floor.excludeLayers = 1 << 3;
+  Object& excluding = Thing("Excluding", {-3, 0.5f, 0});
+  excluding.Add<Rigidbody>();
+  excluding.Add<SphereCollider>().excludeLayers = 1 << 4;
+  Object& excluded = Thing("Excluded", {0, 0.5f, 0});
+  excluded.SetLayer(3);
+  excluded.Add<Rigidbody>();
+  excluded.Add<SphereCollider>();
+  Object& plain = Thing("Plain", {3, 0.5f, 0});
+  plain.Add<Rigidbody>();
+  plain.Add<SphereCollider>();
+  Step(50);
+  EXPECT_LT(excluding.Position().y, -4);
+  EXPECT_LT(excluded.Position().y, -4);
+  EXPECT_NEAR(plain.Position().y, 0.5f, 0.05f);
+}
+
 }  // namespace
 }  // namespace explore::testing

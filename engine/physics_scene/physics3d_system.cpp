@@ -32,7 +32,7 @@ bool SameDef(const ColliderDef3D& a, const ColliderDef3D& b) {
          a.vertices == b.vertices && a.triangles == b.triangles && a.center == b.center && a.body == b.body &&
          a.position == b.position && a.rotation == b.rotation && a.scale == b.scale &&
          a.material.friction == b.material.friction && a.material.bounciness == b.material.bounciness &&
-         a.trigger == b.trigger && a.layer == b.layer && a.enabled == b.enabled;
+         a.trigger == b.trigger && a.layer == b.layer && a.excludeLayers == b.excludeLayers && a.enabled == b.enabled;
 }
 
 Vec3 Times(Vec3 a, Vec3 b) { return {a.x * b.x, a.y * b.y, a.z * b.z}; }
