@@ -74,6 +74,8 @@ class World2D {
   // Relative to the body, or in the world for a collider without one. Writing it teleports.
   void SetColliderPose(ColliderId2D collider, Vec2 position, float angle);
   void SetColliderScale(ColliderId2D collider, Vec2 scale);
+  // The smallest upright box round the collider as it stands now, z 0; empty while it is disabled.
+  Bounds ColliderBounds(ColliderId2D collider) const;
 
   // Joints end with either of their bodies.
   JointId2D CreateHinge(const HingeDef2D& def);

@@ -290,6 +290,20 @@ void World3D::SetColliderDef(ColliderId3D id, const ColliderDef3D& def) {
   }
 }
 
+Bounds World3D::ColliderBounds(ColliderId3D id) const {
+  const Impl& w = *impl_;
+  const ColliderRecord3D& rec = w.Collider(id);
+  Bounds bounds;
+  if (!rec.def.enabled || !rec.shape) return bounds;
+  btTransform host = btTransform::getIdentity();
+  if (const BodyRecord3D* body = w.bodies.Find(rec.def.body)) host = body->body->getWorldTransform();
+  btVector3 low, high;
+  rec.shape->getAabb(host * LocalFrame(rec.def), low, high);
+  bounds.Add(FromBt(low));
+  bounds.Add(FromBt(high));
+  return bounds;
+}
+
 ColliderDef3D World3D::ColliderDef(ColliderId3D id) const { return impl_->Collider(id).def; }
 
 void World3D::SetColliderEnabled(ColliderId3D id, bool enabled) {

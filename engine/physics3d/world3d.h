@@ -64,6 +64,8 @@ class World3D {
   // Relative to the body, or in the world for a collider without one. Writing it teleports.
   void SetColliderPose(ColliderId3D collider, Vec3 position, Quat rotation);
   void SetColliderScale(ColliderId3D collider, Vec3 scale);
+  // The smallest box along the world axes round the collider as it stands now; empty while it is disabled.
+  Bounds ColliderBounds(ColliderId3D collider) const;
   // One pair of colliders that neither touch nor raise trigger events, until told otherwise or until one of them is
   // destroyed. Contacts they have end at the next step.
   void IgnoreCollision(ColliderId3D a, ColliderId3D b, bool ignore = true);

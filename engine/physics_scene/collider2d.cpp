@@ -1,5 +1,6 @@
 #include "engine/physics_scene/collider2d.h"
 
+#include "engine/physics2d/world2d.h"
 #include "engine/physics_scene/physics2d_system.h"
 #include "engine/physics_scene/rigidbody2d.h"
 #include "engine/scene/object.h"
@@ -17,6 +18,20 @@ Rigidbody2D* Collider2D::AttachedBody() const {
     for (auto& c : o->Components())
       if (auto* body = dynamic_cast<Rigidbody2D*>(c.get()); body && body->Id()) return body;
   return nullptr;
+}
+
+Bounds Collider2D::WorldBounds() const {
+  Physics2D* p = Physics2D::Current();
+  if (!p) return {};
+  World2D& w = p->Synced();
+  if (!id_) return {};
+  Bounds flat = w.ColliderBounds(id_);
+  if (flat.empty) return flat;
+  const float z = Owner().Position().z;
+  Bounds bounds;
+  bounds.Add({flat.min.x, flat.min.y, z});
+  bounds.Add({flat.max.x, flat.max.y, z});
+  return bounds;
 }
 
 ColliderDef2D Collider2D::Def() const {

@@ -26,6 +26,9 @@ class Collider2D : public Component {
   // The body it moves with, when it is in the world and has one.
   Rigidbody2D* AttachedBody() const;
   ColliderId2D Id() const { return id_; }
+  // The smallest upright box round the collider in the world as its object stands now, at the object's depth;
+  // empty while it is not in the world (disabled or hidden).
+  Bounds WorldBounds() const;
 
  protected:
   // Fills in the shape and its sizes.

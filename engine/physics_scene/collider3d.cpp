@@ -1,5 +1,6 @@
 #include "engine/physics_scene/collider3d.h"
 
+#include "engine/physics3d/world3d.h"
 #include "engine/physics_scene/physics3d_system.h"
 #include "engine/physics_scene/rigidbody3d.h"
 #include "engine/scene/object.h"
@@ -17,6 +18,13 @@ Rigidbody* Collider::AttachedBody() const {
     for (auto& c : o->Components())
       if (auto* body = dynamic_cast<Rigidbody*>(c.get()); body && body->Id()) return body;
   return nullptr;
+}
+
+Bounds Collider::WorldBounds() const {
+  Physics3D* p = Physics3D::Current();
+  if (!p) return {};
+  World3D& w = p->Synced();
+  return id_ ? w.ColliderBounds(id_) : Bounds{};
 }
 
 ColliderDef3D Collider::Def() const {

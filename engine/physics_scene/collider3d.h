@@ -24,6 +24,9 @@ class Collider : public Component {
   // The body it moves with, when it is in the world and has one.
   Rigidbody* AttachedBody() const;
   ColliderId3D Id() const { return id_; }
+  // The smallest box along the world axes round the collider as its object stands now; empty while it is not in the
+  // world (disabled or hidden).
+  Bounds WorldBounds() const;
 
  protected:
   // Fills in the shape and its sizes.

@@ -337,5 +337,31 @@ TEST_F(Scene2D, ACollidersExcludedLayersPassThroughItBothWays) {
   EXPECT_EQ(std::count(log.begin(), log.end(), "Plain.begin:Zone"), 1);
 }
 
+TEST_F(Scene2D, ColliderBoundsFollowTheObjectAsItStandsNow) {
+  Object& area = Thing("Area", {1, 2});
+  area.SetPosition({1, 2, 5});
+  area.SetLocalScale({2, 1, 1});
+  auto& box = area.Add<BoxCollider2D>();
+  box.size = {3, 4};
+  box.offset = {0.5f, 0};
+  Object& ball = Thing("Ball", {0, 0});
+  auto& circle = ball.Add<CircleCollider2D>();
+  circle.radius = 0.5f;
+  Step();
+  Bounds b = box.WorldBounds();
+  EXPECT_NEAR(b.Center().x, 2, 1e-4f);  // the offset is scaled with the object
+  EXPECT_NEAR(b.Center().y, 2, 1e-4f);
+  EXPECT_NEAR(b.Center().z, 5, 1e-4f);
+  EXPECT_NEAR(b.Size().x, 6, 1e-4f);
+  EXPECT_NEAR(b.Size().y, 4, 1e-4f);
+  area.SetLocalEuler({0, 0, 90});  // seen at once, without a step
+  b = box.WorldBounds();
+  EXPECT_NEAR(b.Size().x, 4, 1e-4f);
+  EXPECT_NEAR(b.Size().y, 6, 1e-4f);
+  EXPECT_NEAR(circle.WorldBounds().Size().x, 1, 1e-4f);
+  ball.SetActive(false);
+  EXPECT_TRUE(circle.WorldBounds().empty);
+}
+
 }  // namespace
 }  // namespace explore::testing

@@ -176,5 +176,25 @@ TEST_F(Scene3D, ACollidersExcludedLayersPassThroughItBothWays) {
   EXPECT_NEAR(plain.Position().y, 0.5f, 0.05f);
 }
 
+TEST_F(Scene3D, ColliderBoundsFollowTheObjectAsItStandsNow) {
+  Object& crate = Thing("Crate", {1, 2, 3});
+  crate.Add<Rigidbody>().isKinematic = true;
+  auto& box = crate.Add<BoxCollider>();
+  box.size = {2, 4, 6};
+  box.center = {0, 1, 0};
+  Step();
+  Bounds b = box.WorldBounds();
+  EXPECT_NEAR(b.Center().y, 3, 1e-4f);
+  EXPECT_NEAR(b.Size().x, 2, 1e-3f);
+  EXPECT_NEAR(b.Size().y, 4, 1e-3f);
+  EXPECT_NEAR(b.Size().z, 6, 1e-3f);
+  crate.SetLocalEuler({0, 90, 0});  // seen at once, without a step
+  b = box.WorldBounds();
+  EXPECT_NEAR(b.Size().x, 6, 1e-3f);
+  EXPECT_NEAR(b.Size().z, 2, 1e-3f);
+  box.SetEnabled(false);
+  EXPECT_TRUE(box.WorldBounds().empty);
+}
+
 }  // namespace
 }  // namespace explore::testing
