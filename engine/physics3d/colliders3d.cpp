@@ -15,11 +15,6 @@ constexpr int kStaticMask = btBroadphaseProxy::AllFilter ^ kStaticGroup ^ kKinem
 Vec3 Abs(Vec3 v) { return {std::fabs(v.x), std::fabs(v.y), std::fabs(v.z)}; }
 float Component(Vec3 v, int axis) { return axis == 0 ? v.x : axis == 2 ? v.z : v.y; }
 
-// The collider's frame relative to its host, with its centre offset.
-btTransform LocalFrame(const ColliderDef3D& d) {
-  return Pose(d.position, d.rotation) * btTransform(btQuaternion::getIdentity(), ToBt(Scale(d.center, d.scale)));
-}
-
 void CheckDef(const World3D::Impl& w, const ColliderDef3D& def) {
   if (def.layer < 0 || def.layer >= 32) throw std::out_of_range("layer outside 0..31");
   if (def.body && !w.bodies.Contains(def.body)) throw std::out_of_range("3D body is absent");

@@ -166,6 +166,7 @@ void World3D::Step() {
     if (rec.def.body) w.PlaceObject(rec);
   });
   w.FindTouches();
+  w.bodies.ForEach([&](BodyId3D, BodyRecord3D& rec) { rec.lastPose = rec.body->getWorldTransform(); });
 }
 
 std::vector<ContactEvent3D> World3D::TakeEvents() { return std::exchange(impl_->events, {}); }
@@ -190,6 +191,7 @@ BodyId3D World3D::CreateBody(const BodySettings3D& settings, Vec3 position, Quat
   rec.body->setWorldTransform(Pose(position, rotation));
   rec.body->setInterpolationWorldTransform(rec.body->getWorldTransform());
   rec.body->setDamping(0, 0);
+  rec.lastPose = rec.body->getWorldTransform();
   BodyId3D id = w.bodies.Add(std::move(rec));
   BodyRecord3D& stored = *w.bodies.Find(id);
   stored.body->setUserIndex(int(ObjectKind::Body));

@@ -23,7 +23,9 @@ class World3D {
   void SetStepLength(float seconds);
   float StepLength() const;
 
-  // One step: this step's forces and springs, the simulation, then the contact and trigger events.
+  // One step: this step's forces and springs, the simulation, then the contact and trigger events. A body that
+  // went farther than its colliders are thick since the last step, by its speed or by a written pose, meets every
+  // trigger on its straight way there: it begins the contact (and ends it at the next step if it has passed).
   void Step();
   // Events of the steps and removals since the last call, in order.
   std::vector<ContactEvent3D> TakeEvents();

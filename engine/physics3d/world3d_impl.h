@@ -31,6 +31,9 @@ struct BodyRecord3D {
   std::vector<ColliderId3D> colliders;  // every collider on the body
   std::vector<ColliderId3D> children;   // the collider of each compound child, triggers excepted
   Vec3 force, torque;
+  // Where the body stood after the last step: its path from there, moved by the solver or by a written pose, is
+  // swept for triggers it would otherwise pass through.
+  btTransform lastPose = btTransform::getIdentity();
   bool inWorld = false;
 };
 
@@ -95,6 +98,8 @@ struct World3D::Impl {
 
   // contacts3d.cpp
   void FindTouches();
+  // Trigger pairs met on the way by colliders of bodies that moved farther than they are thick.
+  void SweepTriggers();
 
   std::unique_ptr<btDefaultCollisionConfiguration> config;
   std::unique_ptr<Dispatcher3D> dispatcher;
@@ -126,6 +131,10 @@ inline btQuaternion ToBt(Quat q) { return {q.x, q.y, q.z, q.w}; }
 inline Quat FromBt(const btQuaternion& q) { return {float(q.x()), float(q.y()), float(q.z()), float(q.w())}; }
 inline btTransform Pose(Vec3 position, Quat rotation) {
   return btTransform(ToBt(rotation.Normalized()), ToBt(position));
+}
+// A collider's frame relative to its host, with its centre offset.
+inline btTransform LocalFrame(const ColliderDef3D& d) {
+  return Pose(d.position, d.rotation) * btTransform(btQuaternion::getIdentity(), ToBt(Scale(d.center, d.scale)));
 }
 inline void* KeyPointer(uint64_t key) { return reinterpret_cast<void*>(uintptr_t(key)); }
 inline uint64_t PointerKey(const void* p) { return uint64_t(reinterpret_cast<uintptr_t>(p)); }

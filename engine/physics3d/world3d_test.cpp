@@ -313,5 +313,42 @@ TEST(World3D, TorqueTurnsForOneStepAndATorqueImpulseAtOnce) {
   }
 }
 
+TEST(World3D, FastOrMovedBodiesCannotPassThroughAThinTrigger) {
+  struct Case {
+    const char* name;
+    BodyType3D type;
+    bool moved;  // by a written pose rather than by its speed
+  } cases[] = {
+      {"a ball at 200 units a second", BodyType3D::Dynamic, false},
+      {"a ball put 4 units on", BodyType3D::Dynamic, true},
+      {"a kinematic body put 4 units on", BodyType3D::Kinematic, true},
+  };
+  for (const Case& c : cases) {
+    World3D world;
+    ColliderId3D gate = world.CreateCollider(Box({5, 0, 0}, {0.1f, 2, 2}, {}, true));
+    BodyId3D ball = world.CreateBody(Settings(c.type, false), {3, 0, 0});
+    ColliderId3D shape = world.CreateCollider(Sphere(0.2f, ball));
+    world.Step();
+    ASSERT_TRUE(world.TakeEvents().empty()) << c.name;
+    if (c.moved) {
+      world.SetBodyPose(ball, {7, 0, 0}, {});
+    } else {
+      world.SetVelocity(ball, {200, 0, 0});
+    }
+    world.Step();
+    ASSERT_GT(world.BodyPosition(ball).x, 6.9f) << c.name << ": it went past the gate within the step";
+    auto events = world.TakeEvents();
+    ASSERT_EQ(events.size(), 1u) << c.name;
+    EXPECT_EQ(events[0].phase, ContactPhase::Begin) << c.name;
+    EXPECT_TRUE(events[0].trigger) << c.name;
+    EXPECT_TRUE((events[0].a == gate && events[0].b == shape) || (events[0].a == shape && events[0].b == gate));
+    if (c.moved) world.SetVelocity(ball, {});
+    world.Step();
+    events = world.TakeEvents();
+    ASSERT_EQ(events.size(), 1u) << c.name;
+    EXPECT_EQ(events[0].phase, ContactPhase::End) << c.name;
+  }
+}
+
 }  // namespace
 }  // namespace explore
