@@ -60,7 +60,7 @@ void World3D::Impl::BuildShape(ColliderRecord3D& rec, bool dynamic) {
       for (Vec3 v : d.vertices) points.push_back(ToBt(Scale(v, d.scale)));
       size_t triangles = d.triangles.size() / 3;
       if (points.empty() || triangles == 0) break;
-      if (dynamic) {
+      if (dynamic || d.convex) {
         // Moving bodies collide as the hull: Bullet has no robust contact between two concave meshes.
         auto hull = std::make_unique<btConvexHullShape>(&points[0].x(), int(points.size()), int(sizeof(btVector3)));
         hull->optimizeConvexHull();

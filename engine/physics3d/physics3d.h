@@ -49,9 +49,11 @@ struct ColliderDef3D {
   float radius = 0.5f;  // sphere, capsule
   float height = 2;     // capsule, end to end
   int axis = 1;         // capsule: 0 x, 1 y, 2 z
-  // Mesh: corners and three indices a triangle. On a dynamic body a mesh collides as its convex hull.
+  // Mesh: corners and three indices a triangle. On a dynamic body, or when convex, a mesh collides as its convex
+  // hull; otherwise as its triangles, which rays hit from either side.
   std::vector<Vec3> vertices;
   std::vector<uint32_t> triangles;
+  bool convex = false;
   Vec3 center;
   BodyId3D body;  // none: a collider of its own, fixed in the world
   Vec3 position;

@@ -3,6 +3,7 @@
 #include "engine/physics3d/world3d.h"
 #include "engine/physics_scene/physics3d_system.h"
 #include "engine/physics_scene/rigidbody3d.h"
+#include "engine/render/mesh_renderer.h"
 #include "engine/scene/object.h"
 #include "engine/scene/schema.h"
 
@@ -55,6 +56,18 @@ void CapsuleCollider::Shape(ColliderDef3D& def) const {
   def.axis = direction;
 }
 
+void MeshCollider::Shape(ColliderDef3D& def) const {
+  def.shape = Shape3D::Mesh;
+  def.convex = convex;
+  const MeshData* mesh = sharedMesh.get();
+  if (!mesh)
+    if (const MeshRenderer* renderer = Owner().Get<MeshRenderer>()) mesh = renderer->mesh.get();
+  if (!mesh) return;
+  def.vertices = mesh->positions;
+  def.triangles = mesh->indices;
+}
+
+COMPONENT(MeshCollider, FIELDS(isTrigger, center, friction, bounciness, excludeLayers, convex));
 COMPONENT(BoxCollider, FIELDS(isTrigger, center, friction, bounciness, excludeLayers, size));
 COMPONENT(SphereCollider, FIELDS(isTrigger, center, friction, bounciness, excludeLayers, radius));
 COMPONENT(CapsuleCollider, FIELDS(isTrigger, center, friction, bounciness, excludeLayers, radius, height, direction));

@@ -3,7 +3,10 @@
 // world pose and scale; without a body it is fixed where its object is, and moves when the object is moved. Its layer
 // is its object's. Enabled on a shown object it is in the world; disabling, hiding or destroying takes it out, and
 // partners touching it get their end of contact.
+#include <memory>
+
 #include "engine/physics3d/physics3d.h"
+#include "engine/render/draw_list.h"
 #include "engine/scene/component.h"
 
 namespace explore {
@@ -49,6 +52,17 @@ class BoxCollider : public Collider {
 class SphereCollider : public Collider {
  public:
   float radius = 0.5f;
+
+ protected:
+  void Shape(ColliderDef3D& def) const override;
+};
+
+// Shaped by a mesh: the one code gives it, or else the MeshRenderer's on its object, read again before every step.
+// Fixed, or on a kinematic body, it is the mesh's triangles; on a dynamic body, or when convex, its convex hull.
+class MeshCollider : public Collider {
+ public:
+  std::shared_ptr<const MeshData> sharedMesh;
+  bool convex = false;
 
  protected:
   void Shape(ColliderDef3D& def) const override;

@@ -7,6 +7,8 @@
 #include "engine/physics_scene/physics3d_system.h"
 #include "engine/physics_scene/rigidbody3d.h"
 #include "engine/physics_scene/spring_joint3d.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/render/shapes.h"
 #include "engine/scene/world.h"
 
 namespace explore::testing {
@@ -194,6 +196,32 @@ TEST_F(Scene3D, ColliderBoundsFollowTheObjectAsItStandsNow) {
   EXPECT_NEAR(b.Size().z, 2, 1e-3f);
   box.SetEnabled(false);
   EXPECT_TRUE(box.WorldBounds().empty);
+}
+
+TEST_F(Scene3D, AMeshColliderTakesItsRenderersMeshOrOneGivenAndIsAHullWhenItMoves) {
+  // A long thin quad in the xy plane, as a wire's line would be baked: rays hit it from either side.
+  auto quad = std::make_shared<MeshData>();
+  quad->positions = {{-2, -0.1f, 0}, {2, -0.1f, 0}, {2, 0.1f, 0}, {-2, 0.1f, 0}};
+  quad->indices = {0, 1, 2, 0, 2, 3};
+  Object& wire = Thing("Wire", {0, 0, 0});
+  wire.Add<MeshRenderer>().mesh = quad;
+  auto& shape = wire.Add<MeshCollider>();
+  RaycastHit hit;
+  for (float z : {-5.0f, 5.0f}) {
+    ASSERT_TRUE(Physics3D::Raycast({1.5f, 0, z}, {0, 0, -z}, 10, 0xffffffffu, hit)) << z;
+    EXPECT_EQ(hit.collider, &shape);
+    EXPECT_NEAR(hit.distance, 5, 1e-3f);
+  }
+  EXPECT_FALSE(Physics3D::Raycast({1.5f, 0.3f, -5}, {0, 0, 1}, 10, 0xffffffffu, hit)) << "beside the quad";
+
+  // Given a box mesh on a dynamic body, it lands as the box.
+  Object& ground = Thing("Ground", {0, -0.5f, -10});
+  ground.Add<BoxCollider>().size = {10, 1, 10};
+  Object& crate = Thing("Crate", {0, 2, -10});
+  crate.Add<Rigidbody>();
+  crate.Add<MeshCollider>().sharedMesh = std::make_shared<MeshData>(MakeBox({1, 1, 1}));
+  Step(150);
+  EXPECT_NEAR(crate.Position().y, 0.5f, 0.06f);
 }
 
 }  // namespace

@@ -29,8 +29,8 @@ bool SameSettings(const BodySettings3D& a, const BodySettings3D& b) {
 
 bool SameDef(const ColliderDef3D& a, const ColliderDef3D& b) {
   return a.shape == b.shape && a.size == b.size && a.radius == b.radius && a.height == b.height && a.axis == b.axis &&
-         a.vertices == b.vertices && a.triangles == b.triangles && a.center == b.center && a.body == b.body &&
-         a.position == b.position && a.rotation == b.rotation && a.scale == b.scale &&
+         a.vertices == b.vertices && a.triangles == b.triangles && a.convex == b.convex && a.center == b.center &&
+         a.body == b.body && a.position == b.position && a.rotation == b.rotation && a.scale == b.scale &&
          a.material.friction == b.material.friction && a.material.bounciness == b.material.bounciness &&
          a.trigger == b.trigger && a.layer == b.layer && a.excludeLayers == b.excludeLayers && a.enabled == b.enabled;
 }
