@@ -206,6 +206,25 @@ void World2D::DestroyCollider(ColliderId2D id) {
   w.DropFixtures(*rec);
   Detach(w, id, *rec);
   w.colliders.Remove(id);
+  std::erase_if(w.ignoredPairs, [&](const auto& pair) { return pair.first == id.Key() || pair.second == id.Key(); });
+}
+
+Bounds World2D::ColliderBounds(ColliderId2D id) const {
+  const ColliderRecord2D& rec = impl_->Collider(id);
+  Bounds bounds;
+  if (!rec.def.enabled || !rec.host) return bounds;
+  for (const b2Fixture* f : rec.fixtures) {
+    const b2Shape* shape = f->GetShape();
+    // Polygons and edges carry a thin skin in their boxes; a circle's radius is its own.
+    const float skin = shape->GetType() == b2Shape::e_circle ? 0 : shape->m_radius;
+    for (int32 i = 0; i < shape->GetChildCount(); ++i) {
+      b2AABB box;
+      shape->ComputeAABB(&box, rec.host->GetTransform(), i);
+      bounds.Add({box.lowerBound.x + skin, box.lowerBound.y + skin, 0});
+      bounds.Add({box.upperBound.x - skin, box.upperBound.y - skin, 0});
+    }
+  }
+  return bounds;
 }
 
 bool World2D::Exists(ColliderId2D id) const { return impl_->colliders.Contains(id); }

@@ -73,7 +73,7 @@ void World2D::Impl::FindTouches() {
           const ColliderRecord2D* partner = colliders.Find(other);
           if (other == id || !partner) return;
           if (!OnMovingBody(rec) && !OnMovingBody(*partner)) return;
-          if (!LayerPairCollides(rec.def.layer, partner->def.layer)) return;
+          if (!Collides(id, rec, other, *partner)) return;
           if (!FixturesOverlap(f, g)) return;
           tracker.Touch(std::min(id.Key(), other.Key()), std::max(id.Key(), other.Key()), {true, {}, {}});
         });
@@ -112,7 +112,7 @@ Vec2 World2D::Impl::SweptPosition(const BodyRecord2D& rec, Vec2 goal) const {
         const ColliderRecord2D* wall = FixtureCollider(g);
         // Dynamic bodies are pushed aside, not walls.
         if (g->GetBody() == body || g->IsSensor() || !wall || g->GetBody()->GetType() == b2_dynamicBody) return;
-        if (!LayerPairCollides(mine->def.layer, wall->def.layer)) return;
+        if (!Collides(FixtureId(f), *mine, FixtureId(g), *wall)) return;
         for (int32 j = 0; j < g->GetShape()->GetChildCount(); ++j) {
           b2ShapeCastInput in;
           in.proxyA.Set(g->GetShape(), j);

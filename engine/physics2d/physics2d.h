@@ -60,6 +60,9 @@ struct ColliderDef2D {
   Material2D material;
   bool trigger = false;
   int layer = 0;
+  // A mask of layers whose colliders this one neither touches nor raises trigger events with, whatever the layer
+  // matrix says. Queries ignore it.
+  uint32_t excludeLayers = 0;
   bool enabled = true;
 };
 

@@ -48,6 +48,52 @@ std::vector<ColliderId2D> Overlapping(const World2D::Impl& w, const b2Shape& sha
 
 BodyId2D BodyOf(const ColliderRecord2D& rec) { return rec.def.body; }
 
+// The nearest collider that the shape, placed at the origin, meets on its way to origin + direction × distance.
+std::optional<RayHit2D> Cast(const World2D::Impl& w, const b2Shape& shape, Vec2 origin, Vec2 direction, float distance,
+                             uint32_t mask) {
+  Vec2 dir = direction.Normalized();
+  distance = std::clamp(distance, 0.0f, kLongestRay);
+  if (dir == Vec2{}) distance = 0;
+  b2Transform start;
+  start.Set(ToB2(origin), 0);
+  b2Transform end = start;
+  end.p += ToB2(dir * distance);
+  b2AABB from, to, swept;
+  shape.ComputeAABB(&from, start, 0);
+  shape.ComputeAABB(&to, end, 0);
+  swept.Combine(from, to);
+
+  std::optional<RayHit2D> best;
+  FixtureQuery query([&](b2Fixture* f) {
+    ColliderId2D id = World2D::Impl::FixtureId(f);
+    const ColliderRecord2D* rec = w.colliders.Find(id);
+    if (!rec || !OnLayer(*rec, mask)) return;
+    const b2Transform& at = f->GetBody()->GetTransform();
+    for (int32 i = 0; i < f->GetShape()->GetChildCount(); ++i) {
+      std::optional<RayHit2D> hit;
+      if (b2TestOverlap(&shape, 0, f->GetShape(), i, start, at)) {
+        hit = RayHit2D{id, BodyOf(*rec), origin, -dir, 0};
+      } else if (distance > 0) {
+        b2ShapeCastInput in;
+        in.proxyA.Set(f->GetShape(), i);
+        in.transformA = at;
+        in.proxyB.Set(&shape, 0);
+        in.transformB = start;
+        in.translationB = ToB2(dir * distance);
+        b2ShapeCastOutput out;
+        if (b2ShapeCast(&out, &in)) {
+          Vec2 normal = FromB2(out.normal).Normalized();
+          if (normal.x * dir.x + normal.y * dir.y > 0) normal = -normal;
+          hit = RayHit2D{id, BodyOf(*rec), FromB2(out.point), normal, out.lambda * distance};
+        }
+      }
+      if (hit && (!best || hit->distance < best->distance)) best = hit;
+    }
+  });
+  w.world->QueryAABB(&query, swept);
+  return best;
+}
+
 }  // namespace
 
 std::vector<RayHit2D> World2D::RaycastAll(Vec2 origin, Vec2 direction, float maxDistance, uint32_t mask) const {
@@ -116,6 +162,21 @@ std::vector<ColliderId2D> World2D::OverlapCircle(Vec2 center, float radius, uint
   circle.m_p = ToB2(center);
   circle.m_radius = std::max(radius, 0.0f);
   return Overlapping(*impl_, circle, mask);
+}
+
+std::optional<RayHit2D> World2D::BoxCast(Vec2 center, Vec2 size, float angle, Vec2 direction, float maxDistance,
+                                         uint32_t mask) const {
+  b2PolygonShape box;
+  box.SetAsBox(std::max(size.x / 2, b2_linearSlop), std::max(size.y / 2, b2_linearSlop), b2Vec2(0, 0),
+               angle * kDegToRad);
+  return Cast(*impl_, box, center, direction, maxDistance, mask);
+}
+
+std::optional<RayHit2D> World2D::CircleCast(Vec2 center, float radius, Vec2 direction, float maxDistance,
+                                            uint32_t mask) const {
+  b2CircleShape circle;
+  circle.m_radius = std::max(radius, b2_linearSlop);
+  return Cast(*impl_, circle, center, direction, maxDistance, mask);
 }
 
 std::vector<ColliderId2D> World2D::OverlapBox(Vec2 center, Vec2 size, float angle, uint32_t mask) const {

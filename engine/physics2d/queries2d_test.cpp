@@ -141,6 +141,52 @@ TEST(Queries, CollidersFollowScale) {
   EXPECT_EQ(world.OverlapPoint({-1.4f, 0.4f}), std::vector{c});
 }
 
+TEST(Casts, BoxesAndCirclesMeetTheFirstColliderOnTheirWayOnTheLayersAsked) {
+  World2D world;
+  ColliderDef2D wallDef = BoxDef({2, 0}, {0.2f, 2});  // its face at x = 1.9
+  wallDef.layer = 3;
+  ColliderId2D wall = world.CreateCollider(wallDef);
+  ColliderId2D ring = world.CreateCollider(CircleDef({0, 2}, 0.3f, {}, true));
+  constexpr uint32_t kWalls = 1u << 3;
+  struct Case {
+    const char* name;
+    bool box;
+    Vec2 from, size, direction;  // a circle's radius is size.x
+    float angle, distance;
+    uint32_t mask;
+    ColliderId2D hit;
+    float at;  // distance travelled
+    Vec2 normal;
+  } cases[] = {
+      {"a small box short of the wall", true, {0, 0}, {0.1f, 0.1f}, {1, 0}, 0, 1.5f, kWalls, {}, 0, {}},
+      {"a small box reaching it", true, {0, 0}, {0.1f, 0.1f}, {1, 0}, 0, 2, kWalls, wall, 1.85f, {-1, 0}},
+      {"a box turned 45 degrees leads with a corner",
+       true,
+       {0, 0},
+       {0.2f, 0.2f},
+       {2, 0},
+       45,
+       5,
+       kWalls,
+       wall,
+       1.9f - 0.1414f,
+       {-1, 0}},
+      {"the wall's layer left out", true, {0, 0}, {0.1f, 0.1f}, {1, 0}, 0, 5, ~kWalls, {}, 0, {}},
+      {"a circle meets a trigger", false, {0, 0}, {0.5f, 0}, {0, 1}, 0, 5, kAllLayers, ring, 1.2f, {0, -1}},
+      {"a circle that starts in the wall", false, {2, 0}, {0.5f, 0}, {0, 1}, 0, 5, kAllLayers, wall, 0, {0, -1}},
+  };
+  for (const Case& c : cases) {
+    auto hit = c.box ? world.BoxCast(c.from, c.size, c.angle, c.direction, c.distance, c.mask)
+                     : world.CircleCast(c.from, c.size.x, c.direction, c.distance, c.mask);
+    ASSERT_EQ(hit.has_value(), bool(c.hit)) << c.name;
+    if (!hit) continue;
+    EXPECT_EQ(hit->collider, c.hit) << c.name;
+    EXPECT_NEAR(hit->distance, c.at, 0.02f) << c.name;
+    EXPECT_NEAR(hit->normal.x, c.normal.x, 1e-3f) << c.name;
+    EXPECT_NEAR(hit->normal.y, c.normal.y, 1e-3f) << c.name;
+  }
+}
+
 }  // namespace
 }  // namespace explore
 

@@ -83,10 +83,23 @@ const ColliderRecord2D* World2D::Impl::FixtureCollider(const b2Fixture* fixture)
 
 bool World2D::Impl::LayerPairCollides(int a, int b) const { return (layerMatrix[size_t(a)] >> b) & 1u; }
 
+namespace {
+std::pair<uint64_t, uint64_t> PairKey(ColliderId2D a, ColliderId2D b) {
+  return {std::min(a.Key(), b.Key()), std::max(a.Key(), b.Key())};
+}
+}  // namespace
+
+bool World2D::Impl::Collides(ColliderId2D a, const ColliderRecord2D& ra, ColliderId2D b,
+                             const ColliderRecord2D& rb) const {
+  if (!LayerPairCollides(ra.def.layer, rb.def.layer)) return false;
+  if ((ra.def.excludeLayers >> rb.def.layer) & 1u || (rb.def.excludeLayers >> ra.def.layer) & 1u) return false;
+  return ignoredPairs.empty() || !ignoredPairs.contains(PairKey(a, b));
+}
+
 bool World2D::Impl::ShouldCollide(b2Fixture* a, b2Fixture* b) {
   const ColliderRecord2D* ca = FixtureCollider(a);
   const ColliderRecord2D* cb = FixtureCollider(b);
-  return ca && cb && LayerPairCollides(ca->def.layer, cb->def.layer);
+  return ca && cb && Collides(FixtureId(a), *ca, FixtureId(b), *cb);
 }
 
 World2D::World2D() : impl_(std::make_unique<Impl>()) {}
@@ -125,6 +138,23 @@ void World2D::SetLayersCollide(int layerA, int layerB, bool collide) {
 
 bool World2D::LayersCollide(int layerA, int layerB) const {
   return impl_->LayerPairCollides(CheckedLayer(layerA), CheckedLayer(layerB));
+}
+
+void World2D::IgnoreCollision(ColliderId2D a, ColliderId2D b, bool ignore) {
+  Impl& w = *impl_;
+  w.Collider(a);
+  w.Collider(b);
+  if (ignore) {
+    w.ignoredPairs.insert(PairKey(a, b));
+  } else {
+    w.ignoredPairs.erase(PairKey(a, b));
+  }
+  for (ColliderId2D id : {a, b})
+    for (b2Fixture* f : w.Collider(id).fixtures) f->Refilter();
+}
+
+bool World2D::CollisionIgnored(ColliderId2D a, ColliderId2D b) const {
+  return impl_->ignoredPairs.contains(PairKey(a, b));
 }
 
 void World2D::Step() {
@@ -238,6 +268,7 @@ void World2D::Clear() {
   w.colliders.Clear();
   w.bodies.Clear();
   w.tracker.Clear();
+  w.ignoredPairs.clear();
   w.events.clear();
   w.world = std::make_unique<b2World>(ToB2(w.gravity));
   w.world->SetContactFilter(&w);

@@ -25,6 +25,10 @@ class World2D {
   // Layers 0..31; every pair collides until told otherwise. Queries ignore this and use their own mask.
   void SetLayersCollide(int layerA, int layerB, bool collide);
   bool LayersCollide(int layerA, int layerB) const;
+  // One pair of colliders that neither touch nor raise trigger events, whatever their layers, until told otherwise
+  // or until one of them is destroyed. Contacts they have end at the next step.
+  void IgnoreCollision(ColliderId2D a, ColliderId2D b, bool ignore = true);
+  bool CollisionIgnored(ColliderId2D a, ColliderId2D b) const;
 
   // One step: this step's forces and moves, the simulation, then the contact and trigger events.
   void Step();
@@ -70,6 +74,8 @@ class World2D {
   // Relative to the body, or in the world for a collider without one. Writing it teleports.
   void SetColliderPose(ColliderId2D collider, Vec2 position, float angle);
   void SetColliderScale(ColliderId2D collider, Vec2 scale);
+  // The smallest upright box round the collider as it stands now, z 0; empty while it is disabled.
+  Bounds ColliderBounds(ColliderId2D collider) const;
 
   // Joints end with either of their bodies.
   JointId2D CreateHinge(const HingeDef2D& def);
@@ -91,6 +97,13 @@ class World2D {
   std::vector<ColliderId2D> OverlapPoint(Vec2 point, uint32_t layerMask = kAllLayers) const;
   std::vector<ColliderId2D> OverlapCircle(Vec2 center, float radius, uint32_t layerMask = kAllLayers) const;
   std::vector<ColliderId2D> OverlapBox(Vec2 center, Vec2 size, float angle, uint32_t layerMask = kAllLayers) const;
+  // The first collider that a box (turned by angle degrees) or a circle meets as it moves from center along
+  // direction for up to maxDistance. One that already overlaps it at the start is met at distance 0, its normal
+  // against the direction. The point is where the two touch; the normal is the surface's, towards the mover.
+  std::optional<RayHit2D> BoxCast(Vec2 center, Vec2 size, float angle, Vec2 direction, float maxDistance,
+                                  uint32_t layerMask = kAllLayers) const;
+  std::optional<RayHit2D> CircleCast(Vec2 center, float radius, Vec2 direction, float maxDistance,
+                                     uint32_t layerMask = kAllLayers) const;
 
   struct Impl;
 

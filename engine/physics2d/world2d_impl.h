@@ -7,6 +7,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <set>
 #include <vector>
 
 #include "engine/physics2d/world2d.h"
@@ -78,6 +79,8 @@ struct World2D::Impl : b2ContactFilter {
   static ColliderId2D FixtureId(const b2Fixture* fixture);
 
   bool LayerPairCollides(int a, int b) const;
+  // The layers, the colliders' excluded layers and the ignored pairs let the two touch.
+  bool Collides(ColliderId2D a, const ColliderRecord2D& ra, ColliderId2D b, const ColliderRecord2D& rb) const;
   bool ShouldCollide(b2Fixture* a, b2Fixture* b) override;
 
   // colliders2d.cpp
@@ -104,6 +107,7 @@ struct World2D::Impl : b2ContactFilter {
   Vec2 gravity{0, -9.81f};
   float stepLength = 0.02f;
   std::array<uint32_t, kLayerCount> layerMatrix;
+  std::set<std::pair<uint64_t, uint64_t>> ignoredPairs;  // smaller key first
   SlotMap<BodyRecord2D, BodyId2D> bodies;
   SlotMap<ColliderRecord2D, ColliderId2D> colliders;
   SlotMap<JointRecord2D, JointId2D> joints;

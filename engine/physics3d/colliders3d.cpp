@@ -15,11 +15,6 @@ constexpr int kStaticMask = btBroadphaseProxy::AllFilter ^ kStaticGroup ^ kKinem
 Vec3 Abs(Vec3 v) { return {std::fabs(v.x), std::fabs(v.y), std::fabs(v.z)}; }
 float Component(Vec3 v, int axis) { return axis == 0 ? v.x : axis == 2 ? v.z : v.y; }
 
-// The collider's frame relative to its host, with its centre offset.
-btTransform LocalFrame(const ColliderDef3D& d) {
-  return Pose(d.position, d.rotation) * btTransform(btQuaternion::getIdentity(), ToBt(Scale(d.center, d.scale)));
-}
-
 void CheckDef(const World3D::Impl& w, const ColliderDef3D& def) {
   if (def.layer < 0 || def.layer >= 32) throw std::out_of_range("layer outside 0..31");
   if (def.body && !w.bodies.Contains(def.body)) throw std::out_of_range("3D body is absent");
@@ -65,7 +60,7 @@ void World3D::Impl::BuildShape(ColliderRecord3D& rec, bool dynamic) {
       for (Vec3 v : d.vertices) points.push_back(ToBt(Scale(v, d.scale)));
       size_t triangles = d.triangles.size() / 3;
       if (points.empty() || triangles == 0) break;
-      if (dynamic) {
+      if (dynamic || d.convex) {
         // Moving bodies collide as the hull: Bullet has no robust contact between two concave meshes.
         auto hull = std::make_unique<btConvexHullShape>(&points[0].x(), int(points.size()), int(sizeof(btVector3)));
         hull->optimizeConvexHull();
@@ -126,6 +121,7 @@ void World3D::Impl::RebuildObject(ColliderId3D id, ColliderRecord3D& rec) {
   RemoveObject(rec);
   BuildShape(rec, rec.def.trigger);
   if (!rec.shape) return;
+  TagShape(*rec.shape, *this, id.Key());
   if (!rec.object) {
     rec.object = std::make_unique<btCollisionObject>();
     rec.object->setUserIndex(int(ObjectKind::Collider));
@@ -159,6 +155,7 @@ void World3D::Impl::RebuildBody(BodyId3D, BodyRecord3D& rec) {
     RemoveObject(c);
     BuildShape(c, dynamic);
     if (!c.def.enabled || !c.shape) continue;
+    TagShape(*c.shape, *this, cid.Key());
     rec.shape->addChildShape(LocalFrame(c.def), c.shape.get());
     rec.children.push_back(cid);
     inner = std::min(inner, c.innerRadius);
@@ -261,6 +258,7 @@ void World3D::DestroyCollider(ColliderId3D id) {
     w.RebuildBody(rec->def.body, *body);  // before the shape goes, so the compound no longer holds it
   }
   w.colliders.Remove(id);
+  std::erase_if(w.ignoredPairs, [&](const auto& pair) { return pair.first == id.Key() || pair.second == id.Key(); });
 }
 
 bool World3D::Exists(ColliderId3D id) const { return impl_->colliders.Contains(id); }
@@ -285,6 +283,20 @@ void World3D::SetColliderDef(ColliderId3D id, const ColliderDef3D& def) {
   } else {
     w.RebuildObject(id, rec);
   }
+}
+
+Bounds World3D::ColliderBounds(ColliderId3D id) const {
+  const Impl& w = *impl_;
+  const ColliderRecord3D& rec = w.Collider(id);
+  Bounds bounds;
+  if (!rec.def.enabled || !rec.shape) return bounds;
+  btTransform host = btTransform::getIdentity();
+  if (const BodyRecord3D* body = w.bodies.Find(rec.def.body)) host = body->body->getWorldTransform();
+  btVector3 low, high;
+  rec.shape->getAabb(host * LocalFrame(rec.def), low, high);
+  bounds.Add(FromBt(low));
+  bounds.Add(FromBt(high));
+  return bounds;
 }
 
 ColliderDef3D World3D::ColliderDef(ColliderId3D id) const { return impl_->Collider(id).def; }

@@ -46,7 +46,45 @@ struct RayAll : btCollisionWorld::RayResultCallback {
   }
 };
 
+// Every object a convex shape meets on its way, not only the nearest.
+struct SweepAll : btCollisionWorld::ConvexResultCallback {
+  std::function<void(const btCollisionObject*, int)> visit;
+  bool needsCollision(btBroadphaseProxy*) const override { return true; }
+  btScalar addSingleResult(btCollisionWorld::LocalConvexResult& r, bool) override {
+    int child = r.m_localShapeInfo ? r.m_localShapeInfo->m_triangleIndex : -1;
+    if (!r.m_hitCollisionObject->getCollisionShape()->isCompound()) child = -1;
+    visit(r.m_hitCollisionObject, child);
+    return m_closestHitFraction;  // keep sweeping
+  }
+};
+
 }  // namespace
+
+void World3D::Impl::SweepTriggers() {
+  bodies.ForEach([&](BodyId3D bodyId, BodyRecord3D& body) {
+    if (!body.inWorld || body.settings.type == BodyType3D::Static) return;
+    const btTransform& now = body.body->getWorldTransform();
+    const float travelled = float((now.getOrigin() - body.lastPose.getOrigin()).length());
+    for (ColliderId3D id : body.colliders) {
+      const ColliderRecord3D& rec = Collider(id);
+      if (!rec.def.enabled || !rec.shape || !rec.shape->isConvex()) continue;
+      // A move shorter than the collider is thick cannot step over anything it would not overlap at the end.
+      if (travelled <= rec.innerRadius) continue;
+      SweepAll sweep;
+      sweep.visit = [&](const btCollisionObject* object, int child) {
+        ColliderId3D partnerId = ColliderAt(object, child);
+        const ColliderRecord3D* partner = colliders.Find(partnerId);
+        if (!partner || partnerId == id || partner->def.body == bodyId || !partner->def.enabled) return;
+        if (!rec.def.trigger && !partner->def.trigger) return;  // solid pairs are the solver's
+        if (Ignored(id.Key(), partnerId.Key())) return;
+        tracker.Touch(std::min(id.Key(), partnerId.Key()), std::max(id.Key(), partnerId.Key()), {true, {}, {}});
+      };
+      const btTransform frame = LocalFrame(rec.def);
+      world->convexSweepTest(static_cast<const btConvexShape*>(rec.shape.get()), body.lastPose * frame, now * frame,
+                             sweep);
+    }
+  });
+}
 
 void World3D::Impl::FindTouches() {
   // Collisions come from the solver's contact manifolds.
@@ -61,7 +99,7 @@ void World3D::Impl::FindTouches() {
       if (cp.getDistance() > kTouchDistance) continue;
       ColliderId3D a = ColliderAt(o0, o0->getCollisionShape()->isCompound() ? cp.m_index0 : -1);
       ColliderId3D b = ColliderAt(o1, o1->getCollisionShape()->isCompound() ? cp.m_index1 : -1);
-      if (!a || !b || a == b) continue;
+      if (!a || !b || a == b || Ignored(a.Key(), b.Key())) continue;
       // Bullet's normal lies on the second object and points at the first.
       Vec3 normal = -FromBt(cp.m_normalWorldOnB);
       Vec3 point = (FromBt(cp.getPositionWorldOnA()) + FromBt(cp.getPositionWorldOnB())) / 2;
@@ -79,12 +117,13 @@ void World3D::Impl::FindTouches() {
       const btCollisionObjectWrapper* other = wa->getCollisionObject() == rec.object.get() ? wb : wa;
       ColliderId3D partnerId = ColliderAt(other->getCollisionObject(), ChildIndex(other));
       const ColliderRecord3D* partner = colliders.Find(partnerId);
-      if (partnerId == id || !partner) return;
+      if (partnerId == id || !partner || Ignored(id.Key(), partnerId.Key())) return;
       if (!OnMovingBody(rec) && !OnMovingBody(*partner)) return;
       tracker.Touch(std::min(id.Key(), partnerId.Key()), std::max(id.Key(), partnerId.Key()), {true, {}, {}});
     };
     world->contactTest(rec.object.get(), query);
   });
+  SweepTriggers();
 
   for (const auto& change : tracker.Finish()) {
     events.push_back({change.phase, change.data.trigger, ColliderId3D::FromKey(change.a),

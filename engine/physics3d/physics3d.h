@@ -49,9 +49,11 @@ struct ColliderDef3D {
   float radius = 0.5f;  // sphere, capsule
   float height = 2;     // capsule, end to end
   int axis = 1;         // capsule: 0 x, 1 y, 2 z
-  // Mesh: corners and three indices a triangle. On a dynamic body a mesh collides as its convex hull.
+  // Mesh: corners and three indices a triangle. On a dynamic body, or when convex, a mesh collides as its convex
+  // hull; otherwise as its triangles, which rays hit from either side.
   std::vector<Vec3> vertices;
   std::vector<uint32_t> triangles;
+  bool convex = false;
   Vec3 center;
   BodyId3D body;  // none: a collider of its own, fixed in the world
   Vec3 position;
@@ -60,16 +62,22 @@ struct ColliderDef3D {
   Material3D material;
   bool trigger = false;
   int layer = 0;
+  // A mask of layers whose colliders this one neither touches nor raises trigger events with. Rays ignore it.
+  uint32_t excludeLayers = 0;
   bool enabled = true;
 };
 
-// Pulls two anchors towards a rest length like a spring.
+// Pulls two anchors together like a spring while they are nearer than minLength or farther than maxLength (both 0:
+// towards each other), and damps their speed along the line between them.
 struct SpringDef3D {
-  BodyId3D a, b;          // without b, the second anchor is fixed in the world
-  Vec3 anchorA, anchorB;  // world points, read at creation
-  float restLength = -1;  // below zero: the distance at creation
-  float stiffness = 10;   // newtons per unit of stretch
-  float damping = 0.2f;   // newtons per unit of speed along the spring
+  BodyId3D a, b;  // without b, the second anchor is fixed in the world
+  Vec3 anchorA;   // in a's own frame
+  Vec3 anchorB;   // in b's own frame, or a world point without b
+  float minLength = 0, maxLength = 0;
+  float stiffness = 10;  // newtons per unit of stretch
+  float damping = 0.2f;  // newtons per unit of speed along the spring
+  // The spring moves each side as though its mass were this many times its own (gravity and contacts do not).
+  float massScaleA = 1, massScaleB = 1;
 };
 
 // One change of a touching pair, given once per pair; deliver it to both sides. The normal points from a to b.

@@ -1,3 +1,6 @@
+#include <BulletCollision/CollisionDispatch/btCompoundCollisionAlgorithm.h>
+#include <BulletCollision/CollisionDispatch/btCompoundCompoundCollisionAlgorithm.h>
+
 #include <algorithm>
 #include <cmath>
 #include <stdexcept>
@@ -37,7 +40,9 @@ World3D::Impl::Impl() {
   pools.m_defaultMaxPersistentManifoldPoolSize = kPooledManifolds;
   pools.m_defaultMaxCollisionAlgorithmPoolSize = kPooledManifolds;
   config = std::make_unique<btDefaultCollisionConfiguration>(pools);
-  dispatcher = std::make_unique<btCollisionDispatcher>(config.get());
+  dispatcher = std::make_unique<Dispatcher3D>(config.get(), *this);
+  gCompoundChildShapePairCallback = ShapesMayTouch;
+  gCompoundCompoundChildShapePairCallback = ShapesMayTouch;
   broadphase = std::make_unique<btDbvtBroadphase>();
   solver = std::make_unique<btSequentialImpulseConstraintSolver>();
   world = std::make_unique<btDiscreteDynamicsWorld>(dispatcher.get(), broadphase.get(), solver.get(), config.get());
@@ -61,6 +66,62 @@ ColliderRecord3D& World3D::Impl::Collider(ColliderId3D id) {
   throw std::out_of_range("3D collider is absent");
 }
 
+void TagShape(btCollisionShape& shape, const World3D::Impl& world, uint64_t key) {
+  shape.setUserPointer(const_cast<World3D::Impl*>(&world));
+  shape.setUserIndex(int(uint32_t(key)));
+  shape.setUserIndex2(int(uint32_t(key >> 32)));
+}
+
+namespace {
+uint64_t ShapeKey(const btCollisionShape& shape) {
+  return uint64_t(uint32_t(shape.getUserIndex())) | uint64_t(uint32_t(shape.getUserIndex2())) << 32;
+}
+}  // namespace
+
+bool ShapesMayTouch(const btCollisionShape* a, const btCollisionShape* b) {
+  const void* world = a->getUserPointer();
+  if (!world || world != b->getUserPointer()) return true;
+  return !static_cast<const World3D::Impl*>(world)->Ignored(ShapeKey(*a), ShapeKey(*b));
+}
+
+bool Dispatcher3D::needsCollision(const btCollisionObject* a, const btCollisionObject* b) {
+  return btCollisionDispatcher::needsCollision(a, b) && ShapesMayTouch(a->getCollisionShape(), b->getCollisionShape());
+}
+
+bool World3D::Impl::Ignored(uint64_t a, uint64_t b) const {
+  if (!ignoredPairs.empty() && ignoredPairs.contains(PairKey(a, b))) return true;
+  const ColliderRecord3D* ra = colliders.Find(ColliderId3D::FromKey(a));
+  const ColliderRecord3D* rb = colliders.Find(ColliderId3D::FromKey(b));
+  if (!ra || !rb) return false;
+  return (ra->def.excludeLayers >> rb->def.layer) & 1u || (rb->def.excludeLayers >> ra->def.layer) & 1u;
+}
+
+btCollisionObject* World3D::Impl::Host(const ColliderRecord3D& rec) const {
+  if (rec.object) return rec.object.get();
+  if (const BodyRecord3D* body = bodies.Find(rec.def.body)) return body->body.get();
+  return nullptr;
+}
+
+void World3D::IgnoreCollision(ColliderId3D a, ColliderId3D b, bool ignore) {
+  Impl& w = *impl_;
+  const ColliderRecord3D& ra = w.Collider(a);
+  const ColliderRecord3D& rb = w.Collider(b);
+  if (ignore) {
+    w.ignoredPairs.insert(Impl::PairKey(a.Key(), b.Key()));
+  } else {
+    w.ignoredPairs.erase(Impl::PairKey(a.Key(), b.Key()));
+  }
+  // Pairs already made keep their contact points: drop them, so the next step pairs the two afresh.
+  for (const ColliderRecord3D* rec : {&ra, &rb}) {
+    btCollisionObject* host = w.Host(*rec);
+    if (host && host->getBroadphaseHandle())
+      w.broadphase->getOverlappingPairCache()->cleanProxyFromPairs(host->getBroadphaseHandle(), w.dispatcher.get());
+    if (host) host->activate();
+  }
+}
+
+bool World3D::CollisionIgnored(ColliderId3D a, ColliderId3D b) const { return impl_->Ignored(a.Key(), b.Key()); }
+
 World3D::World3D() : impl_(std::make_unique<Impl>()) {}
 World3D::~World3D() = default;
 
@@ -81,30 +142,12 @@ void World3D::Step() {
   Impl& w = *impl_;
   const float h = w.stepLength;
   w.bodies.ForEach([&](BodyId3D, BodyRecord3D& rec) {
-    if (rec.force == Vec3{}) return;
+    if (rec.force == Vec3{} && rec.torque == Vec3{}) return;
     rec.body->applyCentralForce(ToBt(rec.force));
+    rec.body->applyTorque(ToBt(rec.torque));
     rec.body->activate();
   });
-  w.springs.ForEach([&](JointId3D, SpringRecord3D& s) {
-    btRigidBody* a = w.Body(s.def.a).body.get();
-    btRigidBody* b = s.def.b ? w.Body(s.def.b).body.get() : nullptr;
-    btVector3 pa = a->getWorldTransform() * s.localA;
-    btVector3 pb = b ? b->getWorldTransform() * s.localB : s.localB;
-    btVector3 along = pb - pa;
-    float length = float(along.length());
-    if (length < 1e-6f) return;
-    along /= length;
-    btVector3 ra = pa - a->getCenterOfMassPosition();
-    btVector3 va = a->getVelocityInLocalPoint(ra);
-    btVector3 vb = b ? b->getVelocityInLocalPoint(pb - b->getCenterOfMassPosition()) : btVector3(0, 0, 0);
-    float pull = s.def.stiffness * (length - s.restLength) + s.def.damping * float((vb - va).dot(along));
-    a->applyForce(along * pull, ra);
-    a->activate();
-    if (b) {
-      b->applyForce(-along * pull, pb - b->getCenterOfMassPosition());
-      b->activate();
-    }
-  });
+  w.springs.ForEach([&](JointId3D, SpringRecord3D& s) { w.Pull(s.def); });
 
   // A scene without 3D bodies (most of them) leaves the empty world alone: stepping it costs a still screen more
   // than all of its mixing.
@@ -112,7 +155,7 @@ void World3D::Step() {
 
   // Drag as velocity / (1 + drag × step); Bullet's own damping follows another formula and is left at zero.
   w.bodies.ForEach([&](BodyId3D, BodyRecord3D& rec) {
-    rec.force = {};
+    rec.force = rec.torque = {};
     btRigidBody* b = rec.body.get();
     if (rec.settings.type != BodyType3D::Dynamic) return;
     b->setLinearVelocity(b->getLinearVelocity() / (1 + rec.settings.drag * h));
@@ -123,6 +166,7 @@ void World3D::Step() {
     if (rec.def.body) w.PlaceObject(rec);
   });
   w.FindTouches();
+  w.bodies.ForEach([&](BodyId3D, BodyRecord3D& rec) { rec.lastPose = rec.body->getWorldTransform(); });
 }
 
 std::vector<ContactEvent3D> World3D::TakeEvents() { return std::exchange(impl_->events, {}); }
@@ -135,6 +179,7 @@ void World3D::Clear() {
   w.bodies.Clear();
   w.tracker.Clear();
   w.events.clear();
+  w.ignoredPairs.clear();
 }
 
 BodyId3D World3D::CreateBody(const BodySettings3D& settings, Vec3 position, Quat rotation) {
@@ -146,6 +191,7 @@ BodyId3D World3D::CreateBody(const BodySettings3D& settings, Vec3 position, Quat
   rec.body->setWorldTransform(Pose(position, rotation));
   rec.body->setInterpolationWorldTransform(rec.body->getWorldTransform());
   rec.body->setDamping(0, 0);
+  rec.lastPose = rec.body->getWorldTransform();
   BodyId3D id = w.bodies.Add(std::move(rec));
   BodyRecord3D& stored = *w.bodies.Find(id);
   stored.body->setUserIndex(int(ObjectKind::Body));
@@ -245,15 +291,63 @@ void World3D::AddImpulse(BodyId3D id, Vec3 impulse) {
   rec.body->activate();
 }
 
+void World3D::AddTorque(BodyId3D id, Vec3 torque) {
+  BodyRecord3D& rec = impl_->Body(id);
+  if (Finite(torque)) rec.torque += torque;
+}
+void World3D::AddTorqueImpulse(BodyId3D id, Vec3 impulse) {
+  BodyRecord3D& rec = impl_->Body(id);
+  if (!Finite(impulse)) return;
+  rec.body->applyTorqueImpulse(ToBt(impulse));
+  rec.body->activate();
+}
+
 JointId3D World3D::CreateSpring(const SpringDef3D& def) {
   Impl& w = *impl_;
-  SpringRecord3D s;
-  s.def = def;
-  btRigidBody* a = w.Body(def.a).body.get();
-  s.localA = a->getWorldTransform().inverse() * ToBt(def.anchorA);
-  s.localB = def.b ? w.Body(def.b).body->getWorldTransform().inverse() * ToBt(def.anchorB) : ToBt(def.anchorB);
-  s.restLength = def.restLength >= 0 ? def.restLength : Distance(def.anchorA, def.anchorB);
-  return w.springs.Add(std::move(s));
+  w.Body(def.a);
+  if (def.b) w.Body(def.b);
+  return w.springs.Add({def});
+}
+
+void World3D::SetSpring(JointId3D id, const SpringDef3D& def) {
+  Impl& w = *impl_;
+  SpringRecord3D* s = w.springs.Find(id);
+  if (!s) throw std::out_of_range("3D joint is absent");
+  w.Body(def.a);
+  if (def.b) w.Body(def.b);
+  s->def = def;
+}
+
+SpringDef3D World3D::Spring(JointId3D id) const {
+  const SpringRecord3D* s = impl_->springs.Find(id);
+  if (!s) throw std::out_of_range("3D joint is absent");
+  return s->def;
+}
+
+void World3D::Impl::Pull(const SpringDef3D& def) {
+  btRigidBody* a = Body(def.a).body.get();
+  btRigidBody* b = def.b ? Body(def.b).body.get() : nullptr;
+  btVector3 pa = a->getWorldTransform() * ToBt(def.anchorA);
+  btVector3 pb = b ? b->getWorldTransform() * ToBt(def.anchorB) : ToBt(def.anchorB);
+  btVector3 along = pb - pa;
+  float length = float(along.length());
+  if (length < 1e-6f) return;
+  along /= length;
+  float stretch = length > def.maxLength ? length - def.maxLength : length < def.minLength ? length - def.minLength : 0;
+  btVector3 ra = pa - a->getCenterOfMassPosition();
+  btVector3 rb = b ? pb - b->getCenterOfMassPosition() : btVector3(0, 0, 0);
+  btVector3 va = a->getVelocityInLocalPoint(ra);
+  btVector3 vb = b ? b->getVelocityInLocalPoint(rb) : btVector3(0, 0, 0);
+  float pull = def.stiffness * stretch + def.damping * float((vb - va).dot(along));
+  if (pull == 0) return;
+  if (a->getInvMass() > 0) {
+    a->applyForce(along * (pull / std::max(def.massScaleA, kMinMassScale3D)), ra);
+    a->activate();
+  }
+  if (b && b->getInvMass() > 0) {
+    b->applyForce(-along * (pull / std::max(def.massScaleB, kMinMassScale3D)), rb);
+    b->activate();
+  }
 }
 
 void World3D::DestroyJoint(JointId3D id) { impl_->springs.Remove(id); }

@@ -23,7 +23,9 @@ class World3D {
   void SetStepLength(float seconds);
   float StepLength() const;
 
-  // One step: this step's forces and springs, the simulation, then the contact and trigger events.
+  // One step: this step's forces and springs, the simulation, then the contact and trigger events. A body that
+  // went farther than its colliders are thick since the last step, by its speed or by a written pose, meets every
+  // trigger on its straight way there: it begins the contact (and ends it at the next step if it has passed).
   void Step();
   // Events of the steps and removals since the last call, in order.
   std::vector<ContactEvent3D> TakeEvents();
@@ -48,6 +50,10 @@ class World3D {
   // A force acts during the next step only.
   void AddForce(BodyId3D body, Vec3 force);
   void AddImpulse(BodyId3D body, Vec3 impulse);
+  // A torque about the body's centre, in newton metres along world axes, acts during the next step only; a torque
+  // impulse changes the spin at once by the inverse inertia times the impulse. Frozen rotations take neither.
+  void AddTorque(BodyId3D body, Vec3 torque);
+  void AddTorqueImpulse(BodyId3D body, Vec3 impulse);
 
   // Colliders.
   ColliderId3D CreateCollider(const ColliderDef3D& def);
@@ -60,9 +66,17 @@ class World3D {
   // Relative to the body, or in the world for a collider without one. Writing it teleports.
   void SetColliderPose(ColliderId3D collider, Vec3 position, Quat rotation);
   void SetColliderScale(ColliderId3D collider, Vec3 scale);
+  // The smallest box along the world axes round the collider as it stands now; empty while it is disabled.
+  Bounds ColliderBounds(ColliderId3D collider) const;
+  // One pair of colliders that neither touch nor raise trigger events, until told otherwise or until one of them is
+  // destroyed. Contacts they have end at the next step.
+  void IgnoreCollision(ColliderId3D a, ColliderId3D b, bool ignore = true);
+  bool CollisionIgnored(ColliderId3D a, ColliderId3D b) const;
 
-  // Joints end with either of their bodies.
+  // Joints end with either of their bodies. A spring's settings, bodies included, can change at any time.
   JointId3D CreateSpring(const SpringDef3D& def);
+  void SetSpring(JointId3D joint, const SpringDef3D& def);
+  SpringDef3D Spring(JointId3D joint) const;
   void DestroyJoint(JointId3D joint);
   bool Exists(JointId3D joint) const;
 

@@ -2,7 +2,9 @@
 // Private: the world's records and their Bullet objects.
 #include <btBulletDynamicsCommon.h>
 
+#include <algorithm>
 #include <memory>
+#include <set>
 #include <vector>
 
 #include "engine/physics3d/world3d.h"
@@ -11,6 +13,7 @@ namespace explore {
 
 constexpr float kMinStepLength3D = 1.0f / 3000.0f;
 constexpr float kMinMass3D = 0.001f;
+constexpr float kMinMassScale3D = 0.001f;
 
 // Broad-phase groups. Triggers pair with nothing there: our own pass tests them.
 constexpr int kDynamicGroup = btBroadphaseProxy::DefaultFilter;
@@ -27,7 +30,10 @@ struct BodyRecord3D {
   BodySettings3D settings;
   std::vector<ColliderId3D> colliders;  // every collider on the body
   std::vector<ColliderId3D> children;   // the collider of each compound child, triggers excepted
-  Vec3 force;
+  Vec3 force, torque;
+  // Where the body stood after the last step: its path from there, moved by the solver or by a written pose, is
+  // swept for triggers it would otherwise pass through.
+  btTransform lastPose = btTransform::getIdentity();
   bool inWorld = false;
 };
 
@@ -42,13 +48,18 @@ struct ColliderRecord3D {
 
 struct SpringRecord3D {
   SpringDef3D def;
-  btVector3 localA, localB;  // localB is a world point without b
-  float restLength = 0;
 };
 
 struct ContactData3D {
   bool trigger = false;
   Vec3 point, normal;
+};
+
+// Asks the world before pairing two objects: an ignored pair of colliders never touches.
+struct Dispatcher3D : btCollisionDispatcher {
+  Dispatcher3D(btCollisionConfiguration* config, const World3D::Impl& w) : btCollisionDispatcher(config), world(w) {}
+  bool needsCollision(const btCollisionObject* a, const btCollisionObject* b) override;
+  const World3D::Impl& world;
 };
 
 struct World3D::Impl {
@@ -76,12 +87,22 @@ struct World3D::Impl {
   // The collider behind a Bullet object and a compound child index (-1 when not a compound).
   ColliderId3D ColliderAt(const btCollisionObject* object, int child) const;
   void RemoveAll();
+  // Colliders told to ignore each other; and the object in the world that carries a collider.
+  static std::pair<uint64_t, uint64_t> PairKey(uint64_t a, uint64_t b) { return {std::min(a, b), std::max(a, b)}; }
+  // Told to ignore each other, or one on a layer the other excludes.
+  bool Ignored(uint64_t a, uint64_t b) const;
+  btCollisionObject* Host(const ColliderRecord3D& rec) const;
+
+  // A spring's force for this step on both its bodies.
+  void Pull(const SpringDef3D& def);
 
   // contacts3d.cpp
   void FindTouches();
+  // Trigger pairs met on the way by colliders of bodies that moved farther than they are thick.
+  void SweepTriggers();
 
   std::unique_ptr<btDefaultCollisionConfiguration> config;
-  std::unique_ptr<btCollisionDispatcher> dispatcher;
+  std::unique_ptr<Dispatcher3D> dispatcher;
   std::unique_ptr<btDbvtBroadphase> broadphase;
   std::unique_ptr<btSequentialImpulseConstraintSolver> solver;
   std::unique_ptr<btDiscreteDynamicsWorld> world;
@@ -92,7 +113,14 @@ struct World3D::Impl {
   SlotMap<SpringRecord3D, JointId3D> springs;
   PairTracker<uint64_t, ContactData3D> tracker;
   std::vector<ContactEvent3D> events;
+  std::set<std::pair<uint64_t, uint64_t>> ignoredPairs;  // smaller key first
 };
+
+// Every collider's shape names its world and its key, so that Bullet's callbacks on pairs of shapes inside bodies
+// can ask whether the two are ignored.
+void TagShape(btCollisionShape& shape, const World3D::Impl& world, uint64_t key);
+// False for two tagged shapes of one world whose colliders ignore each other.
+bool ShapesMayTouch(const btCollisionShape* a, const btCollisionShape* b);
 
 // A position that is not a number breaks the broad phase; such writes are refused with a warning.
 bool Finite(Vec3 v);
@@ -103,6 +131,10 @@ inline btQuaternion ToBt(Quat q) { return {q.x, q.y, q.z, q.w}; }
 inline Quat FromBt(const btQuaternion& q) { return {float(q.x()), float(q.y()), float(q.z()), float(q.w())}; }
 inline btTransform Pose(Vec3 position, Quat rotation) {
   return btTransform(ToBt(rotation.Normalized()), ToBt(position));
+}
+// A collider's frame relative to its host, with its centre offset.
+inline btTransform LocalFrame(const ColliderDef3D& d) {
+  return Pose(d.position, d.rotation) * btTransform(btQuaternion::getIdentity(), ToBt(Scale(d.center, d.scale)));
 }
 inline void* KeyPointer(uint64_t key) { return reinterpret_cast<void*>(uintptr_t(key)); }
 inline uint64_t PointerKey(const void* p) { return uint64_t(reinterpret_cast<uintptr_t>(p)); }

@@ -247,21 +247,107 @@ TEST(World3D, DragFrozenAxesAndForces) {
   EXPECT_NEAR(world.Velocity(body).y, 5 * world.StepLength(), 1e-4f);
 }
 
-TEST(World3D, SpringHangsAtItsStretch) {
+TEST(World3D, SpringHangsAtItsStretchAndTakesNewSettingsAndBodies) {
   World3D world;
   BodyId3D bob = world.CreateBody(Settings(BodyType3D::Dynamic), {0, -2, 0});
   world.CreateCollider(Sphere(0.2f, bob));
   SpringDef3D def;
   def.a = bob;
-  def.anchorA = {0, -2, 0};
   def.anchorB = {0, 0, 0};
+  def.minLength = def.maxLength = 2;
   def.stiffness = 50;
   def.damping = 5;
   JointId3D spring = world.CreateSpring(def);
   for (int i = 0; i < 500; ++i) world.Step();
   EXPECT_NEAR(world.BodyPosition(bob).y, -2 - 9.81f / 50, 0.01f);
-  world.DestroyBody(bob);
+
+  // A mass scale of 2 halves what the spring does to the bob: the stretch doubles.
+  def.massScaleA = 2;
+  world.SetSpring(spring, def);
+  for (int i = 0; i < 800; ++i) world.Step();
+  EXPECT_NEAR(world.BodyPosition(bob).y, -2 - 2 * 9.81f / 50, 0.01f);
+
+  // Reconnected to a body of its own, anchored 1 below it: the bob hangs off that point.
+  BodyId3D hook = world.CreateBody(Settings(BodyType3D::Kinematic), {0, 1, 0});
+  def.b = hook;
+  def.anchorB = {0, -1, 0};
+  def.massScaleA = 1;
+  def.minLength = def.maxLength = 0;
+  world.SetSpring(spring, def);
+  EXPECT_EQ(world.Spring(spring).b, hook);
+  for (int i = 0; i < 800; ++i) world.Step();
+  EXPECT_NEAR(world.BodyPosition(bob).y, -9.81f / 50, 0.01f);
+  world.DestroyBody(hook);
   EXPECT_FALSE(world.Exists(spring));
+}
+
+TEST(World3D, TorqueTurnsForOneStepAndATorqueImpulseAtOnce) {
+  // A solid ball of 1 kg and radius 0.5 has the moment of inertia 2/5 m r² = 0.1 kg m².
+  constexpr float kInertia = 0.1f, kDegreesPerRadian = 57.29578f;
+  struct Case {
+    bool impulse, frozen;
+    float spin;  // degrees per second about z after one step
+  } cases[] = {
+      {false, false, 1 * 0.02f / kInertia * kDegreesPerRadian},
+      {true, false, 0.1f / kInertia * kDegreesPerRadian},
+      {false, true, 0},
+      {true, true, 0},
+  };
+  for (const Case& c : cases) {
+    World3D world;
+    BodySettings3D settings = Settings(BodyType3D::Dynamic, false);
+    settings.angularDrag = 0;
+    settings.constraints.rotationZ = c.frozen;
+    BodyId3D ball = world.CreateBody(settings);
+    world.CreateCollider(Sphere(0.5f, ball));
+    if (c.impulse) {
+      world.AddTorqueImpulse(ball, {0, 0, 0.1f});
+      EXPECT_NEAR(world.AngularVelocity(ball).z, c.spin, 1e-2f) << "an impulse turns it at once";
+    } else {
+      world.AddTorque(ball, {0, 0, 1});
+    }
+    world.Step();
+    EXPECT_NEAR(world.AngularVelocity(ball).z, c.spin, 1e-2f) << c.impulse << c.frozen;
+    world.Step();  // a torque lasts one step
+    EXPECT_NEAR(world.AngularVelocity(ball).z, c.spin, 1e-2f) << c.impulse << c.frozen;
+  }
+}
+
+TEST(World3D, FastOrMovedBodiesCannotPassThroughAThinTrigger) {
+  struct Case {
+    const char* name;
+    BodyType3D type;
+    bool moved;  // by a written pose rather than by its speed
+  } cases[] = {
+      {"a ball at 200 units a second", BodyType3D::Dynamic, false},
+      {"a ball put 4 units on", BodyType3D::Dynamic, true},
+      {"a kinematic body put 4 units on", BodyType3D::Kinematic, true},
+  };
+  for (const Case& c : cases) {
+    World3D world;
+    ColliderId3D gate = world.CreateCollider(Box({5, 0, 0}, {0.1f, 2, 2}, {}, true));
+    BodyId3D ball = world.CreateBody(Settings(c.type, false), {3, 0, 0});
+    ColliderId3D shape = world.CreateCollider(Sphere(0.2f, ball));
+    world.Step();
+    ASSERT_TRUE(world.TakeEvents().empty()) << c.name;
+    if (c.moved) {
+      world.SetBodyPose(ball, {7, 0, 0}, {});
+    } else {
+      world.SetVelocity(ball, {200, 0, 0});
+    }
+    world.Step();
+    ASSERT_GT(world.BodyPosition(ball).x, 6.9f) << c.name << ": it went past the gate within the step";
+    auto events = world.TakeEvents();
+    ASSERT_EQ(events.size(), 1u) << c.name;
+    EXPECT_EQ(events[0].phase, ContactPhase::Begin) << c.name;
+    EXPECT_TRUE(events[0].trigger) << c.name;
+    EXPECT_TRUE((events[0].a == gate && events[0].b == shape) || (events[0].a == shape && events[0].b == gate));
+    if (c.moved) world.SetVelocity(ball, {});
+    world.Step();
+    events = world.TakeEvents();
+    ASSERT_EQ(events.size(), 1u) << c.name;
+    EXPECT_EQ(events[0].phase, ContactPhase::End) << c.name;
+  }
 }
 
 }  // namespace

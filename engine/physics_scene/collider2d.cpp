@@ -1,5 +1,6 @@
 #include "engine/physics_scene/collider2d.h"
 
+#include "engine/physics2d/world2d.h"
 #include "engine/physics_scene/physics2d_system.h"
 #include "engine/physics_scene/rigidbody2d.h"
 #include "engine/scene/object.h"
@@ -19,6 +20,20 @@ Rigidbody2D* Collider2D::AttachedBody() const {
   return nullptr;
 }
 
+Bounds Collider2D::WorldBounds() const {
+  Physics2D* p = Physics2D::Current();
+  if (!p) return {};
+  World2D& w = p->Synced();
+  if (!id_) return {};
+  Bounds flat = w.ColliderBounds(id_);
+  if (flat.empty) return flat;
+  const float z = Owner().Position().z;
+  Bounds bounds;
+  bounds.Add({flat.min.x, flat.min.y, z});
+  bounds.Add({flat.max.x, flat.max.y, z});
+  return bounds;
+}
+
 ColliderDef2D Collider2D::Def() const {
   ColliderDef2D def;
   Shape(def);
@@ -26,6 +41,7 @@ ColliderDef2D Collider2D::Def() const {
   def.material = {friction, bounciness};
   def.trigger = isTrigger;
   def.layer = Owner().Layer();
+  def.excludeLayers = uint32_t(excludeLayers);
   return def;
 }
 
@@ -49,9 +65,9 @@ void EdgeCollider2D::Shape(ColliderDef2D& def) const {
   def.points = points;
 }
 
-COMPONENT(BoxCollider2D, FIELDS(isTrigger, offset, friction, bounciness, size));
-COMPONENT(CircleCollider2D, FIELDS(isTrigger, offset, friction, bounciness, radius));
-COMPONENT(PolygonCollider2D, FIELDS(isTrigger, offset, friction, bounciness, points));
-COMPONENT(EdgeCollider2D, FIELDS(isTrigger, offset, friction, bounciness, points));
+COMPONENT(BoxCollider2D, FIELDS(isTrigger, offset, friction, bounciness, excludeLayers, size));
+COMPONENT(CircleCollider2D, FIELDS(isTrigger, offset, friction, bounciness, excludeLayers, radius));
+COMPONENT(PolygonCollider2D, FIELDS(isTrigger, offset, friction, bounciness, excludeLayers, points));
+COMPONENT(EdgeCollider2D, FIELDS(isTrigger, offset, friction, bounciness, excludeLayers, points));
 
 }  // namespace explore

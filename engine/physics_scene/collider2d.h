@@ -19,11 +19,16 @@ class Collider2D : public Component {
   Vec2 offset;  // in the object's own units, so scaled with it
   float friction = 0.4f;
   float bounciness = 0;
+  // A mask of layers (bit n for layer n) whose colliders this one neither touches nor raises trigger events with.
+  int excludeLayers = 0;
 
   void OnEnable() override;
   // The body it moves with, when it is in the world and has one.
   Rigidbody2D* AttachedBody() const;
   ColliderId2D Id() const { return id_; }
+  // The smallest upright box round the collider in the world as its object stands now, at the object's depth;
+  // empty while it is not in the world (disabled or hidden).
+  Bounds WorldBounds() const;
 
  protected:
   // Fills in the shape and its sizes.

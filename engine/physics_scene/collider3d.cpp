@@ -1,7 +1,9 @@
 #include "engine/physics_scene/collider3d.h"
 
+#include "engine/physics3d/world3d.h"
 #include "engine/physics_scene/physics3d_system.h"
 #include "engine/physics_scene/rigidbody3d.h"
+#include "engine/render/mesh_renderer.h"
 #include "engine/scene/object.h"
 #include "engine/scene/schema.h"
 
@@ -19,6 +21,13 @@ Rigidbody* Collider::AttachedBody() const {
   return nullptr;
 }
 
+Bounds Collider::WorldBounds() const {
+  Physics3D* p = Physics3D::Current();
+  if (!p) return {};
+  World3D& w = p->Synced();
+  return id_ ? w.ColliderBounds(id_) : Bounds{};
+}
+
 ColliderDef3D Collider::Def() const {
   ColliderDef3D def;
   Shape(def);
@@ -26,6 +35,7 @@ ColliderDef3D Collider::Def() const {
   def.material = {friction, bounciness};
   def.trigger = isTrigger;
   def.layer = Owner().Layer();
+  def.excludeLayers = uint32_t(excludeLayers);
   return def;
 }
 
@@ -46,8 +56,20 @@ void CapsuleCollider::Shape(ColliderDef3D& def) const {
   def.axis = direction;
 }
 
-COMPONENT(BoxCollider, FIELDS(isTrigger, center, friction, bounciness, size));
-COMPONENT(SphereCollider, FIELDS(isTrigger, center, friction, bounciness, radius));
-COMPONENT(CapsuleCollider, FIELDS(isTrigger, center, friction, bounciness, radius, height, direction));
+void MeshCollider::Shape(ColliderDef3D& def) const {
+  def.shape = Shape3D::Mesh;
+  def.convex = convex;
+  const MeshData* mesh = sharedMesh.get();
+  if (!mesh)
+    if (const MeshRenderer* renderer = Owner().Get<MeshRenderer>()) mesh = renderer->mesh.get();
+  if (!mesh) return;
+  def.vertices = mesh->positions;
+  def.triangles = mesh->indices;
+}
+
+COMPONENT(MeshCollider, FIELDS(isTrigger, center, friction, bounciness, excludeLayers, convex));
+COMPONENT(BoxCollider, FIELDS(isTrigger, center, friction, bounciness, excludeLayers, size));
+COMPONENT(SphereCollider, FIELDS(isTrigger, center, friction, bounciness, excludeLayers, radius));
+COMPONENT(CapsuleCollider, FIELDS(isTrigger, center, friction, bounciness, excludeLayers, radius, height, direction));
 
 }  // namespace explore

@@ -3,7 +3,10 @@
 // world pose and scale; without a body it is fixed where its object is, and moves when the object is moved. Its layer
 // is its object's. Enabled on a shown object it is in the world; disabling, hiding or destroying takes it out, and
 // partners touching it get their end of contact.
+#include <memory>
+
 #include "engine/physics3d/physics3d.h"
+#include "engine/render/draw_list.h"
 #include "engine/scene/component.h"
 
 namespace explore {
@@ -17,11 +20,16 @@ class Collider : public Component {
   Vec3 center;  // in the object's own units, so scaled with it
   float friction = 0.6f;
   float bounciness = 0;
+  // A mask of layers (bit n for layer n) whose colliders this one neither touches nor raises trigger events with.
+  int excludeLayers = 0;
 
   void OnEnable() override;
   // The body it moves with, when it is in the world and has one.
   Rigidbody* AttachedBody() const;
   ColliderId3D Id() const { return id_; }
+  // The smallest box along the world axes round the collider as its object stands now; empty while it is not in the
+  // world (disabled or hidden).
+  Bounds WorldBounds() const;
 
  protected:
   // Fills in the shape and its sizes.
@@ -44,6 +52,17 @@ class BoxCollider : public Collider {
 class SphereCollider : public Collider {
  public:
   float radius = 0.5f;
+
+ protected:
+  void Shape(ColliderDef3D& def) const override;
+};
+
+// Shaped by a mesh: the one code gives it, or else the MeshRenderer's on its object, read again before every step.
+// Fixed, or on a kinematic body, it is the mesh's triangles; on a dynamic body, or when convex, its convex hull.
+class MeshCollider : public Collider {
+ public:
+  std::shared_ptr<const MeshData> sharedMesh;
+  bool convex = false;
 
  protected:
   void Shape(ColliderDef3D& def) const override;

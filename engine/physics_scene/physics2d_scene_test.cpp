@@ -275,5 +275,93 @@ TEST_F(Hinge2D, AMotorTurnsAWheelOnAnotherBodyAndTakesANewSpeedInPlace) {
   EXPECT_NEAR(wheel.Position().x, 1, 1e-3f) << "pinned at its centre";
 }
 
+TEST_F(Scene2D, AnIgnoredPairOfCollidersEndsItsContactsAndPassesThrough) {
+  Object& ground = Thing("Ground", {0, -0.5f});
+  auto& floor = ground.Add<BoxCollider2D>();
+  floor.size = {10, 1};
+  Object& zone = Thing("Zone", {0, 0.5f});
+  auto& area = zone.Add<BoxCollider2D>();
+  area.isTrigger = true;
+  area.size = {10, 2};
+  Object& a = Thing("A", {-2, 0.5f});
+  a.Add<Rigidbody2D>();
+  auto& ball = a.Add<CircleCollider2D>();
+  Object& b = Thing("B", {2, 0.5f});
+  b.Add<Rigidbody2D>();
+  b.Add<CircleCollider2D>();
+  Step(50);
+  TakeLog();
+
+  Physics2D::IgnoreCollision(ball, floor);
+  Physics2D::IgnoreCollision(area, ball);
+  EXPECT_TRUE(Physics2D::GetIgnoreCollision(floor, ball));
+  Step();
+  Lines log = TakeLog();
+  for (const char* line : {"A.end:Ground", "Ground.end:A", "A.end:Zone", "Zone.end:A"})
+    EXPECT_EQ(std::count(log.begin(), log.end(), line), 1) << line;
+  Step(50);
+  log = TakeLog();
+  EXPECT_EQ(std::count_if(log.begin(), log.end(), [](const std::string& l) { return l.starts_with("A."); }), 0);
+  EXPECT_LT(a.Position().y, -4) << "it fell through the floor";
+  EXPECT_NEAR(b.Position().y, 0.5f, 0.05f) << "the other ball still stands on it";
+}
+
+TEST_F(Scene2D, ACollidersExcludedLayersPassThroughItBothWays) {
+  Object& ground = Thing("Ground", {0, -0.5f});
+  ground.SetLayer(4);
+  auto& floor = ground.Add<BoxCollider2D>();
+  floor.size = {20, 1};
+  floor.excludeLayers = 1 << 3;
+  Object& zone = Thing("Zone", {0, 0.5f});
+  zone.SetLayer(4);
+  auto& area = zone.Add<BoxCollider2D>();
+  area.isTrigger = true;
+  area.size = {20, 2};
+  Object& excluding = Thing("Excluding", {-3, 0.5f});  // excludes the floor's layer
+  excluding.Add<Rigidbody2D>();
+  excluding.Add<CircleCollider2D>().excludeLayers = 1 << 4;
+  Object& excluded = Thing("Excluded", {0, 0.5f});  // on the layer the floor excludes
+  excluded.SetLayer(3);
+  excluded.Add<Rigidbody2D>();
+  excluded.Add<CircleCollider2D>();
+  Object& plain = Thing("Plain", {3, 0.5f});
+  plain.Add<Rigidbody2D>();
+  plain.Add<CircleCollider2D>();
+  Step(50);
+  Lines log = TakeLog();
+  EXPECT_LT(excluding.Position().y, -4);
+  EXPECT_LT(excluded.Position().y, -4);
+  EXPECT_NEAR(plain.Position().y, 0.5f, 0.05f);
+  EXPECT_EQ(std::count(log.begin(), log.end(), "Excluding.begin:Zone"), 0);
+  EXPECT_EQ(std::count(log.begin(), log.end(), "Excluded.begin:Zone"), 1) << "the trigger excludes nothing";
+  EXPECT_EQ(std::count(log.begin(), log.end(), "Plain.begin:Zone"), 1);
+}
+
+TEST_F(Scene2D, ColliderBoundsFollowTheObjectAsItStandsNow) {
+  Object& area = Thing("Area", {1, 2});
+  area.SetPosition({1, 2, 5});
+  area.SetLocalScale({2, 1, 1});
+  auto& box = area.Add<BoxCollider2D>();
+  box.size = {3, 4};
+  box.offset = {0.5f, 0};
+  Object& ball = Thing("Ball", {0, 0});
+  auto& circle = ball.Add<CircleCollider2D>();
+  circle.radius = 0.5f;
+  Step();
+  Bounds b = box.WorldBounds();
+  EXPECT_NEAR(b.Center().x, 2, 1e-4f);  // the offset is scaled with the object
+  EXPECT_NEAR(b.Center().y, 2, 1e-4f);
+  EXPECT_NEAR(b.Center().z, 5, 1e-4f);
+  EXPECT_NEAR(b.Size().x, 6, 1e-4f);
+  EXPECT_NEAR(b.Size().y, 4, 1e-4f);
+  area.SetLocalEuler({0, 0, 90});  // seen at once, without a step
+  b = box.WorldBounds();
+  EXPECT_NEAR(b.Size().x, 4, 1e-4f);
+  EXPECT_NEAR(b.Size().y, 6, 1e-4f);
+  EXPECT_NEAR(circle.WorldBounds().Size().x, 1, 1e-4f);
+  ball.SetActive(false);
+  EXPECT_TRUE(circle.WorldBounds().empty);
+}
+
 }  // namespace
 }  // namespace explore::testing

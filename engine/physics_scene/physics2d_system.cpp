@@ -32,7 +32,7 @@ bool SameDef(const ColliderDef2D& a, const ColliderDef2D& b) {
          a.offset == b.offset && a.body == b.body && a.position == b.position && a.angle == b.angle &&
          a.scale == b.scale && a.material.friction == b.material.friction &&
          a.material.bounciness == b.material.bounciness && a.trigger == b.trigger && a.layer == b.layer &&
-         a.enabled == b.enabled;
+         a.excludeLayers == b.excludeLayers && a.enabled == b.enabled;
 }
 
 // The nearest body in the world at or above the object.
@@ -295,6 +295,18 @@ void Physics2D::IgnoreLayerCollision(int layerA, int layerB, bool ignore) {
   if (Physics2D* p = Current()) p->state_->world.SetLayersCollide(layerA, layerB, !ignore);
 }
 
+void Physics2D::IgnoreCollision(Collider2D& a, Collider2D& b, bool ignore) {
+  Physics2D* p = Current();
+  if (!p) return;
+  World2D& w = p->Synced();
+  if (a.Id() && b.Id()) w.IgnoreCollision(a.Id(), b.Id(), ignore);
+}
+
+bool Physics2D::GetIgnoreCollision(const Collider2D& a, const Collider2D& b) {
+  Physics2D* p = Current();
+  return p && a.Id() && b.Id() && p->Inner().CollisionIgnored(a.Id(), b.Id());
+}
+
 bool Physics2D::GetIgnoreLayerCollision(int layerA, int layerB) {
   Physics2D* p = Current();
   return p && !p->state_->world.LayersCollide(layerA, layerB);
@@ -326,6 +338,28 @@ RaycastHit2D Physics2D::Raycast(Vec2 origin, Vec2 direction, float maxDistance, 
   auto found = p->state_->Components({hit->collider});
   if (found.empty()) return {};
   return {found[0], hit->point, hit->normal, hit->distance};
+}
+
+namespace {
+RaycastHit2D SceneHit(Physics2D::State& s, const std::optional<RayHit2D>& hit) {
+  if (!hit) return {};
+  auto found = s.Components({hit->collider});
+  if (found.empty()) return {};
+  return {found[0], hit->point, hit->normal, hit->distance};
+}
+}  // namespace
+
+RaycastHit2D Physics2D::BoxCast(Vec2 center, Vec2 size, float angle, Vec2 direction, float maxDistance,
+                                uint32_t layerMask) {
+  Physics2D* p = Current();
+  if (!p) return {};
+  return SceneHit(*p->state_, p->Synced().BoxCast(center, size, angle, direction, maxDistance, layerMask));
+}
+
+RaycastHit2D Physics2D::CircleCast(Vec2 center, float radius, Vec2 direction, float maxDistance, uint32_t layerMask) {
+  Physics2D* p = Current();
+  if (!p) return {};
+  return SceneHit(*p->state_, p->Synced().CircleCast(center, radius, direction, maxDistance, layerMask));
 }
 
 void Physics2D::Register(Rigidbody2D& body) {

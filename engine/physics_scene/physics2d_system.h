@@ -43,6 +43,10 @@ class Physics2D : public System {
   // Layers 0..31; every pair collides until told otherwise. Queries use their own mask instead.
   static void IgnoreLayerCollision(int layerA, int layerB, bool ignore = true);
   static bool GetIgnoreLayerCollision(int layerA, int layerB);
+  // One pair of colliders that neither touch nor raise trigger events, whatever their layers. It holds while both
+  // stay enabled on shown objects: hiding, disabling or destroying either forgets it, as a new scene does.
+  static void IgnoreCollision(Collider2D& a, Collider2D& b, bool ignore = true);
+  static bool GetIgnoreCollision(const Collider2D& a, const Collider2D& b);
 
   // Queries see transforms and enable flags as they are now, without a step and at time scale 0. They include
   // triggers and name each collider once.
@@ -52,6 +56,14 @@ class Physics2D : public System {
   // A ray that starts inside a collider hits it.
   static RaycastHit2D Raycast(Vec2 origin, Vec2 direction, float maxDistance = std::numeric_limits<float>::infinity(),
                               uint32_t layerMask = kAllLayers);
+  // The first collider that a box (turned by angle degrees) or a circle meets on its way from center along
+  // direction; one it already overlaps is met at distance 0.
+  static RaycastHit2D BoxCast(Vec2 center, Vec2 size, float angle, Vec2 direction,
+                              float maxDistance = std::numeric_limits<float>::infinity(),
+                              uint32_t layerMask = kAllLayers);
+  static RaycastHit2D CircleCast(Vec2 center, float radius, Vec2 direction,
+                                 float maxDistance = std::numeric_limits<float>::infinity(),
+                                 uint32_t layerMask = kAllLayers);
 
   // The world, brought up to date with the scene; or as it stands, for calls on bodies already in it.
   World2D& Synced();

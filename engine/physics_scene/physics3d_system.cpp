@@ -8,6 +8,7 @@
 #include "engine/physics_scene/contact_sides.h"
 #include "engine/physics_scene/pose.h"
 #include "engine/physics_scene/rigidbody3d.h"
+#include "engine/physics_scene/spring_joint3d.h"
 
 namespace explore {
 
@@ -28,10 +29,17 @@ bool SameSettings(const BodySettings3D& a, const BodySettings3D& b) {
 
 bool SameDef(const ColliderDef3D& a, const ColliderDef3D& b) {
   return a.shape == b.shape && a.size == b.size && a.radius == b.radius && a.height == b.height && a.axis == b.axis &&
-         a.vertices == b.vertices && a.triangles == b.triangles && a.center == b.center && a.body == b.body &&
-         a.position == b.position && a.rotation == b.rotation && a.scale == b.scale &&
+         a.vertices == b.vertices && a.triangles == b.triangles && a.convex == b.convex && a.center == b.center &&
+         a.body == b.body && a.position == b.position && a.rotation == b.rotation && a.scale == b.scale &&
          a.material.friction == b.material.friction && a.material.bounciness == b.material.bounciness &&
-         a.trigger == b.trigger && a.layer == b.layer && a.enabled == b.enabled;
+         a.trigger == b.trigger && a.layer == b.layer && a.excludeLayers == b.excludeLayers && a.enabled == b.enabled;
+}
+
+Vec3 Times(Vec3 a, Vec3 b) { return {a.x * b.x, a.y * b.y, a.z * b.z}; }
+// Undoes a scale; a zero factor leaves that axis alone rather than dividing by it.
+Vec3 Unscaled(Vec3 v, Vec3 scale) {
+  auto undo = [](float x, float s) { return s == 0 ? x : x / s; };
+  return {undo(v.x, scale.x), undo(v.y, scale.y), undo(v.z, scale.z)};
 }
 
 // The nearest body in the world at or above the object.
@@ -59,9 +67,19 @@ struct Physics3D::State {
     ColliderDef3D def;
   };
 
+  struct SpringEntry {
+    Ref<SpringJoint> component;
+    JointId3D id;
+    // What the connected anchor was last worked out for.
+    bool configured = false;
+    Ref<Rigidbody> connectedWas;
+    Vec3 anchorWas;
+  };
+
   World3D world;
   std::vector<BodyEntry> bodies;
   std::vector<ColliderEntry> colliders;
+  std::vector<SpringEntry> springs;
   ContactSides sides;
 
   BodyEntry* Find(const Rigidbody& b) {
@@ -155,9 +173,71 @@ struct Physics3D::State {
     }
   }
 
+  void DropSpring(SpringEntry& e) {
+    if (e.id) world.DestroyJoint(e.id);
+    e.id = {};
+    if (SpringJoint* j = e.component.Get()) j->id_ = {};
+  }
+
+  // Where the joint's own anchor is now, in the world.
+  static Vec3 OwnAnchor(const SpringJoint& j) {
+    const Object& o = j.Owner();
+    return o.Position() + o.Rotation() * Times(j.anchor, o.LossyScale());
+  }
+
+  void SyncSprings() {
+    std::erase_if(springs, [&](SpringEntry& e) {
+      if (e.component) return false;
+      DropSpring(e);
+      return true;
+    });
+    for (auto& e : springs) {
+      SpringJoint& j = *e.component;
+      if (e.id && !world.Exists(e.id)) e.id = {};  // it ended with one of its bodies
+      Rigidbody* own = j.Owner().Get<Rigidbody>();
+      Rigidbody* other = j.connectedBody.Get();
+      if (!own || !own->Id() || (other && !other->Id())) {
+        DropSpring(e);
+        continue;
+      }
+      if (j.autoConfigureConnectedAnchor &&
+          (!e.configured || !(e.connectedWas == j.connectedBody) || j.anchor != e.anchorWas)) {
+        Vec3 at = OwnAnchor(j);
+        if (other) {
+          const Object& bo = other->Owner();
+          j.connectedAnchor = Unscaled(bo.Rotation().Inverse() * (at - bo.Position()), bo.LossyScale());
+        } else {
+          j.connectedAnchor = at;
+        }
+      }
+      e.configured = true;
+      e.connectedWas = j.connectedBody;
+      e.anchorWas = j.anchor;
+
+      SpringDef3D def;
+      def.a = own->Id();
+      def.anchorA = Times(j.anchor, j.Owner().LossyScale());
+      def.b = other ? other->Id() : BodyId3D{};
+      def.anchorB = other ? Times(j.connectedAnchor, other->Owner().LossyScale()) : j.connectedAnchor;
+      def.minLength = j.minDistance;
+      def.maxLength = j.maxDistance;
+      def.stiffness = j.spring;
+      def.damping = j.damper;
+      def.massScaleA = j.massScale;
+      def.massScaleB = j.connectedMassScale;
+      if (e.id) {
+        world.SetSpring(e.id, def);
+      } else {
+        e.id = world.CreateSpring(def);
+        j.id_ = e.id;
+      }
+    }
+  }
+
   void Sync() {
     SyncBodies();
     SyncColliders();
+    SyncSprings();
   }
 
   void WriteBack() {
@@ -207,6 +287,8 @@ Physics3D::~Physics3D() {
     if (Rigidbody* b = e.component.Get()) b->id_ = {};
   for (auto& e : state_->colliders)
     if (Collider* c = e.component.Get()) c->id_ = {};
+  for (auto& e : state_->springs)
+    if (SpringJoint* j = e.component.Get()) j->id_ = {};
   if (CurrentSlot() == this) CurrentSlot() = previous_;
 }
 
@@ -226,6 +308,18 @@ void Physics3D::SetGravity(Vec3 gravity) {
 Vec3 Physics3D::Gravity() {
   Physics3D* p = Current();
   return p ? p->state_->world.Gravity() : kDefaultGravity;
+}
+
+void Physics3D::IgnoreCollision(Collider& a, Collider& b, bool ignore) {
+  Physics3D* p = Current();
+  if (!p) return;
+  World3D& w = p->Synced();
+  if (a.Id() && b.Id()) w.IgnoreCollision(a.Id(), b.Id(), ignore);
+}
+
+bool Physics3D::GetIgnoreCollision(const Collider& a, const Collider& b) {
+  Physics3D* p = Current();
+  return p && a.Id() && b.Id() && p->Inner().CollisionIgnored(a.Id(), b.Id());
 }
 
 bool Physics3D::Raycast(const Camera::Ray& ray, float maxDistance, uint32_t layerMask, RaycastHit& hit) {
@@ -251,6 +345,12 @@ void Physics3D::Register(Collider& collider) {
   for (auto& e : state_->colliders)
     if (e.component.Get() == &collider) return;
   state_->colliders.push_back({Ref<Collider>(&collider)});
+}
+
+void Physics3D::Register(SpringJoint& joint) {
+  for (auto& e : state_->springs)
+    if (e.component.Get() == &joint) return;
+  state_->springs.push_back({Ref<SpringJoint>(&joint)});
 }
 
 BodyId3D Physics3D::Ensure(Rigidbody& body) {
@@ -292,6 +392,11 @@ void Physics3D::Disabling(Component& c) {
     }
     collider->id_ = {};
     s.colliders.erase(it);
+  } else if (auto* joint = dynamic_cast<SpringJoint*>(&c)) {
+    auto it = std::find_if(s.springs.begin(), s.springs.end(), [&](auto& e) { return e.component.Get() == joint; });
+    if (it == s.springs.end()) return;
+    s.DropSpring(*it);
+    s.springs.erase(it);
   }
 }
 
@@ -307,6 +412,10 @@ void Physics3D::SceneUnloaded() {
   for (auto& e : s.colliders) {
     e.id = {};
     if (Collider* c = e.component.Get()) c->id_ = {};
+  }
+  for (auto& e : s.springs) {
+    e.id = {};
+    if (SpringJoint* j = e.component.Get()) j->id_ = {};
   }
 }
 

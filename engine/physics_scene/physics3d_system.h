@@ -1,10 +1,10 @@
 #pragma once
 // The 3D physics of the running scene: one world, mirrored from the scene's bodies and colliders.
 //
-// Before each step it pushes the poses of objects that moved (a written transform teleports), settings and enable
-// flags; it steps; it writes dynamic and kinematic bodies' poses back; then it hands contact and trigger events to
-// every component of both sides' objects. Removing a collider ends its contacts at the next step; unloading a scene
-// raises nothing. Gravity and the step length go back to their defaults with each new scene.
+// Before each step it pushes the poses of objects that moved (a written transform teleports), settings, enable
+// flags and spring joints; it steps; it writes dynamic and kinematic bodies' poses back; then it hands contact and
+// trigger events to every component of both sides' objects. Removing a collider ends its contacts at the next step;
+// unloading a scene raises nothing. Gravity and the step length go back to their defaults with each new scene.
 //
 // The static calls act on the most recently made system still alive, and do nothing (or find nothing) without one.
 #include <cstdint>
@@ -18,6 +18,7 @@ namespace explore {
 
 class Collider;
 class Rigidbody;
+class SpringJoint;
 class World3D;
 
 struct RaycastHit {
@@ -37,6 +38,10 @@ class Physics3D : public System {
 
   static void SetGravity(Vec3 gravity);
   static Vec3 Gravity();
+  // One pair of colliders that neither touch nor raise trigger events. It holds while both stay enabled on shown
+  // objects: hiding, disabling or destroying either forgets it, as a new scene does.
+  static void IgnoreCollision(Collider& a, Collider& b, bool ignore = true);
+  static bool GetIgnoreCollision(const Collider& a, const Collider& b);
 
   // Rays see transforms and enable flags as they are now, without a step and at time scale 0, and include triggers.
   // True when the ray hit something within maxDistance; hit then tells what.
@@ -50,6 +55,7 @@ class Physics3D : public System {
   // Used by the components.
   void Register(Rigidbody& body);
   void Register(Collider& collider);
+  void Register(SpringJoint& joint);
   // The body's world id, made now if the component is enabled on a shown object; none otherwise.
   BodyId3D Ensure(Rigidbody& body);
 

@@ -58,6 +58,14 @@ void Rigidbody::AddImpulse(Vec3 impulse) {
   if (BodyId3D id = Live(*this)) Physics3D::Current()->Inner().AddImpulse(id, impulse);
 }
 
+void Rigidbody::AddTorque(Vec3 torque) {
+  if (BodyId3D id = Live(*this)) Physics3D::Current()->Inner().AddTorque(id, torque);
+}
+
+void Rigidbody::AddTorqueImpulse(Vec3 impulse) {
+  if (BodyId3D id = Live(*this)) Physics3D::Current()->Inner().AddTorqueImpulse(id, impulse);
+}
+
 COMPONENT(Rigidbody, FIELDS(mass, drag, angularDrag, useGravity, isKinematic, freezePositionX, freezePositionY,
                             freezePositionZ, freezeRotationX, freezeRotationY, freezeRotationZ));
 

@@ -30,6 +30,10 @@ class Rigidbody : public Component {
   // A force acts during the next step only; an impulse changes the velocity at once.
   void AddForce(Vec3 force);
   void AddImpulse(Vec3 impulse);
+  // A torque in newton metres about world axes acts during the next step only; a torque impulse changes the spin at
+  // once. Frozen rotations take neither.
+  void AddTorque(Vec3 torque);
+  void AddTorqueImpulse(Vec3 impulse);
 
   void OnEnable() override;
 

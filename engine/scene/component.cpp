@@ -1,5 +1,7 @@
 #include "engine/scene/component.h"
 
+#include <algorithm>
+
 #include "engine/scene/object.h"
 #include "engine/scene/schema.h"
 #include "engine/scene/world.h"
@@ -71,7 +73,9 @@ float Scale() { return World::Current().GetClock().scale; }
 void SetScale(float scale) { World::Current().GetClock().scale = scale < 0 ? 0 : scale; }
 float StepLength() { return World::Current().GetClock().step; }
 void SetStepLength(float seconds) {
-  if (seconds > 0) World::Current().GetClock().step = seconds;
+  // The physics worlds step no shorter than this; a shorter clock step would run them faster than time.
+  constexpr float kShortestStep = 1.0f / 3000;
+  if (seconds > 0) World::Current().GetClock().step = std::max(seconds, kShortestStep);
 }
 int TargetFrameRate() { return World::Current().GetClock().targetFrameRate; }
 void SetTargetFrameRate(int fps) { World::Current().GetClock().targetFrameRate = fps; }

@@ -204,5 +204,36 @@ TEST_F(Lifecycle, AnglesJustWrittenReadBackAsWrittenWithinAWholeTurn) {
   EXPECT_NEAR(o.LocalEuler().z, 5, 1e-3f);
 }
 
+// Counts the physics steps the frame loop runs.
+class StepCounter : public System {
+ public:
+  void Physics(float) override { ++steps; }
+  int steps = 0;
+};
+
+TEST_F(Lifecycle, ShortPhysicsStepsRunManyTimesAFrameUpToAThirdOfASecond) {
+  StepCounter counter;
+  world.AddSystem(&counter);
+  Time::SetStepLength(1.0f / 3000);
+  struct Case {
+    float scale, frame;
+    int steps;
+  } cases[] = {
+      {1, 1 / 60.0f, 50},  // a frame lock at 60 per second
+      {3, 1 / 60.0f, 150},
+      {0.1f, 1 / 60.0f, 5},
+      {1, 2.0f, 1000},  // a stall catches up a third of a second, not two
+  };
+  for (const Case& c : cases) {
+    Time::SetScale(c.scale);
+    counter.steps = 0;
+    for (int i = 0; i < 6; ++i) world.Frame(c.frame);
+    EXPECT_NEAR(counter.steps, 6 * c.steps, 1) << "time scale " << c.scale << ", frame " << c.frame;
+  }
+  Time::SetStepLength(1e-6f);
+  EXPECT_FLOAT_EQ(Time::StepLength(), 1.0f / 3000) << "no shorter than the physics worlds step";
+  world.RemoveSystem(&counter);
+}
+
 }  // namespace
 }  // namespace explore::testing

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/net/worker_pool.h"
+#include "engine/scene/layers.h"
 #include "engine/scene/test_components.h"
 #include "engine/scene/validate.h"
 
@@ -144,6 +145,34 @@ TEST(SceneValidation, NamesFileObjectAndFieldOfEveryMistake) {
 
 namespace explore::testing {
 namespace {
+
+TEST(SceneLayers, AScenesOwnNamesAndTheBuiltInOnesLastAsLongAsItShows) {
+  World world;
+  auto doc = Json::Parse(R"({"layers":{"L1":8,"L2":9,"Far":40},"objects":[
+    {"name":"Weight","layer":"L1"},{"name":"Protein","layer":"Water"},{"name":"Plain","layer":3},
+    {"name":"Lost","layer":"Nowhere"}]})");
+  std::string error;
+  EXPECT_FALSE(world.LoadNow({"first", *doc, nullptr}, &error));
+  EXPECT_NE(error.find("\"Far\" is not a layer number"), std::string::npos) << error;
+  EXPECT_NE(error.find("Lost: no layer is named \"Nowhere\""), std::string::npos) << error;
+  EXPECT_EQ(world.Find("Weight")->Layer(), 8);
+  EXPECT_EQ(world.Find("Protein")->Layer(), 4);
+  EXPECT_EQ(world.Find("Plain")->Layer(), 3);
+  EXPECT_EQ(world.Find("Lost")->Layer(), 0);
+  EXPECT_EQ(Layers::Mask({"L2", "Water", "Nowhere"}), (1u << 9) | (1u << 4));
+  EXPECT_EQ(Layers::NameOf(8), "L1");
+  EXPECT_EQ(Layers::Named("Far"), -1);
+
+  ASSERT_TRUE(world.LoadNow({"second", *Json::Parse(R"({"objects":[]})"), nullptr}));
+  EXPECT_EQ(Layers::Named("L1"), -1) << "the names go with their scene";
+  EXPECT_EQ(Layers::Named("UI"), 5);
+
+  auto problems = ValidateSceneDocument(R"({"layers":{"L1":8},"objects":[{"name":"A","layer":"L1"},
+    {"name":"B","layer":"L9"}]})",
+                                        "scene.jsonnet", [](const std::string&) { return true; });
+  ASSERT_EQ(problems.size(), 1u);
+  EXPECT_NE(problems[0].find("B: layer: no layer is named \"L9\""), std::string::npos) << problems[0];
+}
 
 TEST(SceneReplacement, HappensInALaterFrameAndRestoresEngineWideSettings) {
   World world;

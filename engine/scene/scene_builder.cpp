@@ -1,5 +1,6 @@
 // Building objects from a scene description: every object is made hidden first, then every field and reference
 // is read, and only then does the lifecycle run, for the whole description at once.
+#include <algorithm>
 #include <deque>
 #include <functional>
 #include <string>
@@ -8,6 +9,7 @@
 #include <vector>
 
 #include "engine/core/log.h"
+#include "engine/scene/layers.h"
 #include "engine/scene/schema.h"
 #include "engine/scene/world.h"
 
@@ -116,7 +118,13 @@ Object& BuildObject(World& w, const Json& spec, Object* parent, const std::strin
   Object& o = w.CreateObject(ObjectSpec::Or(m.name).AsString("Object"), parent);
   const std::string& here = state.paths.emplace_back(path.empty() ? o.Name() : path + "/" + o.Name());
   o.SetTag(ObjectSpec::Or(m.tag).AsString());
-  o.SetLayer(static_cast<int>(ObjectSpec::Or(m.layer).AsNumber(0)));
+  if (const Json& layer = ObjectSpec::Or(m.layer); layer.IsString()) {
+    int named = Layers::Named(layer.StringRef());
+    if (named < 0) state.problems.push_back(here + ": no layer is named \"" + layer.StringRef() + "\"");
+    o.SetLayer(std::max(named, 0));
+  } else {
+    o.SetLayer(static_cast<int>(layer.AsNumber(0)));
+  }
   auto vec = [](const Json& v, Vec3 fallback) {
     if (!v.IsArray()) return fallback;
     return Vec3{static_cast<float>(v[0].AsNumber(fallback.x)), static_cast<float>(v[1].AsNumber(fallback.y)),

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <memory>
 
+#include "engine/scene/layers.h"
 #include "engine/scene/object_handlers.h"
 #include "engine/scene/schema.h"
 
@@ -26,6 +27,10 @@ class Validator {
 
   void Run(const Json& doc) {
     ns_ = doc["namespace"].AsString();
+    // The packer checks one scene at a time: its names stand in for whatever was set before.
+    std::string layerProblems;
+    Layers::SetSceneNames(doc["layers"], &layerProblems);
+    if (!layerProblems.empty()) problems.push_back(file_ + ": " + layerProblems);
     if (!doc["objects"].IsArray()) {
       problems.push_back(file_ + ": the scene has no list of objects");
       return;
@@ -223,6 +228,8 @@ class Validator {
   }
 
   void Check(const Node& n) {
+    if (const Json& layer = (*n.spec)["layer"]; layer.IsString() && Layers::Named(layer.StringRef()) < 0)
+      Problem(n.path, "layer", "no layer is named \"" + layer.StringRef() + "\"");
     const Json& comps = (*n.spec)["components"];
     for (size_t i = 0; i < comps.Size(); ++i) {
       const Json& c = comps[i];

@@ -14,7 +14,9 @@ namespace explore {
 
 namespace {
 World* current = nullptr;
-constexpr int kMaxStepsPerFrame = 8;  // a slow frame does not spiral into ever more physics steps
+// Physics catches up at most this much real time in one frame, however short its step: at 1/3000 s a frame of
+// 1/60 s takes 50 steps (150 at time scale 3), yet a stall of seconds does not spiral into ever more steps.
+constexpr float kMaxPhysicsCatchUp = 1.0f / 3;
 }  // namespace
 
 World::World() : assets_(std::make_shared<AssetStore>()), kitAssets_(std::make_shared<AssetStore>()) {
@@ -71,18 +73,15 @@ void World::RunFrame(float realDt) {
 
   RunPendingStarts();
 
-  clock_.stepAccumulator += clock_.delta;
-  int steps = 0;
-  while (clock_.stepAccumulator + kTimeEpsilon >= clock_.step && steps < kMaxStepsPerFrame) {
+  clock_.stepAccumulator += std::min(realDt, kMaxPhysicsCatchUp) * clock_.scale;
+  while (clock_.stepAccumulator + kTimeEpsilon >= clock_.step) {
     clock_.stepAccumulator -= clock_.step;
-    ++steps;
     for (Component* c : CollectActive()) {
       Ref<Component> r(c);
       Guard(c, "OnStep", [&] { c->OnStep(); });
     }
     for (System* s : systems_) s->Physics(clock_.step);
   }
-  if (steps == kMaxStepsPerFrame) clock_.stepAccumulator = 0;
 
   for (System* s : systems_) s->Pointer();
 

@@ -7,6 +7,7 @@
 
 #include "engine/core/log.h"
 #include "engine/net/worker_pool.h"
+#include "engine/scene/layers.h"
 #include "engine/scene/world.h"
 #include "engine/scene/world_internal.h"
 
@@ -88,8 +89,10 @@ bool World::LoadNow(SceneDocument doc, std::string* error) {
   sceneName_ = doc.name;
   assets_ = doc.assets ? doc.assets : std::make_shared<AssetStore>();
   assets_->SetFallback(kitAssets_.get());
-  std::string problems;
+  std::string layerProblems, problems;
+  Layers::SetSceneNames(doc.json["layers"], &layerProblems);
   Build(doc.json["objects"], doc.json["namespace"].AsString(), nullptr, &problems);
+  if (!layerProblems.empty()) problems = layerProblems + (problems.empty() ? "" : "\n" + problems);
   loadProblems_ = problems;
   sceneLoaded.Raise();
   if (!problems.empty()) {
