@@ -41,6 +41,6 @@ std::string ForceLabel(const std::string& caption, float newtons) {
   return caption + "\n" + explore::FormatGeneral(std::nearbyint(std::fabs(newtons))) + " N";
 }
 
-std::string ForceReadout(float newtons) { return explore::FormatReading(newtons, 0, "N"); }
+std::string ForceReadout(float newtons) { return explore::WithMinusSign(explore::FormatReading(newtons, 0, "N")); }
 
 }  // namespace Acceleration

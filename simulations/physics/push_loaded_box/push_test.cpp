@@ -40,7 +40,7 @@ TEST(PushReadouts, BarsAccelerationNeedleAndLabels) {
   EXPECT_FLOAT_EQ(NeedleAngle(40), 179);
   EXPECT_EQ(ForceLabel("Applied Force", -250.4f), "Applied Force\n250 N");
   EXPECT_EQ(ForceLabel("Sum of Forces", 0.5f), "Sum of Forces\n0 N") << "half to even";
-  EXPECT_EQ(ForceReadout(-500), "-500 N");
+  EXPECT_EQ(ForceReadout(-500), "−500 N") << "a true minus sign, as the acceleration has";
   EXPECT_EQ(ForceReadout(396.6f), "397 N");
   EXPECT_EQ(IcyRoadRange(31).max, 0) << "past the limit the push may only brake";
   EXPECT_EQ(IcyRoadRange(-31).min, 0);
