@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/physics_scene/collider2d.h"
+#include "engine/physics_scene/physics2d_system.h"
 #include "engine/scene/schema.h"
 #include "simulations/physics/atomic_nucleus/drag_object.h"
 
@@ -18,15 +19,16 @@ void BucketPositionManager::OnStart() { StartRoutine(Arm()); }
 explore::Routine BucketPositionManager::Arm() {
   co_await explore::RealSeconds(1);
   armed_ = true;
-  if (auto* collider = Owner().Get<explore::Collider2D>()) collider->SetEnabled(true);
-}
-
-bool BucketPositionManager::Ignores(const explore::Object& other) const {
-  return std::any_of(ignoreObject.begin(), ignoreObject.end(), [&](const auto& o) { return o && o.Get() == &other; });
+  auto* collider = Owner().Get<explore::Collider2D>();
+  if (!collider) co_return;
+  collider->SetEnabled(true);
+  for (const auto& other : ignoreObject)
+    if (auto* theirs = other ? other->Get<explore::Collider2D>() : nullptr)
+      explore::Physics2D::IgnoreCollision(*collider, *theirs);
 }
 
 void BucketPositionManager::OnContactBegin(const explore::ContactEvent& e) {
-  if (!armed_ || !e.other || Ignores(*e.other) || !e.other->Get<DragObject>()) return;
+  if (!armed_ || !e.other || !e.other->Get<DragObject>()) return;
   if (std::none_of(objects.begin(), objects.end(), [&](const auto& o) { return o.Get() == e.other.Get(); })) {
     objects.push_back(e.other);
   }
@@ -34,7 +36,7 @@ void BucketPositionManager::OnContactBegin(const explore::ContactEvent& e) {
 }
 
 void BucketPositionManager::OnContactEnd(const explore::ContactEvent& e) {
-  if (!armed_ || !e.other || Ignores(*e.other) || !e.other->Get<DragObject>()) return;
+  if (!armed_ || !e.other || !e.other->Get<DragObject>()) return;
   std::erase_if(objects, [&](const auto& o) { return !o || o.Get() == e.other.Get(); });
   Relayout(*e.other);
 }

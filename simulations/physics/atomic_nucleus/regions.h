@@ -16,8 +16,8 @@ class BucketPositionManager : public explore::Component {
  public:
   std::vector<explore::Ref<explore::Object>> elementPositions;
   std::vector<explore::Ref<explore::Object>> objects;
-  // Particles of the other kinds: their contacts with this region are switched off, so a proton dragged across the
-  // electron bucket neither joins it nor disturbs its layout.
+  // Particles of the other kinds: the physics ignores their contacts with this region once it arms, so a proton
+  // dragged across the electron bucket neither joins it nor disturbs its layout.
   std::vector<explore::Ref<explore::Object>> ignoreObject;
   bool isBucket = true;
 
@@ -32,7 +32,6 @@ class BucketPositionManager : public explore::Component {
 
  private:
   explore::Routine Arm();
-  bool Ignores(const explore::Object& other) const;
   bool armed_ = false;
 };
 
