@@ -30,10 +30,16 @@ constexpr float kOpaque = 0.9f;
 // Below this, a text or a card is faded out rather than shown.
 constexpr float kVisible = 0.05f;
 
+// Two texts on one line that stand closer than this, in design pixels, read as one word ("30 N100 N").
+constexpr float kWordGap = 4.0f;
+
 bool Overlap(Rect a, Rect b) {
   Rect i = Intersect(a, b);
   return i.width > kSlack && i.height > kSlack;
 }
+
+// Whether two texts touch, or stand on one line with less than a word's gap between them.
+bool RunTogether(Rect a, Rect b, float gap) { return Overlap({a.x - gap, a.y, a.width + 2 * gap, a.height}, b); }
 
 bool Inside(Rect outer, Rect inner) {
   return inner.x >= outer.x - kSlack && inner.y >= outer.y - kSlack &&
@@ -155,7 +161,8 @@ std::vector<LintProblem> LintScreen(const World& world) {
   for (size_t a = 0; a < texts.size(); ++a) {
     for (size_t b = a + 1; b < texts.size(); ++b) {
       const ShownText &lower = texts[a], &upper = texts[b];
-      if (!Overlap(lower.ink, upper.ink) || lower.label->text == upper.label->text) continue;
+      if (!RunTogether(lower.ink, upper.ink, kWordGap * designScale) || lower.label->text == upper.label->text)
+        continue;
       if (lower.layer != upper.layer) continue;  // another canvas above is a dialog or a panel over the screen
       if (Hidden(layers[static_cast<size_t>(lower.layer)], lower.order, upper.order, Intersect(lower.ink, upper.ink)))
         continue;

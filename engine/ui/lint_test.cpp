@@ -105,6 +105,15 @@ TEST_F(Lint, FindsTextsThatRunIntoEachOtherOrOffTheirCard) {
   weight.Owner().Get<RectLayout>()->anchoredPosition = {-90, 0};  // on top of the mass
   EXPECT_EQ(Problems(),
             (std::vector<std::string>{"Canvas/Card/Weight: text runs into \"10 kg\" (Canvas/Card/Mass): \"98 N\""}));
+  // Side by side on one line, a gap narrower than a space reads as one word ("10 kg98 N"); a word's gap is clear.
+  Label& mass = *card.Find("Mass")->Get<Label>();
+  float touching = -100 + (mass.Measure().ink.x + weight.Measure().ink.x) / 2;
+  weight.Owner().Get<RectLayout>()->anchoredPosition = {touching + 1, 0};
+  EXPECT_EQ(Problems(),
+            (std::vector<std::string>{"Canvas/Card/Weight: text runs into \"10 kg\" (Canvas/Card/Mass): \"98 N\""}));
+  weight.Owner().Get<RectLayout>()->anchoredPosition = {touching + 8, 0};
+  EXPECT_TRUE(Problems().empty()) << ::testing::PrintToString(Problems());
+  weight.Owner().Get<RectLayout>()->anchoredPosition = {-90, 0};
   // A plain picture between them hides the one below: a chip laid over a label.
   Object& chip = world.CreateObject("Chip", &card);
   chip.Add<RectLayout>().Pin({0.5f, 0.5f}, {-100, 0}, {240, 60});

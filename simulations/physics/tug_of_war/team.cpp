@@ -1,5 +1,7 @@
 #include "simulations/physics/tug_of_war/team.h"
 
+#include <algorithm>
+
 #include "simulations/physics/tug_of_war/cart.h"
 
 namespace Basics {
@@ -22,10 +24,11 @@ void Info::ShowPose() {
 explore::Vec3 Info::LabelPlace() const {
   float behind = manType == ManType::BlueMan ? kHand : -kHand;  // the picture's middle, behind the hands
   if (!EngagedNode) return {behind, kLabelAbove + homeLift, 0};
-  // On the rope the team stands close: the values go under the feet, on knots 1 and 3 a row lower than on 2 and 4.
+  // On the rope the team stands closer than a value is wide at 4:3: the values go under the feet in a staircase,
+  // a row lower for each knot further out, so that neighbours stand clear of each other at every screen shape.
   const std::string& knot = EngagedNode->Name();
-  bool odd = !knot.empty() && (knot.back() - '0') % 2 == 1;
-  return {behind, odd ? kLabelBelowFar : kLabelBelow, 0};
+  int index = knot.empty() ? 1 : std::clamp(knot.back() - '0', 1, 4);
+  return {behind, kLabelBelow - kLabelStep * static_cast<float>(index - 1), 0};
 }
 
 }  // namespace Basics

@@ -11,10 +11,10 @@ namespace Basics {
 
 enum class ManType { BlueMan, RedMan };
 
-constexpr float kHand = 0.27f;           // a member's hands are its origin; its picture sits this far behind them
-constexpr float kLabelAbove = 0.95f;     // its value over its head, at home
-constexpr float kLabelBelow = -1.1f;     // and on the rope, on the ground under its feet
-constexpr float kLabelBelowFar = -1.6f;  // the lower of the two rows there
+constexpr float kHand = 0.27f;        // a member's hands are its origin; its picture sits this far behind them
+constexpr float kLabelAbove = 0.95f;  // its value over its head, at home
+constexpr float kLabelBelow = -1.1f;  // and on the rope, on the ground under its feet, on knot 1
+constexpr float kLabelStep = 0.75f;   // a row lower for each knot further out: a label's height at 4:3
 
 // A team member: its pull, and its poses as its first three children (off the rope, holding it, pulling).
 class Info : public explore::node_snap::Piece {

@@ -161,5 +161,24 @@ TEST(TugOfWar, TheCartRollsItsFullRunUntilAStopPostBalancesThePull) {
   EXPECT_FALSE(pupil.GetWorld().Find("Post tip")) << "off the post, the post pushes no more";
 }
 
+// At 4:3 the rope's knots stand closest on screen: with every knot taken, each member's value still stands clear of
+// its neighbours' (the checkpoint lints texts that run into each other).
+TEST(TugOfWar, AFullRopeKeepsEveryValueClearAtFourByThree) {
+  Player pupil("TugOfWar");
+  const char* powers[] = {"150", "100", "70", "30"};
+  for (int k = 0; k < 4; ++k) {
+    for (std::string team : {"Blue", "Red"}) {
+      std::string member = team + " " + powers[k] + " N", knot = team + " knot " + std::to_string(k + 1);
+      PutOn(pupil, member, knot);
+      ASSERT_TRUE(Member(pupil, member).EngagedNode) << member;
+      EXPECT_EQ(Member(pupil, member).EngagedNode->Name(), knot);
+    }
+  }
+  pupil.Wait(2);
+  EXPECT_TRUE(Shows(pupil, "350 N")) << "each team's pull: 150 + 100 + 70 + 30";
+  pupil.SetScreenSize(960, 720);  // the rope filled at 16:9, where a dragged value crosses nothing on its way
+  pupil.Checkpoint("full rope");
+}
+
 }  // namespace
 }  // namespace Basics
