@@ -142,9 +142,9 @@ local lesson(children) = ui.obj('Lesson', children=children)
   // Names of the apparatus, pinned to it and drawn over the stage. Each: { text, target, offset }, and optionally
   // name (the text and " label" by default), width (design pixels, 240 by default), color, style, keepInView
   // (the name slides along the stage's edge rather than leave it), backed (the name sits on a solid pill as
-  // wide as `width`, so that field lines or rays behind it do not run through the words) and pin ('left' or
-  // 'right': the name, or its pill, starts or ends at the pinned point however the stage is scaled, rather than
-  // centre on it).
+  // wide as `width`, so that field lines or rays behind it do not run through the words; backing gives the pill
+  // another colour than the stage's, as for a tag) and pin ('left' or 'right': the name, or its pill, starts or
+  // ends at the pinned point however the stage is scaled, rather than centre on it).
   labels(items):: ui.canvas('Labels', order=1, reference=theme.narrowest, children=std.flattenArrays([
     local name = std.get(l, 'name', l.text + ' label');
     local width = std.get(l, 'width', 240);
@@ -153,8 +153,8 @@ local lesson(children) = ui.obj('Lesson', children=children)
     local pin = ui.with('kit.WorldPin', { target: ui.ref(l.target), offset: l.offset,
                                           keepInView: std.get(l, 'keepInView', false) });
     (if std.get(l, 'backed', false) then [
-       ui.panel(name + ' backing', ui.rect(size=[width, 34], pivot=pivot), color=theme.stageBacking, radius=17,
-                blocks=false) + pin,
+       ui.panel(name + ' backing', ui.rect(size=[width, 34], pivot=pivot),
+                color=std.get(l, 'backing', theme.stageBacking), radius=17, blocks=false) + pin,
      ] else []) + [
       ui.text(name, l.text, ui.rect(size=[width, 32], pivot=pivot), size=theme.type.small,
               style=std.get(l, 'style', 'regular'), color=std.get(l, 'color', '#C9D4EE'),

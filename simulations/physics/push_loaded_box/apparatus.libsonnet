@@ -27,15 +27,12 @@ local items = [
   { name: 'Man', mass: 60, sprite: 'emoji:man-standing', size: [1.2, 1.2],
     postures: ['emoji:man-standing', 'emoji:man-kneeling', 'emoji:man-raising-hand'] },
 ];
-local homeX(i) = -7.0 + 1.9 * i;  // far enough apart that the mass tags stand clear at 4:3
+local homeX(i) = -7.0 + 2.0 * i;  // far enough apart that the mass tags stand clear at 4:3
 
 local item(i) = local it = items[i]; kit.obj(it.name, at=onCart([homeX(i), trayY]), tag='MoveAble', children=[
-  // Big enough for its "100 kg" at 4:3, where a world unit is smallest on the screen.
-  kit.obj('Tag', at=[0, 0.3, -0.01]) + kit.with('SpriteRenderer', {
-    sprite: 'art/tag.svg',
-    size: [1.8, 0.6],
-    sortingOrder: 9,
-  }) + kit.with('ScaleAdjuster'),
+  // Where its mass tag is pinned: the tag is a label on its own pill, so that it keeps its text's size at every
+  // screen shape. It does not turn with a mirrored item.
+  kit.obj('Tag', at=[0, 0.3, -0.01]) + kit.with('ScaleAdjuster'),
 ]) + kit.with('SpriteRenderer', {
   sprite: it.sprite,
   size: it.size,
@@ -114,9 +111,9 @@ local forceLabels = [
       size: [2.4, 2.0],
       sortingOrder: 6,
     }),
-    kit.obj('Tray', at=onCart([-2.25, trayY + 0.5])) + kit.with('SpriteRenderer', {
+    kit.obj('Tray', at=onCart([-2.0, trayY + 0.5])) + kit.with('SpriteRenderer', {
       sprite: 'art/tray.svg',
-      size: [11.2, 1.6],
+      size: [11.7, 1.6],
       sortingOrder: 6,
     }),
     kit.obj('Load', children=[home(i) for i in std.range(0, 5)] + [item(i) for i in std.range(0, 5)]),
@@ -162,8 +159,8 @@ local forceLabels = [
   }) + kit.with('BoxCollider', { size: [1.8, 0.6, 1], friction: 0 }),
 
   labels: [
-    { text: it.mass + ' kg', name: it.name + ' mass', target: it.name + '/Tag', offset: [0.09, 0], width: 80,
-      color: '#FFFFFF', style: 'bold' }
+    { text: it.mass + ' kg', name: it.name + ' mass', target: it.name + '/Tag', offset: [0, 0],
+      width: if it.mass >= 100 then 74 else 62, color: '#FFFFFF', style: 'bold', backed: true, backing: '#1B2540' }
     for it in items
   ] + [
     { text: 'Acceleration (m/s²)', target: 'Acceleration meter', offset: [0, 0.45], width: 220, color: '#1B2540' },

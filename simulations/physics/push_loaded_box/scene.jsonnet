@@ -94,7 +94,7 @@ local nudge(name, icon, method) = kit.iconButton(name, icon, kit.rect(size=[56, 
     kit.obj('Camera rig') + kit.with('CameraFollow', { Target: kit.ref('Cart') }),
     kit.obj('Touch') + kit.with('TouchController', { Target: kit.ref('Cart') }),
     kit.obj('Masses') + kit.with('UIController', {
-      Values: [kit.ref(n + '/Tag') for n in apparatus.items] + [kit.ref(n + ' mass') for n in apparatus.items],
+      Values: [kit.ref(n + ' mass backing') for n in apparatus.items] + [kit.ref(n + ' mass') for n in apparatus.items],
     }),
     kit.obj('Road words') + kit.with('RoadWords', { slider: kit.ref('Road surface'), label: kit.ref('Road surface/Value') }),
     values,
