@@ -40,6 +40,11 @@ float FittingArrowScale(float scale, float longest) {
   return std::max(kSmallestArrowScale, steps * kArrowScaleStep);
 }
 
+std::string ArrowScaleNote(float drawn, float pupil) {
+  if (std::fabs(drawn - pupil) < kArrowScaleStep / 2) return "";
+  return "scale " + RoundedTenths(drawn);
+}
+
 float AppleSize(float mass) { return std::cbrt(mass); }
 
 std::string RoundedTenths(float value) {

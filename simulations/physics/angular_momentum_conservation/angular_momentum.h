@@ -41,6 +41,9 @@ constexpr float kArrowScaleStep = 0.1f, kSmallestArrowScale = 0.1f;
 // The scale to draw an arrow of this length with: the pupil's `scale`, or, when the arrow would then run off the
 // stage, the largest step of the scale that keeps it on.
 float FittingArrowScale(float scale, float longest);
+// What an arrow drawn on `drawn` says of its scale while the pupil's is `pupil`: nothing on the pupil's scale, else
+// "scale 0.5", so that two arrows on different scales are never compared by their lengths without a word.
+std::string ArrowScaleNote(float drawn, float pupil);
 
 // A read-out rounded to one decimal, half to even as the textbook rounds ("2.37" reads 2.4, "2.25" reads 2.2), in
 // the shortest form ("4", "1.5").

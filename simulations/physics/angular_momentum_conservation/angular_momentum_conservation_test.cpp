@@ -25,6 +25,10 @@ bool Shows(Player& p, const std::string& text) {
   auto texts = p.Texts();
   return std::find(texts.begin(), texts.end(), text) != texts.end();
 }
+// The scale note under an arrow's name.
+std::string Note(Player& p, const std::string& name) {
+  return p.GetWorld().Find("Arrow labels/" + name + "/Scale")->Get<explore::Label>()->Text();
+}
 std::string Readout(Player& p, const std::string& slider) {
   return p.GetWorld().Find(slider + "/Value")->Get<explore::Label>()->Text();
 }
@@ -167,6 +171,12 @@ TEST(AngularMomentumConservation, ASpinTooFastForTheStageDrawsOmegaSmallerAndLea
   EXPECT_EQ(Readout(pupil, "Arrow scale"), "1.0");
   EXPECT_NEAR(pupil.GetWorld().Find("Omega arrow")->LocalScale().y, 16 * 0.1f, 1e-4f);
   EXPECT_FLOAT_EQ(pupil.GetWorld().Find("Momentum arrow")->LocalScale().y, momentumBefore) << "L is conserved";
+  // Each arrow drawn on another scale than the pupil's says which, under its name.
+  EXPECT_EQ(Note(pupil, "ω label"), "scale 0.1");
+  EXPECT_EQ(Note(pupil, "L label"), "scale 0.5");
+  pupil.Slide("Slider_PostRadius", 20);  // back out at 2 m: ω = 1 rad/s again, on the pupil's own scale
+  EXPECT_EQ(Note(pupil, "ω label"), "");
+  pupil.Slide("Slider_PostRadius", 5);
   pupil.Tap("View switches/Side");
   pupil.Wait(1);
   explore::Rect stage = explore::Camera::Main()->viewport;

@@ -16,9 +16,9 @@ using explore::Vec3;
 COMPONENT(MomentumController, BASE(explore::SteppedMotion),
           FIELDS(CirculatingObject, Radius_Slider, Initial_Radius, Omega_Slider, Initial_Omega, Mass_Slider,
                  Initial_Mass, PostRadius_Slider, PostMass_Slider, VectorScale_Slider, RadiusText, OmegaText, MassText,
-                 PostRadiusText, PostMassText, MomentumText, SpinText, LeftApple, RightApple, OmegaVector,
-                 MomentumVector, OmegaVectorHead, MomentumVectorHead, AngularMomentum, AngularVelocity, Speed,
-                 TotalMomentum),
+                 PostRadiusText, PostMassText, MomentumText, SpinText, OmegaScaleText, MomentumScaleText, LeftApple,
+                 RightApple, OmegaVector, MomentumVector, OmegaVectorHead, MomentumVectorHead, AngularMomentum,
+                 AngularVelocity, Speed, TotalMomentum),
           HANDLERS(OnSliderUpdate, OnDistanceChange, OnMassChange, OnVisualsUpdate));
 
 namespace {
@@ -143,10 +143,14 @@ void MomentumController::OnVisualsUpdate() {
     apple->SetLocalPosition({p.x, p.y, side * kAppleDistance * Initial_Radius});
   }
   // Each arrow is fitted to the stage on its own: a spin sped up past what the stage holds draws ω on a smaller
-  // scale, and L, which the pull-in does not change, keeps its length.
+  // scale, and L, which the pull-in does not change, keeps its length. An arrow on another scale than the pupil's
+  // says so under its name.
   float s = Read(VectorScale_Slider, 1);
-  if (MomentumVector) MomentumVector->SetLocalScale({1, TotalMomentum * FittingArrowScale(s, TotalMomentum), 1});
-  if (OmegaVector) OmegaVector->SetLocalScale({1, Initial_Omega * FittingArrowScale(s, Initial_Omega), 1});
+  float momentumScale = FittingArrowScale(s, TotalMomentum), omegaScale = FittingArrowScale(s, Initial_Omega);
+  if (MomentumVector) MomentumVector->SetLocalScale({1, TotalMomentum * momentumScale, 1});
+  if (OmegaVector) OmegaVector->SetLocalScale({1, Initial_Omega * omegaScale, 1});
+  SetText(MomentumScaleText, ArrowScaleNote(momentumScale, s));
+  SetText(OmegaScaleText, ArrowScaleNote(omegaScale, s));
 }
 
 }  // namespace ConservationOfAngularMomentum

@@ -24,7 +24,9 @@ class MomentumController : public explore::SteppedMotion {
   explore::Ref<explore::Slider> VectorScale_Slider;
   explore::Ref<explore::Label> RadiusText, OmegaText, MassText;
   explore::Ref<explore::Label> PostRadiusText, PostMassText, MomentumText;
-  explore::Ref<explore::Label> SpinText;                // the ω the apples turn with now, beside L
+  explore::Ref<explore::Label> SpinText;  // the ω the apples turn with now, beside L
+  explore::Ref<explore::Label> OmegaScaleText,
+      MomentumScaleText;                                // under each arrow's name: its scale, if not the pupil's
   explore::Ref<explore::Object> LeftApple, RightApple;  // each one's first child is the apple seen
   // The arrows stretch along their local y; each tip is the first child of the arrow's first child.
   explore::Ref<explore::Object> OmegaVector, MomentumVector, OmegaVectorHead, MomentumVectorHead;

@@ -18,9 +18,17 @@ local tenths(name, caption, range, value, call) =
 local heading(name, text) = kit.text(name, text, kit.rect(size=[252, 30]), size=kit.theme.type.small,
                                      style='bold', color=kit.theme.muted, wrap=false);
 
-local arrowLabel(name, text, colour, snap, offset) =
+// An arrow's name beside its tip, on the side away from the shaft (`side` +1 right, -1 left); under it, the scale the
+// arrow is drawn on when that is not the pupil's ("scale 0.5"), which the lab writes.
+local arrowLabel(name, text, colour, snap, side) =
   kit.text(name, text, kit.rect(size=[80, 40]), size=28, style='bold', color=colour, align='center', wrap=false)
-  + kit.with('TextSnapController', { SnapElement: kit.ref(snap), Offset: offset });
+  + kit.with('TextSnapController', { SnapElement: kit.ref(snap), Offset: [side * 52, 0, 0] })
+  + { children+: [
+    local corner = if side > 0 then 0 else 1;
+    kit.text('Scale', '', kit.rect([corner, 0], [corner, 0], [corner, 1], [0, 2], [120, 30]),
+             size=kit.theme.type.small, style='bold', color=colour, align=if side > 0 then 'left' else 'right',
+             wrap=false),
+  ] };
 
 { namespace: 'ConservationOfAngularMomentum' } + kit.lab(
   title='Conservation of angular momentum',
@@ -50,6 +58,8 @@ local arrowLabel(name, text, colour, snap, offset) =
       PostRadiusText: kit.ref('Slider_PostRadius/Value'),
       PostMassText: kit.ref('Slider_PostMass/Value'),
       MomentumText: kit.ref('Formula/Card/Value'),
+      OmegaScaleText: kit.ref('Arrow labels/ω label/Scale'),
+      MomentumScaleText: kit.ref('Arrow labels/L label/Scale'),
       SpinText: kit.ref('Formula/Card/Spin'),
       LeftApple: kit.ref('Left apple'),
       RightApple: kit.ref('Right apple'),
@@ -105,8 +115,8 @@ local arrowLabel(name, text, colour, snap, offset) =
       ]),
     ]),
     kit.canvas('Arrow labels', order=1, reference=kit.theme.narrowest, children=[
-      arrowLabel('ω label', 'ω', c.omega, 'Omega arrow/Shaft/Tip', [52, 0, 0]),
-      arrowLabel('L label', 'L', c.momentum, 'Momentum arrow/Shaft/Tip', [-52, 0, 0]),
+      arrowLabel('ω label', 'ω', c.omega, 'Omega arrow/Shaft/Tip', 1),
+      arrowLabel('L label', 'L', c.momentum, 'Momentum arrow/Shaft/Tip', -1),
     ]),
   ],
 }
