@@ -143,8 +143,9 @@ local lesson(children) = ui.obj('Lesson', children=children)
   // name (the text and " label" by default), width (design pixels, 240 by default), color, style, keepInView
   // (the name slides along the stage's edge rather than leave it), backed (the name sits on a solid pill as
   // wide as `width`, so that field lines or rays behind it do not run through the words; backing gives the pill
-  // another colour than the stage's, as for a tag) and pin ('left' or 'right': the name, or its pill, starts or
-  // ends at the pinned point however the stage is scaled, rather than centre on it).
+  // another colour than the stage's, as for a tag), pin ('left' or 'right': the name, or its pill, starts or
+  // ends at the pinned point however the stage is scaled, rather than centre on it) and lines (2: a long name wraps
+  // onto a second line within `width`).
   labels(items):: ui.canvas('Labels', order=1, reference=theme.narrowest, children=std.flattenArrays([
     local name = std.get(l, 'name', l.text + ' label');
     local width = std.get(l, 'width', 240);
@@ -156,11 +157,12 @@ local lesson(children) = ui.obj('Lesson', children=children)
        ui.panel(name + ' backing', ui.rect(size=[width, 34], pivot=pivot),
                 color=std.get(l, 'backing', theme.stageBacking), radius=17, blocks=false) + pin,
      ] else []) + [
-      ui.text(name, l.text, ui.rect(size=[width, 32], pivot=pivot), size=theme.type.small,
+      local twoLines = std.get(l, 'lines', 1) == 2;
+      ui.text(name, l.text, ui.rect(size=[width, if twoLines then 56 else 32], pivot=pivot), size=theme.type.small,
               style=std.get(l, 'style', 'regular'), color=std.get(l, 'color', '#C9D4EE'),
               // A name on its pill stays centred on the pill, which starts or ends at the point.
               align=if std.get(l, 'backed', false) then 'center'
-              else { left: 'left', right: 'right', centre: 'center' }[side], wrap=false) + pin,
+              else { left: 'left', right: 'right', centre: 'center' }[side], wrap=twoLines) + pin,
     ]
     for l in items
   ])),

@@ -180,8 +180,9 @@ local timeButton(name, icon, call) = kit.iconButton(name, icon, kit.rect(size=[5
     { text: 'Resistor', target: 'Circuit/Resistor', offset: [0, -0.75] },
     { text: 'Bulb', target: 'Circuit/Bulb', offset: [-0.95, -0.3] },
     { text: 'Current I', target: 'Circuit/Arrow', offset: [0, 0.45], width: 140 },
-    { text: 'Voltage', target: 'Graph', offset: [3.35, 4.05], width: 120 },
-    { text: 'Current', target: 'Graph', offset: [5.95, 4.05], width: 120 },
+    // The keys' names start just after their swatches, however the stage is scaled.
+    { text: 'Voltage', target: 'Graph', offset: [3.35, 4.05], width: 120, pin: 'left' },
+    { text: 'Current', target: 'Graph', offset: [5.95, 4.05], width: 120, pin: 'left' },
     { text: 'Time (ms)', target: 'Graph', offset: [(graph.x0 + graph.x1) / 2, graph.bottom - 1.0], width: 140 },
   ] + [
     // The value axis, in volts for the voltage and amperes for the current, at each grid line.
@@ -209,6 +210,7 @@ local timeButton(name, icon, call) = kit.iconButton(name, icon, kit.rect(size=[5
       offset: [graph.x1, h + (if k == -1 then -0.3 else 0.3)],
       width: 100,
       color: currentColour,
+      pin: 'right',  // ending at the graph's right-hand end on every shape
     }
     for k in [-2, -1, 1, 2]
   ] + [
@@ -241,32 +243,12 @@ local timeButton(name, icon, call) = kit.iconButton(name, icon, kit.rect(size=[5
     kit.toggle('Slow motion', 'Slow motion'),
   ],
 ) + {
-  // The peak labels follow their guide lines over the stage, the keys' names start after their swatches, and the
-  // current's numbers end at the graph's right-hand end.
+  // The peak labels follow their guide lines over the stage.
   objects: [
     if o.name == 'Lesson' then o + {
       children: [
         if c.name == 'Labels' then c + {
-          // The keys' names start just after their swatches, however the stage is scaled.
-          children: [
-            if std.member(['Voltage label', 'Current label'], l.name) then l + {
-              components: [
-                if k.type == 'RectLayout' then k + { pivot: [0, 0.5] }
-                else if k.type == 'Label' then k + { alignment: 'left' }
-                else k
-                for k in super.components
-              ],
-            // The current's numbers end at the graph's right-hand end on every shape.
-            } else if std.startsWith(l.name, 'Current scale ') then l + {
-              components: [
-                if k.type == 'RectLayout' then k + { pivot: [1, 0.5] }
-                else if k.type == 'Label' then k + { alignment: 'right' }
-                else k
-                for k in super.components
-              ],
-            } else l
-            for l in super.children
-          ] + [
+          children: super.children + [
             peakLabel('Peak voltage label', 'V<sub>0</sub>', 'Graph/Peak voltage', voltageColour, [0, -26, 0], atCrest=true),
             peakLabel('Peak current label', 'I<sub>0</sub>', 'Graph/Peak current', currentColour, [-30, 18, 0]),
           ],

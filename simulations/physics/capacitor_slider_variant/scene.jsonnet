@@ -232,8 +232,9 @@ local stage = [
        'swing the blades to the right and the charge drains through the bulb, fast at first and then slower.',
   stage=stage,
   labels=[
-    { text: 'Battery', name: 'Battery label', target: 'Battery', offset: [0.5, 0], width: 110 },
-    { text: 'Voltmeter', target: 'Meter tray', offset: [0.6, -0.74], width: 140 },  // in from the stage's edge
+    { text: 'Battery', name: 'Battery label', target: 'Battery', offset: [0.5, 0], width: 110, pin: 'left' },
+    // Starting at its tray's left side, in from the stage's edge.
+    { text: 'Voltmeter', target: 'Meter tray', offset: [0.6, -0.74], width: 140, pin: 'left' },
     { text: 'Switch', name: 'Switch label', target: 'Upper rest', offset: [0.95, 0.6], width: 100 },
     { text: '?', name: 'Meter reading', target: 'Voltmeter/Meter', offset: [0, 0.27], width: 130, style: 'bold',
       color: kit.theme.ink },
@@ -253,29 +254,4 @@ local stage = [
     ]) + kit.rect(size=[252, 118]) + kit.with('LayoutGroup', { kind: 'column', spacing: 0 }),
   ],
   spacing=0,
-) + {
-  // The battery's name starts beside it and the voltmeter's at its tray's left side, so that they keep clear of the
-  // apparatus and of the stage's edge however the stage is scaled.
-  local pinned = ['Battery label', 'Voltmeter label'],
-  objects: [
-    if o.name == 'Lesson' then o + {
-      children: [
-        if c.name == 'Labels' then c + {
-          children: [
-            if std.member(pinned, l.name) then l + {
-              components: [
-                if k.type == 'RectLayout' then k + { pivot: [0, 0.5] }
-                else if k.type == 'Label' then k + { alignment: 'left' }
-                else k
-                for k in super.components
-              ],
-            } else l
-            for l in super.children
-          ],
-        } else c
-        for c in o.children
-      ],
-    } else o
-    for o in super.objects
-  ],
-}
+)

@@ -132,8 +132,9 @@ local plot = kit.obj('Graph', children=[
     { text: 'Bulb', target: 'Circuit/Bulb', offset: [-1.35, 0] },
     { text: 'Arrows: conventional current (+ to −)', target: 'Circuit/Cell', offset: [0.6, -1.1], width: 440 },
     // Past the time axis's arrow, where no trace runs.
-    { text: 'Time', target: 'Graph', offset: [graph.x1 + 0.4, 0], width: 80 },
-    { text: 'V, I', target: 'Graph', offset: [graph.x0 + 0.25, 3.3], width: 80 },
+    { text: 'Time', target: 'Graph', offset: [graph.x1 + 0.4, 0], width: 80, pin: 'left' },
+    // Just after the value axis's arrow.
+    { text: 'V, I', target: 'Graph', offset: [graph.x0 + 0.25, 3.3], width: 80, pin: 'left' },
   ] + [
     // The value axis, in volts for the voltage and amperes for the current, at each grid line.
     {
@@ -144,6 +145,7 @@ local plot = kit.obj('Graph', children=[
       offset: [graph.x0 - 0.2, graph.y0 + graph.peak * k / 2],
       width: 72,
       color: voltageColour,
+      pin: 'right',  // ending just before the graph's start however the stage is scaled
     }
     for k in [-2, -1, 1, 2]
   ] + [
@@ -156,6 +158,7 @@ local plot = kit.obj('Graph', children=[
       offset: [graph.x1 + 0.3, graph.y0 + graph.peak * k / 2],
       width: 72,
       color: currentColour,
+      pin: 'left',
     }
     for k in [-2, -1, 1, 2]
   ],
@@ -172,31 +175,3 @@ local plot = kit.obj('Graph', children=[
     key('Current key', 'Current I', currentColour),
   ],
 )
-+ {
-  // The value axis's name starts just after its arrow, the amperes and the time just after the graph's end, and
-  // the volts end just before its start, so that they never run into them however the stage is scaled.
-  local pinned = ['V, I label', 'Time label'] + ['Current scale %d' % a for a in [-12, -6, 6, 12]],
-  local before = ['Scale %d' % v for v in [-12, -6, 6, 12]],
-  objects: [
-    if o.name == 'Lesson' then o + {
-      children: [
-        if c.name == 'Labels' then c + {
-          children: [
-            if std.member(pinned, l.name) || std.member(before, l.name) then l + {
-              local left = std.member(pinned, l.name),
-              components: [
-                if k.type == 'RectLayout' then k + { pivot: [if left then 0 else 1, 0.5] }
-                else if k.type == 'Label' then k + { alignment: if left then 'left' else 'right' }
-                else k
-                for k in super.components
-              ],
-            } else l
-            for l in super.children
-          ],
-        } else c
-        for c in o.children
-      ],
-    } else o
-    for o in super.objects
-  ],
-}

@@ -63,13 +63,17 @@ local readout(name, caption, type, colour) = kit.obj(name, children=[
     kit.obj('Bulb naming') + kit.with('ShownWith', { source: kit.ref('Bulb'), element: kit.ref('Labels/Bulb label') }),
   ],
   labels=[
-    { text: 'Battery', target: 'Battery', offset: [0.5, 0], width: 110 },
-    // Each handle's name and value stand beside it, off the plates, where a probe laid on a plate cannot hide them.
-    { text: '200 mm²', name: 'Area value', target: 'Area handle', offset: [0.55, -0.4], width: 120, style: 'bold' },
-    { text: '6.0 mm', name: 'Gap value', target: 'Gap handle', offset: [-0.55, -0.4], width: 120, style: 'bold' },
-    { text: 'Area', target: 'Area handle', offset: [0.55, 0.4], width: 80 },
-    { text: 'Gap', target: 'Gap handle', offset: [-0.55, 0.4], width: 80 },
-    { text: 'Voltmeter', target: 'Meter tray', offset: [-0.55, -0.74], width: 140 },
+    { text: 'Battery', target: 'Battery', offset: [0.5, 0], width: 110, pin: 'left' },
+    // Each handle's name and value stand beside it, off the plates, where a probe laid on a plate cannot hide them;
+    // names start or end beside what they name, so that they keep clear of the apparatus and of the stage's edge
+    // however the stage is scaled.
+    { text: '200 mm²', name: 'Area value', target: 'Area handle', offset: [0.55, -0.4], width: 120, style: 'bold',
+      pin: 'left' },
+    { text: '6.0 mm', name: 'Gap value', target: 'Gap handle', offset: [-0.55, -0.4], width: 120, style: 'bold',
+      pin: 'right' },
+    { text: 'Area', target: 'Area handle', offset: [0.55, 0.4], width: 80, pin: 'left' },
+    { text: 'Gap', target: 'Gap handle', offset: [-0.55, 0.4], width: 80, pin: 'right' },
+    { text: 'Voltmeter', target: 'Meter tray', offset: [-0.55, -0.74], width: 140, pin: 'left' },
     { text: 'Switch', name: 'Switch label', target: 'Rest top', offset: [-1.8, 0.15], width: 100 },
     { text: 'Bulb', name: 'Bulb label', target: 'Bulb', offset: [1.05, 0.1], width: 80 },
     { text: '?', name: 'Meter reading', target: 'Voltmeter/Meter', offset: [0, 0.27], width: 130, style: 'bold',
@@ -92,36 +96,4 @@ local readout(name, caption, type, colour) = kit.obj(name, children=[
     ]) + kit.rect(size=[252, 150]) + kit.with('LayoutGroup', { kind: 'column', spacing: 1 }),
   ],
   spacing=1,
-) + {
-  // The handles' names start (or end) beside them, the battery's beside it and the voltmeter's at its tray's left
-  // side, so that they keep clear of the apparatus and of the stage's edge however the stage is scaled.
-  local pinned = {
-    'Area label': [0, 'left'],
-    'Gap label': [1, 'right'],
-    'Area value': [0, 'left'],
-    'Gap value': [1, 'right'],
-    'Voltmeter label': [0, 'left'],
-    'Battery label': [0, 'left'],
-  },
-  objects: [
-    if o.name == 'Lesson' then o + {
-      children: [
-        if c.name == 'Labels' then c + {
-          children: [
-            if std.objectHas(pinned, l.name) then l + {
-              components: [
-                if k.type == 'RectLayout' then k + { pivot: [pinned[l.name][0], 0.5] }
-                else if k.type == 'Label' then k + { alignment: pinned[l.name][1] }
-                else k
-                for k in super.components
-              ],
-            } else l
-            for l in super.children
-          ],
-        } else c
-        for c in o.children
-      ],
-    } else o
-    for o in super.objects
-  ],
-}
+)

@@ -38,19 +38,22 @@ local held = '#B45309';
       FlowOffText: 'Stop',
     }),
   ],
+  // The layers' names and the collector current's end at the transistor's left side, beside the channel that
+  // carries it, the electrons' way in ends at its pipe and the base current's starts past its lead.
   labels=[
-    { text: 'Emitter (n-type)', target: 'Channels', offset: [-4.3, 1.9], width: 260 },  // clear of the valve's name
-    { text: 'Base (p-type)', target: 'Channels', offset: [-4.3, 0.05], width: 260 },
-    { text: 'Collector (n-type)', target: 'Channels', offset: [-4.3, -1.6], width: 260 },
+    // Clear of the valve's name.
+    { text: 'Emitter (n-type)', target: 'Channels', offset: [-4.3, 1.9], width: 260, pin: 'right' },
+    { text: 'Base (p-type)', target: 'Channels', offset: [-4.3, 0.05], width: 260, pin: 'right' },
+    { text: 'Collector (n-type)', target: 'Channels', offset: [-4.3, -1.6], width: 260, pin: 'right' },
     { text: 'Flap', target: 'Flap', offset: [0, 0.5], width: 80 },
     // Above the valve's hinge, in the emitter and outside the channel, where no electron passes.
-    { text: 'Valve', target: 'Gate', offset: [-0.2, 0.32], width: 80, color: '#FFFFFF', style: 'bold' },
-    // Right of the wire that runs back to the emitter.
-    { text: 'Base current', target: 'Channels', offset: [4.8, -1.9], width: 84 },
-    { text: 'Collector current', target: 'Channels', offset: [-3.05, -3.55], width: 210 },
-    { text: 'From the battery ↓', target: 'Channels', offset: [-3.5, 3.7], width: 200 },
+    { text: 'Valve', target: 'Gate', offset: [-0.2, 0.32], width: 80, color: '#FFFFFF', style: 'bold', pin: 'right' },
+    // Right of the wire that runs back to the emitter, on two lines, clear of the stage's edge at 4:3.
+    { text: 'Base current', target: 'Channels', offset: [4.8, -1.9], width: 84, pin: 'left', lines: 2 },
+    { text: 'Collector current', target: 'Channels', offset: [-3.05, -3.55], width: 210, pin: 'right' },
+    { text: 'From the battery ↓', target: 'Channels', offset: [-3.5, 3.7], width: 200, pin: 'right' },
     // The leads end in the battery, which sends the same electrons round to the emitter again.
-    { text: 'Battery', target: 'Cell', offset: [-1.5, 0], width: 120 },
+    { text: 'Battery', target: 'Cell', offset: [-1.5, 0], width: 120, pin: 'right' },
   ],
 
   controls=[
@@ -67,43 +70,4 @@ local held = '#B45309';
   // A little wider than the apparatus, so that the layers' names fit on its left at 4:3, and a little taller, so
   // that the pipes' ends stay inside the stage on wide screens.
   stageSize=[17, 10],
-) + {
-  // The layers' names and the collector current's end at the transistor's left side, beside the channel that
-  // carries it, the electrons' way in ends at its pipe and the base current's starts past its lead, so that none
-  // runs into a pipe or off the stage at 4:3.
-  local pinned = {
-    'Emitter (n-type) label': [1.0, 'right'],
-    'Base (p-type) label': [1.0, 'right'],
-    'Collector (n-type) label': [1.0, 'right'],
-    'Base current label': [0, 'left'],
-    'Collector current label': [1.0, 'right'],
-    'From the battery ↓ label': [1.0, 'right'],
-    'Valve label': [1.0, 'right'],
-    'Battery label': [1.0, 'right'],
-  },
-  // The base current's name goes on two lines beside its lead, clear of the stage's edge at 4:3.
-  local twoLined = { 'Base current label': true },
-  objects: [
-    if o.name == 'Lesson' then o + {
-      children: [
-        if c.name == 'Labels' then c + {
-          children: [
-            if std.objectHas(pinned, l.name) then l + {
-              local twoLines = std.objectHas(twoLined, l.name),
-              components: [
-                if k.type == 'RectLayout' then k + { pivot: [pinned[l.name][0], 0.5] }
-                                                 + (if twoLines then { sizeDelta: [k.sizeDelta[0], 56] } else {})
-                else if k.type == 'Label' then k + { alignment: pinned[l.name][1], wrap: twoLines }
-                else k
-                for k in super.components
-              ],
-            } else l
-            for l in super.children
-          ],
-        } else c
-        for c in o.children
-      ],
-    } else o
-    for o in super.objects
-  ],
-}
+)
