@@ -26,8 +26,9 @@ local kit = import 'kit/kit.libsonnet';
   labels=[
     // On a pill, so that the field lines behind it do not run through the words.
     { text: 'Bar magnet', target: 'Magnet', offset: [0, -0.75], width: 130, backed: true },
-    // Beside the meter, outside its circuit, where no field line runs and the stage's foot is never near.
-    { text: 'Galvanometer', target: 'Galvanometer', offset: [2.1, -0.3], width: 150 },
+    // Beside the meter, outside its circuit, where no field line runs and the stage's foot is never near: it ends
+    // just left of the circuit's left lead however small the stage is drawn, so it never runs under the meter.
+    { text: 'Galvanometer', target: 'Galvanometer', offset: [-1.5, -0.3], width: 150, pin: 'right' },
     { text: 'Coil', target: 'Coil', offset: [0, 1.45] },
     // The meter's symbol, on its face between the terminals.
     { text: 'G', name: 'Galvanometer symbol', target: 'Galvanometer', offset: [0, -0.48], width: 40,
