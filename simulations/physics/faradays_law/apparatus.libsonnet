@@ -172,18 +172,19 @@ local coilLines = '#FDBA74CC';
       pivot: [0.5, 0.1],
       sortingOrder: 8,
     }),
-    kit.obj('Bulb', at=[3.55, -3.0], active=false) + kit.with('SpriteRenderer', {
+    // As big as the meter, its cap standing on the circuit's bottom wire.
+    kit.obj('Bulb', at=[3.55, -2.9], active=false) + kit.with('SpriteRenderer', {
       sprite: 'kit:art/bulb.svg',
-      size: [0.8, 1.2],
+      size: [1.0, 1.5],
       sortingOrder: 8,
     }) + kit.with('BulbController', {
       charge: kit.ref('Coil right'),
       slider: kit.ref('Speed'),
       Bulb: kit.ref('Glow'),
     }),
-    kit.obj('Glow', at=[3.55, -2.75], active=false) + kit.with('SpriteRenderer', {
+    kit.obj('Glow', at=[3.55, -2.6], active=false) + kit.with('SpriteRenderer', {
       sprite: 'kit:art/bulb_glow.svg',
-      size: [1.9, 1.9],
+      size: [2.3, 2.3],
       color: '#FFFFFF00',
       sortingOrder: 9,
     }),

@@ -30,11 +30,12 @@ local kit = import 'kit/kit.libsonnet';
     // left lead however small the stage is drawn, so it never runs under the meter nor off the stage, and sits on a
     // pill, as the magnet's name does, so that the magnet's loops do not run through its words.
     { text: 'Galvanometer', target: 'Galvanometer', offset: [-1.5, -0.3], width: 170, pin: 'right', backed: true },
-    { text: 'Coil', target: 'Coil', offset: [0, 1.45] },
+    // On a pill too: the coil's own lines arc over its top.
+    { text: 'Coil', target: 'Coil', offset: [0, 1.45], width: 80, backed: true },
     // The meter's symbol, on its face between the terminals.
     { text: 'G', name: 'Galvanometer symbol', target: 'Galvanometer', offset: [0, -0.48], width: 40,
       color: '#1B2540', style: 'bold' },
-    { text: 'Bulb', target: 'Bulb', offset: [0, -0.8] },
+    { text: 'Bulb', target: 'Bulb', offset: [0, -1.05] },
   ],
   controls=[
     // The magnet is drawn 2 units long for a 10 cm bar: 5 cm a unit, so a slider step (half a unit a second) is
