@@ -27,16 +27,16 @@ local halfTurn(a, b, side) = [
   for t in along
 ] + [b];
 
-// Corners of the current's path, from the left lead round the turns to the right lead and back through the meter.
-// A right-handed coil (a right-handed helix, as a common screw thread) runs down the front of each turn and up its
-// back as it goes to the right; a left-handed one up its front and down its back.
+// Corners of the current's path, from the left lead round the turns to the right lead and back through the meter;
+// both leads leave the coil at its foot. A right-handed coil (a right-handed helix, as a common screw thread) runs up
+// the back of each turn and down its front as it goes to the right; a left-handed one up its front and down its back.
 local corners(rightHand) =
-  local first = if rightHand then strandTop else strandBottom;
-  local second = if rightHand then strandBottom else strandTop;
-  [[firstStrand, wireY, 0], [firstStrand, first, 0]]
+  local firstSide = if rightHand then 1 else -1;  // the side of each turn's first half: its back (1) or front (-1)
+  [[firstStrand, wireY, 0], [firstStrand, strandBottom, 0]]
   + std.flattenArrays([
     local x = firstStrand + 0.45 * i;
-    halfTurn([x, first, 0], [x + 0.22, second, 0], -1) + halfTurn([x + 0.22, second, 0], [x + 0.45, first, 0], 1)
+    halfTurn([x, strandBottom, 0], [x + 0.22, strandTop, 0], firstSide)
+    + halfTurn([x + 0.22, strandTop, 0], [x + 0.45, strandBottom, 0], -firstSide)
     for i in std.range(0, 5)
   ])
   + [[lastStrand, wireY, 0]];
