@@ -15,24 +15,31 @@ local lastStrand = left + (20 + 45 * 6) * px;
 // right) from the straight line between its ends; the current's path follows the same curve through these points.
 local bulge = 26 * px;
 local along = [0.2, 0.4, 0.6, 0.8];
+// The path is a helix in depth too: the front of each turn a little toward the camera, its back a little away from
+// it, and both ends of a half turn (the top and the bottom of the coil) in between. A marker on the back is drawn
+// behind the coil's front halves.
+local depth = 0.01;
 local halfTurn(a, b, side) = [
   local s = 1 - t;
   [a[0] * (s * s * s + 3 * s * s * t) + b[0] * (3 * s * t * t + t * t * t) + side * bulge * 3 * s * t,
-   a[1] * (s * s * s + 3 * s * s * t) + b[1] * (3 * s * t * t + t * t * t)]
+   a[1] * (s * s * s + 3 * s * s * t) + b[1] * (3 * s * t * t + t * t * t),
+   side * depth]
   for t in along
 ] + [b];
 
-// Corners of the current's path: up the front of each turn, down its back, and round through the meter.
+// Corners of the current's path, from the left lead round the turns to the right lead and back through the meter;
+// both leads leave the coil at its foot. A right-handed coil (a right-handed helix, as a common screw thread) runs up
+// the back of each turn and down its front as it goes to the right; a left-handed one up its front and down its back.
 local corners(rightHand) =
-  local first = if rightHand then strandBottom else strandTop;
-  local second = if rightHand then strandTop else strandBottom;
-  [[firstStrand, wireY], [firstStrand, first]]
+  local firstSide = if rightHand then 1 else -1;  // the side of each turn's first half: its back (1) or front (-1)
+  [[firstStrand, wireY, 0], [firstStrand, strandBottom, 0]]
   + std.flattenArrays([
     local x = firstStrand + 0.45 * i;
-    halfTurn([x, first], [x + 0.22, second], -1) + halfTurn([x + 0.22, second], [x + 0.45, first], 1)
+    halfTurn([x, strandBottom, 0], [x + 0.22, strandTop, 0], firstSide)
+    + halfTurn([x + 0.22, strandTop, 0], [x + 0.45, strandBottom, 0], -firstSide)
     for i in std.range(0, 5)
   ])
-  + [[lastStrand, wireY]];
+  + [[lastStrand, wireY, 0]];
 
 local path(name, rightHand) = kit.obj(name, active=true, children=[
   kit.obj('P', at=c)
@@ -40,7 +47,7 @@ local path(name, rightHand) = kit.obj(name, active=true, children=[
 ]);
 
 local wire(name, rightHand, active) = kit.obj(name, active=active) + kit.with('LineRenderer', {
-  points: [c + [0.1] for c in [corners(rightHand)[1], corners(rightHand)[0],
+  points: [c[0:2] + [0.1] for c in [corners(rightHand)[1], corners(rightHand)[0],
                                  corners(rightHand)[std.length(corners(rightHand)) - 1],
                                  corners(rightHand)[std.length(corners(rightHand)) - 2]]],
   width: 0.07,
@@ -57,9 +64,10 @@ local arms(angles) = kit.obj('Arms', children=[
 ]);
 
 // The coil's lines leave its end face outward; none starts straight along the axis, where a line runs far off the
-// stage before it turns back.
-local outLeft = [105, 125, 140, 155, 205, 220, 235, 255];
-local outRight = [75, 55, 40, 25, -25, -40, -55, -75];
+// stage before it turns back. They come in pairs, one above the axis and its mirror image below, so that however
+// many the current shows, the coil's field is as symmetric about its axis as the coil.
+local outLeft = [105, 255, 125, 235, 140, 220, 155, 205];
+local outRight = [75, -75, 55, -55, 40, -40, 25, -25];
 // The magnet's north lines leave its face above and below and curve round to its south pole: none starts straight
 // back, where a line runs far off the stage before it turns.
 local northArms = [35, 65, 100, 140, -35, -65, -100, -140];
@@ -94,7 +102,8 @@ local coilLines = '#FDBA74CC';
   ]) + kit.with('SpriteRenderer', { sprite: 'kit:art/bar_magnet.svg', size: [2.4, 0.7], sortingOrder: 5 })
   + kit.with('BoxCollider', { size: [2.4, 0.7, 0.5] })
   + kit.with('MovementController', {
-    Min: -6.5,
+    // Far enough from the stage's left edge that the loops round the magnet's north end stay on the stage.
+    Min: -5.3,
     Max: -0.6,
     MovementFactor: 0.6,
     dir: 'right',
@@ -108,6 +117,10 @@ local coilLines = '#FDBA74CC';
     pole('Coil right', [coil.size[0] / 2, 0], 0, ['Coil left', 'Left', 'Right'], outRight,
          [16, 16, 16, 16, 16, 16, 16, 16], coilLines, coilFace, 'Coil left')
     + kit.with('SpriteRenderer', { size: [0.7, coil.size[1]], color: '#FFFFFF00' }),
+    // The turns' front halves, over the markers on their back.
+    kit.obj('Coil front') + kit.with('SpriteRenderer', {
+      sprite: 'art/coil_right_front.svg', size: coil.size, sortingOrder: 5,
+    }),
   ]) + kit.with('SpriteRenderer', { sprite: 'art/coil_right.svg', size: coil.size, sortingOrder: 3 })
   + kit.with('FieldIntensityCalculator', { CC: kit.ref('Right') })
   + kit.with('CoilController', {
@@ -121,6 +134,9 @@ local coilLines = '#FDBA74CC';
     Coil: kit.ref('Coil'),
     RightCoil: 'art/coil_right.svg',
     LeftCoil: 'art/coil_left.svg',
+    CoilFront: kit.ref('Coil front'),
+    RightCoilFront: 'art/coil_right_front.svg',
+    LeftCoilFront: 'art/coil_left_front.svg',
     LengthPerPart: 0.2,
     Marker: kit.ref('Marker'),
     charge: kit.ref('Coil right'),
@@ -156,18 +172,19 @@ local coilLines = '#FDBA74CC';
       pivot: [0.5, 0.1],
       sortingOrder: 8,
     }),
-    kit.obj('Bulb', at=[3.55, -3.0], active=false) + kit.with('SpriteRenderer', {
+    // As big as the meter, its cap standing on the circuit's bottom wire.
+    kit.obj('Bulb', at=[3.55, -2.9], active=false) + kit.with('SpriteRenderer', {
       sprite: 'kit:art/bulb.svg',
-      size: [0.8, 1.2],
+      size: [1.0, 1.5],
       sortingOrder: 8,
     }) + kit.with('BulbController', {
       charge: kit.ref('Coil right'),
       slider: kit.ref('Speed'),
       Bulb: kit.ref('Glow'),
     }),
-    kit.obj('Glow', at=[3.55, -2.75], active=false) + kit.with('SpriteRenderer', {
+    kit.obj('Glow', at=[3.55, -2.6], active=false) + kit.with('SpriteRenderer', {
       sprite: 'kit:art/bulb_glow.svg',
-      size: [1.9, 1.9],
+      size: [2.3, 2.3],
       color: '#FFFFFF00',
       sortingOrder: 9,
     }),

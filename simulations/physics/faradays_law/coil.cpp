@@ -15,8 +15,8 @@ COMPONENT(CoilController, FIELDS(movementController, Magnet, Pole, LeftPole, Rig
 COMPONENT(NeedleController, FIELDS(charge, slider, Needle, Current, dir), HANDLERS(OnCOilChange));
 COMPONENT(BulbController, FIELDS(charge, slider, Bulb, Current));
 COMPONENT(InducedCurrentController,
-          FIELDS(Coil, LeftCoil, RightCoil, LengthPerPart, Marker, charge, slider, RightHandCoilEdges,
-                 LeftHandCoilEdges, NC, dir, coilType),
+          FIELDS(Coil, LeftCoil, RightCoil, CoilFront, LeftCoilFront, RightCoilFront, LengthPerPart, Marker, charge,
+                 slider, RightHandCoilEdges, LeftHandCoilEdges, NC, dir, coilType),
           HANDLERS(OnRightHand, OnLeftHand, Status));
 COMPONENT(UIController, FIELDS(Galvo, Bulb, GalvanoRenderer, BulbRenderer, RightHand, LeftHand, ICC, AllCharges),
           HANDLERS(OnGalvano, OnBulb, OnRightHand, OnLeftHand, OnInducedCurrent, OnLines, OnSpeed));
@@ -28,35 +28,34 @@ constexpr float kMarkerRed = 1;
 
 float CoilCurrent() {
   auto* calculator = FieldIntensityCalculator::Instance();
-  return calculator ? InducedCurrent(calculator->FluxRate()) : 0;
+  return calculator ? calculator->Current() : 0;
+}
+
+void CoilController::OnStart() {
+  if (LeftPole) lineAlpha_ = LeftPole->mat.a;
 }
 
 void CoilController::OnLateFrame() {
   if (!movementController || !LeftPole || !RightPole) return;
-  auto* calculator = FieldIntensityCalculator::Instance();
-  float c = calculator ? calculator->getCharge() : 0;
-  MovementController& m = *movementController;
-  // A magnet standing still, at its turning point or with no speed, induces no current and so no poles.
-  if (m.Still()) {
-    LeftPole->Charge = RightPole->Charge = 0;
-    LeftPole->maxLines = RightPole->maxLines = 0;
-    return;
-  }
-  // The end the magnet nears repels it, the end it leaves pulls it back: the poles swap with the motion. Lines are
-  // drawn from whichever end is north; as many as the induced strength gives.
-  float sign = m.dir == Direction::left ? 1.0f : -1.0f;
-  LeftPole->Charge = sign * c;
-  RightPole->Charge = -sign * c;
-  LeftPole->maxLines = RightPole->maxLines = InducedPoleLines(c, m.GetMaxLines());
+  // The poles are the current's: none while the magnet stands still and the current has died away, the far end
+  // north while the nearing magnet drives the current one way, the near end north while the leaving magnet drives it
+  // back.
+  float current = CoilCurrent();
+  RightPole->Charge = InducedPoleStrength(current);
+  LeftPole->Charge = -RightPole->Charge;
+  LeftPole->maxLines = RightPole->maxLines = InducedPoleLines(current, movementController->GetMaxLines());
+  float alpha = lineAlpha_ * InducedLineShare(current);
+  LeftPole->SetTransparnecy(alpha);
+  RightPole->SetTransparnecy(alpha);
 }
 
 void NeedleController::OnFrame() {
-  Current = ApproachCurrent(Current, CoilCurrent(), explore::FrameTime());
-  if (Needle && Needle->ActiveAndEnabled()) Needle->Owner().SetLocalEuler({0, 0, Current * kFullSwingDegrees * dir});
+  Current = CoilCurrent();
+  if (Needle && Needle->ActiveAndEnabled()) Needle->Owner().SetLocalEuler({0, 0, NeedleDegrees(Current, dir)});
 }
 
 void BulbController::OnFrame() {
-  Current = ApproachCurrent(Current, CoilCurrent(), explore::FrameTime());
+  Current = CoilCurrent();
   if (Bulb && Bulb->ActiveAndEnabled()) Bulb->color = {1, 1, 1, std::fabs(Current)};
 }
 
@@ -68,16 +67,25 @@ void InducedCurrentController::Build(Object* edges, std::vector<Vec3>& path, std
   explore::flow::AppendPath(corners, LengthPerPart, path);
   int n = static_cast<int>(path.size());
   for (int k = 0; k < explore::flow::MarkerCount(n); ++k) {
-    auto place = explore::flow::PlaceMarker(k, 0, n, true);
     Object& m = World::Current().Instantiate(*Marker, nullptr);
     m.SetActive(true);
-    m.SetPosition(path[static_cast<size_t>(place.at)]);
-    m.SetLocalEuler({0, 0, explore::flow::FacingAngle(path[place.at], path[place.facing])});
+    Place(m, path, explore::flow::PlaceMarker(k, 0, n, true));
     markers.push_back(Ref<Object>(&m));
   }
 }
 
+// On its point of the path, facing along it; behind the coil's front halves where the path runs round the back.
+void InducedCurrentController::Place(Object& m, const std::vector<Vec3>& path, explore::flow::MarkerPlace place) const {
+  Vec3 at = path[static_cast<size_t>(place.at)];
+  m.SetPosition(at);
+  m.SetLocalEuler({0, 0, explore::flow::FacingAngle(at, path[static_cast<size_t>(place.facing)])});
+  if (auto* sprite = m.Get<SpriteRenderer>())
+    sprite->sortingOrder = at.z > 0 && Coil ? Coil->sortingOrder + 1 : frontOrder_;
+}
+
 void InducedCurrentController::OnStart() {
+  if (Marker)
+    if (auto* sprite = Marker->Get<SpriteRenderer>()) frontOrder_ = sprite->sortingOrder;
   Build(RightHandCoilEdges.Get(), rightPath_, rightMarkers_);
   Build(LeftHandCoilEdges.Get(), leftPath_, leftMarkers_);
   OnRightHand();
@@ -99,16 +107,15 @@ void InducedCurrentController::OnFrame() {
       if (sprite) sprite->color = {kMarkerRed, 0, 0, 0};
       continue;
     }
-    auto place =
-        explore::flow::PlaceMarker(static_cast<int>(k), explore::flow::WholeShift(currentFactor), n, signed_ > 0);
-    m->SetPosition(path[static_cast<size_t>(place.at)]);
-    m->SetLocalEuler({0, 0, explore::flow::FacingAngle(path[place.at], path[place.facing])});
+    Place(*m, path,
+          explore::flow::PlaceMarker(static_cast<int>(k), explore::flow::WholeShift(currentFactor), n, signed_ > 0));
     if (sprite) sprite->color = {kMarkerRed, 0, 0, MarkerAlpha(s)};
   }
 }
 
 void InducedCurrentController::OnRightHand() {
   if (Coil) Coil->sprite = RightCoil;
+  if (CoilFront) CoilFront->sprite = RightCoilFront;
   for (auto& m : rightMarkers_)
     if (m) m->SetActive(true);
   for (auto& m : leftMarkers_)
@@ -120,6 +127,7 @@ void InducedCurrentController::OnRightHand() {
 
 void InducedCurrentController::OnLeftHand() {
   if (Coil) Coil->sprite = LeftCoil;
+  if (CoilFront) CoilFront->sprite = LeftCoilFront;
   for (auto& m : leftMarkers_)
     if (m) m->SetActive(true);
   for (auto& m : rightMarkers_)

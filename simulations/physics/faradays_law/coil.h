@@ -7,6 +7,7 @@
 #include "engine/scene/schema.h"
 #include "engine/ui/slider.h"
 #include "simulations/common/area_drag.h"
+#include "simulations/common/flow_path.h"
 #include "simulations/physics/faradays_law/magnet.h"
 #include "simulations/physics/faradays_law/pole_lines.h"
 
@@ -17,7 +18,8 @@ enum class CoilType { RightHand, LeftHand };
 using explore::SpriteRef;
 using explore::SpriteRenderer;
 
-// Gives the coil's ends the poles that oppose the magnet's motion (Lenz's law), with lines that grow with speed.
+// Gives the coil's ends the poles that its induced current makes, which oppose the magnet's motion (Lenz's law):
+// as strong as the current, with as many lines, and fading with it.
 class CoilController : public explore::Component {
  public:
   Ref<MovementController> movementController;
@@ -25,7 +27,11 @@ class CoilController : public explore::Component {
   Ref<ChargeController> Pole;      // the magnet pole whose lines are counted
   Ref<ChargeController> LeftPole;  // the coil's two ends
   Ref<ChargeController> RightPole;
+  void OnStart() override;
   void OnLateFrame() override;
+
+ private:
+  float lineAlpha_ = 1;  // the coil's lines as the scene colours them, for the strongest current
 };
 
 // The induced current in the coil now, from the rate of change of the flux through it (Faraday's law).
@@ -54,9 +60,12 @@ class BulbController : public explore::Component {
 // Red markers running round the winding in use, as fast and as bright as the induced current.
 class InducedCurrentController : public explore::Component {
  public:
-  Ref<SpriteRenderer> Coil;
+  Ref<SpriteRenderer> Coil;  // the coil's back halves, under the markers on its back
   SpriteRef LeftCoil;
   SpriteRef RightCoil;
+  Ref<SpriteRenderer> CoilFront;  // its front halves, over them
+  SpriteRef LeftCoilFront;
+  SpriteRef RightCoilFront;
   float LengthPerPart = 0.2f;
   Ref<Object> Marker;  // the template copied for each marker
   Ref<ChargeController> charge;
@@ -77,7 +86,9 @@ class InducedCurrentController : public explore::Component {
  private:
   std::vector<Vec3> rightPath_, leftPath_;
   std::vector<Ref<Object>> rightMarkers_, leftMarkers_;
+  int frontOrder_ = 0;  // a marker's drawing order on the front of the coil and on the leads
   void Build(Object* edges, std::vector<Vec3>& path, std::vector<Ref<Object>>& markers);
+  void Place(Object& marker, const std::vector<Vec3>& path, explore::flow::MarkerPlace place) const;
 };
 
 // The control card's handlers.

@@ -1,7 +1,9 @@
 // A pupil's play-through of the Faraday's-law lab, through the real shell road and pointer input.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <string>
 
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/world.h"
@@ -42,6 +44,46 @@ int LeadFlow(Player& p) {
   return up > 0 ? 1 : up < 0 ? -1 : 0;
 }
 
+// Faraday's law worked by hand from the magnet's positions, frame by frame, from its left turning point (where the
+// current has died away) until it is 3.2 units from the coil's centre: the flux through the coil is
+// 10000 / d / 1847 × 3 for the S pole d units from the coil's centre, the current 0.08 × the flux's change a second,
+// and the meter follows that current at 10 a second. Returns the current it works out.
+float HandCurrent(Player& p) {
+  auto* m = p.GetWorld().Find("Magnet")->Get<MovementController>();
+  for (int i = 0; i < 600 && !(m->Still() && m->dir == Direction::right); ++i) p.Frames(1);
+  for (int i = 0; i < 600 && m->Still(); ++i) p.Frames(1);
+  constexpr float dt = 1.0f / 60;
+  auto flux = [&] { return 10000 / (kCoilX - (MagnetX(p) + kPoleOffset)) / 1847 * 3; };
+  float last = flux(), current = 0;
+  for (int i = 0; i < 600 && kCoilX - (MagnetX(p) + kPoleOffset) > 3.2f; ++i) {
+    p.Frames(1);
+    float now = flux();
+    current += (0.08f * (now - last) / dt - current) * 10 * dt;
+    last = now;
+  }
+  return current;
+}
+
+// Which way the current runs down the front of the coil, where the markers are drawn over the turns' front halves:
+// +1 up, -1 down, 0 if none moves there.
+int FrontFlow(Player& p) {
+  int front = p.GetWorld().Find("Coil front")->Get<explore::SpriteRenderer>()->sortingOrder;
+  auto onFront = [&](explore::Object& o) {
+    auto* s = o.Get<explore::SpriteRenderer>();
+    explore::Vec3 at = o.Position();
+    return o.Name() == "Marker" && o.Active() && s && s->color.a > 0 && s->sortingOrder > front &&
+           std::fabs(at.x - kCoilX) < 1.5f && std::fabs(at.y - kCoilY) < 0.8f;
+  };
+  std::vector<std::pair<explore::Object*, float>> before;
+  for (auto* s : p.GetWorld().FindAll<explore::SpriteRenderer>())
+    if (onFront(s->Owner())) before.push_back({&s->Owner(), s->Owner().Position().y});
+  p.Frames(4);
+  float up = 0;
+  for (auto& [o, y] : before)
+    if (onFront(*o)) up += o->Position().y - y;
+  return up > 0.05f ? 1 : up < -0.05f ? -1 : 0;
+}
+
 // Runs until the magnet's next approach brings it within `distance` of the coil: first it must be on its way out.
 void WaitForApproach(Player& p, float distance) {
   auto* m = p.GetWorld().Find("Magnet")->Get<MovementController>();
@@ -61,16 +103,13 @@ TEST(FaradaysLaw, InducedPolesAndNeedleFollowTheFormulaAndLenzsLaw) {
 
   pupil.Slide("Speed", 10);  // 5 units a second: the needle has time to follow
   WaitForApproach(pupil, 4.5f);
-  pupil.Wait(0.15f);
 
-  // Worked by hand: pole strength 1 at distance d gives I = 10000 / d; the coil's far end takes c, its near end -c.
-  float sx = MagnetX(pupil) + kPoleOffset;
-  float d = std::hypot(kCoilX - sx, 0.0f);
-  float c = (10000 / d - 1415) / 1847 * 3;
-  ASSERT_GT(c, 1) << "close enough to induce";
-  EXPECT_NEAR(Pole(pupil, "Coil right").Charge, c, 0.05f);
-  EXPECT_NEAR(Pole(pupil, "Coil left").Charge, -c, 0.05f) << "the near face repels the approaching S pole";
-  EXPECT_GT(NeedleAngle(pupil), 1) << "a right-hand winding swings the needle one way";
+  float current = HandCurrent(pupil);
+  ASSERT_GT(current, 0.1f) << "close enough to induce";
+  EXPECT_NEAR(NeedleAngle(pupil), 45 * current, 1.5f) << "a right-hand winding swings the needle one way";
+  EXPECT_NEAR(Pole(pupil, "Coil right").Charge, 0.5f * current, 0.02f) << "the far end north";
+  EXPECT_NEAR(Pole(pupil, "Coil left").Charge, -0.5f * current, 0.02f)
+      << "the near face south: it repels the approaching S pole";
   // Field lines carry arrowheads the way the field runs, from N to S: along the field the poles make together.
   std::vector<explore::field::Source> poles;
   for (const char* name : {"Magnet/Left", "Magnet/Right", "Coil left", "Coil right"}) {
@@ -126,7 +165,6 @@ TEST(FaradaysLaw, InducedPolesAndNeedleFollowTheFormulaAndLenzsLaw) {
   // Wound the other way, the coil drives the current round the meter the other way too: the markers in the leads
   // agree with the needle.
   EXPECT_EQ(LeadFlow(pupil), -flow);
-  (void)kCoilY;
 }
 
 // Faraday's law: the current follows the rate of change of the flux, so it stops while the magnet stands at its
@@ -144,7 +182,7 @@ TEST(FaradaysLaw, TheCurrentStopsWhileTheMagnetStandsAndReversesAsItLeaves) {
   float x = MagnetX(pupil);
   EXPECT_FLOAT_EQ(x, magnet->Max);
   EXPECT_NEAR(NeedleAngle(pupil), 0, 1.5f) << "the flux is largest but steady: no current";
-  EXPECT_EQ(Pole(pupil, "Coil right").Charge, 0) << "nor induced poles";
+  EXPECT_NEAR(Pole(pupil, "Coil right").Charge, 0, 0.01f) << "and the coil's poles have faded with it";
   pupil.Checkpoint("turning point");
   pupil.Wait(0.3f);
   EXPECT_LT(MagnetX(pupil), x);
@@ -158,7 +196,7 @@ TEST(FaradaysLaw, AStillMagnetInducesNothingAndTheBulbTakesOver) {
   float x = MagnetX(pupil);
   pupil.Wait(0.5f);
   EXPECT_EQ(MagnetX(pupil), x) << "speed 0 stands still";
-  EXPECT_EQ(Pole(pupil, "Coil right").Charge, 0);
+  EXPECT_NEAR(Pole(pupil, "Coil right").Charge, 0, 1e-4f);
   EXPECT_NEAR(NeedleAngle(pupil), 0, 0.5f) << "the needle returns to zero";
 
   // Lift the magnet off the coil's axis: it follows the finger and stays inside the stage.
@@ -176,6 +214,83 @@ TEST(FaradaysLaw, AStillMagnetInducesNothingAndTheBulbTakesOver) {
   pupil.Tap("Slow motion");
   EXPECT_EQ(explore::Time::Scale(), 0.25f);
   pupil.Checkpoint("bulb");
+}
+
+// The right-hand grip rule read off the drawing: seen from the coil's left end its front is on the right, so a current
+// running down the front runs clockwise seen from the left, which makes the left end south and the right end north.
+// The current drawn must make the poles that the field lines show, for either winding, as the magnet nears and as it
+// leaves.
+TEST(FaradaysLaw, TheCurrentDrawnRoundTheCoilMakesThePolesItsLinesShow) {
+  Player pupil("FaradaysLaw");
+  pupil.Slide("Speed", 10);
+  auto* magnet = pupil.GetWorld().Find("Magnet")->Get<MovementController>();
+  for (const char* winding : {"Winding/Choices/Right", "Winding/Choices/Left"}) {
+    pupil.Tap(winding);
+    WaitForApproach(pupil, 3.3f);
+    ASSERT_GT(Pole(pupil, "Coil right").Charge, 0) << winding << ": nearing, the far end is north";
+    EXPECT_EQ(FrontFlow(pupil), -1) << winding << ": so the front carries the current down";
+    for (int i = 0; i < 600 && (magnet->dir == Direction::right || magnet->Still()); ++i) pupil.Frames(1);
+    pupil.Wait(0.15f);
+    ASSERT_LT(Pole(pupil, "Coil right").Charge, 0) << winding << ": leaving, the near end is north";
+    EXPECT_EQ(FrontFlow(pupil), 1) << winding << ": so the front carries the current up";
+  }
+}
+
+// The coil's poles are its current's: they grow and fade with it, never jumping, even at a turning point, and its
+// lines stand in mirror pairs about its axis.
+TEST(FaradaysLaw, TheCoilsFieldGrowsAndFadesWithItsCurrent) {
+  Player pupil("FaradaysLaw");
+  auto* magnet = pupil.GetWorld().Find("Magnet")->Get<MovementController>();
+  auto& right = Pole(pupil, "Coil right");
+  float last = right.Charge, biggest = 0, largestStep = 0;
+  bool stood = false;
+  for (int i = 0; i < 300; ++i) {
+    pupil.Frames(1);
+    largestStep = std::max(largestStep, std::fabs(right.Charge - last));
+    biggest = std::max(biggest, std::fabs(right.Charge));
+    last = right.Charge;
+    stood = stood || magnet->Still();
+    int above = 0, below = 0;
+    for (int k = 0; k < right.LineCount(); ++k) {
+      const auto& line = right.Traced(k);
+      if (line.size() < 2) continue;
+      (line[1].y > kCoilY ? above : below) += 1;
+    }
+    ASSERT_EQ(above, below) << "frame " << i;
+  }
+  ASSERT_TRUE(stood) << "the run passed a turning point";
+  EXPECT_GT(biggest, 0.15f);
+  // It changes most in a frame where the magnet sets off from rest (it used to fall from full strength to nothing
+  // in one frame as the magnet stopped).
+  EXPECT_LT(largestStep, 0.25f * biggest) << "no jump in the coil's field";
+}
+
+// At either end the magnet stands still: the needle comes back to zero before it moves off. Dragged fast past the
+// coil, the needle stops at the end of its scale.
+TEST(FaradaysLaw, TheNeedleRestsAtZeroAtBothEndsAndStaysOnItsScale) {
+  Player pupil("FaradaysLaw");
+  auto* magnet = pupil.GetWorld().Find("Magnet")->Get<MovementController>();
+  for (float end : {magnet->Max, magnet->Min}) {
+    for (int i = 0; i < 600 && !(magnet->Still() && MagnetX(pupil) == end); ++i) pupil.Frames(1);
+    for (int i = 0; i < 600 && magnet->Still(); ++i) {
+      float before = NeedleAngle(pupil);
+      pupil.Frames(1);
+      if (!magnet->Still()) {
+        EXPECT_NEAR(before, 0, 0.5f) << "at " << end;
+      }
+    }
+  }
+  pupil.Slide("Speed", 0);
+  pupil.Wait(1);
+  float widest = 0;
+  pupil.Press("Magnet");
+  for (int x = 200; x <= 560; x += 60) {
+    pupil.Move(std::to_string(x) + ",380");
+    widest = std::max(widest, std::fabs(NeedleAngle(pupil)));
+  }
+  pupil.Release();
+  EXPECT_GT(widest, kScaleEndDegrees - 1) << "a fast hand drives the needle to the end of its scale";
+  EXPECT_LE(widest, kScaleEndDegrees + 0.01f) << "and no further";
 }
 
 }  // namespace

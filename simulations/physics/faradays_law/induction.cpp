@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/core/format.h"
-
 namespace FaradaysLaw {
 
 MagnetState StepMagnet(MagnetState s, float dt, float speedFactor, float min, float max) {
@@ -44,9 +42,23 @@ int MaxLinesForSpeed(float v) {
   return 0;
 }
 
-int InducedPoleLines(float charge, int maxLines) {
-  int lines = 2 * explore::TruncateToInt((charge - 0.75f) * 4);
-  return std::clamp(lines, 0, maxLines);
+float InducedPoleStrength(float current) { return kPolePerCurrent * current; }
+
+int InducedPoleLines(float current, int maxLines) {
+  float size = std::fabs(current);
+  if (!(size >= kQuietCurrent)) return 0;
+  int pairs = static_cast<int>(std::ceil(size / kCurrentPerLinePair));
+  return std::clamp(2 * pairs, 0, maxLines - maxLines % 2);
+}
+
+float InducedLineShare(float current) {
+  float size = std::fabs(current);
+  if (!(size >= kQuietCurrent)) return 0;
+  return std::clamp(size / kFullLineCurrent, kFaintestLine, 1.0f);
+}
+
+float NeedleDegrees(float current, int dir) {
+  return std::clamp(current * kFullSwingDegrees * static_cast<float>(dir), -kScaleEndDegrees, kScaleEndDegrees);
 }
 
 float MarkerAlpha(float current) {

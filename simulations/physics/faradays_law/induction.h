@@ -47,8 +47,26 @@ float InducedCurrent(float fluxRate);
 // The most field lines each induced pole shows for a speed slider value.
 int MaxLinesForSpeed(float sliderValue);
 
-// Lines of each induced pole while the magnet moves toward its upper limit.
-int InducedPoleLines(float charge, int maxLines);
+// The coil's induced poles are the field of its current: as strong as the current, weaker than the magnet's poles,
+// and gone only when it is. A current of the sign that the nearing magnet drives makes the coil's far (right) end
+// north, so that its near face is south and pushes back on the magnet's south pole (Lenz's law). The strength is
+// that of the right-hand end; the left-hand end takes the opposite.
+constexpr float kPolePerCurrent = 0.5f;
+float InducedPoleStrength(float current);
+
+// Lines of each induced pole: a pair (one above the axis, its mirror below) for each step of current begun, up to
+// `maxLines`; none for no current.
+constexpr float kCurrentPerLinePair = 0.12f;
+int InducedPoleLines(float current, int maxLines);
+// How strongly the coil's lines show: fading in as the current grows, fully drawn from kFullLineCurrent.
+constexpr float kFullLineCurrent = 0.4f;
+constexpr float kFaintestLine = 0.25f;
+float InducedLineShare(float current);
+
+// The needle's turn for a current: kFullSwingDegrees a unit, the sign by the winding (`dir`), and stopped at the ends
+// of the dial's scale, as a meter's needle is.
+constexpr float kScaleEndDegrees = 54;
+float NeedleDegrees(float current, int dir);
 
 // How strongly a current marker shows for a current: hidden for none, and never so faint that a weak current cannot
 // be seen, up to fully drawn for a current of 1 or more. Their speed still tells a weak current from a strong one.

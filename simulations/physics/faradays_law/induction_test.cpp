@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 namespace FaradaysLaw {
 namespace {
 
@@ -50,9 +52,36 @@ TEST(FaradaysLawPhysics, LinesFollowTheSpeedAndTheInducedCharge) {
     int lines;
   } speeds[] = {{0, 2}, {5.9f, 2}, {6, 4}, {10.9f, 4}, {11, 6}, {16, 8}, {20, 8}, {21, 0}};
   for (auto& c : speeds) EXPECT_EQ(MaxLinesForSpeed(c.speed), c.lines) << c.speed;
-  EXPECT_EQ(InducedPoleLines(0, 8), 0);
-  EXPECT_EQ(InducedPoleLines(1.5f, 8), 6);
-  EXPECT_EQ(InducedPoleLines(3, 4), 4);
+  // The coil's lines follow its current: a pair for each step begun, none only for no current, never an odd number
+  // (a line without its mirror image across the axis).
+  struct Lines {
+    float current;
+    int maxLines, lines;
+  } currents[] = {{0, 8, 0},     {0.001f, 8, 0}, {0.01f, 8, 2}, {-0.01f, 8, 2}, {0.13f, 8, 4},
+                  {-0.3f, 8, 6}, {2, 8, 8},      {2, 6, 6},     {2, 5, 4},      {std::nanf(""), 8, 0}};
+  for (auto& c : currents) EXPECT_EQ(InducedPoleLines(c.current, c.maxLines), c.lines) << c.current;
+}
+
+TEST(FaradaysLawPhysics, TheCoilsPolesAreItsCurrentsAndWeakerThanTheMagnets) {
+  EXPECT_EQ(InducedPoleStrength(0), 0) << "no current, no poles";
+  EXPECT_GT(InducedPoleStrength(0.5f), 0) << "the nearing magnet's current makes the far end north";
+  EXPECT_FLOAT_EQ(InducedPoleStrength(-0.5f), -InducedPoleStrength(0.5f));
+  EXPECT_LT(InducedPoleStrength(1.3f), 1) << "the strongest current, at full speed, is still weaker than the magnet";
+  EXPECT_EQ(InducedLineShare(0), 0);
+  EXPECT_FLOAT_EQ(InducedLineShare(0.01f), kFaintestLine) << "a weak current's lines are faint but seen";
+  EXPECT_FLOAT_EQ(InducedLineShare(-0.2f), 0.5f);
+  EXPECT_FLOAT_EQ(InducedLineShare(3), 1);
+}
+
+// The needle stops at the ends of the dial's scale (its last ticks stand 54.5° either side of the zero).
+TEST(FaradaysLawPhysics, TheNeedleTurnsWithTheCurrentAndStopsAtTheScalesEnds) {
+  struct Case {
+    float current;
+    int dir;
+    float degrees;
+  } cases[] = {{0, 1, 0},     {0.5f, 1, 22.5f}, {0.5f, -1, -22.5f}, {-1, 1, -45},
+               {1.4f, 1, 54}, {-1.4f, 1, -54},  {-1.4f, -1, 54},    {100, 1, 54}};
+  for (auto& c : cases) EXPECT_FLOAT_EQ(NeedleDegrees(c.current, c.dir), c.degrees) << c.current << " " << c.dir;
 }
 
 TEST(FaradaysLawPhysics, AWeakCurrentsMarkersStillShow) {

@@ -65,6 +65,7 @@ void FieldIntensityCalculator::OnFrame() {
   // A paused frame changes nothing, so it keeps the last rate rather than dividing by zero.
   if (dt > 0) fluxRate_ = (flux - lastFlux_) / dt;
   lastFlux_ = flux;
+  current_ = ApproachCurrent(current_, InducedCurrent(fluxRate_), dt);
 }
 
 float FieldIntensityCalculator::Intensity() const {

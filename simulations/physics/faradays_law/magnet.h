@@ -54,11 +54,15 @@ class FieldIntensityCalculator
   void OnFrame() override;
   // The flux's change a second over the last frame.
   float FluxRate() const { return fluxRate_; }
+  // The coil's current: Faraday's law's current for that change, settling at kResponse a second as the meter does,
+  // so that the needle, the bulb, the markers and the coil's poles all show one current that never jumps.
+  float Current() const { return current_; }
 
  private:
   explore::Routine Sample();
   float lastFlux_ = 0;
   float fluxRate_ = 0;
+  float current_ = 0;
 };
 
 }  // namespace FaradaysLaw

@@ -26,13 +26,16 @@ local kit = import 'kit/kit.libsonnet';
   labels=[
     // On a pill, so that the field lines behind it do not run through the words.
     { text: 'Bar magnet', target: 'Magnet', offset: [0, -0.75], width: 130, backed: true },
-    // Beside the meter, outside its circuit, where no field line runs and the stage's foot is never near.
-    { text: 'Galvanometer', target: 'Galvanometer', offset: [2.1, -0.3], width: 150 },
-    { text: 'Coil', target: 'Coil', offset: [0, 1.45] },
+    // Beside the meter, outside its circuit, where the stage's foot is never near: it ends just left of the circuit's
+    // left lead however small the stage is drawn, so it never runs under the meter nor off the stage, and sits on a
+    // pill, as the magnet's name does, so that the magnet's loops do not run through its words.
+    { text: 'Galvanometer', target: 'Galvanometer', offset: [-1.5, -0.3], width: 170, pin: 'right', backed: true },
+    // On a pill too: the coil's own lines arc over its top.
+    { text: 'Coil', target: 'Coil', offset: [0, 1.45], width: 80, backed: true },
     // The meter's symbol, on its face between the terminals.
     { text: 'G', name: 'Galvanometer symbol', target: 'Galvanometer', offset: [0, -0.48], width: 40,
       color: '#1B2540', style: 'bold' },
-    { text: 'Bulb', target: 'Bulb', offset: [0, -0.8] },
+    { text: 'Bulb', target: 'Bulb', offset: [0, -1.05] },
   ],
   controls=[
     // The magnet is drawn 2 units long for a 10 cm bar: 5 cm a unit, so a slider step (half a unit a second) is
