@@ -3,7 +3,7 @@
 local kit = import 'kit/kit.libsonnet';
 
 local pivotY = 0.86;
-local bobDiameter = 0.3;  // at scale 1; the mass slider draws it 0.16 to 0.7 of that
+local bobDiameter = 0.4;  // at scale 1; the mass slider draws it 0.16 to 0.7 of that
 local protractorRadius = 0.36;
 local gripRadius = 0.1;
 // The bob's own collider is small, so that its inertia about its centre adds next to nothing to the period.

@@ -42,7 +42,7 @@ local wired(p, n, length, mass, other) = p {
   EnergyGraphParant: kit.ref('Stopwatch card/Energy graphs'),
   LengthSlider: kit.ref(length),
   angleText: kit.ref('Angle %d reading' % n),
-  ShowandHideEnergyGraph: kit.ref('Stopwatch card/Graph of'),
+  ShowandHideEnergyGraph: kit.ref('Stopwatch card/Energy graphs/Graph of'),
   stopWatch: kit.ref('Stopwatch card'),
 } + (if n == 1 then { twoPendulums: kit.ref('Pendulums/Choices/Two') } else {})) + kit.with('Friction', { dragSlider: kit.ref('Air drag') })
   + kit.with('ChangeMassFrictionEffect', { dragSlider: kit.ref('Air drag') });
@@ -50,7 +50,7 @@ local wired(p, n, length, mass, other) = p {
 // A pendulum's energy bars on the stopwatch's card: potential, kinetic, thermal, and the total column (the energy
 // at release in the kinetic colour, the potential share over it). Bars carry no numbers: they are shares.
 local colours = { potential: '#2563EB', kinetic: '#F59E0B', thermal: '#DC2626' };
-local barWidth = 28, barHeight = 76, pitch = 66, firstBar = 51;
+local barWidth = 28, barHeight = 100, pitch = 66, firstBar = 51;
 local column(i) = kit.rect([0, 0], [0, 0], [0.5, 0], [firstBar + i * pitch, 0], [barWidth, barHeight]);
 // The band the bars stand in: the mass and length scale it from its foot.
 local band = kit.rect([0, 0], [1, 0], [0.5, 0], [0, 36], [0, barHeight]);
@@ -93,7 +93,7 @@ local barNames = kit.obj('Bar names', children=[
 
 { namespace: 'Pendulum_Physics', layers: { Bob: kBob } } + kit.lab(
   title='Simple pendulum',
-  hint='Pull a bob aside, let go and time ten swings',
+  hint='Pull a bob aside and time its swings',
   help='Drag a bob sideways and let go. Start the stopwatch as it passes a marker, stop it after ten swings and ' +
        'divide by ten: the period is 2π√(L/g), so it grows with the length and not with the mass. Switch to ' +
        'the energy bars to watch potential energy turn into kinetic energy and back.',
@@ -143,8 +143,10 @@ local barNames = kit.obj('Bar names', children=[
     for n in [1, 2]
     for i in std.range(0, 4)
   ] + [
-    { text: '', name: 'Angle 1 reading', target: 'Pivot 1', offset: [-0.5, -0.1], width: 80, style: 'bold' },
-    { text: '', name: 'Angle 2 reading', target: 'Pivot 2', offset: [-0.5, -0.1], width: 80, style: 'bold' },
+    { text: '1', name: 'Pendulum 1 label', target: 'Pivot 1', offset: [0.1, -0.06], width: 32, style: 'bold' },
+    { text: '2', name: 'Pendulum 2 label', target: 'Pivot 2', offset: [0.1, -0.06], width: 32, style: 'bold' },
+    { text: '', name: 'Angle 1 reading', target: 'Pivot 1', offset: [-0.5, -0.1], width: 80, style: 'bold', keepInView: true },
+    { text: '', name: 'Angle 2 reading', target: 'Pivot 2', offset: [-0.5, -0.1], width: 80, style: 'bold', keepInView: true },
   ],
   spacing=1,
   controls=[
@@ -186,11 +188,12 @@ local barNames = kit.obj('Bar names', children=[
           kit.iconButton('Zero', 'icon:replay-rounded', kit.rect([1, 0], [1, 0], [1, 0], [-16, 20], [56, 56]),
                          onClick=[kit.call('Stopwatch card', 'ResetStopwatch')]),
         ]) + kit.fill(),
-        kit.obj('Energy graphs', active=false, children=[graph(1, true), graph(2, false), barNames]) + kit.fill(),
-        kit.obj('Graph of', active=false, children=[
-          place(kit.segmented('Graph choice', '', [
-            { text: '1', onSelect: [] }, { text: '2', onSelect: [] },
-          ], width=136), kit.rect([1, 1], [1, 1], [1, 1], [-16, -16], [136, 48])),
+        kit.obj('Energy graphs', active=false, children=[graph(1, true), graph(2, false), barNames,
+          kit.obj('Graph of', active=false, children=[
+            place(kit.segmented('Graph choice', '', [
+              { text: '1', onSelect: [] }, { text: '2', onSelect: [] },
+            ], width=128), kit.rect([1, 1], [1, 1], [1, 1], [-16, -16], [128, 48])),
+          ]) + kit.fill(),
         ]) + kit.fill(),
       ]) + pin('Panel place') + kit.with('StopWatch', {
         stopwatchText: kit.ref('Stopwatch card/Stopwatch panel/Time'),
@@ -200,8 +203,8 @@ local barNames = kit.obj('Bar names', children=[
         _StopWatch: kit.ref('Stopwatch card/Stopwatch panel'), _EnergyGraph: kit.ref('Stopwatch card/Energy graphs'),
         toggle1: kit.ref('Stopwatch card/Show/Choices/Time'), toggle2: kit.ref('Stopwatch card/Show/Choices/Energy'),
         objectToShow1: kit.ref('Stopwatch card/Energy graphs/Energy 1'), objectToShow2: kit.ref('Stopwatch card/Energy graphs/Energy 2'),
-        Toggle1: kit.ref('Stopwatch card/Graph of/Graph choice/Choices/1'),
-        Toggle2: kit.ref('Stopwatch card/Graph of/Graph choice/Choices/2'),
+        Toggle1: kit.ref('Stopwatch card/Energy graphs/Graph of/Graph choice/Choices/1'),
+        Toggle2: kit.ref('Stopwatch card/Energy graphs/Graph of/Graph choice/Choices/2'),
       }),
       kit.panel('Mode card', kit.rect(size=[236, 208]), children=[
         place(kit.segmented('Pendulums', 'Pendulums', [
