@@ -94,9 +94,9 @@ local barNames = kit.obj('Bar names', children=[
 { namespace: 'Pendulum_Physics', layers: { Bob: kBob } } + kit.lab(
   title='Simple pendulum',
   hint='Pull a bob aside and time its swings',
-  help='Drag a bob sideways and let go. Start the stopwatch as it passes a marker, stop it after ten swings and ' +
-       'divide by ten: the period is 2π√(L/g), so it grows with the length and not with the mass. Switch to ' +
-       'the energy bars to watch potential energy turn into kinetic energy and back.',
+  help='Drag a bob sideways and let go. Start the stopwatch as it reaches a marker, stop it after ten full ' +
+       'swings there and back, and divide by ten: the period is 2π√(L/g), so it grows with the length but not ' +
+       'with the mass. Tap Energy to watch potential energy turn into kinetic energy and back.',
   stageSize=[3.2, 2.2],
   stageFocus=[2.6, 2.2],
   extras=[

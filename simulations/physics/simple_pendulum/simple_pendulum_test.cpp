@@ -131,9 +131,10 @@ TEST(SimplePendulum, TheBarsShowPotentialEnergyAsOneMinusCosAndAllOfItTurnsKinet
 
 TEST(SimplePendulum, StopSwingsStopsThemButKeepsTheAirDrag) {
   Player pupil("SimplePendulum");
-  pupil.Slide("Air drag", 0.5f);
+  // A little air drag, where the damping rule turns the body's angular drag up to 100.
+  pupil.Slide("Air drag", 0.1f);
   auto& body = *pupil.GetWorld().Find("Pendulum_One")->Get<explore::Rigidbody2D>();
-  EXPECT_NEAR(body.drag, 0.15f, 1e-3f);
+  EXPECT_NEAR(body.drag, 0.03f, 1e-3f);
   PullAndRelease(pupil, 20, 1 / 0.17f);
   pupil.Tap("Start");
   pupil.Wait(0.7f);
@@ -141,7 +142,8 @@ TEST(SimplePendulum, StopSwingsStopsThemButKeepsTheAirDrag) {
   pupil.Frames(2);
   EXPECT_NEAR(PendulumOne(pupil).angle, 0, 0.5f);
   EXPECT_NEAR(body.Velocity().x, 0, 1e-3f);
-  EXPECT_NEAR(body.drag, 0.15f, 1e-3f) << "no brake left on";
+  EXPECT_NEAR(body.drag, 0.03f, 1e-3f) << "no brake left on";
+  EXPECT_EQ(body.angularDrag, 100);
   EXPECT_EQ(Text(pupil, "Stopwatch card/Stopwatch panel/Time"), "00:00:00");
   // It swings freely again: through the bottom and well up the other side.
   PullAndRelease(pupil, 20, 1 / 0.17f);
