@@ -211,6 +211,8 @@ void Pendulum::Single_Pendulum() {
     explore::kit::SetShown(&EnergyGraphParant->Child(0), true);
     explore::kit::SetShown(&EnergyGraphParant->Child(1), false);
   }
+  // The choice of bars says so too, so that a later return to two pendulums starts from pendulum one's.
+  if (stopWatch && stopWatch->Toggle1) stopWatch->Toggle1->SetOn(true);
   Turn(Pendulum2.Get(), kRest);
   for (auto* energy : explore::World::Current().FindAll<Kinetic_And_Potential_Energy>(true)) energy->SetEnabled(true);
 }

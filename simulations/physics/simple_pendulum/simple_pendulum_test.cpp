@@ -162,6 +162,11 @@ TEST(SimplePendulum, PauseStepAndSlowMotionAndTheNextSceneGetsTheDefaults) {
   EXPECT_THAT(pupil.Prefs(), Contains("PendulumCount = 1"));
   pupil.Tap("Gravity preset/Field");
   pupil.Tap("Moon");
+  pupil.Tap("Energy");
+  pupil.Tap("2");
+  EXPECT_TRUE(pupil.Shows("Energy 2"));
+  EXPECT_FALSE(pupil.Shows("Energy 1"));
+  pupil.Tap("Time");
   pupil.Tap("Slow");
   EXPECT_FLOAT_EQ(explore::Time::Scale(), 0.1f);
   EXPECT_FLOAT_EQ(explore::Time::StepLength(), 0.002f);
@@ -186,6 +191,9 @@ TEST(SimplePendulum, PauseStepAndSlowMotionAndTheNextSceneGetsTheDefaults) {
   EXPECT_NEAR(explore::Physics2D::Gravity().y, -9.8f, 1e-4f);
   pupil.Tap("One");
   EXPECT_FALSE(pupil.Shows("Pendulum_Two"));
+  pupil.Tap("Energy");
+  EXPECT_TRUE(pupil.Shows("Energy 1"));
+  EXPECT_FALSE(pupil.Shows("Graph of")) << "one pendulum, one set of bars";
 }
 
 }  // namespace
