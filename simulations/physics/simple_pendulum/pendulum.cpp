@@ -7,6 +7,7 @@
 #include "engine/scene/schema.h"
 #include "engine/scene/world.h"
 #include "engine/ui/image.h"
+#include "engine/ui/ui_input.h"
 #include "kit/game_clock.h"
 #include "kit/shown.h"
 #include "shell/key_value_store.h"
@@ -31,6 +32,7 @@ COMPONENT(PendulumGrip, FIELDS(pendulum, bob), REQUIRED(pendulum, bob));
 namespace {
 constexpr float kRest = 180;
 constexpr float kGripNearer = -0.01f;
+constexpr float kKeyTurn = 5;  // degrees a frame
 constexpr float kSlowPace = 0.1f;
 constexpr float kMarkerStepAbove = 185;  // degrees of the pendulum's rotation
 constexpr float kAfterMarkerStep = 1;    // seconds
@@ -84,6 +86,10 @@ void SetAngle1::AngleUpdate() {
   PendulumFlags& f = Flags();
   int i = Which();
   if (f.isPendulumMove[i]) {
+    // The arrow keys turn the held pendulum too, 5° a frame at full tilt of the axis.
+    auto* ui = explore::UiInput::Current();
+    rotateAmount = (ui ? ui->FrameInput().Axis("Horizontal") : 0) * kKeyTurn;
+    if (rotateAmount != 0) object1->SetLocalEuler({0, 0, object1->LocalEuler().z + rotateAmount});
     // The marker follows the held pendulum; the mirror marker shows the same angle on the other side.
     object2->SetLocalEuler({0, 0, object1->LocalEuler().z});
     oppositeRotation = object2->LocalEuler().z;
