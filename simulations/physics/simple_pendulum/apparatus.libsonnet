@@ -46,7 +46,7 @@ local angles(n, x) = [
   pivot(name, x):: kit.obj(name, at=[x, pivotY + 0.04]) + kit.with('SpriteRenderer', {
     sprite: 'art/pivot.svg', size: [0.09, 0.12], sortingOrder: 4,
   }),
-  beam:: kit.obj('Beam', at=[-0.15, pivotY + 0.09]) + kit.with('SpriteRenderer', {
+  beam:: kit.obj('Beam', at=[0.15, pivotY + 0.09]) + kit.with('SpriteRenderer', {
     sprite: 'art/beam.svg', size: [2.8, 0.07], sortingOrder: 3,
   }),
   angleMarks(n, x):: [

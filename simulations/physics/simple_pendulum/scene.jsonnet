@@ -3,7 +3,7 @@
 local apparatus = import 'apparatus.libsonnet';
 local kit = import 'kit/kit.libsonnet';
 
-local x1 = -0.75, x2 = 0.45;  // the pivots
+local x1 = -0.45, x2 = 0.75;  // the pivots
 local stripY = -0.68;  // the middle of the strip under the pendulums
 local kBob = 8, kWater = 4;  // layers: the two bobs never touch
 
