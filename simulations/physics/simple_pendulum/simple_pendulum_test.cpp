@@ -11,6 +11,7 @@
 #include "engine/render/camera.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
+#include "engine/ui/toggle.h"
 #include "simulations/physics/simple_pendulum/pendulum.h"
 #include "tools/play/player.h"
 
@@ -189,6 +190,15 @@ TEST(SimplePendulum, PauseStepAndSlowMotionAndTheNextSceneGetsTheDefaults) {
   EXPECT_TRUE(pupil.Shows("Pendulum_Two"));
   EXPECT_EQ(explore::Time::Scale(), 1);
   EXPECT_NEAR(explore::Physics2D::Gravity().y, -9.8f, 1e-4f);
+  // Restarted in slow motion, it starts again at normal speed, with Normal chosen.
+  pupil.Tap("Slow");
+  explore::Ref<explore::Object> before(pupil.GetWorld().Find("Lesson"));
+  pupil.Tap("Lesson/Top bar/Buttons/Restart");
+  ASSERT_TRUE(pupil.RunUntil([&] { return !before && pupil.GetWorld().Find("Lesson"); }));
+  pupil.Wait(0.5f);
+  EXPECT_EQ(explore::Time::Scale(), 1);
+  EXPECT_EQ(explore::Time::StepLength(), 0.02f);
+  EXPECT_TRUE(pupil.GetWorld().Find("Speed/Choices/Normal")->Get<explore::Toggle>()->IsOn());
   pupil.Tap("One");
   EXPECT_FALSE(pupil.Shows("Pendulum_Two"));
   pupil.Tap("Energy");
