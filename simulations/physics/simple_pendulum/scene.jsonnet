@@ -161,7 +161,7 @@ local barNames = kit.obj('Bar names', children=[
         if c.name != 'Caption'
       ],
     },
-    kit.slider('Air drag', 'Air drag', [0, 1], 0, unit='/s', whole=false, decimals=2, scale=0.3),
+    kit.slider('Air drag', 'Air drag', [0, 1], 0, unit='s⁻¹', whole=false, decimals=2, scale=0.3),
     kit.slider('Length 1', 'Length 1', [0.1, 1], 1, unit='m', whole=false, decimals=2),
     kit.slider('Mass 1', 'Mass 1', [0.1, 1.5], 0.1, unit='kg', whole=false, decimals=1),
     kit.obj('Pendulum two properties', active=false, children=[
