@@ -69,13 +69,16 @@ local graph(n, active) = kit.obj('Energy %d' % n, active=active, children=[
     bar('Thermal', 2, colours.thermal),
     bar('Check', 3, colours.kinetic),
     bar('Total', 3, colours.potential),
-  ]) + band + kit.with(if n == 1 then 'ThermalEnergy' else 'ThermalEnergy1', {
-    fillImage1: kit.ref(path(n) + '/Bars/Thermal'),
-    Target: kit.ref(path(n) + '/Bars/Check'),
-  }),
-]) + kit.fill() + kit.with(if n == 1 then 'Kinetic_And_Potential_Energy' else 'Kinetic_And_Potential_EnergyOne', {
+  ]) + band,
+]) + kit.fill();
+// What fills a pendulum's bars, on an object that stays shown, so that the bars keep count of the swing (the energy
+// at release above all) while the stopwatch hides them.
+local meter(n) = kit.obj('Energy meter %d' % n) + kit.with(if n == 1 then 'ThermalEnergy' else 'ThermalEnergy1', {
+  fillImage1: kit.ref(path(n) + '/Bars/Thermal'),
+  Target: kit.ref(path(n) + '/Bars/Check'),
+}) + kit.with(if n == 1 then 'Kinetic_And_Potential_Energy' else 'Kinetic_And_Potential_EnergyOne', {
   pendulum: kit.ref(if n == 1 then 'Pendulum_One' else 'Pendulum_Two'),
-  thermalEnergy: kit.ref(path(n) + '/Bars'),
+  thermalEnergy: kit.ref('Energy meter %d' % n),
   kineticEnergyFillImage: kit.ref(path(n) + '/Bars/Kinetic'),
   potentialEnergyFillImage: kit.ref(path(n) + '/Bars/Potential'),
   totalEnergyFillImage: kit.ref(path(n) + '/Bars/Total'),
@@ -130,6 +133,8 @@ local barNames = kit.obj('Bar names', children=[
       object3: kit.ref('Pendulum two angles/Marker 2b'),
     }),
     kit.obj('Angle marks', children=apparatus.angleMarks(1, x1)),
+    meter(1),
+    meter(2),
     kit.obj('Panel place', at=[-0.55, stripY]),
     kit.obj('Mode place', at=[0.7, stripY]),
     kit.obj('Gravity') + kit.with('ChangeGravity', {

@@ -38,7 +38,9 @@ const Period kPeriods[] = {
 Pendulum& PendulumOne(Player& p) { return *p.GetWorld().Find("Pendulum_One")->Get<Pendulum>(); }
 
 std::string Text(Player& p, const std::string& path) { return p.GetWorld().Find(path)->Get<explore::Label>()->Text(); }
-float Fill(Player& p, const std::string& path) { return p.GetWorld().Find(path)->Get<explore::Image>()->FillAmount(); }
+float Fill(Player& p, const std::string& path) {
+  return p.GetWorld().Find(path, true)->Get<explore::Image>()->FillAmount();
+}
 
 // "x,y" from the top left, for a point of the world.
 std::string ScreenOf(Player& p, explore::Vec3 world, float dx = 0) {
@@ -105,7 +107,6 @@ TEST(SimplePendulum, TheStopwatchTimesPeriodsOf2PiRootLOverG) {
 TEST(SimplePendulum, TheBarsShowPotentialEnergyAsOneMinusCosAndAllOfItTurnsKinetic) {
   Player pupil("SimplePendulum");
   pupil.Slide("Length 1", 0.4f);  // one degree a pixel
-  pupil.Tap("Energy");
   explore::Vec3 bob = pupil.GetWorld().Find("Pendulum_One/Bob")->Position();
   pupil.Press(ScreenOf(pupil, bob));
   pupil.Move(ScreenOf(pupil, bob, 45));
@@ -116,8 +117,16 @@ TEST(SimplePendulum, TheBarsShowPotentialEnergyAsOneMinusCosAndAllOfItTurnsKinet
   EXPECT_NEAR(Fill(pupil, "Energy 1/Bars/Check"), 0.293f, 0.01f);
   EXPECT_EQ(Fill(pupil, "Energy 1/Bars/Kinetic"), 0);
   EXPECT_THAT(pupil.Texts(), Contains("45°"));
-  pupil.Checkpoint("held");
+  pupil.Release();
+  pupil.Wait(0.3f);
+  // The bars kept count while the stopwatch hid them: the total column stands at the energy of release.
+  pupil.Tap("Energy");
+  EXPECT_NEAR(Fill(pupil, "Energy 1/Bars/Check"), 0.293f, 0.01f);
+  EXPECT_NEAR(Fill(pupil, "Energy 1/Bars/Potential") + Fill(pupil, "Energy 1/Bars/Kinetic"), 0.293f, 0.03f);
+  pupil.Tap("Stop swings");
+  pupil.Press(ScreenOf(pupil, bob));
   pupil.Move(ScreenOf(pupil, bob, 90));
+  pupil.Checkpoint("held");
   pupil.Release();
   // From 90° the whole energy is kinetic at the bottom: the bar fills, past 0.9.
   float most = 0;
