@@ -15,7 +15,7 @@ local pendulum(n, x, length, layer, active) = kit.obj('Pendulum_%s' % (if n == 1
   at=[x, pivotY], rotation=[0, 0, 180], active=active, children=[
     kit.obj('Top', at=[0, 0]),
     kit.obj('End', at=[0, 1]),
-    kit.obj('String') + kit.with('LineRenderer', { width: 0.007, color: '#1B2540', sortingOrder: 3 }),
+    kit.obj('String') + kit.with('LineRenderer', { width: 0.012, color: '#E8EEF9', sortingOrder: 3 }),
     kit.obj('Bob', at=[0, length], layer=layer) + kit.with('SpriteRenderer', {
       sprite: 'art/bob.svg', size: [bobDiameter, bobDiameter], sortingOrder: 5,
     }) + kit.with('PolygonCollider2D', { points: octagon(massRadius) }),

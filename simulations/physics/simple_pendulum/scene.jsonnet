@@ -150,8 +150,8 @@ local barNames = kit.obj('Bar names', children=[
   ] + [
     { text: '1', name: 'Pendulum 1 label', target: 'Pivot 1', offset: [0.1, -0.06], width: 32, style: 'bold' },
     { text: '2', name: 'Pendulum 2 label', target: 'Pivot 2', offset: [0.1, -0.06], width: 32, style: 'bold' },
-    { text: '', name: 'Angle 1 reading', target: 'Pivot 1', offset: [-0.5, -0.1], width: 80, style: 'bold', keepInView: true },
-    { text: '', name: 'Angle 2 reading', target: 'Pivot 2', offset: [-0.5, -0.1], width: 80, style: 'bold', keepInView: true },
+    { text: '', name: 'Angle 1 reading', target: 'Pivot 1', offset: [0, 0.16], width: 80, style: 'bold', keepInView: true },
+    { text: '', name: 'Angle 2 reading', target: 'Pivot 2', offset: [0, 0.16], width: 80, style: 'bold', keepInView: true },
   ],
   spacing=1,
   controls=[

@@ -130,12 +130,19 @@ TEST(SimplePendulum, TheBarsShowPotentialEnergyAsOneMinusCosAndAllOfItTurnsKinet
   pupil.Release();
   // From 90° the whole energy is kinetic at the bottom: the bar fills, past 0.9.
   float most = 0;
+  bool halfway = false;
   for (int frame = 0; frame < 60; ++frame) {
     pupil.Frames(1);
     most = std::max(most, Fill(pupil, "Energy 1/Bars/Kinetic"));
+    if (std::fabs(PendulumOne(pupil).angle - 45) < 2) {
+      // Half the release angle: 1 − cos 45° = 0.29 is still potential, not a half.
+      halfway = true;
+      EXPECT_NEAR(Fill(pupil, "Energy 1/Bars/Potential"), 0.293f, 0.03f);
+    }
     EXPECT_NEAR(Fill(pupil, "Energy 1/Bars/Check"), 1, 1e-4f) << "the total column stays level";
   }
   EXPECT_GT(most, 0.97f);
+  EXPECT_TRUE(halfway);
   pupil.Checkpoint("swinging");
 }
 
