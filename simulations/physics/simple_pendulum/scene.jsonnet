@@ -143,8 +143,9 @@ local barNames = kit.obj('Bar names', children=[
   ],
   labels=[
     { text: ['60°', '30°', '0°', '30°', '60°'][i], name: 'Angle %d %d label' % [n, i],
-      target: (if n == 1 then 'Angle marks' else 'Pendulum two angles') + '/Angle %d %d' % [n, i], offset: [0, 0],
-      width: 48 }
+      // 0° stands beside the hanging string rather than under it.
+      target: (if n == 1 then 'Angle marks' else 'Pendulum two angles') + '/Angle %d %d' % [n, i],
+      offset: [if i == 2 then 0.08 else 0, 0], width: 48 }
     for n in [1, 2]
     for i in std.range(0, 4)
   ] + [
