@@ -192,6 +192,13 @@ TEST(SimplePendulum, PauseStepAndSlowMotionAndTheNextSceneGetsTheDefaults) {
   pupil.Tap("Step");
   pupil.Frames(10);
   EXPECT_EQ(explore::Time::Scale(), 0) << "a step runs 0.01 s and stops";
+  // Held, the step button runs the paused lab at a tenth of normal speed; let go, it stops again.
+  pupil.Press("Step");
+  pupil.Frames(5);
+  EXPECT_FLOAT_EQ(explore::Time::Scale(), 0.1f);
+  pupil.Release();
+  pupil.Frames(10);
+  EXPECT_EQ(explore::Time::Scale(), 0);
   pupil.Tap("Play");
   EXPECT_FLOAT_EQ(explore::Time::Scale(), 0.1f);
   pupil.Checkpoint("two pendulums");
