@@ -22,7 +22,7 @@ std::string StopwatchText(double seconds) {
   auto hundredths = static_cast<long long>(std::floor(seconds * kHundredths + 1e-3));
   long long wholeSeconds = hundredths / kHundredths;
   return FormatPadded(wholeSeconds / kSecondsPerMinute, 2) + ":" + FormatPadded(wholeSeconds % kSecondsPerMinute, 2) +
-         ":" + FormatPadded(hundredths % kHundredths, 2);
+         "." + FormatPadded(hundredths % kHundredths, 2);
 }
 
 void Stopwatch::OnStart() {
