@@ -3,9 +3,9 @@
 local kit = import 'kit/kit.libsonnet';
 
 local pivotY = 0.86;
-local bobDiameter = 0.4;  // at scale 1; the mass slider draws it 0.16 to 0.7 of that
+local bobDiameter = 0.5;  // at scale 1; the mass slider draws it 0.16 to 0.7 of that
 local protractorRadius = 0.36;
-local gripRadius = 0.1;
+local gripRadius = 0.12;
 // The bob's own collider is small, so that its inertia about its centre adds next to nothing to the period.
 local massRadius = 0.05;  // in the bob's own units: 0.008 to 0.035 m as the mass slider scales it
 local pi = 3.14159265358979;
@@ -47,7 +47,7 @@ local angles(n, x) = [
     sprite: 'art/pivot.svg', size: [0.09, 0.12], sortingOrder: 4,
   }),
   beam:: kit.obj('Beam', at=[0.15, pivotY + 0.09]) + kit.with('SpriteRenderer', {
-    sprite: 'art/beam.svg', size: [2.8, 0.07], sortingOrder: 3,
+    sprite: 'art/beam.svg', size: [2.2, 0.07], sortingOrder: 3,
   }),
   angleMarks(n, x):: [
     kit.obj('Angle %d %d' % [n, i],

@@ -37,11 +37,13 @@ void ScaleBars(const std::vector<explore::Ref<explore::Object>>& bars, float h) 
     if (bar) bar->SetLocalScale({1, h, 1});
 }
 
+// The slider shows gravity's strength, which grows to the right: its value is minus the y component, so that it runs
+// from 0 to 25 m/s² while the gravity runs from 0 down to −25.
 void ChangeGravity::OnStart() {
-  gravitySlider->SetRange(minGravity, maxGravity);
-  gravitySlider->SetValue(minGravity);
-  Listen(gravitySlider->onChange, [this](float v) { _ChangeGravity(v); });
-  gravitySlider->SetValue(kEarthGravity);
+  gravitySlider->SetRange(-maxGravity, -minGravity);
+  gravitySlider->SetValue(-minGravity);
+  Listen(gravitySlider->onChange, [this](float strength) { _ChangeGravity(-strength); });
+  gravitySlider->SetValue(-kEarthGravity);
   gravityDropdown->SetOptions({"Earth", "Moon", "Custom", "Jupiter"});
   Listen(gravityDropdown->onChange, [this](int i) { OnGravityDropdownValueChanged(i); });
   explore::Physics2D::SetGravity({0, kEarthGravity});
@@ -55,8 +57,8 @@ void ChangeGravity::OnGravityDropdownValueChanged(int index) { SetGravityType(in
 
 void ChangeGravity::SetGravityType(int index) {
   currentGravityType = static_cast<GravityType>(index);
-  gravitySlider->SetValue(GetGravityForType(index));
-  _ChangeGravity(gravitySlider->Value());
+  gravitySlider->SetValue(-GetGravityForType(index));
+  _ChangeGravity(-gravitySlider->Value());
   gravityDropdown->SetValue(index);
 }
 

@@ -17,11 +17,9 @@ local wired(p, n, length, mass, other) = p {
   children: [
     c + (if c.name == 'Bob' then kit.with('ScaleController', {
       Length: kit.ref(length), scaleSlider: kit.ref(mass), objectToScale: kit.ref(p.name + '/Bob'),
-      Energybars: [kit.ref('Stopwatch card/Energy graphs/Energy %d/%s' % [n, part]) for part in ['Bars', 'Tracks']],
     }) + kit.with('ChangePosition', {
       Scale: kit.ref(mass), directionSlider: kit.ref(length),
       point1: kit.ref(p.name + '/Top'), point2: kit.ref(p.name + '/End'),
-      Energybars: [kit.ref('Stopwatch card/Energy graphs/Energy %d/%s' % [n, part]) for part in ['Bars', 'Tracks']],
     }) else if c.name == 'Grip' then kit.with('PendulumGrip', {
       pendulum: kit.ref(p.name), bob: kit.ref(p.name + '/Bob'),
     }) else if c.name == 'String' then kit.with('DrawLine', {
@@ -50,7 +48,7 @@ local wired(p, n, length, mass, other) = p {
 // A pendulum's energy bars on the stopwatch's card: potential, kinetic, thermal, and the total column (the energy
 // at release in the kinetic colour, the potential share over it). Bars carry no numbers: they are shares.
 local colours = { potential: '#2563EB', kinetic: '#F59E0B', thermal: '#DC2626' };
-local barWidth = 28, barHeight = 100, pitch = 66, firstBar = 51;
+local barWidth = 32, barHeight = 100, pitch = 66, firstBar = 51;
 local column(i) = kit.rect([0, 0], [0, 0], [0.5, 0], [firstBar + i * pitch, 0], [barWidth, barHeight]);
 // The band the bars stand in: the mass and length scale it from its foot.
 local band = kit.rect([0, 0], [1, 0], [0.5, 0], [0, 36], [0, barHeight]);
@@ -97,9 +95,9 @@ local barNames = kit.obj('Bar names', children=[
 { namespace: 'Pendulum_Physics', layers: { Bob: kBob } } + kit.lab(
   title='Simple pendulum',
   hint='Pull a bob aside and time its swings',
-  help='Drag a bob sideways and let go. Start the stopwatch as it reaches a marker, stop it after ten full ' +
-       'swings there and back, and divide by ten: the period is 2π√(L/g), so it grows with the length but not ' +
-       'with the mass. Tap Energy to watch potential energy turn into kinetic energy and back.',
+  help='Drag a bob sideways and let go. Time ten full swings, there and back, and divide by ten. ' +
+       'The period is 2π√(L/g): it grows with the length, not with the mass. ' +
+       'Tap Energy to watch potential energy turn into kinetic energy and back.',
   stageSize=[3.2, 2.2],
   stageFocus=[2.6, 2.2],
   extras=[
@@ -149,14 +147,14 @@ local barNames = kit.obj('Bar names', children=[
     for n in [1, 2]
     for i in std.range(0, 4)
   ] + [
-    { text: '1', name: 'Pendulum 1 label', target: 'Pivot 1', offset: [0.1, -0.06], width: 32, style: 'bold' },
-    { text: '2', name: 'Pendulum 2 label', target: 'Pivot 2', offset: [0.1, -0.06], width: 32, style: 'bold' },
+    { text: '1', name: 'Pendulum 1 label', target: 'Pivot 1', offset: [-0.26, 0.13], width: 32, style: 'bold' },
+    { text: '2', name: 'Pendulum 2 label', target: 'Pivot 2', offset: [-0.26, 0.13], width: 32, style: 'bold' },
     { text: '', name: 'Angle 1 reading', target: 'Pivot 1', offset: [0, 0.16], width: 80, style: 'bold', keepInView: true },
     { text: '', name: 'Angle 2 reading', target: 'Pivot 2', offset: [0, 0.16], width: 80, style: 'bold', keepInView: true },
   ],
   spacing=1,
   controls=[
-    kit.slider('Gravity slider', 'Gravity', [-25, 0], -9.8, unit='m/s²', whole=false, decimals=1),
+    kit.slider('Gravity slider', 'Gravity', [0, 25], 9.8, unit='m/s²', whole=false, decimals=1),
     place(kit.dropdown('Gravity preset', '', ['Earth', 'Moon', 'Custom', 'Jupiter']), kit.rect(size=[252, 56])) + {
       children: [
         if c.name == 'Field' then c + { components: [
@@ -185,7 +183,7 @@ local barNames = kit.obj('Bar names', children=[
           { text: 'Time', onSelect: [] }, { text: 'Energy', onSelect: [] },
         ], width=176), kit.rect([0, 1], [0, 1], [0, 1], [16, -16], [176, 48])),
         kit.obj('Stopwatch panel', children=[
-          kit.text('Time', '00:00:00', kit.rect([0.5, 1], [0.5, 1], [0.5, 1], [0, -72], [268, 48]), size=32,
+          kit.text('Time', '00:00.00', kit.rect([0.5, 1], [0.5, 1], [0.5, 1], [0, -72], [268, 48]), size=32,
                    style='bold', align='center', wrap=false),
           kit.button('Start', 'Start', kit.rect([0, 0], [0, 0], [0, 0], [16, 16], [228, 64]),
                      onClick=[kit.call('Stopwatch card', 'StartStopwatch')], color=kit.theme.subject.physics),

@@ -161,7 +161,7 @@ TEST(SimplePendulum, StopSwingsStopsThemButKeepsTheAirDrag) {
   EXPECT_NEAR(body.Velocity().x, 0, 1e-3f);
   EXPECT_NEAR(body.drag, 0.03f, 1e-3f) << "no brake left on";
   EXPECT_EQ(body.angularDrag, 100);
-  EXPECT_EQ(Text(pupil, "Stopwatch card/Stopwatch panel/Time"), "00:00:00");
+  EXPECT_EQ(Text(pupil, "Stopwatch card/Stopwatch panel/Time"), "00:00.00");
   // It swings freely again: through the bottom and well up the other side.
   PullAndRelease(pupil, 20, 1 / 0.17f);
   float least = 360;
@@ -179,6 +179,8 @@ TEST(SimplePendulum, PauseStepAndSlowMotionAndTheNextSceneGetsTheDefaults) {
   EXPECT_THAT(pupil.Prefs(), Contains("PendulumCount = 1"));
   pupil.Tap("Gravity preset/Field");
   pupil.Tap("Moon");
+  EXPECT_THAT(pupil.Texts(), Contains("1.6 m/s²")) << "gravity's strength, growing to the right";
+  EXPECT_NEAR(explore::Physics2D::Gravity().y, -1.625f, 1e-4f);
   pupil.Tap("Energy");
   pupil.Tap("2");
   EXPECT_TRUE(pupil.Shows("Energy 2"));
