@@ -1,0 +1,60 @@
+#pragma once
+// The pendulum lab's rules as plain functions: the shares of energy the bars show, the amplitude of the latest
+// swing, the controls' mappings and the waits of the release markers. Angles in degrees, lengths in metres.
+#include <string>
+
+namespace Pendulum_Physics {
+
+// The pendulum's angle from straight down, 0 to 180, for its rotation about the screen axis (180 at rest).
+float AngleFromDown(float rotationZ);
+
+// The share of the swing's energy that is potential at this angle from straight down: the bob stands
+// L(1 − cos θ) above its lowest point, so the share is 1 − cos θ of its height at 90°, clamped to 0..1.
+float PotentialShare(float angleDegrees);
+
+// The kinetic bar's aim: the energy at the latest turning point less what is potential now.
+float KineticShare(float recentMaxDegrees, float angleDegrees);
+
+// Moves `current` toward `target` by at most `maxStep`.
+float MoveTowards(float current, float target, float maxStep);
+
+// Tracks the amplitude of the latest half swing: the angle at the latest turning point.
+struct AmplitudeTracker {
+  float maxAngle = 0;
+  float lastAngle = 0;
+  bool cycleCompleted = false;
+  // Takes this frame's angle and returns the amplitude so far.
+  float Update(float angle);
+};
+
+// Degrees the pendulum turns for each pixel of sideways drag: a short pendulum turns more.
+inline constexpr float kShortSensitivity = 1.0f, kLongSensitivity = 0.17f;
+inline constexpr float kShortUpTo = 0.4f;  // metres
+float DragSensitivity(float lengthMetres);
+
+// Gravity presets (m/s², the y component), by the drop-down's index; 0 outside them.
+enum class GravityType { Earth = 0, Moon = 1, Custom = 2, Jupiter = 3 };
+float GravityPreset(int index);
+
+// The air-drag slider: its position 0..1 and the body's linear drag (per second) between the two bounds.
+float NormalizeDrag(float drag, float minDrag, float maxDrag);
+float DenormalizeDrag(float position, float minDrag, float maxDrag);
+
+// The angular drag the damping rule gives: `chosen` (from its slider) only with air drag on and the slider above
+// 0.15, 100 with air drag on and the slider below it, and none without air drag.
+float AngularDrag(float linearDrag, float sliderValue, float chosen);
+float ChosenAngularDrag(float sliderValue);
+
+// The bob's drawn scale for a mass in kilograms: 0.1 to 0.7, full size from 1 kg up.
+float BobScale(float massKg);
+// The height scale of the energy bars: the mass or length picks it, in a taller range when the other control
+// stands above 0.5.
+float BarHeight(float value, float otherControl);
+
+// The release markers' check loop: how long a marker at this rotation waits in each band before it may step.
+inline constexpr int kMarkerBands = 4;
+// The wait of band `band` (0..3) for a marker at rotation z, or a negative number when z is outside it.
+float MarkerWait(int band, float z, bool secondPendulum);
+inline constexpr float kMarkerStep = 0.3f;  // degrees a marker comes down in one step
+
+}  // namespace Pendulum_Physics

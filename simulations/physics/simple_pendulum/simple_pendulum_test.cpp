@@ -1,0 +1,235 @@
+// A pupil's play-through: pendulums pulled aside by pointer and let go, their swings timed with the lab's own
+// stopwatch against T = 2π√(L/g), the energy bars read against PE ∝ 1 − cos θ, and the lab's mends.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+
+#include "engine/physics_scene/physics2d_system.h"
+#include "engine/physics_scene/rigidbody2d.h"
+#include "engine/render/camera.h"
+#include "engine/ui/image.h"
+#include "engine/ui/label.h"
+#include "engine/ui/toggle.h"
+#include "simulations/physics/simple_pendulum/pendulum.h"
+#include "tools/play/player.h"
+
+namespace Pendulum_Physics {
+namespace {
+
+using explore::Player;
+using ::testing::Contains;
+
+// From the textbook: T = 2π√(L/g), worked out by hand.
+struct Period {
+  float length, g;
+  int presetIndex;  // the gravity drop-down's entry
+  const char* preset;
+  int swings;
+  float seconds;  // the swings' total time
+};
+const Period kPeriods[] = {
+    {1.0f, 9.8f, 0, "Earth", 10, 20.07f},   // T = 2π√(1/9.8) = 2.007 s
+    {0.25f, 9.8f, 0, "Earth", 10, 10.04f},  // a quarter of the length, half the period: 1.004 s
+    {0.5f, 1.625f, 1, "Moon", 4, 13.94f},   // T = 2π√(0.5/1.625) = 3.485 s
+};
+
+Pendulum& PendulumOne(Player& p) { return *p.GetWorld().Find("Pendulum_One")->Get<Pendulum>(); }
+
+std::string Text(Player& p, const std::string& path) { return p.GetWorld().Find(path)->Get<explore::Label>()->Text(); }
+float Fill(Player& p, const std::string& path) {
+  return p.GetWorld().Find(path, true)->Get<explore::Image>()->FillAmount();
+}
+
+// "x,y" from the top left, for a point of the world.
+std::string ScreenOf(Player& p, explore::Vec3 world, float dx = 0) {
+  explore::Vec3 s = explore::Camera::Main()->WorldToScreen(world);
+  return std::to_string(static_cast<int>(s.x + dx)) + "," + std::to_string(static_cast<int>(p.Height() - s.y));
+}
+
+// Presses the bob, drags it sideways far enough to turn the pendulum by `degrees`, and lets go.
+void PullAndRelease(Player& p, float degrees, float pixelsPerDegree) {
+  explore::Vec3 bob = p.GetWorld().Find("Pendulum_One/Bob")->Position();
+  p.Press(ScreenOf(p, bob));
+  p.Move(ScreenOf(p, bob, degrees * pixelsPerDegree));
+  EXPECT_NEAR(PendulumOne(p).angle, degrees, 0.6f);
+  p.Release();
+}
+
+// Seconds on the stopwatch's face.
+float StopwatchSeconds(Player& p) {
+  std::string t = Text(p, "Stopwatch card/Stopwatch panel/Time");
+  return std::stof(t.substr(0, 2)) * 60 + std::stof(t.substr(3, 2)) + std::stof(t.substr(6, 2)) / 100;
+}
+
+// Waits for the bob to stand at its turning point on the release side.
+void UntilTurningRight(Player& p) {
+  Pendulum& one = PendulumOne(p);
+  float last = one.angle;
+  bool rising = false;
+  for (int frame = 0; frame < 60 * 10; ++frame) {
+    p.Frames(1);
+    bool right = one.Owner().LocalEuler().z > 180;
+    if (right && rising && one.angle < last) return;
+    if (!right || one.angle < last) rising = false;
+    if (right && one.angle > last) rising = true;  // kept through a still frame at the top
+    last = one.angle;
+  }
+  FAIL() << "the pendulum does not swing";
+}
+
+TEST(SimplePendulum, TheStopwatchTimesPeriodsOf2PiRootLOverG) {
+  for (const Period& c : kPeriods) {
+    SCOPED_TRACE(std::string(c.preset) + ", L = " + std::to_string(c.length));
+    Player pupil("SimplePendulum");
+    if (c.presetIndex != 0) {
+      pupil.Tap("Gravity preset/Field");
+      pupil.Tap(c.preset);
+    }
+    EXPECT_NEAR(explore::Physics2D::Gravity().y, -c.g, 1e-4f);
+    pupil.Slide("Length 1", c.length);
+    explore::Object& one = *pupil.GetWorld().Find("Pendulum_One");
+    explore::Object& bob = *pupil.GetWorld().Find("Pendulum_One/Bob");
+    EXPECT_NEAR(explore::Distance(one.Position(), bob.Position()), c.length, 1e-4f)
+        << "pivot to bob is the length shown";
+    // A small swing, as the formula assumes: 8° on a long pendulum (0.17° a pixel), 8° on a short one (1° a pixel).
+    PullAndRelease(pupil, 8, c.length > 0.4f ? 1 / 0.17f : 1);
+    UntilTurningRight(pupil);
+    pupil.Tap("Start");
+    for (int n = 0; n < c.swings; ++n) UntilTurningRight(pupil);
+    pupil.Tap("Stop");
+    if (c.presetIndex == 0 && c.length == 1.0f) pupil.Checkpoint("timed");
+    EXPECT_NEAR(StopwatchSeconds(pupil), c.seconds, 0.06f) << Text(pupil, "Stopwatch card/Stopwatch panel/Time");
+  }
+}
+
+TEST(SimplePendulum, TheBarsShowPotentialEnergyAsOneMinusCosAndAllOfItTurnsKinetic) {
+  Player pupil("SimplePendulum");
+  pupil.Slide("Length 1", 0.4f);  // one degree a pixel
+  explore::Vec3 bob = pupil.GetWorld().Find("Pendulum_One/Bob")->Position();
+  pupil.Press(ScreenOf(pupil, bob));
+  pupil.Move(ScreenOf(pupil, bob, 45));
+  pupil.Frames(2);
+  // Held at 45°: the bob is 1 − cos 45° = 0.29 of its height at 90°, not a half.
+  EXPECT_NEAR(PendulumOne(pupil).angle, 45, 0.6f);
+  EXPECT_NEAR(Fill(pupil, "Energy 1/Bars/Potential"), 0.293f, 0.01f);
+  EXPECT_NEAR(Fill(pupil, "Energy 1/Bars/Check"), 0.293f, 0.01f);
+  EXPECT_EQ(Fill(pupil, "Energy 1/Bars/Kinetic"), 0);
+  EXPECT_THAT(pupil.Texts(), Contains("45°"));
+  pupil.Release();
+  pupil.Wait(0.3f);
+  // The bars kept count while the stopwatch hid them: the total column stands at the energy of release.
+  pupil.Tap("Energy");
+  EXPECT_NEAR(Fill(pupil, "Energy 1/Bars/Check"), 0.293f, 0.01f);
+  EXPECT_NEAR(Fill(pupil, "Energy 1/Bars/Potential") + Fill(pupil, "Energy 1/Bars/Kinetic"), 0.293f, 0.03f);
+  pupil.Tap("Stop swings");
+  pupil.Press(ScreenOf(pupil, bob));
+  pupil.Move(ScreenOf(pupil, bob, 90));
+  pupil.Checkpoint("held");
+  pupil.Release();
+  // From 90° the whole energy is kinetic at the bottom: the bar fills, past 0.9.
+  float most = 0;
+  bool halfway = false;
+  for (int frame = 0; frame < 60; ++frame) {
+    pupil.Frames(1);
+    most = std::max(most, Fill(pupil, "Energy 1/Bars/Kinetic"));
+    if (std::fabs(PendulumOne(pupil).angle - 45) < 2) {
+      // Half the release angle: 1 − cos 45° = 0.29 is still potential, not a half.
+      halfway = true;
+      EXPECT_NEAR(Fill(pupil, "Energy 1/Bars/Potential"), 0.293f, 0.03f);
+    }
+    EXPECT_NEAR(Fill(pupil, "Energy 1/Bars/Check"), 1, 1e-4f) << "the total column stays level";
+  }
+  EXPECT_GT(most, 0.97f);
+  EXPECT_TRUE(halfway);
+  pupil.Checkpoint("swinging");
+}
+
+TEST(SimplePendulum, StopSwingsStopsThemButKeepsTheAirDrag) {
+  Player pupil("SimplePendulum");
+  // A little air drag, where the damping rule turns the body's angular drag up to 100.
+  pupil.Slide("Air drag", 0.1f);
+  auto& body = *pupil.GetWorld().Find("Pendulum_One")->Get<explore::Rigidbody2D>();
+  EXPECT_NEAR(body.drag, 0.03f, 1e-3f);
+  PullAndRelease(pupil, 20, 1 / 0.17f);
+  pupil.Tap("Start");
+  pupil.Wait(0.7f);
+  pupil.Tap("Stop swings");
+  pupil.Frames(2);
+  EXPECT_NEAR(PendulumOne(pupil).angle, 0, 0.5f);
+  EXPECT_NEAR(body.Velocity().x, 0, 1e-3f);
+  EXPECT_NEAR(body.drag, 0.03f, 1e-3f) << "no brake left on";
+  EXPECT_EQ(body.angularDrag, 100);
+  EXPECT_EQ(Text(pupil, "Stopwatch card/Stopwatch panel/Time"), "00:00.00");
+  // It swings freely again: through the bottom and well up the other side.
+  PullAndRelease(pupil, 20, 1 / 0.17f);
+  float least = 360;
+  for (int frame = 0; frame < 70; ++frame) {
+    pupil.Frames(1);
+    least = std::min(least, PendulumOne(pupil).Owner().LocalEuler().z);
+  }
+  EXPECT_LT(least, 180 - 17) << "not frozen by a damping of 100";
+}
+
+TEST(SimplePendulum, PauseStepAndSlowMotionAndTheNextSceneGetsTheDefaults) {
+  Player pupil("SimplePendulum");
+  pupil.Tap("Two");
+  EXPECT_TRUE(pupil.Shows("Pendulum_Two"));
+  EXPECT_THAT(pupil.Prefs(), Contains("PendulumCount = 1"));
+  pupil.Tap("Gravity preset/Field");
+  pupil.Tap("Moon");
+  EXPECT_THAT(pupil.Texts(), Contains("1.6 m/s²")) << "gravity's strength, growing to the right";
+  EXPECT_NEAR(explore::Physics2D::Gravity().y, -1.625f, 1e-4f);
+  pupil.Tap("Energy");
+  pupil.Tap("2");
+  EXPECT_TRUE(pupil.Shows("Energy 2"));
+  EXPECT_FALSE(pupil.Shows("Energy 1"));
+  pupil.Tap("Time");
+  pupil.Tap("Slow");
+  EXPECT_FLOAT_EQ(explore::Time::Scale(), 0.1f);
+  EXPECT_FLOAT_EQ(explore::Time::StepLength(), 0.002f);
+  pupil.Tap("Pause");
+  EXPECT_EQ(explore::Time::Scale(), 0);
+  pupil.Tap("Step");
+  pupil.Frames(10);
+  EXPECT_EQ(explore::Time::Scale(), 0) << "a step runs 0.01 s and stops";
+  // Held, the step button runs the paused lab at a tenth of normal speed; let go, it stops again.
+  pupil.Press("Step");
+  pupil.Frames(5);
+  EXPECT_FLOAT_EQ(explore::Time::Scale(), 0.1f);
+  pupil.Release();
+  pupil.Frames(10);
+  EXPECT_EQ(explore::Time::Scale(), 0);
+  pupil.Tap("Play");
+  EXPECT_FLOAT_EQ(explore::Time::Scale(), 0.1f);
+  pupil.Checkpoint("two pendulums");
+  // Leaving in slow motion on the Moon: the next scene (the catalogue) runs at normal speed under normal gravity.
+  pupil.Leave();
+  EXPECT_EQ(explore::Time::Scale(), 1);
+  EXPECT_EQ(explore::Time::StepLength(), 0.02f);
+  EXPECT_EQ(explore::Physics2D::Gravity().y, explore::Physics2D::kDefaultGravity.y);
+  EXPECT_FALSE(explore::Physics2D::GetIgnoreLayerCollision(8, 4));
+  // The lab again: still two pendulums, at normal speed, on Earth.
+  pupil.Open("SimplePendulum");
+  EXPECT_TRUE(pupil.Shows("Pendulum_Two"));
+  EXPECT_EQ(explore::Time::Scale(), 1);
+  EXPECT_NEAR(explore::Physics2D::Gravity().y, -9.8f, 1e-4f);
+  // Restarted in slow motion, it starts again at normal speed, with Normal chosen.
+  pupil.Tap("Slow");
+  explore::Ref<explore::Object> before(pupil.GetWorld().Find("Lesson"));
+  pupil.Tap("Lesson/Top bar/Buttons/Restart");
+  ASSERT_TRUE(pupil.RunUntil([&] { return !before && pupil.GetWorld().Find("Lesson"); }));
+  pupil.Wait(0.5f);
+  EXPECT_EQ(explore::Time::Scale(), 1);
+  EXPECT_EQ(explore::Time::StepLength(), 0.02f);
+  EXPECT_TRUE(pupil.GetWorld().Find("Speed/Choices/Normal")->Get<explore::Toggle>()->IsOn());
+  pupil.Tap("One");
+  EXPECT_FALSE(pupil.Shows("Pendulum_Two"));
+  pupil.Tap("Energy");
+  EXPECT_TRUE(pupil.Shows("Energy 1"));
+  EXPECT_FALSE(pupil.Shows("Graph of")) << "one pendulum, one set of bars";
+}
+
+}  // namespace
+}  // namespace Pendulum_Physics

@@ -1,0 +1,119 @@
+#include "simulations/physics/simple_pendulum/stop_watch.h"
+
+#include <algorithm>
+
+#include "engine/scene/schema.h"
+#include "kit/game_clock.h"
+#include "kit/shown.h"
+#include "simulations/physics/simple_pendulum/flags.h"
+
+namespace Pendulum_Physics {
+
+COMPONENT(StopWatch, BASE(explore::Stopwatch),
+          FIELDS(Pause, Play, Step, _StopWatch, _EnergyGraph, toggle1, toggle2, objectToShow1, objectToShow2, Toggle1,
+                 Toggle2),
+          HANDLERS(Paused, play));
+COMPONENT(SlowAndNormal, FIELDS(slowMotionToggle, normalTimeToggle, originalTimeScale, isLongPressing, isButtonDown),
+          HANDLERS(Step, PointerDown, PointerUp));
+
+namespace {
+constexpr float kSlow = 0.1f;
+constexpr float kNormalStep = 0.02f;  // seconds of physics at normal speed
+constexpr float kStepSeconds = 0.01f;
+constexpr float kHoldCheck = 0.02f;
+
+SlowAndNormal* SpeedOf(const explore::Ref<explore::Object>& step) {
+  return step ? step->Get<SlowAndNormal>() : nullptr;
+}
+}  // namespace
+
+void StopWatch::OnStart() {
+  explore::Stopwatch::OnStart();
+  if (toggle2) toggle2->SetOn(false);
+  auto showWith = [this](const explore::Ref<explore::Toggle>& t, explore::Ref<explore::Object> panel) {
+    if (t) Listen(t->onChange, [panel](bool on) { explore::kit::SetShown(panel, on); });
+  };
+  showWith(toggle1, _StopWatch);
+  showWith(toggle2, _EnergyGraph);
+  if (Toggle1)
+    Listen(Toggle1->onChange, [this](bool on) {
+      explore::kit::SetShown(objectToShow1, on);
+      if (on) explore::kit::SetShown(objectToShow2, false);
+    });
+  if (Toggle2)
+    Listen(Toggle2->onChange, [this](bool on) {
+      explore::kit::SetShown(objectToShow2, on);
+      if (on) explore::kit::SetShown(objectToShow1, false);
+    });
+}
+
+void StopWatch::Paused() {
+  Flags().isPaused = true;
+  ApplyPace(0);
+  explore::kit::SetShown(Pause, false);
+  explore::kit::SetShown(Play, true);
+  if (Step) {
+    if (auto* button = Step->Get<explore::HoldButton>()) button->SetInteractable(true);
+    if (auto* speed = SpeedOf(Step)) speed->SetEnabled(true);
+  }
+}
+
+void StopWatch::play() {
+  Flags().isPaused = false;
+  auto* speed = SpeedOf(Step);
+  bool slow = speed && speed->slowMotionToggle && speed->slowMotionToggle->IsOn();
+  ApplyPace(slow ? kSlow : 1);
+  explore::kit::SetShown(Pause, true);
+  explore::kit::SetShown(Play, false);
+  if (Step) {
+    if (auto* button = Step->Get<explore::HoldButton>()) button->SetInteractable(false);
+    if (speed) speed->SetEnabled(false);
+  }
+}
+
+void SlowAndNormal::OnStart() {
+  originalTimeScale = explore::Time::Scale();
+  if (slowMotionToggle) Listen(slowMotionToggle->onChange, [this](bool on) { OnToggleChanged(on, kSlow); });
+  if (normalTimeToggle) Listen(normalTimeToggle->onChange, [this](bool on) { OnToggleChanged(on, 1); });
+}
+
+void SlowAndNormal::OnToggleChanged(bool isOn, float timeScale) {
+  if (explore::Time::Scale() != 0 && isOn) SetTimeScale(timeScale);
+}
+
+void SlowAndNormal::SetTimeScale(float scale) {
+  float s = std::max(scale, kSlow);
+  ApplyPace(s);
+  explore::Time::SetStepLength(s * kNormalStep);
+}
+
+void SlowAndNormal::PointerDown() {
+  if (!Enabled()) return;
+  isButtonDown = true;
+  CheckForLongPress();
+  CancelCalls();
+  Every(kHoldCheck, [this] { CheckForLongPress(); });
+}
+
+void SlowAndNormal::PointerUp() {
+  isLongPressing = false;
+  isButtonDown = false;
+  CancelCalls();
+}
+
+void SlowAndNormal::OnFrame() { CheckForLongPress(); }
+
+void SlowAndNormal::CheckForLongPress() {
+  if (!isButtonDown) return;
+  isLongPressing = true;
+  ApplyPace(kSlow);
+}
+
+void SlowAndNormal::Step() {
+  ApplyPace(kSlow);
+  After(kStepSeconds, [this] { Wait(); });
+}
+
+void SlowAndNormal::Wait() { ApplyPace(0); }
+
+}  // namespace Pendulum_Physics
