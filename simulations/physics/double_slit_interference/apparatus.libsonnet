@@ -21,9 +21,9 @@ local solid(name, at, size, color, round=false, rotation=null) =
   kit.obj(name, at=at, rotation=rotation) + kit.with('MeshRenderer', { color: color })
   + kit.with('Solid', { size: size, round: round });
 // What the light colours: unlit, so that it glows in the colour of λ.
-local glow(name, at, size, alpha=1) =
-  kit.obj(name, at=at) + kit.with('MeshRenderer', { color: if alpha < 1 then '#FFFFFF59' else '#FFFFFF', lit: false, translucent: alpha < 1 })
-  + kit.with('Solid', { size: size });
+local glow(name, at, size, round=false, rotation=null) =
+  kit.obj(name, at=at, rotation=rotation) + kit.with('MeshRenderer', { color: '#FFFFFF', lit: false })
+  + kit.with('Solid', { size: size, round: round });
 
 // The results view's graph: 0.5 world units per millimetre of screen; the line's own units are bench.graphUnitMm.
 local stripWidth = 12;  // world units across the results view's screen
@@ -31,6 +31,7 @@ local worldPerMm = stripWidth / bench.screenWidthMm;
 local graphScale = [worldPerMm * bench.graphUnitMm, 0.6, 1];
 local graphHalfUnits = bench.screenWidthMm / 2 / bench.graphUnitMm;
 local graphY = 1.0;
+local bracketY = graphY + 2 * graphScale[1] + 0.2;  // just over the crests
 local stripY = -1.1;
 local stripHeight = 1.4;
 local rulerY = stripY - stripHeight / 2 - 0.1;
@@ -40,6 +41,8 @@ local rulerNumbers = [-12, -8, -4, 0, 4, 8, 12];
 
 {
   splitOffset: splitOffset,
+  worldPerMm: worldPerMm,
+  bracketY: bracketY,
 
   bench: kit.obj('Bench', children=[
     kit.obj('Bench camera', at=[11.87, 10.15, 12.01], rotation=[30, 225, 0], tag='MainCamera')
@@ -51,7 +54,9 @@ local rulerNumbers = [-12, -8, -4, 0, 4, 8, 12];
     kit.obj('Lamp', at=[6.6, lightHeight, 0], children=[
       solid('Housing', [0, 0, 0], [1.4, 1.3, 1.3], dark),
       solid('Post', [0, -0.55, 0], [0.4, 0.6, 0.4], metal, round=true),
-      glow('Lens', [-0.72, 0, 0], [0.06, 0.8, 0.8]),
+      // A round lens tube points the light along the rail, its glass lit in the colour of λ.
+      solid('Tube', [-0.95, 0, 0], [0.8, 0.5, 0.8], metal, round=true, rotation=[0, 0, 90]),
+      glow('Lens', [-1.21, 0, 0], [0.62, 0.04, 0.62], round=true, rotation=[0, 0, 90]),
     ]),
     // The lamp's light spreads to cover both slits.
     kit.obj('Beam') + kit.with('MeshRenderer', { color: '#FFFFFF59', lit: false, translucent: true })
@@ -90,9 +95,13 @@ local rulerNumbers = [-12, -8, -4, 0, 4, 8, 12];
       offset: [0, 0], width: 440 },
   ],
 
-  results: kit.obj('Results', active=false, children=[
-    kit.obj('Formula point', at=[0, 4.0]),
-    kit.obj('Working point', at=[0, 3.4]),
+  // Lowered a little, so that the formula over the graph and the scale under it sit evenly in the card.
+  results: kit.obj('Results', at=[0, -0.45], active=false, children=[
+    kit.obj('Formula point', at=[0, 4.15]),
+    kit.obj('Working point', at=[0, 3.55]),
+    // Over the crests: one spacing from the central bright fringe to the next.
+    kit.obj('Bracket') + kit.with('LineRenderer', { worldSpace: false, width: 0.04, color: '#FFFFFF', sortingOrder: 2 }),
+    kit.obj('Bracket middle', at=[0.5, bracketY]),
     kit.obj('Graph', at=[0, graphY, 10], scale=graphScale, children=[
       kit.obj('Line') + kit.with('LineRenderer', { worldSpace: false, width: 0.07, color: '#FFD54A', sortingOrder: 3 })
       + kit.with('SimpleSineWave', { lineRenderer: kit.ref('Results/Graph/Line') }),
@@ -110,7 +119,7 @@ local rulerNumbers = [-12, -8, -4, 0, 4, 8, 12];
     kit.obj('Graph screen', at=[0, stripY, 0]) + kit.with('MeshRenderer', { lit: false })
     + kit.with('Face', { size: [stripWidth, stripHeight] }),
     kit.obj('Ruler') + kit.with('LineRenderer', {
-      width: 0.04, color: axisColour, sortingOrder: 1,
+      worldSpace: false, width: 0.04, color: axisColour, sortingOrder: 1,
       points: std.flattenArrays([
         [[mm * worldPerMm, rulerY, 0], [mm * worldPerMm, rulerY - (if std.member(rulerNumbers, mm) then 0.25 else 0.15), 0],
          [mm * worldPerMm, rulerY, 0]]
@@ -125,6 +134,8 @@ local rulerNumbers = [-12, -8, -4, 0, 4, 8, 12];
     { text: 'Fringe spacing  Δy = λL / d', name: 'Formula', target: 'Results/Formula point', offset: [0, 0],
       width: 520, color: '#FFFFFF', style: 'bold' },
     { text: '', name: 'Working', target: 'Results/Working point', offset: [0, 0], width: 620 },
+    { text: 'Δy', name: 'Bracket label', target: 'Results/Bracket middle', offset: [0, 0.35], width: 60,
+      color: '#FFFFFF', style: 'bold' },
     { text: 'Intensity', target: 'Results/Graph/Intensity top', offset: [0.15, 0.1], width: 140, pin: 'left' },
   ] + [
     { text: if mm == 0 then '0' else if mm < 0 then '−' + std.toString(-mm) else std.toString(mm),

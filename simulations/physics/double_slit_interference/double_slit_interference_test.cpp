@@ -95,6 +95,7 @@ TEST(DoubleSlitInterference, TheFringesLieLambdaLOverDApartOnTheScreen) {
   for (const char* text : {"390 nm", "1.0 m", "0.2 mm", "Δy = 1.95 mm", "Light source", "Double slit", "Screen"})
     EXPECT_THAT(pupil.Texts(), Contains(text));
   pupil.Tap("Help");
+  pupil.Wait(0.5f);
   pupil.Checkpoint("help");
   pupil.Tap("Got it");
 
@@ -144,6 +145,11 @@ TEST(DoubleSlitInterference, TheFringesLieLambdaLOverDApartOnTheScreen) {
       }
     }
     EXPECT_GE(crests, 2);
+    // The bracket over the graph marks one spacing on the screen's scale.
+    auto& bracket = *Find(pupil, "Results/Bracket").Get<explore::LineRenderer>();
+    ASSERT_EQ(bracket.points.size(), 4u);
+    EXPECT_NEAR((bracket.points[2].x - bracket.points[1].x) / worldPerMm, r.spacingMm, 1e-4f);
+    EXPECT_THAT(pupil.Texts(), Contains("Δy"));
   }
   pupil.Checkpoint("end");
 }

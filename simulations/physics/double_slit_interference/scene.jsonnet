@@ -25,7 +25,7 @@ local stepButton(name, icon) = kit.iconButton(name, icon, kit.rect(size=[56, 56]
   hint='Change the wavelength and the distances, and watch the fringes',
   help='Light from the lamp passes through two narrow slits and spreads out, and where the two waves meet on the ' +
        'screen they make bright and dark fringes. Change the wavelength λ, the distance L to the screen and the ' +
-       'gap d between the slits, then open Results: the fringes lie Δy = λL/d apart, so longer waves and a farther ' +
+       'gap d between the slits, then open Results: the fringes lie Δy = λL/d apart, so longer waves and a farther ' +
        'screen spread them out, and slits farther apart close them up.',
   stage=[
     apparatus.bench,
@@ -74,6 +74,10 @@ local stepButton(name, icon) = kit.iconButton(name, icon, kit.rect(size=[56, 56]
       slitDistanceSlider: kit.ref('Slit separation'),
       working: kit.ref('Working'),
       result: kit.ref('Spacing'),
+      bracket: kit.ref('Results/Bracket'),
+      bracketMiddle: kit.ref('Results/Bracket middle'),
+      worldPerMm: apparatus.worldPerMm,
+      bracketHeight: apparatus.bracketY,
     }),
   ],
   // The results view's graph and scale; the bench has a camera of its own.

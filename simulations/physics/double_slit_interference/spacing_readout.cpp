@@ -5,7 +5,9 @@
 
 namespace DoubleSlit {
 
-COMPONENT(SpacingReadout, FIELDS(wavelengthSlider, screenDistanceSlider, slitDistanceSlider, working, result),
+COMPONENT(SpacingReadout,
+          FIELDS(wavelengthSlider, screenDistanceSlider, slitDistanceSlider, working, result, bracket, bracketMiddle,
+                 worldPerMm, bracketHeight, tick),
           REQUIRED(wavelengthSlider, screenDistanceSlider, slitDistanceSlider, working, result));
 
 void SpacingReadout::OnStart() {
@@ -19,6 +21,11 @@ void SpacingReadout::Show() {
       d = static_cast<int>(slitDistanceSlider->Value());
   working->SetText(SpacingWorking(l, s, d));
   result->SetText(SpacingResult(l, s, d));
+  if (!bracket) return;
+  float x = FringeSpacingMm(WavelengthNm(l), DistanceM(s), SeparationMm(d)) * worldPerMm;
+  float y = bracketHeight, low = bracketHeight - tick;
+  bracket->points = {{0, low, 0}, {0, y, 0}, {x, y, 0}, {x, low, 0}};
+  if (bracketMiddle) bracketMiddle->SetLocalPosition({x / 2, y, 0});
 }
 
 }  // namespace DoubleSlit
