@@ -30,6 +30,9 @@ local stripWidth = 12;  // world units across the results view's screen
 local worldPerMm = stripWidth / bench.screenWidthMm;
 local graphScale = [worldPerMm * bench.graphUnitMm, 0.6, 1];
 local graphHalfUnits = bench.screenWidthMm / 2 / bench.graphUnitMm;
+// The widest spacing (7.5 mm) puts the line's centre 1.875 mm left of the middle; a line this long still reaches
+// both edges.
+local lineLength = 2 * graphHalfUnits + 8 / bench.graphUnitMm;
 local graphY = 1.0;
 local bracketY = graphY + 2 * graphScale[1] + 0.2;  // just over the crests
 local stripY = -1.1;
@@ -45,8 +48,8 @@ local rulerNumbers = [-12, -8, -4, 0, 4, 8, 12];
   bracketY: bracketY,
 
   bench: kit.obj('Bench', children=[
-    kit.obj('Bench camera', at=[11.87, 10.15, 12.01], rotation=[30, 225, 0], tag='MainCamera')
-    + kit.with('Camera', { stage: [15.4, 9.6], background: kit.theme.paper })
+    kit.obj('Bench camera', at=[11.45, 10.15, 12.43], rotation=[30, 225, 0], tag='MainCamera')
+    + kit.with('Camera', { stage: [14.4, 9.6], background: kit.theme.paper })
     + kit.with('kit.StageViewport', { camera: kit.ref('Bench camera'), area: kit.ref('Stage card') }),
     kit.obj('Light', at=[-4, 8, 6], rotation=[40, 150, 0]) + kit.with('DirectionalLight'),
     solid('Rail', [-0.5, -0.55, 0], [16.5, 0.3, 1.2], metal),
@@ -103,8 +106,10 @@ local rulerNumbers = [-12, -8, -4, 0, 4, 8, 12];
     kit.obj('Bracket') + kit.with('LineRenderer', { worldSpace: false, width: 0.04, color: '#FFFFFF', sortingOrder: 2 }),
     kit.obj('Bracket middle', at=[0.5, bracketY]),
     kit.obj('Graph', at=[0, graphY, 10], scale=graphScale, children=[
+      // Long enough to cross the whole strip wherever its centre stands, a quarter spacing left of the middle.
       kit.obj('Line') + kit.with('LineRenderer', { worldSpace: false, width: 0.07, color: '#FFD54A', sortingOrder: 3 })
-      + kit.with('SimpleSineWave', { lineRenderer: kit.ref('Results/Graph/Line') }),
+      + kit.with('SimpleSineWave', { lineRenderer: kit.ref('Results/Graph/Line'), length: lineLength })
+      + kit.with('KeepWithinStrip', { line: kit.ref('Results/Graph/Line'), halfWidth: graphHalfUnits }),
       // Intensity is zero at the troughs, where the dark fringes lie.
       kit.obj('Zero line') + kit.with('LineRenderer', {
         worldSpace: false, width: 0.04, color: axisColour, sortingOrder: 1,

@@ -39,8 +39,9 @@ constexpr ByHand kReadings[] = {
     {31, 5, 0, "700 nm", "2.0 m", "0.2 mm", 7.00f, "Δy = 7.00 mm"},
     {21, 5, 4, "600 nm", "2.0 m", "0.6 mm", 2.00f, "Δy = 2.00 mm"},
 };
-constexpr float kScreenMm = 24;  // the stretch of screen shown, centred on the pattern
-constexpr float kStripHalf = 6;  // world units: the results view's screen is 12 across
+constexpr float kScreenMm = 24;       // the stretch of screen shown, centred on the pattern
+constexpr float kStripHalf = 6;       // world units: the results view's screen is 12 across
+constexpr float kGraphUnitMm = 0.5f;  // the graph line's own units along the screen
 
 explore::Object& Find(Player& p, const char* path) { return *p.GetWorld().Find(path); }
 explore::MeshRenderer& Renderer(Player& p, const char* path) { return *Find(p, path).Get<explore::MeshRenderer>(); }
@@ -145,6 +146,10 @@ TEST(DoubleSlitInterference, TheFringesLieLambdaLOverDApartOnTheScreen) {
       }
     }
     EXPECT_GE(crests, 2);
+    // The graph runs over the whole strip, from edge to edge of the 24 mm shown.
+    ASSERT_GE(line.points.size(), 2u);
+    EXPECT_NEAR(line.points.front().x * kGraphUnitMm, -kScreenMm / 2, 1e-3f);
+    EXPECT_NEAR(line.points.back().x * kGraphUnitMm, kScreenMm / 2, 1e-3f);
     // The bracket over the graph marks one spacing on the screen's scale.
     auto& bracket = *Find(pupil, "Results/Bracket").Get<explore::LineRenderer>();
     ASSERT_EQ(bracket.points.size(), 4u);

@@ -5,6 +5,7 @@
 #include "simulations/physics/double_slit_interference/fringes.h"
 #include "simulations/physics/double_slit_interference/game_controller.h"
 #include "simulations/physics/double_slit_interference/light_colour.h"
+#include "simulations/physics/double_slit_interference/sine_wave.h"
 #include "simulations/physics/double_slit_interference/wavelength.h"
 
 namespace DoubleSlit {
@@ -108,6 +109,19 @@ TEST(DoubleSlitRules, TheFringePictureIsOneBrightFringe) {
   EXPECT_NEAR(p.Pixel(128, 0)[0], 128, 1) << "half way out, half as bright";
   EXPECT_EQ(p.Pixel(100, 0)[0], p.Pixel(412, 0)[0]) << "the same on both sides";
   EXPECT_EQ(p.Pixel(300, 0)[3], 255);
+}
+
+// A line longer than its strip is cut at the strip's edges, where it crosses them.
+TEST(DoubleSlitRules, TheGraphLineEndsOnTheStripsEdges) {
+  std::vector<explore::Vec3> line = {{-30, 0, -10}, {-20, 2, -10}, {0, 0, -10}, {10, -2, -10}, {30, 2, -10}};
+  auto kept = WithinStrip(line, 24);
+  ASSERT_EQ(kept.size(), 5u);
+  EXPECT_FLOAT_EQ(kept.front().x, -24);
+  EXPECT_FLOAT_EQ(kept.front().y, 1.2f) << "six tenths of the way from (-30, 0) to (-20, 2)";
+  EXPECT_FLOAT_EQ(kept.back().x, 24);
+  EXPECT_FLOAT_EQ(kept.back().y, 0.8f);
+  EXPECT_EQ(kept.back().z, -10);
+  EXPECT_EQ(WithinStrip({{-5, 1, 0}, {5, 1, 0}}, 24).size(), 2u) << "a line within the strip is kept whole";
 }
 
 }  // namespace
