@@ -60,10 +60,13 @@ local rulerNumbers = [-12, -8, -4, 0, 4, 8, 12];
       // A round lens tube points the light along the rail, its glass lit in the colour of λ.
       solid('Tube', [-0.95, 0, 0], [0.8, 0.5, 0.8], metal, round=true, rotation=[0, 0, 90]),
       glow('Lens', [-1.21, 0, 0], [0.62, 0.04, 0.62], round=true, rotation=[0, 0, 90]),
+      // A window in the housing's side shows the colour of the lamp's filter.
+      glow('Window', [0, 0.1, 0.66], [0.8, 0.45, 0.02]),
     ]),
     // The lamp's light spreads to cover both slits.
-    kit.obj('Beam') + kit.with('MeshRenderer', { color: '#FFFFFF59', lit: false, translucent: true })
-    + kit.with('FanToScreen', { apex: kit.ref('Bench/Lamp/Lens'), screen: kit.ref('Bench/Double slit'), halfWidth: 2.3 }),
+    kit.obj('Beam') + kit.with('MeshRenderer', { color: '#FFFFFF40', lit: false, translucent: true })
+    + kit.with('FanToScreen', { apex: kit.ref('Bench/Lamp/Lens'), screen: kit.ref('Bench/Double slit'), halfWidth: 2.3,
+                                halfHeight: 0.85 }),
     kit.obj('Double slit', at=[slitX, lightHeight, 0], children=[
       solid('Plate', [0, 0, 0], [0.1, 2.0, 5.2], dark),
       solid('Foot', [0, -0.75, 0], [0.5, 0.3, 1.0], metal),
@@ -78,7 +81,7 @@ local rulerNumbers = [-12, -8, -4, 0, 4, 8, 12];
       kit.obj(side + ' line', at=[slitX, lightHeight, sign * firstHalfGap])
       + kit.with('MeshRenderer', { color: '#FFFFFF4D', lit: false, translucent: true })
       + kit.with('FanToScreen', { apex: kit.ref('Guide lines/' + side + ' line'), screen: kit.ref('Screen stand/Screen'),
-                                  halfWidth: screenHalf })
+                                  halfWidth: screenHalf, fades: true })
       for side in ['Left', 'Right']
       for sign in [if side == 'Left' then -1 else 1]
     ]),
@@ -91,7 +94,7 @@ local rulerNumbers = [-12, -8, -4, 0, 4, 8, 12];
   ]),
 
   benchLabels: [
-    { text: 'Light source', target: 'Bench/Lamp', offset: [0, 1.6], width: 180 },
+    { text: 'Light source', target: 'Bench/Lamp', offset: [0.3, 1.6], width: 180, keepInView: true },
     { text: 'Double slit', target: 'Bench/Double slit', offset: [0, 1.9], width: 160 },
     { text: 'Screen', target: 'Bench/Screen stand', offset: [0, 2.1], width: 120 },
     { text: 'Not to scale: real slits are under 1 mm apart', name: 'Scale note', target: 'Bench/Note',
@@ -100,7 +103,7 @@ local rulerNumbers = [-12, -8, -4, 0, 4, 8, 12];
 
   // Lowered a little, so that the formula over the graph and the scale under it sit evenly in the card.
   results: kit.obj('Results', at=[0, -0.45], active=false, children=[
-    kit.obj('Formula point', at=[0, 4.15]),
+    kit.obj('Formula point', at=[0, 4.35]),
     kit.obj('Working point', at=[0, 3.55]),
     // Over the crests: one spacing from the central bright fringe to the next.
     kit.obj('Bracket') + kit.with('LineRenderer', { worldSpace: false, width: 0.04, color: '#FFFFFF', sortingOrder: 2 }),

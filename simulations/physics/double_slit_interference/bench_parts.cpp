@@ -1,5 +1,7 @@
 #include "simulations/physics/double_slit_interference/bench_parts.h"
 
+#include <algorithm>
+#include <cmath>
 #include <memory>
 
 #include "engine/render/shapes.h"
@@ -9,7 +11,7 @@ namespace DoubleSlit {
 
 COMPONENT(Solid, FIELDS(size, round));
 COMPONENT(Face, FIELDS(size));
-COMPONENT(FanToScreen, FIELDS(apex, screen, halfWidth), REQUIRED(apex, screen));
+COMPONENT(FanToScreen, FIELDS(apex, screen, halfWidth, halfHeight, fades), REQUIRED(apex, screen));
 
 void Solid::OnCreate() {
   auto* r = Owner().Get<explore::MeshRenderer>();
@@ -31,13 +33,46 @@ void Face::OnCreate() {
   r->mesh = std::make_shared<const explore::MeshData>(std::move(m));
 }
 
-explore::MeshData Wedge(explore::Vec3 apex, float screenX, float halfWidth) {
+namespace {
+// The far end's u stops short of 1, where a repeating texture would wrap round to its start.
+constexpr float kFarU = 0.98f;
+}  // namespace
+
+explore::MeshData Wedge(explore::Vec3 apex, float screenX, float halfWidth, float halfHeight) {
   explore::MeshData m;
-  m.positions = {apex, {screenX, apex.y, -halfWidth}, {screenX, apex.y, halfWidth}};
-  m.normals.assign(3, {0, 1, 0});
-  m.uvs = {{0, 0}, {1, 0}, {1, 1}};
-  m.indices = {0, 1, 2};
+  if (halfHeight <= 0) {
+    m.positions = {apex, {screenX, apex.y, -halfWidth}, {screenX, apex.y, halfWidth}};
+    m.normals.assign(3, {0, 1, 0});
+    m.uvs = {{0, 0}, {kFarU, 0}, {kFarU, 1}};
+    m.indices = {0, 1, 2};
+    return m;
+  }
+  float low = apex.y - halfHeight, high = apex.y + halfHeight;
+  explore::Vec3 corners[4] = {
+      {screenX, low, -halfWidth}, {screenX, low, halfWidth}, {screenX, high, halfWidth}, {screenX, high, -halfWidth}};
+  for (int side = 0; side < 4; ++side) {
+    auto base = static_cast<uint32_t>(m.positions.size());
+    m.positions.insert(m.positions.end(), {apex, corners[side], corners[(side + 1) % 4]});
+    m.normals.insert(m.normals.end(), 3, {0, 1, 0});
+    m.uvs.insert(m.uvs.end(), {{0, 0}, {kFarU, 0}, {kFarU, 1}});
+    m.indices.insert(m.indices.end(), {base, base + 1, base + 2});
+  }
   return m;
+}
+
+explore::Bitmap FadingLight() {
+  constexpr int kPixels = 64;
+  constexpr float kFullShare = 0.55f;
+  explore::Bitmap picture(kPixels, 1);
+  for (int i = 0; i < kPixels; ++i) {
+    float u = (static_cast<float>(i) + 0.5f) / kPixels;
+    float t = std::clamp((u - kFullShare) / (1 - kFullShare), 0.0f, 1.0f);
+    float alpha = 1 - t * t * (3 - 2 * t);
+    uint8_t* p = picture.Pixel(i, 0);
+    p[0] = p[1] = p[2] = 255;
+    p[3] = static_cast<uint8_t>(std::lround(alpha * 255));
+  }
+  return picture;
 }
 
 void FanToScreen::OnLateFrame() {
@@ -50,7 +85,11 @@ void FanToScreen::Build() {
   apexAt_ = apex->Position();
   screenAt_ = screen->Position();
   r->worldSpace = true;
-  r->mesh = std::make_shared<const explore::MeshData>(Wedge(apexAt_, screenAt_.x, halfWidth));
+  r->mesh = std::make_shared<const explore::MeshData>(Wedge(apexAt_, screenAt_.x, halfWidth, halfHeight));
+  if (fades && !fade_) {
+    fade_ = std::make_shared<const explore::Bitmap>(FadingLight());
+    r->texture = fade_;
+  }
 }
 
 }  // namespace DoubleSlit

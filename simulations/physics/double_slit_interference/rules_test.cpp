@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "simulations/physics/double_slit_interference/bench_parts.h"
 #include "simulations/physics/double_slit_interference/fringes.h"
 #include "simulations/physics/double_slit_interference/game_controller.h"
 #include "simulations/physics/double_slit_interference/light_colour.h"
@@ -122,6 +123,27 @@ TEST(DoubleSlitRules, TheGraphLineEndsOnTheStripsEdges) {
   EXPECT_FLOAT_EQ(kept.back().y, 0.8f);
   EXPECT_EQ(kept.back().z, -10);
   EXPECT_EQ(WithinStrip({{-5, 1, 0}, {5, 1, 0}}, 24).size(), 2u) << "a line within the strip is kept whole";
+}
+
+// The light from an opening reaches the whole width of what it falls on: a flat fan from a slit, a pyramid from the
+// lamp that covers the double slit; a fading fan is full near the slit and gone where it lands.
+TEST(DoubleSlitRules, LightSpreadsFromItsOpeningToTheWholeScreen) {
+  explore::MeshData fan = Wedge({3, 0.3f, 0.6f}, -2, 3);
+  ASSERT_EQ(fan.positions.size(), 3u);
+  EXPECT_EQ(fan.positions[1], (explore::Vec3{-2, 0.3f, -3}));
+  EXPECT_EQ(fan.positions[2], (explore::Vec3{-2, 0.3f, 3}));
+  explore::MeshData beam = Wedge({5.4f, 0.3f, 0}, 3, 2.3f, 0.85f);
+  ASSERT_EQ(beam.positions.size(), 12u);
+  for (size_t i = 0; i < beam.positions.size(); ++i) {
+    if (i % 3 == 0) continue;  // the apex of each side
+    EXPECT_EQ(beam.positions[i].x, 3);
+    EXPECT_NEAR(std::fabs(beam.positions[i].y - 0.3f), 0.85f, 1e-5f);
+    EXPECT_NEAR(std::fabs(beam.positions[i].z), 2.3f, 1e-5f);
+  }
+  explore::Bitmap fade = FadingLight();
+  EXPECT_EQ(fade.Pixel(0, 0)[3], 255);
+  EXPECT_EQ(fade.Pixel(fade.width / 2, 0)[3], 255) << "full for the first half of the way";
+  EXPECT_LT(fade.Pixel(fade.width - 1, 0)[3], 5) << "gone where it lands";
 }
 
 }  // namespace

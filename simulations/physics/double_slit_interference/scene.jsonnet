@@ -23,10 +23,9 @@ local stepButton(name, icon) = kit.iconButton(name, icon, kit.rect(size=[56, 56]
 { namespace: 'DoubleSlit' } + kit.lab(
   title='Double-slit interference',
   hint='Change the wavelength and the distances, and watch the fringes',
-  help='Light from the lamp passes through two narrow slits and spreads out, and where the two waves meet on the ' +
-       'screen they make bright and dark fringes. Change the wavelength λ, the distance L to the screen and the ' +
-       'gap d between the slits, then open Results: the fringes lie Δy = λL/d apart, so longer waves and a farther ' +
-       'screen spread them out, and slits farther apart close them up.',
+  help='Light from the lamp passes through two narrow slits and spreads out. Where the waves from the two slits ' +
+       'meet on the screen they make bright and dark fringes. Change the wavelength λ, the distance L to the ' +
+       'screen and the separation d of the slits, then open Results: the fringes lie Δy = λL/d apart.',
   stage=[
     apparatus.bench,
     apparatus.results,
@@ -50,6 +49,7 @@ local stepButton(name, icon) = kit.iconButton(name, icon, kit.rect(size=[56, 56]
         kit.ref('Bench/Double slit/Slits/Left slit'),
         kit.ref('Bench/Double slit/Slits/Right slit'),
         kit.ref('Bench/Lamp/Lens'),
+        kit.ref('Bench/Lamp/Window'),
         kit.ref('Bench/Beam'),
       ],
     }) + kit.with('WaveLength', {
@@ -97,7 +97,7 @@ local stepButton(name, icon) = kit.iconButton(name, icon, kit.rect(size=[56, 56]
       stepButton('Longer', 'icon:add-rounded'),
     ]) + kit.rect(size=[252, 56]) + kit.with('LayoutGroup', { kind: 'row', spacing: 1 }),
     stepSlider('Screen distance', 'Distance L', 5, unit='m', scale=0.2, offset=1.0, decimals=1),
-    stepSlider('Slit separation', 'Slit gap d', 4, unit='mm', scale=0.1, offset=0.2, decimals=1),
+    stepSlider('Slit separation', 'Separation d', 4, unit='mm', scale=0.1, offset=0.2, decimals=1),
     kit.text('Spacing caption', 'Fringe spacing', kit.rect(size=[252, 32]), style='bold'),
     kit.text('Spacing', '', kit.rect(size=[252, 36]), size=kit.theme.type.readout, style='bold',
              color=kit.theme.subject.physics, wrap=false),
