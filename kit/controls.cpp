@@ -7,7 +7,7 @@
 
 namespace explore::kit {
 
-COMPONENT(ValueReadout, FIELDS(slider, label, unit, decimals, scale));
+COMPONENT(ValueReadout, FIELDS(slider, label, unit, decimals, scale, offset));
 COMPONENT(WhenChosen, FIELDS(toggle, onChosen));
 COMPONENT(StageViewport, FIELDS(camera, area));
 COMPONENT(WorldPin, FIELDS(target, offset, keepInView));
@@ -25,8 +25,10 @@ void ValueReadout::OnStart() {
   Listen(slider->onChange, [this](float v) { Show(v); });
 }
 
+float ReadoutValue(float value, float scale, float offset) { return value * scale + offset; }
+
 void ValueReadout::Show(float value) {
-  if (label) label->SetText(ReadoutText(value * scale, decimals, unit));
+  if (label) label->SetText(ReadoutText(ReadoutValue(value, scale, offset), decimals, unit));
 }
 
 void WhenChosen::OnStart() {

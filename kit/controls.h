@@ -13,7 +13,8 @@
 namespace explore::kit {
 
 // Shows a slider's value and unit: "12", "2.5 V". Whole numbers round half to even. A slider that moves in steps of
-// some quantity (a battery in steps of 0.05 V) shows its value times `scale`.
+// some quantity (a battery in steps of 0.05 V) shows its value times `scale`, and one whose first step is not zero
+// (a distance of 1.0 m at step 0) adds `offset` to that.
 class ValueReadout : public Component {
  public:
   Ref<Slider> slider;
@@ -21,9 +22,12 @@ class ValueReadout : public Component {
   std::string unit;
   int decimals = 0;
   float scale = 1;
+  float offset = 0;
   void OnStart() override;
   void Show(float value);
 };
+// What a readout shows for a slider's value.
+float ReadoutValue(float value, float scale, float offset);
 std::string ReadoutText(float value, int decimals, const std::string& unit);
 
 // Runs its calls when its toggle is turned on, and not when it is turned off.

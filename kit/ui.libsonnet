@@ -77,8 +77,9 @@ local theme = import 'theme.libsonnet';
     + $.with('Button', { onClick: onClick, hitPadding: [4, 4] }),
 
   // A labelled slider with its value and unit read out on the right.
+  // A slider of steps shows its value × `scale` + `offset` (step 0 of 0.2 m from 1.0 m reads "1.0 m").
   slider(name, caption, range, value, onChange=[], unit='', whole=true, decimals=0, accent=theme.subject.physics,
-         width=252, valueWidth=120, scale=1)::
+         width=252, valueWidth=120, scale=1, offset=0)::
     $.obj(name, children=[
       $.text('Caption', caption, $.rect([0, 1], [1, 1], [0, 1], [0, 0], [-(valueWidth - 30), 32]), style='bold',
               wrap=false),
@@ -109,7 +110,7 @@ local theme = import 'theme.libsonnet';
       unit: unit,
       decimals: decimals,
       scale: scale,
-    }),
+    } + (if offset == 0 then {} else { offset: offset })),
 
   // A switch with a caption on its left.
   toggle(name, caption, on=false, onChange=[], accent=theme.subject.physics, width=252):: $.obj(name, children=[

@@ -131,6 +131,11 @@ class ItemPacker {
           }
           asset.kind = "image";
           asset.entry = "images/" + entryPath.replace_extension(".png").string();
+        } else if (!kit && name.path.rfind("data/", 0) == 0 && file.extension() == ".jsonnet") {
+          // A table worked out from its rule: packed as the JSON it evaluates to.
+          asset.bytes = nlohmann::json::parse(Evaluate(file, Display(file)).json).dump() + "\n";
+          asset.kind = "data";
+          asset.entry = "data/" + entryPath.replace_extension(".json").string();
         } else {
           asset.bytes = bytes;
           asset.kind = "data";

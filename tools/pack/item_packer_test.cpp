@@ -113,6 +113,23 @@ TEST(PackItem, AFolderNamedWholePacksEachOfItsPicturesUnderItsOwnName) {
   }
 }
 
+// A data file may be a Jsonnet program (a table worked out from its rule): it is packed as the JSON it evaluates to,
+// under the name the scene gives it, and the build follows its imports.
+TEST(PackItem, ADataFileWrittenInJsonnetIsPackedAsWhatItEvaluatesTo) {
+  auto dir = FreshDir("out");
+  auto options = FixtureOptions("computed_data", dir / "computed.bundle");
+  options.depfile = dir / "computed.d";
+  PackItem(options);
+  auto assets = nlohmann::json::parse(Entry(options.output, "assets.json"));
+  const auto& row = assets.at("data/squares.jsonnet");
+  EXPECT_EQ(row["kind"], "data");
+  EXPECT_EQ(row["entry"], "data/item/data/squares.json");
+  auto table = nlohmann::json::parse(Entry(options.output, "data/item/data/squares.json"));
+  EXPECT_EQ(table, nlohmann::json::parse(R"([{"n": 1, "square": 1}, {"n": 2, "square": 4}, {"n": 3, "square": 9}])"));
+  std::string depfile = ReadFileBytes(options.depfile);
+  EXPECT_THAT(depfile, HasSubstr((TestData() / "items/computed_data/data/rule.libsonnet").string()));
+}
+
 TEST(PackItem, DepfileListsEveryFileItRead) {
   auto dir = FreshDir("out");
   auto options = FixtureOptions("lab", dir / "lab.bundle");

@@ -1,0 +1,1 @@
+{ objects: [{ name: 'Table', components: [{ type: 'Chart', rows: 'data/squares.jsonnet' }] }] }
