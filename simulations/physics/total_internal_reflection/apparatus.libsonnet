@@ -37,7 +37,7 @@ local box(name, at, size) = kit.obj(name, at=at) + kit.with('BoxCollider', { siz
     beam('Incident beam'),
     beam('Reflected beam'),
     beam('Refracted beam'),
-    kit.obj('Wave band') + kit.with('MeshRenderer', { color: '#FF4D4D70', lit: false, translucent: true }),
+    kit.obj('Wave band') + kit.with('MeshRenderer', { color: '#FF4D4DB8', lit: false, translucent: true }),
 
     kit.obj('Laser holder', rotation=[0, 0, startAngle], children=[
       kit.obj('Laser', at=[mouth + laserSize[0] / 2, 0], children=[

@@ -33,6 +33,10 @@ local media = import 'media.libsonnet';
       waveWidth: apparatus.waveWidth,
       pp: [0, 1, 3, 0, 3, 2],
     }),
+    // The wave view's crests, drawn over the beams and under the laser.
+    kit.obj('Wave fronts', children=[
+      kit.obj('Crest') + kit.with('SpriteRenderer', { sprite: 'art/crest.svg', size: [1, 1], sortingOrder: 3 }),
+    ]) + kit.with('WaveFronts', { crest: kit.ref('Wave fronts/Crest') }),
     media.chooser('Medium 1', 'n1', 'n1'),
     media.chooser('Medium 2', 'n2', 'n2'),
     kit.obj('Controls') + kit.with('UIHandler', {

@@ -4,10 +4,12 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/render/camera.h"
 #include "engine/render/image.h"
@@ -212,6 +214,26 @@ TEST(TotalInternalReflection, TheLaserSwitchTheBeamTogglesAndTheViewsAgree) {
   for (int corner : {0, 2}) EXPECT_NEAR(band->mesh->positions[corner].y, 0, 1e-4f) << "on the boundary";
   for (int corner : {1, 3}) EXPECT_LT(band->mesh->positions[corner].y, -4) << "at the far edge";
   pupil.Checkpoint("wave view");
+  // Its crests: a wavelength apart in air, closer by the index in glass, as the light keeps its frequency.
+  std::vector<Vec3> above, below;
+  for (auto& o : pupil.GetWorld().Find("Wave fronts")->Children()) {
+    if (!o->Active()) continue;
+    Vec3 c = o->Position();
+    // Whole crests only: those cut by the boundary stand off their beam's middle line.
+    if (o->LocalScale().x < 0.5f) continue;
+    if (c.y > 0.3f && c.x < 0) above.push_back(c);  // the incident beam's
+    if (c.y < -0.3f) below.push_back(c);            // the refracted band's
+  }
+  auto spacing = [](const std::vector<Vec3>& crests) {
+    float least = 1e9f;
+    for (size_t i = 0; i < crests.size(); ++i)
+      for (size_t j = i + 1; j < crests.size(); ++j) least = std::min(least, explore::Distance(crests[i], crests[j]));
+    return least;
+  };
+  ASSERT_GE(above.size(), 3u);
+  ASSERT_GE(below.size(), 3u);
+  EXPECT_NEAR(spacing(above), 0.45f, 0.01f) << "λ in air";
+  EXPECT_NEAR(spacing(below), 0.45f / 1.5f, 0.01f) << "λ / n in glass";
   TurnLaser(pupil, 50);
   EXPECT_FLOAT_EQ(HolderAngle(pupil), 166);
   EXPECT_FALSE(Light().isDragging);
@@ -266,6 +288,7 @@ TEST(TotalInternalReflection, EachMediumIsChosenByListOrSliderAndNamedOnlyWhenIt
 
   // Equal indices: no reflection, and the light goes straight on at full brightness.
   Choose(pupil, "n2 list", "Air");
+  pupil.Checkpoint("equal indices");
   EXPECT_FALSE(Light().reflectionSpriteRenderer->Enabled());
   EXPECT_NEAR(BeamAngle(pupil, true).value_or(-1), 30, 0.5f);
   EXPECT_FLOAT_EQ(Light().refractionSpriteRenderer->color.a, 1);
