@@ -8,10 +8,10 @@ local media = import 'media.libsonnet';
 { namespace: 'TotalInternalReflection' } + kit.lab(
   title='Refraction and total internal reflection',
   hint='Turn the laser by its grip and measure the angles with the protractor',
-  help='Drag the ridged grip of the laser to turn it, and choose the two media from the lists or with their ' +
-       'index sliders. Drag the protractor from its tray onto the point where the light meets the boundary, and ' +
-       'read each angle from the dashed normal. Light entering a denser medium bends towards the normal, and ' +
-       'light leaving it bends away; beyond the critical angle none gets out, and all of it is reflected.',
+  help='Drag the ridged grip to turn the laser, and choose each medium from its list or with its index slider. ' +
+       'Set the protractor from its tray on the point where the light meets the boundary, and read each angle ' +
+       'from the normal, where the protractor reads 0. Light entering a denser medium bends towards the normal ' +
+       'and light leaving it bends away, until beyond the critical angle none gets out and all of it is reflected.',
   stageSize=[16, 10],
   stageFocus=[12, 10],
   stage=apparatus.objects + [
