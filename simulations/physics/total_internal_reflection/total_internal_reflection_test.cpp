@@ -69,7 +69,10 @@ void Choose(Player& p, const std::string& list, const std::string& entry) {
 // The angle from the normal at which a beam crosses a circle round the point of incidence, read off a shot of the
 // screen: below the boundary from the downward normal, above it from the upward one; none when no beam crosses.
 std::optional<float> BeamAngle(Player& p, bool below) {
-  auto shot = std::filesystem::temp_directory_path() / "total_internal_reflection_beams.png";
+  // A file of this test's own: the tests run side by side.
+  const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
+  auto shot =
+      std::filesystem::temp_directory_path() / (std::string("total_internal_reflection_") + test->name() + ".png");
   p.Shot(shot);
   auto picture = explore::LoadImageFile(shot.string());
   if (!picture) return std::nullopt;
