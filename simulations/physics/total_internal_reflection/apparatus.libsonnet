@@ -42,14 +42,15 @@ local box(name, at, size) = kit.obj(name, at=at) + kit.with('BoxCollider', { siz
     kit.obj('Laser holder', rotation=[0, 0, startAngle], children=[
       kit.obj('Laser', at=[mouth + laserSize[0] / 2, 0], children=[
         kit.obj('Body') + kit.with('SpriteRenderer', { sprite: 'art/laser_on.svg', size: laserSize, sortingOrder: 4 }),
-        kit.obj('Switch', at=[-0.14, 0]) + kit.with('SpriteRenderer', {
+        // A touch of 64 pixels or more on every screen; in front of the grip where the two meet.
+        kit.obj('Switch', at=[-0.14, 0, -0.01]) + kit.with('SpriteRenderer', {
           sprite: 'icon:power-settings-new-rounded',
-          size: [0.4, 0.4],
+          size: [0.44, 0.44],
           color: '#FFFFFF',
           sortingOrder: 5,
-        }) + kit.with('CircleCollider2D', { radius: 0.42 })
+        }) + kit.with('CircleCollider2D', { radius: 0.66 })
         + kit.with('OnOffLaser', { OnSprite: 'art/laser_on.svg', OffSprite: 'art/laser_off.svg' }),
-        kit.obj('Handle', at=[0.65, 0]) + kit.with('BoxCollider2D', { size: [0.9, 1.2] })
+        kit.obj('Handle', at=[0.75, 0]) + kit.with('BoxCollider2D', { size: [1.1, 1.3] })
         + kit.with('LensRotationMovement'),
       ]),
       kit.obj('Mouth', at=[mouth, 0]),

@@ -104,7 +104,7 @@ local stepButton(name, icon, anchor) = kit.obj(name, children=[
   ]),
 
   // Each medium's number and name, at the left of its half: medium 1 in the top corner, medium 2 just under the
-  // boundary, clear of the laser and the beams.
+  // boundary, clear of the laser (even lying along the boundary) and of the beams.
   names: kit.canvas('Media names', order=1, reference=kit.theme.narrowest, children=[
     stageArea([
       kit.obj('Medium 1', children=[
@@ -118,7 +118,7 @@ local stepButton(name, icon, anchor) = kit.obj(name, children=[
                  size=kit.theme.type.small, color=onStage, wrap=false),
         kit.text('Name', '', kit.rect([0, 1], [0, 1], [0, 1], [0, -28], [200, 32]), style='bold', color='#FFFFFF',
                  wrap=false),
-      ]) + kit.rect([0, 0.5], [0, 0.5], [0, 1], [24, -12], [200, 60]),
+      ]) + kit.rect([0, 0.5], [0, 0.5], [0, 1], [24, -28], [200, 60]),
     ]),
   ]),
 }
