@@ -3,6 +3,7 @@
 #include "engine/render/camera.h"
 #include "engine/scene/schema.h"
 #include "engine/scene/world.h"
+#include "engine/ui/canvas.h"
 #include "simulations/physics/total_internal_reflection/light_model.h"
 #include "simulations/physics/total_internal_reflection/optics.h"
 
@@ -22,6 +23,8 @@ COMPONENT(Tray, FIELDS(item), REQUIRED(item));
 namespace {
 // The lab redraws at up to this many frames a second, so that the beams follow a turning laser smoothly.
 constexpr int kFrameRateCap = 200;
+// How the beam toggles look while they wait for the laser.
+constexpr float kWaitingAlpha = 0.45f;
 // The tray that takes a placed tool back.
 constexpr const char* kTrayTag = "T1";
 
@@ -85,6 +88,8 @@ void OnOffLaser::OnPointerPress(const explore::PointerEvent&) {
     for (auto* toggle : {handler->toggleRefraction.Get(), handler->toggleReflection.Get()}) {
       toggle->SetInteractable(isOn);
       toggle->SetOn(isOn);
+      // The kit's switch draws on pictures of its own, which a control's dimming does not reach: it fades whole.
+      if (auto* look = toggle->Owner().Get<explore::CanvasGroup>()) look->alpha = isOn ? 1 : kWaitingAlpha;
     }
   }
   if (auto* model = TotalInternalReflection::Instance()) model->laserSpriteRenderer->SetEnabled(isOn);

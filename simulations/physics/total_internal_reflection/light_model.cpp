@@ -128,6 +128,8 @@ void TotalInternalReflection::SimulateLight() {
     reflectionSpriteRenderer->SetEnabled(true);
   }
   SetAlpha(*refractionSpriteRenderer, 1 - p);
+  // The wave band carries the same share of the light as the refracted ray.
+  if (auto* band = refractionMesh->Get<explore::MeshRenderer>()) band->color.a = std::clamp(1 - p, 0.0f, 1.0f);
 }
 
 void TotalInternalReflection::HideWaveMesh() {

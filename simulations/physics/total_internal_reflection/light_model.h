@@ -28,8 +28,8 @@ class TotalInternalReflection : public explore::SingleInstance<TotalInternalRefl
   explore::Ref<explore::Object> Right, Left;  // the two edges of the beam at the mouth
   float frontDistance = 1;                    // how far the incident beam reaches past the boundary
   bool isWave = false;
-  float rayWidth = 0.08f, waveWidth = 0.8f;
-  float width = 0.08f;
+  float rayWidth = 0.03f, waveWidth = 0.2f;
+  float width = 0.03f;
   float rotationSpeed = 2;  // degrees per unit of upward pointer movement
   bool isDragging = false;
   float waveAngleLimit = 166;

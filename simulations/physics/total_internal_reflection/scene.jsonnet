@@ -12,8 +12,8 @@ local media = import 'media.libsonnet';
        'Set the protractor from its tray on the point where the light meets the boundary, and read each angle ' +
        'from the normal, where the protractor reads 0. Light entering a denser medium bends towards the normal ' +
        'and light leaving it bends away, until beyond the critical angle none gets out and all of it is reflected.',
-  stageSize=[16, 10],
-  stageFocus=[12, 10],
+  stageSize=[16 * apparatus.unit, 10 * apparatus.unit],
+  stageFocus=[12 * apparatus.unit, 10 * apparatus.unit],
   stage=apparatus.objects + [
     apparatus.tray(apparatus.trayAt),
     kit.obj('Light') + kit.with('TotalInternalReflection', {
@@ -28,15 +28,19 @@ local media = import 'media.libsonnet';
       Right: kit.ref('Laser holder/Right'),
       Left: kit.ref('Laser holder/Left'),
       // The incident beam stops at the boundary, closing only its joint with the refracted beam.
-      frontDistance: 0.06,
-      rayWidth: 0.12,
+      frontDistance: 0.06 * apparatus.unit,
+      rayWidth: 0.12 * apparatus.unit,
       waveWidth: apparatus.waveWidth,
       pp: [0, 1, 3, 0, 3, 2],
     }),
     // The wave view's crests, drawn over the beams and under the laser.
     kit.obj('Wave fronts', children=[
       kit.obj('Crest') + kit.with('SpriteRenderer', { sprite: 'art/crest.svg', size: [1, 1], sortingOrder: 3 }),
-    ]) + kit.with('WaveFronts', { crest: kit.ref('Wave fronts/Crest') }),
+    ]) + kit.with('WaveFronts', {
+      crest: kit.ref('Wave fronts/Crest'),
+      wavelength: 0.45 * apparatus.unit,
+      thickness: 0.05 * apparatus.unit,
+    }),
     media.chooser('Medium 1', 'n1', 'n1'),
     media.chooser('Medium 2', 'n2', 'n2'),
     kit.obj('Controls') + kit.with('UIHandler', {
@@ -49,7 +53,7 @@ local media = import 'media.libsonnet';
     }),
   ],
   labels=[
-    { text: 'Protractor', target: 'Tray', offset: [0, -1.05], width: 160 },
+    { text: 'Protractor', target: 'Tray', offset: [0, -1.05 * apparatus.unit], width: 160 },
   ],
   spacing=1,
   controls=[
@@ -60,7 +64,8 @@ local media = import 'media.libsonnet';
     media.indexSlider('n2', 'n<sub>2</sub> (other side)', 1.5),
     media.viewPair('View'),
     kit.toggle('Normal toggle', 'Normal', on=true),
-    kit.toggle('Reflected ray', 'Reflected ray', on=true),
-    kit.toggle('Refracted ray', 'Refracted ray', on=true),
+    // The beam toggles fade while the laser is off.
+    kit.toggle('Reflected ray', 'Reflected ray', on=true) + kit.with('CanvasGroup', { alpha: 1 }),
+    kit.toggle('Refracted ray', 'Refracted ray', on=true) + kit.with('CanvasGroup', { alpha: 1 }),
   ],
 ) + { objects+: [media.backgrounds, media.names, apparatus.tools] }

@@ -16,6 +16,7 @@
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/component.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/dropdown.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
@@ -23,6 +24,7 @@
 #include "engine/ui/toggle.h"
 #include "simulations/physics/total_internal_reflection/controls.h"
 #include "simulations/physics/total_internal_reflection/light_model.h"
+#include "simulations/physics/total_internal_reflection/wave_fronts.h"
 #include "tools/play/player.h"
 
 namespace {
@@ -79,7 +81,7 @@ std::optional<float> BeamAngle(Player& p, bool below) {
   float scale = picture->width / static_cast<float>(p.Width());
   Vec2 centre = OnScreen(p, {0, 0, 0});
   // Beyond the stretch of the incident beam that runs on past the boundary.
-  float radius = (OnScreen(p, {2.2f, 0, 0}).x - centre.x);
+  float radius = (OnScreen(p, {0.55f, 0, 0}).x - centre.x);
   float best = 0;
   std::optional<float> angle;
   // Above the boundary only the right-hand side, where the reflected beam leaves; the incident beam comes in on the
@@ -174,6 +176,7 @@ TEST(TotalInternalReflection, TheLaserSwitchTheBeamTogglesAndTheViewsAgree) {
   EXPECT_FALSE(Shown(pupil, "Refracted beam"));
   EXPECT_FALSE(ToggleOf(pupil, "Refracted ray").IsOn());
   EXPECT_FALSE(ToggleOf(pupil, "Refracted ray").IsInteractable());
+  EXPECT_LT(pupil.GetWorld().Find("Refracted ray")->Get<explore::CanvasGroup>()->alpha, 1) << "and looks it";
   EXPECT_FALSE(BeamAngle(pupil, true)) << "no light below the boundary with the laser off";
   pupil.Checkpoint("laser off");
   // Going to the wave view and back to the ray view brings no refracted beam while the laser is off.
@@ -215,7 +218,7 @@ TEST(TotalInternalReflection, TheLaserSwitchTheBeamTogglesAndTheViewsAgree) {
   auto* band = pupil.GetWorld().Find("Wave band")->Get<explore::MeshRenderer>();
   ASSERT_TRUE(band->mesh);
   for (int corner : {0, 2}) EXPECT_NEAR(band->mesh->positions[corner].y, 0, 1e-4f) << "on the boundary";
-  for (int corner : {1, 3}) EXPECT_LT(band->mesh->positions[corner].y, -4) << "at the far edge";
+  for (int corner : {1, 3}) EXPECT_LT(band->mesh->positions[corner].y, -1) << "at the far edge";
   pupil.Checkpoint("wave view");
   // Its crests: a wavelength apart in air, closer by the index in glass, as the light keeps its frequency.
   std::vector<Vec3> above, below;
@@ -223,9 +226,9 @@ TEST(TotalInternalReflection, TheLaserSwitchTheBeamTogglesAndTheViewsAgree) {
     if (!o->Active()) continue;
     Vec3 c = o->Position();
     // Whole crests only: those cut by the boundary stand off their beam's middle line.
-    if (o->LocalScale().x < 0.5f) continue;
-    if (c.y > 0.3f && c.x < 0) above.push_back(c);  // the incident beam's
-    if (c.y < -0.3f) below.push_back(c);            // the refracted band's
+    if (o->LocalScale().x < 0.15f) continue;
+    if (c.y > 0.08f && c.x < 0) above.push_back(c);  // the incident beam's
+    if (c.y < -0.08f) below.push_back(c);            // the refracted band's
   }
   auto spacing = [](const std::vector<Vec3>& crests) {
     float least = 1e9f;
@@ -235,8 +238,9 @@ TEST(TotalInternalReflection, TheLaserSwitchTheBeamTogglesAndTheViewsAgree) {
   };
   ASSERT_GE(above.size(), 3u);
   ASSERT_GE(below.size(), 3u);
-  EXPECT_NEAR(spacing(above), 0.45f, 0.01f) << "λ in air";
-  EXPECT_NEAR(spacing(below), 0.45f / 1.5f, 0.01f) << "λ / n in glass";
+  float lambda = pupil.GetWorld().Find("Wave fronts")->Get<tir::WaveFronts>()->wavelength;
+  EXPECT_NEAR(spacing(above), lambda, 0.003f) << "λ in air";
+  EXPECT_NEAR(spacing(below), lambda / 1.5f, 0.003f) << "λ / n in glass";
   TurnLaser(pupil, 50);
   EXPECT_FLOAT_EQ(HolderAngle(pupil), 166);
   EXPECT_FALSE(Light().isDragging);
@@ -317,13 +321,14 @@ TEST(TotalInternalReflection, TheProtractorComesFromItsTrayOneAtATimeAndGoesBack
   EXPECT_EQ(copies(), 1);
 
   // Dragged on the stage it snaps onto the point of incidence when near it.
-  pupil.Drag(At(OnScreen(pupil, {1.5f, 0.5f, 0})), At(OnScreen(pupil, {1.0f, 0.6f, 0})));
+  pupil.Drag(At(OnScreen(pupil, {0.3f, 0.1f, 0})), At(OnScreen(pupil, {-0.2f, 0.2f, 0})));
   EXPECT_NEAR(item->currentObject->Position().x, -0.3f, 0.02f);
-  pupil.Drag(At(OnScreen(pupil, {1.0f, 1.0f, 0})), At(OnScreen(pupil, {1.25f, 0.95f, 0})));
+  pupil.Drag(At(OnScreen(pupil, {0.3f, 0.3f, 0})), At(OnScreen(pupil, {0.55f, 0.25f, 0})));
   EXPECT_EQ(item->currentObject->Position(), (Vec3{0, 0, 0}));
 
   // Dropped on its tray it goes back, and can be taken out again.
-  pupil.Drag(At(OnScreen(pupil, {1.0f, -1.0f, 0})), At(OnScreen(pupil, {1.0f - 4.9f, -1.0f - 3.4f, 0})));
+  Vec3 trayAt = pupil.GetWorld().Find("Tray")->Position();
+  pupil.Drag(At(OnScreen(pupil, {0.3f, -0.3f, 0})), At(OnScreen(pupil, Vec3{0.3f, -0.3f, 0} + trayAt)));
   pupil.Wait(0.1f);
   EXPECT_EQ(copies(), 0);
   EXPECT_FALSE(item->isCreated);
@@ -331,13 +336,32 @@ TEST(TotalInternalReflection, TheProtractorComesFromItsTrayOneAtATimeAndGoesBack
   pupil.Drag("Protractor tool", At(OnScreen(pupil, {0, 0, 0})));
   EXPECT_EQ(copies(), 1);
   // Straight back from the tray onto it: returned at once.
-  pupil.Drag(At(OnScreen(pupil, {0.5f, 0.5f, 0})), At(OnScreen(pupil, {0.5f - 4.9f, 0.5f - 3.4f, 0})));
+  pupil.Drag(At(OnScreen(pupil, {0.1f, 0.2f, 0})), At(OnScreen(pupil, Vec3{0.1f, 0.2f, 0} + trayAt)));
   pupil.Wait(0.1f);
   EXPECT_EQ(copies(), 0);
   pupil.Drag("Protractor tool", At(tray + Vec2{6, 6}));
   pupil.Wait(0.1f);
   EXPECT_EQ(copies(), 0) << "dropped straight back on its tray";
   EXPECT_FALSE(item->isCreated);
+}
+
+// At 4:3 and at 20:9 as at 16:9 the protractor, drawn from its tray and dropped near the point of incidence, stands
+// exactly on it, where the normal meets the boundary.
+TEST(TotalInternalReflection, TheProtractorSnapsOntoThePointOfIncidenceOnEveryScreen) {
+  for (auto [w, h] : {std::pair{960, 720}, {1600, 720}}) {
+    SCOPED_TRACE(testing::Message() << w << "x" << h);
+    Player pupil("TotalInternalReflection");
+    pupil.SetScreenSize(w, h);
+    pupil.Frames(2);
+    pupil.Drag("Protractor tool", At(OnScreen(pupil, {-0.12f, 0.1f, 0})));
+    auto* item = pupil.GetWorld().Find("Protractor tool")->Get<tir::DragAndDropUIItem>();
+    ASSERT_TRUE(item->currentObject);
+    EXPECT_EQ(item->currentObject->Position(), (Vec3{0, 0, 0}));
+    Vec2 centre = OnScreen(pupil, item->currentObject->Position());
+    Vec2 incidence = OnScreen(pupil, pupil.GetWorld().Find("Point of incidence")->Position());
+    EXPECT_EQ(centre, incidence);
+    pupil.Checkpoint("protractor placed");
+  }
 }
 
 // The lab redraws at up to 200 frames a second; the next scene is back at the engine's 60.

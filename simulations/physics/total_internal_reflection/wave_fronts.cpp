@@ -16,7 +16,7 @@ using explore::Vec3;
 COMPONENT(WaveFronts, FIELDS(crest, wavelength, frequency, thickness, most), REQUIRED(crest));
 
 namespace {
-constexpr float kReach = 12;  // world units along the outgoing beams: past the stage's edge
+constexpr float kReach = 3;  // world units along the outgoing beams: past the stage's edge
 constexpr float kCrestAlpha = 0.85f;
 constexpr float kEdgeInset = 6;  // screen pixels
 

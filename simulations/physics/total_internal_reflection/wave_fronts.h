@@ -28,9 +28,9 @@ std::optional<Crest> OnSide(Crest c, bool above);
 class WaveFronts : public explore::Component {
  public:
   explore::Ref<explore::SpriteRenderer> crest;  // the template of one crest line
-  float wavelength = 0.45f;                     // in medium 1 of index 1, world units
+  float wavelength = 0.1f;                      // in medium 1 of index 1, world units
   float frequency = 0.8f;                       // crests a second
-  float thickness = 0.05f;
+  float thickness = 0.0125f;
   int most = 96;
 
   void OnStart() override;
