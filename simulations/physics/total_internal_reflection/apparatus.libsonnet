@@ -64,12 +64,13 @@ local box(name, at, size) = kit.obj(name, at=at) + kit.with('BoxCollider', { siz
       kit.obj('Left', at=[mouth, waveWidth / 2, edgeDepth]),
     ]),
 
-    // The boundary, thin and behind the picture's plane; the far edge of medium 2 below and beside it.
+    // The boundary, thin and behind the picture's plane; the far edge of medium 2 below and beside it, beyond what
+    // any screen shows, so that the wave band runs off the stage.
     box('Boundary', [0, -0.05 * u, edgeDepth], [60 * u, 0.1 * u, 0.5 * u]),
     kit.obj('Far edge', children=[
-      box('Floor', [0, -7 * u, 0], [60 * u, 4 * u, 0.4 * u]),
-      box('Left wall', [-14 * u, -4 * u, 0], [4 * u, 8.02 * u, 0.4 * u]),
-      box('Right wall', [14 * u, -4 * u, 0], [4 * u, 8.02 * u, 0.4 * u]),
+      box('Floor', [0, -14 * u, 0], [60 * u, 4 * u, 0.4 * u]),
+      box('Left wall', [-14 * u, -6 * u, 0], [4 * u, 12.02 * u, 0.4 * u]),
+      box('Right wall', [14 * u, -6 * u, 0], [4 * u, 12.02 * u, 0.4 * u]),
     ]),
 
     // The protractor's template: the tray puts copies of it on the stage.

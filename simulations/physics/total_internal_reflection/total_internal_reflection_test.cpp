@@ -361,6 +361,13 @@ TEST(TotalInternalReflection, TheProtractorSnapsOntoThePointOfIncidenceOnEverySc
     Vec2 incidence = OnScreen(pupil, pupil.GetWorld().Find("Point of incidence")->Position());
     EXPECT_EQ(centre, incidence);
     pupil.Checkpoint("protractor placed");
+    // The wave band runs on past the stage's lower edge on this shape too.
+    pupil.Tap("View/Wave");
+    auto* band = pupil.GetWorld().Find("Wave band")->Get<explore::MeshRenderer>();
+    ASSERT_TRUE(band->mesh);
+    float lowest = 0;
+    for (Vec3 corner : band->mesh->positions) lowest = std::min(lowest, corner.y);
+    EXPECT_GT(OnScreen(pupil, {0, lowest, 0}).y, pupil.Height()) << "below the bottom of the screen";
   }
 }
 
