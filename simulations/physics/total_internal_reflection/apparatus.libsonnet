@@ -7,8 +7,8 @@ local kit = import 'kit/kit.libsonnet';
 // of the point of incidence (a fingertip, about 35 pixels) goes onto it.
 local u = 0.25;
 
-local mouth = 3.15 * u;  // from the point of incidence to the laser's aperture
-local laserSize = [1.7 * u, 0.66 * u];
+local mouth = 3.5 * u;  // from the point of incidence to the laser's aperture
+local laserSize = [1.35 * u, 0.52 * u];
 local startAngle = 120;  // the holder's turn about z: 90 aims straight down, 180 along the boundary
 local waveWidth = 0.9 * u;
 // The edge points sit behind the picture's plane, where only the boundary's collider lies, so that the edge rays
@@ -27,7 +27,7 @@ local box(name, at, size) = kit.obj(name, at=at) + kit.with('BoxCollider', { siz
 {
   waveWidth: waveWidth,
   unit: u,
-  trayAt: [-4.9 * u, -3.4 * u],
+  trayAt: [-4.1 * u, -2.9 * u],
 
   objects: [
     kit.obj('Point of incidence', at=[0, 0]),
@@ -49,14 +49,14 @@ local box(name, at, size) = kit.obj(name, at=at) + kit.with('BoxCollider', { siz
       kit.obj('Laser', at=[mouth + laserSize[0] / 2, 0], children=[
         kit.obj('Body') + kit.with('SpriteRenderer', { sprite: 'art/laser_on.svg', size: laserSize, sortingOrder: 4 }),
         // A touch of 64 pixels or more on every screen; in front of the grip where the two meet.
-        kit.obj('Switch', at=[-0.14 * u, 0, -0.01]) + kit.with('SpriteRenderer', {
+        kit.obj('Switch', at=[-0.11 * u, 0, -0.01]) + kit.with('SpriteRenderer', {
           sprite: 'icon:power-settings-new-rounded',
-          size: [0.44 * u, 0.44 * u],
+          size: [0.38 * u, 0.38 * u],
           color: '#FFFFFF',
           sortingOrder: 5,
         }) + kit.with('CircleCollider2D', { radius: 0.66 * u })
         + kit.with('OnOffLaser', { OnSprite: 'art/laser_on.svg', OffSprite: 'art/laser_off.svg' }),
-        kit.obj('Handle', at=[0.75 * u, 0]) + kit.with('BoxCollider2D', { size: [1.1 * u, 1.3 * u] })
+        kit.obj('Handle', at=[0.7 * u, 0]) + kit.with('BoxCollider2D', { size: [1.1 * u, 1.3 * u] })
         + kit.with('LensRotationMovement'),
       ]),
       kit.obj('Mouth', at=[mouth, 0]),
@@ -76,9 +76,9 @@ local box(name, at, size) = kit.obj(name, at=at) + kit.with('BoxCollider', { siz
     // The protractor's template: the tray puts copies of it on the stage.
     kit.obj('Protractor', active=false, children=[]) + kit.with('SpriteRenderer', {
       sprite: 'art/protractor.svg',
-      size: [6 * u, 6 * u],
+      size: [6.9 * u, 6.9 * u],
       sortingOrder: 6,
-    }) + kit.with('CircleCollider2D', { radius: 3 * u, isTrigger: true })
+    }) + kit.with('CircleCollider2D', { radius: 3.45 * u, isTrigger: true })
     + kit.with('Rigidbody2D', { bodyType: 'kinematic' })
     + { components+: [{ type: 'DragAndDrop', enabled: false }] },
   ],
@@ -95,7 +95,7 @@ local box(name, at, size) = kit.obj(name, at=at) + kit.with('BoxCollider', { siz
 
   tools: kit.canvas('Tools', order=2, reference=kit.theme.narrowest, children=[
     kit.worldCard('Protractor tool', 'Tray', [72, 72])
-    + kit.with('Image', { sprite: 'art/protractor.svg', blocksPointer: true })
+    + kit.with('Image', { sprite: 'art/protractor_icon.svg', blocksPointer: true })
     + kit.with('DragAndDropUIItem', { spawnTemplate: kit.ref('Protractor') }),
   ]),
 }

@@ -7,6 +7,7 @@
 #include "engine/core/format.h"
 #include "engine/core/log.h"
 #include "engine/physics_scene/physics3d_system.h"
+#include "engine/render/image.h"
 #include "engine/scene/schema.h"
 #include "engine/ui/ui_input.h"
 #include "simulations/physics/total_internal_reflection/optics.h"
@@ -136,9 +137,25 @@ void TotalInternalReflection::HideWaveMesh() {
   if (auto* renderer = refractionMesh->Get<explore::MeshRenderer>()) renderer->mesh = nullptr;
 }
 
+// The wave band's picture: bright in the middle and soft at its two long edges, as the beam pictures are. Its second
+// texture coordinate runs across the band from one edge ray to the other.
+std::shared_ptr<const explore::Bitmap> SoftAcross() {
+  constexpr int kRows = 32;
+  auto picture = std::make_shared<explore::Bitmap>(1, kRows);
+  for (int y = 0; y < kRows; ++y) {
+    float across = std::fabs((y + 0.5f) / kRows * 2 - 1);  // 0 in the middle, 1 at the edges
+    float alpha = across < 0.6f ? 1 : std::max(0.0f, 1 - (across - 0.6f) / 0.4f);
+    uint8_t* px = picture->Pixel(0, y);
+    px[0] = px[1] = px[2] = 255;
+    px[3] = static_cast<uint8_t>(std::lround(alpha * 255));
+  }
+  return picture;
+}
+
 void TotalInternalReflection::CreateMesh(Vec3 p1, Vec3 p2, Vec3 p3, Vec3 p4) {
   auto* renderer = refractionMesh->Get<explore::MeshRenderer>();
   if (!renderer) renderer = &refractionMesh->Add<explore::MeshRenderer>();
+  if (!renderer->texture) renderer->texture = SoftAcross();
   std::array<Vec3, 4> corners = SortVerticesClockwise({p1, p2, p3, p4});
   explore::Mat4 toLocal = refractionMesh->WorldToLocal();
   auto mesh = std::make_shared<explore::MeshData>();

@@ -8,10 +8,9 @@ local media = import 'media.libsonnet';
 { namespace: 'TotalInternalReflection' } + kit.lab(
   title='Refraction and total internal reflection',
   hint='Turn the laser by its grip and measure the angles with the protractor',
-  help='Drag the ridged grip to turn the laser, and choose each medium from its list or with its index slider. ' +
-       'Set the protractor from its tray on the point where the light meets the boundary, and read each angle ' +
-       'from the normal, where the protractor reads 0. Light entering a denser medium bends towards the normal ' +
-       'and light leaving it bends away, until beyond the critical angle none gets out and all of it is reflected.',
+  help='Drag the laser by its ridged grip to turn it, and choose the two media. Set the protractor on the point ' +
+       'where the light meets the boundary, and read each angle from the normal. Light bends towards the normal ' +
+       'in a denser medium and away from it in a less dense one; beyond the critical angle all of it is reflected.',
   stageSize=[16 * apparatus.unit, 10 * apparatus.unit],
   stageFocus=[12 * apparatus.unit, 10 * apparatus.unit],
   stage=apparatus.objects + [
@@ -53,7 +52,9 @@ local media = import 'media.libsonnet';
     }),
   ],
   labels=[
-    { text: 'Protractor', target: 'Tray', offset: [0, -1.05 * apparatus.unit], width: 160 },
+    { text: 'Protractor', target: 'Tray', offset: [0, -1.05 * apparatus.unit], width: 120, keepInView: true },
+    { text: 'angles from the normal', name: 'Protractor use', target: 'Tray', offset: [0, -1.6 * apparatus.unit],
+      width: 240, keepInView: true },
   ],
   spacing=1,
   controls=[

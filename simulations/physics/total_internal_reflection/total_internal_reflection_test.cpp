@@ -321,9 +321,11 @@ TEST(TotalInternalReflection, TheProtractorComesFromItsTrayOneAtATimeAndGoesBack
   EXPECT_EQ(copies(), 1);
 
   // Dragged on the stage it snaps onto the point of incidence when near it.
-  pupil.Drag(At(OnScreen(pupil, {0.3f, 0.1f, 0})), At(OnScreen(pupil, {-0.2f, 0.2f, 0})));
-  EXPECT_NEAR(item->currentObject->Position().x, -0.3f, 0.02f);
-  pupil.Drag(At(OnScreen(pupil, {0.3f, 0.3f, 0})), At(OnScreen(pupil, {0.55f, 0.25f, 0})));
+  pupil.Drag(At(OnScreen(pupil, {0.3f, 0.1f, 0})), At(OnScreen(pupil, {0.6f, 0.2f, 0})));
+  ASSERT_TRUE(item->currentObject);
+  EXPECT_NEAR(item->currentObject->Position().x, 0.5f, 0.02f);
+  pupil.Drag(At(OnScreen(pupil, {0.6f, 0.3f, 0})), At(OnScreen(pupil, {0.15f, 0.24f, 0})));
+  ASSERT_TRUE(item->currentObject);
   EXPECT_EQ(item->currentObject->Position(), (Vec3{0, 0, 0}));
 
   // Dropped on its tray it goes back, and can be taken out again.
