@@ -75,10 +75,6 @@ void TotalInternalReflection::OnFrame() {
   SimulateLight();
 }
 
-float TotalInternalReflection::IncidenceNow() const {
-  return IncidenceAngle((lensPoint->Position() - startPoint->Position()).Normalized());
-}
-
 void TotalInternalReflection::SimulateLight() {
   Vec3 s = startPoint->Position(), l = lensPoint->Position();
   width = isWave ? waveWidth : rayWidth;

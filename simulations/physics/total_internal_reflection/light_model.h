@@ -39,9 +39,6 @@ class TotalInternalReflection : public explore::SingleInstance<TotalInternalRefl
   void OnFrame() override;
   void SimulateLight();
 
-  // The angle of incidence now, and whether the refracted beam is lost to total internal reflection.
-  float IncidenceNow() const;
-
  private:
   void HideWaveMesh();
   void CreateMesh(explore::Vec3 p1, explore::Vec3 p2, explore::Vec3 p3, explore::Vec3 p4);
