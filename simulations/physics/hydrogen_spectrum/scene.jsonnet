@@ -1,0 +1,89 @@
+// The hydrogen spectrum: two electrons dragged among nine orbits; the arrow between them gives the wavelength and
+// energy of the light that the jump gives out or takes in, an emitted wave leaves in its true colour, and a pointer
+// marks its wavelength on a spectrum scale with the series named.
+local apparatus = import 'apparatus.libsonnet';
+local kit = import 'kit/kit.libsonnet';
+local scale = import 'scale.libsonnet';
+
+local onStage = '#E2E8F8';
+// A read-out: its caption small above, its value under it.
+local row(name, caption) = kit.obj(name, children=[
+  kit.text('Caption', caption, kit.rect([0, 1], [1, 1], [0, 1], [0, 0], [0, 26]), size=kit.theme.type.small,
+           color=kit.theme.muted, wrap=false),
+  kit.text('Value', '', kit.rect([0, 0], [1, 0], [0, 0], [0, 0], [0, 32]), style='bold', wrap=false),
+]) + kit.rect(size=[252, 58]);
+local legend(name, sprite, caption) = kit.obj(name, children=[
+  kit.picture('Dot', sprite, kit.rect([0, 0.5], [0, 0.5], [0, 0.5], [0, 0], [28, 28])),
+  kit.text('Caption', caption, kit.rect([0, 0], [1, 1], [0, 0.5], [40, 0], [-40, 0]), size=kit.theme.type.small,
+           wrap=false),
+]) + kit.rect(size=[252, 32]);
+
+// Names on the stage that follow the apparatus, on their own pill so that orbits behind them do not run through.
+local pinned(name, target, offset, size, children, active=true) =
+  kit.panel(name, kit.rect(size=size), color=kit.theme.stageBacking + 'D9', radius=14, blocks=false,
+            children=children) + { active: active }
+  + kit.with('kit.WorldPin', { target: kit.ref(target), offset: offset, keepInView: true });
+
+local lab = { namespace: 'HydrogenSpectrum' } + kit.lab(
+  title='Hydrogen spectrum',
+  hint='Drag an electron to another orbit and read the light of the jump',
+  help='Drag the blue start electron or the amber end electron to another orbit. When the electron falls to a ' +
+       'lower orbit the atom gives out light of one wavelength, 1/λ = R (1/p² − 1/n²); climbing takes the same ' +
+       'light in. Jumps down to orbit 2 give the visible Balmer lines; jumps to orbit 1 give ultraviolet light.',
+  // The view spans 60 world units across, enough for orbit 9, 54 units from the nucleus at its left edge.
+  stageSize=[60, 24],
+  stage=apparatus.objects + [
+    kit.obj('Readings') + kit.with('TextSnapController', {
+      SnapElement: kit.ref('Arrow'),
+      text: kit.ref('Transition label/Text'),
+      textCard: kit.ref('Transition label'),
+      arrowHandler: kit.ref('Arrow'),
+      nm0: kit.ref('Spectrum scale/Stage area/Scale/Scale area/nm0'),
+      nm100: kit.ref('Spectrum scale/Stage area/Scale/Scale area/nm100'),
+      nm500: kit.ref('Spectrum scale/Stage area/Scale/Scale area/nm500'),
+      nm1000: kit.ref('Spectrum scale/Stage area/Scale/Scale area/nm1000'),
+      nm5000: kit.ref('Spectrum scale/Stage area/Scale/Scale area/nm5000'),
+      nm10000: kit.ref('Spectrum scale/Stage area/Scale/Scale area/nm10000'),
+      nm40000: kit.ref('Spectrum scale/Stage area/Scale/Scale area/nm40000'),
+      Pointer: kit.ref('Spectrum scale/Stage area/Scale/Scale area/Pointer'),
+    }) + kit.with('TransitionCard', {
+      arrowHandler: kit.ref('Arrow'),
+      transition: kit.ref('Transition'),
+      wavelength: kit.ref('Wavelength/Value'),
+      energy: kit.ref('Energy/Value'),
+      series: kit.ref('Series/Value'),
+      status: kit.ref('Status'),
+    }),
+  ],
+  labels=apparatus.labels,
+  spacing=2,
+  controls=[
+    kit.text('Transition caption', 'Jump from orbit to orbit', kit.rect(size=[252, 28]), size=kit.theme.type.small,
+             color=kit.theme.muted, wrap=false),
+    kit.text('Transition', '', kit.rect(size=[252, 52]), size=36, style='bold', color=kit.theme.subject.physics,
+             wrap=false),
+    row('Wavelength', 'Wavelength'),
+    row('Energy', 'Energy of the atom, ΔE'),
+    row('Series', 'Series'),
+    kit.text('Status', '', kit.rect(size=[252, 28]), size=kit.theme.type.small, wrap=false),
+    legend('Start legend', 'art/electron_start.svg', 'Start electron, orbit n'),
+    legend('End legend', 'art/electron_end.svg', 'End electron, orbit p'),
+    kit.text('Formula', '1/λ = R (1/p² − 1/n²)', kit.rect(size=[252, 32]), style='bold', wrap=false),
+    kit.text('Constant', 'R = 1.097 × 10<sup>7</sup> m<sup>−1</sup>', kit.rect(size=[252, 30]),
+             size=kit.theme.type.small, color=kit.theme.muted, wrap=false),
+  ],
+);
+
+lab + {
+  objects: [
+    // The camera looks at the middle of the 60 units that hold the orbit points, the nucleus near the left edge.
+    lab.objects[0] + { position: [27, 4, -10] },
+  ] + lab.objects[1:] + [
+    scale.canvas,
+    kit.canvas('Stage names', order=1, reference=kit.theme.narrowest, children=[
+      pinned('Transition label', 'Arrow', [-1.5, 3.4], [250, 64], [
+        kit.text('Text', '', kit.fill(), size=kit.theme.type.small, style='bold', color=onStage, align='center'),
+      ]),
+    ]),
+  ],
+}
