@@ -64,7 +64,7 @@ local head(name, angle) = kit.obj(name, rotation=[0, 0, angle]) + kit.with('Spri
     head('Left head', raySlope + 180),
     // The wave runs up and to the right, along its own length.
     kit.obj('Wave', rotation=[0, 0, 45]) + kit.with('SpriteRenderer', {
-      size: [7, 1.75],
+      size: [9, 2.25],
       sortingOrder: 3,
     }) + kit.with('WaveController', {
       arrowHandler: kit.ref('Arrow'),
@@ -87,9 +87,9 @@ local head(name, angle) = kit.obj(name, rotation=[0, 0, angle]) + kit.with('Spri
     }),
   ],
 
+  // The nucleus is named in the controls card's legend: beside it, 3 units from the stage's edge, a name would
+  // run into the orbits' numbers at 4:3.
   labels: [
-    { text: 'Nucleus', target: 'Atom/Nucleus', offset: [0, 3.4], width: 90, keepInView: true },
-  ] + [
     { text: std.toString(n), name: 'Orbit %d number' % n, target: 'Orbit %d' % n, offset: [0, 0], width: 40,
       color: '#E2E8F8', style: 'bold' }
     for n in std.range(1, 9)

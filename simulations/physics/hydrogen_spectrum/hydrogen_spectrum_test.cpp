@@ -110,6 +110,11 @@ TEST(HydrogenSpectrum, OpensOnTheBlueGreenBalmerLineFromOrbitFourToTwo) {
   EXPECT_NEAR(after.x - before.x, std::sqrt(2.0f), 0.05f);
   EXPECT_NEAR(after.y - before.y, std::sqrt(2.0f), 0.05f);
   pupil.Checkpoint("wave on its way");
+
+  pupil.Tap("Help");
+  pupil.Wait(0.4f);
+  pupil.Checkpoint("help");
+  pupil.Tap("Got it");
 }
 
 TEST(HydrogenSpectrum, EachJumpDownGivesTheWavelengthAndEnergyOfItsLine) {
@@ -170,7 +175,8 @@ TEST(HydrogenSpectrum, BothElectronsOnOneOrbitShowNoLight) {
   EXPECT_FALSE(Find(pupil, "Arrow").Get<explore::SpriteRenderer>()->Enabled());
   EXPECT_FALSE(pupil.Shows("Left head"));
   EXPECT_FALSE(pupil.Shows("Right head"));
-  EXPECT_THAT(pupil.Texts(), Contains("Same orbit: no light"));
+  EXPECT_EQ(Card(pupil, "Wavelength"), "No light: one orbit");
+  EXPECT_EQ(Card(pupil, "Energy"), "0 eV");
   EXPECT_THAT(pupil.Texts(), Not(Contains(::testing::HasSubstr("nan"))));
   pupil.Checkpoint("one orbit");
   // Moved apart again, the jump reads afresh.
@@ -190,6 +196,36 @@ TEST(HydrogenSpectrum, AnElectronStaysPutWhenTheFingerIsFarFromEveryOrbit) {
   pupil.Frames(1);
   EXPECT_EQ(Find(pupil, "Start electron").Position(), before);
   EXPECT_EQ(Label(pupil), "486 nm (−2.55 eV)\nLight Emission");
+}
+
+// Hue in degrees, 0 to 360; red's run past 360 round to 0.
+float Hue(explore::Color c) {
+  float hue = std::atan2(std::sqrt(3.0f) * (c.g - c.b), 2 * c.r - c.g - c.b) / kDegrees;
+  return hue < 0 ? hue + 360 : hue;
+}
+
+// The four visible lines of hydrogen, all jumps down to orbit 2, in the colours a textbook shows them: red Hα,
+// blue-green Hβ, indigo Hγ and violet Hδ; on the narrowest screen, where the stage is most crowded.
+TEST(HydrogenSpectrum, TheBalmerLinesLeaveInTheirTextbookColours) {
+  Player pupil("HydrogenSpectrum");
+  pupil.SetScreenSize(960, 720);
+  struct Colour {
+    int n;
+    float hueLow, hueHigh;
+    const char* name;
+  };
+  const Colour lines[] = {
+      {3, 345, 372, "red"}, {4, 180, 200, "blue-green"}, {5, 235, 265, "indigo"}, {6, 265, 300, "violet"}};
+  for (const Colour& line : lines) {
+    SCOPED_TRACE(line.name);
+    Jump(pupil, line.n, 2);
+    ASSERT_TRUE(WaveShown(pupil));
+    float hue = Hue(WaveColour(pupil));
+    EXPECT_TRUE((hue >= line.hueLow && hue <= line.hueHigh) || (hue + 360 >= line.hueLow && hue + 360 <= line.hueHigh))
+        << hue;
+    EXPECT_THAT(pupil.Texts(), Contains("Visible light"));
+    pupil.Checkpoint(std::string("balmer ") + line.name + " 960");
+  }
 }
 
 TEST(HydrogenSpectrum, ReadsWholeOnEveryScreenShape) {

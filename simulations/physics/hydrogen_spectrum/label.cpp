@@ -14,7 +14,7 @@ COMPONENT(TextSnapController,
           FIELDS(SnapElement, text, textCard, arrowHandler, nm0, nm100, nm500, nm1000, nm5000, nm10000, nm40000,
                  Pointer),
           REQUIRED(SnapElement, text, arrowHandler));
-COMPONENT(TransitionCard, FIELDS(arrowHandler, transition, wavelength, energy, series, status), REQUIRED(arrowHandler));
+COMPONENT(TransitionCard, FIELDS(arrowHandler, transition, wavelength, energy, series), REQUIRED(arrowHandler));
 
 namespace {
 constexpr float kNameFlipsLeftAfter = 0.7f;  // of the scale's length
@@ -68,17 +68,16 @@ void TransitionCard::OnLateFrame() {
   int n = arrow.GetN(), p = arrow.GetP();
   Write(transition.Get(), "n = " + std::to_string(n) + " → " + std::to_string(p));
   if (!arrow.HasTransition()) {
-    Write(wavelength.Get(), "–");
-    Write(energy.Get(), "–");
+    // One orbit: the atom's energy does not change, and no light comes or goes.
+    Write(wavelength.Get(), "No light: one orbit");
+    Write(energy.Get(), "0 eV");
     Write(series.Get(), "–");
-    Write(status.Get(), "Same orbit: no light");
     return;
   }
   float nm = arrow.GetWavelength();
   Write(wavelength.Get(), explore::FormatReading(nm, nm == static_cast<float>(static_cast<int>(nm)) ? 0 : 1, "nm"));
   Write(energy.Get(), explore::WithMinusSign(explore::FormatReading(arrow.GetEV(), 2, "eV")));
   Write(series.Get(), SeriesName(std::min(n, p)));
-  Write(status.Get(), arrow.dir < 0 ? "Light is given out" : "Light is taken in");
 }
 
 }  // namespace HydrogenSpectrum

@@ -29,7 +29,7 @@ class TextSnapController : public explore::Component {
 class TransitionCard : public explore::Component {
  public:
   explore::Ref<DimentionalArrowHandler> arrowHandler;
-  explore::Ref<explore::Label> transition, wavelength, energy, series, status;
+  explore::Ref<explore::Label> transition, wavelength, energy, series;
 
   void OnLateFrame() override;
 };

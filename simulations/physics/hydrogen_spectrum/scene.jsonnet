@@ -19,17 +19,20 @@ local legend(name, sprite, caption) = kit.obj(name, children=[
 ]) + kit.rect(size=[252, 32]);
 
 // Names on the stage that follow the apparatus, on their own pill so that orbits behind them do not run through.
+// The pill's right edge stands at the pinned point, so that it stays up and to the left of the arrow while the
+// wave leaves up and to the right.
 local pinned(name, target, offset, size, children, active=true) =
-  kit.panel(name, kit.rect(size=size), color=kit.theme.stageBacking + 'D9', radius=14, blocks=false,
-            children=children) + { active: active }
+  kit.panel(name, kit.rect(size=size, pivot=[1, 0.5]), color=kit.theme.stageBacking + 'D9', radius=14,
+            blocks=false, children=children) + { active: active }
   + kit.with('kit.WorldPin', { target: kit.ref(target), offset: offset, keepInView: true });
 
 local lab = { namespace: 'HydrogenSpectrum' } + kit.lab(
   title='Hydrogen spectrum',
   hint='Drag an electron to another orbit and read the light of the jump',
-  help='Drag the blue start electron or the amber end electron to another orbit. When the electron falls to a ' +
-       'lower orbit the atom gives out light of one wavelength, 1/λ = R (1/p² − 1/n²); climbing takes the same ' +
-       'light in. Jumps down to orbit 2 give the visible Balmer lines; jumps to orbit 1 give ultraviolet light.',
+  help='The blue electron marks the orbit the electron starts on and the amber one the orbit it ends on: drag ' +
+       'either to another orbit. A jump down gives out light of one wavelength, 1/λ = R (1/p² − 1/n²), and a ' +
+       'jump up takes the same light in. Jumps down to orbit 2 give the visible Balmer lines; jumps down to ' +
+       'orbit 1 give ultraviolet light.',
   // The view spans 60 world units across, enough for orbit 9, 54 units from the nucleus at its left edge.
   stageSize=[60, 24],
   stage=apparatus.objects + [
@@ -52,7 +55,6 @@ local lab = { namespace: 'HydrogenSpectrum' } + kit.lab(
       wavelength: kit.ref('Wavelength/Value'),
       energy: kit.ref('Energy/Value'),
       series: kit.ref('Series/Value'),
-      status: kit.ref('Status'),
     }),
   ],
   labels=apparatus.labels,
@@ -65,7 +67,7 @@ local lab = { namespace: 'HydrogenSpectrum' } + kit.lab(
     row('Wavelength', 'Wavelength'),
     row('Energy', 'Energy of the atom, ΔE'),
     row('Series', 'Series'),
-    kit.text('Status', '', kit.rect(size=[252, 28]), size=kit.theme.type.small, wrap=false),
+    legend('Nucleus legend', 'art/nucleus.svg', 'Nucleus, one proton'),
     legend('Start legend', 'art/electron_start.svg', 'Start electron, orbit n'),
     legend('End legend', 'art/electron_end.svg', 'End electron, orbit p'),
     kit.text('Formula', '1/λ = R (1/p² − 1/n²)', kit.rect(size=[252, 32]), style='bold', wrap=false),
@@ -81,7 +83,7 @@ lab + {
   ] + lab.objects[1:] + [
     scale.canvas,
     kit.canvas('Stage names', order=1, reference=kit.theme.narrowest, children=[
-      pinned('Transition label', 'Arrow', [-1.5, 3.4], [250, 64], [
+      pinned('Transition label', 'Arrow', [1, 3.9], [240, 64], [
         kit.text('Text', '', kit.fill(), size=kit.theme.type.small, style='bold', color=onStage, align='center'),
       ]),
     ]),
