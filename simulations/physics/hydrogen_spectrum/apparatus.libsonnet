@@ -14,8 +14,8 @@ local numberAt(orbit) = polar(spacing * orbit, raySlope - numberArc / (spacing *
 
 local electron(name, sprite, orbit) = kit.obj(name, at=point(orbit) + [1], tag='MoveAble')
   + kit.with('SpriteRenderer', { sprite: sprite, size: [2.4, 2.4], sortingOrder: 6 })
-  // Half the gap between orbits, so a finger anywhere near an electron takes it.
-  + kit.with('CircleCollider2D', { radius: 2.9 })
+  // About half the gap between orbits, so a finger anywhere near an electron takes it: 64 px across at 4:3.
+  + kit.with('CircleCollider2D', { radius: 3.2 })
   + kit.with('ElectronInfo');
 
 local head(name, angle) = kit.obj(name, rotation=[0, 0, angle]) + kit.with('SpriteRenderer', {

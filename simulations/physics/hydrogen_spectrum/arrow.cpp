@@ -26,7 +26,7 @@ float DimentionalArrowHandler::GetWavelength() {
 }
 
 float DimentionalArrowHandler::GetEV() {
-  if (HasTransition()) eV = EnergyChange(GetWavelength(), static_cast<int>(dir));
+  if (HasTransition()) eV = EnergyChange(GetP(), GetN(), static_cast<int>(dir));
   return eV;
 }
 

@@ -78,7 +78,8 @@ struct Line {
 constexpr Line kLines[] = {
     {3, 2, 656.3f, 1.89f, "656.1 nm (−1.89 eV)\nLight Emission", "Balmer"},
     {5, 2, 434.0f, 2.86f, "433.9 nm (−2.86 eV)\nLight Emission", "Balmer"},
-    {2, 1, 121.6f, 10.20f, "121.5 nm (−10.21 eV)\nLight Emission", "Lyman"},
+    {6, 2, 410.2f, 3.02f, "410.1 nm (−3.02 eV)\nLight Emission", "Balmer"},
+    {2, 1, 121.6f, 10.20f, "121.5 nm (−10.2 eV)\nLight Emission", "Lyman"},
     {4, 3, 1875.1f, 0.66f, "1874.6 nm (−0.66 eV)\nLight Emission", "Paschen"},
     {9, 8, 27796, 0.045f, "27788.3 nm (−0.04 eV)\nLight Emission", "Ends on orbit 8"},
 };
@@ -132,7 +133,7 @@ TEST(HydrogenSpectrum, EachJumpDownGivesTheWavelengthAndEnergyOfItsLine) {
     const std::string minus = "(−";
     ASSERT_NE(label.find(minus), std::string::npos) << "energy given out";
     float eV = std::stof(label.substr(label.find(minus) + minus.size()));
-    EXPECT_NEAR(eV, line.eV, 0.025f);
+    EXPECT_NEAR(eV, line.eV, 0.006f);
     EXPECT_EQ(Card(pupil, "Series"), line.series);
     EXPECT_NEAR(PointerAlongScale(pupil), OnScale(line.nm), 0.003f);
     ASSERT_TRUE(WaveShown(pupil));

@@ -15,19 +15,25 @@ constexpr float kGreyBelow = 701;
 
 int OrbitAt(float distance) { return static_cast<int>(explore::RoundHalfEven(distance / kOrbitSpacing)); }
 
+namespace {
+// 1/λ = R (1/p² - 1/n²), in nm, unrounded and signed.
+float ExactWavelength(int p, int n) {
+  float pp = static_cast<float>(p * p), nn = static_cast<float>(n * n);
+  return 1 / (1 / pp - 1 / nn) * kRydbergLength;
+}
+}  // namespace
+
 float Wavelength(int p, int n) {
   if (p == n || p <= 0 || n <= 0) return 0;
-  float pp = static_cast<float>(p * p), nn = static_cast<float>(n * n);
-  float f = 1 / (1 / pp - 1 / nn);
   // Tenths of a nanometre, rounded half to even, as the label shows them.
-  float tenths = explore::RoundHalfEven(f * kRydbergLength * 10);
+  float tenths = explore::RoundHalfEven(ExactWavelength(p, n) * 10);
   return std::fabs(tenths * 0.1f);
 }
 
-float EnergyChange(float nanometres, int direction) {
-  if (!(nanometres > 0)) return 0;
-  float eV = static_cast<float>(explore::RoundHalfEven(static_cast<double>(kPhotonEnergyNm / nanometres), 2));
-  return direction * eV;
+float EnergyChange(int p, int n, int direction) {
+  if (p == n || p <= 0 || n <= 0) return 0;
+  double nm = std::fabs(static_cast<double>(ExactWavelength(p, n)));
+  return direction * static_cast<float>(explore::RoundHalfEven(kPhotonEnergyNm / nm, 2));
 }
 
 std::string StatusText(int direction) {
@@ -42,8 +48,8 @@ std::string LabelText(float nanometres, float eV, int direction) {
 }
 
 std::string SeriesName(int p) {
-  static const char* const kNamed[] = {"Lyman", "Balmer", "Paschen", "Brackett", "Pfund"};
-  if (p >= 1 && p <= 5) return kNamed[p - 1];
+  static const char* const kNamed[] = {"Lyman", "Balmer", "Paschen", "Brackett", "Pfund", "Humphreys"};
+  if (p >= 1 && p <= 6) return kNamed[p - 1];
   return "Ends on orbit " + std::to_string(p);
 }
 

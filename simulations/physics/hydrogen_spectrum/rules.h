@@ -6,9 +6,9 @@
 
 namespace HydrogenSpectrum {
 
-constexpr float kOrbitSpacing = 6;             // world units from one orbit to the next
-constexpr float kRydbergLength = 91.12671f;    // nm, 1/R
-constexpr float kPhotonEnergyNm = 1240.8239f;  // eV nm, hc: a photon's energy is hc / λ
+constexpr float kOrbitSpacing = 6;           // world units from one orbit to the next
+constexpr float kRydbergLength = 91.12671f;  // nm, 1/R
+constexpr float kPhotonEnergyNm = 1239.84f;  // eV nm, hc: a photon's energy is hc / λ
 constexpr int kOrbits = 9;
 
 // Which way light goes in a transition: +1 taken in (the end orbit is the outer one), -1 given out, 0 none.
@@ -21,8 +21,9 @@ int OrbitAt(float distance);
 // 0 when p = n, where there is no photon.
 float Wavelength(int p, int n);
 
-// The energy given to the atom by the jump, in eV to two decimals: `direction` × hc / λ. 0 when λ is 0.
-float EnergyChange(float nanometres, int direction);
+// The energy given to the atom by the jump between orbits p and n, in eV to two decimals: `direction` × hc / λ,
+// from the wavelength before it is rounded to tenths. 0 when p = n.
+float EnergyChange(int p, int n, int direction);
 
 // "Light Emission", "Light Absorption" or nothing.
 std::string StatusText(int direction);
@@ -31,7 +32,7 @@ std::string StatusText(int direction);
 std::string LabelText(float nanometres, float eV, int direction);
 
 // The series a jump down to orbit p belongs to: "Lyman" (p = 1), "Balmer", "Paschen", "Brackett", "Pfund" (p = 5),
-// and from p = 6 on, series without a school name: "Ends on orbit 6".
+// "Humphreys" (p = 6), and from p = 7 on, series without a name: "Ends on orbit 7".
 std::string SeriesName(int p);
 
 // The letter of the lower orbit that names a set of wave pictures: "A" for orbit 1 to "H" for orbit 8, "I" else.

@@ -27,9 +27,9 @@ TEST(HydrogenSpectrumRules, EachLineHasItsTextbookWavelengthAndEnergy) {
     // The lab's 1/R is that of an infinitely heavy nucleus, 0.05 % under hydrogen's own, and it shows tenths.
     EXPECT_NEAR(nm, line.nm, line.nm * 6e-4f + 0.06f);
     EXPECT_EQ(Wavelength(line.n, line.p), nm) << "positive either way";
-    // hc / λ with that constant is 13.606 eV where the levels take 13.6.
-    EXPECT_NEAR(EnergyChange(nm, kEmission), -line.eV, 0.025f);
-    EXPECT_NEAR(EnergyChange(nm, kAbsorption), line.eV, 0.025f);
+    // hc / λ to two decimals, within a hundredth of the levels' 13.6 eV, itself rounded from 13.606.
+    EXPECT_NEAR(EnergyChange(line.p, line.n, kEmission), -line.eV, 0.011f);
+    EXPECT_NEAR(EnergyChange(line.p, line.n, kAbsorption), line.eV, 0.011f);
     EXPECT_EQ(SeriesName(line.p), line.series);
   }
 }
@@ -37,23 +37,22 @@ TEST(HydrogenSpectrumRules, EachLineHasItsTextbookWavelengthAndEnergy) {
 // The label the pupil reads: one decimal of a nanometre and two of an electronvolt, so that even the smallest jump,
 // 9 to 8, gives its photon an energy.
 TEST(HydrogenSpectrumRules, TheLabelGivesTheWavelengthTheEnergyAndTheDirectionOfTheLight) {
-  EXPECT_EQ(LabelText(Wavelength(2, 4), EnergyChange(Wavelength(2, 4), kEmission), kEmission),
-            "486 nm (−2.55 eV)\nLight Emission");
-  EXPECT_EQ(LabelText(Wavelength(2, 3), EnergyChange(Wavelength(2, 3), kEmission), kEmission),
+  EXPECT_EQ(LabelText(Wavelength(2, 4), EnergyChange(2, 4, kEmission), kEmission), "486 nm (−2.55 eV)\nLight Emission");
+  EXPECT_EQ(LabelText(Wavelength(2, 3), EnergyChange(2, 3, kEmission), kEmission),
             "656.1 nm (−1.89 eV)\nLight Emission");
-  EXPECT_EQ(LabelText(Wavelength(2, 4), EnergyChange(Wavelength(2, 4), kAbsorption), kAbsorption),
+  EXPECT_EQ(LabelText(Wavelength(2, 4), EnergyChange(2, 4, kAbsorption), kAbsorption),
             "486 nm (2.55 eV)\nLight Absorption");
-  EXPECT_EQ(LabelText(Wavelength(8, 9), EnergyChange(Wavelength(8, 9), kEmission), kEmission),
+  EXPECT_EQ(LabelText(Wavelength(8, 9), EnergyChange(8, 9, kEmission), kEmission),
             "27788.3 nm (−0.04 eV)\nLight Emission");
-  EXPECT_EQ(LabelText(Wavelength(1, 2), EnergyChange(Wavelength(1, 2), kEmission), kEmission),
-            "121.5 nm (−10.21 eV)\nLight Emission");
+  EXPECT_EQ(LabelText(Wavelength(1, 2), EnergyChange(1, 2, kEmission), kEmission),
+            "121.5 nm (−10.2 eV)\nLight Emission");
 }
 
 TEST(HydrogenSpectrumRules, OneOrbitForBothElectronsGivesNoPhoton) {
   for (int n = 1; n <= kOrbits; ++n) {
     EXPECT_EQ(Wavelength(n, n), 0) << n;
   }
-  EXPECT_EQ(EnergyChange(0, kEmission), 0);
+  EXPECT_EQ(EnergyChange(3, 3, kEmission), 0);
   EXPECT_EQ(StatusText(kNone), "");
 }
 

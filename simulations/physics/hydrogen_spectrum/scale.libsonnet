@@ -15,17 +15,17 @@ local along(nm) =
 local lineNm(p, n) = rydbergLength / (1 / (p * p) - 1 / (n * n));
 
 // Each series from its shortest line (from orbit 9) to its longest (from the orbit above), and the row it is named in.
-// Paschen's and Pfund's spans lie close: their names end and start at the spans' outer ends.
+// Each name centred under its span; the spans from Paschen's on overlap, so they take three rows.
 local series = [
   { name: 'Lyman', p: 1, row: 0, align: 'center' },
   { name: 'Balmer', p: 2, row: 1, align: 'center' },
-  { name: 'Paschen', p: 3, row: 0, align: 'right' },
-  { name: 'Brackett', p: 4, row: 1, align: 'center' },
-  { name: 'Pfund', p: 5, row: 0, align: 'left' },
+  { name: 'Paschen', p: 3, row: 0, align: 'center' },
+  { name: 'Brackett', p: 4, row: 2, align: 'center' },
+  { name: 'Pfund', p: 5, row: 1, align: 'center' },
 ];
 
 // Rows from the top of the scale, in design pixels.
-local rows = { pointer: 8, strip: 34, stripHeight: 14, tick: 8, numbers: 56, series: 88, seriesStep: 28, height: 148 };
+local rows = { pointer: 8, strip: 34, stripHeight: 14, tick: 8, numbers: 56, series: 88, seriesStep: 28, height: 176 };
 local left = 40, right = 76;  // room for the end ticks' numbers, and the unit after the last
 
 local at(name, t, top, size, pivotY=1) = kit.rect([t, 1], [t, 1], [0.5, pivotY], [0, -top], size);

@@ -70,7 +70,7 @@ local lab = { namespace: 'HydrogenSpectrum' } + kit.lab(
     legend('Nucleus legend', 'art/nucleus.svg', 'Nucleus, one proton'),
     legend('Start legend', 'art/electron_start.svg', 'Start electron, orbit n'),
     legend('End legend', 'art/electron_end.svg', 'End electron, orbit p'),
-    kit.text('Formula', '1/λ = R (1/p² − 1/n²)', kit.rect(size=[252, 32]), style='bold', wrap=false),
+    kit.text('Formula', '1/λ = R |1/p² − 1/n²|', kit.rect(size=[252, 32]), style='bold', wrap=false),
     kit.text('Constant', 'R = 1.097 × 10<sup>7</sup> m<sup>−1</sup>', kit.rect(size=[252, 30]),
              size=kit.theme.type.small, color=kit.theme.muted, wrap=false),
   ],
@@ -79,10 +79,18 @@ local lab = { namespace: 'HydrogenSpectrum' } + kit.lab(
 lab + {
   objects: [
     // The camera looks at the middle of the 60 units that hold the orbit points, the nucleus near the left edge.
-    lab.objects[0] + { position: [27, 4, -10] },
+    lab.objects[0] + { position: [27, 3, -10] },
   ] + lab.objects[1:] + [
     scale.canvas,
     kit.canvas('Stage names', order=1, reference=kit.theme.narrowest, children=[
+      // Bohr's radii grow as n², where here every orbit is 6 units beyond the last; and the scale's ticks stand
+      // evenly, though the steps between them grow from 100 to 30000 nm.
+      kit.obj('Stage area', children=[
+        kit.text('Not to scale', 'Orbits and wavelength scale not to scale',
+                 kit.rect([0, 1], [0, 1], [0, 1], [20, -16], [420, 28]),
+                 size=kit.theme.type.small, color='#C9D4EE', wrap=false),
+      ]) + kit.rect([0, 0], [1, 1], [0, 0], [20, 20],
+                    [-(2 * 20 + kit.theme.controlsWidth + 16), -(kit.theme.topBar + 20)]),
       pinned('Transition label', 'Arrow', [1, 3.9], [240, 64], [
         kit.text('Text', '', kit.fill(), size=kit.theme.type.small, style='bold', color=onStage, align='center'),
       ]),
