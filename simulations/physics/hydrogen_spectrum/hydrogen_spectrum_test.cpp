@@ -1,0 +1,247 @@
+// A pupil's play-through: the electrons dragged by pointer from orbit to orbit, and the wavelength, energy, series
+// and colour of each jump read on the screen against hydrogen's lines as a textbook gives them.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+
+#include "engine/render/camera.h"
+#include "engine/render/sprite_renderer.h"
+#include "engine/scene/world.h"
+#include "engine/ui/label.h"
+#include "engine/ui/rect_layout.h"
+#include "simulations/common/visible_colour.h"
+#include "simulations/physics/hydrogen_spectrum/wave.h"
+#include "tools/play/player.h"
+
+namespace {
+
+using explore::Player;
+using ::testing::Contains;
+using ::testing::Not;
+
+constexpr float kDegrees = 3.14159265f / 180;
+
+// Where the pupil finds orbit n's point: 6 n units out on the ray 10° above the axis, as the lab draws it.
+explore::Vec3 OrbitPoint(int n) { return {6.0f * n * std::cos(10 * kDegrees), 6.0f * n * std::sin(10 * kDegrees), 0}; }
+
+std::string Pixel(Player& p, explore::Vec3 world) {
+  explore::Vec3 s = explore::Camera::Main()->WorldToScreen(world);
+  return std::to_string(s.x) + "," + std::to_string(p.Height() - s.y);
+}
+explore::Object& Find(Player& p, const std::string& path) { return *p.GetWorld().Find(path); }
+
+// Takes an electron with a finger and lets it go over orbit n's point.
+void MoveTo(Player& p, const std::string& electron, int orbit) {
+  p.Press(Pixel(p, Find(p, electron).Position()));
+  p.Move(Pixel(p, OrbitPoint(orbit) + explore::Vec3{0.8f, -0.6f, 0}));  // near the point, not exactly on it
+  p.Frames(2);
+  p.Release();
+  p.Frames(2);
+}
+void Jump(Player& p, int from, int to) {
+  // The end electron goes first when the start one would land on it, so no orbit is ever shared on the way.
+  MoveTo(p, "End electron", to);
+  MoveTo(p, "Start electron", from);
+}
+
+std::string Label(Player& p) { return Find(p, "Transition label/Text").Get<explore::Label>()->Text(); }
+std::string Card(Player& p, const std::string& row) { return Find(p, row + "/Value").Get<explore::Label>()->Text(); }
+explore::Color WaveColour(Player& p) { return Find(p, "Wave").Get<explore::SpriteRenderer>()->color; }
+bool WaveShown(Player& p) { return p.Shows("Stage/Wave"); }
+
+// Where the pointer stands along the scale, 0 at the 0 nm tick and 1 at the 40000 nm tick, read off the screen.
+float PointerAlongScale(Player& p) {
+  const std::string scale = "Spectrum scale/Stage area/Scale/Scale area/";
+  auto x = [&](const std::string& name) {
+    explore::Rect r = Find(p, scale + name).Get<explore::RectLayout>()->ScreenRect();
+    return r.x + r.width / 2;
+  };
+  return (x("Pointer") - x("nm0")) / (x("nm40000") - x("nm0"));
+}
+// The scale's reading, from its ticks at 0, 100, 500, 1000, 5000, 10000 and 40000 nm, evenly spaced.
+float OnScale(float nm) {
+  const float ticks[] = {0, 100, 500, 1000, 5000, 10000, 40000};
+  int i = 0;
+  while (i < 5 && nm >= ticks[i + 1]) ++i;
+  return (i + (nm - ticks[i]) / (ticks[i + 1] - ticks[i])) / 6;
+}
+
+// Hydrogen's lines as a textbook gives them: wavelength in nm and photon energy 13.6 (1/p² − 1/n²) eV.
+struct Line {
+  int n, p;
+  float nm, eV;
+  const char* label;  // as the lab writes it: tenths of a nanometre, hundredths of an electronvolt
+  const char* series;
+};
+constexpr Line kLines[] = {
+    {3, 2, 656.3f, 1.89f, "656.1 nm (−1.89 eV)\nLight Emission", "Balmer"},
+    {5, 2, 434.0f, 2.86f, "433.9 nm (−2.86 eV)\nLight Emission", "Balmer"},
+    {6, 2, 410.2f, 3.02f, "410.1 nm (−3.02 eV)\nLight Emission", "Balmer"},
+    {2, 1, 121.6f, 10.20f, "121.5 nm (−10.2 eV)\nLight Emission", "Lyman"},
+    {4, 3, 1875.1f, 0.66f, "1874.6 nm (−0.66 eV)\nLight Emission", "Paschen"},
+    {9, 8, 27796, 0.045f, "27788.3 nm (−0.04 eV)\nLight Emission", "Ends on orbit 8"},
+};
+
+TEST(HydrogenSpectrum, OpensOnTheBlueGreenBalmerLineFromOrbitFourToTwo) {
+  Player pupil("HydrogenSpectrum");
+  pupil.Checkpoint("start");
+  EXPECT_EQ(Label(pupil), "486 nm (−2.55 eV)\nLight Emission");
+  EXPECT_EQ(Find(pupil, "Transition").Get<explore::Label>()->Text(), "n = 4 → 2");
+  EXPECT_EQ(Card(pupil, "Wavelength"), "486 nm");
+  EXPECT_EQ(Card(pupil, "Energy"), "−2.55 eV");
+  EXPECT_EQ(Card(pupil, "Series"), "Balmer");
+  // Given out, the light leaves as a wave in its own colour: pixel 106 of the strip, 486 nm.
+  ASSERT_TRUE(WaveShown(pupil));
+  auto* wave = HydrogenSpectrum::WaveController::Instance();
+  EXPECT_EQ(wave->Folder(), "art/orbit_waves/B-Orbit/B-02/");
+  EXPECT_FALSE(wave->allSprites.empty());
+  EXPECT_EQ(WaveColour(pupil), explore::light::VisibleColour(486));
+  EXPECT_THAT(pupil.Texts(), Contains("Visible light"));
+  EXPECT_NEAR(PointerAlongScale(pupil), OnScale(486.1f), 0.003f);
+  // The arrow points inwards, the way the electron falls.
+  EXPECT_TRUE(pupil.Shows("Left head"));
+  EXPECT_FALSE(pupil.Shows("Right head"));
+
+  // The wave travels away from the arrow, up and to the right.
+  explore::Vec3 before = Find(pupil, "Wave").Position();
+  pupil.Wait(1);
+  explore::Vec3 after = Find(pupil, "Wave").Position();
+  EXPECT_NEAR(after.x - before.x, std::sqrt(2.0f), 0.05f);
+  EXPECT_NEAR(after.y - before.y, std::sqrt(2.0f), 0.05f);
+  pupil.Checkpoint("wave on its way");
+
+  pupil.Tap("Help");
+  pupil.Wait(0.4f);
+  pupil.Checkpoint("help");
+  pupil.Tap("Got it");
+}
+
+TEST(HydrogenSpectrum, EachJumpDownGivesTheWavelengthAndEnergyOfItsLine) {
+  Player pupil("HydrogenSpectrum");
+  for (const Line& line : kLines) {
+    SCOPED_TRACE(std::to_string(line.n) + " to " + std::to_string(line.p));
+    Jump(pupil, line.n, line.p);
+    EXPECT_EQ(Find(pupil, "Transition").Get<explore::Label>()->Text(),
+              "n = " + std::to_string(line.n) + " → " + std::to_string(line.p));
+    EXPECT_EQ(Label(pupil), line.label);
+    // Within the last figure that the label shows, and the 0.05 % between the lab's constant and hydrogen's own.
+    float nm = std::stof(Label(pupil));
+    EXPECT_NEAR(nm, line.nm, line.nm * 6e-4f + 0.06f);
+    std::string label = Label(pupil);
+    const std::string minus = "(−";
+    ASSERT_NE(label.find(minus), std::string::npos) << "energy given out";
+    float eV = std::stof(label.substr(label.find(minus) + minus.size()));
+    EXPECT_NEAR(eV, line.eV, 0.006f);
+    EXPECT_EQ(Card(pupil, "Series"), line.series);
+    EXPECT_NEAR(PointerAlongScale(pupil), OnScale(line.nm), 0.003f);
+    ASSERT_TRUE(WaveShown(pupil));
+    if (line.p == 2) {
+      EXPECT_EQ(WaveColour(pupil), explore::light::VisibleColour(std::floor(nm)));
+    } else {
+      // Ultraviolet and infrared: the eye sees neither, and the wave is grey.
+      EXPECT_EQ(WaveColour(pupil), HydrogenSpectrum::kInvisibleGrey);
+      EXPECT_THAT(pupil.Texts(), Contains(line.p == 1 ? "Ultraviolet" : "Infrared"));
+    }
+    if (line.n == 3) pupil.Checkpoint("red line");
+    if (line.n == 2) pupil.Checkpoint("ultraviolet");
+  }
+  pupil.Checkpoint("outermost jump");
+}
+
+TEST(HydrogenSpectrum, AJumpUpTakesTheSameLightIn) {
+  Player pupil("HydrogenSpectrum");
+  // Orbit 2 to orbit 4: the end electron is the farther out. It steps aside first, so that the start electron
+  // never lands on it.
+  MoveTo(pupil, "End electron", 6);
+  MoveTo(pupil, "Start electron", 2);
+  MoveTo(pupil, "End electron", 4);
+  EXPECT_EQ(Label(pupil), "486 nm (2.55 eV)\nLight Absorption");
+  EXPECT_EQ(Card(pupil, "Energy"), "2.55 eV");
+  EXPECT_FALSE(WaveShown(pupil)) << "light taken in sends no wave out";
+  EXPECT_THAT(pupil.Texts(), Contains("Visible light"));
+  EXPECT_TRUE(pupil.Shows("Right head"));
+  EXPECT_FALSE(pupil.Shows("Left head"));
+  pupil.Checkpoint("absorption");
+}
+
+// Both electrons on one orbit: no photon, so nothing is worked out and nothing about one is shown.
+TEST(HydrogenSpectrum, BothElectronsOnOneOrbitShowNoLight) {
+  Player pupil("HydrogenSpectrum");
+  MoveTo(pupil, "Start electron", 2);
+  EXPECT_FALSE(pupil.Shows("Transition label"));
+  EXPECT_FALSE(pupil.Shows("Spectrum scale/Stage area/Scale/Scale area/Pointer"));
+  EXPECT_FALSE(WaveShown(pupil));
+  EXPECT_FALSE(Find(pupil, "Arrow").Get<explore::SpriteRenderer>()->Enabled());
+  EXPECT_FALSE(pupil.Shows("Left head"));
+  EXPECT_FALSE(pupil.Shows("Right head"));
+  EXPECT_EQ(Card(pupil, "Wavelength"), "No light: one orbit");
+  EXPECT_EQ(Card(pupil, "Energy"), "0 eV");
+  EXPECT_THAT(pupil.Texts(), Not(Contains(::testing::HasSubstr("nan"))));
+  pupil.Checkpoint("one orbit");
+  // Moved apart again, the jump reads afresh.
+  MoveTo(pupil, "Start electron", 3);
+  EXPECT_EQ(Label(pupil), "656.1 nm (−1.89 eV)\nLight Emission");
+  EXPECT_TRUE(WaveShown(pupil));
+}
+
+// A finger that wanders off every orbit point leaves the electron where it was.
+TEST(HydrogenSpectrum, AnElectronStaysPutWhenTheFingerIsFarFromEveryOrbit) {
+  Player pupil("HydrogenSpectrum");
+  explore::Vec3 before = Find(pupil, "Start electron").Position();
+  pupil.Press(Pixel(pupil, before));
+  pupil.Move(Pixel(pupil, {24, -12, 0}));
+  pupil.Frames(2);
+  pupil.Release();
+  pupil.Frames(1);
+  EXPECT_EQ(Find(pupil, "Start electron").Position(), before);
+  EXPECT_EQ(Label(pupil), "486 nm (−2.55 eV)\nLight Emission");
+}
+
+// Hue in degrees, 0 to 360; red's run past 360 round to 0.
+float Hue(explore::Color c) {
+  float hue = std::atan2(std::sqrt(3.0f) * (c.g - c.b), 2 * c.r - c.g - c.b) / kDegrees;
+  return hue < 0 ? hue + 360 : hue;
+}
+
+// The four visible lines of hydrogen, all jumps down to orbit 2, in the colours a textbook shows them: red Hα,
+// blue-green Hβ, indigo Hγ and violet Hδ; on the narrowest screen, where the stage is most crowded.
+TEST(HydrogenSpectrum, TheBalmerLinesLeaveInTheirTextbookColours) {
+  Player pupil("HydrogenSpectrum");
+  pupil.SetScreenSize(960, 720);
+  struct Colour {
+    int n;
+    float hueLow, hueHigh;
+    const char* name;
+  };
+  const Colour lines[] = {
+      {3, 345, 372, "red"}, {4, 180, 200, "blue-green"}, {5, 235, 265, "indigo"}, {6, 265, 300, "violet"}};
+  for (const Colour& line : lines) {
+    SCOPED_TRACE(line.name);
+    Jump(pupil, line.n, 2);
+    ASSERT_TRUE(WaveShown(pupil));
+    float hue = Hue(WaveColour(pupil));
+    EXPECT_TRUE((hue >= line.hueLow && hue <= line.hueHigh) || (hue + 360 >= line.hueLow && hue + 360 <= line.hueHigh))
+        << hue;
+    EXPECT_THAT(pupil.Texts(), Contains("Visible light"));
+    pupil.Checkpoint(std::string("balmer ") + line.name + " 960");
+  }
+}
+
+TEST(HydrogenSpectrum, ReadsWholeOnEveryScreenShape) {
+  Player pupil("HydrogenSpectrum");
+  Jump(pupil, 9, 1);
+  for (auto [w, h] : {std::pair{960, 720}, std::pair{1600, 720}, std::pair{1280, 720}}) {
+    pupil.SetScreenSize(w, h);
+    pupil.Frames(2);
+    // The view still spans the 60 units that hold orbit 9.
+    explore::Camera* camera = explore::Camera::Main();
+    explore::Rect px = camera->ViewportPixels();
+    float span = camera->ScreenToStage({px.x + px.width, 0}).x - camera->ScreenToStage({px.x, 0}).x;
+    EXPECT_NEAR(span, 60, 0.5f) << w << "x" << h;
+    pupil.Checkpoint("lyman limit " + std::to_string(w));
+  }
+}
+
+}  // namespace

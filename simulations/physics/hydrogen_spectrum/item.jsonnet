@@ -1,0 +1,9 @@
+{
+  key: 'HydrogenSpectrum',
+  title: 'Hydrogen spectrum',
+  subject: 'physics',
+  grade: 12,
+  orientation: 'landscape',
+  listed: true,
+  scenes: ['scene.jsonnet'],
+}
