@@ -31,7 +31,7 @@ TEST(KitStageDistance, APerspectiveCameraShowsTheWholeStageAtEveryShapeAndZoomsA
     EXPECT_GE(low.y, -0.01f);
     EXPECT_LE(high.x, screen.x + 0.01f);
     EXPECT_LE(high.y, screen.y + 0.01f);
-    float snug = std::max(low.x, low.y);
+    float snug = std::min(low.x, low.y);
     EXPECT_LT(snug, 0.5f) << "the stage fills the view across or up";
     EXPECT_NEAR(o.Position().z, -camera.EffectiveSize() / std::tan(30 * kDegToRad), 1e-3f);
   }
