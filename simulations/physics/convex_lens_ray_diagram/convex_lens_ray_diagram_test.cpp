@@ -208,15 +208,21 @@ TEST(ConvexLensRayDiagram, SwitchingADrawingOffWhileItGrowsUnlocksTheDrag) {
   pupil.Wait(0.6f);
   DragObjectTo(pupil, -12);
   EXPECT_NEAR(At(pupil, "Object").x, -12, 0.03f);
-  // With the lock on, only sideways.
-  pupil.Tap("Sideways only");
-  Vec3 foot = At(pupil, "Object");
-  pupil.Press(OnScreen(pupil, foot + Vec3{0, 1, 0}));
-  pupil.Move(OnScreen(pupil, foot + Vec3{1, 3, 0}));
-  pupil.Move(OnScreen(pupil, foot + Vec3{2, 3, 0}));
-  pupil.Release();
+  // The lock starts on, so the arrow slides along the axis; switched off, it can be lifted off the axis too.
+  auto lift = [&](Vec3 by) {
+    Vec3 foot = At(pupil, "Object");
+    pupil.Press(OnScreen(pupil, foot + Vec3{0, 1, 0}));
+    pupil.Move(OnScreen(pupil, foot + Vec3{0, 1, 0} + by));
+    pupil.Release();
+  };
+  lift({2, 2, 0});
   EXPECT_NEAR(At(pupil, "Object").y, 0, 1e-4f);
   EXPECT_NEAR(At(pupil, "Object").x, -10, 0.03f);
+  pupil.Tap("Sideways only");
+  lift({0, 1.5f, 0});
+  EXPECT_NEAR(At(pupil, "Object").y, 1.5f, 0.03f);
+  lift({0, 9, 0});
+  EXPECT_NEAR(At(pupil, "Object").y, 5, 1e-4f) << "no higher than the drag's limit";
 }
 
 // At u = f the rays leave parallel and there is no image: it is hidden, and its tip stays finite where it was.

@@ -120,7 +120,7 @@ local hitLayers = ~(1 << ignoreRaycast);
     ]) + kit.rect(size=[252, 44]) + kit.with('LayoutGroup', { kind: 'row', spacing: 1 }),
     kit.toggle('Virtual image', 'Virtual image', on=true),
     kit.toggle('Show labels', 'Labels', on=true),
-    kit.toggle('Sideways only', 'Sideways only'),
+    kit.toggle('Sideways only', 'Sideways only', on=true),
     kit.toggle('Rays via lens', 'Edges & centre'),
     kit.toggle('Ray fan', 'Fan of rays'),
     kit.toggle('Principal rays', 'Principal rays'),
