@@ -60,7 +60,7 @@ local hitLayers = ~(1 << ignoreRaycast);
       fPoints: [kit.ref(p) for p in ['F', 'F prime', 'F label', 'F prime label']],
       twoFPoints: [kit.ref(p) for p in ['2F', '2F prime', '2F label', '2F prime label']],
       labels: [kit.ref(p) for p in ['Image caption', 'Image caption backing', 'Object label', 'Object label backing',
-                                     'Lens label', 'Lens label backing']],
+                                     'Lens label']],
       r1: kit.ref('Rays via lens points'),
       r2: kit.ref('Ray fan drawing'),
       r3: kit.ref('Principal ray drawing'),
@@ -94,14 +94,15 @@ local hitLayers = ~(1 << ignoreRaycast);
       hitLayers: hitLayers,
     }),
   ],
-  // Names on pills, so that rays pass behind the words; the points' names stand under the axis just left of their
-  // marks, clear of an arrow standing or hanging there.
+  // The arrows' names on pills, so that rays pass behind the words; the points' names stand under the axis just
+  // left of their marks, clear of an arrow standing or hanging there.
   labels=[
     { text: 'Real\nImage', name: 'Image caption', target: 'Image/Caption point', offset: [0, 0], width: 110,
       lines: 2, color: '#BAE6FD', style: 'bold', backed: true, keepInView: true },
     { text: 'Object', target: 'Object/Tip', offset: [0, 0.65], width: 96, color: '#FDBA74', style: 'bold',
       backed: true, keepInView: true },
-    { text: 'Convex lens', name: 'Lens label', target: 'Lens/Top', offset: [0, 0.65], width: 140, backed: true },
+    // Over the lens's top, where the rays meet it: a pill there would hide them.
+    { text: 'Convex lens', name: 'Lens label', target: 'Lens/Top', offset: [0, 0.7], width: 140 },
   ] + [
     { text: p[0], name: p[1] + ' label', target: p[1], offset: [-0.2, -0.55], width: 60, pin: 'right' }
     for p in [['F', 'F'], ['F′', 'F prime'], ['2F', '2F'], ['2F′', '2F prime']]
