@@ -174,6 +174,22 @@ local theme = import 'theme.libsonnet';
   worldCard(name, target, size, children=[]):: $.obj(name, children=children) + $.rect(size=size)
     + $.with('kit.FollowWorld', { target: $.ref(target) }),
 
+  // Text standing in the scene (engine/render/world_text.h): font size and box in world units; it turns and mirrors
+  // with its object (a negative scale reads backwards), hides behind meshes in a perspective view, and with
+  // faceCamera is drawn turned to the camera.
+  worldText(name, text, at=null, fontSize=0.3, size=[3, 1], color='#FFFFFF', align='center', style='regular',
+            order=0, faceCamera=false, rotation=null, scale=null)::
+    $.obj(name, at=at, rotation=rotation, scale=scale) + $.with('WorldText', {
+      text: text,
+      fontSize: fontSize,
+      size: size,
+      color: color,
+      alignment: align,
+      style: style,
+      sortingOrder: order,
+      faceCamera: faceCamera,
+    }),
+
   // An outlined button on a light fill, for the quieter of two choices.
   quietButton(name, text, layout, onClick=[], color=theme.subject.computing):: $.obj(name, children=[
     $.text('Text', text, $.fill(), size=theme.type.body, style='bold', color=color, align='center', wrap=false),

@@ -260,6 +260,17 @@ void DrawList::AddTriangles(std::span<const Vertex> vertices, std::span<const ui
 
 void DrawList::SetCameraPosition(Vec3 position) { CurrentLayer().cameraPosition = position; }
 void DrawList::SetSky(const SkyDraw& sky) { CurrentLayer().sky = sky; }
+void DrawList::TransformSince(size_t firstVertex, const Mat4& transform) {
+  for (size_t i = firstVertex; i < vertices_.size(); ++i) {
+    PackedVertex& v = vertices_[i];
+    Vec3 p = transform.TransformPoint({v.x, v.y, v.z});
+    v.x = p.x;
+    v.y = p.y;
+    v.z = p.z;
+  }
+}
+
+void DrawList::SetDepthTested() { CurrentLayer().depthTested = true; }
 
 void DrawList::AddMesh(const MeshDraw& mesh) {
   Batch batch;
@@ -318,6 +329,7 @@ uint64_t DrawList::Fingerprint() const {
     h.Value(layer.light.direction);
     h.Value(layer.light.color);
     h.Value(layer.light.ambient);
+    h.Value(layer.depthTested);
     h.Value(layer.cameraPosition.has_value());
     if (layer.cameraPosition) h.Value(*layer.cameraPosition);
     h.Value(layer.sky.has_value());

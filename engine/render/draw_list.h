@@ -131,8 +131,13 @@ class DrawList {
     // Where the eye is, for highlights and for lighting faces seen from behind; unset: neither.
     std::optional<Vec3> cameraPosition;
     std::optional<SkyDraw> sky;
+    // Pictures, glyphs and lines are tested against the depth the layer's solid meshes wrote (a perspective view),
+    // without writing any; otherwise they draw over everything before them.
+    bool depthTested = false;
     std::vector<Batch> batches;
     bool HasMeshes() const;
+    // Whether the layer needs a depth buffer, cleared as it begins.
+    bool UsesDepth() const { return depthTested || sky || HasMeshes(); }
   };
 
   // Starts a layer; everything added until the next one draws under its view-projection and scissor.
@@ -141,6 +146,8 @@ class DrawList {
   void SetLight(const Light& light);
   void SetCameraPosition(Vec3 position);
   void SetSky(const SkyDraw& sky);
+  // Tests the current layer's pictures, glyphs and lines against its meshes' depth (see Layer::depthTested).
+  void SetDepthTested();
 
   // Untextured items (lines, and everything drawn with kWhiteTexture) draw instead with this white texel: a point
   // of opaque white in another texture, such as the shared atlas, so that they batch with the glyphs and pictures
@@ -164,6 +171,10 @@ class DrawList {
   void AddTriangles(std::span<const Vertex> vertices, std::span<const uint32_t> indices,
                     const TexturePlace& place = {});
   void AddMesh(const MeshDraw& mesh);
+
+  // Moves every vertex added since `firstVertex` (a count of Vertices() taken before) through the matrix: what was
+  // drawn upright in its own frame is drawn turned or mirrored.
+  void TransformSince(size_t firstVertex, const Mat4& transform);
 
   // Empties the list, the white texel's stand-in included.
   void Clear();

@@ -74,7 +74,7 @@ void Gpu::Render(const DrawList& list, Color clear) {
   s.drawCalls = 0;
   s.resolved = false;
   for (const DrawList::Layer& layer : list.Layers())
-    if (layer.HasMeshes() || layer.sky) s.EnsureDepth();
+    if (layer.UsesDepth()) s.EnsureDepth();
   glBindFramebuffer(GL_FRAMEBUFFER, s.msaaFramebuffer);
   glViewport(0, 0, s.width, s.height);
   glDisable(GL_SCISSOR_TEST);
@@ -102,7 +102,7 @@ void Gpu::Render(const DrawList& list, Color clear) {
       glDisable(GL_SCISSOR_TEST);
     }
     // Each layer is its own camera: meshes in it never hide behind an earlier layer's.
-    if (layer.HasMeshes() || layer.sky) {
+    if (layer.UsesDepth()) {
       glDepthMask(GL_TRUE);
       glClear(GL_DEPTH_BUFFER_BIT);
     }
@@ -112,7 +112,14 @@ void Gpu::Render(const DrawList& list, Color clear) {
         s.DrawMesh(layer, batch.mesh);
         continue;
       }
-      glDisable(GL_DEPTH_TEST);
+      if (layer.depthTested) {
+        // Hidden by the solid meshes in front, hiding nothing: see-through edges blend over what is behind.
+        glEnable(GL_DEPTH_TEST);
+        glDepthFunc(GL_LEQUAL);
+        glDepthMask(GL_FALSE);
+      } else {
+        glDisable(GL_DEPTH_TEST);
+      }
       bool layered = s.IsLayered(batch.texture);
       glUseProgram(layered ? s.layeredProgram : s.spriteProgram);
       glUniformMatrix4fv(layered ? s.layeredViewProjection : s.spriteViewProjection, 1, GL_FALSE,

@@ -14,8 +14,10 @@
 #include "engine/render/particle_system.h"
 #include "engine/render/picture_scaling.h"
 #include "engine/render/sprite_renderer.h"
+#include "engine/render/world_text.h"
 #include "engine/scene/object.h"
 #include "engine/text/text_draw.h"
+#include "engine/text/text_layout.h"
 #include "engine/ui/image.h"
 #include "engine/ui/screen.h"
 
@@ -30,12 +32,19 @@ struct Drawable {
   SpriteRenderer* sprite;
   LineRenderer* line;
   ParticleSystem* particles;
+  WorldText* text = nullptr;
 };
 
-void AddSprite(DrawList& list, SpriteRenderer& s, const TexturePlace& texture) {
+// What a sprite or a world text is drawn through: its object's whole transform (turn, scale and mirroring), or,
+// facing the camera, the camera's turn in place of the object's.
+Mat4 DrawnTransform(const Object& o, bool faceCamera, const Camera& camera) {
+  if (!faceCamera) return o.LocalToWorld();
+  return Mat4::Trs(o.Position(), camera.Owner().Rotation(), o.LossyScale());
+}
+
+void AddSprite(DrawList& list, SpriteRenderer& s, const TexturePlace& texture, const Mat4& m) {
   Vec2 size = s.LocalSize();
   if (size.x == 0 || size.y == 0) return;
-  Mat4 m = s.Owner().LocalToWorld();
   float x0 = -s.pivot.x * size.x, y0 = -s.pivot.y * size.y;
   Quad q;
   q.corners[0] = m.TransformPoint({x0, y0, 0});
@@ -52,9 +61,8 @@ void AddSprite(DrawList& list, SpriteRenderer& s, const TexturePlace& texture) {
 }
 
 // The screen pixels a sprite's picture spans across it and up it, through the camera.
-Vec2 DrawnPixels(const SpriteRenderer& s, const Camera& camera) {
+Vec2 DrawnPixels(const SpriteRenderer& s, const Camera& camera, const Mat4& m) {
   Vec2 size = s.LocalSize();
-  Mat4 m = s.Owner().LocalToWorld();
   Vec3 origin = camera.WorldToScreen(m.TransformPoint({0, 0, 0}));
   Vec3 across = camera.WorldToScreen(m.TransformPoint({size.x, 0, 0}));
   Vec3 up = camera.WorldToScreen(m.TransformPoint({0, size.y, 0}));
@@ -93,6 +101,19 @@ void AddParticles(DrawList& list, const ParticleSystem& system, const TexturePla
     q.limit = texture.limit;
     list.AddQuad(q);
   }
+}
+// Where an item stands, for sorting by depth: a line by the middle of its points.
+Vec3 DrawablePosition(const Drawable& d) {
+  if (d.sprite) return d.sprite->Owner().Position();
+  if (d.text) return d.text->Owner().Position();
+  if (d.particles) return d.particles->Owner().Position();
+  if (d.line && !d.line->points.empty()) {
+    Vec3 sum;
+    for (Vec3 p : d.line->points) sum = sum + p;
+    Vec3 middle = sum * (1.0f / static_cast<float>(d.line->points.size()));
+    return d.line->worldSpace ? middle : d.line->Owner().LocalToWorld().TransformPoint(middle);
+  }
+  return d.line ? d.line->Owner().Position() : Vec3{};
 }
 }  // namespace
 
@@ -306,7 +327,20 @@ SceneRenderer::Uploads SceneRenderer::LiveUploads() const {
           atlas_.Count()};
 }
 
-void SceneRenderer::AddMeshes(DrawList& list, const Camera& camera) {
+MeshDraw SceneRenderer::MeshDrawFor(const MeshRenderer& renderer, const Mat4& model, bool translucent) {
+  MeshDraw draw;
+  draw.mesh = MeshFor(renderer.mesh);
+  draw.model = model;
+  draw.color = renderer.color;
+  draw.tiling = renderer.tiling;
+  draw.offset = renderer.offset;
+  draw.texture = PictureFor(renderer.texture);
+  draw.lit = renderer.lit;
+  draw.translucent = translucent;
+  return draw;
+}
+
+void SceneRenderer::AddMeshes(DrawList& list, const Camera& camera, std::vector<ClearMesh>* clearOut) {
   World& world = World::Current();
   Vec3 eye = camera.Owner().Position();
   list.SetCameraPosition(eye);
@@ -326,6 +360,7 @@ void SceneRenderer::AddMeshes(DrawList& list, const Camera& camera) {
   struct Item {
     MeshRenderer* renderer;
     Mat4 model;
+    Vec3 centre;
     float distance;
   };
   std::vector<Item> solid, clear;
@@ -334,24 +369,49 @@ void SceneRenderer::AddMeshes(DrawList& list, const Camera& camera) {
     Mat4 model = r->worldSpace ? Mat4::Identity() : r->Owner().LocalToWorld();
     Vec3 centre =
         r->worldSpace ? (r->mesh->positions.empty() ? Vec3{} : r->mesh->positions[0]) : model.TransformPoint({0, 0, 0});
-    Item item{r, model, (centre - eye).Length()};
+    Item item{r, model, centre, (centre - eye).Length()};
     (r->translucent || r->color.a < 1 ? clear : solid).push_back(item);
+  }
+  for (const Item& item : solid) list.AddMesh(MeshDrawFor(*item.renderer, item.model, false));
+  if (clearOut) {
+    for (const Item& item : clear) clearOut->push_back({item.renderer, item.model, item.centre});
+    return;
   }
   // See-through parts go last, the farthest first, so what lies behind them shows.
   std::stable_sort(clear.begin(), clear.end(), [](const Item& a, const Item& b) { return a.distance > b.distance; });
-  for (auto* group : {&solid, &clear})
-    for (const Item& item : *group) {
-      MeshDraw draw;
-      draw.mesh = MeshFor(item.renderer->mesh);
-      draw.model = item.model;
-      draw.color = item.renderer->color;
-      draw.tiling = item.renderer->tiling;
-      draw.offset = item.renderer->offset;
-      draw.texture = PictureFor(item.renderer->texture);
-      draw.lit = item.renderer->lit;
-      draw.translucent = group == &clear;
-      list.AddMesh(draw);
-    }
+  for (const Item& item : clear) list.AddMesh(MeshDrawFor(*item.renderer, item.model, true));
+}
+
+namespace {
+
+constexpr Color kTextInkStandIn{-1, -1, -1, -1};  // no colour tag gives it: glyphs in it take the text's colour
+
+// Screen pixels per layout pixel of a world text drawn through `m`, in steps of a quarter octave, so that a text
+// being zoomed or turned finds glyphs made already instead of making new ones every frame.
+float GlyphScale(const Mat4& m, const Camera& camera) {
+  Vec3 o = camera.WorldToScreen(m.TransformPoint({0, 0, 0}));
+  Vec3 x = camera.WorldToScreen(m.TransformPoint({1, 0, 0}));
+  Vec3 y = camera.WorldToScreen(m.TransformPoint({0, 1, 0}));
+  float perUnit = std::max((x.XY() - o.XY()).Length(), (y.XY() - o.XY()).Length());
+  float scale = perUnit / kWorldTextPixelsPerUnit;
+  constexpr float kSmallest = 1 / 16.0f, kLargest = 8;
+  if (!(scale > kSmallest)) return kSmallest;
+  return std::min(kLargest, std::exp2(std::ceil(std::log2(scale) * 4) / 4));
+}
+
+}  // namespace
+
+void SceneRenderer::AddWorldText(DrawList& list, const WorldText& t, const Mat4& m, const Camera& camera) {
+  if (!gpu_ || t.text.empty() || t.fontSize <= 0 || t.color.a <= 0) return;
+  constexpr float k = kWorldTextPixelsPerUnit;
+  TextFormat format{t.fontSize * k, t.style, t.alignment, t.wrap, t.richText};
+  TextLayout layout =
+      LayoutText(t.text, ToTextStyle(format, kTextInkStandIn), t.size.x * k, t.size.y * k, GlyphScale(m, camera));
+  for (GlyphQuad& glyph : layout.glyphs)
+    if (glyph.color == kTextInkStandIn) glyph.color = t.color;
+  // The layout's box has its origin at its bottom left, in layout pixels.
+  Mat4 box = Mat4::Trs({-t.pivot.x * t.size.x, -t.pivot.y * t.size.y, 0}, Quat::Identity(), {1 / k, 1 / k, 1});
+  AppendText(list, layout, m * box, canvases_->Atlas());
 }
 
 TextureId SceneRenderer::FrameTexture(const Sprite& sprite) {
@@ -517,6 +577,8 @@ void SceneRenderer::Build(DrawList& list) {
         items.push_back({l->sortingOrder, index++, nullptr, l, nullptr});
       if (auto* p = ComponentAs<ParticleSystem>(c.get()))
         items.push_back({p->sortingOrder, index++, nullptr, nullptr, p});
+      if (auto* t = ComponentAs<WorldText>(c.get()))
+        items.push_back({t->sortingOrder, index++, nullptr, nullptr, nullptr, t});
     }
   });
   std::stable_sort(items.begin(), items.end(), [](auto& a, auto& b) { return a.order < b.order; });
@@ -530,17 +592,53 @@ void SceneRenderer::Build(DrawList& list) {
     // The viewport is a scissor in pixels from the bottom left, as the draw list counts them.
     PixelRect clip{static_cast<int>(r.x), static_cast<int>(r.y), static_cast<int>(r.width), static_cast<int>(r.height)};
     list.BeginLayer(cam->ScreenViewProjection(), clip);
-    AddMeshes(list, *cam);
-    for (auto& d : items) {
-      if (d.sprite && d.sprite->sprite) {
-        AddSprite(list, *d.sprite, TextureFor(*d.sprite->sprite));
-        NoteDrawn(*d.sprite->sprite, DrawnPixels(*d.sprite, *cam));
-      } else if (d.sprite) {
-        AddSprite(list, *d.sprite, TexturePlace());
+    auto draw = [&](const Drawable& d) {
+      if (d.sprite) {
+        Mat4 m = DrawnTransform(d.sprite->Owner(), d.sprite->faceCamera, *cam);
+        if (d.sprite->sprite) {
+          AddSprite(list, *d.sprite, TextureFor(*d.sprite->sprite), m);
+          NoteDrawn(*d.sprite->sprite, DrawnPixels(*d.sprite, *cam, m));
+        } else {
+          AddSprite(list, *d.sprite, TexturePlace(), m);
+        }
       }
       if (d.line) AddLine(list, *d.line, d.line->sprite ? TextureFor(*d.line->sprite) : TexturePlace());
       if (d.particles)
         AddParticles(list, *d.particles, d.particles->sprite ? TextureFor(*d.particles->sprite) : TexturePlace());
+      if (d.text) AddWorldText(list, *d.text, DrawnTransform(d.text->Owner(), d.text->faceCamera, *cam), *cam);
+    };
+    if (cam->orthographic) {
+      // A flat stage: the meshes, then everything else by sorting order over them.
+      AddMeshes(list, *cam, nullptr);
+      for (const Drawable& d : items) draw(d);
+      continue;
+    }
+    // In depth: the solid meshes write depth; sprites, texts, lines, particles and see-through meshes are tested
+    // against it and drawn after them by sorting order, then the farthest first (along the view, so that things
+    // standing side by side in one plane keep their scene order).
+    std::vector<ClearMesh> clearMeshes;
+    AddMeshes(list, *cam, &clearMeshes);
+    list.SetDepthTested();
+    struct Sorted {
+      int order;
+      float depth;
+      const Drawable* item;
+      const ClearMesh* mesh;
+    };
+    Mat4 view = cam->View();
+    auto depthOf = [&](Vec3 world) { return view.TransformPoint(world).z; };
+    std::vector<Sorted> sorted;
+    sorted.reserve(items.size() + clearMeshes.size());
+    for (const ClearMesh& m : clearMeshes) sorted.push_back({0, depthOf(m.centre), nullptr, &m});
+    for (const Drawable& d : items) sorted.push_back({d.order, depthOf(DrawablePosition(d)), &d, nullptr});
+    std::stable_sort(sorted.begin(), sorted.end(), [](const Sorted& a, const Sorted& b) {
+      return a.order != b.order ? a.order < b.order : a.depth > b.depth;
+    });
+    for (const Sorted& s : sorted) {
+      if (s.mesh)
+        list.AddMesh(MeshDrawFor(*s.mesh->renderer, s.mesh->model, true));
+      else
+        draw(*s.item);
     }
   }
   canvases_->Append(list, world, worldCanvas, 0, INT_MAX);

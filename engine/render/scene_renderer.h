@@ -117,7 +117,16 @@ class SceneRenderer : public System {
   TextureId PictureFor(const std::shared_ptr<const Bitmap>& picture);
   CubeMapId CubeFor(const std::shared_ptr<const CubeFaces>& cube);
   void FreeUnheld(bool all);
-  void AddMeshes(DrawList& list, const class Camera& camera);
+  // A camera's light, sky and solid meshes; its see-through meshes are drawn after them, the farthest first, or, with
+  // `clear`, handed back to be sorted among the sprites of a perspective view.
+  struct ClearMesh {
+    const MeshRenderer* renderer;
+    Mat4 model;
+    Vec3 centre;
+  };
+  void AddMeshes(DrawList& list, const class Camera& camera, std::vector<ClearMesh>* clear);
+  MeshDraw MeshDrawFor(const MeshRenderer& renderer, const Mat4& model, bool translucent);
+  void AddWorldText(DrawList& list, const class WorldText& text, const Mat4& transform, const class Camera& camera);
   std::unordered_map<const Sprite*, uint64_t> frameVersions_;  // the frame each run-time picture's texture holds
   bool framesChanged_ = false;  // a run-time picture was uploaded anew while building this frame
   std::unique_ptr<CanvasDrawer> canvases_;

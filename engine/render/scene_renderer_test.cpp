@@ -12,7 +12,9 @@
 #include "engine/render/image.h"
 #include "engine/render/line_renderer.h"
 #include "engine/render/mesh_renderer.h"
+#include "engine/render/shapes.h"
 #include "engine/render/sprite_renderer.h"
+#include "engine/render/world_text.h"
 #include "engine/ui/label.h"
 #include "engine/ui/ui_fixture.h"
 
@@ -339,6 +341,171 @@ TEST(SceneRenderer, RenderersKeepTheirOwnNamedNumbersWhichTheirCopiesTakeAlong) 
   EXPECT_EQ(copy->GetFloat("_Angle"), 120);
   copy->SetFloat("_Angle", 90);
   EXPECT_EQ(sprite.GetFloat("_Angle"), 120) << "writing to the copy leaves the template be";
+}
+
+// A scene seen by a perspective camera from z = -10 (or by a flat one), drawn on the headless GPU and read back.
+class DepthScene : public ::testing::Test {
+ protected:
+  static constexpr int kSide = 64;
+  void SetUp() override {
+    std::string error;
+    gpu = Gpu::OpenHeadless(kSide, kSide, &error);
+    if (!gpu) GTEST_SKIP() << "no headless GPU: " << error;
+    SetScreen({kSide, kSide});
+    renderer.SetGpu(gpu.get(), false);
+    Object& eye = world.CreateObject("Camera");
+    eye.SetPosition({0, 0, -10});
+    camera = &eye.Add<Camera>();
+    camera->orthographic = false;
+    camera->fieldOfView = 30;  // about 5.4 units across at z = 0
+    camera->background = Color::Clear();
+  }
+  void TearDown() override { SetScreen({1280, 720}); }
+
+  // An unlit box a unit deep, `side` units across, with its front face at z - 0.5.
+  MeshRenderer& Box(const std::string& name, Vec3 at, float side, Color color) {
+    Object& o = world.CreateObject(name);
+    o.SetPosition(at);
+    auto& box = o.Add<MeshRenderer>();
+    box.mesh = std::make_shared<MeshData>(MakeBox({side, side, 1}));
+    box.color = color;
+    box.lit = false;
+    return box;
+  }
+  SpriteRenderer& Square(const std::string& name, Vec3 at, float side, Color color) {
+    Object& o = world.CreateObject(name);
+    o.SetPosition(at);
+    auto& sprite = o.Add<SpriteRenderer>();
+    sprite.size = {side, side};
+    sprite.color = color;
+    return sprite;
+  }
+  Bitmap Shot() {
+    DrawList list;
+    renderer.Build(list);
+    gpu->Render(list, {0, 0, 0, 1});
+    return gpu->ReadPixels();
+  }
+  // The middle of whatever is not the black background, from the centre of the picture (y up), and how much it is.
+  static std::pair<Vec2, int> Ink(const Bitmap& shot) {
+    Vec2 sum;
+    int count = 0;
+    for (int y = 0; y < shot.height; ++y)
+      for (int x = 0; x < shot.width; ++x) {
+        const uint8_t* p = shot.Pixel(x, y);
+        if (p[0] + p[1] + p[2] < 128) continue;
+        sum = sum + Vec2{x - shot.width / 2.0f, shot.height / 2.0f - y};
+        ++count;
+      }
+    return {count ? sum / static_cast<float>(count) : Vec2{}, count};
+  }
+  static std::array<int, 4> At(const Bitmap& shot, int x, int y) {
+    const uint8_t* p = shot.Pixel(x, y);
+    return {p[0], p[1], p[2], p[3]};
+  }
+
+  std::unique_ptr<Gpu> gpu;
+  World world;
+  SceneRenderer renderer;
+  Camera* camera = nullptr;
+};
+
+TEST_F(DepthScene, SpritesHideBehindTheMeshesInFrontOfThemInPerspective) {
+  Box("Wall", {0, 0, 0}, 2, {0, 1, 0, 1});  // 12 pixels either side of the centre
+  Square("Behind", {0, 0, 2}, 5,
+         {1, 0, 0, 1});  // 25 pixels either side  // later in the scene, so a flat view draws it over the wall
+  Square("Before", {0, 0, -2}, 0.3f, {0, 0, 1, 1});
+  Bitmap shot = Shot();
+  const int c = kSide / 2;
+  EXPECT_EQ(At(shot, c, c), (std::array<int, 4>{0, 0, 255, 255})) << "the small square in front of the wall";
+  EXPECT_EQ(At(shot, c + 6, c), (std::array<int, 4>{0, 255, 0, 255})) << "the wall hides the square behind it";
+  EXPECT_EQ(At(shot, c + 20, c), (std::array<int, 4>{255, 0, 0, 255})) << "which shows round the wall";
+
+  camera->orthographic = true;  // a flat stage draws pictures over meshes, by sorting order, as before
+  camera->size = 2;
+  EXPECT_EQ(At(Shot(), c + 6, c), (std::array<int, 4>{255, 0, 0, 255}));
+}
+
+// See-through pictures and meshes blend farthest first, whatever their scene order; sorting order still comes first.
+TEST_F(DepthScene, SeeThroughThingsSortFarToNearAmongMeshesInPerspective) {
+  struct Case {
+    const char* name;
+    bool farIsMesh;
+    int nearOrder;
+    std::array<int, 3> expected;  // blue half over red half over nothing, or the other way
+  };
+  for (const Case& c : {Case{"two pictures", false, 0, {64, 0, 128}},
+                        // both faces of the glass box: three quarters red, under the blue
+                        Case{"a mesh behind a picture", true, 0, {96, 0, 128}},
+                        Case{"the near one sorted below", false, -1, {128, 0, 64}}}) {
+    SCOPED_TRACE(c.name);
+    auto& near = Square("Near", {0, 0, -2}, 1, {0, 0, 1, 0.5f});
+    near.sortingOrder = c.nearOrder;
+    Component* far = nullptr;
+    if (c.farIsMesh) {
+      auto& glass = Box("Far", {0, 0, 2}, 2, {1, 0, 0, 0.5f});
+      glass.translucent = true;
+      far = &glass;
+    } else {
+      far = &Square("Far", {0, 0, 2}, 2, {1, 0, 0, 0.5f});
+    }
+    auto p = At(Shot(), kSide / 2, kSide / 2);
+    EXPECT_NEAR(p[0], c.expected[0], 3);
+    EXPECT_NEAR(p[2], c.expected[2], 3);
+    world.DestroyNow(near.Owner());
+    world.DestroyNow(far->Owner());
+  }
+}
+
+// A world text is drawn through its object's whole transform, or turned to the camera; it hides behind meshes too.
+// Its words stand at the left of their box, so where the ink lies shows how the text was turned.
+TEST_F(DepthScene, WorldTextTurnsAndMirrorsWithItsObjectOrFacesTheCamera) {
+  struct Case {
+    const char* name;
+    Quat rotation;
+    Vec3 scale;
+    bool faceCamera;
+    bool behindWall;
+    Vec2 inkSide;  // the sign of the ink's offset from the centre on each axis; 0: near the centre line
+  };
+  const Quat turned = Quat::Euler(0, 0, 90), fromBehind = Quat::Euler(0, 180, 0);
+  for (const Case& c : {
+           Case{"as laid out", Quat::Identity(), {1, 1, 1}, false, false, {-1, 0}},
+           Case{"mirrored by a negative scale", Quat::Identity(), {-1, 1, 1}, false, false, {1, 0}},
+           Case{"turned a quarter", turned, {1, 1, 1}, false, false, {0, -1}},
+           Case{"seen from behind", fromBehind, {1, 1, 1}, false, false, {1, 0}},
+           Case{"seen from behind, facing the camera", fromBehind, {1, 1, 1}, true, false, {-1, 0}},
+           Case{"mirrored, facing the camera", turned, {-1, 1, 1}, true, false, {1, 0}},
+           Case{"behind a wall", Quat::Identity(), {1, 1, 1}, false, true, {0, 0}},
+       }) {
+    SCOPED_TRACE(c.name);
+    Object& o = world.CreateObject("Caption");
+    o.SetPosition({0, 0, 2});
+    o.SetLocalRotation(c.rotation);
+    o.SetLocalScale(c.scale);
+    auto& text = o.Add<WorldText>();
+    text.text = "Image";
+    text.fontSize = 1;
+    text.size = {6, 2};
+    text.alignment = TextAlign::Left;
+    text.faceCamera = c.faceCamera;
+    Object* wall = c.behindWall ? &Box("Wall", {0, 0, 0}, 8, {0, 0, 0, 1}).Owner() : nullptr;
+    auto [offset, count] = Ink(Shot());
+    if (c.behindWall) {
+      EXPECT_EQ(count, 0);
+    } else {
+      EXPECT_GT(count, 20);
+      for (int axis = 0; axis < 2; ++axis) {
+        float along = axis ? offset.y : offset.x, side = axis ? c.inkSide.y : c.inkSide.x;
+        if (side == 0)
+          EXPECT_LT(std::abs(along), 4) << "axis " << axis;
+        else
+          EXPECT_GT(along * side, 6) << "axis " << axis;
+      }
+    }
+    world.DestroyNow(o);
+    if (wall) world.DestroyNow(*wall);
+  }
 }
 
 }  // namespace

@@ -8,7 +8,8 @@
 
 namespace explore {
 
-COMPONENT(SpriteRenderer, FIELDS(sprite, color, flipX, flipY, sortingOrder, size, pixelsPerUnit, pivot, floats));
+COMPONENT(SpriteRenderer,
+          FIELDS(sprite, color, flipX, flipY, sortingOrder, size, pixelsPerUnit, pivot, faceCamera, floats));
 
 Vec2 SpriteRenderer::LocalSize() const {
   if (size.x > 0 && size.y > 0) return size;

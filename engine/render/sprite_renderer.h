@@ -1,5 +1,8 @@
 #pragma once
-// A picture in the world, centred on its object, one world unit per `pixelsPerUnit` design pixels.
+// A picture in the world, centred on its object, one world unit per `pixelsPerUnit` design pixels. It is drawn
+// through its object's whole transform: turned with it, and mirrored by a negative scale as by a flip. With
+// `faceCamera` it is drawn turned as the camera is (the object keeps its own rotation), so that it reads face on from
+// any side. In a perspective view sprites hide behind the meshes in front of them (see scene_renderer.h).
 #include "engine/render/material_floats.h"
 #include "engine/scene/assets.h"
 #include "engine/scene/component.h"
@@ -18,6 +21,7 @@ class SpriteRenderer : public Component {
   Vec2 size;             // world units; zero: the picture's own size
   float pixelsPerUnit = kDefaultPixelsPerUnit;
   Vec2 pivot{0.5f, 0.5f};
+  bool faceCamera = false;
   std::vector<MaterialFloat> floats;  // see material_floats.h
 
   void SetFloat(std::string_view name, float value) { SetMaterialFloat(floats, name, value); }

@@ -7,6 +7,7 @@
 #include "engine/scene/world.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/control.h"
+#include "engine/ui/drawn_frame.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "engine/ui/rect_layout.h"
@@ -41,7 +42,8 @@ bool Inside(Rect outer, Rect inner) {
          inner.y + inner.height <= outer.y + outer.height + kSlack;
 }
 
-// A shown text with the screen rectangle of its ink (inside its box: by alignment across, centred up and down).
+// A shown text with the screen rectangle of its ink (inside its box: by alignment across, centred up and down), as
+// drawn: the upright box round it when it is turned. Every rectangle here is measured as drawn.
 struct ShownText {
   Object* object;
   Label* label;
@@ -57,7 +59,7 @@ Rect InkRect(const Label& label, const RectLayout& layout, const TextMeasure& m)
   float x = box.x;
   if (label.alignment == TextAlign::Center) x += (box.width - w) / 2;
   if (label.alignment == TextAlign::Right) x += box.width - w;
-  return {x, box.y + (box.height - h) / 2, w, h};
+  return DrawnBounds(FrameOnCanvas(layout.Owner()), {x, box.y + (box.height - h) / 2, w, h});
 }
 
 // The card a text is written on: the nearest picture above it that is drawn as a plain, visible panel.
@@ -75,7 +77,7 @@ bool Hidden(const UiLayer& layer, size_t below, size_t above, Rect overlap) {
   for (size_t k = below + 1; k < above; ++k) {
     auto* image = layer.elements[k]->Get<Image>();
     if (!image || !image->Enabled() || image->DrawnColor().a < kOpaque || image->sprite) continue;
-    if (auto* r = image->Layout(); r && Inside(r->ScreenRect(), overlap)) return true;
+    if (auto* r = image->Layout(); r && Inside(DrawnRect(r->Owner()), overlap)) return true;
   }
   return false;
 }
@@ -95,7 +97,7 @@ void CheckText(const std::string& path, const Label& label, const RectLayout& la
 void CheckControl(const std::string& path, Object& o, const Control& control, Rect screen, float designScale,
                   std::vector<LintProblem>& problems) {
   Rect hit = control.HitRect();
-  Rect shown = o.Get<RectLayout>()->ScreenRect();
+  Rect shown = DrawnRect(o);
   // Under a mask only the visible part counts; a control scrolled out of its view is reachable by scrolling.
   if (MaskClip clip = ClipOf(o); clip.clipped) {
     shown = Intersect(shown, clip.rect);
@@ -149,7 +151,7 @@ std::vector<LintProblem> LintScreen(const World& world) {
   // Texts written on a card stay on it, and shown texts do not run into each other.
   for (const ShownText& t : texts) {
     const Image* card = CardOf(*t.object);
-    if (card && t.ink.width > 0 && !Inside(card->Layout()->ScreenRect(), t.ink) && !ClipOf(*t.object).clipped)
+    if (card && t.ink.width > 0 && !Inside(DrawnRect(card->Owner()), t.ink) && !ClipOf(*t.object).clipped)
       problems.push_back({ObjectPath(*t.object), "text leaves its card: \"" + t.label->text + "\"", true});
   }
   for (size_t a = 0; a < texts.size(); ++a) {

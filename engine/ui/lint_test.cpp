@@ -116,5 +116,25 @@ TEST_F(Lint, FindsTextsThatRunIntoEachOtherOrOffTheirCard) {
   EXPECT_EQ(Problems(), (std::vector<std::string>{"Canvas/Card/Weight: text leaves its card: \"98 N\""}));
 }
 
+// Lint measures what is turned or mirrored as it is drawn: a wide button turned on end near the top runs off the
+// screen, and a label mirrored about its card's edge lies off the card.
+TEST_F(Lint, MeasuresTurnedAndMirroredElementsAsTheyAreDrawn) {
+  auto& bar = ControlAt<Button>("Bar", {0, 250}, {400, 64});
+  EXPECT_TRUE(Problems().empty()) << ::testing::PrintToString(Problems());
+  bar.Owner().SetLocalRotation(Quat::Euler(0, 0, 90));
+  EXPECT_EQ(Problems(), (std::vector<std::string>{"Canvas/Bar: control is off screen"}));
+  bar.Owner().SetActive(false);
+
+  Object& card = Element("Card", {0, 0}, {400, 200});
+  Object& side = world.CreateObject("Side", &card);
+  side.Add<RectLayout>().Pin({0, 0.5f}, {0, 0}, {10, 10});  // a holder on the card's left edge
+  Object& name = world.CreateObject("Name", &side);
+  name.Add<RectLayout>().Pin({0.5f, 0.5f}, {100, 0}, {160, 40});
+  name.Add<Label>().text = "Lens";
+  EXPECT_TRUE(Problems().empty()) << ::testing::PrintToString(Problems());
+  side.SetLocalScale({-1, 1, 1});
+  EXPECT_EQ(Problems(), (std::vector<std::string>{"Canvas/Card/Side/Name: text leaves its card: \"Lens\""}));
+}
+
 }  // namespace
 }  // namespace explore::testing

@@ -187,6 +187,70 @@ TEST_F(Pointer, AWorldCanvasTakesThePointerThroughTheCameraMapping) {
   EXPECT_EQ(seenPlane, 5);
 }
 
+// A turned or mirrored element takes the pointer where it is drawn: the point is tested in its own upright frame.
+TEST_F(Pointer, TurnedAndMirroredElementsTakeThePointerWhereTheyAreDrawn) {
+  struct Case {
+    const char* name;
+    Quat turn;
+    Vec3 scale;
+    Vec2 hit, miss;  // from the screen's centre
+  };
+  // A bar 40 wide and 200 high on a holder at (200, 0); the bar stands 60 to the holder's right.
+  for (const Case& c : {
+           Case{"upright", Quat::Identity(), {1, 1, 1}, {260, 80}, {260 + 80, 0}},
+           Case{"a quarter turn lays it down", Quat::Euler(0, 0, 90), {1, 1, 1}, {200 - 80, 60}, {260, 120}},
+           Case{"mirrored, it stands to the left", Quat::Identity(), {-1, 1, 1}, {140, 80}, {260, 80}},
+           Case{"turned upside down about x", Quat::Euler(180, 0, 0), {1, 1, 1}, {260, -80}, {260, 120}},
+       }) {
+    SCOPED_TRACE(c.name);
+    Object& holder = Element("Holder", {200, 0}, {10, 10});
+    holder.Get<Image>()->blocksPointer = false;
+    holder.SetLocalRotation(c.turn);
+    holder.SetLocalScale(c.scale);
+    Add("Bar", {60, 40}, {40, 200}, &holder);
+    calls.clear();
+    Tap(Px(c.hit));
+    EXPECT_TRUE(Got("Bar.click")) << ::testing::PrintToString(calls);
+    calls.clear();
+    Tap(Px(c.miss));
+    EXPECT_FALSE(Got("Bar.click")) << ::testing::PrintToString(calls);
+    EXPECT_EQ(ui.HitTestAll(Px(c.hit)).size(), 1u);
+    world.DestroyNow(holder);
+  }
+}
+
+// A slider turned a quarter is a vertical one: the finger's height sets it; a world canvas turned in the world takes
+// the pointer where its plane is drawn.
+TEST_F(Pointer, ATurnedSliderFollowsTheFingerAlongItsLengthAndATurnedWorldCanvasWhereItIsDrawn) {
+  auto& slider = ControlAt<Slider>("Height", {}, {400, 64});
+  slider.SetRange(0, 20);
+  slider.SetWholeNumbers(true);
+  slider.Owner().SetLocalRotation(Quat::Euler(0, 0, 90));
+  Press(Px({0, 200}));
+  EXPECT_EQ(slider.Value(), 20);
+  Move(Px({30, 0}));
+  EXPECT_EQ(slider.Value(), 10);
+  Release(Px({0, -300}));
+  EXPECT_EQ(slider.Value(), 0);
+
+  Object& board = world.CreateObject("Board");
+  board.Add<Canvas>().mode = CanvasMode::World;
+  board.Add<RectLayout>().sizeDelta = {10, 6};
+  board.SetPosition({20, 0, 5});
+  board.SetLocalRotation(Quat::Euler(0, 0, 90));  // the lever 2 units right of the centre stands 2 units above it
+  Add("Lever", {2, 0}, {2, 2}, &board);
+  ui.screenToWorld = [&](Vec2 screen, float planeZ) { return Vec3(screen.x / 10, screen.y / 10, planeZ); };
+  calls.clear();
+  Tap({220, 5});
+  EXPECT_FALSE(Got("Lever.click")) << "where the upright lever would be";
+  Tap({200, 20});
+  EXPECT_TRUE(Got("Lever.click")) << ::testing::PrintToString(calls);
+  board.SetLocalRotation(Quat::Euler(0, 180, 0));  // seen from behind, mirrored: the lever stands to the left
+  calls.clear();
+  Tap({180, 0});
+  EXPECT_TRUE(Got("Lever.click")) << ::testing::PrintToString(calls);
+}
+
 TEST_F(Pointer, HitAreaMayBeLargerThanThePicture) {
   auto& small = Add("Small", {}, {40, 40});
   Tap(Px({28, 0}));

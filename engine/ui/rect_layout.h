@@ -1,6 +1,8 @@
 #pragma once
 // Where an element sits on its canvas: anchors in the parent's rectangle, a pivot, an offset and a size delta, all in
-// design pixels. The rectangle on the screen comes from the parent's, so it follows any screen shape.
+// design pixels. The rectangle on the screen comes from the parent's, so it follows any screen shape. The rectangle
+// is upright and sized by the scales' sizes; rotations and mirroring then turn it where it is drawn
+// (drawn_frame.h).
 #include "engine/core/math.h"
 #include "engine/scene/component.h"
 
@@ -72,6 +74,7 @@ class RectLayout : public Component {
     float scale = 1;
     bool masked = false;  // a mask at or above it clips it (see ClipOf)
     uint64_t pass = 0;
+    Mat4 frame;  // from its rectangle to where it is drawn on the canvas (see FrameOnCanvas in drawn_frame.h)
   };
   const Placed& LastPlaced() const { return placed_; }
   void SetPlaced(const Placed& placed) { placed_ = placed; }

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/scene/object.h"
+#include "engine/ui/drawn_frame.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_layout.h"
 
@@ -55,6 +56,8 @@ void Slider::DragTo(Vec2 screen) {
   if (!r) return;
   Rect rect = r->ScreenRect();
   if (rect.width <= 0) return;
+  // Along the track as drawn: a turned slider (a vertical one) follows the finger along its own length.
+  if (!LaidOutPoint(FrameOnCanvas(Owner()), screen, screen)) return;
   SetNormalizedValue((screen.x - rect.x) / rect.width);
 }
 

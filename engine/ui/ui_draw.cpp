@@ -12,6 +12,7 @@
 #include "engine/text/text_draw.h"
 #include "engine/text/text_layout.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/drawn_frame.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "engine/ui/rect_layout.h"
@@ -273,7 +274,11 @@ void CanvasDrawer::Append(DrawList& list, const World& world, const Mat4& worldV
   for (const UiLayer& layer : kept.layers) {
     int order = layer.canvas->sortOrder;
     if (order < minOrder || order > maxOrder) continue;
-    const Mat4& vp = layer.canvas->mode == CanvasMode::World ? worldViewProjection : screen;
+    const bool inWorld = layer.canvas->mode == CanvasMode::World;
+    const Mat4& vp = inWorld ? worldViewProjection : screen;
+    // A world canvas stands in the world by its top canvas's pose (see drawn_frame.h).
+    Mat4 standing;
+    if (inWorld) standing = WorldCanvasTurn(*TopCanvasOf(layer.canvas->Owner()));
     std::optional<PixelRect> scissor;
     list.BeginLayer(vp);
     for (Object* o : layer.elements) {
@@ -289,10 +294,16 @@ void CanvasDrawer::Append(DrawList& list, const World& world, const Mat4& worldV
       }
       Rect r = fresh ? placed.rect : rect->ScreenRect();
       float s = fresh ? placed.scale : rect->Scale();
+      const size_t first = list.Vertices().size();
       for (auto& component : o->Components()) {
         if (!component->Enabled()) continue;
         if (auto* image = ComponentAs<Image>(component.get())) state_->DrawImage(list, *image, r, s);
         if (auto* label = ComponentAs<Label>(component.get())) state_->DrawLabel(list, *label, r, s);
+      }
+      // Drawn upright as laid out, then turned and mirrored as the element and those above it are.
+      if (list.Vertices().size() > first) {
+        const Mat4 frame = inWorld ? standing * FrameOnCanvas(*o) : fresh ? placed.frame : FrameOnCanvas(*o);
+        if (!IsUpright(frame)) list.TransformSince(first, frame);
       }
     }
   }

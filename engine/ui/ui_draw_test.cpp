@@ -5,7 +5,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <climits>
+#include <cmath>
 #include <set>
 #include <tuple>
 #include <vector>
@@ -93,6 +95,74 @@ TEST_F(UiFixture, TheSecondDrawOfAFrameSeesWhatWasShownHiddenOrMovedSinceTheFirs
   std::vector<Vec2> moved = redCorners(0, INT_MAX);
   ASSERT_EQ(moved.size(), 4u);
   EXPECT_FLOAT_EQ(std::min({moved[0].x, moved[1].x, moved[2].x, moved[3].x}), 640 + 200 - 50);
+}
+
+// A turned or mirrored element is drawn turned or mirrored, with everything on it, about its pivot: a picture on the
+// headless GPU, and the words of a label, which read backwards when mirrored.
+TEST_F(UiFixture, TurnedAndMirroredElementsAreDrawnAsTheyAreShown) {
+  std::string error;
+  auto gpu = Gpu::OpenHeadless(320, 180, &error);
+  EXPLORE_NEEDS(gpu, "no headless GPU: " << error);
+  SetScreen({320, 180});  // a quarter of the design: 4 design pixels to a screen pixel
+  CanvasDrawer drawer(gpu.get());
+  struct Case {
+    const char* name;
+    Quat turn;
+    Vec3 scale;
+    Vec2 red, clear;  // design points from the centre where the bar is drawn, and where it is not
+    float inkSide;    // which side of the holder the label's words lie on
+  };
+  // A holder at the centre carries a red bar 40 wide and 200 high, 100 to its right, and a label in white that starts
+  // at its pivot and runs right.
+  for (const Case& c : {
+           Case{"upright", Quat::Identity(), {1, 1, 1}, {100, 80}, {-100, 0}, 1},
+           Case{"a quarter turn", Quat::Euler(0, 0, 90), {1, 1, 1}, {-60, 100}, {100, 0}, 0},
+           Case{"mirrored", Quat::Identity(), {-1, 1, 1}, {-100, 80}, {100, 80}, -1},
+       }) {
+    SCOPED_TRACE(c.name);
+    Object& holder = world.CreateObject("Holder", &canvas->Owner());
+    holder.Add<RectLayout>().sizeDelta = {10, 10};
+    holder.SetLocalRotation(c.turn);
+    holder.SetLocalScale(c.scale);
+    Object& bar = Element("Bar", {100, 0}, {40, 200}, &holder);
+    bar.Get<Image>()->color = {1, 0, 0, 1};
+    Object& caption = world.CreateObject("Caption", &holder);
+    auto& box = caption.Add<RectLayout>();
+    box.pivot = {0, 0.5f};
+    box.sizeDelta = {300, 60};
+    auto& label = caption.Add<Label>();
+    label.text = "Mirror";
+    label.size = 48;
+    label.color = {1, 1, 1, 1};
+    Frame();
+    DrawList list;
+    drawer.Append(list, world);
+    gpu->Render(list, {0, 0, 0, 1});
+    Bitmap shot = gpu->ReadPixels();
+    auto pixel = [&](Vec2 design) {
+      const uint8_t* p = shot.Pixel(static_cast<int>(160 + design.x / 4), static_cast<int>(90 - design.y / 4));
+      return std::array<int, 3>{p[0], p[1], p[2]};
+    };
+    EXPECT_EQ(pixel(c.red), (std::array<int, 3>{255, 0, 0}));
+    EXPECT_EQ(pixel(c.clear), (std::array<int, 3>{0, 0, 0}));
+    // The label's white ink, left or right of the holder.
+    float inkX = 0;
+    int ink = 0;
+    for (int y = 0; y < shot.height; ++y)
+      for (int x = 0; x < shot.width; ++x)
+        if (const uint8_t* p = shot.Pixel(x, y); p[1] > 128) {
+          inkX += static_cast<float>(x) - 160;
+          ++ink;
+        }
+    ASSERT_GT(ink, 10);
+    inkX /= static_cast<float>(ink);
+    if (c.inkSide == 0)
+      EXPECT_LT(std::abs(inkX), 4);
+    else
+      EXPECT_GT(inkX * c.inkSide, 10);
+    world.DestroyNow(holder);
+  }
+  SetScreen({1280, 720});
 }
 
 }  // namespace

@@ -1,10 +1,12 @@
 #include "engine/ui/ui_input.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/scene/object.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/control.h"
+#include "engine/ui/drawn_frame.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/rect_layout.h"
 #include "engine/ui/ui_tree.h"
@@ -23,10 +25,32 @@ bool Hits(const Object& o, Vec2 p) {
   if (!GroupStateOf(o).blocksPointer) return false;
   MaskClip clip = ClipOf(o);
   if (clip.clipped && !clip.rect.Contains(p)) return false;
+  // Tested against the upright rectangle, at the point of it that is drawn under the pointer.
+  if (!LaidOutPoint(FrameOnCanvas(o), p, p)) return false;
   if (auto* c = o.Get<Control>(); c && c->Enabled() && c->HitRect().Contains(p)) return true;
   auto* g = o.Get<Graphic>();
   auto* r = o.Get<RectLayout>();
   return g && g->Enabled() && g->blocksPointer && r && r->ScreenRect().Contains(p);
+}
+
+// The point of a world canvas's plane, in its upright layout, under a screen point; false when there is none.
+bool OnWorldCanvas(const Canvas& canvas, const std::function<Vec3(Vec2, float)>& screenToWorld, Vec2 screen, Vec2& at) {
+  if (!screenToWorld) return false;
+  const Object& top = *TopCanvasOf(canvas.Owner());
+  const float z = canvas.Owner().Position().z;
+  Mat4 standing = WorldCanvasTurn(top);
+  const Vec3 upright = top.Position();
+  if (IsUpright(Mat4::Trs({0, 0, -upright.z}, Quat::Identity(), Vec3::One()) * standing)) {
+    at = screenToWorld(screen, z).XY();
+    return true;
+  }
+  // A turned canvas: where the pointer's ray meets its plane.
+  Mat4 toPlane = standing.Inverse();
+  Vec3 a = toPlane.TransformPoint(screenToWorld(screen, z)), b = toPlane.TransformPoint(screenToWorld(screen, z + 1));
+  if (std::fabs(b.z - a.z) < 1e-6f) return false;
+  Vec3 meet = a + (b - a) * (-a.z / (b.z - a.z));
+  at = meet.XY();
+  return true;
 }
 
 // The nearest live control at or above a hit element.
@@ -76,10 +100,7 @@ void UiInput::VisitHits(Vec2 p, const Object* ignore, bool* blocked, const std::
     // A world canvas is laid out in world units on its own plane.
     Vec2 at = p;
     bool reachable = true;
-    if (layer->canvas->mode == CanvasMode::World) {
-      reachable = static_cast<bool>(screenToWorld);
-      if (reachable) at = screenToWorld(p, layer->canvas->Owner().Position().z).XY();
-    }
+    if (layer->canvas->mode == CanvasMode::World) reachable = OnWorldCanvas(*layer->canvas, screenToWorld, p, at);
     for (auto e = layer->elements.rbegin(); reachable && e != layer->elements.rend(); ++e) {
       if (ignore && ((*e) == ignore || (*e)->IsDescendantOf(*ignore))) continue;
       if (Hits(**e, at) && !hit(**e)) return;

@@ -6,6 +6,7 @@
 #include "engine/scene/world.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/control.h"
+#include "engine/ui/drawn_frame.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/layout.h"
 #include "engine/ui/rect_layout.h"
@@ -54,18 +55,22 @@ struct ParentPose {
 };
 
 // From the top down, each element placed in its parent's context. On an overlay or camera canvas an element's world
-// position is its screen position; it is written only when it moved, which leaves the transform's version alone.
-void Place(Object& o, const PlacementContext& context, bool masked, const ParentPose* parent) {
+// position is its screen position where it is drawn (`frame`, its parent's turns, see drawn_frame.h); it is written
+// only when it moved, which leaves the transform's version alone.
+void Place(Object& o, const PlacementContext& context, bool masked, const ParentPose* parent, const Mat4& frame) {
   if (auto* group = o.Get<LayoutGroup>(); group && group->Enabled()) group->Apply();
   Rect rect;
   auto* r = o.Get<RectLayout>();
+  Mat4 own = frame;
   if (r) {
     rect = r->ScreenRectIn(context);
     if (auto* mask = o.Get<Mask>(); mask && mask->Enabled()) masked = true;
-    r->SetPlaced({rect, r->ScaleIn(context), masked, layoutPass});
+    own = DrawnFrameIn(o, frame, rect);
+    r->SetPlaced({rect, r->ScaleIn(context), masked, layoutPass, own});
     Vec3 local = o.LocalPosition();
     float z = parent ? parent->toWorld.TransformPoint(local).z : local.z;
-    Vec3 want{rect.x + rect.width * r->pivot.x, rect.y + rect.height * r->pivot.y, z};
+    Vec3 pivot = frame.TransformPoint({rect.x + rect.width * r->pivot.x, rect.y + rect.height * r->pivot.y, 0});
+    Vec3 want{pivot.x, pivot.y, z};
     Vec3 now = parent ? parent->toLocal.TransformPoint(want) : want;
     if (now != local) o.SetLocalPosition(now);
   }
@@ -76,7 +81,7 @@ void Place(Object& o, const PlacementContext& context, bool masked, const Parent
   pose.toLocal = pose.toWorld.Inverse();
   PlacementContext children = ChildContext(o, context, r ? &rect : nullptr);
   for (auto& child : o.Children())
-    if (child->ActiveSelf()) Place(*child, children, masked, &pose);
+    if (child->ActiveSelf()) Place(*child, children, masked, &pose, own);
 }
 
 }  // namespace
@@ -108,7 +113,7 @@ void LayoutCanvases(const World& world) {
       masked = ClipOf(*parent).clipped;
       pose = ParentPose{parent->LocalToWorld(), parent->WorldToLocal()};
     }
-    Place(top, context, masked, pose ? &*pose : nullptr);
+    Place(top, context, masked, pose ? &*pose : nullptr, Mat4::Identity());
   }
 }
 

@@ -23,6 +23,7 @@
 #include "engine/render/gpu.h"
 #include "engine/render/scene_renderer.h"
 #include "engine/render/stage_lint.h"
+#include "engine/render/world_text.h"
 #include "engine/runtime/runtime.h"
 #include "engine/scene/schema.h"
 #include "engine/scene/world.h"
@@ -31,6 +32,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/control.h"
+#include "engine/ui/drawn_frame.h"
 #include "engine/ui/label.h"
 #include "engine/ui/lint.h"
 #include "engine/ui/rect_layout.h"
@@ -597,6 +599,8 @@ std::vector<std::string> Player::Texts() const {
     if (!o.Active()) return;
     if (auto* label = o.Get<Label>(); label && label->ActiveAndEnabled() && !label->Text().empty())
       out.push_back(label->Text());
+    if (auto* words = o.Get<WorldText>(); words && words->ActiveAndEnabled() && !words->Text().empty())
+      out.push_back(words->Text());
   });
   return out;
 }
@@ -714,7 +718,7 @@ void Player::Monkey(int steps) {
     auto aim = [&] {
       if (touchable.empty() || s.monkeyRandom.Range(0, 5) == 0) return anywhere();
       Object* o = touchable[static_cast<size_t>(s.monkeyRandom.Range(0, static_cast<int>(touchable.size())))];
-      return o->Get<RectLayout>()->ScreenRect().Center();
+      return DrawnRect(*o).Center();
     };
     switch (s.monkeyRandom.Range(0, 4)) {
       case 0:

@@ -109,7 +109,7 @@ class Player {
   std::vector<std::string> Objects() const;
   // Whether the object of that name, or at that "A/B/C" path, exists and is shown.
   bool Shows(const std::string& nameOrPath) const;
-  // The texts of every shown label, in scene order.
+  // The texts of every shown label and world text, in scene order.
   std::vector<std::string> Texts() const;
   // Sounds played since the last call.
   std::vector<std::string> Sounds();

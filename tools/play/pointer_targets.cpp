@@ -4,7 +4,9 @@
 #include "engine/render/camera.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/world.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/control.h"
+#include "engine/ui/drawn_frame.h"
 #include "engine/ui/label.h"
 #include "engine/ui/rect_layout.h"
 
@@ -34,7 +36,9 @@ Object* FindTarget(const World& world, const std::string& target) {
 }
 
 std::optional<Rect> ScreenBox(const Object& o) {
-  if (auto* r = o.Get<RectLayout>(); r && r->OwningCanvas()) return r->ScreenRect();
+  // Where a canvas element is drawn, turned or mirrored as it may be.
+  if (auto* r = o.Get<RectLayout>(); r && r->OwningCanvas())
+    return r->OwningCanvas()->mode == CanvasMode::World ? r->ScreenRect() : DrawnRect(o);
   Camera* cam = Camera::Main();
   if (!cam) return std::nullopt;
   if (auto* s = o.Get<SpriteRenderer>()) {
