@@ -19,8 +19,10 @@ local hitLayers = ~(1 << ignoreRaycast);
        'inside F the image is virtual and upright, on the arrow’s side, and is seen by looking through the lens. ' +
        'Switch on a ray drawing: rays through the top, centre and bottom of the lens, a fan of rays, or the three ' +
        'principal rays (parallel then through F, through F′ then parallel, and straight through the centre).',
+  // 2F′ to 2F at the longest focal length, with room for their names; a 4:3 screen keeps 24 units across, and the
+  // focus's height keeps 16:9 from giving up the stage's ends.
   stageSize=[28, 16],
-  stageFocus=[26, 12],
+  stageFocus=[24, 18.6],
   perspective={ fieldOfView: 60 },
   stage=apparatus.objects + [
     kit.obj('Lens model') + kit.with('LensSimulation', {
