@@ -26,8 +26,11 @@ local focus(name) = kit.obj(name) + kit.with('SpriteRenderer', {
     ]) + kit.with('SpriteRenderer', { sprite: 'art/lens.svg', size: lensSize, sortingOrder: 1 })
     // The lens's plane, as thin as a thin lens: the rays bend on it.
     + kit.with('BoxCollider2D', { size: [0.02, lensSize[1]], isTrigger: true }),
-    // The plane of the lens far above and below it, for the principal rays' casts.
-    kit.obj('Long collider', active=false) + kit.with('BoxCollider2D', { size: [0.02, 4000], isTrigger: true }),
+    // The plane of the lens far above and below it, for the principal rays' casts, drawn as a faint line while they
+    // are on: a ray that meets the plane beyond the lens bends on it, as the textbook's lens line shows.
+    kit.obj('Long collider', active=false)
+    + kit.with('BoxCollider2D', { size: [0.02, 4000], isTrigger: true })
+    + kit.with('SpriteRenderer', { sprite: 'art/plane.svg', size: [0.04, 4000], sortingOrder: 0 }),
     focus('F'),
     focus('2F'),
     focus('F prime'),

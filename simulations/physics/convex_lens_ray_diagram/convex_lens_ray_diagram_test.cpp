@@ -114,8 +114,10 @@ TEST(ConvexLensRayDiagram, TheImageLiesWhereTheLensFormulaPutsItForARealAndAVirt
 // meeting at the image's tip; for a virtual image they leave the lens forward and their extensions meet behind it.
 TEST(ConvexLensRayDiagram, ThePrincipalRaysMeetAtTheImage) {
   Player pupil("ConvexLensRayDiagram");
+  EXPECT_FALSE(pupil.Shows("Long collider"));
   pupil.Tap("Principal rays");
   pupil.Wait(0.7f);
+  EXPECT_TRUE(pupil.Shows("Long collider")) << "the lens's plane, on which the rays bend beyond the lens";
   Vec3 O = At(pupil, "Object/Tip"), I = At(pupil, "Image/Tip"), F = At(pupil, "F"), Fp = At(pupil, "F prime");
   const auto& parallel = Points(pupil, "Principal ray drawing", 0);
   ASSERT_EQ(parallel.size(), 4u);
@@ -199,6 +201,7 @@ TEST(ConvexLensRayDiagram, SwitchingADrawingOffWhileItGrowsUnlocksTheDrag) {
   pupil.Frames(2);
   pupil.Tap("Principal rays");
   EXPECT_FALSE(pupil.Shows("Principal ray drawing/LineRenderer_0"));
+  EXPECT_FALSE(pupil.Shows("Long collider")) << "the lens's plane goes with the principal rays";
   DragObjectTo(pupil, -9);
   EXPECT_NEAR(At(pupil, "Object").x, -9, 0.03f) << "the arrow moves with no drawing on";
   // While a drawing grows, the arrow stays put.
