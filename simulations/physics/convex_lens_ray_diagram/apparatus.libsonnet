@@ -4,7 +4,9 @@
 local kit = import 'kit/kit.libsonnet';
 
 local arrowSize = [0.9, 3];  // world units: the object's arrow, and its image at magnification 1
-local lensSize = [0.55, 3.2];  // at a thickness and diameter scale of 1
+// At a thickness and diameter scale of 1. The diameter reads 60 cm a unit of its slider and the focal length 120 cm
+// at 5 units, so the lens is drawn 2.5 units across, 24 cm a unit as F stands from it.
+local lensSize = [0.55, 2.5];
 local marker = 0.36;
 
 local focus(name) = kit.obj(name) + kit.with('SpriteRenderer', {

@@ -191,7 +191,7 @@ TEST(ConvexLensRayDiagram, ALongerFocalLengthIsAThinnerLens) {
   EXPECT_LT(LensWidthOnScreen(pupil), shortFocus * 0.85f);
   pupil.Slide("Diameter", 2);
   EXPECT_THAT(pupil.Texts(), Contains("120 cm"));
-  EXPECT_NEAR(At(pupil, "Lens/Top").y, 3.2f, 0.02f) << "twice as tall as at 60 cm";
+  EXPECT_NEAR(At(pupil, "Lens/Top").y, 2.5f, 0.02f) << "5 units across: 120 cm at 24 cm a unit, as F at 5 units reads";
 }
 
 // Switching a drawing off while its rays still grow leaves the arrow free to drag.
