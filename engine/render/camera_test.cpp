@@ -4,6 +4,7 @@
 
 #include "engine/render/line_renderer.h"
 #include "engine/render/stage_lint.h"
+#include "engine/render/world_text.h"
 #include "engine/scene/world.h"
 #include "engine/ui/screen.h"
 
@@ -161,6 +162,35 @@ TEST(StageLint, NamesWhatTheStageCardsEdgeCuts) {
   cam.stageFocus = {};
   cam.viewport = {};  // a camera that fills the screen has no card to be cut by
   path.points = {{-3, 0, 0}, {12, 2, 0}};
+  EXPECT_TRUE(LintStage(world).empty());
+}
+
+// Words standing in the scene are checked as a canvas's are: a box too small, and a size too small to read where the
+// camera shows them.
+TEST(StageLint, HoldsWorldTextsToTheChecksOfText) {
+  SetScreen({1280, 720});
+  World world;
+  Object& eye = world.CreateObject("Camera");
+  eye.SetPosition({0, 0, -10});
+  eye.Add<Camera>().size = 5;  // 72 pixels a unit
+  Object& o = world.CreateObject("Caption");
+  auto& caption = o.Add<WorldText>();
+  caption.text = "Real image";
+  caption.fontSize = 0.4f;  // 29 px
+  caption.size = {4, 1};
+  EXPECT_TRUE(LintStage(world).empty());
+  auto messages = [&] {
+    std::vector<std::string> out;
+    for (auto& p : LintStage(world)) out.push_back(p.path + ": " + p.message);
+    return out;
+  };
+  caption.size = {1, 1};
+  caption.wrap = true;
+  EXPECT_EQ(messages(), (std::vector<std::string>{"Caption: text overflows its box: \"Real image\""}));
+  caption.size = {4, 1};
+  o.SetLocalScale({-0.5f, 0.5f, 1});  // mirrored and half as large: 14 px
+  EXPECT_EQ(messages(), (std::vector<std::string>{"Caption: text is 14 px, under 20: \"Real image\""}));
+  o.SetPosition({30, 0, 0});  // off the screen: nothing to read there
   EXPECT_TRUE(LintStage(world).empty());
 }
 

@@ -2,11 +2,15 @@
 
 #include <algorithm>
 
+#include "engine/core/format.h"
 #include "engine/render/camera.h"
 #include "engine/render/line_renderer.h"
 #include "engine/render/sprite_renderer.h"
+#include "engine/render/world_text.h"
 #include "engine/scene/world.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/screen.h"
+#include "engine/ui/text_measure.h"
 
 namespace explore {
 
@@ -52,11 +56,40 @@ bool OutsideTheFocusedView(const Camera& camera, const Extent& world, const Exte
   return onStage && !shown;
 }
 
+// Words standing in the scene, held to what a canvas's text is: they fit their box, every character has a font, and
+// where the main camera shows them they are not set under the smallest size a pupil is asked to read.
+void CheckWorldTexts(const World& world, const Camera* camera, std::vector<LintProblem>& problems) {
+  const float designScale = DesignScale(Screen().size);
+  const Rect screen{0, 0, Screen().size.x, Screen().size.y};
+  for (WorldText* t : world.FindAll<WorldText>()) {
+    if (!t->ActiveAndEnabled() || t->text.empty() || t->color.a <= 0) continue;
+    constexpr float k = kWorldTextPixelsPerUnit;
+    TextMeasure m = CurrentTextMeasurer().Measure(
+        t->text, {t->fontSize * k, t->style, t->alignment, t->wrap, t->richText}, t->size * k);
+    std::string path = ObjectPath(t->Owner());
+    if (m.overflow) problems.push_back({path, "text overflows its box: \"" + t->text + "\""});
+    for (const std::string& ch : m.missing) problems.push_back({path, "no font has the character \"" + ch + "\""});
+    if (!camera) continue;
+    // Its height on the screen: the font's size through the object's scale, at its place.
+    Mat4 m4 = t->Owner().LocalToWorld();
+    Vec3 at = camera->WorldToScreen(m4.TransformPoint({0, 0, 0}));
+    Vec3 up = camera->WorldToScreen(m4.TransformPoint({0, t->fontSize, 0}));
+    if (at.z <= 0 || !screen.Contains(at.XY())) continue;  // not on the screen
+    float shown = (up.XY() - at.XY()).Length() / designScale;
+    if (shown > 0.5f && shown + 0.1f < kMinTextSize)
+      problems.push_back(
+          {path,
+           "text is " + FormatFixed(shown, 0) + " px, under " + FormatFixed(kMinTextSize, 0) + ": \"" + t->text + "\"",
+           true});
+  }
+}
+
 }  // namespace
 
 std::vector<LintProblem> LintStage(const World& world) {
   std::vector<LintProblem> problems;
   Camera* camera = Camera::Main();
+  CheckWorldTexts(world, camera, problems);
   if (!camera || camera->viewport.width <= 0 || camera->stage.x <= 0) return problems;  // no stage card
   Rect card = camera->ViewportPixels();
   for (SpriteRenderer* s : world.FindAll<SpriteRenderer>()) {

@@ -127,4 +127,10 @@ Rect DrawnRect(const Object& element) {
   return DrawnBounds(FrameOnCanvas(element), r->ScreenRect());
 }
 
+bool DrawnContains(const Object& element, Vec2 screen) {
+  auto* r = element.Get<RectLayout>();
+  Vec2 laidOut;
+  return r && LaidOutPoint(FrameOnCanvas(element), screen, laidOut) && r->ScreenRect().Contains(laidOut);
+}
+
 }  // namespace explore

@@ -43,5 +43,8 @@ bool LaidOutPoint(const Mat4& frame, Vec2 drawn, Vec2& laidOut);
 Rect DrawnBounds(const Mat4& frame, Rect laidOut);
 // The same for an element's own rectangle as laid out now.
 Rect DrawnRect(const Object& element);
+// Whether a point of an overlay or camera canvas (screen pixels) lies inside an element's rectangle as it is drawn,
+// turned or mirrored: a lesson's own test of where a finger is.
+bool DrawnContains(const Object& element, Vec2 screen);
 
 }  // namespace explore

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/ui/button.h"
+#include "engine/ui/drawn_frame.h"
 #include "engine/ui/pointer_events.h"
 #include "engine/ui/scroll_view.h"
 #include "engine/ui/slider.h"
@@ -207,7 +208,7 @@ TEST_F(Pointer, TurnedAndMirroredElementsTakeThePointerWhereTheyAreDrawn) {
     holder.Get<Image>()->blocksPointer = false;
     holder.SetLocalRotation(c.turn);
     holder.SetLocalScale(c.scale);
-    Add("Bar", {60, 40}, {40, 200}, &holder);
+    Object& bar = Add("Bar", {60, 40}, {40, 200}, &holder).Owner();
     calls.clear();
     Tap(Px(c.hit));
     EXPECT_TRUE(Got("Bar.click")) << ::testing::PrintToString(calls);
@@ -215,6 +216,8 @@ TEST_F(Pointer, TurnedAndMirroredElementsTakeThePointerWhereTheyAreDrawn) {
     Tap(Px(c.miss));
     EXPECT_FALSE(Got("Bar.click")) << ::testing::PrintToString(calls);
     EXPECT_EQ(ui.HitTestAll(Px(c.hit)).size(), 1u);
+    EXPECT_TRUE(DrawnContains(bar, Px(c.hit))) << "a lesson's own test finds the finger on it";
+    EXPECT_FALSE(DrawnContains(bar, Px(c.miss)));
     world.DestroyNow(holder);
   }
 }
