@@ -57,11 +57,11 @@ local focus(name) = kit.obj(name) + kit.with('SpriteRenderer', {
       }),
       kit.obj('Tip', at=[0, -arrowSize[1]]),
       // Hidden with the image, so that its name is too.
-      kit.obj('Caption point') + kit.with('CaptionPoint', {
-        image: kit.ref('Image'),
-        tip: kit.ref('Image/Tip'),
-        gap: 0.9,
-      }),
-    ]),
+      kit.obj('Caption point'),
+    ]) + kit.with('CaptionPoint', {
+      point: kit.ref('Image/Caption point'),
+      tip: kit.ref('Image/Tip'),
+      halfWidth: arrowSize[0] / 2,
+    }),
   ],
 }

@@ -82,12 +82,12 @@ TEST(ConvexLensRayDiagram, TheImageLiesWhereTheLensFormulaPutsItForARealAndAVirt
   ExpectImageTipAt(pupil, 10, -3, 1e-3f);
   pupil.Checkpoint("start");
 
-  // f = 4 ("93 cm"), and the arrow at u = 6, between F and 2F: v = 6 × 4 / (6 − 4) = 12, m = −12 / 6 = −2, so the
+  // f = 4 ("96 cm"), and the arrow at u = 6, between F and 2F: v = 6 × 4 / (6 − 4) = 12, m = −12 / 6 = −2, so the
   // image is real, inverted and twice as tall, 12 units behind the lens.
   pupil.Slide("Focal length", 4);
   float f = Find(pupil, "Focal length").Get<explore::Slider>()->Value();
   ASSERT_NEAR(f, 4, 0.01f);
-  EXPECT_THAT(pupil.Texts(), Contains("93 cm"));
+  EXPECT_THAT(pupil.Texts(), Contains("96 cm"));
   DragObjectTo(pupil, -6);
   EXPECT_NEAR(At(pupil, "Object").x, -6, 0.03f);
   EXPECT_NEAR(At(pupil, "Object").y, 0, 0.03f) << "a sideways drag keeps the arrow on the axis";
@@ -182,7 +182,7 @@ TEST(ConvexLensRayDiagram, RaysToAVirtualImageLeaveTheLensForward) {
 TEST(ConvexLensRayDiagram, ALongerFocalLengthIsAThinnerLens) {
   Player pupil("ConvexLensRayDiagram");
   pupil.Slide("Focal length", 2);
-  EXPECT_THAT(pupil.Texts(), Contains("40 cm"));
+  EXPECT_THAT(pupil.Texts(), Contains("48 cm"));
   EXPECT_NEAR(Find(pupil, "Lens").LocalScale().x, 1.5f, 0.01f);
   float shortFocus = LensWidthOnScreen(pupil);
   pupil.Slide("Focal length", 5);
@@ -221,7 +221,7 @@ TEST(ConvexLensRayDiagram, SwitchingADrawingOffWhileItGrowsUnlocksTheDrag) {
   lift({2, 2, 0});
   EXPECT_NEAR(At(pupil, "Object").y, 0, 1e-4f);
   EXPECT_NEAR(At(pupil, "Object").x, -10, 0.03f);
-  pupil.Tap("Sideways only");
+  pupil.Tap("Keep on axis");
   lift({0, 1.5f, 0});
   EXPECT_NEAR(At(pupil, "Object").y, 1.5f, 0.03f);
   lift({0, 9, 0});

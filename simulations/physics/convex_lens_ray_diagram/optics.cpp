@@ -12,8 +12,9 @@ namespace {
 
 constexpr float kFloorAlpha = 0.1f;
 constexpr float kFadeDiameters = 10;  // opacity falls by 1 over ten diameters from 2F
-// The sliders' readings: 40 cm at f = 2 rising 80 cm over three units, and 60 cm a unit of diameter.
-constexpr float kShortestFocalCm = 40, kFocalRangeCm = 80, kShortestFocal = 2, kFocalRange = 3;
+// The sliders' readings on the scale the stage is drawn to: F stands f units from the lens at 24 cm a unit, and
+// the lens, 2.5 units across a unit of the diameter slider, is 60 cm across.
+constexpr float kCmPerUnit = 24;
 constexpr float kCmPerDiameter = 60;
 // A reading is the whole part of its value; a value that float arithmetic leaves a hair under a whole number (80
 // worked out as 79.99999) is that whole number.
@@ -56,9 +57,7 @@ float ImageAlpha(float distanceFrom2F, float diameter) {
   return std::clamp(1 - distanceFrom2F / (kFadeDiameters * diameter), kFloorAlpha, 1.0f);
 }
 
-std::string FocalText(float s) {
-  return WholeCm(kShortestFocalCm + (s - kShortestFocal) / kFocalRange * kFocalRangeCm);
-}
+std::string FocalText(float s) { return WholeCm(kCmPerUnit * s); }
 
 std::string DiameterText(float s) { return WholeCm(kCmPerDiameter + (s - 1) * kCmPerDiameter); }
 

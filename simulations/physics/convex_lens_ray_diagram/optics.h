@@ -37,7 +37,8 @@ LensImage ImageOf(float u, float h, float f, explore::Vec2 lens);
 // The image's opacity: whole at 2F, fading with its distance from 2F to a tenth at nine lens diameters.
 float ImageAlpha(float distanceFrom2F, float diameter);
 
-// The focal-length slider (2 to 5 world units) reads 40 to 120 cm; the diameter slider (1 up) reads 60 cm a unit.
+// The focal-length slider (2 to 5 world units) reads 48 to 120 cm, 24 cm a unit as the stage is drawn; the diameter
+// slider (1 up) reads 60 cm a unit, the lens being drawn 2.5 units across a unit.
 std::string FocalText(float s);
 std::string DiameterText(float s);
 // A lens of longer focal length is thinner: 1.5 across at f = 2, 1.2 at f = 5.

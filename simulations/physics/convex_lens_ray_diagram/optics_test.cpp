@@ -61,9 +61,11 @@ TEST(ConvexLensOptics, AnImageBeyondTheLimitStaysOnTheRayThroughTheCentre) {
 }
 
 TEST(ConvexLensOptics, ReadingsLensThicknessFadeAndFan) {
-  EXPECT_EQ(FocalText(2), "40 cm");
-  EXPECT_EQ(FocalText(3.5f), "80 cm");
-  EXPECT_EQ(FocalText(4.1f), "96 cm");  // 95.99999 in floats
+  // On the stage's one scale of 24 cm a unit, F at 2 units is 48 cm from the lens.
+  EXPECT_EQ(FocalText(2), "48 cm");
+  EXPECT_EQ(FocalText(3.5f), "84 cm");
+  EXPECT_EQ(FocalText(4.1f), "98 cm");         // 98.4, whole centimetres
+  EXPECT_EQ(FocalText(4.5833333f), "110 cm");  // 109.99999 in floats
   EXPECT_EQ(FocalText(5), "120 cm");
   EXPECT_EQ(DiameterText(1), "60 cm");
   EXPECT_EQ(DiameterText(1.5f), "90 cm");

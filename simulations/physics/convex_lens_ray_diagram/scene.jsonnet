@@ -6,7 +6,7 @@ local kit = import 'kit/kit.libsonnet';
 local rayColour = '#FDE047';
 local fanColour = '#FDE047B0';
 local tip = apparatus.arrowHeight;
-local half = 122;  // two switches side by side in the card
+local half = 114;  // two switches side by side in the card, a clear gap between them
 
 // The casts see every layer but the object's own.
 local ignoreRaycast = 2;
@@ -15,10 +15,10 @@ local hitLayers = ~(1 << ignoreRaycast);
 { namespace: 'OpticGeometry' } + kit.lab(
   title='Convex lens ray diagram',
   hint='Drag the arrow and watch where its image forms',
-  help='Drag the orange arrow along the axis. Beyond F the lens forms a real, inverted image on the far side; ' +
-       'inside F the image is virtual and upright, on the arrow’s side, and is seen by looking through the lens. ' +
-       'Switch on a ray drawing: rays through the top, centre and bottom of the lens, a fan of rays, or the three ' +
-       'principal rays (parallel then through F, through F′ then parallel, and straight through the centre).',
+  help='Drag the orange arrow along the axis; switch off “Keep on axis” to lift it. Beyond F the lens forms a ' +
+       'real, inverted image on the far side; inside F the image is virtual and upright, on the arrow’s side. ' +
+       'Switch on rays to see how they meet: the principal rays run parallel then through F, through F′ then ' +
+       'parallel, and straight through the centre.',
   // 2F′ to 2F at the longest focal length, with room for their names; a 4:3 screen keeps 24 units across, and the
   // focus's height keeps 16:9 from giving up the stage's ends.
   stageSize=[28, 16],
@@ -55,7 +55,7 @@ local hitLayers = ~(1 << ignoreRaycast);
       twoFToggle: kit.ref('Points/Show 2F'),
       virtualImageToggle: kit.ref('Virtual image'),
       labelsToggle: kit.ref('Show labels'),
-      lockToggle: kit.ref('Sideways only'),
+      lockToggle: kit.ref('Keep on axis'),
       marginalToggle: kit.ref('Rays via lens'),
       principalToggle: kit.ref('Ray fan'),
       manyToggle: kit.ref('Principal rays'),
@@ -120,10 +120,10 @@ local hitLayers = ~(1 << ignoreRaycast);
     kit.obj('Points', children=[
       kit.toggle('Show F', 'F', on=true, width=half),
       kit.toggle('Show 2F', '2F', on=true, width=half),
-    ]) + kit.rect(size=[252, 44]) + kit.with('LayoutGroup', { kind: 'row', spacing: 1 }),
+    ]) + kit.rect(size=[252, 44]) + kit.with('LayoutGroup', { kind: 'row', spacing: 3 }),
     kit.toggle('Virtual image', 'Virtual image', on=true),
     kit.toggle('Show labels', 'Labels', on=true),
-    kit.toggle('Sideways only', 'Sideways only', on=true),
+    kit.toggle('Keep on axis', 'Keep on axis', on=true),
     kit.toggle('Rays via lens', 'Edges & centre'),
     kit.toggle('Ray fan', 'Fan of rays'),
     kit.toggle('Principal rays', 'Principal rays'),
