@@ -78,8 +78,11 @@ local lesson(children) = ui.obj('Lesson', children=children)
   // many controls may close them up (`spacing`, in gap steps). In portrait the controls card lies under the stage,
   // `controlsHeight` design pixels tall. `stageFocus` (world units, centred) is the middle of the stage that holds
   // the apparatus: at 4:3 the card gives up the stage's empty sides beyond it and fills its height instead.
+  // `perspective` ({ fieldOfView: degrees }) makes the camera a perspective one that stands as far from the stage
+  // plane as that view needs to show the stage (kit.StageDistance); its field of view can then zoom.
   lab(title, hint, help, stage=[], controls=[], stageSize=[16, 9], extras=[], labels=[],
-      accent=theme.subject.physics, spacing=3, portrait=false, controlsHeight=420, stageFocus=null):: {
+      accent=theme.subject.physics, spacing=3, portrait=false, controlsHeight=420, stageFocus=null,
+      perspective=null):: {
     local stageCard = if portrait then
       ui.rect([0, 0], [1, 1], [0, 0], [margin, 2 * margin + controlsHeight],
               [-2 * margin, -(theme.topBar + 3 * margin + controlsHeight)])
@@ -93,8 +96,13 @@ local lesson(children) = ui.obj('Lesson', children=children)
     objects: [
       ui.obj('Main Camera', at=[0, 0, -10], tag='MainCamera')
       + ui.with('Camera', { stage: stageSize, background: theme.paper }
-                          + (if stageFocus == null then {} else { stageFocus: stageFocus }))
-      + ui.with('kit.StageViewport', { camera: ui.ref('Main Camera'), area: ui.ref('Stage card') }),
+                          + (if stageFocus == null then {} else { stageFocus: stageFocus })
+                          + (if perspective == null then {}
+                             else { orthographic: false, fieldOfView: perspective.fieldOfView }))
+      + ui.with('kit.StageViewport', { camera: ui.ref('Main Camera'), area: ui.ref('Stage card') })
+      + (if perspective == null then {}
+         else ui.with('kit.StageDistance', { camera: ui.ref('Main Camera'),
+                                             fieldOfView: perspective.fieldOfView })),
       ui.obj('Stage', children=stage),
       ui.canvas('Backdrop', order=-10, reference=theme.narrowest, children=[
         ui.panel('Paper', ui.fill(), color=theme.paper, radius=0, blocks=false),
@@ -145,24 +153,25 @@ local lesson(children) = ui.obj('Lesson', children=children)
   // wide as `width`, so that field lines or rays behind it do not run through the words; backing gives the pill
   // another colour than the stage's, as for a tag), pin ('left' or 'right': the name, or its pill, starts or
   // ends at the pinned point however the stage is scaled, rather than centre on it) and lines (2: a long name wraps
-  // onto a second line within `width`).
+  // onto a second line within `width`, or is set on two, "Real\nImage").
   labels(items):: ui.canvas('Labels', order=1, reference=theme.narrowest, children=std.flattenArrays([
     local name = std.get(l, 'name', l.text + ' label');
     local width = std.get(l, 'width', 240);
     local side = std.get(l, 'pin', 'centre');
     local pivot = { left: [0, 0.5], right: [1, 0.5], centre: [0.5, 0.5] }[side];
+    local lines = std.get(l, 'lines', 1);
+    local kLineStep = 24;  // design pixels a second line of the small type adds
     local pin = ui.with('kit.WorldPin', { target: ui.ref(l.target), offset: l.offset,
                                           keepInView: std.get(l, 'keepInView', false) });
     (if std.get(l, 'backed', false) then [
-       ui.panel(name + ' backing', ui.rect(size=[width, 34], pivot=pivot),
+       ui.panel(name + ' backing', ui.rect(size=[width, 34 + kLineStep * (lines - 1)], pivot=pivot),
                 color=std.get(l, 'backing', theme.stageBacking), radius=17, blocks=false) + pin,
      ] else []) + [
-      local twoLines = std.get(l, 'lines', 1) == 2;
-      ui.text(name, l.text, ui.rect(size=[width, if twoLines then 56 else 32], pivot=pivot), size=theme.type.small,
+      ui.text(name, l.text, ui.rect(size=[width, 32 + kLineStep * (lines - 1)], pivot=pivot), size=theme.type.small,
               style=std.get(l, 'style', 'regular'), color=std.get(l, 'color', '#C9D4EE'),
               // A name on its pill stays centred on the pill, which starts or ends at the point.
               align=if std.get(l, 'backed', false) then 'center'
-              else { left: 'left', right: 'right', centre: 'center' }[side], wrap=twoLines) + pin,
+              else { left: 'left', right: 'right', centre: 'center' }[side], wrap=lines > 1) + pin,
     ]
     for l in items
   ])),

@@ -77,9 +77,10 @@ local theme = import 'theme.libsonnet';
     + $.with('Button', { onClick: onClick, hitPadding: [4, 4] }),
 
   // A labelled slider with its value and unit read out on the right.
-  // A slider of steps shows its value × `scale` + `offset` (step 0 of 0.2 m from 1.0 m reads "1.0 m").
+  // A slider of steps shows its value × `scale` + `offset` (step 0 of 0.2 m from 1.0 m reads "1.0 m"); `readout=false`
+  // leaves the reading to the lesson's code, for a reading that is not the value times a scale.
   slider(name, caption, range, value, onChange=[], unit='', whole=true, decimals=0, accent=theme.subject.physics,
-         width=252, valueWidth=120, scale=1, offset=0)::
+         width=252, valueWidth=120, scale=1, offset=0, readout=true)::
     $.obj(name, children=[
       $.text('Caption', caption, $.rect([0, 1], [1, 1], [0, 1], [0, 0], [-(valueWidth - 30), 32]), style='bold',
               wrap=false),
@@ -104,13 +105,13 @@ local theme = import 'theme.libsonnet';
       fill: $.ref(name + '/Track/Fill'),
       handle: $.ref(name + '/Track/Handle'),
     }) + $.rect(size=[width, 76]) + $.with('Image', { color: '#FFFFFF00', blocksPointer: true })
-    + $.with('kit.ValueReadout', {
-      slider: $.ref(name),
-      label: $.ref(name + '/Value'),
-      unit: unit,
-      decimals: decimals,
-      scale: scale,
-    } + (if offset == 0 then {} else { offset: offset })),
+    + (if readout then $.with('kit.ValueReadout', {
+         slider: $.ref(name),
+         label: $.ref(name + '/Value'),
+         unit: unit,
+         decimals: decimals,
+         scale: scale,
+       } + (if offset == 0 then {} else { offset: offset })) else {}),
 
   // A switch with a caption on its left.
   toggle(name, caption, on=false, onChange=[], accent=theme.subject.physics, width=252):: $.obj(name, children=[

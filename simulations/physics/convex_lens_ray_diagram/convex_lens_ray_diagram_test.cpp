@@ -1,0 +1,265 @@
+// A pupil's play-through: the arrow dragged in front of the lens by pointer, the focal length slid, and the image
+// and the rays checked on the stage against figures worked out by hand from 1/u + 1/v = 1/f and m = -v/u.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+
+#include "engine/render/camera.h"
+#include "engine/render/line_renderer.h"
+#include "engine/render/sprite_renderer.h"
+#include "engine/scene/object.h"
+#include "engine/ui/slider.h"
+#include "simulations/physics/convex_lens_ray_diagram/ray_drawings.h"
+#include "tools/play/player.h"
+
+namespace {
+
+using explore::Player;
+using explore::Vec3;
+using ::testing::Contains;
+using ::testing::Not;
+
+explore::Object& Find(Player& p, const std::string& path) {
+  explore::Object* o = p.GetWorld().Find(path);
+  if (!o) throw std::runtime_error("no " + path);
+  return *o;
+}
+Vec3 At(Player& p, const std::string& path) { return Find(p, path).Position(); }
+
+// A point of the stage plane as "x,y" in pixels from the top left.
+std::string OnScreen(Player& p, Vec3 world) {
+  Vec3 s = explore::Camera::Main()->WorldToScreen(world);
+  return std::to_string(s.x) + "," + std::to_string(p.Height() - s.y);
+}
+
+// Drags the arrow by the middle of its shaft so that its foot goes to x on the axis.
+void DragObjectTo(Player& p, float x) {
+  Vec3 foot = At(p, "Object");
+  p.Press(OnScreen(p, foot + Vec3{0, 1, 0}));
+  p.Move(OnScreen(p, {x, 1, 0}));
+  p.Release();
+  p.Frames(1);
+}
+
+// The image's tip as the camera shows it, against where the hand-worked image lies.
+void ExpectImageTipAt(Player& p, float x, float y, float tolerance = 0.12f) {
+  Vec3 tip = At(p, "Image/Tip");
+  EXPECT_NEAR(tip.x, x, tolerance);
+  EXPECT_NEAR(tip.y, y, tolerance);
+  Vec3 shown = explore::Camera::Main()->WorldToScreen(tip),
+       expected = explore::Camera::Main()->WorldToScreen({x, y, 0});
+  EXPECT_NEAR(shown.x, expected.x, 6) << "on the screen";
+  EXPECT_NEAR(shown.y, expected.y, 6);
+}
+
+float LensWidthOnScreen(Player& p) {
+  auto* lens = Find(p, "Lens").Get<explore::SpriteRenderer>();
+  explore::Rect b = lens->WorldBounds();
+  explore::Camera* c = explore::Camera::Main();
+  return c->WorldToScreen({b.x + b.width, 0, 0}).x - c->WorldToScreen({b.x, 0, 0}).x;
+}
+
+const std::vector<Vec3>& Points(Player& p, const std::string& drawing, int line) {
+  return Find(p, drawing + "/LineRenderer_" + std::to_string(line)).Get<explore::LineRenderer>()->points;
+}
+
+// Whether c lies on the line through a and b, within a hundredth of a unit.
+bool OnLine(Vec3 a, Vec3 b, Vec3 c) {
+  float cross = (b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x);
+  return std::fabs(cross) / (b - a).Length() < 0.02f;
+}
+
+TEST(ConvexLensRayDiagram, TheImageLiesWhereTheLensFormulaPutsItForARealAndAVirtualImage) {
+  Player pupil("ConvexLensRayDiagram");
+  // f = 5 units ("120 cm"), the arrow (3 units tall) standing on the axis at 2F: u = 10, so v = 10 and m = -1.
+  EXPECT_THAT(pupil.Texts(), Contains("120 cm"));
+  EXPECT_THAT(pupil.Texts(), Contains("60 cm"));
+  EXPECT_THAT(pupil.Texts(), Contains("Real\nImage"));
+  EXPECT_NEAR(At(pupil, "2F").x, 10, 1e-4f);
+  EXPECT_NEAR(At(pupil, "F prime").x, -5, 1e-4f);
+  ExpectImageTipAt(pupil, 10, -3, 1e-3f);
+  pupil.Checkpoint("start");
+
+  // f = 4 ("96 cm"), and the arrow at u = 6, between F and 2F: v = 6 × 4 / (6 − 4) = 12, m = −12 / 6 = −2, so the
+  // image is real, inverted and twice as tall, 12 units behind the lens.
+  pupil.Slide("Focal length", 4);
+  float f = Find(pupil, "Focal length").Get<explore::Slider>()->Value();
+  ASSERT_NEAR(f, 4, 0.01f);
+  EXPECT_THAT(pupil.Texts(), Contains("96 cm"));
+  DragObjectTo(pupil, -6);
+  EXPECT_NEAR(At(pupil, "Object").x, -6, 0.03f);
+  EXPECT_NEAR(At(pupil, "Object").y, 0, 0.03f) << "a sideways drag keeps the arrow on the axis";
+  ExpectImageTipAt(pupil, 12, -6, 0.25f);
+  EXPECT_NEAR(Find(pupil, "Image").LocalScale().x, 2, 0.05f) << "twice as large";
+  EXPECT_THAT(pupil.Texts(), Contains("Real\nImage"));
+  pupil.Checkpoint("between F and 2F");
+
+  // u = 2, inside F: v = 2 × 4 / (4 − 2) = 4 on the arrow's side, m = 4 / 2 = +2: upright, twice as tall.
+  DragObjectTo(pupil, -2);
+  EXPECT_NEAR(At(pupil, "Object").x, -2, 0.03f);
+  ExpectImageTipAt(pupil, -4, 6, 0.15f);
+  EXPECT_THAT(pupil.Texts(), Contains("Virtual\nImage"));
+  EXPECT_TRUE(pupil.Shows("Image/Picture")) << "the virtual image is shown while its switch is on";
+  pupil.Checkpoint("inside F");
+  pupil.Tap("Virtual image");
+  EXPECT_FALSE(pupil.Shows("Image/Picture"));
+  EXPECT_THAT(pupil.Texts(), Not(Contains("Virtual\nImage"))) << "its name goes with it";
+  pupil.Tap("Virtual image");
+  EXPECT_TRUE(pupil.Shows("Image/Picture"));
+}
+
+// The principal rays drawn on the stage: parallel then through F, through F′ then parallel, and through the centre,
+// meeting at the image's tip; for a virtual image they leave the lens forward and their extensions meet behind it.
+TEST(ConvexLensRayDiagram, ThePrincipalRaysMeetAtTheImage) {
+  Player pupil("ConvexLensRayDiagram");
+  EXPECT_FALSE(pupil.Shows("Long collider"));
+  pupil.Tap("Principal rays");
+  pupil.Wait(0.7f);
+  EXPECT_TRUE(pupil.Shows("Long collider")) << "the lens's plane, on which the rays bend beyond the lens";
+  Vec3 O = At(pupil, "Object/Tip"), I = At(pupil, "Image/Tip"), F = At(pupil, "F"), Fp = At(pupil, "F prime");
+  const auto& parallel = Points(pupil, "Principal ray drawing", 0);
+  ASSERT_EQ(parallel.size(), 4u);
+  EXPECT_NEAR(parallel[1].y, O.y, 1e-3f) << "parallel to the axis";
+  EXPECT_TRUE(OnLine(parallel[1], F, I)) << "then through F to the image";
+  const auto& focal = Points(pupil, "Principal ray drawing", 1);
+  ASSERT_EQ(focal.size(), 4u);
+  EXPECT_TRUE(OnLine(O, Fp, focal[1])) << "through F′ to the lens";
+  EXPECT_NEAR(focal[0].y, focal[1].y, 1e-3f) << "then parallel";
+  const auto& central = Points(pupil, "Principal ray drawing", 2);
+  EXPECT_TRUE(OnLine(central.front(), central.back(), {0, 0, 0}));
+  pupil.Checkpoint("principal rays");
+
+  DragObjectTo(pupil, -2.5f);  // f = 5: v = 5, m = 2, the image's tip at (−5, 6)
+  pupil.Frames(1);
+  I = At(pupil, "Image/Tip");
+  EXPECT_NEAR(I.x, -5, 0.1f);
+  EXPECT_NEAR(I.y, 6, 0.1f);
+  const auto& seen = Points(pupil, "Principal ray drawing", 0);
+  ASSERT_EQ(seen.size(), 4u);
+  EXPECT_GT(seen.back().x, 5) << "the parallel ray leaves through F, forward";
+  const auto& back = Points(pupil, "Principal ray drawing", 3);
+  ASSERT_EQ(back.size(), 2u);
+  EXPECT_TRUE(OnLine(back[1], back[0], F)) << "and traced back, dashed, it comes from the image";
+  EXPECT_NEAR(back[1].x, I.x, 1e-3f);
+  pupil.Checkpoint("principal rays, virtual image");
+}
+
+// The rays through the lens's top, centre and bottom, and the fan: to a virtual image they go on from the lens,
+// forward, with the lines back to the image as their extensions; they never turn back at the lens.
+TEST(ConvexLensRayDiagram, RaysToAVirtualImageLeaveTheLensForward) {
+  Player pupil("ConvexLensRayDiagram");
+  DragObjectTo(pupil, -2);  // f = 5, u = 2: v = 10 / 3, m = 5 / 3, the tip at (−3.33, 5)
+  ExpectImageTipAt(pupil, -10.0f / 3, 5, 0.15f);
+  pupil.Tap("Rays via lens");
+  pupil.Wait(0.7f);
+  for (int line = 0; line < 3; ++line) {
+    const auto& ray = Points(pupil, "Rays via lens points", line);
+    ASSERT_EQ(ray.size(), 3u) << line;
+    EXPECT_GT(ray.back().x, 1) << "line " << line << " goes on to the right of the lens";
+    EXPECT_TRUE(OnLine(At(pupil, "Image/Tip"), ray[1], ray.back()));
+    const auto& back = Points(pupil, "Rays via lens points", line + 3);
+    ASSERT_EQ(back.size(), 2u);
+    EXPECT_NEAR(back[1].x, At(pupil, "Image/Tip").x, 1e-3f) << "traced back to the image";
+  }
+  pupil.Checkpoint("three rays, virtual image");
+  pupil.Tap("Ray fan");
+  EXPECT_FALSE(Find(pupil, "Rays via lens points").Get<OpticGeometry::LensRaycastSimulation>()->Enabled());
+  pupil.Wait(0.7f);
+  int through = 0;
+  for (int j = 0; j < 20; ++j) {
+    const auto& ray = Points(pupil, "Ray fan drawing", 2 * j);
+    if (Points(pupil, "Ray fan drawing", 2 * j + 1).size() == 2) {
+      ++through;
+      EXPECT_GT(ray.back().x, 1) << "fan ray " << j;
+    }
+  }
+  EXPECT_GT(through, 2) << "some of the fan meets the lens";
+  pupil.Checkpoint("fan, virtual image");
+}
+
+TEST(ConvexLensRayDiagram, ALongerFocalLengthIsAThinnerLens) {
+  Player pupil("ConvexLensRayDiagram");
+  pupil.Slide("Focal length", 2);
+  EXPECT_THAT(pupil.Texts(), Contains("48 cm"));
+  EXPECT_NEAR(Find(pupil, "Lens").LocalScale().x, 1.5f, 0.01f);
+  float shortFocus = LensWidthOnScreen(pupil);
+  pupil.Slide("Focal length", 5);
+  EXPECT_THAT(pupil.Texts(), Contains("120 cm"));
+  EXPECT_NEAR(Find(pupil, "Lens").LocalScale().x, 1.2f, 0.01f);
+  EXPECT_LT(LensWidthOnScreen(pupil), shortFocus * 0.85f);
+  pupil.Slide("Diameter", 2);
+  EXPECT_THAT(pupil.Texts(), Contains("120 cm"));
+  EXPECT_NEAR(At(pupil, "Lens/Top").y, 2.5f, 0.02f) << "5 units across: 120 cm at 24 cm a unit, as F at 5 units reads";
+}
+
+// Switching a drawing off while its rays still grow leaves the arrow free to drag.
+TEST(ConvexLensRayDiagram, SwitchingADrawingOffWhileItGrowsUnlocksTheDrag) {
+  Player pupil("ConvexLensRayDiagram");
+  pupil.Tap("Principal rays");
+  pupil.Frames(2);
+  pupil.Tap("Principal rays");
+  EXPECT_FALSE(pupil.Shows("Principal ray drawing/LineRenderer_0"));
+  EXPECT_FALSE(pupil.Shows("Long collider")) << "the lens's plane goes with the principal rays";
+  DragObjectTo(pupil, -9);
+  EXPECT_NEAR(At(pupil, "Object").x, -9, 0.03f) << "the arrow moves with no drawing on";
+  // While a drawing grows, the arrow stays put.
+  pupil.Tap("Ray fan");
+  DragObjectTo(pupil, -12);
+  EXPECT_NEAR(At(pupil, "Object").x, -9, 0.03f);
+  pupil.Wait(0.6f);
+  DragObjectTo(pupil, -12);
+  EXPECT_NEAR(At(pupil, "Object").x, -12, 0.03f);
+  // The lock starts on, so the arrow slides along the axis; switched off, it can be lifted off the axis too.
+  auto lift = [&](Vec3 by) {
+    Vec3 foot = At(pupil, "Object");
+    pupil.Press(OnScreen(pupil, foot + Vec3{0, 1, 0}));
+    pupil.Move(OnScreen(pupil, foot + Vec3{0, 1, 0} + by));
+    pupil.Release();
+  };
+  lift({2, 2, 0});
+  EXPECT_NEAR(At(pupil, "Object").y, 0, 1e-4f);
+  EXPECT_NEAR(At(pupil, "Object").x, -10, 0.03f);
+  pupil.Tap("Keep on axis");
+  lift({0, 1.5f, 0});
+  EXPECT_NEAR(At(pupil, "Object").y, 1.5f, 0.03f);
+  lift({0, 9, 0});
+  EXPECT_NEAR(At(pupil, "Object").y, 5, 1e-4f) << "no higher than the drag's limit";
+}
+
+// At u = f the rays leave parallel and there is no image: it is hidden, and its tip stays finite where it was.
+TEST(ConvexLensRayDiagram, AnArrowAtTheFocalPointHasNoImage) {
+  Player pupil("ConvexLensRayDiagram");
+  pupil.Tap("Principal rays");
+  pupil.Wait(0.7f);
+  explore::Object& tipObject = Find(pupil, "Image/Tip");
+  Vec3 before = tipObject.Position();
+  Find(pupil, "Object").SetPosition({-5, 0, 0});
+  pupil.Frames(2);
+  EXPECT_FALSE(pupil.Shows("Image/Picture"));
+  Vec3 tip = tipObject.Position();
+  EXPECT_TRUE(std::isfinite(tip.x) && std::isfinite(tip.y));
+  EXPECT_NEAR(tip.x, before.x, 1e-4f);
+  for (int line = 0; line < 3; ++line)
+    for (Vec3 p : Points(pupil, "Principal ray drawing", line)) EXPECT_TRUE(std::isfinite(p.x) && std::isfinite(p.y));
+}
+
+// Zoom: the field of view narrows to 55° and widens to 100° in steps of 5°; the lab's frame rate of 200 ends with it.
+TEST(ConvexLensRayDiagram, ZoomStepsTheViewAndTheFrameRateEndsWithTheLab) {
+  Player pupil("ConvexLensRayDiagram");
+  explore::Camera* camera = explore::Camera::Main();
+  EXPECT_EQ(explore::Time::TargetFrameRate(), 200);
+  pupil.Tap("Zoom in");
+  EXPECT_FLOAT_EQ(camera->fieldOfView, 55);
+  pupil.Tap("Zoom in");
+  EXPECT_FLOAT_EQ(camera->fieldOfView, 55);
+  for (int i = 0; i < 10; ++i) pupil.Tap("Zoom out");
+  EXPECT_FLOAT_EQ(camera->fieldOfView, 100);
+  pupil.Checkpoint("zoomed out");
+  pupil.Leave();
+  pupil.Frames(2);
+  EXPECT_EQ(explore::Time::TargetFrameRate(), 60) << "the next scene runs at the default rate";
+}
+
+}  // namespace

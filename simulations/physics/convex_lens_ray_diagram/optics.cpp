@@ -1,0 +1,142 @@
+#include "simulations/physics/convex_lens_ray_diagram/optics.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace OpticGeometry {
+
+using explore::Vec2;
+using explore::Vec3;
+
+namespace {
+
+constexpr float kFloorAlpha = 0.1f;
+constexpr float kFadeDiameters = 10;  // opacity falls by 1 over ten diameters from 2F
+// The sliders' readings on the scale the stage is drawn to: F stands f units from the lens at 24 cm a unit, and
+// the lens, 2.5 units across a unit of the diameter slider, is 60 cm across.
+constexpr float kCmPerUnit = 24;
+constexpr float kCmPerDiameter = 60;
+// A reading is the whole part of its value; a value that float arithmetic leaves a hair under a whole number (80
+// worked out as 79.99999) is that whole number.
+constexpr float kReadingNoise = 1e-3f;
+constexpr float kFanSpread = 120;  // degrees
+// How far a virtual image's ray runs on from the lens, and the Part's far points for the principal rays.
+constexpr float kFarRay = 1000;
+constexpr float kFarParallel = 1000;
+constexpr float kFarFocal = 1e8f;
+constexpr float kFarCentral = 1000;
+
+Vec3 AtDepth(Vec3 p) { return {p.x, p.y, kRayDepth}; }
+
+std::string WholeCm(float cm) { return std::to_string(static_cast<int>(std::floor(cm + kReadingNoise))) + " cm"; }
+
+}  // namespace
+
+LensImage ImageOf(float u, float h, float f, Vec2 lens) {
+  LensImage image;
+  if (std::isnan(u) || std::isnan(f) || std::isnan(h)) return image;
+  if (u > f) {
+    image.kind = ImageKind::kReal;
+    image.v = u * f / (u - f);
+    // Held at the limit on the ray through the centre: the magnification is the held distance's.
+    image.v = std::min(image.v, kPositionLimit - lens.x);
+    image.m = -image.v / u;
+    image.position = {lens.x + image.v, lens.y + h * image.m};
+  } else if (u < f) {
+    image.kind = ImageKind::kVirtual;
+    image.v = u * f / (f - u);
+    image.m = image.v / u;
+    image.position = {lens.x - image.v, lens.y + h * image.m};
+  } else {
+    image.kind = ImageKind::kAtFocus;
+  }
+  return image;
+}
+
+float ImageAlpha(float distanceFrom2F, float diameter) {
+  return std::clamp(1 - distanceFrom2F / (kFadeDiameters * diameter), kFloorAlpha, 1.0f);
+}
+
+std::string FocalText(float s) { return WholeCm(kCmPerUnit * s); }
+
+std::string DiameterText(float s) { return WholeCm(kCmPerDiameter + (s - 1) * kCmPerDiameter); }
+
+float LensThickness(float s) { return (7 - s) / 10 + 1; }
+
+float FanAngle(int j, int n) { return -kFanSpread / 2 + j * kFanSpread / static_cast<float>(n - 1); }
+
+Ray RayThroughLens(Vec3 O, Vec3 lensPoint, Vec3 I, bool virtualImage) {
+  if (!virtualImage) return {{AtDepth(I), AtDepth(lensPoint), AtDepth(O)}, {}};
+  Vec3 on = (lensPoint - I).Normalized();
+  return {{AtDepth(O), AtDepth(lensPoint), AtDepth(lensPoint + on * kFarRay)}, {AtDepth(lensPoint), AtDepth(I)}};
+}
+
+Ray ParallelRay(Vec3 O, Vec3 hit, Vec3 F, Vec3 I, bool virtualImage) {
+  if (!virtualImage) return {{AtDepth(O), AtDepth(hit), AtDepth(F), AtDepth(I)}, {}};
+  // Out through F and on; traced back from the lens, it comes from the image.
+  return {{AtDepth(O), AtDepth(hit), AtDepth(F), AtDepth((F - I) * kFarParallel)}, {AtDepth(hit), AtDepth(I)}};
+}
+
+Ray FocalRay(Vec3 O, Vec3 hit, Vec3 Fprime, Vec3 I, bool virtualImage) {
+  if (!virtualImage) return {{AtDepth(I), AtDepth(hit), AtDepth(Fprime), AtDepth(O)}, {}};
+  return {{AtDepth(O), AtDepth(hit), AtDepth((hit - I) * kFarFocal)}, {AtDepth(hit), AtDepth(I)}};
+}
+
+Ray CentralRay(Vec3 O, Vec3 I, bool virtualImage) {
+  if (!virtualImage) return {{AtDepth(O), AtDepth(I)}, {}};
+  return {{AtDepth(O), AtDepth((O - I) * kFarCentral)}, {AtDepth(O), AtDepth(I)}};
+}
+
+namespace {
+
+// The part of segment a-b inside the view, as fractions along it (Liang and Barsky); none when it misses.
+std::optional<std::pair<float, float>> Clip(Vec3 a, Vec3 b, const View& view) {
+  float t0 = 0, t1 = 1;
+  float dx = b.x - a.x, dy = b.y - a.y;
+  auto edge = [&](float p, float q) {
+    if (p == 0) return q >= 0;
+    float r = q / p;
+    if (p < 0) {
+      if (r > t1) return false;
+      t0 = std::max(t0, r);
+    } else {
+      if (r < t0) return false;
+      t1 = std::min(t1, r);
+    }
+    return true;
+  };
+  if (edge(-dx, a.x - view.left) && edge(dx, view.right - a.x) && edge(-dy, a.y - view.bottom) &&
+      edge(dy, view.top - a.y))
+    return std::make_pair(t0, t1);
+  return std::nullopt;
+}
+
+Vec3 Along(Vec3 a, Vec3 b, float t) { return a + (b - a) * t; }
+
+}  // namespace
+
+Points TrimToView(const Points& ray, const View& view) {
+  if (ray.size() < 2) return ray;
+  int first = -1, last = -1;
+  std::vector<std::optional<std::pair<float, float>>> parts;
+  for (size_t i = 0; i + 1 < ray.size(); ++i) {
+    parts.push_back(Clip(ray[i], ray[i + 1], view));
+    if (parts.back()) {
+      if (first < 0) first = static_cast<int>(i);
+      last = static_cast<int>(i);
+    }
+  }
+  if (first < 0) return ray;
+  // One unbroken run: every segment between the first and last seen lies wholly in view.
+  for (int i = first; i <= last; ++i) {
+    if (!parts[i]) return ray;
+    if (i > first && parts[i]->first > 0) return ray;
+    if (i < last && parts[i]->second < 1) return ray;
+  }
+  Points trimmed{Along(ray[first], ray[first + 1], parts[first]->first)};
+  for (int i = first + 1; i <= last; ++i) trimmed.push_back(ray[i]);
+  trimmed.push_back(Along(ray[last], ray[last + 1], parts[last]->second));
+  return trimmed;
+}
+
+}  // namespace OpticGeometry

@@ -1,0 +1,249 @@
+#include "simulations/physics/convex_lens_ray_diagram/ray_drawings.h"
+
+#include <algorithm>
+#include <string>
+
+#include "engine/physics_scene/physics2d_system.h"
+#include "engine/render/camera.h"
+#include "engine/scene/schema.h"
+#include "engine/scene/world.h"
+#include "simulations/physics/convex_lens_ray_diagram/lens_simulation.h"
+#include "simulations/physics/convex_lens_ray_diagram/stage_plane.h"
+#include "simulations/physics/convex_lens_ray_diagram/ui_handler.h"
+
+namespace OpticGeometry {
+
+COMPONENT(LensRaycastSimulation,
+          FIELDS(lineColor, dashSprite, initialLineDrawn, objectPivot, lensTop, lensPivot, lensBottom, imagePivot),
+          REQUIRED(objectPivot, lensTop, lensPivot, lensBottom, imagePivot));
+COMPONENT(ManyRaycastSimulation,
+          FIELDS(lineColor, dashSprite, initialLineDrawn, numberOfRays, rayDistance, pivot, imagePivot, hitLayers),
+          REQUIRED(pivot, imagePivot));
+COMPONENT(PrincipalRaycastSimulation,
+          FIELDS(lineColor, dashSprite, initialLineDrawn, longCollider, rayDistance, numberOfRays, pivot, imagePivot,
+                 hitLayers),
+          REQUIRED(longCollider, pivot, imagePivot));
+
+using explore::Vec2;
+using explore::Vec3;
+
+namespace {
+
+constexpr Vec3 kInFront{0, 0, kRayDepth};
+// Far enough that a fan ray that misses the lens leaves the stage.
+constexpr float kMissReach = 5;
+// The principal rays use the first six lines: three rays of two lines each.
+constexpr int kPrincipalLines = 6;
+
+bool IsVirtual() {
+  UIHandler* ui = UIHandler::Instance();
+  return ui && ui->isInVirtual;
+}
+
+std::optional<View> CameraView() {
+  explore::Camera* camera = explore::Camera::Main();
+  if (!camera) return std::nullopt;
+  return VisibleStage(*camera, kRayDepth);
+}
+
+explore::RaycastHit2D Cast(Vec3 from, Vec3 direction, float distance, int layers) {
+  return explore::Physics2D::Raycast(from.XY(), direction.XY(), distance, static_cast<uint32_t>(layers));
+}
+
+Vec3 HitPoint(const explore::RaycastHit2D& hit) { return {hit.point.x, hit.point.y, 0}; }
+
+}  // namespace
+
+// ---- The shared life ----
+
+void RayDrawing::CreateLines(int count, int pointsAtCreation, int order) {
+  explore::World& world = explore::World::Current();
+  lineRenderers.clear();
+  for (int i = 0; i < count; ++i) {
+    explore::Object& o = world.CreateObject("LineRenderer_" + std::to_string(i), &Owner());
+    auto& line = o.Add<explore::LineRenderer>();
+    line.width = kRayWidth;
+    line.color = lineColor;
+    line.worldSpace = true;
+    line.sortingOrder = kForeground + order;
+    line.SetPointCount(static_cast<size_t>(pointsAtCreation));
+    lineRenderers.emplace_back(&line);
+  }
+}
+
+explore::LineRenderer* RayDrawing::Line(int i) const {
+  return i >= 0 && i < static_cast<int>(lineRenderers.size()) ? lineRenderers[i].Get() : nullptr;
+}
+
+void RayDrawing::SetLine(int i, const Points& points) {
+  explore::LineRenderer* line = Line(i);
+  if (!line) return;
+  std::optional<View> view = CameraView();
+  line->points = view ? TrimToView(points, *view) : points;
+}
+
+void RayDrawing::SetRay(int light, int back, const Ray& ray) {
+  SetLine(light, ray.light);
+  explore::LineRenderer* line = Line(back);
+  if (!line) return;
+  line->sprite = dashSprite;
+  if (ray.back.empty())
+    line->points.assign(3, Vec3{});
+  else
+    SetLine(back, ray.back);
+}
+
+void RayDrawing::LockDrag(bool locked) {
+  if (LensSimulation* lens = LensSimulation::Instance()) lens->islocked = locked;
+}
+
+// Switching off also unlocks the drag: a drawing turned off while it grows would otherwise leave the object stuck
+// with nothing on the screen to say why.
+void RayDrawing::OnDisable() {
+  StopRoutines();
+  for (auto& line : lineRenderers)
+    if (line) explore::World::Current().Destroy(line->Owner());
+  lineRenderers.clear();
+  initialLineDrawn = false;
+  LockDrag(false);
+}
+
+explore::Routine RayDrawing::Grow(int line, Vec3 from, Vec3 to, float seconds) {
+  float elapsed = 0;
+  while (elapsed < seconds) {
+    elapsed += explore::FrameTime();
+    float t = std::clamp(elapsed / seconds, 0.0f, 1.0f);
+    SetLine(line, {from, from + (to - from) * t});
+    co_await explore::NextFrame();
+  }
+  SetLine(line, {from, to});
+}
+
+void RayDrawing::Fold(int a, int b) {
+  for (int i : {a, b})
+    if (explore::LineRenderer* line = Line(i)) line->points.assign(3, Vec3{});
+}
+
+explore::Routine RayDrawing::DrawLineOverTime(int a, int b, Vec3 start, Vec3 mid, Vec3 end, float seconds) {
+  start = start + kInFront, mid = mid + kInFront, end = end + kInFront;
+  for (int i : {a, b})
+    if (explore::LineRenderer* line = Line(i)) line->SetPointCount(2);
+  if (!initialLineDrawn) {
+    float half = seconds / 2;
+    SetLine(b, {mid, mid});
+    co_await Grow(a, start, mid, half);
+    co_await Grow(b, mid, end, half);
+    initialLineDrawn = true;
+  }
+  Fold(a, b);
+}
+
+explore::Routine RayDrawing::DrawLineOverTimeSingle(int a, int b, Vec3 start, Vec3 end, float seconds) {
+  start = start + kInFront, end = end + kInFront;
+  for (int i : {a, b})
+    if (explore::LineRenderer* line = Line(i)) line->SetPointCount(2);
+  if (!initialLineDrawn) {
+    co_await Grow(a, start, end, seconds / 2);
+    initialLineDrawn = true;
+  }
+  Fold(a, b);
+}
+
+// ---- Through the lens's top, centre and bottom ----
+
+void LensRaycastSimulation::OnEnable() {
+  CreateLines(6, 3, 1000);
+  LockDrag(true);
+  Vec3 O = objectPivot->Position(), I = imagePivot->Position();
+  StartRoutine(DrawLineOverTime(0, 1, O, lensTop->Position(), I, kGrowSeconds));
+  StartRoutine(DrawLineOverTime(2, 3, O, lensPivot->Position(), I, kGrowSeconds));
+  StartRoutine(DrawLineOverTime(4, 5, O, lensBottom->Position(), I, kGrowSeconds));
+}
+
+void LensRaycastSimulation::OnFrame() {
+  if (!initialLineDrawn) return;
+  LockDrag(false);
+  Vec3 O = objectPivot->Position(), I = imagePivot->Position();
+  bool seenBack = IsVirtual();
+  SetRay(0, 3, RayThroughLens(O, lensTop->Position(), I, seenBack));
+  SetRay(1, 4, RayThroughLens(O, lensPivot->Position(), I, seenBack));
+  SetRay(2, 5, RayThroughLens(O, lensBottom->Position(), I, seenBack));
+}
+
+// ---- The fan ----
+
+Vec3 ManyRaycastSimulation::Direction(int j) const {
+  return explore::Quat::AngleAxis(FanAngle(j, numberOfRays), {0, 0, 1}) * pivot->Right();
+}
+
+void ManyRaycastSimulation::OnEnable() {
+  int n = std::max(numberOfRays, 2);
+  CreateLines(2 * n, 2, 0);
+  LockDrag(true);
+  Vec3 O = pivot->Position(), I = imagePivot->Position();
+  for (int j = 0; j < n; ++j) {
+    Vec3 d = Direction(j);
+    if (auto hit = Cast(O, d, 2 * rayDistance, hitLayers)) {
+      StartRoutine(DrawLineOverTime(2 * j, 2 * j + 1, O, HitPoint(hit), I, kGrowSeconds));
+    } else {
+      Vec3 far = O + d.Normalized() * (kMissReach * rayDistance);
+      StartRoutine(DrawLineOverTimeSingle(2 * j, 2 * j + 1, O, far, 2 * kGrowSeconds));
+    }
+  }
+}
+
+void ManyRaycastSimulation::OnFrame() {
+  if (!initialLineDrawn) return;
+  LockDrag(false);
+  Vec3 O = pivot->Position(), I = imagePivot->Position();
+  bool seenBack = IsVirtual();
+  int n = std::max(numberOfRays, 2);
+  for (int j = 0; j < n; ++j) {
+    Vec3 d = Direction(j);
+    if (auto hit = Cast(O, d, 2 * rayDistance, hitLayers)) {
+      SetRay(2 * j, 2 * j + 1, RayThroughLens(O, HitPoint(hit), I, seenBack));
+    } else {
+      SetRay(2 * j, 2 * j + 1, {{O + kInFront, O + d.Normalized() * (kMissReach * rayDistance) + kInFront}, {}});
+    }
+  }
+}
+
+// ---- The principal rays ----
+
+void PrincipalRaycastSimulation::OnEnable() {
+  longCollider->SetActive(true);
+  CreateLines(std::max(numberOfRays, kPrincipalLines), 0, 0);
+  LockDrag(true);
+  Vec3 O = pivot->Position(), I = imagePivot->Position();
+  auto hit = [&](Vec3 from, Vec3 direction) {
+    auto h = Cast(from, direction, rayDistance, hitLayers);
+    return h ? HitPoint(h) : Vec3{};
+  };
+  Vec3 P1 = hit(O, {1, 0, 0}), P2 = hit(I, {-1, 0, 0});
+  StartRoutine(DrawLineOverTime(0, 1, O, P1, I, kGrowSeconds));
+  StartRoutine(DrawLineOverTime(2, 3, O, P2, I, kGrowSeconds));
+  StartRoutine(DrawLineOverTime(4, 5, O, Vec3{}, I, kGrowSeconds));
+}
+
+void PrincipalRaycastSimulation::OnFrame() {
+  if (!initialLineDrawn) return;
+  LockDrag(false);
+  LensSimulation* lens = LensSimulation::Instance();
+  if (!lens) return;
+  Vec3 O = pivot->Position(), I = imagePivot->Position();
+  Vec3 F = lens->focalPointF->Position(), Fprime = lens->focalPointNegativeF->Position();
+  bool seenBack = IsVirtual();
+  auto h1 = Cast(O, {1, 0, 0}, rayDistance, hitLayers);
+  if (!h1) return;
+  SetRay(0, 3, ParallelRay(O, HitPoint(h1), F, I, seenBack));
+  if (auto h2 = Cast(I, {seenBack ? 1.0f : -1.0f, 0, 0}, rayDistance, hitLayers))
+    SetRay(1, 4, FocalRay(O, HitPoint(h2), Fprime, I, seenBack));
+  SetRay(2, 5, CentralRay(O, I, seenBack));
+}
+
+void PrincipalRaycastSimulation::OnDisable() {
+  RayDrawing::OnDisable();
+  if (longCollider) longCollider->SetActive(false);
+}
+
+}  // namespace OpticGeometry

@@ -1,0 +1,131 @@
+// Convex lens ray diagram: an arrow dragged in front of a convex lens, whose image the thin-lens equation places,
+// with the focal points, and rays drawn three ways from the arrow's tip through the lens to the image's tip.
+local apparatus = import 'apparatus.libsonnet';
+local kit = import 'kit/kit.libsonnet';
+
+local rayColour = '#FDE047';
+local fanColour = '#FDE047B0';
+local tip = apparatus.arrowHeight;
+local half = 114;  // two switches side by side in the card, a clear gap between them
+
+// The casts see every layer but the object's own.
+local ignoreRaycast = 2;
+local hitLayers = ~(1 << ignoreRaycast);
+
+{ namespace: 'OpticGeometry' } + kit.lab(
+  title='Convex lens ray diagram',
+  hint='Drag the arrow and watch where its image forms',
+  help='Drag the orange arrow along the axis; switch off “Keep on axis” to lift it. Beyond F the lens forms a ' +
+       'real, inverted image on the far side; inside F the image is virtual and upright, on the arrow’s side. ' +
+       'Switch on rays to see how they meet: the principal rays run parallel then through F, through F′ then ' +
+       'parallel, and straight through the centre.',
+  // 2F′ to 2F at the longest focal length, with room for their names; a 4:3 screen keeps 24 units across, and the
+  // focus's height keeps 16:9 from giving up the stage's ends.
+  stageSize=[28, 16],
+  stageFocus=[24, 18.6],
+  perspective={ fieldOfView: 60 },
+  stage=apparatus.objects + [
+    kit.obj('Lens model') + kit.with('LensSimulation', {
+      objectTransform: kit.ref('Object'),
+      lensTransform: kit.ref('Lens'),
+      imageTransform: kit.ref('Image'),
+      focalPointF: kit.ref('F'),
+      focalPoint2F: kit.ref('2F'),
+      focalPointNegativeF: kit.ref('F prime'),
+      focalPointNegative2F: kit.ref('2F prime'),
+      focalLength: 5,
+      diameter: 1,
+      // The arrow stands on the axis at 2F.
+      initialObjectXPosition: -10,
+      initialObjectYPosition: 0,
+      realImagePivot: kit.ref('Image/Tip'),
+      realHolderAt: [0, 0, 0],
+      virtualHolderAt: [0, 0, 0],
+      realPivotAt: [0, -tip, 0],
+      virtualPivotAt: [0, -tip, 0],
+    }),
+    kit.obj('Controls hub') + kit.with('UIHandler', {
+      zoomInButton: kit.ref('Zoom in'),
+      zoomOutButton: kit.ref('Zoom out'),
+      focalSlider: kit.ref('Focal length'),
+      diameterSlider: kit.ref('Diameter'),
+      focalText: kit.ref('Focal length/Value'),
+      diameterText: kit.ref('Diameter/Value'),
+      fToggle: kit.ref('Points/Show F'),
+      twoFToggle: kit.ref('Points/Show 2F'),
+      virtualImageToggle: kit.ref('Virtual image'),
+      labelsToggle: kit.ref('Show labels'),
+      lockToggle: kit.ref('Keep on axis'),
+      marginalToggle: kit.ref('Rays via lens'),
+      principalToggle: kit.ref('Ray fan'),
+      manyToggle: kit.ref('Principal rays'),
+      fPoints: [kit.ref(p) for p in ['F', 'F prime', 'F label', 'F prime label']],
+      twoFPoints: [kit.ref(p) for p in ['2F', '2F prime', '2F label', '2F prime label']],
+      labels: [kit.ref(p) for p in ['Image caption', 'Image caption backing', 'Object label', 'Object label backing',
+                                     'Lens label']],
+      r1: kit.ref('Rays via lens points'),
+      r2: kit.ref('Ray fan drawing'),
+      r3: kit.ref('Principal ray drawing'),
+    }),
+    kit.obj('Rays via lens points') + kit.with('LensRaycastSimulation', {
+      enabled: false,
+      lineColor: rayColour,
+      dashSprite: 'art/dash.svg',
+      objectPivot: kit.ref('Object/Tip'),
+      lensTop: kit.ref('Lens/Top'),
+      lensPivot: kit.ref('Lens/Centre'),
+      lensBottom: kit.ref('Lens/Bottom'),
+      imagePivot: kit.ref('Image/Tip'),
+    }),
+    kit.obj('Ray fan drawing') + kit.with('ManyRaycastSimulation', {
+      enabled: false,
+      lineColor: fanColour,
+      dashSprite: 'art/dash.svg',
+      numberOfRays: 20,
+      pivot: kit.ref('Object/Tip'),
+      imagePivot: kit.ref('Image/Tip'),
+      hitLayers: hitLayers,
+    }),
+    kit.obj('Principal ray drawing') + kit.with('PrincipalRaycastSimulation', {
+      enabled: false,
+      lineColor: rayColour,
+      dashSprite: 'art/dash.svg',
+      longCollider: kit.ref('Long collider'),
+      pivot: kit.ref('Object/Tip'),
+      imagePivot: kit.ref('Image/Tip'),
+      hitLayers: hitLayers,
+    }),
+  ],
+  // The arrows' names on pills, so that rays pass behind the words; the points' names stand under the axis just
+  // left of their marks, clear of an arrow standing or hanging there.
+  labels=[
+    { text: 'Real\nImage', name: 'Image caption', target: 'Image/Caption point', offset: [0, 0], width: 110,
+      lines: 2, color: '#BAE6FD', style: 'bold', backed: true, keepInView: true },
+    { text: 'Object', target: 'Object/Tip', offset: [0, 0.65], width: 96, color: '#FDBA74', style: 'bold',
+      backed: true, keepInView: true },
+    // Over the lens's top, where the rays meet it: a pill there would hide them.
+    { text: 'Convex lens', name: 'Lens label', target: 'Lens/Top', offset: [0, 0.7], width: 140 },
+  ] + [
+    { text: p[0], name: p[1] + ' label', target: p[1], offset: [-0.2, -0.55], width: 60, pin: 'right' }
+    for p in [['F', 'F'], ['F′', 'F prime'], ['2F', '2F'], ['2F′', '2F prime']]
+  ],
+  extras=[
+    kit.iconButton('Zoom in', 'icon:zoom-in-rounded', kit.rect(size=[56, 56])),
+    kit.iconButton('Zoom out', 'icon:zoom-out-rounded', kit.rect(size=[56, 56])),
+  ],
+  spacing=1,
+  controls=[
+    kit.slider('Focal length', 'Focal length', [2, 5], 5, whole=false, readout=false),
+    kit.slider('Diameter', 'Diameter', [1, 2], 1, whole=false, readout=false),
+    kit.obj('Points', children=[
+      kit.toggle('Show F', 'F', on=true, width=half),
+      kit.toggle('Show 2F', '2F', on=true, width=half),
+    ]) + kit.rect(size=[252, 44]) + kit.with('LayoutGroup', { kind: 'row', spacing: 3 }),
+    kit.toggle('Virtual image', 'Virtual image', on=true),
+    kit.toggle('Show labels', 'Labels', on=true),
+    kit.toggle('Keep on axis', 'Keep on axis', on=true),
+    kit.toggle('Rays via lens', 'Edges & centre'),
+    kit.toggle('Ray fan', 'Fan of rays'),
+    kit.toggle('Principal rays', 'Principal rays'),
+  ],
+)
