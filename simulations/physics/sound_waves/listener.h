@@ -1,0 +1,53 @@
+#pragma once
+// What the pupil drags: the listener, whose place sets how loud the tone is, and the speakers, whose places the
+// ripples start from. Raycast360 silences the listener when one of its rays meets an obstacle.
+#include "engine/core/math.h"
+#include "engine/scene/component.h"
+#include "engine/scene/events.h"
+#include "simulations/physics/sound_waves/ripple_effect.h"
+
+namespace SoundWave {
+
+class IntroSoundListener : public explore::Component {
+ public:
+  bool verticalLock = false, horizontalLock = false;
+  float leftLimit = -5, rightLimit = 5;
+  float upLimit = 0, downLimit = 0;
+  explore::Vec3 screenPoint, offset;
+  bool isTwoSource = false;
+  bool isRayHit = false;  // silenced: in a node, or behind an obstacle
+  explore::Vec3 cursorPoint, cursorPosition;
+
+  void OnPointerPress(const explore::PointerEvent& e) override;
+  void OnPointerDrag(const explore::PointerEvent& e) override;
+  void OnFrame() override;
+};
+
+class DragAndDrop : public explore::Component {
+ public:
+  int soundNo = 0;  // this source's index among the ripple effect's points
+  bool verticalLock = false, horizontalLock = false;
+  float leftLimit = -5, rightLimit = 5;
+  explore::Vec3 screenPoint, offset;
+  explore::Ref<RippleEffect> rippleGenerator;
+
+  void OnEnable() override;
+  void OnDisable() override;
+  void OnFrame() override;
+  void OnPointerPress(const explore::PointerEvent& e) override;
+  void OnPointerDrag(const explore::PointerEvent& e) override;
+
+ private:
+  void WriteScreenPoint();
+};
+
+class Raycast360 : public explore::Component {
+ public:
+  int numberOfRays = 36;
+  float rayLength = 100;
+  int layerMask = 0;
+
+  void OnFrame() override;
+};
+
+}  // namespace SoundWave
