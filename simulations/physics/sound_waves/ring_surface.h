@@ -41,7 +41,7 @@ class RingSurfaceView : public explore::Component {
  public:
   explore::Ref<explore::SpriteRenderer> surface;
   explore::Color crestColor = explore::Color(0.75f, 0.85f, 1.0f, 1.0f);
-  float crestWidth = 0.05f;
+  float crestWidth = 0.06f;
   // World metres of radius per unit of _Distance: 0.686 a frame at 60 frames a second is then 1.5 m/s on screen.
   static constexpr float kWorldPerDistance = 1.5f / (0.686f * 60);
   static constexpr float kTrainLength = 1.2f;  // metres a ring's crests take, the gap between two rings

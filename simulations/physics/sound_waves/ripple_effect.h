@@ -31,6 +31,8 @@ class RippleEffect : public explore::SingleInstance<RippleEffect> {
   void SetPoint(size_t index, explore::Vec2 screen);
   void AddPoint(explore::Vec2 screen);
   void RemovePointAt(size_t index);
+  // Lets every running crest go, as a new experiment starts with still air.
+  void Clear() { crests_.clear(); }
 
   float CrestSpeed() const { return waveSpeed * kWorldPerSpeed; }
   float CrestSpacing() const;  // metres between crests

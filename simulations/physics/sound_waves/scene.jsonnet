@@ -35,7 +35,7 @@ local lockedSpeaker(name, at, soundNo=0) =
 
 { namespace: 'SoundWave' } + kit.lab(
   title='Sound waves and interference',
-  hint='Choose an experiment, set the tone and listen where you stand',
+  hint='Pick an experiment, set the tone and listen',
   help='Pick an experiment on the card. The speaker sends out sound waves: set their frequency and ' +
        'loudness, then drag the ear to hear the sound change. The crests are slowed down so that you can see ' +
        'them: they always travel at one speed, so a higher note has crests closer together, λ = v ÷ f.',
@@ -89,7 +89,7 @@ local lockedSpeaker(name, at, soundNo=0) =
       }) + kit.with('CollisionScript', {
         soundObject: kit.ref('Air speaker'),
         mesh: kit.ref('Surface'),
-        magnitude: 10,
+        magnitude: 30,
         magnitudeDivider: 2,
         waveAmplitude: [0, 0, 0, 0, 0, 0, 0, 0],
         distance: [0, 0, 0, 0, 0, 0, 0, 0],
@@ -97,6 +97,7 @@ local lockedSpeaker(name, at, soundNo=0) =
       }) + kit.with('RingSurfaceView', { surface: kit.ref('Surface') }),
     ]),
     apparatus.listener,
+    kit.obj('Loudness reading') + kit.with('LoudnessReadout', { label: kit.ref('Labels/Loudness') }),
     kit.obj('Gameplay') + kit.with('GameplayHandler', {
       soundListener: kit.ref('Listener'),
       soundProducer: kit.ref('Intro speaker'),
@@ -143,6 +144,7 @@ local lockedSpeaker(name, at, soundNo=0) =
   labels=[
     { text: 'Choose an experiment on the card', target: 'Menu picture', offset: [0, -1.7], width: 420 },
     { text: 'Listener', target: 'Listener', offset: [0, -0.7], width: 120 },
+    { text: '', name: 'Loudness', target: 'Listener', offset: [0, -1.1], width: 200, backed: true },
     { text: 'Speaker', name: 'Intro speaker label', target: 'Intro speaker', offset: [0, -0.85], width: 120 },
     { text: 'Speaker', name: 'Measuring speaker label', target: 'Measuring speaker', offset: [0, -0.85],
       width: 120 },

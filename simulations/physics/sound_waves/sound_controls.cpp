@@ -1,5 +1,6 @@
 #include "simulations/physics/sound_waves/sound_controls.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/audio/audio_source.h"
@@ -29,6 +30,7 @@ COMPONENT(SoundWaveScenarios,
                  airPressureObject, menuUI, menuObject, sharedUI, listenerObject, backButton),
           HANDLERS(Back));
 COMPONENT(WallController, FIELDS(wallPositionSlider, wallAngleSlider, spriteRenderer, originalColor, angleText));
+COMPONENT(LoudnessReadout, FIELDS(label), REQUIRED(label));
 COMPONENT(WavelengthReadout, FIELDS(freqSlider, label), REQUIRED(freqSlider, label));
 
 namespace {
@@ -235,6 +237,7 @@ void SoundWaveScenarios::Open(int scenario) {
   SetShown(listenerObject, kHasListener[scenario]);
   SetShown(*pairs[scenario][0], true);
   SetShown(*pairs[scenario][1], true);
+  if (RippleEffect* ripple = RippleEffect::Instance()) ripple->Clear();
   if (explore::AudioSource* tone = Tone()) tone->Play();
 }
 
@@ -248,6 +251,7 @@ void SoundWaveScenarios::Back() {
   SetShown(menuObject, true);
   open_ = -1;
   if (explore::AudioSource* tone = Tone()) tone->Stop();
+  if (RippleEffect* ripple = RippleEffect::Instance()) ripple->Clear();
 }
 
 void WallController::OnStart() {
@@ -270,6 +274,16 @@ void WallController::OnAngle(float degrees) {
   spriteRenderer->color = degrees > 90 && degrees < 270 ? explore::Color(0.5f, 0.5f, 0.5f, 1) : originalColor;
 }
 
+std::string LoudnessText(float volume) {
+  return "Loudness: " + explore::FormatReading(std::clamp(volume, 0.0f, 1.0f) * 100, 0, "%");
+}
+
+void LoudnessReadout::OnLateFrame() {
+  explore::AudioSource* tone = Tone();
+  std::string text = LoudnessText(tone ? tone->volume : 0);
+  if (label->Text() != text) label->SetText(text);
+}
+
 void WavelengthReadout::OnStart() {
   Listen(freqSlider->onChange, [this](float v) { Show(v); });
   Show(freqSlider->Value());
@@ -277,8 +291,8 @@ void WavelengthReadout::OnStart() {
 
 void WavelengthReadout::Show(float slider) {
   float hertz = FrequencyHz(slider);
-  label->SetText("λ = v ÷ f = 343 ÷ " + explore::FormatGeneral(hertz) + " = " +
-                 explore::FormatReading(Wavelength(hertz), 2, "m"));
+  label->SetText("λ = v ÷ f = 343 m/s ÷ " + explore::FormatGeneral(hertz) +
+                 " Hz = " + explore::FormatReading(Wavelength(hertz), 2, "m"));
 }
 
 }  // namespace SoundWave

@@ -100,7 +100,15 @@ class WallController : public explore::Component {
   void OnAngle(float degrees);
 };
 
-// The wavelength worked out from the frequency: "λ = 343 ÷ 500 = 0.69 m".
+// How loud the tone is where the ear stands, under the ear, so that it can be read with the sound off too.
+class LoudnessReadout : public explore::Component {
+ public:
+  explore::Ref<explore::Label> label;
+  void OnLateFrame() override;
+};
+std::string LoudnessText(float volume);  // "Loudness: 18 %"
+
+// The wavelength worked out from the frequency: "λ = v ÷ f = 343 m/s ÷ 500 Hz = 0.69 m".
 class WavelengthReadout : public explore::Component {
  public:
   explore::Ref<explore::Slider> freqSlider;

@@ -64,6 +64,7 @@ TEST(SoundWaves, TheEarHearsTheToneFadeWithDistanceAndAHigherNoteHasShorterWaves
   // The ear stands where the mode put it, 2.6 m along, and is heard from there before any drag.
   EXPECT_NEAR(Ear(pupil).Owner().Position().x, 2.6f, 1e-5f);
   EXPECT_NEAR(Volume(), Expected(2.6f, 0.5f, 0.05f), 1e-4f);  // 0.1771
+  EXPECT_TRUE(Shows(pupil, "Loudness: 18 %"));
   for (float x : {-1.0f, 4.0f, 5.0f}) {
     pupil.Drag("Listener", At(pupil, x, 2));  // locked to its line: only x follows
     pupil.Frames(2);
@@ -109,7 +110,7 @@ TEST(SoundWaves, TheWavelengthReadOnTheTapeIsTheSpeedOfSoundOverTheFrequency) {
   pupil.Wait(5);
   pupil.Tap("Pause");
   pupil.Frames(2);
-  EXPECT_TRUE(Shows(pupil, "λ = v ÷ f = 343 ÷ 400 = 0.86 m"));
+  EXPECT_TRUE(Shows(pupil, "λ = v ÷ f = 343 m/s ÷ 400 Hz = 0.86 m"));
   // The tape's numbers on screen give its pixels to a metre; crests along it lie λ = 343 / 400 = 0.8575 m apart.
   auto centre = [&](const char* name) {
     explore::Rect r = pupil.GetWorld().Find(name)->Get<explore::RectLayout>()->ScreenRect();
@@ -156,6 +157,7 @@ TEST(SoundWaves, TwoSpeakersFallSilentWhereTheirPathsDifferByHalfAWavelength) {
     EXPECT_NEAR(Ear(pupil).Owner().Position().y, place.y, 0.02f);
     if (place.silent) {
       EXPECT_EQ(Volume(), 0);
+      EXPECT_TRUE(Shows(pupil, "Loudness: 0 %")) << "read under the ear";
     } else {
       EXPECT_NEAR(Volume(), Expected(2.6f, 0.5f, 0.05f), 1e-4f);
     }

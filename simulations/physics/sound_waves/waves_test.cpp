@@ -7,6 +7,7 @@
 
 #include "simulations/physics/sound_waves/ring_surface.h"
 #include "simulations/physics/sound_waves/ripple_effect.h"
+#include "simulations/physics/sound_waves/sound_controls.h"
 
 namespace SoundWave {
 namespace {
@@ -42,6 +43,8 @@ TEST(SoundWaveRules, LoudnessRunsFromTheAmplitudeAtTheSpeakerToTheTargetAtFiveMe
   // At the listener's start, 6.1 of the 8.5 m along: 0.5 + 6.1 / 8.5 × (0.05 − 0.5) = 0.17706.
   EXPECT_NEAR(Loudness(2.6f, 0.5f, 0.05f), 0.17706f, 1e-5f);
   EXPECT_NEAR(Loudness(2.6f, 0.5f, 0), 0.14118f, 1e-5f);
+  EXPECT_EQ(LoudnessText(0.17706f), "Loudness: 18 %");
+  EXPECT_EQ(LoudnessText(0), "Loudness: 0 %");
   EXPECT_FLOAT_EQ(MapValue(7, 5, 9, 0, 1), 0.5f);  // no clamping
   EXPECT_FLOAT_EQ(MapValue(11, 5, 9, 0, 1), 1.5f);
 }
