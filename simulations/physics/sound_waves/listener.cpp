@@ -6,7 +6,6 @@
 #include "engine/audio/audio_source.h"
 #include "engine/core/format.h"
 #include "engine/core/log.h"
-#include "engine/physics_scene/physics2d_system.h"
 #include "engine/render/camera.h"
 #include "engine/scene/object.h"
 #include "engine/scene/schema.h"
@@ -20,7 +19,6 @@ COMPONENT(IntroSoundListener, FIELDS(verticalLock, horizontalLock, leftLimit, ri
                                      screenPoint, offset, isTwoSource, isRayHit, cursorPoint, cursorPosition));
 COMPONENT(DragAndDrop,
           FIELDS(soundNo, verticalLock, horizontalLock, leftLimit, rightLimit, screenPoint, offset, rippleGenerator));
-COMPONENT(Raycast360, FIELDS(numberOfRays, rayLength, layerMask));
 
 namespace {
 explore::Vec3 PointerInWorld(const explore::PointerEvent& e, float depth) {
@@ -101,23 +99,6 @@ void DragAndDrop::OnPointerDrag(const explore::PointerEvent& e) {
   to.z = w.z + offset.z;
   Owner().SetPosition(to);
   WriteScreenPoint();
-}
-
-// The rays of the half-plane on the +x side, 190° to 350° with 36 rays; the first that meets something silences.
-void Raycast360::OnFrame() {
-  UIHandler* ui = UIHandler::Instance();
-  if (!ui || !ui->soundListener || numberOfRays <= 0) return;
-  explore::Vec3 from = Owner().Position();
-  for (int i = numberOfRays / 2 + 1; i < numberOfRays; ++i) {
-    float degrees = static_cast<float>(i) * 360.0f / static_cast<float>(numberOfRays);
-    float radians = degrees * 3.14159265f / 180;
-    explore::Vec2 direction{-std::sin(radians), std::cos(radians)};
-    if (explore::Physics2D::Raycast({from.x, from.y}, direction, rayLength, static_cast<uint32_t>(layerMask))) {
-      ui->soundListener->isRayHit = true;
-      return;
-    }
-    ui->soundListener->isRayHit = false;
-  }
 }
 
 }  // namespace SoundWave

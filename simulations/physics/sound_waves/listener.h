@@ -1,6 +1,6 @@
 #pragma once
 // What the pupil drags: the listener, whose place sets how loud the tone is, and the speakers, whose places the
-// ripples start from. Raycast360 silences the listener when one of its rays meets an obstacle.
+// ripples start from.
 #include "engine/core/math.h"
 #include "engine/scene/component.h"
 #include "engine/scene/events.h"
@@ -15,7 +15,7 @@ class IntroSoundListener : public explore::Component {
   float upLimit = 0, downLimit = 0;
   explore::Vec3 screenPoint, offset;
   bool isTwoSource = false;
-  bool isRayHit = false;  // silenced: in a node, or behind an obstacle
+  bool isRayHit = false;  // silenced: the ear stands in a node of two speakers
   explore::Vec3 cursorPoint, cursorPosition;
 
   void OnPointerPress(const explore::PointerEvent& e) override;
@@ -39,15 +39,6 @@ class DragAndDrop : public explore::Component {
 
  private:
   void WriteScreenPoint();
-};
-
-class Raycast360 : public explore::Component {
- public:
-  int numberOfRays = 36;
-  float rayLength = 100;
-  int layerMask = 0;
-
-  void OnFrame() override;
 };
 
 }  // namespace SoundWave

@@ -83,7 +83,8 @@ void CollisionScript::OnFrame() {
 void RingSurfaceView::OnLateFrame() {
   if (!surface) return;
   float frequency = surface->GetFloat("_Frequency") * 100;
-  float spacing = frequency > 0 ? Wavelength(frequency) : kTrainLength;
+  if (frequency > 0) spacing_ = Wavelength(frequency);
+  float spacing = spacing_;
   size_t used = 0;
   StageRect shown = ShownStage(kEdgeInset);
   for (int n = 1; n <= kRingSlots; ++n) {

@@ -50,6 +50,7 @@ class RingSurfaceView : public explore::Component {
 
  private:
   std::vector<explore::Ref<explore::LineRenderer>> lines_;
+  float spacing_ = kTrainLength;  // the last tone heard: a paused, muted tone keeps its crests where they were
 };
 
 }  // namespace SoundWave

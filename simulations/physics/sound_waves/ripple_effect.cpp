@@ -11,14 +11,17 @@
 
 namespace SoundWave {
 
-COMPONENT(RippleEffect, FIELDS(waveSpeed, waveFrequency, waveScale, targetPoints, wall, crestColor, crestWidth, reach));
+COMPONENT(RippleEffect, FIELDS(waveSpeed, waveFrequency, waveScale, targetPoints, wall, crestColor, crestWidth,
+                               troughColor, troughWidth, reach));
 
 namespace {
 constexpr int kCirclePoints = 120;
 constexpr float kTwoPi = 6.2831853f;
-constexpr float kFadeDistance = 6;   // metres over which a crest's brightness halves, as a spreading wave weakens
-constexpr int kSortingOrder = 1;     // over the stage, under the apparatus
-constexpr float kEdgeInset = 0.04f;  // metres inside the stage card's edge at which a crest stops
+constexpr float kFadeDistance = 6;  // metres over which a crest's brightness halves, as a spreading wave weakens
+constexpr int kSortingOrder = 1;    // over the stage, under the apparatus
+constexpr float kEdgeInset = 0.04f;
+constexpr float kTroughShare =
+    0.7f;  // a trough's brightness beside its crest's  // metres inside the stage card's edge at which a crest stops
 
 explore::Vec2 Flat(explore::Vec3 v) { return {v.x, v.y}; }
 }  // namespace
@@ -182,7 +185,8 @@ void RippleEffect::Draw() {
   float strength = std::clamp(waveScale / 10, 0.0f, 1.0f);
   StageRect shown = ShownStage(kEdgeInset);
   size_t used = 0;
-  auto arc = [&](explore::Vec2 centre, float radius, explore::Vec2 side) {
+  float spacing = CrestSpacing();
+  auto arc = [&](explore::Vec2 centre, float radius, explore::Vec2 side, bool trough) {
     Arc a;
     a.whole = true;
     if (walled) a = ArcOnSide(centre, radius, wallPoint, side);
@@ -194,8 +198,9 @@ void RippleEffect::Draw() {
       explore::LineRenderer& line = PooledLine(lines_, Owner(), used++, kSortingOrder);
       line.loop = a.whole && run.size() == points.size();
       line.points = std::move(run);
-      line.width = crestWidth;
-      line.color = crestColor.WithAlpha(strength * kFadeDistance / (kFadeDistance + radius));
+      float alpha = strength * kFadeDistance / (kFadeDistance + radius);
+      line.width = trough ? troughWidth : crestWidth;
+      line.color = trough ? troughColor.WithAlpha(alpha * kTroughShare) : crestColor.WithAlpha(alpha);
     }
   };
   for (const Crest& c : crests_) {
@@ -203,8 +208,12 @@ void RippleEffect::Draw() {
     // The crests keep to their speaker's side of the wall; the echo is the speaker's mirror image behind it.
     if (walled && (centre.x - wallPoint.x) * normal.x + (centre.y - wallPoint.y) * normal.y < 0)
       side = {-normal.x, -normal.y};
-    arc(centre, c.radius, side);
-    if (walled) arc(Mirrored(centre, wallPoint, side), c.radius, side);
+    explore::Vec2 image = walled ? Mirrored(centre, wallPoint, side) : centre;
+    for (bool trough : {false, true}) {
+      float r = trough ? c.radius - spacing / 2 : c.radius;
+      arc(centre, r, side, trough);
+      if (walled) arc(image, r, side, trough);
+    }
   }
   HideFrom(lines_, used);
 }

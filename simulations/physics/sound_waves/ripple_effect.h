@@ -23,6 +23,9 @@ class RippleEffect : public explore::SingleInstance<RippleEffect> {
   explore::Ref<explore::Object> wall;  // reflects while shown
   explore::Color crestColor = explore::Color(0.75f, 0.85f, 1.0f, 1.0f);
   float crestWidth = 0.045f;
+  // Half a wavelength behind every crest runs a trough, drawn fainter and thinner.
+  explore::Color troughColor = explore::Color(0.45f, 0.55f, 0.85f, 1.0f);
+  float troughWidth = 0.025f;
   float reach = 14;  // metres from its start at which a crest is let go
 
   static constexpr float kWorldPerSpeed = 3;

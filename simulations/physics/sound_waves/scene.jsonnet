@@ -36,9 +36,10 @@ local lockedSpeaker(name, at, soundNo=0) =
 { namespace: 'SoundWave' } + kit.lab(
   title='Sound waves and interference',
   hint='Pick an experiment, set the tone and listen',
-  help='Pick an experiment on the card. The speaker sends out sound waves: set their frequency and ' +
-       'loudness, then drag the ear to hear the sound change. The crests are slowed down so that you can see ' +
-       'them: they always travel at one speed, so a higher note has crests closer together, λ = v ÷ f.',
+  help='Pick an experiment, set the tone\'s frequency and amplitude, and drag the ear to hear the sound ' +
+       'change. The crests are slowed down so that you can see them; they always travel at one speed, so a higher ' +
+       'note has crests closer together: λ = v ÷ f. Pause to look closely, and hold the slow-motion button to let ' +
+       'the paused waves creep on.',
   stageSize=[12.4, 7.8],
   spacing=2,
   extras=[
@@ -143,8 +144,8 @@ local lockedSpeaker(name, at, soundNo=0) =
   ],
   labels=[
     { text: 'Choose an experiment on the card', target: 'Menu picture', offset: [0, -1.7], width: 420 },
-    { text: 'Listener', target: 'Listener', offset: [0, -0.7], width: 120 },
-    { text: '', name: 'Loudness', target: 'Listener', offset: [0, -1.1], width: 200, backed: true },
+    { text: 'Listener', target: 'Listener', offset: [0, -0.7], width: 120, keepInView: true },
+    { text: '', name: 'Loudness', target: 'Listener', offset: [0, -1.1], width: 200, backed: true, keepInView: true },
     { text: 'Speaker', name: 'Intro speaker label', target: 'Intro speaker', offset: [0, -0.85], width: 120 },
     { text: 'Speaker', name: 'Measuring speaker label', target: 'Measuring speaker', offset: [0, -0.85],
       width: 120 },
@@ -171,8 +172,8 @@ local lockedSpeaker(name, at, soundNo=0) =
       ownReadout(kit.slider('Amplitude', 'Amplitude', [0, 1], 0.5, whole=false)),
     ], 64 + 2 * 76 + 2 * 16, active=false),
     column('Introduction card', [
-      note('Intro text', 'Drag the ear away from the speaker and the sound gets quieter. A higher note has ' +
-                         'its crests closer together.', 108),
+      note('Intro text', 'Drag the ear away from the speaker and the sound gets quieter. Bright rings are ' +
+                         'crests, faint ones troughs; a higher note packs them closer.', 108),
     ], 108, active=false),
     column('Measuring card', [
       note('Measuring text', 'Pause, then read on the tape the gap between two crests: the wavelength.', 80),
@@ -180,9 +181,9 @@ local lockedSpeaker(name, at, soundNo=0) =
       + kit.with('WavelengthReadout', { freqSlider: kit.ref('Frequency'), label: kit.ref('Wavelength') }),
     ], 80 + 16 + 60, active=false),
     column('Two sources card', [
-      note('Two sources text', 'Drag the ear up and down. On the yellow lines the two waves cancel: silence.',
-           80),
-      kit.slider('Speaker B height', 'Speaker B', [-3, 3], 1, unit='m'),
+      note('Two sources text', 'Drag the ear up and down. On the yellow lines a crest of one speaker meets a ' +
+                               'trough of the other: silence.', 108),
+      kit.slider('Speaker B height', 'Speaker B height', [-3, 3], 1, unit='m', valueWidth=70),
     ], 80 + 16 + 76, active=false),
     column('Reflection card', [
       note('Reflection text', 'Move and turn the wall: its echo spreads as if from behind it.', 56),

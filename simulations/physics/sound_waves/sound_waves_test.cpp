@@ -161,7 +161,11 @@ TEST(SoundWaves, TwoSpeakersFallSilentWhereTheirPathsDifferByHalfAWavelength) {
     } else {
       EXPECT_NEAR(Volume(), Expected(2.6f, 0.5f, 0.05f), 1e-4f);
     }
-    if (place.y > 2) pupil.Checkpoint("two sources, silent");
+    if (place.y > 2) {
+      pupil.Wait(4);  // the crests of both speakers reach the ear
+      EXPECT_EQ(Volume(), 0);
+      pupil.Checkpoint("two sources, silent");
+    }
   }
 
   // Speaker B below A: the same pattern, mirrored.
