@@ -15,7 +15,13 @@ COMPONENT(RippleEffect, FIELDS(waveSpeed, waveFrequency, waveScale, targetPoints
                                troughColor, troughWidth, reach));
 
 namespace {
-constexpr int kCirclePoints = 120;
+// Points a whole turn of a circle takes: a few for every metre of its radius, so that a chord stays short on screen
+// without small circles costing as much as large ones.
+constexpr int kFewestPoints = 24, kMostPoints = 120;
+constexpr float kPointsPerMetre = 16;
+int PointsPerTurn(float radius) {
+  return std::clamp(static_cast<int>(radius * kPointsPerMetre), kFewestPoints, kMostPoints);
+}
 constexpr float kTwoPi = 6.2831853f;
 constexpr float kFadeDistance = 6;  // metres over which a crest's brightness halves, as a spreading wave weakens
 constexpr int kSortingOrder = 1;    // over the stage, under the apparatus
@@ -191,8 +197,8 @@ void RippleEffect::Draw() {
     a.whole = true;
     if (walled) a = ArcOnSide(centre, radius, wallPoint, side);
     if (a.none || strength <= 0 || radius <= 0) return;
-    std::vector<explore::Vec3> points = a.whole ? CirclePoints(centre, radius, 0, kTwoPi, kCirclePoints)
-                                                : CirclePoints(centre, radius, a.from, a.to, kCirclePoints);
+    std::vector<explore::Vec3> points = a.whole ? CirclePoints(centre, radius, 0, kTwoPi, PointsPerTurn(radius))
+                                                : CirclePoints(centre, radius, a.from, a.to, PointsPerTurn(radius));
     if (a.whole) points.pop_back();  // the first point again
     for (auto& run : InsideRuns(points, a.whole, shown)) {
       explore::LineRenderer& line = PooledLine(lines_, Owner(), used++, kSortingOrder);
