@@ -192,8 +192,8 @@ local lockedSpeaker(name, at, soundNo=0) =
       ownReadout(kit.slider('Wall angle', 'Wall angle', [-30, 30], 0, valueWidth=90)),
     ], 56 + 2 * 76 + 2 * 16, active=false),
     column('Air pressure card', [
-      note('Air pressure text', 'Each ring is air squeezed together; between rings it is spread out. The ' +
-                                'rings grow weaker as they spread.', 108),
+      note('Air pressure text', 'Each bright ring is a compression, air squeezed together; between rings the ' +
+                                'air is spread out. The rings grow weaker as they spread.', 108),
     ], 108, active=false),
   ],
 )
