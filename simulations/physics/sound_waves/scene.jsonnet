@@ -153,7 +153,7 @@ local lockedSpeaker(name, at, soundNo=0) =
     { text: 'Speaker B', target: 'Speaker B', offset: [-0.2, 0.8], width: 140, backed: true },
     { text: 'Speaker', name: 'Reflection speaker label', target: 'Reflection speaker', offset: [0, -0.85],
       width: 120 },
-    { text: 'Wall', target: 'Wall', offset: [0.65, -2.9], width: 80, backed: true },
+    { text: 'Wall', target: 'Wall', offset: [0.9, 0], width: 80, backed: true },
     { text: 'Speaker', name: 'Air speaker label', target: 'Air speaker', offset: [0, -0.85], width: 120 },
     { text: 'metres', target: 'Measuring/Ruler/Metre 5', offset: [0, -0.4], width: 90 },
   ] + apparatus.rulerLabels,
