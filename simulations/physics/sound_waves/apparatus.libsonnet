@@ -79,7 +79,9 @@ local speaker(name, at, drag=null) = kit.obj(name, at=at) + kit.with('SpriteRend
     verticalLock: true, leftLimit: -2.4, rightLimit: 5, upLimit: listenerReach, downLimit: -listenerReach,
   }),
 
-  ruler: kit.obj('Ruler', at=[0, -2.2], children=[
+  // Along the speaker's axis, its ticks on the axis and 0 under the speaker, so that crests cross it a wavelength
+  // apart.
+  ruler: kit.obj('Ruler', at=[speakerX + 5, -0.22], children=[
     kit.obj('Metre %d' % m, at=[-5 + m, -0.5]) for m in std.range(0, 10)
   ]) + kit.with('SpriteRenderer', { sprite: 'art/ruler.svg', size: [10, 0.44], sortingOrder: 4 }),
   rulerLabels: [

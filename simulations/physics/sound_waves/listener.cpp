@@ -59,7 +59,19 @@ void IntroSoundListener::OnPointerDrag(const explore::PointerEvent& e) {
 void IntroSoundListener::OnFrame() {
   if (AmplitudeReadsZero()) return;
   float amplitude = UIHandler::Instance()->ampSlider->Value();
-  SetToneVolume(isRayHit ? 0 : Loudness(Owner().Position().x, amplitude, kListenerTarget));
+  float volume = Loudness(Owner().Position().x, amplitude, ListenerTarget(amplitude));
+  if (isTwoSource) volume *= TwoSpeakerFactor();
+  SetToneVolume(isRayHit ? 0 : std::min(volume, 1.0f));
+}
+
+// Two speakers in step: their waves add to 2 |cos(π Δ / λ)| times one speaker's, twice as loud where the paths are
+// equal and silent where they differ by half a wavelength.
+float IntroSoundListener::TwoSpeakerFactor() const {
+  UIHandler* ui = UIHandler::Instance();
+  if (!ui || !ui->firstProducer || !ui->secondProducer || !ui->secondProducer->Active()) return 1;
+  explore::Vec3 ear = Owner().Position(), a = ui->firstProducer->Position(), b = ui->secondProducer->Position();
+  float delta = std::hypot(ear.x - a.x, ear.y - a.y) - std::hypot(ear.x - b.x, ear.y - b.y);
+  return TwoSourceFactor(delta, Wavelength(FrequencyHz(explore::TruncateToInt(ui->freqSlider->Value()))));
 }
 
 void DragAndDrop::OnEnable() {
@@ -91,7 +103,8 @@ void DragAndDrop::OnPointerDrag(const explore::PointerEvent& e) {
   to.x = horizontalLock ? own.x : std::clamp(w.x + offset.x, leftLimit, rightLimit);
   if (!horizontalLock && !AmplitudeReadsZero()) {
     // A tone faded to silence stays silent, whatever moves.
-    float volume = Loudness(to.x, UIHandler::Instance()->ampSlider->Value(), kListenerTarget);
+    float amplitude = UIHandler::Instance()->ampSlider->Value();
+    float volume = Loudness(to.x, amplitude, ListenerTarget(amplitude));
     SetToneVolume(volume);
     explore::Log::Info(explore::FormatGeneral(volume));
   }

@@ -21,6 +21,7 @@ class IntroSoundListener : public explore::Component {
   void OnPointerPress(const explore::PointerEvent& e) override;
   void OnPointerDrag(const explore::PointerEvent& e) override;
   void OnFrame() override;
+  float TwoSpeakerFactor() const;
 };
 
 class DragAndDrop : public explore::Component {

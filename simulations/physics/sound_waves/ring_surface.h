@@ -42,9 +42,10 @@ class RingSurfaceView : public explore::Component {
   explore::Ref<explore::SpriteRenderer> surface;
   explore::Color crestColor = explore::Color(0.75f, 0.85f, 1.0f, 1.0f);
   float crestWidth = 0.06f;
-  // World metres of radius per unit of _Distance: 0.686 a frame at 60 frames a second is then 1.5 m/s on screen.
-  static constexpr float kWorldPerDistance = 1.5f / (0.686f * 60);
-  static constexpr float kTrainLength = 1.2f;  // metres a ring's crests take, the gap between two rings
+  // World metres of radius per unit of _Distance: 0.686 a frame at 60 frames a second is then 3 m/s on screen, the
+  // speed of the stage's crests.
+  static constexpr float kWorldPerDistance = 3.0f / (0.686f * 60);
+  static constexpr float kTrainLength = 2.4f;  // metres a ring's crests take, the gap between two rings
 
   void OnLateFrame() override;
 

@@ -28,7 +28,7 @@ class RippleEffect : public explore::SingleInstance<RippleEffect> {
   float troughWidth = 0.025f;
   float reach = 14;  // metres from its start at which a crest is let go
 
-  static constexpr float kWorldPerSpeed = 3;
+  static constexpr float kWorldPerSpeed = 6;  // 3 m/s on screen at the speed 0.5
 
   // A source writes its screen point every frame; only points written in the last frame start crests.
   void SetPoint(size_t index, explore::Vec2 screen);

@@ -75,12 +75,14 @@ local lockedSpeaker(name, at, soundNo=0) =
     ]),
     kit.obj('Reflection', children=[
       lockedSpeaker('Reflection speaker', [apparatus.speakerX, 0]),
-      kit.obj('Wall', at=[2, 0]) + kit.with('SpriteRenderer', {
+      kit.obj('Wall', at=[0.5, 0]) + kit.with('SpriteRenderer', {
         sprite: 'art/wall.svg', size: [0.3, 7], sortingOrder: 4,
       }) + kit.with('WallController', {
         wallPositionSlider: kit.ref('Wall position'),
         wallAngleSlider: kit.ref('Wall angle'),
         angleText: kit.ref('Wall angle/Value'),
+        distanceText: kit.ref('Wall position/Value'),
+        speaker: kit.ref('Reflection speaker'),
       }),
     ]),
     kit.obj('Air pressure', children=[
@@ -147,10 +149,12 @@ local lockedSpeaker(name, at, soundNo=0) =
     { text: 'Listener', target: 'Listener', offset: [0, 0.7], width: 120, keepInView: true },
     { text: '', name: 'Loudness', target: 'Listener', offset: [0, -0.72], width: 200, backed: true, keepInView: true },
     { text: 'Speaker', name: 'Intro speaker label', target: 'Intro speaker', offset: [0, -0.85], width: 120 },
-    { text: 'Speaker', name: 'Measuring speaker label', target: 'Measuring speaker', offset: [0, -0.85],
+    { text: 'Speaker', name: 'Measuring speaker label', target: 'Measuring speaker', offset: [0, 0.85],
       width: 120 },
-    { text: 'Speaker A', target: 'Speaker A', offset: [-0.2, -0.8], width: 140, backed: true },
-    { text: 'Speaker B', target: 'Speaker B', offset: [-0.2, 0.8], width: 140, backed: true },
+    { text: 'Speaker A', target: 'Speaker A', offset: [-1.25, 0], width: 140, backed: true,
+      keepInView: true },
+    { text: 'Speaker B', target: 'Speaker B', offset: [-1.25, 0], width: 140, backed: true,
+      keepInView: true },
     { text: 'Speaker', name: 'Reflection speaker label', target: 'Reflection speaker', offset: [0, -0.85],
       width: 120 },
     { text: 'Wall', target: 'Wall', offset: [0.9, 0], width: 80, backed: true },
@@ -183,12 +187,11 @@ local lockedSpeaker(name, at, soundNo=0) =
     column('Two sources card', [
       note('Two sources text', 'Drag the ear up and down. On the yellow lines a crest of one speaker meets a ' +
                                'trough of the other: silence.', 108),
-      kit.slider('Speaker B height', 'Speaker B height', [-3, 3], 1, unit='m', valueWidth=70),
+      kit.slider('Speaker B height', 'B above A', [-3, 3], 1, unit='m', valueWidth=90),
     ], 80 + 16 + 76, active=false),
     column('Reflection card', [
       note('Reflection text', 'Move and turn the wall: its echo spreads as if from behind it.', 56),
-      kit.slider('Wall position', 'Wall position', [0, 4.5], 2, whole=false, decimals=1, unit='m',
-                 valueWidth=90),
+      ownReadout(kit.slider('Wall position', 'Wall distance', [0, 4.5], 0.5, whole=false, valueWidth=90)),
       ownReadout(kit.slider('Wall angle', 'Wall angle', [-30, 30], 0, valueWidth=90)),
     ], 56 + 2 * 76 + 2 * 16, active=false),
     column('Air pressure card', [

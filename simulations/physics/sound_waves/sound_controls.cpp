@@ -29,7 +29,8 @@ COMPONENT(SoundWaveScenarios,
                  measureObject, twoSourceUI, twoSourceObject, reflectionUI, reflectionObject, airPressureUI,
                  airPressureObject, menuUI, menuObject, sharedUI, listenerObject, backButton),
           HANDLERS(Back));
-COMPONENT(WallController, FIELDS(wallPositionSlider, wallAngleSlider, spriteRenderer, originalColor, angleText));
+COMPONENT(WallController,
+          FIELDS(wallPositionSlider, wallAngleSlider, spriteRenderer, originalColor, angleText, distanceText, speaker));
 COMPONENT(LoudnessReadout, FIELDS(label), REQUIRED(label));
 COMPONENT(WavelengthReadout, FIELDS(freqSlider, label), REQUIRED(freqSlider, label));
 
@@ -260,11 +261,18 @@ void WallController::OnStart() {
   if (wallPositionSlider) Listen(wallPositionSlider->onChange, [this](float x) { OnPosition(x); });
   if (wallAngleSlider) Listen(wallAngleSlider->onChange, [this](float a) { OnAngle(a); });
   if (wallAngleSlider && angleText) angleText->SetText(AngleText(wallAngleSlider->Value()));
+  ShowDistance();
+}
+
+void WallController::ShowDistance() {
+  if (!distanceText || !speaker) return;
+  distanceText->SetText(explore::FormatReading(Owner().Position().x - speaker->Position().x, 1, "m"));
 }
 
 void WallController::OnPosition(float x) {
   explore::Vec3 p = Owner().Position();
   Owner().SetPosition({x, p.y, p.z});
+  ShowDistance();
 }
 
 void WallController::OnAngle(float degrees) {
@@ -291,8 +299,9 @@ void WavelengthReadout::OnStart() {
 
 void WavelengthReadout::Show(float slider) {
   float hertz = FrequencyHz(slider);
-  label->SetText("λ = v ÷ f = 343 m/s ÷ " + explore::FormatGeneral(hertz) +
-                 " Hz = " + explore::FormatReading(Wavelength(hertz), 2, "m"));
+  // Two lines, each number beside its unit.
+  label->SetText("λ = 343 m/s ÷ " + explore::FormatGeneral(hertz) +
+                 " Hz\n= " + explore::FormatReading(Wavelength(hertz), 2, "m"));
 }
 
 }  // namespace SoundWave

@@ -93,7 +93,10 @@ class WallController : public explore::Component {
   explore::Ref<explore::Slider> wallPositionSlider, wallAngleSlider;
   explore::Ref<explore::SpriteRenderer> spriteRenderer;
   explore::Color originalColor;
-  explore::Ref<explore::Label> angleText;  // "15°", the sign against the number
+  explore::Ref<explore::Label> angleText;     // "15°", the sign against the number
+  explore::Ref<explore::Label> distanceText;  // how far the wall stands from the speaker: "4.0 m"
+  explore::Ref<explore::Object> speaker;
+  void ShowDistance();
 
   void OnStart() override;
   void OnPosition(float x);
@@ -108,7 +111,7 @@ class LoudnessReadout : public explore::Component {
 };
 std::string LoudnessText(float volume);  // "Loudness: 18 %"
 
-// The wavelength worked out from the frequency: "λ = v ÷ f = 343 m/s ÷ 500 Hz = 0.69 m".
+// The wavelength worked out from the frequency, λ = v ÷ f: "λ = 343 m/s ÷ 500 Hz", then "= 0.69 m".
 class WavelengthReadout : public explore::Component {
  public:
   explore::Ref<explore::Slider> freqSlider;

@@ -83,14 +83,14 @@ TEST(SoundWaves, TheEarHearsTheToneFadeWithDistanceAndAHigherNoteHasShorterWaves
     EXPECT_TRUE(Shows(pupil, std::to_string(static_cast<int>(hertz)) + " Hz"));
     EXPECT_NEAR(AudioFrequencyCheck::Instance()->frequency, hertz, 25) << "one bin of the spectrum is 21.5 Hz";
     EXPECT_NEAR(AudioFrequencyCheck::Instance()->wavelength, Lambda(hertz), 0.05f * Lambda(hertz));
-    // Crests started since the change: 4 s at 1.5 m/s.
-    std::vector<float> before = CrestRadii(-3.5f, 5.5f);
+    // Crests started since the change: 4 s at 3 m/s.
+    std::vector<float> before = CrestRadii(-3.5f, 11);
     ASSERT_GE(before.size(), 2u);
     for (size_t i = 1; i < before.size(); ++i) EXPECT_NEAR(before[i] - before[i - 1], Lambda(hertz), 1e-3f);
     pupil.Wait(0.25f);
-    std::vector<float> after = CrestRadii(-3.5f, 5.5f + 0.375f);
+    std::vector<float> after = CrestRadii(-3.5f, 11 + 0.75f);
     float moved = after.back() - before.back();
-    EXPECT_NEAR(moved, 1.5f * 0.25f, 0.03f) << "the same 1.5 m/s on screen for every note";
+    EXPECT_NEAR(moved, 3.0f * 0.25f, 0.03f) << "the same 3 m/s on screen for every note";
     if (slider == 10) pupil.Checkpoint("1000 Hz");
   }
 
@@ -110,14 +110,14 @@ TEST(SoundWaves, TheWavelengthReadOnTheTapeIsTheSpeedOfSoundOverTheFrequency) {
   pupil.Wait(5);
   pupil.Tap("Pause");
   pupil.Frames(2);
-  EXPECT_TRUE(Shows(pupil, "λ = v ÷ f = 343 m/s ÷ 400 Hz = 0.86 m"));
+  EXPECT_TRUE(Shows(pupil, "λ = 343 m/s ÷ 400 Hz\n= 0.86 m"));
   // The tape's numbers on screen give its pixels to a metre; crests along it lie λ = 343 / 400 = 0.8575 m apart.
   auto centre = [&](const char* name) {
     explore::Rect r = pupil.GetWorld().Find(name)->Get<explore::RectLayout>()->ScreenRect();
     return r.x + r.width / 2;
   };
   float perMetre = (centre("Metre 10 label") - centre("Metre 0 label")) / 10;
-  std::vector<float> radii = CrestRadii(-3.5f, 7);
+  std::vector<float> radii = CrestRadii(-3.5f, 9.5f);
   ASSERT_GE(radii.size(), 3u);
   explore::Camera& camera = *explore::Camera::Main();
   for (size_t i = 1; i < radii.size(); ++i) {
@@ -159,7 +159,10 @@ TEST(SoundWaves, TwoSpeakersFallSilentWhereTheirPathsDifferByHalfAWavelength) {
       EXPECT_EQ(Volume(), 0);
       EXPECT_TRUE(Shows(pupil, "Loudness: 0 %")) << "read under the ear";
     } else {
-      EXPECT_NEAR(Volume(), Expected(2.6f, 0.5f, 0.05f), 1e-4f);
+      // Twice one speaker where the paths are equal, 2 |cos(π Δ / λ)| times it elsewhere.
+      float delta = std::hypot(6.1f, place.y) - std::hypot(6.1f, place.y - 2);
+      float both = 2 * std::fabs(std::cos(3.14159265f * delta / Lambda(500)));
+      EXPECT_NEAR(Volume(), Expected(2.6f, 0.5f, 0.05f) * both, 1e-3f);
     }
     if (place.y > 2) {
       pupil.Wait(4);  // the crests of both speakers reach the ear
@@ -258,13 +261,14 @@ TEST(SoundWaves, AWallMovesTurnsAndSendsBackAnEcho) {
   Player pupil("SoundWaves");
   pupil.Tap("Reflection");
   pupil.Frames(2);
+  EXPECT_TRUE(Shows(pupil, "4.0 m")) << "the wall starts 4 m from the speaker";
   pupil.Slide("Wall position", 3);
   pupil.Slide("Wall angle", 20);
   pupil.Wait(5);
   explore::Object& wall = *pupil.GetWorld().Find("Wall");
   EXPECT_NEAR(wall.Position().x, 3, 1e-4f);
   EXPECT_NEAR(wall.LocalEuler().z, 20, 1e-3f);
-  EXPECT_TRUE(Shows(pupil, "3.0 m"));
+  EXPECT_TRUE(Shows(pupil, "6.5 m")) << "3 m along the stage is 6.5 m from the speaker";
   EXPECT_TRUE(Shows(pupil, "20°"));
   // The echo's crests come from the speaker's image, as far behind the wall as the speaker stands before it.
   explore::Vec2 image =

@@ -13,6 +13,13 @@ float MapValue(float value, float fromSource, float toSource, float fromTarget, 
 
 float Loudness(float x, float amplitude, float target) { return MapValue(x, kLoudestX, kQuietestX, amplitude, target); }
 
+float ListenerTarget(float amplitude) { return kListenerTarget * amplitude / 0.5f; }
+
+float TwoSourceFactor(float pathDifference, float wavelength) {
+  if (!(wavelength > 0)) return 1;
+  return 2 * std::fabs(std::cos(3.14159265f * pathDifference / wavelength));
+}
+
 float FrequencyHz(float slider) { return slider * 100; }
 std::string FrequencyText(float slider) { return explore::FormatGeneral(FrequencyHz(slider)) + " Hz"; }
 float Pitch(float slider) { return slider / 10; }

@@ -16,7 +16,12 @@ constexpr float kLoudestX = -3.5f;
 constexpr float kQuietestX = 5;
 float MapValue(float value, float fromSource, float toSource, float fromTarget, float toTarget);
 float Loudness(float x, float amplitude, float target);
-constexpr float kListenerTarget = 0.05f;  // the listener's and a dragged source's rule
+constexpr float kListenerTarget = 0.05f;  // the listener's and a dragged source's rule, at amplitude 0.5
+// That target scaled with the amplitude, so that a quiet tone never grows louder with distance and a silent one
+// stays silent: 0.05 at amplitude 0.5.
+float ListenerTarget(float amplitude);
+// Two equal speakers in step, paths differing by Δ: the amplitude is 2 |cos(π Δ / λ)| times one speaker's.
+float TwoSourceFactor(float pathDifference, float wavelength);
 
 // ---- the controls ----
 // The frequency slider runs in whole steps of 100 Hz: 2 to 10 for 200 to 1000 Hz.

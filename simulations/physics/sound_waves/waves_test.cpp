@@ -43,6 +43,13 @@ TEST(SoundWaveRules, LoudnessRunsFromTheAmplitudeAtTheSpeakerToTheTargetAtFiveMe
   // At the listener's start, 6.1 of the 8.5 m along: 0.5 + 6.1 / 8.5 × (0.05 − 0.5) = 0.17706.
   EXPECT_NEAR(Loudness(2.6f, 0.5f, 0.05f), 0.17706f, 1e-5f);
   EXPECT_NEAR(Loudness(2.6f, 0.5f, 0), 0.14118f, 1e-5f);
+  EXPECT_FLOAT_EQ(ListenerTarget(0.5f), 0.05f);
+  EXPECT_EQ(ListenerTarget(0), 0) << "a silent tone stays silent";
+  EXPECT_LT(Loudness(5, 0.02f, ListenerTarget(0.02f)), Loudness(-3.5f, 0.02f, ListenerTarget(0.02f)));
+  // Equal paths: twice one speaker; half a wavelength apart: nothing; a quarter: √2 times.
+  EXPECT_FLOAT_EQ(TwoSourceFactor(0, 0.686f), 2);
+  EXPECT_NEAR(TwoSourceFactor(0.343f, 0.686f), 0, 1e-5f);
+  EXPECT_NEAR(TwoSourceFactor(0.1715f, 0.686f), 1.41421f, 1e-4f);
   EXPECT_EQ(LoudnessText(0.17706f), "Loudness: 18 %");
   EXPECT_EQ(LoudnessText(0), "Loudness: 0 %");
   EXPECT_FLOAT_EQ(MapValue(7, 5, 9, 0, 1), 0.5f);  // no clamping
