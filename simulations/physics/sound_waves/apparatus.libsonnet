@@ -87,6 +87,6 @@ local speaker(name, at, drag=null) = kit.obj(name, at=at) + kit.with('SpriteRend
   rulerLabels: [
     { text: std.toString(m), name: 'Metre %d label' % m, target: 'Measuring/Ruler/Metre %d' % m, offset: [0, 0],
       width: 40 }
-    for m in std.range(0, 10)
+    for m in std.range(0, 9)  // the tape runs on past the stage's edge, 9.7 m from the speaker
   ],
 }

@@ -116,7 +116,7 @@ TEST(SoundWaves, TheWavelengthReadOnTheTapeIsTheSpeedOfSoundOverTheFrequency) {
     explore::Rect r = pupil.GetWorld().Find(name)->Get<explore::RectLayout>()->ScreenRect();
     return r.x + r.width / 2;
   };
-  float perMetre = (centre("Metre 10 label") - centre("Metre 0 label")) / 10;
+  float perMetre = (centre("Metre 9 label") - centre("Metre 0 label")) / 9;
   std::vector<float> radii = CrestRadii(-3.5f, 9.5f);
   ASSERT_GE(radii.size(), 3u);
   explore::Camera& camera = *explore::Camera::Main();
