@@ -114,6 +114,10 @@ SoundRecipe ParseSoundRecipe(const std::string& text, const std::string& fileNam
   recipe.lowpass = NumberField(json, "lowpass", 0, 0, kSampleRate / 2.0, fileName);
   recipe.highpass = NumberField(json, "highpass", 0, 0, kSampleRate / 2.0, fileName);
   recipe.gain = NumberField(json, "gain", -12, -60, kMaxGainDb, fileName);
+  if (json.contains("seamless")) {
+    if (!json["seamless"].is_boolean()) throw PackError(fileName + ": seamless: expected true or false");
+    recipe.seamless = json["seamless"].get<bool>();
+  }
 
   double total = 0;
   for (const auto& note : recipe.notes) total += note.length;
@@ -121,6 +125,8 @@ SoundRecipe ParseSoundRecipe(const std::string& text, const std::string& fileNam
   if (total > maxLength)
     throw PackError(fileName + ": the sound lasts " + Seconds(total) + " s, more than " + Seconds(maxLength) + " s");
   if (recipe.fadeIn + recipe.fadeOut > total) throw PackError(fileName + ": the fades are longer than the sound");
+  if (recipe.seamless && (recipe.fadeIn > 0 || recipe.fadeOut > 0))
+    throw PackError(fileName + ": a seamless loop has no fades");
   return recipe;
 }
 
@@ -135,9 +141,11 @@ std::vector<std::vector<std::string>> SoxCommands(const SoundRecipe& recipe, con
       notes.push_back("synth");
       notes.push_back(Seconds(note.length));
       notes.insert(notes.end(), note.synth.begin(), note.synth.end());
-      double ramp = std::min(kNoteRampSeconds, note.length / 4);
-      double release = std::max(ramp, std::min(note.release, note.length - ramp));
-      notes.insert(notes.end(), {"fade", "h", Seconds(ramp), Seconds(note.length), Seconds(release)});
+      if (!recipe.seamless) {
+        double ramp = std::min(kNoteRampSeconds, note.length / 4);
+        double release = std::max(ramp, std::min(note.release, note.length - ramp));
+        notes.insert(notes.end(), {"fade", "h", Seconds(ramp), Seconds(note.length), Seconds(release)});
+      }
       if (note.gain != 0) notes.insert(notes.end(), {"gain", Seconds(note.gain)});
     }
   }

@@ -4,7 +4,8 @@
 // A recipe is JSON:
 //   { "kind": "effect" | "music",
 //     "notes": [ { "length": 0.08, "synth": ["sine", "880-440"], "gain": -3, "release": 0.05 } ],  // in turn
-//     "repeat": 1, "fadeIn": 0.005, "fadeOut": 0.05, "lowpass": 4000, "highpass": 80, "gain": -12 }
+//     "repeat": 1, "fadeIn": 0.005, "fadeOut": 0.05, "lowpass": 4000, "highpass": 80, "gain": -12,
+//     "seamless": false }
 // A single note may be written at the top level instead: { "length": 0.05, "synth": ["sine", "1200"] }.
 // `synth` holds SoX synth words: a waveform, then its frequency (a sweep as "from-to" or "from:to") and up to
 // four numbers; anything else is refused, so a recipe can only ever describe a sound.
@@ -27,6 +28,9 @@ struct SoundRecipe {
   double fadeIn = 0, fadeOut = 0;
   double lowpass = 0, highpass = 0;  // Hz; 0 leaves the sound unfiltered
   double gain = 0;                   // dB
+  // A loop whose ends meet: its notes start and end without the ramp that keeps joins between notes from clicking,
+  // so a tone of whole cycles plays on without a dip where it starts again.
+  bool seamless = false;
 };
 
 // Throws PackError("<fileName>: <what is wrong>").

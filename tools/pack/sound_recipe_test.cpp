@@ -14,6 +14,7 @@ namespace {
 
 using ::testing::Contains;
 using ::testing::HasSubstr;
+using ::testing::Not;
 
 TEST(SoundRecipe, RendersAnOggVorbisFileTheSameWayEachTime) {
   auto dir = FreshDir("work");
@@ -38,6 +39,21 @@ TEST(SoundRecipe, BuildsRepeatableSoxCommandsWithEveryNoteInOrder) {
   EXPECT_EQ(std::count(commands[0].begin(), commands[0].end(), ":"), 3);
   EXPECT_THAT(commands[1], Contains("lowpass"));
   EXPECT_EQ(commands[1].back(), "-24.0000");
+}
+
+TEST(SoundRecipe, ASeamlessLoopHasNoRampAtItsEndsAndRefusesFades) {
+  SoundRecipe loop =
+      ParseSoundRecipe(R"({"kind": "music", "length": 1, "synth": ["sine", "1000"], "seamless": true})", "loop.json");
+  EXPECT_TRUE(loop.seamless);
+  auto commands = SoxCommands(loop, "sox", "raw.wav", "out.ogg");
+  for (const auto& command : commands) EXPECT_THAT(command, Not(Contains("fade")));
+  SoundRecipe plain = ParseSoundRecipe(R"({"kind": "music", "length": 1, "synth": ["sine", "1000"]})", "plain.json");
+  EXPECT_THAT(SoxCommands(plain, "sox", "raw.wav", "out.ogg")[0], Contains("fade"));
+  EXPECT_THROW(
+      ParseSoundRecipe(R"({"length": 1, "synth": ["sine", "1000"], "seamless": true, "fadeOut": 0.1})", "faded.json"),
+      PackError);
+  EXPECT_THROW(ParseSoundRecipe(R"({"length": 1, "synth": ["sine", "1000"], "seamless": "yes"})", "odd.json"),
+               PackError);
 }
 
 // The rate in an Ogg Vorbis file's identification header: after "\x01vorbis", a version and a channel count.

@@ -1,0 +1,39 @@
+#pragma once
+// The silent places of two sources: one prepared pattern of nodes for each offset of the second source and each
+// frequency, named P<offset>_<hertz>. A node is a small trigger; the listener's ear inside it falls silent.
+#include <vector>
+
+#include "engine/scene/events.h"
+#include "engine/scene/object.h"
+#include "engine/scene/single_instance.h"
+
+namespace SoundWave {
+
+class HollowPointsController : public explore::SingleInstance<HollowPointsController> {
+ public:
+  explore::Ref<explore::Object> activeHollowPoint;
+  std::vector<explore::Ref<explore::Object>> hollowPoints;
+
+  // Shows the pattern for a second source `movement` metres from the first, mirrored below it for a negative one;
+  // none for 0.
+  void ActivateHollowPoint(int frequency, float movement);
+  void HideActive();
+};
+
+class HollowPointContainer : public explore::Component {
+ public:
+  void OnStart() override;
+};
+
+class HollowPoint : public explore::Component {
+ public:
+  static constexpr float kRadius = 0.06f;
+  static constexpr float kOffsetX = 0.17f;
+  static constexpr const char* kListenerTag = "T1";
+
+  void OnStart() override;
+  void OnContactBegin(const explore::ContactEvent& e) override;
+  void OnContactEnd(const explore::ContactEvent& e) override;
+};
+
+}  // namespace SoundWave

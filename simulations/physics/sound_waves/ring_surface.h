@@ -1,0 +1,57 @@
+#pragma once
+// The air-pressure surface: every 0.8 s a ring of compressed air starts at the speaker, grows at the speed of sound
+// (slowed down, the same speed for every tone) and fades as it spreads. Up to eight rings run at once, each in a slot
+// of named numbers on the surface's renderer, which RingSurfaceView draws.
+#include <string>
+#include <vector>
+
+#include "engine/core/math.h"
+#include "engine/render/line_renderer.h"
+#include "engine/render/sprite_renderer.h"
+#include "engine/scene/object.h"
+
+namespace SoundWave {
+
+constexpr int kRingSlots = 8;
+constexpr float kRingSeconds = 0.8f;
+
+// The name of slot n's number: RingProperty("_Distance", 3) is "_Distance3".
+std::string RingProperty(const char* name, int slot);
+
+class CollisionScript : public explore::Component {
+ public:
+  explore::Ref<explore::Object> soundObject;  // the ring centre
+  int waveNumber = 0;                         // the slot used last, 1 to 8
+  float distanceX = 0, distanceZ = 0;         // this surface's offset from the sound object at the last ring start
+  std::vector<float> waveAmplitude;
+  float magnitudeDivider = 1;
+  std::vector<explore::Vec2> impactPos;  // ring centres; the flat stage's depth is its y
+  std::vector<float> distance;           // ring radii
+  float magnitude = 1;
+  explore::Ref<explore::SpriteRenderer> mesh;  // the surface, whose numbers hold the rings
+
+  void OnStart() override;
+  void OnFrame() override;
+  void StartRing();
+};
+
+// Draws the surface's rings from its numbers: each ring is a short train of crests a wavelength apart (so they close
+// up at a higher pitch), as bright as the ring's amplitude, the radius _Distance × kWorldPerDistance.
+class RingSurfaceView : public explore::Component {
+ public:
+  explore::Ref<explore::SpriteRenderer> surface;
+  explore::Color crestColor = explore::Color(0.75f, 0.85f, 1.0f, 1.0f);
+  float crestWidth = 0.06f;
+  // World metres of radius per unit of _Distance: 0.686 a frame at 60 frames a second is then 3 m/s on screen, the
+  // speed of the stage's crests.
+  static constexpr float kWorldPerDistance = 3.0f / (0.686f * 60);
+  static constexpr float kTrainLength = 2.4f;  // metres a ring's crests take, the gap between two rings
+
+  void OnLateFrame() override;
+
+ private:
+  std::vector<explore::Ref<explore::LineRenderer>> lines_;
+  float spacing_ = kTrainLength;  // the last tone heard: a paused, muted tone keeps its crests where they were
+};
+
+}  // namespace SoundWave

@@ -1,0 +1,227 @@
+#include "simulations/physics/sound_waves/ripple_effect.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/render/camera.h"
+#include "engine/scene/component.h"
+#include "engine/scene/schema.h"
+#include "engine/scene/world.h"
+#include "simulations/physics/sound_waves/waves.h"
+
+namespace SoundWave {
+
+COMPONENT(RippleEffect, FIELDS(waveSpeed, waveFrequency, waveScale, targetPoints, wall, crestColor, crestWidth,
+                               troughColor, troughWidth, reach));
+
+namespace {
+// Points a whole turn of a circle takes: a few for every metre of its radius, so that a chord stays short on screen
+// without small circles costing as much as large ones.
+constexpr int kFewestPoints = 24, kMostPoints = 120;
+constexpr float kPointsPerMetre = 16;
+int PointsPerTurn(float radius) {
+  return std::clamp(static_cast<int>(radius * kPointsPerMetre), kFewestPoints, kMostPoints);
+}
+constexpr float kTwoPi = 6.2831853f;
+constexpr float kFadeDistance = 6;  // metres over which a crest's brightness halves, as a spreading wave weakens
+constexpr int kSortingOrder = 1;    // over the stage, under the apparatus
+constexpr float kEdgeInset = 0.04f;
+constexpr float kTroughShare =
+    0.7f;  // a trough's brightness beside its crest's  // metres inside the stage card's edge at which a crest stops
+
+explore::Vec2 Flat(explore::Vec3 v) { return {v.x, v.y}; }
+}  // namespace
+
+Arc ArcOnSide(explore::Vec2 centre, float radius, explore::Vec2 linePoint, explore::Vec2 normal) {
+  float h = (centre.x - linePoint.x) * normal.x + (centre.y - linePoint.y) * normal.y;
+  Arc arc;
+  if (!(radius > 0)) {
+    arc.none = h < 0;
+    arc.whole = !arc.none;
+    return arc;
+  }
+  float limit = -h / radius;  // the circle's points with cos(θ − φ) ≥ limit stay on the normal's side
+  if (limit <= -1) {
+    arc.whole = true;
+    return arc;
+  }
+  if (limit >= 1) {
+    arc.none = true;
+    return arc;
+  }
+  float facing = std::atan2(normal.y, normal.x), half = std::acos(limit);
+  arc.from = facing - half;
+  arc.to = facing + half;
+  return arc;
+}
+
+explore::Vec2 Mirrored(explore::Vec2 point, explore::Vec2 linePoint, explore::Vec2 normal) {
+  float h = (point.x - linePoint.x) * normal.x + (point.y - linePoint.y) * normal.y;
+  return {point.x - 2 * h * normal.x, point.y - 2 * h * normal.y};
+}
+
+void RippleEffect::SetPoint(size_t index, explore::Vec2 screen) {
+  if (index >= targetPoints.size()) return;
+  targetPoints[index] = screen;
+  if (written_.size() < targetPoints.size()) written_.resize(targetPoints.size(), 0);
+  written_[index] = explore::Time::Frame();
+}
+
+void RippleEffect::AddPoint(explore::Vec2 screen) {
+  targetPoints.push_back(screen);
+  written_.resize(targetPoints.size(), 0);
+}
+
+void RippleEffect::RemovePointAt(size_t index) {
+  if (index >= targetPoints.size()) return;
+  targetPoints.erase(targetPoints.begin() + static_cast<std::ptrdiff_t>(index));
+  if (index < written_.size()) written_.erase(written_.begin() + static_cast<std::ptrdiff_t>(index));
+}
+
+float RippleEffect::CrestSpacing() const {
+  float tone = ToneOfWaveFrequency(waveFrequency);
+  return tone > 0 ? Wavelength(tone) : 0;
+}
+
+void RippleEffect::OnStart() { written_.resize(targetPoints.size(), 0); }
+
+void RippleEffect::OnFrame() {
+  float dt = explore::FrameTime();
+  float speed = CrestSpeed();
+  for (Crest& c : crests_) c.radius += speed * dt;
+  std::erase_if(crests_, [this](const Crest& c) { return c.radius > reach; });
+
+  // A new crest from every source each period, λ / speed; the part of the frame since then is already run.
+  float spacing = CrestSpacing();
+  explore::Camera* camera = explore::Camera::Main();
+  if (spacing > 0 && speed > 0 && camera) {
+    float period = spacing / speed;
+    sinceCrest_ += dt;
+    uint64_t frame = explore::Time::Frame();
+    while (sinceCrest_ >= period) {
+      sinceCrest_ -= period;
+      for (size_t i = 0; i < targetPoints.size() && i < written_.size(); ++i) {
+        if (written_[i] + 1 < frame) continue;  // no source there now
+        crests_.push_back({camera->ScreenToStage(targetPoints[i], 0), sinceCrest_ * speed});
+      }
+    }
+  }
+  Draw();
+}
+
+explore::LineRenderer& RippleEffect::PooledLine(std::vector<explore::Ref<explore::LineRenderer>>& pool,
+                                                explore::Object& owner, size_t index, int sortingOrder) {
+  while (pool.size() <= index) {
+    explore::Object& o = explore::World::Current().CreateObject("Crest", &owner);
+    auto& line = o.Add<explore::LineRenderer>();
+    line.worldSpace = true;
+    line.sortingOrder = sortingOrder;
+    pool.emplace_back(&line);
+  }
+  explore::LineRenderer& line = *pool[index];
+  line.Owner().SetActive(true);
+  return line;
+}
+
+void RippleEffect::HideFrom(std::vector<explore::Ref<explore::LineRenderer>>& pool, size_t used) {
+  for (size_t i = used; i < pool.size(); ++i)
+    if (pool[i]) pool[i]->Owner().SetActive(false);
+}
+
+StageRect ShownStage(float inset) {
+  StageRect r;
+  explore::Camera* camera = explore::Camera::Main();
+  if (!camera) return r;
+  explore::Rect view = camera->ViewportPixels();
+  explore::Vec3 low = camera->ScreenToStage({view.x, view.y}, 0);
+  explore::Vec3 high = camera->ScreenToStage({view.x + view.width, view.y + view.height}, 0);
+  r.minX = std::min(low.x, high.x) + inset;
+  r.maxX = std::max(low.x, high.x) - inset;
+  r.minY = std::min(low.y, high.y) + inset;
+  r.maxY = std::max(low.y, high.y) - inset;
+  return r;
+}
+
+std::vector<std::vector<explore::Vec3>> InsideRuns(const std::vector<explore::Vec3>& points, bool closed,
+                                                   const StageRect& rect) {
+  std::vector<std::vector<explore::Vec3>> runs;
+  size_t n = points.size();
+  if (n < 2) return runs;
+  // A closed line starts its walk at a point outside, so that no run is split where the walk wraps.
+  size_t start = 0;
+  if (closed) {
+    while (start < n && rect.Contains(points[start])) ++start;
+    if (start == n) {
+      runs.push_back(points);
+      return runs;
+    }
+  }
+  std::vector<explore::Vec3> run;
+  size_t steps = closed ? n + 1 : n;
+  for (size_t k = 0; k < steps; ++k) {
+    const explore::Vec3& p = points[(start + k) % n];
+    if (rect.Contains(p)) {
+      run.push_back(p);
+      continue;
+    }
+    if (run.size() >= 2) runs.push_back(run);
+    run.clear();
+  }
+  if (run.size() >= 2) runs.push_back(run);
+  return runs;
+}
+
+std::vector<explore::Vec3> CirclePoints(explore::Vec2 centre, float radius, float from, float to, int perTurn) {
+  int n = std::max(2, static_cast<int>(static_cast<float>(perTurn) * (to - from) / kTwoPi) + 1);
+  std::vector<explore::Vec3> points(static_cast<size_t>(n));
+  for (int k = 0; k < n; ++k) {
+    float t = from + (to - from) * static_cast<float>(k) / static_cast<float>(n - 1);
+    points[static_cast<size_t>(k)] = {centre.x + radius * std::cos(t), centre.y + radius * std::sin(t), 0};
+  }
+  return points;
+}
+
+void RippleEffect::Draw() {
+  bool walled = wall && wall->Active();
+  explore::Vec2 wallPoint, normal;
+  if (walled) {
+    wallPoint = Flat(wall->Position());
+    normal = Flat(wall->Right());
+  }
+  float strength = std::clamp(waveScale / 10, 0.0f, 1.0f);
+  StageRect shown = ShownStage(kEdgeInset);
+  size_t used = 0;
+  float spacing = CrestSpacing();
+  auto arc = [&](explore::Vec2 centre, float radius, explore::Vec2 side, bool trough) {
+    Arc a;
+    a.whole = true;
+    if (walled) a = ArcOnSide(centre, radius, wallPoint, side);
+    if (a.none || strength <= 0 || radius <= 0) return;
+    std::vector<explore::Vec3> points = a.whole ? CirclePoints(centre, radius, 0, kTwoPi, PointsPerTurn(radius))
+                                                : CirclePoints(centre, radius, a.from, a.to, PointsPerTurn(radius));
+    if (a.whole) points.pop_back();  // the first point again
+    for (auto& run : InsideRuns(points, a.whole, shown)) {
+      explore::LineRenderer& line = PooledLine(lines_, Owner(), used++, kSortingOrder);
+      line.loop = a.whole && run.size() == points.size();
+      line.points = std::move(run);
+      float alpha = strength * kFadeDistance / (kFadeDistance + radius);
+      line.width = trough ? troughWidth : crestWidth;
+      line.color = trough ? troughColor.WithAlpha(alpha * kTroughShare) : crestColor.WithAlpha(alpha);
+    }
+  };
+  for (const Crest& c : crests_) {
+    explore::Vec2 centre = Flat(c.centre), side = normal;
+    // The crests keep to their speaker's side of the wall; the echo is the speaker's mirror image behind it.
+    if (walled && (centre.x - wallPoint.x) * normal.x + (centre.y - wallPoint.y) * normal.y < 0)
+      side = {-normal.x, -normal.y};
+    explore::Vec2 image = walled ? Mirrored(centre, wallPoint, side) : centre;
+    for (bool trough : {false, true}) {
+      float r = trough ? c.radius - spacing / 2 : c.radius;
+      arc(centre, r, side, trough);
+      if (walled) arc(image, r, side, trough);
+    }
+  }
+  HideFrom(lines_, used);
+}
+
+}  // namespace SoundWave

@@ -1,0 +1,281 @@
+// A pupil's play-through: each experiment opened from the menu and driven by pointer, its readings checked against
+// figures worked out by hand: the loudness rule where the ear stands, λ = 343 / f read on the tape, silence where
+// two paths differ by half a wavelength, and rings that grow at one speed and stand still while paused.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "engine/audio/audio_source.h"
+#include "engine/render/camera.h"
+#include "engine/scene/component.h"
+#include "engine/ui/rect_layout.h"
+#include "simulations/physics/sound_waves/listener.h"
+#include "simulations/physics/sound_waves/nodes.h"
+#include "simulations/physics/sound_waves/ring_surface.h"
+#include "simulations/physics/sound_waves/ripple_effect.h"
+#include "simulations/physics/sound_waves/tone.h"
+#include "tools/play/player.h"
+
+namespace SoundWave {
+namespace {
+
+using explore::Player;
+using ::testing::Contains;
+
+// From the textbook: λ = v / f with v = 343 m/s.
+float Lambda(float hertz) { return 343 / hertz; }
+// The lab's loudness rule, worked by hand: the amplitude at the speaker's x = −3.5, the target at x = 5.
+float Expected(float x, float amplitude, float target) { return amplitude + (x + 3.5f) / 8.5f * (target - amplitude); }
+
+// A world point as the player's pixels from the top left.
+std::string At(Player& p, float x, float y) {
+  explore::Vec3 s = explore::Camera::Main()->WorldToScreen({x, y, 0});
+  return std::to_string(s.x) + "," + std::to_string(p.Height() - s.y);
+}
+float Volume() { return AudioFrequencyCheck::Instance()->audioSource->volume; }
+IntroSoundListener& Ear(Player& p) { return *p.GetWorld().Find("Listener")->Get<IntroSoundListener>(); }
+bool Shows(Player& p, const std::string& text) {
+  auto t = p.Texts();
+  return std::find(t.begin(), t.end(), text) != t.end();
+}
+
+// The radii of the crests now running from a speaker standing at x, nearest first, out to `within` metres.
+std::vector<float> CrestRadii(float x, float within = 100) {
+  std::vector<float> radii;
+  for (const auto& c : RippleEffect::Instance()->Crests())
+    if (std::fabs(c.centre.x - x) < 1e-3f && std::fabs(c.centre.y) < 1e-3f && c.radius < within)
+      radii.push_back(c.radius);
+  std::sort(radii.begin(), radii.end());
+  return radii;
+}
+
+TEST(SoundWaves, TheEarHearsTheToneFadeWithDistanceAndAHigherNoteHasShorterWaves) {
+  Player pupil("SoundWaves");
+  pupil.Checkpoint("menu");
+  pupil.Tap("Introduction");
+  pupil.Wait(3);
+  pupil.Checkpoint("introduction");
+  EXPECT_TRUE(Shows(pupil, "500 Hz"));
+  EXPECT_TRUE(Shows(pupil, "0.5"));
+  // The ear stands where the mode put it, 2.6 m along, and is heard from there before any drag.
+  EXPECT_NEAR(Ear(pupil).Owner().Position().x, 2.6f, 1e-5f);
+  EXPECT_NEAR(Volume(), Expected(2.6f, 0.5f, 0.05f), 1e-4f);  // 0.1771
+  EXPECT_TRUE(Shows(pupil, "Loudness: 18 %"));
+  for (float x : {-1.0f, 4.0f, 5.0f}) {
+    pupil.Drag("Listener", At(pupil, x, 2));  // locked to its line: only x follows
+    pupil.Frames(2);
+    EXPECT_NEAR(Ear(pupil).Owner().Position().x, x, 0.02f);
+    EXPECT_NEAR(Ear(pupil).Owner().Position().y, 0, 1e-5f);
+    EXPECT_NEAR(Volume(), Expected(x, 0.5f, 0.05f), 2e-3f) << "at x = " << x;
+  }
+  EXPECT_GT(Expected(-1, 0.5f, 0.05f), Expected(4, 0.5f, 0.05f)) << "nearer is louder";
+
+  // Crests a wavelength apart, at one speed whatever the note; the analysis hears the pitch the label names.
+  for (float slider : {2.0f, 10.0f}) {
+    float hertz = slider * 100;
+    SCOPED_TRACE(hertz);
+    pupil.Slide("Frequency", slider);
+    pupil.Wait(4);
+    EXPECT_TRUE(Shows(pupil, std::to_string(static_cast<int>(hertz)) + " Hz"));
+    EXPECT_NEAR(AudioFrequencyCheck::Instance()->frequency, hertz, 25) << "one bin of the spectrum is 21.5 Hz";
+    EXPECT_NEAR(AudioFrequencyCheck::Instance()->wavelength, Lambda(hertz), 0.05f * Lambda(hertz));
+    // Crests started since the change: 4 s at 3 m/s.
+    std::vector<float> before = CrestRadii(-3.5f, 11);
+    ASSERT_GE(before.size(), 2u);
+    for (size_t i = 1; i < before.size(); ++i) EXPECT_NEAR(before[i] - before[i - 1], Lambda(hertz), 1e-3f);
+    pupil.Wait(0.25f);
+    std::vector<float> after = CrestRadii(-3.5f, 11 + 0.75f);
+    float moved = after.back() - before.back();
+    EXPECT_NEAR(moved, 3.0f * 0.25f, 0.03f) << "the same 3 m/s on screen for every note";
+    if (slider == 10) pupil.Checkpoint("1000 Hz");
+  }
+
+  explore::Ref<explore::Object> experiment(pupil.GetWorld().Find("Introduction"));
+  pupil.Tap("Back");
+  pupil.Frames(2);
+  ASSERT_TRUE(experiment);
+  EXPECT_FALSE(experiment->Active()) << "the way back hides the open experiment";
+  EXPECT_TRUE(Shows(pupil, "Experiments"));
+}
+
+TEST(SoundWaves, TheWavelengthReadOnTheTapeIsTheSpeedOfSoundOverTheFrequency) {
+  Player pupil("SoundWaves");
+  pupil.Tap("Measuring");
+  pupil.Frames(2);
+  pupil.Slide("Frequency", 4);
+  pupil.Wait(5);
+  pupil.Tap("Pause");
+  pupil.Frames(2);
+  EXPECT_TRUE(Shows(pupil, "λ = 343 m/s ÷ 400 Hz\n= 0.86 m"));
+  // The tape's numbers on screen give its pixels to a metre; crests along it lie λ = 343 / 400 = 0.8575 m apart.
+  auto centre = [&](const char* name) {
+    explore::Rect r = pupil.GetWorld().Find(name)->Get<explore::RectLayout>()->ScreenRect();
+    return r.x + r.width / 2;
+  };
+  float perMetre = (centre("Metre 9 label") - centre("Metre 0 label")) / 9;
+  std::vector<float> radii = CrestRadii(-3.5f, 9.5f);
+  ASSERT_GE(radii.size(), 3u);
+  explore::Camera& camera = *explore::Camera::Main();
+  for (size_t i = 1; i < radii.size(); ++i) {
+    float a = camera.WorldToScreen({-3.5f + radii[i - 1], 0, 0}).x,
+          b = camera.WorldToScreen({-3.5f + radii[i], 0, 0}).x;
+    EXPECT_NEAR((b - a) / perMetre, 0.8575f, 0.01f) << "crest " << i;
+  }
+  pupil.Checkpoint("measuring, paused");
+  std::vector<float> paused = CrestRadii(-3.5f);
+  pupil.Wait(1);
+  EXPECT_EQ(CrestRadii(-3.5f), paused) << "paused crests stand still";
+}
+
+TEST(SoundWaves, TwoSpeakersFallSilentWhereTheirPathsDifferByHalfAWavelength) {
+  Player pupil("SoundWaves");
+  pupil.Tap("Two sources");
+  pupil.Frames(2);
+  EXPECT_TRUE(Shows(pupil, "500 Hz"));
+  EXPECT_TRUE(Shows(pupil, "1 m"));
+  pupil.Slide("Speaker B height", 2);
+  pupil.Frames(2);
+  EXPECT_NEAR(pupil.GetWorld().Find("Speaker B")->Position().y, 2, 1e-5f);
+  ASSERT_TRUE(HollowPointsController::Instance()->activeHollowPoint);
+  EXPECT_EQ(HollowPointsController::Instance()->activeHollowPoint->Name(), "P2_500");
+
+  // By hand, 6.1 m in front of speakers 2 m apart at 500 Hz (λ = 0.686 m): at y = 2.0756 the paths are 6.4435 and
+  // 6.1005 m, λ / 2 apart, so the waves cancel; at y = 1, half way between the speakers' heights, they are equal.
+  struct Place {
+    float y;
+    bool silent;
+  };
+  for (Place place : {Place{2.0756f, true}, Place{1.0f, false}, Place{-0.0756f, true}, Place{0.9f, false}}) {
+    SCOPED_TRACE(place.y);
+    pupil.Drag("Listener", At(pupil, 0, place.y));  // locked across: only y follows
+    pupil.Wait(0.2f);
+    EXPECT_NEAR(Ear(pupil).Owner().Position().x, 2.6f, 1e-5f);
+    EXPECT_NEAR(Ear(pupil).Owner().Position().y, place.y, 0.02f);
+    if (place.silent) {
+      EXPECT_EQ(Volume(), 0);
+      EXPECT_TRUE(Shows(pupil, "Loudness: 0 %")) << "read under the ear";
+    } else {
+      // Twice one speaker where the paths are equal, 2 |cos(π Δ / λ)| times it elsewhere.
+      float delta = std::hypot(6.1f, place.y) - std::hypot(6.1f, place.y - 2);
+      float both = 2 * std::fabs(std::cos(3.14159265f * delta / Lambda(500)));
+      EXPECT_NEAR(Volume(), Expected(2.6f, 0.5f, 0.05f) * both, 1e-3f);
+    }
+    if (place.y > 2) {
+      pupil.Wait(4);  // the crests of both speakers reach the ear
+      EXPECT_EQ(Volume(), 0);
+      pupil.Checkpoint("two sources, silent");
+    }
+  }
+
+  // Speaker B below A: the same pattern, mirrored.
+  pupil.Slide("Speaker B height", -2);
+  pupil.Drag("Listener", At(pupil, 0, -2.0756f));
+  pupil.Wait(0.2f);
+  EXPECT_LT(HollowPointsController::Instance()->activeHollowPoint->LocalScale().y, 0);
+  EXPECT_EQ(Volume(), 0);
+  // A new note brings its own pattern; the old one's node does not keep the ear silent.
+  pupil.Slide("Frequency", 10);
+  pupil.Wait(0.2f);
+  EXPECT_EQ(HollowPointsController::Instance()->activeHollowPoint->Name(), "P2_1000");
+  EXPECT_TRUE(Shows(pupil, "1000 Hz"));
+  EXPECT_FALSE(Ear(pupil).isRayHit) << "no node of the 1000 Hz pattern at y = −2.0756";
+  EXPECT_GT(Volume(), 0);
+  pupil.Slide("Speaker B height", 0);
+  pupil.Frames(2);
+  EXPECT_FALSE(HollowPointsController::Instance()->activeHollowPoint->Active()) << "one place: no pattern";
+}
+
+TEST(SoundWaves, AToneTurnedDownFadesToSilenceAndAMovedSpeakerLeavesItSilent) {
+  Player pupil("SoundWaves");
+  pupil.Tap("Measuring");
+  pupil.Wait(0.5f);
+  pupil.Slide("Amplitude", 0.25f);
+  EXPECT_TRUE(Shows(pupil, "0.2"));  // one decimal, half to even
+  EXPECT_NEAR(RippleEffect::Instance()->waveScale, 2, 1e-5f);
+  pupil.Slide("Amplitude", 0);
+  EXPECT_TRUE(Shows(pupil, "0"));
+  float start = Volume();
+  pupil.Wait(2.5f);
+  EXPECT_NEAR(Volume(), start / 2, 0.02f) << "half way through the 5 s fade";
+  pupil.Wait(3);
+  EXPECT_EQ(Volume(), 0);
+  EXPECT_EQ(RippleEffect::Instance()->waveScale, 0);
+  pupil.Drag("Measuring speaker", At(pupil, -2, 0));
+  pupil.Frames(2);
+  EXPECT_NEAR(pupil.GetWorld().Find("Measuring speaker")->Position().x, -2, 0.02f);
+  EXPECT_EQ(Volume(), 0) << "a moved speaker does not bring back a tone faded to silence";
+  pupil.Checkpoint("silent");
+}
+
+TEST(SoundWaves, RingsOfSqueezedAirGrowAtOneSpeedAndStandStillWhilePaused) {
+  Player pupil("SoundWaves");
+  pupil.Tap("Air pressure");
+  pupil.Wait(2);
+  pupil.Checkpoint("air pressure");
+  CollisionScript& rings = *pupil.GetWorld().Find("Surface")->Get<CollisionScript>();
+  auto running = [&] {
+    std::vector<float> d;
+    for (int n = 1; n <= kRingSlots; ++n)
+      if (rings.mesh->GetFloat(RingProperty("_WaveAmplitude", n)) > 0) d.push_back(rings.distance[n - 1]);
+    return d;
+  };
+  // 0.686 a frame at 60 frames a second, at every pitch: a ring grows 41.16 in a second.
+  for (float slider : {2.0f, 10.0f}) {
+    pupil.Slide("Frequency", slider);
+    pupil.Frames(1);
+    int slot = rings.waveNumber;
+    float before = rings.distance[slot - 1];
+    pupil.Frames(30);
+    if (rings.waveNumber == slot) {
+      EXPECT_NEAR(rings.distance[slot - 1] - before, 0.686f * 30, 0.05f) << slider;
+    }
+  }
+  pupil.Tap("Pause");
+  pupil.Frames(1);
+  std::vector<float> paused = running();
+  ASSERT_FALSE(paused.empty());
+  pupil.Wait(1);
+  EXPECT_EQ(running(), paused) << "paused rings neither grow nor fade";
+  EXPECT_EQ(AudioFrequencyCheck::Instance()->audioSource->mute, true);
+  pupil.Checkpoint("air pressure, paused");
+
+  // Held, the button runs the lab at a fifth of its speed.
+  pupil.Press("Hold");
+  pupil.Frames(1);
+  EXPECT_NEAR(explore::Time::Scale(), 0.2f, 1e-6f);
+  pupil.Release();
+  pupil.Frames(1);
+  EXPECT_EQ(explore::Time::Scale(), 0);
+
+  // Left while paused, the lab hands the next scene the normal speed.
+  pupil.Tap("Leave");
+  pupil.Wait(2);
+  EXPECT_EQ(explore::Time::Scale(), 1);
+}
+
+TEST(SoundWaves, AWallMovesTurnsAndSendsBackAnEcho) {
+  Player pupil("SoundWaves");
+  pupil.Tap("Reflection");
+  pupil.Frames(2);
+  EXPECT_TRUE(Shows(pupil, "4.0 m")) << "the wall starts 4 m from the speaker";
+  pupil.Slide("Wall position", 3);
+  pupil.Slide("Wall angle", 20);
+  pupil.Wait(5);
+  explore::Object& wall = *pupil.GetWorld().Find("Wall");
+  EXPECT_NEAR(wall.Position().x, 3, 1e-4f);
+  EXPECT_NEAR(wall.LocalEuler().z, 20, 1e-3f);
+  EXPECT_TRUE(Shows(pupil, "6.5 m")) << "3 m along the stage is 6.5 m from the speaker";
+  EXPECT_TRUE(Shows(pupil, "20°"));
+  // The echo's crests come from the speaker's image, as far behind the wall as the speaker stands before it.
+  explore::Vec2 image =
+      Mirrored({-3.5f, 0}, {3, 0}, {-std::cos(20 * 3.14159265f / 180), -std::sin(20 * 3.14159265f / 180)});
+  EXPECT_NEAR(std::hypot(image.x - 3, image.y), std::hypot(-3.5f - 3, 0), 1e-4f);
+  pupil.Checkpoint("reflection");
+}
+
+}  // namespace
+}  // namespace SoundWave

@@ -1,0 +1,128 @@
+#include "simulations/physics/sound_waves/waves.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <vector>
+
+#include "simulations/physics/sound_waves/ring_surface.h"
+#include "simulations/physics/sound_waves/ripple_effect.h"
+#include "simulations/physics/sound_waves/sound_controls.h"
+
+namespace SoundWave {
+namespace {
+
+TEST(SoundWaveRules, TheWavelengthIsTheSpeedOfSoundOverTheFrequency) {
+  // λ = v / f with v = 343 m/s, as a textbook works it.
+  struct Case {
+    float hertz, metres;
+  };
+  for (Case c : {Case{200, 1.715f}, Case{343, 1.0f}, Case{500, 0.686f}, Case{1000, 0.343f}})
+    EXPECT_NEAR(Wavelength(c.hertz), c.metres, 1e-5f) << c.hertz;
+}
+
+TEST(SoundWaveRules, TheControlsSetTheToneTheLabelsAndTheRipples) {
+  EXPECT_EQ(FrequencyText(5), "500 Hz");
+  EXPECT_EQ(FrequencyText(10), "1000 Hz");
+  EXPECT_FLOAT_EQ(Pitch(5), 0.5f);  // of the 1000 Hz loop: 500 Hz, as the label says
+  EXPECT_FLOAT_EQ(Pitch(2), 0.2f);
+  EXPECT_FLOAT_EQ(RippleWaveFrequency(5), 1.5f);
+  EXPECT_FLOAT_EQ(ToneOfWaveFrequency(RippleWaveFrequency(7)), 700);
+  // One decimal, half to even.
+  EXPECT_EQ(AmplitudeText(0.25f), "0.2");
+  EXPECT_EQ(AmplitudeText(0.75f), "0.8");
+  EXPECT_EQ(AmplitudeText(0.04f), "0");
+  EXPECT_EQ(AmplitudeText(1), "1");
+  EXPECT_FLOAT_EQ(FadeValue(0.2f, 0, 2.5f, 5), 0.1f);
+  EXPECT_FLOAT_EQ(FadeValue(0.2f, 0, 9, 5), 0);
+}
+
+TEST(SoundWaveRules, LoudnessRunsFromTheAmplitudeAtTheSpeakerToTheTargetAtFiveMetres) {
+  EXPECT_FLOAT_EQ(Loudness(-3.5f, 0.8f, 0.05f), 0.8f);
+  EXPECT_FLOAT_EQ(Loudness(5, 0.8f, 0.05f), 0.05f);
+  // At the listener's start, 6.1 of the 8.5 m along: 0.5 + 6.1 / 8.5 × (0.05 − 0.5) = 0.17706.
+  EXPECT_NEAR(Loudness(2.6f, 0.5f, 0.05f), 0.17706f, 1e-5f);
+  EXPECT_NEAR(Loudness(2.6f, 0.5f, 0), 0.14118f, 1e-5f);
+  EXPECT_FLOAT_EQ(ListenerTarget(0.5f), 0.05f);
+  EXPECT_EQ(ListenerTarget(0), 0) << "a silent tone stays silent";
+  EXPECT_LT(Loudness(5, 0.02f, ListenerTarget(0.02f)), Loudness(-3.5f, 0.02f, ListenerTarget(0.02f)));
+  // Equal paths: twice one speaker; half a wavelength apart: nothing; a quarter: √2 times.
+  EXPECT_FLOAT_EQ(TwoSourceFactor(0, 0.686f), 2);
+  EXPECT_NEAR(TwoSourceFactor(0.343f, 0.686f), 0, 1e-5f);
+  EXPECT_NEAR(TwoSourceFactor(0.1715f, 0.686f), 1.41421f, 1e-4f);
+  EXPECT_EQ(LoudnessText(0.17706f), "Loudness: 18 %");
+  EXPECT_EQ(LoudnessText(0), "Loudness: 0 %");
+  EXPECT_FLOAT_EQ(MapValue(7, 5, 9, 0, 1), 0.5f);  // no clamping
+  EXPECT_FLOAT_EQ(MapValue(11, 5, 9, 0, 1), 1.5f);
+}
+
+TEST(SoundWaveRules, PatternsAreNamedForTheOffsetAndTheFrequency) {
+  EXPECT_EQ(PatternName(2, 500), "P2_500");
+  EXPECT_EQ(PatternName(-2, 500), "P2_500");  // mirrored below the first speaker
+  EXPECT_EQ(PatternName(3, 1000), "P3_1000");
+}
+
+TEST(SoundWaveRules, NodesLieWherethePathsDifferByAnOddNumberOfHalfWavelengths) {
+  // Worked by hand for speakers 2 m apart at 500 Hz (λ = 0.686 m), 6.1 m in front of them: at y = 2.0756 the paths
+  // are √(6.1² + 2.0756²) = 6.4435 m and √(6.1² + 0.0756²) = 6.1005 m, 0.343 m = λ / 2 apart. The far-field
+  // approximation y ≈ d / 2 ± λL / 2d = 1 ± 1.046 m puts the two nearest nodes within 0.05 m of these.
+  struct Case {
+    float separation, hertz;
+    std::vector<float> heights;
+  };
+  for (const Case& c : {Case{2, 500, {-2.696f, -0.0756f, 2.0756f}}, Case{1, 1000, {-3.1691f, -0.5653f, 1.5653f}},
+                        Case{3, 200, {-0.3693f}}, Case{1, 200, {}}}) {
+    SCOPED_TRACE(testing::Message() << c.separation << " m, " << c.hertz << " Hz");
+    float lambda = Wavelength(c.hertz);
+    std::vector<float> heights = NodeHeights(c.separation, lambda, 6.1f, -3.3f, 3.3f);
+    ASSERT_EQ(heights.size(), c.heights.size());
+    for (size_t i = 0; i < heights.size(); ++i) {
+      EXPECT_NEAR(heights[i], c.heights[i], 2e-3f);
+      float halves = PathDifference(c.separation, 6.1f, heights[i]) / (lambda / 2);
+      EXPECT_NEAR(std::fabs(std::fmod(halves, 2.0f)), 1, 1e-3f) << "an odd number of half wavelengths";
+    }
+  }
+  EXPECT_TRUE(NodeHeights(0, 0.686f, 6.1f, -3.3f, 3.3f).empty()) << "one place, no pattern";
+}
+
+TEST(SoundWaveRules, TheAnalysisReadsAmplitudeAndTheFirstLoudestBin) {
+  std::vector<float> sine(1024);
+  for (size_t i = 0; i < sine.size(); ++i) sine[i] = 0.5f * std::sin(6.2831853f * 8 * i / 1024.0f);
+  EXPECT_NEAR(MeasuredAmplitude(sine), 0.7071f, 1e-4f);  // twice the RMS, 2 × 0.5 / √2
+  std::vector<float> silence(1024, 0.0f);
+  EXPECT_EQ(MeasuredAmplitude(silence), 0);
+  EXPECT_EQ(PeakBin(silence), 0);
+  std::vector<float> spectrum(1024, 0.0f);
+  spectrum[21] = 0.4f;
+  spectrum[40] = 0.4f;  // a later bin of equal value does not replace the first
+  spectrum[5] = 0.1f;
+  EXPECT_EQ(PeakBin(spectrum), 21);
+  EXPECT_EQ(BinFrequency(48000, 21), 492);  // 48000 × 21 / 2048 = 492.2, truncated
+  EXPECT_EQ(BinFrequency(44100, 47), 1012);
+}
+
+TEST(SoundWaveRules, RingsGrowAndFadeByScaledTimeAtOneSpeedForEveryTone) {
+  EXPECT_NEAR(RingGrowth(1.0f / 60), 0.686f, 1e-5f);  // 343 / 500 a frame at 60 frames a second
+  EXPECT_NEAR(RingGrowth(1), 41.16f, 1e-3f);
+  EXPECT_EQ(RingGrowth(0), 0) << "paused: no growth";
+  EXPECT_NEAR(RingFade(1.0f / 60), 0.98f, 1e-6f);
+  EXPECT_EQ(RingFade(0), 1) << "paused: no fading";
+  EXPECT_NEAR(RingFade(1), std::pow(0.98f, 60), 1e-6f);
+  EXPECT_EQ(RingProperty("_Distance", 3), "_Distance3");
+}
+
+TEST(SoundWaveRules, AWallKeepsTheArcOnTheSpeakersSideAndMirrorsTheEcho) {
+  // A circle of radius 1 about the origin, a wall along x = 0.5 facing −x: the arc from 60° to 300° stays.
+  Arc arc = ArcOnSide({0, 0}, 1, {0.5f, 0}, {-1, 0});
+  EXPECT_FALSE(arc.none || arc.whole);
+  EXPECT_NEAR(arc.from * 180 / 3.14159265f, 60, 1e-3f);
+  EXPECT_NEAR(arc.to * 180 / 3.14159265f, 300, 1e-3f);
+  EXPECT_TRUE(ArcOnSide({0, 0}, 0.4f, {0.5f, 0}, {-1, 0}).whole) << "short of the wall";
+  EXPECT_TRUE(ArcOnSide({2, 0}, 1, {0.5f, 0}, {-1, 0}).none) << "all behind the wall";
+  explore::Vec2 image = Mirrored({-3.5f, 0}, {2, 0}, {-1, 0});
+  EXPECT_NEAR(image.x, 7.5f, 1e-5f);  // as far behind the wall as the speaker stands in front of it
+  EXPECT_NEAR(image.y, 0, 1e-5f);
+}
+
+}  // namespace
+}  // namespace SoundWave
