@@ -95,9 +95,11 @@ Vec3 Camera::ScreenToWorld(Vec3 screen) const {
     float along = Dot(p - eye, forward);
     return p + forward * (screen.z - along);
   }
+  // Every ray of a perspective view leaves the eye, and the distance is measured from it along the view, as
+  // WorldToScreen gives it: from the ray's near-plane point it would land a near plane's depth too far.
   Ray ray = ScreenRay({screen.x, screen.y});
   float cosine = Dot(ray.direction, Owner().Forward());
-  return ray.origin + ray.direction * (cosine != 0 ? screen.z / cosine : screen.z);
+  return Owner().Position() + ray.direction * (cosine != 0 ? screen.z / cosine : screen.z);
 }
 
 Vec3 Camera::WorldToScreen(Vec3 world) const {

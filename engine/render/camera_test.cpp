@@ -132,6 +132,32 @@ TEST(StageCamera, ScreenAndWorldConvertBothWaysAndRaysGoIntoTheScene) {
   }
 }
 
+// In perspective a point taken off the screen at a distance and put back lands where it was, at that distance.
+TEST(StageCamera, APerspectiveViewTurnsScreenPointsToWorldAndBackAtTheirDistance) {
+  World world;
+  Object& o = world.CreateObject("Camera");
+  o.SetPosition({1, 2, -10});
+  auto& cam = o.Add<Camera>();
+  cam.orthographic = false;
+  cam.fieldOfView = 60;
+  cam.nearClip = 0.3f;
+  SetScreen({1280, 720});
+  for (Vec3 screen : {Vec3{640, 360, 10}, Vec3{100, 500, 10}, Vec3{1200, 40, 4}}) {
+    Vec3 w = cam.ScreenToWorld(screen);
+    Vec3 back = cam.WorldToScreen(w);
+    EXPECT_NEAR(back.x, screen.x, 1e-2f);
+    EXPECT_NEAR(back.y, screen.y, 1e-2f);
+    EXPECT_NEAR(back.z, screen.z, 1e-3f) << "the distance from the eye, not from the near plane";
+  }
+  Vec3 middle = cam.ScreenToWorld({640, 360, 10});
+  EXPECT_NEAR(middle.z, 0, 1e-3f);
+  EXPECT_NEAR(middle.x, 1, 1e-3f);
+  Vec3 onStage = cam.ScreenToStage({100, 500}, 0);
+  Vec3 seen = cam.WorldToScreen(onStage);
+  EXPECT_NEAR(seen.x, 100, 1e-2f);
+  EXPECT_NEAR(seen.y, 500, 1e-2f);
+}
+
 // A lab's apparatus stays inside the stage card: a line cut by its edge is named, one parked wholly outside is not.
 TEST(StageLint, NamesWhatTheStageCardsEdgeCuts) {
   SetScreen({1280, 720});

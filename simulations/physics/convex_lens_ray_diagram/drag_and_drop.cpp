@@ -6,7 +6,6 @@
 #include "engine/scene/object.h"
 #include "engine/scene/schema.h"
 #include "simulations/physics/convex_lens_ray_diagram/lens_simulation.h"
-#include "simulations/physics/convex_lens_ray_diagram/stage_plane.h"
 #include "simulations/physics/convex_lens_ray_diagram/ui_handler.h"
 
 namespace OpticGeometry {
@@ -19,14 +18,14 @@ void DragAndDrop::OnPointerPress(const explore::PointerEvent& e) {
   explore::Camera* camera = explore::Camera::Main();
   if (!camera) return;
   screenPoint = camera->WorldToScreen(Owner().Position());
-  offset = Owner().Position() - PointAtDepth(*camera, e.screen, screenPoint.z);
+  offset = Owner().Position() - camera->ScreenToWorld({e.screen.x, e.screen.y, screenPoint.z});
 }
 
 void DragAndDrop::OnPointerDrag(const explore::PointerEvent& e) {
   LensSimulation* lens = LensSimulation::Instance();
   explore::Camera* camera = explore::Camera::Main();
   if (!lens || !camera || lens->islocked) return;
-  Vec3 p = PointAtDepth(*camera, e.screen, screenPoint.z);
+  Vec3 p = camera->ScreenToWorld({e.screen.x, e.screen.y, screenPoint.z});
   float x = std::clamp(p.x + offset.x, -lens->maximumObjectXDistance, -lens->minimumObjectXDistance);
   UIHandler* ui = UIHandler::Instance();
   float y = ui && ui->isLocked ? Owner().Position().y : p.y + offset.y;

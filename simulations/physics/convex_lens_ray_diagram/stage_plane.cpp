@@ -16,15 +16,6 @@ Vec3 OnPlane(const explore::Camera& camera, explore::Vec2 screen, float planeZ) 
 }
 }  // namespace
 
-Vec3 PointAtDepth(const explore::Camera& camera, explore::Vec2 screen, float depth) {
-  explore::Camera::Ray ray = camera.ScreenRay(screen);
-  Vec3 eye = camera.Owner().Position(), forward = camera.Owner().Forward();
-  float along = explore::Dot(ray.direction, forward);
-  if (along == 0) return ray.origin;
-  float t = (depth - explore::Dot(ray.origin - eye, forward)) / along;
-  return ray.origin + ray.direction * t;
-}
-
 View VisibleStage(const explore::Camera& camera, float planeZ) {
   explore::Rect r = camera.ViewportPixels();
   Vec3 low = OnPlane(camera, {r.x, r.y}, planeZ), high = OnPlane(camera, {r.x + r.width, r.y + r.height}, planeZ);
