@@ -206,13 +206,7 @@ void ContinueButton::OnPointerUp() {
 }
 
 void SoundWaveScenarios::OnStart() {
-  for (auto* o : {&introUI, &introObject, &measureUI, &measureObject, &twoSourceUI, &twoSourceObject, &reflectionUI,
-                  &reflectionObject, &airPressureUI, &airPressureObject})
-    SetShown(*o, false);
-  SetShown(sharedUI, false);
-  SetShown(listenerObject, false);
-  SetShown(menuUI, true);
-  SetShown(menuObject, true);
+  ShowMenu();
   explore::Ref<explore::Button>* buttons[] = {&btnIntro, &btnMeasure, &btnTwoSource, &btnReflection, &btnAirPressure};
   for (int i = 0; i < 5; ++i)
     if (*buttons[i]) Listen((*buttons[i])->onClick, [this, i] { Open(i); });
@@ -242,7 +236,7 @@ void SoundWaveScenarios::Open(int scenario) {
   if (explore::AudioSource* tone = Tone()) tone->Play();
 }
 
-void SoundWaveScenarios::Back() {
+void SoundWaveScenarios::ShowMenu() {
   for (auto* o : {&introUI, &introObject, &measureUI, &measureObject, &twoSourceUI, &twoSourceObject, &reflectionUI,
                   &reflectionObject, &airPressureUI, &airPressureObject})
     SetShown(*o, false);
@@ -251,6 +245,10 @@ void SoundWaveScenarios::Back() {
   SetShown(menuUI, true);
   SetShown(menuObject, true);
   open_ = -1;
+}
+
+void SoundWaveScenarios::Back() {
+  ShowMenu();
   if (explore::AudioSource* tone = Tone()) tone->Stop();
   if (RippleEffect* ripple = RippleEffect::Instance()) ripple->Clear();
 }

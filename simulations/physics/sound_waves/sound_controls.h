@@ -84,6 +84,8 @@ class SoundWaveScenarios : public explore::Component {
   int OpenScenario() const { return open_; }
 
  private:
+  // Every experiment hidden and the menu shown.
+  void ShowMenu();
   int open_ = -1;
 };
 
