@@ -20,7 +20,7 @@ constexpr float kCmPerDiameter = 60;
 // worked out as 79.99999) is that whole number.
 constexpr float kReadingNoise = 1e-3f;
 constexpr float kFanSpread = 120;  // degrees
-// How far a virtual image's ray runs on from the lens, and the Part's far points for the principal rays.
+// How far a virtual image's ray runs on from the lens, and where the principal rays end far beyond it.
 constexpr float kFarRay = 1000;
 constexpr float kFarParallel = 1000;
 constexpr float kFarFocal = 1e8f;
