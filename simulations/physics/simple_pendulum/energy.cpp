@@ -37,8 +37,8 @@ void Kinetic_And_Potential_Energy::OnFrame() {
   Fill(potentialEnergyFillImage, a);
   Fill(totalEnergyFillImage, a);
   if (pendulum->isRotating) {
+    // A held bob has lost nothing yet: its heat bar stays empty until the swing gives energy to the air.
     Fill(CheckEnergyFillImage, a);
-    if (HeldFillsThermal()) Fill(ThermalEnergyFillImage, a);
     Fill(kineticEnergyFillImage, 0);
   } else {
     _fillVal = KineticShare(pendulum->recentMax, pendulum->angle);

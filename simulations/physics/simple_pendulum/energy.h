@@ -23,16 +23,10 @@ class Kinetic_And_Potential_Energy : public explore::Component {
 
   void OnStart() override;
   void OnFrame() override;
-
- protected:
-  // Pendulum one's bars also show the potential share on the thermal bar while the pendulum is held.
-  virtual bool HeldFillsThermal() const { return true; }
 };
 
-class Kinetic_And_Potential_EnergyOne : public Kinetic_And_Potential_Energy {
- protected:
-  bool HeldFillsThermal() const override { return false; }
-};
+// The second pendulum's bars: the same rules.
+class Kinetic_And_Potential_EnergyOne : public Kinetic_And_Potential_Energy {};
 
 // What the thermal bar aims at: the energy at release (its `Target`'s fill) less a hundredth. It empties its
 // images while a pendulum is held.

@@ -172,6 +172,29 @@ TEST(SimplePendulum, StopSwingsStopsThemButKeepsTheAirDrag) {
   EXPECT_LT(least, 180 - 17) << "not frozen by a damping of 100";
 }
 
+// With air drag set before the pull, a held bob shows no heat: heat appears only as the swing loses energy, and
+// potential and heat together never exceed the energy of release.
+TEST(SimplePendulum, HeatGrowsOnlyAsTheSwingLosesEnergy) {
+  Player pupil("SimplePendulum");
+  pupil.Slide("Length 1", 0.4f);  // one degree a pixel
+  pupil.Slide("Air drag", 0.5f);
+  pupil.Tap("Energy");
+  explore::Vec3 bob = pupil.GetWorld().Find("Pendulum_One/Bob")->Position();
+  pupil.Press(ScreenOf(pupil, bob));
+  pupil.Move(ScreenOf(pupil, bob, 60));
+  pupil.Frames(3);
+  EXPECT_NEAR(Fill(pupil, "Energy 1/Bars/Potential"), 0.5f, 0.02f) << "1 − cos 60°";
+  EXPECT_EQ(Fill(pupil, "Energy 1/Bars/Thermal"), 0) << "nothing lost while held";
+  pupil.Release();
+  float heat = 0;
+  for (int frame = 0; frame < 240; ++frame) {
+    pupil.Frames(1);
+    heat = Fill(pupil, "Energy 1/Bars/Thermal");
+    EXPECT_LE(Fill(pupil, "Energy 1/Bars/Potential") + heat, 0.5f + 0.03f) << "frame " << frame;
+  }
+  EXPECT_GT(heat, 0) << "the air has taken some of the energy";
+}
+
 TEST(SimplePendulum, PauseStepAndSlowMotionAndTheNextSceneGetsTheDefaults) {
   Player pupil("SimplePendulum");
   pupil.Tap("Two");
