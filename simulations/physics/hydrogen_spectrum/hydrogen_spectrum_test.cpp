@@ -184,6 +184,11 @@ TEST(HydrogenSpectrum, BothElectronsOnOneOrbitShowNoLight) {
   MoveTo(pupil, "Start electron", 3);
   EXPECT_EQ(Label(pupil), "656.1 nm (−1.89 eV)\nLight Emission");
   EXPECT_TRUE(WaveShown(pupil));
+  // The card's R gives the wavelength the label shows: 1 / (1.0974 × 10⁷ m⁻¹ × (1/4 − 1/9)) = 656.1 nm.
+  std::string constant = Find(pupil, "Constant").Get<explore::Label>()->Text();
+  ASSERT_EQ(constant.rfind("R = ", 0), 0u) << constant;
+  double r = std::stod(constant.substr(4)) * 1e7;
+  EXPECT_NEAR(1e9 / (r * (1.0 / 4 - 1.0 / 9)), 656.1, 0.05);
 }
 
 // A finger that wanders off every orbit point leaves the electron where it was.

@@ -71,7 +71,7 @@ local lab = { namespace: 'HydrogenSpectrum' } + kit.lab(
     legend('Start legend', 'art/electron_start.svg', 'Start electron, orbit n'),
     legend('End legend', 'art/electron_end.svg', 'End electron, orbit p'),
     kit.text('Formula', '1/λ = R |1/p² − 1/n²|', kit.rect(size=[252, 32]), style='bold', wrap=false),
-    kit.text('Constant', 'R = 1.097 × 10<sup>7</sup> m<sup>−1</sup>', kit.rect(size=[252, 30]),
+    kit.text('Constant', 'R = 1.0974 × 10<sup>7</sup> m<sup>−1</sup>', kit.rect(size=[252, 30]),
              size=kit.theme.type.small, color=kit.theme.muted, wrap=false),
   ],
 );
