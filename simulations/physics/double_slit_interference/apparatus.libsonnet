@@ -85,11 +85,12 @@ local rulerNumbers = [-12, -8, -4, 0, 4, 8, 12];
       for side in ['Left', 'Right']
       for sign in [if side == 'Left' then -1 else 1]
     ]),
+    // The screen's face ends at the rail's top, so that the rail does not cut into the fringes below the light.
     kit.obj('Screen stand', at=[screenX, lightHeight, 0], children=[
-      solid('Frame', [-0.1, 0, 0], [0.12, 2.4, 2 * screenHalf + 0.4], '#E2E8F0'),
+      solid('Frame', [-0.1, 0.1, 0], [0.12, 1.8, 2 * screenHalf + 0.4], '#E2E8F0'),
       solid('Foot', [-0.1, -0.85, 0], [0.6, 0.3, 1.2], metal),
-      kit.obj('Screen', at=[0.0, 0, 0], rotation=[0, 90, 0])
-      + kit.with('MeshRenderer', { lit: false }) + kit.with('Face', { size: [2 * screenHalf, 2] }),
+      kit.obj('Screen', at=[0.0, 0.1, 0], rotation=[0, 90, 0])
+      + kit.with('MeshRenderer', { lit: false }) + kit.with('Face', { size: [2 * screenHalf, 1.4] }),
     ]),
   ]),
 
