@@ -152,13 +152,15 @@ local lesson(children) = ui.obj('Lesson', children=children)
   // (the name slides along the stage's edge rather than leave it), backed (the name sits on a solid pill as
   // wide as `width`, so that field lines or rays behind it do not run through the words; backing gives the pill
   // another colour than the stage's, as for a tag), pin ('left' or 'right': the name, or its pill, starts or
-  // ends at the pinned point however the stage is scaled, rather than centre on it) and lines (2: a long name wraps
-  // onto a second line within `width`, or is set on two, "Real\nImage").
+  // ends at the pinned point however the stage is scaled, rather than centre on it; `gap` design pixels keep it that
+  // far from the point, so that a caption and its value pinned to one point read "A = 0") and lines (2: a long name
+  // wraps onto a second line within `width`, or is set on two, "Real\nImage").
   labels(items):: ui.canvas('Labels', order=1, reference=theme.narrowest, children=std.flattenArrays([
     local name = std.get(l, 'name', l.text + ' label');
     local width = std.get(l, 'width', 240);
     local side = std.get(l, 'pin', 'centre');
-    local pivot = { left: [0, 0.5], right: [1, 0.5], centre: [0.5, 0.5] }[side];
+    local gap = std.get(l, 'gap', 0) / width;
+    local pivot = { left: [0 - gap, 0.5], right: [1 + gap, 0.5], centre: [0.5, 0.5] }[side];
     local lines = std.get(l, 'lines', 1);
     local kLineStep = 24;  // design pixels a second line of the small type adds
     local pin = ui.with('kit.WorldPin', { target: ui.ref(l.target), offset: l.offset,
@@ -201,24 +203,32 @@ local lesson(children) = ui.obj('Lesson', children=children)
   // A game's result (read by kit.GameRound): its stars, the time or score as a chip under them (`shows`), anything
   // of the game's own in `children`, then Leave and Play again, which need no handler of the game's. `onLeave`
   // replaces the plain leave (a game that asks first) and `leaveText` its word; `leave=false` keeps only Play again,
-  // named by `again`. Its buttons take the subject's colour, `accent`.
+  // named by `again`. Its buttons take the subject's colour, `accent`, and the quiet one its pale form, `tint`. An
+  // Urdu result (`nastaliq`) sets its heading and buttons in Nastaliq on taller lines and reads from the right, so
+  // Leave stands on the right.
   result(name, heading, children=[], shows='time', stars=3, size=[600, 440], again='Play again', leave=true,
-         onLeave=[ui.leave], leaveText='Leave', order=6, accent=theme.subject.computing)::
+         onLeave=[ui.leave], leaveText='Leave', order=6, accent=theme.subject.computing, tint=theme.quietFill,
+         nastaliq=false)::
     local chip = if shows == 'time' then $.chip('Time', 'icon:timer-outline', '00:00')
     else $.chip('Score', 'icon:star-rounded', '0');
-    $.dialog(name, heading, size=size, order=order, children=[
-      $.stars('Stars', ui.rect([0.5, 1], [0.5, 1], [0.5, 1], [0, -92], [100 * stars, 96]), count=stars),
+    local starsTop = if nastaliq then 100 else 92;  // under the heading, whose Nastaliq line is taller
+    local buttonHeight = if nastaliq then 84 else 64;
+    local buttonWidth = if nastaliq then 224 else 190;
+    local leaveSide = if nastaliq then 122 else -110;
+    local bottom(x, width) = ui.rect([0.5, 0], [0.5, 0], [0.5, 0], [x, if nastaliq then 28 else 32],
+                                     [width, buttonHeight]);
+    $.dialog(name, heading, size=size, order=order, nastaliq=nastaliq, children=[
+      $.stars('Stars', ui.rect([0.5, 1], [0.5, 1], [0.5, 1], [0, -starsTop], [100 * stars, 96]), count=stars),
     ] + (if shows == null then [] else [
       ui.obj('Line', children=[chip]) + ui.rect([0.5, 1], [0.5, 1], [0.5, 1], [0, -212], [132, 56]),
     ]) + children + (
       if leave then [
-        ui.quietButton('Leave', leaveText, ui.rect([0.5, 0], [0.5, 0], [0.5, 0], [-110, 32], [190, 64]),
-                       onClick=onLeave, color=accent),
-        ui.button('Play again', again, ui.rect([0.5, 0], [0.5, 0], [0.5, 0], [110, 32], [190, 64]),
-                  onClick=[ui.restart], color=accent),
+        ui.quietButton('Leave', leaveText, bottom(leaveSide, buttonWidth), onClick=onLeave, color=accent, tint=tint,
+                       nastaliq=nastaliq),
+        ui.button('Play again', again, bottom(-leaveSide, buttonWidth), onClick=[ui.restart], color=accent,
+                  nastaliq=nastaliq),
       ] else [
-        ui.button('Play again', again, ui.rect([0.5, 0], [0.5, 0], [0.5, 0], [0, 32], [220, 64]),
-                  onClick=[ui.restart], color=accent),
+        ui.button('Play again', again, bottom(0, 220), onClick=[ui.restart], color=accent, nastaliq=nastaliq),
       ]
     )),
   // Where kit.GameRound finds the pieces of a result made by kit.result: { result: ..., resultStars: ..., ... }.

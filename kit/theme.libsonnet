@@ -13,6 +13,7 @@
   star: '#FBBF24',
   track: '#E3E8F2',
   dim: '#1B254099',
+  quietFill: '#E0F2FE',  // under the word of a quiet button, in the computing colour; a lesson gives its own tint
   subject: {
     physics: '#2563EB',
     chemistry: '#0F766E',

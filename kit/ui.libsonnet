@@ -61,11 +61,16 @@ local theme = import 'theme.libsonnet';
       blocksPointer: false,
     }),
 
+  // A button's word, centred on it. Urdu (`nastaliq`) is set larger, and raised a little, as Nastaliq sits low in its
+  // line.
+  buttonWord(text, color, nastaliq=false)::
+    $.text('Text', text, if nastaliq then $.rect([0, 0], [1, 1], [0.5, 0.5], [0, 4], [0, -8]) else $.fill(),
+           size=if nastaliq then theme.type.nastaliq else theme.type.body, style='bold', color=color, align='center',
+           wrap=false),
+
   // A filled button with a centred word.
-  button(name, text, layout, onClick=[], color=theme.subject.computing, textColor='#FFFFFF', radius=16)::
-    $.obj(name, children=[
-      $.text('Text', text, $.fill(), size=theme.type.body, style='bold', color=textColor, align='center', wrap=false),
-    ]) + layout
+  button(name, text, layout, onClick=[], color=theme.subject.computing, textColor='#FFFFFF', radius=16, nastaliq=false)::
+    $.obj(name, children=[$.buttonWord(text, textColor, nastaliq)]) + layout
     + $.with('Image', { color: color, cornerRadius: radius })
     + $.with('Button', { onClick: onClick }),
 
@@ -191,11 +196,10 @@ local theme = import 'theme.libsonnet';
       faceCamera: faceCamera,
     }),
 
-  // An outlined button on a light fill, for the quieter of two choices.
-  quietButton(name, text, layout, onClick=[], color=theme.subject.computing):: $.obj(name, children=[
-    $.text('Text', text, $.fill(), size=theme.type.body, style='bold', color=color, align='center', wrap=false),
-  ]) + layout
-    + $.with('Image', { color: '#E0F2FE', cornerRadius: 16 })
+  // An outlined button on a light fill (`tint`, a pale form of `color`), for the quieter of two choices.
+  quietButton(name, text, layout, onClick=[], color=theme.subject.computing, tint=theme.quietFill, nastaliq=false)::
+    $.obj(name, children=[$.buttonWord(text, color, nastaliq)]) + layout
+    + $.with('Image', { color: tint, cornerRadius: 16 })
     + $.with('Button', { onClick: onClick }),
 
   // A labelled drop-down: the chosen option shows on the field; tapping it opens the list. onChange gets its index.

@@ -33,20 +33,15 @@ local gridBottom(t) = actionsBottom(t) + actionHeightOf(t) + gap;
 // ---- the result ----
 
 // The result: its stars and the time chip are the round's, lit and filled by kit.GameRound, with the words right
-// under them and a button to the answers. The English one is the kit's result as it stands. The Urdu one has the
-// same pieces in the same places, with its heading and buttons set in Nastaliq (the kit's result sets its words in
-// the Latin face), and also says in words how well the pupil did.
+// under them and a button to the answers. Both are the kit's result; the Urdu one, in Nastaliq and read from the
+// right, sets the score beside the time and also says in words how well the pupil did.
 local resultName = 'Result panel';
+// A button of the crossword's, in the lesson's colour and, for Urdu, in Nastaliq.
 local resultButton(t, name, caption, layout, onClick, quiet=false) =
-  if t.urdu then
-    kit.obj(name, children=[
-      // Nastaliq sits low in its line: its words are raised a little to look centred on a button.
-      kit.text('Text', caption, kit.rect([0, 0], [1, 1], [0.5, 0.5], [0, 4], [0, -8]), size=theme.type.nastaliq,
-               style='bold', color=if quiet then t.accent else '#FFFFFF', align='center', wrap=false),
-    ]) + layout + kit.with('Image', { color: if quiet then '#FCE7F3' else t.accent, cornerRadius: 16 })
-    + kit.with('Button', { onClick: onClick })
-  else
-    (if quiet then kit.quietButton else kit.button)(name, caption, layout, onClick=onClick, color=t.accent);
+  if quiet then
+    kit.quietButton(name, caption, layout, onClick=onClick, color=t.accent, tint=std.get(t, 'tint', theme.quietFill),
+                    nastaliq=t.urdu)
+  else kit.button(name, caption, layout, onClick=onClick, color=t.accent, nastaliq=t.urdu);
 
 local at(x, top, size) = kit.rect([0.5, 1], [0.5, 1], [0.5, 1], [x, -top], size);
 local bottom(x, y, size) = kit.rect([0.5, 0], [0.5, 0], [0.5, 0], [x, y], size);
@@ -62,8 +57,8 @@ local englishResult(t) =
   kit.result(resultName, t.words.result, size=[600, 568], again=t.words.again, leaveText=t.words.leave,
              accent=t.accent, children=
     scoreLine(t, 296) + [
-      kit.quietButton('Show answers', t.words.answers, bottom(0, 112, [400, 64]), onClick=[call('ShowCorrectAnswer')],
-                      color=t.accent),
+      resultButton(t, 'Show answers', t.words.answers, bottom(0, 112, [400, 64]), [call('ShowCorrectAnswer')],
+                   quiet=true),
     ]);
 
 local urduResult(t) =
@@ -72,9 +67,8 @@ local urduResult(t) =
   local verdictTop = starsTop + 100;
   local lineTop = verdictTop + 84;
   local side(x) = -x;
-  kit.dialog(resultName, t.words.result, size=[600, lineTop + 64 + 56 + 36 + 2 * buttonHeight + 56],
-             order=6, nastaliq=true, children=[
-    kit.stars('Stars', at(0, starsTop, [300, 96])),
+  kit.result(resultName, t.words.result, size=[600, lineTop + 64 + 56 + 36 + 2 * buttonHeight + 56], shows=null,
+             again=t.words.again, leaveText=t.words.leave, accent=t.accent, tint=t.tint, nastaliq=true, children=[
     kit.obj('Verdicts', children=[
       kit.text(v.name, v.text, kit.fill(), size=40, style='bold', color=v.color, align='center', wrap=false)
       + { active: false }
@@ -85,14 +79,13 @@ local urduResult(t) =
     kit.text('Score', '0/10', at(side(-120), lineTop, [200, 64]), size=44, style='bold', align='center', wrap=false),
     kit.text('Score caption', t.words.score, at(side(-120), lineTop + 64, [240, 56]), size=t.captionSize,
              color=theme.muted, align='center', wrap=false),
+    // The time chip, where the round writes the time (kit.resultFields).
     kit.obj('Line', children=[kit.chip('Time', 'icon:timer-outline-rounded', '00:00', width=140)])
     + at(side(120), lineTop + 4, [140, 56]),
     kit.text('Time caption', t.words.time, at(side(120), lineTop + 64, [240, 56]), size=t.captionSize,
              color=theme.muted, align='center', wrap=false),
     resultButton(t, 'Show answers', t.words.answers, bottom(0, 40 + buttonHeight, [380, buttonHeight]),
                  [call('ShowCorrectAnswer')], quiet=true),
-    resultButton(t, 'Leave', t.words.leave, bottom(side(-122), 28, [224, buttonHeight]), [kit.leave], quiet=true),
-    resultButton(t, 'Play again', t.words.again, bottom(side(122), 28, [224, buttonHeight]), [kit.restart]),
   ]);
 
 local result(t) = if t.urdu then urduResult(t) else englishResult(t);

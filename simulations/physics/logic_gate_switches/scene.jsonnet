@@ -110,18 +110,21 @@ local output(gate, i) = local a = i % 2, b = std.floor(i / 2);
 // A caption and its value meet at one point of the apparatus: the caption ends there and the value starts there
 // (see `joined` below), so they stay apart however the stage is scaled.
 local boardLabels(prefix, board) = [
-  { name: prefix + ' switch A', text: 'A =', target: board + '/Switch A', offset: [0.1, 0.95], width: 60 },
+  { name: prefix + ' switch A', text: 'A =', target: board + '/Switch A', offset: [0.1, 0.95], width: 60,
+    pin: 'right', gap: 4 },
   { name: prefix + ' A', text: '0', target: board + '/Switch A', offset: [0.1, 0.95], width: 40, style: 'bold',
-    color: amber },
-  { name: prefix + ' switch B', text: 'B =', target: board + '/Switch B', offset: [0.1, 0.95], width: 60 },
+    color: amber, pin: 'left', gap: 4 },
+  { name: prefix + ' switch B', text: 'B =', target: board + '/Switch B', offset: [0.1, 0.95], width: 60,
+    pin: 'right', gap: 4 },
   { name: prefix + ' B', text: '0', target: board + '/Switch B', offset: [0.1, 0.95], width: 40, style: 'bold',
-    color: amber },
-  { name: prefix + ' output', text: 'Output =', target: board + '/Bulb', offset: [-1.05, -0.2], width: 110 },
+    color: amber, pin: 'left', gap: 4 },
+  { name: prefix + ' output', text: 'Output =', target: board + '/Bulb', offset: [-1.05, -0.2], width: 110,
+    pin: 'right', gap: 4 },
   { name: prefix + ' Out', text: '0', target: board + '/Bulb', offset: [-1.05, -0.2], width: 40, style: 'bold',
-    color: amber },
+    color: amber, pin: 'left', gap: 4 },
   { name: prefix + ' cell', text: 'Battery', target: board + '/Cell', offset: [0, -0.8], width: 120 },
   { name: prefix + ' gate', text: prefix + ' gate', target: board + '/Symbol', offset: [0.95, 0], width: 120,
-    style: 'bold', color: '#FFFFFF' },
+    style: 'bold', color: '#FFFFFF', pin: 'left', gap: 10 },
 ] + [
   { name: prefix + ' head ' + h[0], text: h[0], target: board + '/Table', offset: [h[1] - 5.6, 1.68],
     width: 100, style: 'bold', color: '#FFFFFF' }
@@ -185,37 +188,3 @@ local rule(name, expression, reading) = kit.obj(name, children=[
              kit.rect(size=[252, 110]), size=kit.theme.type.small, color=kit.theme.muted),
   ],
 )
-+ {
-  // Captions end at their pin and values (and the gate's name, after its symbol) start there, with a space between.
-  local captions = ['switch A', 'switch B', 'output'],
-  local values = ['A', 'B', 'Out', 'gate'],
-  local joined(o, pivot, align) = o + {
-    components: [
-      if c.type == 'RectLayout' then c + { pivot: pivot, anchoredPosition: [0, 0] }
-      else if c.type == 'Label' then c + { alignment: align }
-      else c
-      for c in super.components
-    ],
-  },
-  local side(name) = std.foldl(function(found, p) if found != null then found
-                                 else if std.member([p + ' ' + c for c in captions], name) then 'caption'
-                                 else if std.member([p + ' ' + v for v in values], name) then 'value'
-                                 else null, ['OR', 'AND'], null),
-  objects: [
-    if o.name == 'Lesson' then o + {
-      children: [
-        if c.name == 'Labels' then c + {
-          children: [
-            local s = side(l.name);
-            if s == 'caption' then joined(l, [1.08, 0.5], 'right')
-            else if s == 'value' then joined(l, [-0.08, 0.5], 'left')
-            else l
-            for l in super.children
-          ],
-        } else c
-        for c in o.children
-      ],
-    } else o
-    for o in super.objects
-  ],
-}

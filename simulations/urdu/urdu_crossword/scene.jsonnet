@@ -18,6 +18,7 @@ crossword.scene({
   variant: 'urdu',
   urdu: true,
   accent: theme.subject.urdu,
+  tint: '#FCE7F3',  // the pale pink under a quiet button's word
   background: '#FDF2F8',
   data: 'data/crossword.json',
   // By the number in each word's first square; the words are the terms of the first-year literature course.
