@@ -3,6 +3,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/dropdown.h"
 #include "engine/ui/input_field.h"
+#include "engine/ui/nested_menu.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/toggle.h"
 #include "engine/ui/ui_fixture.h"
@@ -133,6 +134,51 @@ TEST_F(Controls, DropdownOptionsShowTheirPicturesAndTheCaptionShowsTheChosenOnes
   EXPECT_FALSE(rows->Find("fish/Picture"));
   dropdown.SetValue(2);
   EXPECT_FALSE(shown.Get<Image>()->Enabled()) << "no picture to show";
+}
+
+TEST_F(Controls, NestedMenuOpensAGroupsItemsBesideItAndAChosenItemRaisesOnChooseAndCloses) {
+  auto& menu = ControlAt<NestedMenu>("Molecules", {0, 200}, {240, 64});
+  menu.groups = {{"Two", {"CO<sub>2</sub>", "BeCl<sub>2</sub>"}},
+                 {"Three", {"BF<sub>3</sub>", "SO<sub>2</sub>", "O3"}}};
+  std::vector<std::pair<int, int>> seen;
+  Subscription listening = menu.onChoose.Subscribe([&](int g, int i) { seen.emplace_back(g, i); });
+  Tap(Px({0, 200}));
+  ASSERT_TRUE(menu.IsOpen());
+  EXPECT_EQ(menu.OpenGroup(), -1);
+  // The groups unfold to the right, level with the button's top: 8 px gap, 8 px inset, 64 px rows 1 px apart.
+  const float groupsX = 120 + 8 + 130, top = 232 - 8 - 32;
+  Tap(Px({groupsX, top - 65}));
+  ASSERT_EQ(menu.OpenGroup(), 1);
+  // A row is found by its words without their markup.
+  ASSERT_TRUE(menu.Owner().Find("Items/SO2"));
+  // The items stand to the right of the groups, level with their group's row.
+  const float itemsX = groupsX + 130 + 8 + 130;
+  Tap(Px({itemsX, top - 65 - 65}));
+  EXPECT_EQ(seen, (std::vector<std::pair<int, int>>{{1, 1}}));
+  EXPECT_FALSE(menu.IsOpen());
+  Tap(Px({0, 200}));
+  Tap(Px({groupsX, top}));
+  ASSERT_EQ(menu.OpenGroup(), 0);
+  Tap(Px({-500, -300}));  // a press elsewhere closes it all, choosing nothing
+  EXPECT_FALSE(menu.IsOpen());
+  EXPECT_EQ(seen.size(), 1u);
+}
+
+TEST_F(Controls, NestedMenuKeepsALongListOnTheScreen) {
+  auto& menu = ControlAt<NestedMenu>("Molecules", {0, -250}, {240, 64});
+  menu.title = "Molecules";
+  menu.groups = {{"Six", {"a", "b", "c", "d", "e", "f", "g", "h", "i"}}};
+  Tap(Px({0, -250}));
+  ASSERT_TRUE(menu.IsOpen());
+  menu.OpenGroup(0);
+  Frame();
+  for (const char* path : {"Menu", "Items"}) {
+    Object* list = menu.Owner().Find(path);
+    ASSERT_TRUE(list) << path;
+    Rect r = list->Get<RectLayout>()->ScreenRect();
+    EXPECT_GE(r.y, 0) << path;
+    EXPECT_LE(r.y + r.height, 720) << path;
+  }
 }
 
 TEST(AcceptTyped, KeepsWhatTheContentTypeAllowsUpToTheLimit) {

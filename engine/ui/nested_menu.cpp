@@ -1,0 +1,195 @@
+#include "engine/ui/nested_menu.h"
+
+#include <algorithm>
+
+#include "engine/scene/object.h"
+#include "engine/scene/world.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/dropdown.h"
+#include "engine/ui/image.h"
+#include "engine/ui/label.h"
+#include "engine/ui/layout.h"
+#include "engine/ui/parts.h"
+#include "engine/ui/rect_layout.h"
+#include "engine/ui/ui_input.h"
+
+namespace explore {
+
+COMPONENT(NestedMenu, FIELDS(interactable, dense, hitPadding, onChoose, title, groups, width));
+COMPONENT(NestedMenuGroupRow, FIELDS(owner, group));
+COMPONENT(NestedMenuItemRow, FIELDS(owner, group, item));
+
+namespace {
+
+constexpr float kGap = 8;    // between the button, the groups and the items
+constexpr float kInset = 8;  // round the rows inside a list
+constexpr float kRowStep = kOptionHeight + 1;
+constexpr float kTextInset = 16;
+
+float ListHeight(size_t rows) { return rows * kRowStep - 1 + 2 * kInset; }
+
+// How far below the top of `from` a list of `height` design pixels may start, so that it stays on the screen: as
+// near `wanted` as the screen allows, and at the top of the screen when it is taller than the screen.
+float DropInside(float wanted, float height, const Rect& from, const Canvas* canvas, float scale) {
+  if (!canvas || scale <= 0) return wanted;
+  Rect screen = canvas->RootRect();
+  float fromTop = from.y + from.height;
+  float roomBelow = (fromTop - screen.y) / scale - kGap;                  // to the screen's bottom
+  float roomAbove = (screen.y + screen.height - fromTop) / scale - kGap;  // to its top
+  return std::max(std::min(wanted, roomBelow - height), -roomAbove);
+}
+
+const Canvas* ScreenCanvas(const RectLayout* layout) {
+  const Canvas* canvas = layout ? layout->OwningCanvas() : nullptr;
+  while (canvas && canvas->ParentCanvas()) canvas = canvas->ParentCanvas();
+  return canvas;
+}
+
+// A list's card: drawn over every ordinary canvas, with rows in a column.
+Object& AddList(Object& parent, const std::string& name, const Placement& at) {
+  Object& list = AddPart(parent, name, at);
+  Image& panel = AddPanel(list, look::Card());
+  panel.shadow = true;
+  panel.outlineWidth = 2;
+  panel.outlineColor = look::Line();
+  auto& column = list.Add<LayoutGroup>();
+  column.kind = LayoutKind::Column;
+  column.padding = {kInset, kInset};
+  column.spacing = 1;
+  return list;
+}
+
+// A row's object is named by its words without their markup ("H<sub>2</sub>O" is "H2O"), as a path can find it.
+std::string RowName(const std::string& text) {
+  std::string name;
+  bool inTag = false;
+  for (char c : text) {
+    if (c == '<') inTag = true;
+    if (!inTag) name += c == '/' ? '-' : c;
+    if (c == '>') inTag = false;
+  }
+  return name;
+}
+
+Object& AddRow(Object& list, const std::string& text, float width, Color fill) {
+  Object& row = AddPart(list, RowName(text), {{0, 0}, {0, 0}, {0.5f, 0.5f}, {}, {width - 2 * kInset, kOptionHeight}});
+  AddPanel(row, fill, 12);
+  return row;
+}
+
+}  // namespace
+
+void NestedMenu::Open() {
+  if (IsOpen() || !Layout()) return;
+  size_t rows = groups.size() + (title.empty() ? 0 : 1);
+  float height = ListHeight(rows);
+  menuDrop_ = DropInside(0, height, Layout()->ScreenRect(), ScreenCanvas(Layout()), Layout()->Scale());
+  Object& menu = AddList(Owner(), "Menu", {{1, 1}, {1, 1}, {0, 1}, {kGap, -menuDrop_}, {width, height}});
+  auto& canvas = menu.Add<Canvas>();
+  canvas.overrideSorting = true;
+  canvas.sortOrder = kPopupSortOrder;
+  if (!title.empty()) {
+    Object& heading = AddRow(menu, "Title", width, look::Card());
+    Label& text = AddText(heading, title, look::kBodySize, TextAlign::Left, kTextInset);
+    text.color = look::Muted();
+    text.style = FontStyle::Bold;
+  }
+  for (size_t g = 0; g < groups.size(); ++g) {
+    Object& row = AddRow(menu, groups[g].title, width, look::Card());
+    auto& opens = row.Add<NestedMenuGroupRow>();
+    opens.owner = Ref<NestedMenu>(this);
+    opens.group = static_cast<int>(g);
+    AddText(row, groups[g].title, look::kBodySize, TextAlign::Left, kTextInset).color = look::Ink();
+    AddText(row, "\u203A", look::kBodySize, TextAlign::Right, kTextInset).color = look::Muted();
+  }
+  menu_ = Ref<Object>(&menu);
+}
+
+void NestedMenu::OpenGroup(int group) {
+  Object* menu = menu_.Get();
+  if (!menu || group < 0 || group >= static_cast<int>(groups.size())) return;
+  CloseItems();
+  openGroup_ = group;
+  for (size_t g = 0; g < groups.size(); ++g)
+    if (Object* row = menu->Find(RowName(groups[g].title)))
+      if (Image* panel = row->Get<Image>()) panel->color = static_cast<int>(g) == group ? look::Line() : look::Card();
+
+  const std::vector<std::string>& items = groups[group].items;
+  float height = ListHeight(items.size());
+  // Level with its group's row, as far as the screen allows; beside the groups' column rather than in it.
+  float rowDrop = menuDrop_ + (title.empty() ? 0 : kRowStep) + group * kRowStep;
+  float drop = DropInside(rowDrop, height, Layout()->ScreenRect(), ScreenCanvas(Layout()), Layout()->Scale());
+  Object& list = AddList(Owner(), "Items", {{1, 1}, {1, 1}, {0, 1}, {2 * kGap + width, -drop}, {width, height}});
+  auto& canvas = list.Add<Canvas>();
+  canvas.overrideSorting = true;
+  canvas.sortOrder = kPopupSortOrder;
+  for (size_t i = 0; i < items.size(); ++i) {
+    Object& row = AddRow(list, items[i], width, look::Card());
+    auto& chooses = row.Add<NestedMenuItemRow>();
+    chooses.owner = Ref<NestedMenu>(this);
+    chooses.group = group;
+    chooses.item = static_cast<int>(i);
+    AddText(row, items[i], look::kBodySize, TextAlign::Left, kTextInset).color = look::Ink();
+  }
+  items_ = Ref<Object>(&list);
+}
+
+void NestedMenu::CloseItems() {
+  if (Object* list = items_.Get()) {
+    list->SetActive(false);
+    World::Current().Destroy(*list);
+  }
+  items_.Reset();
+  openGroup_ = -1;
+}
+
+void NestedMenu::Close() {
+  CloseItems();
+  if (Object* menu = menu_.Get()) {
+    menu->SetActive(false);
+    World::Current().Destroy(*menu);
+  }
+  menu_.Reset();
+}
+
+void NestedMenu::Choose(int group, int item) {
+  Close();
+  if (group < 0 || group >= static_cast<int>(groups.size())) return;
+  if (item < 0 || item >= static_cast<int>(groups[group].items.size())) return;
+  onChoose.Invoke(group, item);
+}
+
+void NestedMenu::OnDisable() {
+  Control::OnDisable();
+  Close();
+}
+
+void NestedMenu::OnUiClick(const PointerEvent&) {
+  if (IsOpen())
+    Close();
+  else
+    Open();
+}
+
+void NestedMenu::OnUiDeselect() {
+  // A press on one of the menu's own rows is not a press elsewhere.
+  UiInput* ui = UiInput::Current();
+  Control* now = ui ? ui->Selected() : nullptr;
+  if (auto* row = dynamic_cast<NestedMenuGroupRow*>(now); row && row->owner.Get() == this) return;
+  if (auto* row = dynamic_cast<NestedMenuItemRow*>(now); row && row->owner.Get() == this) return;
+  Close();
+}
+
+void NestedMenuGroupRow::OnUiClick(const PointerEvent&) {
+  NestedMenu* menu = owner.Get();
+  if (!menu) return;
+  menu->OpenGroup(group);
+  // The menu stays the selected control, so that the next press elsewhere closes it.
+  if (UiInput* ui = UiInput::Current()) ui->Select(menu);
+}
+
+void NestedMenuItemRow::OnUiClick(const PointerEvent&) {
+  if (NestedMenu* menu = owner.Get()) menu->Choose(group, item);
+}
+
+}  // namespace explore

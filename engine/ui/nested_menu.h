@@ -1,0 +1,67 @@
+#pragma once
+// A menu of groups, each opening its own list of items beside it: a choice among many things sorted into kinds (the
+// molecules by their number of electron domains, say). The control is the button that opens it; the menu unfolds to
+// its right, and a group's items to the right of the group. Choosing an item closes the menu and raises onChoose
+// with the group's and the item's index; a press anywhere else closes it.
+#include <string>
+#include <vector>
+
+#include "engine/scene/schema.h"
+#include "engine/ui/control.h"
+
+namespace explore {
+
+struct MenuGroup {
+  std::string title;
+  std::vector<std::string> items;
+};
+RECORD(MenuGroup, title, items);
+
+class NestedMenu : public Control {
+ public:
+  Listeners<int, int> onChoose;  // the group's index, then the item's within it
+  // The heading over the groups; none when empty.
+  std::string title;
+  std::vector<MenuGroup> groups;
+  // Design pixels: the width of the groups' column and of an item list.
+  float width = 260;
+
+  bool IsOpen() const { return static_cast<bool>(menu_); }
+  // The group whose items are open, or -1.
+  int OpenGroup() const { return openGroup_; }
+  void Open();
+  void OpenGroup(int group);
+  void Close();
+  // What choosing an item does: closes the menu and raises onChoose.
+  void Choose(int group, int item);
+
+  void OnDisable() override;
+  void OnUiClick(const PointerEvent&) override;
+  void OnUiDeselect() override;
+
+ private:
+  void CloseItems();
+  Ref<Object> menu_;
+  Ref<Object> items_;
+  int openGroup_ = -1;
+  float menuDrop_ = 0;  // design pixels from the button's top down to the groups' top
+};
+
+// A group's row: opens its items.
+class NestedMenuGroupRow : public Control {
+ public:
+  Ref<NestedMenu> owner;
+  int group = 0;
+  void OnUiClick(const PointerEvent&) override;
+};
+
+// An item's row: chooses it.
+class NestedMenuItemRow : public Control {
+ public:
+  Ref<NestedMenu> owner;
+  int group = 0;
+  int item = 0;
+  void OnUiClick(const PointerEvent&) override;
+};
+
+}  // namespace explore
