@@ -73,6 +73,12 @@ AddressableManager& AddressableManager::Create(World& world, ShellSettings setti
       },
       [] {
         if (AddressableManager* m = Instance()) m->Reset();
+      },
+      // Within a lesson the screen turns without a host message, as a lesson's own mode asks.
+      [](bool portrait) {
+        AddressableManager* m = Instance();
+        if (m && m->services_.turnScreen)
+          m->services_.turnScreen(portrait ? Orientation::Portrait : Orientation::Landscape);
       });
   manager.ShareWithScreens();
   // Back on the first scene after a lesson, the browser shows again (start-up shows it the first time).

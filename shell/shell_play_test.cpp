@@ -1,5 +1,5 @@
 // The shell in the real player, for what only a whole start-up shows: what reaches the log from a bad configuration,
-// the game data that the shell keeps, and the build's limit on the download cache.
+// the game data that the shell keeps, the build's limit on the download cache, and a lesson turning the screen.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -8,6 +8,7 @@
 #include "engine/net/test_http_server.h"
 #include "engine/scene/world.h"
 #include "engine/storage/preferences.h"
+#include "shell/navigation/navigation.h"
 #include "shell/persistent_data_manager.h"
 #include "tools/play/player.h"
 
@@ -105,6 +106,27 @@ TEST(ShellPlay, TheBuildsCacheLimitWinsOverTheFirstScenes) {
     ASSERT_TRUE(player.WaitForStartup());
     EXPECT_EQ(fs::exists(data / "cache" / kItem), !limit);
   }
+}
+
+TEST(ShellPlay, ALessonTurnsTheScreenAndTheNextItemOpensInItsOwnOrientation) {
+  PlayerOptions options;
+  options.dataDir = FreshFolder("data");
+  Player player(options);
+  ASSERT_TRUE(player.WaitForStartup());
+  player.Open("FaradaysLaw");  // a landscape item
+  player.Wait(0.5f);
+  ASSERT_GT(player.Width(), player.Height());
+  navigation::TurnScreen(true);
+  player.Frames(2);
+  EXPECT_LT(player.Width(), player.Height()) << "a mode laid out in portrait";
+  navigation::TurnScreen(false);
+  player.Frames(2);
+  EXPECT_GT(player.Width(), player.Height());
+  navigation::TurnScreen(true);
+  player.Leave();
+  player.Open("FaradaysLaw");
+  player.Wait(0.5f);
+  EXPECT_GT(player.Width(), player.Height()) << "the next item is laid out as its record says";
 }
 
 }  // namespace

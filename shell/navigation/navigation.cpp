@@ -7,14 +7,16 @@ namespace explore::navigation {
 namespace {
 Operation leaveOperation;
 Operation restartOperation;
+Turn turnOperation;
 }  // namespace
 
-void SetOperations(Operation leave, Operation restart) {
+void SetOperations(Operation leave, Operation restart, Turn turn) {
   leaveOperation = std::move(leave);
   restartOperation = std::move(restart);
+  turnOperation = std::move(turn);
 }
 
-void ClearOperations() { SetOperations({}, {}); }
+void ClearOperations() { SetOperations({}, {}, {}); }
 
 void Leave() {
   if (leaveOperation) {
@@ -29,6 +31,14 @@ void Restart() {
     restartOperation();
   } else {
     Log::Warning("No shell to restart through");
+  }
+}
+
+void TurnScreen(bool portrait) {
+  if (turnOperation) {
+    turnOperation(portrait);
+  } else {
+    Log::Warning("No shell to turn the screen through");
   }
 }
 

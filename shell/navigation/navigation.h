@@ -6,10 +6,14 @@
 namespace explore::navigation {
 
 using Operation = std::function<void()>;
-void SetOperations(Operation leave, Operation restart);
+using Turn = std::function<void(bool portrait)>;
+void SetOperations(Operation leave, Operation restart, Turn turn = {});
 void ClearOperations();
 // Returns at once; the scene is replaced in a later frame.
 void Leave();
 void Restart();
+// Turns the screen to portrait or landscape within a lesson (a mode of it laid out the other way); the next item
+// opens in its own orientation whatever this left.
+void TurnScreen(bool portrait);
 
 }  // namespace explore::navigation
