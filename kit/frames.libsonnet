@@ -241,11 +241,12 @@ local lesson(children) = ui.obj('Lesson', children=children)
   }),
 
   // A row of stars for a result, the first `lit` lit; kit::LightStars lights others (a star's first child is its light).
-  stars(name, layout, count=3, lit=0, size=76):: ui.obj(name, children=[
+  // A result's middle star stands a little higher (`arched`); a longer row, a word's stars say, lies flat.
+  stars(name, layout, count=3, lit=0, size=76, arched=true):: ui.obj(name, children=[
     ui.obj('Star ' + (i + 1), children=[
       ui.obj('Lit') + ui.fill() + ui.with('Image', { sprite: 'icon:star-rounded', color: theme.star,
                                                      blocksPointer: false }) + { active: i < lit },
-    ]) + ui.rect([(i + 0.5) / count, 0.5], [(i + 0.5) / count, 0.5], [0.5, 0.5], [0, if i == 1 then 8 else 0],
+    ]) + ui.rect([(i + 0.5) / count, 0.5], [(i + 0.5) / count, 0.5], [0.5, 0.5], [0, if arched && i == 1 then 8 else 0],
                  [size, size])
     + ui.with('Image', { sprite: 'icon:star-rounded', color: theme.line, blocksPointer: false })
     for i in std.range(0, count - 1)

@@ -75,10 +75,11 @@ local theme = import 'theme.libsonnet';
     + $.with('Button', { onClick: onClick }),
 
   // A round white button with an icon, as in the top bar.
-  iconButton(name, icon, layout, onClick=[], tint=theme.ink):: $.obj(name, children=[
+  // On a white card it takes a `fill` of its own.
+  iconButton(name, icon, layout, onClick=[], tint=theme.ink, fill=theme.card):: $.obj(name, children=[
     $.picture('Icon', icon, $.rect(size=[32, 32]), color=tint),
   ]) + layout
-    + $.with('Image', { color: theme.card, cornerRadius: 28 })
+    + $.with('Image', { color: fill, cornerRadius: 28 })
     + $.with('Button', { onClick: onClick, hitPadding: [4, 4] }),
 
   // A labelled slider with its value and unit read out on the right.
