@@ -86,7 +86,9 @@ TEST(HeartWordQuiz, EveryWordFoundWithoutAMistakeScoresSeventyAndEveryClueSaysWh
   pupil.Checkpoint("won");
   EXPECT_THAT(pupil.Texts(), Contains("All ten words done!"));
   EXPECT_THAT(pupil.Texts(), Contains("70"));
-  EXPECT_THAT(pupil.Sounds(), Contains("sound:win")) << "the end's sound plays through the end's pause";
+  EXPECT_THAT(pupil.Sounds(), Contains("sound:win"));
+  // The end pauses all sound, the music with it; its own sound is marked to play through that pause.
+  EXPECT_TRUE(explore::AudioSystem::Current()->GetMixer().Paused());
   EXPECT_EQ(Game(pupil).Words()[9].letters, "DIASTOLE");
 }
 
