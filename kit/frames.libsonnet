@@ -220,7 +220,9 @@ local lesson(children) = ui.obj('Lesson', children=children)
     $.dialog(name, heading, size=size, order=order, nastaliq=nastaliq, children=[
       $.stars('Stars', ui.rect([0.5, 1], [0.5, 1], [0.5, 1], [0, -starsTop], [100 * stars, 96]), count=stars),
     ] + (if shows == null then [] else [
-      ui.obj('Line', children=[chip]) + ui.rect([0.5, 1], [0.5, 1], [0.5, 1], [0, -212], [132, 56]),
+      // Under the stars, or in their place when the result has none.
+      ui.obj('Line', children=[chip]) + ui.rect([0.5, 1], [0.5, 1], [0.5, 1], [0, if stars == 0 then -starsTop else -212],
+                                                [132, 56]),
     ]) + children + (
       if leave then [
         ui.quietButton('Leave', leaveText, bottom(leaveSide, buttonWidth), onClick=onLeave, color=accent, tint=tint,

@@ -18,6 +18,8 @@ COMPONENT(UIManager,
 
 namespace {
 
+constexpr float kLastPartSeconds = 1.2f;  // the figure complete on screen before the result covers it
+
 void SetAudioPaused(bool paused) {
   if (auto* audio = explore::AudioSystem::Current()) audio->GetMixer().SetPaused(paused);
 }
@@ -115,8 +117,15 @@ void UIManager::OptionClick(const std::string& option) {
       for (size_t i = 1; i < parts.size(); ++i) parts[i]->SetActive(static_cast<int>(i) <= FigureParts(word));
     }
     if (pick == Pick::kLost) {
-      DisplayEndScreen(false, "Out of stars",
-                       "Seven wrong letters in one word end the game. The word was " + word.letters + ".");
+      // The round stops at once; the result comes once the figure's last part has been seen.
+      playing_ = false;
+      if (auto* r = round.Get()) r->StopClock();
+      Play(wrongClick);
+      const std::string letters = word.letters;
+      After(kLastPartSeconds, [this, letters] {
+        DisplayEndScreen(false, "Out of stars",
+                         "Seven wrong letters in one word end the game. The word was " + letters + ".");
+      });
       return;
     }
     if (tile) ShowMarkAt(cross.Get(), *tile);
@@ -161,7 +170,7 @@ void UIManager::Music_Toggle() {
 }
 
 void UIManager::OnTimeUp() {
-  if (playing_) DisplayEndScreen(false, "Time is up", "The 160 seconds ran out before the tenth word.");
+  if (playing_) DisplayEndScreen(false, "Time is up", "The 160 seconds ran out.");
 }
 
 void UIManager::DisplayEndScreen(bool isComplete, const std::string& heading, const std::string& message) {

@@ -101,10 +101,12 @@ TEST(HeartWordQuiz, SevenWrongLettersInOneWordLoseAndLettersAfterTheEndAreIgnore
   EXPECT_FALSE(pupil.Shows("Word card/Figure/Part 7"));
   EXPECT_THAT(pupil.Texts(), Not(Contains("Out of stars")));
   pupil.Tap("Tiles/H");
-  pupil.Wait(0.5f);
+  pupil.Wait(0.3f);
+  EXPECT_TRUE(pupil.Shows("Word card/Figure/Part 7")) << "the whole figure, seen before the result covers it";
+  EXPECT_THAT(pupil.Texts(), Not(Contains("Out of stars")));
+  pupil.Wait(1.2f);
   pupil.Checkpoint("lost");
   EXPECT_THAT(pupil.Texts(), Contains("Out of stars"));
-  EXPECT_TRUE(pupil.Shows("Word card/Figure/Part 7"));
   EXPECT_THAT(pupil.Sounds(), Contains("sound:lose"));
   // The result covers the tiles; a letter that still reaches the game changes nothing.
   Game(pupil).OptionClick("T");

@@ -110,16 +110,17 @@ local endMark(name, right) = kit.panel(name, kit.rect([0, 1], [0, 1], [0, 1], [2
   kit.picture('Icon', if right then 'icon:check-rounded' else 'icon:close-rounded', kit.rect(size=[40, 40])),
 ]) + { active: false };
 local at(top, size) = kit.rect([0.5, 1], [0.5, 1], [0.5, 1], [0, -top], size);
-local result = kit.result('Result', 'All ten words done!', shows='score', stars=0, size=[620, 500], accent=accent,
+local result = kit.result('Result', 'All ten words done!', shows='score', stars=0, size=[620, 440], accent=accent,
                           tint='#DCFCE7', children=[
   endMark('End tick', true),
   endMark('End cross', false),
-  kit.text('Message', '', at(88, [540, 96]), align='center'),
-  kit.text('Out of', 'points out of 70', at(250, [400, 32]), size=theme.type.small, color=theme.muted, align='center',
+  // The score chip stands under the heading.
+  kit.text('Out of', 'points out of 70', at(152, [400, 32]), size=theme.type.small, color=theme.muted, align='center',
            wrap=false),
-  kit.text('Time caption', 'Time left', kit.rect([0.5, 1], [0.5, 1], [1, 1], [-8, -300], [200, 36]),
+  kit.text('Message', '', at(196, [540, 72]), align='center'),
+  kit.text('Time caption', 'Time left', kit.rect([0.5, 1], [0.5, 1], [1, 1], [-8, -284], [200, 36]),
            color=theme.muted, align='right', wrap=false),
-  kit.text('Time left', '00:00', kit.rect([0.5, 1], [0.5, 1], [0, 1], [8, -300], [200, 36]), style='bold',
+  kit.text('Time left', '00:00', kit.rect([0.5, 1], [0.5, 1], [0, 1], [8, -284], [200, 36]), style='bold',
            wrap=false),
 ]);
 

@@ -10,7 +10,7 @@
   { word: 'SEPTUM', mark: 'septum',
     clue: 'The wall of muscle that keeps the blood of the left side apart from that of the right side.' },
   { word: 'VALVE', mark: 'valve',
-    clue: 'A flap that lets blood flow one way only. These stand where blood leaves for the arteries.' },
+    clue: 'A flap that lets blood flow one way only, like those where blood leaves the heart for the arteries.' },
   { word: 'TRICUSPID', mark: 'tricuspid',
     clue: 'The valve with three flaps, between the right atrium and the right ventricle.' },
   { word: 'BICUSPID', mark: 'bicuspid',
