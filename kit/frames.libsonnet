@@ -221,8 +221,8 @@ local lesson(children) = ui.obj('Lesson', children=children)
       $.stars('Stars', ui.rect([0.5, 1], [0.5, 1], [0.5, 1], [0, -starsTop], [100 * stars, 96]), count=stars),
     ] + (if shows == null then [] else [
       // Under the stars, or in their place when the result has none.
-      ui.obj('Line', children=[chip]) + ui.rect([0.5, 1], [0.5, 1], [0.5, 1], [0, if stars == 0 then -starsTop else -212],
-                                                [132, 56]),
+      local lineTop = if stars == 0 then starsTop else 212;
+      ui.obj('Line', children=[chip]) + ui.rect([0.5, 1], [0.5, 1], [0.5, 1], [0, -lineTop], [132, 56]),
     ]) + children + (
       if leave then [
         ui.quietButton('Leave', leaveText, bottom(leaveSide, buttonWidth), onClick=onLeave, color=accent, tint=tint,
