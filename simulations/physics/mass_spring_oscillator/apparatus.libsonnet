@@ -5,20 +5,20 @@ local kit = import 'kit/kit.libsonnet';
 
 local topY = 0.0;     // the springs' tops
 local endY = -1.3;    // their free ends, inside the hooking windows (y from -2 to -1)
-local springX = [-0.45, 1.8];
+local springX = [-0.45, 2.1];
 local rulerX = 0.68;
 local rulerLength = 5;
 local shelfY = -6.2;
 local hook = 0.24;    // metres of hook above a weight's body
-local weightWidth = 0.8;
+local weightWidth = 0.9;
 local coilLooks = ['art/coil_%d.svg' % i for i in std.range(0, 9)];
 
 // The four weights: layer, label, picture, body height (m), home x.
 local weights = [
-  { n: 1, layer: 'L1', label: '50 g', art: 'weight_small', body: 0.36, x: -3.9 },
+  { n: 1, layer: 'L1', label: '50 g', art: 'weight_small', body: 0.36, x: -4.0 },
   { n: 2, layer: 'L2', label: '100 g', art: 'weight_medium', body: 0.48, x: -3.0 },
-  { n: 3, layer: 'L3', label: '100 g', art: 'weight_medium', body: 0.48, x: -2.1 },
-  { n: 4, layer: 'L4', label: '250 g', art: 'weight_large', body: 0.75, x: -1.2 },
+  { n: 3, layer: 'L3', label: '100 g', art: 'weight_medium', body: 0.48, x: -2.0 },
+  { n: 4, layer: 'L4', label: '250 g', art: 'weight_large', body: 0.75, x: -1.0 },
 ];
 local homeY(w) = shelfY + hook + w.body;
 
@@ -59,9 +59,9 @@ local weight(w) = kit.obj('Weight %d' % w.n, at=[w.x, homeY(w), 0], layer=w.laye
     sprite: 'art/%s.svg' % w.art, size: [weightWidth, (w.body + hook) * 1.0], pivot: [0.5, 1 - 0.02 / (w.body + hook)],
     sortingOrder: 5,
   }),
-  kit.worldText('Mass', w.label, at=[0, -hook - w.body / 2], fontSize=0.26, size=[0.76, 0.34], style='bold', order=6),
-  arrow(w, 'Velocity', 0.58, '#4ADE80', 'v'),
-  arrow(w, 'Acceleration', -0.58, '#FB923C', 'a'),
+  kit.worldText('Mass', w.label, at=[0, -hook - w.body / 2], fontSize=0.28, size=[0.86, 0.36], style='bold', order=6),
+  arrow(w, 'Velocity', 0.62, '#4ADE80', 'v'),
+  arrow(w, 'Acceleration', -0.62, '#FB923C', 'a'),
 ]) + kit.with('Rigidbody', {
   mass: 0.001, drag: 0, angularDrag: 0,
   freezePositionX: true, freezePositionZ: true, freezeRotationX: true, freezeRotationY: true, freezeRotationZ: true,
@@ -92,7 +92,7 @@ local weight(w) = kit.obj('Weight %d' % w.n, at=[w.x, homeY(w), 0], layer=w.laye
   rulerX: rulerX,
   rulerLength: rulerLength,
   stage: [
-    kit.obj('Beam', at=[0.68, topY + 0.24]) + kit.with('SpriteRenderer', {
+    kit.obj('Beam', at=[0.83, topY + 0.24]) + kit.with('SpriteRenderer', {
       sprite: 'art/beam.svg', size: [3.4, 0.17], sortingOrder: 4,
     }),
     kit.obj('Ruler', at=[rulerX, endY]) + kit.with('SpriteRenderer', {
@@ -102,8 +102,8 @@ local weight(w) = kit.obj('Weight %d' % w.n, at=[w.x, homeY(w), 0], layer=w.laye
     kit.obj('Rule marks', children=[
       kit.obj('Mark %d' % m, at=[rulerX + 0.22, endY - m]) for m in std.range(0, rulerLength)
     ]),
-    kit.obj('Shelf', at=[-2.55, shelfY]) + kit.with('SpriteRenderer', {
-      sprite: 'art/shelf.svg', size: [3.8, 0.28], pivot: [0.5, 1], sortingOrder: 2,
+    kit.obj('Shelf', at=[-2.5, shelfY]) + kit.with('SpriteRenderer', {
+      sprite: 'art/shelf.svg', size: [4.2, 0.28], pivot: [0.5, 1], sortingOrder: 2,
     }),
     kit.obj('Homes', children=[kit.obj('Home %d' % w.n, at=[w.x, homeY(w), 0]) for w in weights]),
     spring(0),

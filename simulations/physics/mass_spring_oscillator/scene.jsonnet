@@ -5,16 +5,17 @@ local kit = import 'kit/kit.libsonnet';
 
 local place(o, rect) = o + { components: [c for c in o.components if c.type != 'RectLayout'] + rect.components };
 local pin(target, offset=[0, 0]) = kit.with('kit.WorldPin', { target: kit.ref(target), offset: offset });
-local centre = [-0.75, -3.05];  // the middle of the apparatus, where the camera looks
+local centre = [-0.6, -3.05];  // the middle of the apparatus, where the camera looks
 
 local lab = kit.lab(
-  title='Mass on a spring: simple harmonic motion',
-  hint='Hang a weight on a spring, pull it down and let go',
+  title='Mass on a spring',
+  hint='Hang a weight, pull it down, let go',
   help='Drag a weight onto the ring at the foot of a spring, pull it down and let go. ' +
-       'Time ten oscillations with the stopwatch and divide by ten: the period is 2π√(m/k). ' +
-       'A heavier weight swings more slowly, and a stiffer spring more quickly; gravity moves only where it hangs.',
+       'Time ten oscillations with the stopwatch and divide by ten: the period is 2π√(m/k), ' +
+       'longer for a heavier weight, shorter for a stiffer spring, and the same under any gravity. ' +
+       'Hold stops a weight, so that you can read the ruler.',
   stageSize=[11, 7.5],
-  stageFocus=[7.6, 7.5],
+  stageFocus=[7.9, 7.5],
   extras=[
     kit.iconButton('Pause', 'icon:pause-rounded', kit.rect(size=[56, 56]), onClick=[kit.call('Stopwatch', 'Paused')]),
     kit.iconButton('Play', 'icon:play-arrow-rounded', kit.rect(size=[56, 56]), onClick=[kit.call('Stopwatch', 'play')])
@@ -43,7 +44,7 @@ local lab = kit.lab(
       timeToggle: kit.ref('Fast'),
       joints: [kit.ref('Weight %d' % n) for n in std.range(1, 4)],
     }),
-    kit.obj('Stopwatch place', at=[-2.9, -0.55]),
+    kit.obj('Stopwatch place', at=[-2.7, -1.65]),
   ],
   labels=[
     { text: 'Spring 1', target: 'Spring one/Clamp', offset: [0, 0.32], width: 120, style: 'bold' },
@@ -110,10 +111,10 @@ local stopwatch = kit.panel('Stopwatch', kit.rect(size=[400, 236]), children=[
     for o in super.objects
   ] + [
     kit.canvas('Stage controls', order=2, reference=kit.theme.narrowest, children=[
-      kit.button('Hold 1', 'Hold', kit.rect(size=[96, 64]), onClick=[kit.call('Spring one', 'PauseSpringOne')],
-                 color=kit.theme.subject.physics) + pin('Spring one/Clamp', [-0.75, -0.45]),
-      kit.button('Hold 2', 'Hold', kit.rect(size=[96, 64]), onClick=[kit.call('Spring two', 'PauseSpringTwo')],
-                 color=kit.theme.subject.physics) + pin('Spring two/Clamp', [0.75, -0.45]),
+      kit.button('Hold 1', 'Hold', kit.rect(size=[88, 64]), onClick=[kit.call('Spring one', 'PauseSpringOne')],
+                 color=kit.theme.subject.physics) + pin('Spring one/Clamp', [-0.65, -0.45]),
+      kit.button('Hold 2', 'Hold', kit.rect(size=[88, 64]), onClick=[kit.call('Spring two', 'PauseSpringTwo')],
+                 color=kit.theme.subject.physics) + pin('Spring two/Clamp', [0.65, -0.45]),
       kit.obj('Stopwatch dock', children=[
         kit.text('Dock caption', 'Stopwatch: drag it out', kit.rect([0.5, 0], [0.5, 0], [0.5, 1], [0, -4], [260, 28]),
                  size=kit.theme.type.small, color='#C9D4EE', align='center', wrap=false),
