@@ -212,6 +212,12 @@ TEST(MassSpringOscillator, HoldStopsAWeightAndTheStopwatchDocksAgain) {
   pupil.Wait(1);
   EXPECT_EQ(Find(pupil, "Weight 1").Position().y, y) << "held, it stays where it was";
   EXPECT_FALSE(Find(pupil, "Hold 2").Get<explore::Button>()->IsInteractable());
+  // Two and a half seconds read as hundredths after a point, not as sixtieths.
+  pupil.Tap("Start");
+  pupil.Wait(2.5f);
+  pupil.Tap("Stop");
+  EXPECT_THAT(Text(pupil, "Stopwatch/Time"), ::testing::MatchesRegex("00:02\\.5[0-9]"));
+  pupil.Tap("Stopwatch/Zero");
   // The stopwatch dragged beside the spring keeps counting there; dropped on its dock it reads zero again.
   pupil.Tap("Start");
   pupil.Wait(1);
