@@ -8,7 +8,7 @@ namespace SpringAndMasses_Physics {
 namespace {
 constexpr double kPi = 3.14159265358979323846;
 constexpr float kLookStart = 0.3f, kLookStep = 0.3f;  // N/m
-constexpr float kHeadTurn = 0.1f;                     // metres of arrow below which a head turns
+constexpr float kHeadLength = 0.2f;                   // metres: an arrow shorter than this has a smaller head
 }  // namespace
 
 float MassForLayer(const std::string& layer, float current) {
@@ -44,8 +44,9 @@ bool InWindowTwo(float x, float y) { return x > 1.2f && x < 2.4f && y > -2 && y 
 
 float VelocityTip(float vy, float divisor) { return divisor == 0 ? 0 : vy / divisor; }
 float AccelerationTip(float ay, float divisor) { return divisor == 0 ? 0 : ay / divisor; }
-bool VelocityHeadUp(float tip) { return !(-tip > kHeadTurn); }
-bool AccelerationHeadUp(float tip) { return tip > kHeadTurn; }
+bool VelocityHeadUp(float tip) { return tip >= 0; }
+bool AccelerationHeadUp(float tip) { return tip >= 0; }
+float HeadScale(float tip) { return std::clamp(std::abs(tip) / kHeadLength, 0.0f, 1.0f); }
 
 double Period(double m, double k) { return 2 * kPi * std::sqrt(m / k); }
 

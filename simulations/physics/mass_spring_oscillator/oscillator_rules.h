@@ -30,11 +30,14 @@ inline constexpr float kHighestDrag = 0.3f, kLowestDrag = -4.8f;
 inline constexpr float kFlick = 1;
 
 // The arrows: their tips' heights for a velocity and an acceleration (both point the way the weight's motion goes:
-// the acceleration towards the rest position), and whether the head points up.
+// the acceleration towards the rest position), whether the head points up (the way the tip lies, so that a short
+// arrow never points against what it shows), and the head's size, which shrinks with an arrow shorter than it, to
+// nothing for a weight at rest.
 float VelocityTip(float vy, float divisor);
 float AccelerationTip(float ay, float divisor);
 bool VelocityHeadUp(float tip);
 bool AccelerationHeadUp(float tip);
+float HeadScale(float tip);
 
 // The textbook's period of a mass m (kg) on a spring of strength k (N/m), T = 2π√(m/k); and with a damper c
 // (N s/m), T = 2π / √(k/m − (c / 2m)²).

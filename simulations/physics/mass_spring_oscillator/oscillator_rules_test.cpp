@@ -74,6 +74,12 @@ TEST(OscillatorRules, BothArrowsPointTheWayOfWhatTheyShow) {
   EXPECT_FALSE(AccelerationHeadUp(-0.2f));
   EXPECT_TRUE(VelocityHeadUp(0.2f));
   EXPECT_FALSE(VelocityHeadUp(-0.2f));
+  // A short arrow still points the way it shows, and its head shrinks with it.
+  EXPECT_FALSE(VelocityHeadUp(-0.05f));
+  EXPECT_TRUE(AccelerationHeadUp(0.05f));
+  EXPECT_FLOAT_EQ(HeadScale(0.05f), 0.25f);
+  EXPECT_FLOAT_EQ(HeadScale(-1), 1);
+  EXPECT_FLOAT_EQ(HeadScale(0), 0);
 }
 
 }  // namespace

@@ -276,7 +276,11 @@ void ArrowGenerator::_UpdateLine() {
 void SetTip(explore::Object& tip, float height, bool headUp) {
   explore::Vec3 at = tip.LocalPosition();
   tip.SetLocalPosition({at.x, height, at.z});
-  if (tip.ChildCount() > 0) tip.Child(0).SetLocalEuler({0, 0, headUp ? 0.0f : 180.0f});
+  if (tip.ChildCount() == 0) return;
+  explore::Object& head = tip.Child(0);
+  head.SetLocalEuler({0, 0, headUp ? 0.0f : 180.0f});
+  float s = HeadScale(height);
+  head.SetLocalScale({s, s, 1});
 }
 
 void Calculate_Velocity_Vector::OnStart() {
