@@ -7,6 +7,7 @@
 #include "engine/physics_scene/physics3d_system.h"
 #include "engine/render/camera.h"
 #include "engine/render/line_renderer.h"
+#include "engine/render/sprite_renderer.h"
 #include "engine/scene/layers.h"
 #include "engine/scene/schema.h"
 #include "engine/ui/ui_input.h"
@@ -108,9 +109,14 @@ void SpringControl::Unhook(int spring) {
 void SpringControl::OnFrame() {
   auto* input = explore::UiInput::Current();
   horizontalMovement = input ? input->FrameInput().Axis("Mouse X") : 0;
-  for (int s = 0; s < 2; ++s)
-    if (explore::Object* end = Attach(s))
-      if (auto* box = end->Get<explore::BoxCollider>()) box->SetEnabled(Spring(s) && Spring(s)->IsFree());
+  for (int s = 0; s < 2; ++s) {
+    explore::Object* end = Attach(s);
+    if (!end) continue;
+    bool free = Spring(s) && Spring(s)->IsFree();
+    if (auto* box = end->Get<explore::BoxCollider>()) box->SetEnabled(free);
+    // The ring marks where a weight hangs on; a spring that holds one shows none.
+    if (auto* ring = end->Get<explore::SpriteRenderer>()) ring->SetEnabled(free);
+  }
   explore::SpringJoint* joint = Joint();
   bool hooked = joint && joint->connectedBody;
   if (!isMouseDragging && !hooked && DefualtPosition) {
