@@ -4,6 +4,7 @@
 
 #include "engine/scene/schema.h"
 #include "engine/ui/button.h"
+#include "engine/ui/drawn_frame.h"
 #include "kit/game_clock.h"
 #include "kit/shown.h"
 #include "simulations/common/hold_button.h"
@@ -15,7 +16,7 @@ COMPONENT(Spring_StopWatchManager, BASE(explore::Stopwatch), FIELDS(Bounce, Paus
 COMPONENT(Spring_SlowMotionandMormal,
           FIELDS(slowMotionToggle, normalTimeToggle, Bounsing, originalTimeScale, isLongPressing, isButtonDown),
           HANDLERS(Step, PointerDown, PointerUp));
-COMPONENT(StopWatchMovement, FIELDS(_stopWatchManager, StopWatchDefualtPosition, offset, ismove, isAreaStopWatch),
+COMPONENT(StopWatchMovement, FIELDS(_stopWatchManager, StopWatchDefualtPosition, area, offset, ismove, isAreaStopWatch),
           REQUIRED(_stopWatchManager, StopWatchDefualtPosition));
 COMPONENT(UI_Manager, FIELDS(timeToggle, joints), HANDLERS(ToggleTimeScale));
 COMPONENT(SpringSimulation_FPS_Locker, FIELDS(fixedDeltaTime));
@@ -124,6 +125,7 @@ void StopWatchMovement::OnUiPress(const explore::PointerEvent& e) {
   isAreaStopWatch = false;
   offset = e.screen - Owner().Position().XY();
   Owner().SetLocalScale({1, 1, 1});
+  FollowPointer(e.screen);
 }
 
 void StopWatchMovement::OnUiDrag(const explore::PointerEvent& e) {
@@ -134,7 +136,21 @@ void StopWatchMovement::OnUiDrag(const explore::PointerEvent& e) {
 
 void StopWatchMovement::FollowPointer(explore::Vec2 screen) {
   auto* layout = Owner().Get<explore::RectLayout>();
-  if (layout) layout->anchoredPosition = layout->AnchoredAt(screen - offset);
+  if (!layout) return;
+  explore::Vec2 at = screen - offset;
+  if (area && !Docked()) {
+    // The card as it is drawn at full size, moved to the pointer, and pushed back inside the stage card.
+    explore::Vec2 pivot = Owner().Position().XY();
+    explore::Rect card = explore::DrawnRect(Owner());
+    explore::Rect stage = area->ScreenRect();
+    explore::Vec2 low = at - pivot + explore::Vec2{card.x, card.y};
+    explore::Vec2 high = low + explore::Vec2{card.width, card.height};
+    if (high.x > stage.x + stage.width) at.x -= high.x - (stage.x + stage.width);
+    if (high.y > stage.y + stage.height) at.y -= high.y - (stage.y + stage.height);
+    if (low.x < stage.x) at.x += stage.x - low.x;
+    if (low.y < stage.y) at.y += stage.y - low.y;
+  }
+  layout->anchoredPosition = layout->AnchoredAt(at);
 }
 
 void StopWatchMovement::OnUiRelease(const explore::PointerEvent& e) {

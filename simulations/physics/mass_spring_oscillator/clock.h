@@ -50,12 +50,14 @@ class Spring_SlowMotionandMormal : public explore::Component {
   void PointerUp();
 };
 
-// The stopwatch's card: dragged anywhere over the lab, where it keeps counting; dropped on its dock it goes back to
-// zero and shrinks into place.
+// The stopwatch's card: dragged anywhere over the lab (and kept inside the stage card, so that it never goes under
+// the controls or off the screen), where it keeps counting; dropped on its dock it goes back to zero and shrinks
+// into place.
 class StopWatchMovement : public explore::Control {
  public:
   explore::Ref<Spring_StopWatchManager> _stopWatchManager;
   explore::Ref<explore::RectLayout> StopWatchDefualtPosition;  // the dock
+  explore::Ref<explore::RectLayout> area;                      // the stage card, which it stays inside
   explore::Vec2 offset;
   bool ismove = false, isAreaStopWatch = false;
 

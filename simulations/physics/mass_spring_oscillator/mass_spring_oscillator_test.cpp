@@ -13,6 +13,7 @@
 #include "engine/physics_scene/spring_joint3d.h"
 #include "engine/render/camera.h"
 #include "engine/ui/button.h"
+#include "engine/ui/drawn_frame.h"
 #include "engine/ui/label.h"
 #include "engine/ui/rect_layout.h"
 #include "kit/game_clock.h"
@@ -168,6 +169,19 @@ TEST(MassSpringOscillator, ItHangsWhereTheTextbookSaysAndTheArrowsShowItsMotion)
   pupil.Checkpoint("highest");
 }
 
+TEST(MassSpringOscillator, AWeightTooHeavyForItsSpringRestsOnTheFloorInView) {
+  Player pupil("MassSpringOscillator");
+  pupil.Slide("Spring 1", 0.5f);
+  // 250 g on 0.5 N/m would hang mg/k = 4.9 m below the ring, lower than the stage: it comes to rest on the floor.
+  HangAndPull(pupil, 4, 1, 0.2f);
+  pupil.Wait(8);
+  float bottom = Find(pupil, "Weight 4").Position().y - 0.24f - 0.8f;  // below the hook and the body
+  float floor = Find(pupil, "Floor").Position().y + 0.5f;
+  EXPECT_NEAR(bottom, floor, 0.02f);
+  EXPECT_NEAR(Body(pupil, 4).Velocity().y, 0, 0.01f);
+  pupil.Checkpoint("on the floor");  // the lint finds nothing cut by the stage's edge
+}
+
 TEST(MassSpringOscillator, PausedAWeightHooksInItsWindowAndAFlickPullsItOff) {
   Player pupil("MassSpringOscillator");
   pupil.Tap("Pause");
@@ -177,10 +191,10 @@ TEST(MassSpringOscillator, PausedAWeightHooksInItsWindowAndAFlickPullsItOff) {
   Vec3 grip = Grip(pupil, 3);
   Vec3 hookToGrip = grip - Find(pupil, "Weight 3").Position();
   pupil.Press(ScreenOf(pupil, grip));
-  pupil.Move(ScreenOf(pupil, Vec3{-0.3f, -1.6f, 0} + hookToGrip));
-  pupil.Move(ScreenOf(pupil, Vec3{-0.3f, -1.7f, 0} + hookToGrip));
+  pupil.Move(ScreenOf(pupil, Vec3{-0.4f, -1.6f, 0} + hookToGrip));
+  pupil.Move(ScreenOf(pupil, Vec3{-0.4f, -1.7f, 0} + hookToGrip));
   EXPECT_TRUE(Control(pupil, 3).HookedTo(0));
-  EXPECT_NEAR(Find(pupil, "Weight 3").Position().x, -0.45f, 1e-4f) << "it hangs under the spring";
+  EXPECT_NEAR(Find(pupil, "Weight 3").Position().x, -0.2f, 1e-4f) << "it hangs under the spring";
   pupil.Release();
   pupil.Checkpoint("paused");
   // A tap on the step button runs the paused lab for 0.02 s of its time.
@@ -224,6 +238,14 @@ TEST(MassSpringOscillator, HoldStopsAWeightAndTheStopwatchDocksAgain) {
   pupil.Drag(Middle(pupil, "Stopwatch/Time"), ScreenOf(pupil, Vec3{2.2f, -3.6f, 0}));
   auto& watch = *Find(pupil, "Stopwatch").Get<StopWatchMovement>();
   EXPECT_FALSE(watch.Docked());
+  // Dropped at the stage's corner, it stays whole inside the stage card, clear of the controls.
+  explore::Rect stage = Find(pupil, "Stage card").Get<explore::RectLayout>()->ScreenRect();
+  pupil.Drag(Middle(pupil, "Stopwatch/Time"),
+             std::to_string(static_cast<int>(stage.x + stage.width - 4)) + "," + std::to_string(pupil.Height() - 8));
+  explore::Rect card = explore::DrawnRect(Find(pupil, "Stopwatch"));
+  EXPECT_LE(card.x + card.width, stage.x + stage.width + 0.5f);
+  EXPECT_GE(card.y, stage.y - 0.5f);
+  pupil.Checkpoint("stopwatch in the corner");
   pupil.Wait(1);
   EXPECT_GT(StopwatchSeconds(pupil), 1.9f);
   pupil.Checkpoint("stopwatch out");

@@ -10,10 +10,9 @@ local centre = [-0.6, -3.05];  // the middle of the apparatus, where the camera 
 local lab = kit.lab(
   title='Mass on a spring',
   hint='Hang a weight, pull it down, let go',
-  help='Drag a weight onto the ring at the foot of a spring, pull it down and let go. ' +
-       'Time ten oscillations with the stopwatch and divide by ten: the period is 2π√(m/k), ' +
-       'longer for a heavier weight, shorter for a stiffer spring, and the same under any gravity. ' +
-       'Hold stops a weight, so that you can read the ruler.',
+  help='Drag a weight onto the ring at the foot of a spring, pull it down and let go; Hold stops it, so that you can ' +
+       'read the ruler. Switch on Fast, undamped, time ten oscillations with the stopwatch and divide by ten. ' +
+       'The period is 2π√(m/k): longer for a heavier weight, shorter for a stiffer spring, the same under any gravity.',
   stageSize=[11, 7.5],
   stageFocus=[7.9, 7.5],
   extras=[
@@ -49,6 +48,7 @@ local lab = kit.lab(
   labels=[
     { text: 'Spring 1', target: 'Spring one/Clamp', offset: [0, 0.32], width: 120, style: 'bold' },
     { text: 'Spring 2', target: 'Spring two/Clamp', offset: [0, 0.32], width: 120, style: 'bold' },
+    { text: 'Weights not drawn to scale', target: 'Shelf', offset: [0, 1.3], width: 300 },
   ] + [
     { text: if m == 0 then '0 m' else '%d' % m, name: 'Rule %d label' % m, target: 'Rule marks/Mark %d' % m,
       offset: [0.2, 0], width: 56 }
@@ -58,17 +58,17 @@ local lab = kit.lab(
   controls=[
     kit.slider('Spring 1', 'Spring 1', [0.5, 3], 1.5, unit='N/m', whole=false, decimals=1),
     kit.slider('Spring 2', 'Spring 2', [0.5, 3], 1.5, unit='N/m', whole=false, decimals=1),
-    kit.slider('Gravity', 'Gravity', [0, 18], 9.8, whole=false, readout=false),
-    place(kit.dropdown('Place', '', ['Earth', 'Moon', 'Custom', 'Jupiter']), kit.rect(size=[252, 56])) + {
+    // The places' list opens under its field, so the field stands above the slider, where the list has room.
+    kit.dropdown('Place', 'Gravity', ['Earth', 'Moon', 'Custom', 'Jupiter']) + {
       children: [
         if c.name == 'Field' then c + { components: [
           if k.type == 'Dropdown' then k + { hitPadding: [0, 4] } else k
           for k in c.components
         ] } else c
         for c in super.children
-        if c.name != 'Caption'
       ],
     },
+    kit.slider('Gravity', 'Strength', [0, 18], 9.8, whole=false, readout=false),
     kit.toggle('Velocity arrows', 'Velocity', accent='#16A34A'),
     kit.toggle('Acceleration arrows', 'Acceleration', accent='#EA580C'),
     kit.toggle('Fast', 'Fast, undamped'),
@@ -88,12 +88,19 @@ local stopwatch = kit.panel('Stopwatch', kit.rect(size=[400, 236]), children=[
   kit.picture('Icon', 'emoji:stopwatch', kit.rect([0, 1], [0, 1], [0, 1], [24, -24], [48, 48])),
   kit.text('Time', '00:00.00', kit.rect([0.5, 1], [0.5, 1], [0.5, 1], [28, -16], [300, 72]), size=52,
            style='bold', align='center', wrap=false),
-  big(kit.button('Start', 'Start', kit.rect([0, 0], [0, 0], [0, 0], [24, 24], [248, 104]),
+  big(kit.button('Start', 'Start', kit.rect([0, 0], [0, 0], [0, 0], [24, 24], [232, 104]),
              onClick=[kit.call('Stopwatch', 'StartStopwatch')], color=kit.theme.subject.physics)),
-  big(kit.button('Stop', 'Stop', kit.rect([0, 0], [0, 0], [0, 0], [24, 24], [248, 104]),
+  big(kit.button('Stop', 'Stop', kit.rect([0, 0], [0, 0], [0, 0], [24, 24], [232, 104]),
              onClick=[kit.call('Stopwatch', 'StopStopwatch')], color=kit.theme.wrong)),
   kit.iconButton('Zero', 'icon:replay-rounded', kit.rect([1, 0], [1, 0], [1, 0], [-24, 24], [104, 104]),
-                 onClick=[kit.call('Stopwatch', 'ResetStopwatch')]),
+                 onClick=[kit.call('Stopwatch', 'ResetStopwatch')]) + {
+    // A round grey button, its arrow as large as the other buttons' words.
+    components: [if c.type == 'Image' then c + { color: kit.theme.track, cornerRadius: 52 } else c
+                 for c in super.components],
+    children: [c + { components: [if k.type == 'RectLayout' then k + { sizeDelta: [56, 56] } else k
+                                  for k in c.components] }
+               for c in super.children],
+  },
 ]) + kit.with('Spring_StopWatchManager', {
   Bounce: kit.ref('Fast'),
   stopwatchText: kit.ref('Stopwatch/Time'),
@@ -103,9 +110,10 @@ local stopwatch = kit.panel('Stopwatch', kit.rect(size=[400, 236]), children=[
 }) + { scale: [0.6322432, 0.6322432, 1] } + kit.with('StopWatchMovement', {
   _stopWatchManager: kit.ref('Stopwatch'),
   StopWatchDefualtPosition: kit.ref('Stopwatch dock'),
+  area: kit.ref('Stage card'),
 });
 
-{ namespace: 'SpringAndMasses_Physics', layers: { L1: 8, L2: 9, L3: 10, L4: 11 } } + lab + {
+{ namespace: 'SpringAndMasses_Physics', layers: { L1: 8, L2: 9, L3: 10, L4: 11, Stops: apparatus.stopsLayer } } + lab + {
   objects: [
     if o.name == 'Main Camera' then o + { position: centre + [-10] } else o
     for o in super.objects
