@@ -1,0 +1,288 @@
+// A pupil's play-through: weights hooked on the springs by pointer, pulled down and let go, their oscillations timed
+// with the lab's own stopwatch against T = 2π√(m/k) worked out by hand, the arrows read against the motion, and the
+// lab's mends: the acceleration arrow points to the rest position, and a visit left paused or fast leaves nothing
+// behind.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+
+#include "engine/physics_scene/physics3d_system.h"
+#include "engine/physics_scene/rigidbody3d.h"
+#include "engine/physics_scene/spring_joint3d.h"
+#include "engine/render/camera.h"
+#include "engine/ui/button.h"
+#include "engine/ui/drawn_frame.h"
+#include "engine/ui/label.h"
+#include "engine/ui/rect_layout.h"
+#include "kit/game_clock.h"
+#include "simulations/physics/mass_spring_oscillator/clock.h"
+#include "simulations/physics/mass_spring_oscillator/flags.h"
+#include "simulations/physics/mass_spring_oscillator/springs.h"
+#include "simulations/physics/mass_spring_oscillator/weight.h"
+#include "tools/play/player.h"
+
+namespace SpringAndMasses_Physics {
+namespace {
+
+using explore::Player;
+using explore::Vec3;
+
+// From the textbook, by hand: T = 2π√(m/k) without damping, T = 2π / √(k/m − (c/2m)²) with the springs' damper of
+// 0.1 N s/m.
+struct Timing {
+  int weight;         // 1: 50 g, 2 and 3: 100 g, 4: 250 g
+  int spring;         // 1 or 2
+  float strength;     // N/m
+  const char* place;  // the gravity drop-down's entry
+  bool fast;          // fast mode: three times the pace, no damping
+  int oscillations;
+  float seconds;  // the oscillations' total time
+};
+const Timing kTimings[] = {
+    {2, 1, 1.5f, "Earth", true, 10, 16.22f},  // 0.1 kg: 2π√(0.1/1.5) = 1.622 s
+    {4, 2, 3.0f, "Earth", true, 10, 18.14f},  // 0.25 kg: 2π√(0.25/3) = 1.814 s
+    // 0.25 kg on 0.5 N/m, damped: γ = 0.1/(2 × 0.25) = 0.2 s⁻¹, T = 2π/√(2 − 0.04) = 4.488 s, where 2π√(m/k)
+    // alone would give 4.443 s.
+    {4, 1, 0.5f, "Moon", false, 3, 13.464f},
+};
+
+explore::Object& Find(Player& p, const std::string& path) { return *p.GetWorld().Find(path, true); }
+std::string Text(Player& p, const std::string& path) { return Find(p, path).Get<explore::Label>()->Text(); }
+explore::Rigidbody& Body(Player& p, int weight) {
+  return *Find(p, "Weight " + std::to_string(weight)).Get<explore::Rigidbody>();
+}
+SpringControl& Control(Player& p, int weight) {
+  return *Find(p, "Weight " + std::to_string(weight)).Get<SpringControl>();
+}
+
+// "x,y" from the top left, for a point of the world.
+std::string ScreenOf(Player& p, Vec3 world) {
+  Vec3 s = explore::Camera::Main()->WorldToScreen(world);
+  return std::to_string(static_cast<int>(std::lround(s.x))) + "," +
+         std::to_string(static_cast<int>(std::lround(p.Height() - s.y)));
+}
+
+// The middle of a weight's body, where a finger takes it.
+Vec3 Grip(Player& p, int weight) {
+  explore::Object& w = Find(p, "Weight " + std::to_string(weight));
+  return w.Position() + Find(p, "Weight " + std::to_string(weight) + "/Mass").LocalPosition();
+}
+
+// Drags a weight by its body onto a spring's ring, then straight down by `pull` metres, and lets go.
+void HangAndPull(Player& p, int weight, int spring, float pull) {
+  Vec3 grip = Grip(p, weight);
+  Vec3 hookToGrip = grip - Find(p, "Weight " + std::to_string(weight)).Position();
+  Vec3 ring =
+      Find(p, spring == 1 ? "Spring one/SpringConnectingEndPoint" : "Spring two/SpringConnectingEndPoint1").Position();
+  p.Press(ScreenOf(p, grip));
+  p.Move(ScreenOf(p, ring + hookToGrip));
+  p.Wait(0.2f);
+  ASSERT_TRUE(Control(p, weight).HookedTo(spring - 1)) << "dropped on the ring, it hangs on the spring";
+  Vec3 now = Find(p, "Weight " + std::to_string(weight)).Position();
+  p.Move(ScreenOf(p, now + hookToGrip + Vec3{0, -pull, 0}));
+  p.Release();
+}
+
+// Waits for the weight to stand at the foot of its swing: going down, then up.
+void UntilLowest(Player& p, int weight) {
+  explore::Rigidbody& body = Body(p, weight);
+  float last = body.Velocity().y;
+  for (int frame = 0; frame < 60 * 20; ++frame) {
+    p.Frames(1);
+    float v = body.Velocity().y;
+    if (last < 0 && v >= 0) return;
+    last = v;
+  }
+  FAIL() << "the weight does not oscillate";
+}
+
+// The middle of a canvas element; of the stopwatch's face, where a finger takes the card without pressing a button.
+std::string Middle(Player& p, const std::string& path) {
+  explore::Rect r = Find(p, path).Get<explore::RectLayout>()->ScreenRect();
+  return std::to_string(static_cast<int>(r.Center().x)) + "," +
+         std::to_string(static_cast<int>(p.Height() - r.Center().y));
+}
+
+// Seconds on the stopwatch's face, "mm:ss.cc".
+float StopwatchSeconds(Player& p) {
+  std::string t = Text(p, "Stopwatch/Time");
+  return std::stof(t.substr(0, 2)) * 60 + std::stof(t.substr(3, 2)) + std::stof(t.substr(6, 2)) / 100;
+}
+
+TEST(MassSpringOscillator, TheStopwatchTimesPeriodsOf2PiRootMOverK) {
+  for (const Timing& c : kTimings) {
+    SCOPED_TRACE("weight " + std::to_string(c.weight) + " on spring " + std::to_string(c.spring) + " at " +
+                 std::to_string(c.strength) + " N/m, " + c.place);
+    Player pupil("MassSpringOscillator");
+    pupil.Checkpoint("start");
+    pupil.Slide("Spring " + std::to_string(c.spring), c.strength);
+    if (std::string(c.place) != "Earth") {
+      pupil.Tap("Place/Field");
+      pupil.Tap(c.place);
+    }
+    if (c.fast) pupil.Tap("Fast");
+    HangAndPull(pupil, c.weight, c.spring, 0.5f);
+    explore::SpringJoint& joint = *Find(pupil, "Weight " + std::to_string(c.weight)).Get<explore::SpringJoint>();
+    EXPECT_NEAR(joint.spring, c.strength, 1e-4f) << "the spring's own strength holds the weight";
+    EXPECT_EQ(joint.damper, c.fast ? 0 : 0.1f);
+    EXPECT_EQ(explore::Time::Scale(), c.fast ? 3 : 1);
+    UntilLowest(pupil, c.weight);
+    pupil.Tap("Start");
+    for (int n = 0; n < c.oscillations; ++n) UntilLowest(pupil, c.weight);
+    pupil.Tap("Stop");
+    if (c.weight == 2) pupil.Checkpoint("timed");
+    EXPECT_NEAR(StopwatchSeconds(pupil), c.seconds, 0.08f) << Text(pupil, "Stopwatch/Time");
+  }
+}
+
+TEST(MassSpringOscillator, ItHangsWhereTheTextbookSaysAndTheArrowsShowItsMotion) {
+  Player pupil("MassSpringOscillator");
+  pupil.Tap("Velocity arrows");
+  pupil.Tap("Acceleration arrows");
+  HangAndPull(pupil, 4, 1, 0.4f);  // 250 g on 1.5 N/m
+  // At rest it hangs mg/k = 0.25 × 9.8 / 1.5 = 1.633 m below the ring; the damper brings it there in time.
+  float ring = Find(pupil, "Spring one/SpringConnectingEndPoint").Position().y;
+  explore::Object& weight = Find(pupil, "Weight 4");
+  pupil.Wait(30);
+  EXPECT_NEAR(weight.Position().y - ring, -1.633f, 0.01f);
+  HangAndPull(pupil, 4, 1, 0.4f);
+  UntilLowest(pupil, 4);
+  pupil.Checkpoint("lowest");
+  explore::Object& velocity = Find(pupil, "Weight 4/Velocity/Tip");
+  explore::Object& acceleration = Find(pupil, "Weight 4/Acceleration/Tip");
+  EXPECT_TRUE(Find(pupil, "Weight 4/Velocity").Active());
+  EXPECT_TRUE(Find(pupil, "Weight 4/Acceleration").Active());
+  // At the foot of the swing the weight stands still and is pulled up, towards the rest position.
+  EXPECT_NEAR(velocity.LocalPosition().y, 0, 0.1f);
+  EXPECT_GT(acceleration.LocalPosition().y, 0.2f) << "the acceleration arrow points up, to the rest position";
+  EXPECT_EQ(acceleration.Child(0).LocalEuler().z, 0) << "its head points up";
+  // A quarter period later it passes the rest position going up: fast, and hardly accelerated.
+  float quarter = static_cast<float>(DampedPeriod(0.25, 1.5, 0.1)) / 4;
+  pupil.Wait(quarter);
+  EXPECT_GT(velocity.LocalPosition().y, 0.1f);
+  EXPECT_NEAR(acceleration.LocalPosition().y, 0, 0.15f);  // the damper alone pulls on it there
+  pupil.Wait(quarter);                                    // at the top it is pulled down
+  EXPECT_LT(acceleration.LocalPosition().y, -0.15f);
+  EXPECT_EQ(acceleration.Child(0).LocalEuler().z, 180);
+  pupil.Checkpoint("highest");
+}
+
+TEST(MassSpringOscillator, AWeightTooHeavyForItsSpringRestsOnTheFloorInView) {
+  Player pupil("MassSpringOscillator");
+  pupil.Slide("Spring 1", 0.5f);
+  // 250 g on 0.5 N/m would hang mg/k = 4.9 m below the ring, lower than the stage: it comes to rest on the floor.
+  HangAndPull(pupil, 4, 1, 0.2f);
+  pupil.Wait(8);
+  float bottom = Find(pupil, "Weight 4").Position().y - 0.24f - 0.8f;  // below the hook and the body
+  float floor = Find(pupil, "Floor").Position().y + 0.5f;
+  EXPECT_NEAR(bottom, floor, 0.02f);
+  EXPECT_NEAR(Body(pupil, 4).Velocity().y, 0, 0.01f);
+  pupil.Checkpoint("on the floor");  // the lint finds nothing cut by the stage's edge
+}
+
+TEST(MassSpringOscillator, PausedAWeightHooksInItsWindowAndAFlickPullsItOff) {
+  Player pupil("MassSpringOscillator");
+  pupil.Tap("Pause");
+  EXPECT_EQ(explore::Time::Scale(), 0);
+  EXPECT_TRUE(pupil.Shows("Play"));
+  // Paused, a weight dragged into spring one's window (−1 < x < 0.1, −2 < y < −1) hangs on it.
+  Vec3 grip = Grip(pupil, 3);
+  Vec3 hookToGrip = grip - Find(pupil, "Weight 3").Position();
+  pupil.Press(ScreenOf(pupil, grip));
+  pupil.Move(ScreenOf(pupil, Vec3{-0.4f, -1.6f, 0} + hookToGrip));
+  pupil.Move(ScreenOf(pupil, Vec3{-0.4f, -1.7f, 0} + hookToGrip));
+  EXPECT_TRUE(Control(pupil, 3).HookedTo(0));
+  EXPECT_NEAR(Find(pupil, "Weight 3").Position().x, -0.2f, 1e-4f) << "it hangs under the spring";
+  pupil.Release();
+  pupil.Checkpoint("paused");
+  // A tap on the step button runs the paused lab for 0.02 s of its time.
+  float y = Find(pupil, "Weight 3").Position().y;
+  pupil.Tap("Step");
+  pupil.Wait(0.5f);
+  EXPECT_EQ(explore::Time::Scale(), 0);
+  EXPECT_NE(Find(pupil, "Weight 3").Position().y, y) << "the step moved it";
+  pupil.Tap("Play");
+  EXPECT_EQ(explore::Time::Scale(), 1);
+  pupil.Wait(1);
+  // Running, a quick sideways flick takes it off; let go, it is back on the shelf 0.15 s later.
+  Vec3 now = Find(pupil, "Weight 3").Position() + hookToGrip;
+  pupil.Press(ScreenOf(pupil, now));
+  pupil.Move(ScreenOf(pupil, now + Vec3{-2.5f, 0, 0}));
+  EXPECT_FALSE(Control(pupil, 3).HookedTo(0));
+  pupil.Release();
+  pupil.Wait(0.3f);
+  EXPECT_NEAR(explore::Distance(Find(pupil, "Weight 3").Position(), Find(pupil, "Homes/Home 3").Position()), 0, 1e-4f);
+  EXPECT_TRUE(Find(pupil, "Spring one").Get<DrawSpringOne>()->IsFree());
+}
+
+TEST(MassSpringOscillator, HoldStopsAWeightAndTheStopwatchDocksAgain) {
+  Player pupil("MassSpringOscillator");
+  HangAndPull(pupil, 1, 2, 0.3f);
+  pupil.Wait(0.6f);
+  pupil.Tap("Hold 2");
+  float y = Find(pupil, "Weight 1").Position().y;
+  pupil.Wait(1);
+  EXPECT_EQ(Find(pupil, "Weight 1").Position().y, y) << "held, it stays where it was";
+  EXPECT_FALSE(Find(pupil, "Hold 2").Get<explore::Button>()->IsInteractable());
+  // Two and a half seconds read as hundredths after a point, not as sixtieths.
+  pupil.Tap("Start");
+  pupil.Wait(2.5f);
+  pupil.Tap("Stop");
+  EXPECT_THAT(Text(pupil, "Stopwatch/Time"), ::testing::MatchesRegex("00:02\\.5[0-9]"));
+  pupil.Tap("Stopwatch/Zero");
+  // The stopwatch dragged beside the spring keeps counting there; dropped on its dock it reads zero again.
+  pupil.Tap("Start");
+  pupil.Wait(1);
+  pupil.Drag(Middle(pupil, "Stopwatch/Time"), ScreenOf(pupil, Vec3{2.2f, -3.6f, 0}));
+  auto& watch = *Find(pupil, "Stopwatch").Get<StopWatchMovement>();
+  EXPECT_FALSE(watch.Docked());
+  // Dropped at the stage's corner, it stays whole inside the stage card, clear of the controls.
+  explore::Rect stage = Find(pupil, "Stage card").Get<explore::RectLayout>()->ScreenRect();
+  pupil.Drag(Middle(pupil, "Stopwatch/Time"),
+             std::to_string(static_cast<int>(stage.x + stage.width - 4)) + "," + std::to_string(pupil.Height() - 8));
+  explore::Rect card = explore::DrawnRect(Find(pupil, "Stopwatch"));
+  EXPECT_LE(card.x + card.width, stage.x + stage.width + 0.5f);
+  EXPECT_GE(card.y, stage.y - 0.5f);
+  pupil.Checkpoint("stopwatch in the corner");
+  pupil.Wait(1);
+  EXPECT_GT(StopwatchSeconds(pupil), 1.9f);
+  pupil.Checkpoint("stopwatch out");
+  pupil.Drag(Middle(pupil, "Stopwatch/Time"), Middle(pupil, "Stopwatch dock"));
+  EXPECT_TRUE(watch.Docked());
+  EXPECT_EQ(Text(pupil, "Stopwatch/Time"), "00:00.00");
+  EXPECT_TRUE(pupil.Shows("Stopwatch/Start"));
+}
+
+TEST(MassSpringOscillator, AVisitLeftPausedAndFastLeavesNothingBehind) {
+  Player pupil("MassSpringOscillator");
+  EXPECT_EQ(explore::Time::StepLength(), 0.02f / 60) << "the frame lock runs the physics in steps of 1/3000 s";
+  pupil.Tap("Place/Field");
+  pupil.Tap("Moon");
+  EXPECT_EQ(explore::Physics3D::Gravity().y, -1.625f);
+  pupil.Tap("Fast");
+  EXPECT_EQ(explore::Time::Scale(), 3);
+  pupil.Tap("Pause");
+  EXPECT_TRUE(Flags().Is_Paused);
+  // The next item, a lab of another kind, starts with the engine's own settings.
+  pupil.Open("TypesOfFiles");
+  EXPECT_EQ(explore::Time::Scale(), 1);
+  EXPECT_EQ(explore::Time::StepLength(), 0.02f);
+  EXPECT_EQ(explore::Time::TargetFrameRate(), 60);
+  EXPECT_EQ(explore::Physics3D::Gravity().y, explore::Physics3D::kDefaultGravity.y);
+  // Back in the lab, nothing is paused: the speed switches act, and a hooked weight swings.
+  pupil.Open("MassSpringOscillator");
+  EXPECT_FALSE(Flags().Is_Paused);
+  EXPECT_EQ(explore::Time::Scale(), 1);
+  pupil.Tap("Slow");
+  EXPECT_NEAR(explore::Time::Scale(), 0.1f, 1e-6f);
+  pupil.Tap("Normal");
+  HangAndPull(pupil, 2, 1, 0.3f);
+  float y = Find(pupil, "Weight 2").Position().y;
+  pupil.Wait(0.3f);
+  EXPECT_NE(Find(pupil, "Weight 2").Position().y, y);
+}
+
+}  // namespace
+}  // namespace SpringAndMasses_Physics

@@ -1,0 +1,58 @@
+#include "simulations/physics/mass_spring_oscillator/oscillator_rules.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace SpringAndMasses_Physics {
+
+namespace {
+constexpr double kPi = 3.14159265358979323846;
+constexpr float kLookStart = 0.3f, kLookStep = 0.3f;  // N/m
+constexpr float kHeadLength = 0.2f;                   // metres: an arrow shorter than this has a smaller head
+}  // namespace
+
+float MassForLayer(const std::string& layer, float current) {
+  if (layer == "L1") return 0.001f;
+  if (layer == "L2" || layer == "L3") return 0.002f;  // the two 100 g weights
+  if (layer == "L4") return 0.005f;
+  return current;
+}
+
+int CoilLook(float strength, int count) {
+  if (count <= 0) return 0;
+  // A hair over the step, so that 1.5 N/m, (1.5 − 0.3) / 0.3 = 4 in exact arithmetic, is not floored to 3.
+  int i = static_cast<int>(std::floor((strength - kLookStart) / kLookStep + 1e-4f));
+  return std::clamp(i, 0, count - 1);
+}
+
+float GravityPreset(int index) {
+  switch (index) {
+    case 0:
+      return -9.8f;
+    case 1:
+      return -1.625f;
+    case 2:
+    case 3:
+      return -kStrongestGravity;
+    default:
+      return 0;
+  }
+}
+
+bool InWindowOne(float x, float y) { return x > -1 && x < 0.1f && y > -2 && y < -1; }
+bool InWindowTwo(float x, float y) { return x > 1.2f && x < 2.4f && y > -2 && y < -1; }
+
+float VelocityTip(float vy, float divisor) { return divisor == 0 ? 0 : vy / divisor; }
+float AccelerationTip(float ay, float divisor) { return divisor == 0 ? 0 : ay / divisor; }
+bool VelocityHeadUp(float tip) { return tip >= 0; }
+bool AccelerationHeadUp(float tip) { return tip >= 0; }
+float HeadScale(float tip) { return std::clamp(std::abs(tip) / kHeadLength, 0.0f, 1.0f); }
+
+double Period(double m, double k) { return 2 * kPi * std::sqrt(m / k); }
+
+double DampedPeriod(double m, double k, double c) {
+  double gamma = c / (2 * m);
+  return 2 * kPi / std::sqrt(k / m - gamma * gamma);
+}
+
+}  // namespace SpringAndMasses_Physics
