@@ -11,7 +11,7 @@ local degrees = std.atan((target[1] - emission[1]) / (target[0] - emission[0])) 
 local along(d) = [emission[0] - d * std.cos(degrees * pi / 180), emission[1] - d * std.sin(degrees * pi / 180)];
 
 // The graph's corners: 400 THz and 0 eV at the origin, 1199 THz and 2 eV at the far corner, with room up to 3 eV.
-local origin = [1.2, -3.0];
+local origin = [1.5, -3.0];
 local corner = [5.9, 0.4];
 local perEv = (corner[1] - origin[1]) / 2;
 local fx(THz) = origin[0] + (THz - 400) / 799 * (corner[0] - origin[0]);
@@ -22,8 +22,8 @@ local frequencyTicks = [400, 600, 800, 1000];
 local energyTicks = [0, 1, 2, 3];
 
 // Where freed electrons fly to: a fan above the metal, away from the incoming light.
-local fan = [28, 40, 52, 64, 76, 88, 100, 112];
-local reach = 2.1;
+local fan = [35, 45, 55, 65, 75, 85, 95, 105];
+local reach = 2.3;
 
 local pointCount = 60;
 
@@ -60,7 +60,7 @@ local pointCount = 60;
     // A freed electron with its kinetic energy beside it.
     kit.obj('Electron', active=false, children=[
       // Beside the electron, so that electrons flying apart take their labels apart.
-      kit.worldText('Energy', '', at=[1.85, 0], fontSize=0.43, size=[3.2, 0.6], color='#E2E8F8', style='bold',
+      kit.worldText('Energy', '', at=[1.85, 0], fontSize=0.43, size=[3.2, 0.6], color='#E2E8F8',
                     align='left', order=6),
     ]) + kit.with('SpriteRenderer', { sprite: 'art/electron.svg', size: [0.36, 0.36], sortingOrder: 6 })
     + kit.with('ElectronController', {
@@ -123,13 +123,14 @@ local pointCount = 60;
       EmissionPoint: kit.ref('Emission point'),
       RandomHolders: kit.ref('Electron destinations'),
       lampGlow: kit.ref('Lamp glow'),
-      Intensity: 5,
+      Intensity: 3,
     }),
   ],
 
   labels: [
     { text: '', name: 'Photon label', target: 'Emission point', offset: [0.3, 1.9], width: 300, pin: 'left',
       color: '#FFFFFF', style: 'bold' },
+    { text: '', name: 'Light name', target: 'Emission point', offset: [0.3, 2.45], width: 300, pin: 'left' },
     { text: 'Lamp', target: 'Lamp', offset: [-0.3, 1.05], width: 90 },
     { text: '', name: 'Surface label', target: 'Surface name', offset: [0, 0], width: 240 },
   ] + [

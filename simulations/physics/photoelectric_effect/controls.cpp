@@ -12,8 +12,8 @@
 namespace PHOTOELECTRIC_EFFECT {
 
 COMPONENT(UIController,
-          FIELDS(EnergySlider, text, IntensitySlider, SurfaceRenderer, CuSurface, AuSurface, OtherSurface, workFunction,
-                 threshold, surfaceName, maxEnergy),
+          FIELDS(EnergySlider, text, lightName, IntensitySlider, SurfaceRenderer, CuSurface, AuSurface, OtherSurface,
+                 workFunction, threshold, surfaceName, maxEnergy),
           HANDLERS(OnEnergy, OnIntensity, OnSurfaceSelection, OnSlow),
           REQUIRED(EnergySlider, text, IntensitySlider, SurfaceRenderer));
 
@@ -30,6 +30,7 @@ float UIController::Energy() const {
 void UIController::OnEnergy() {
   float energy = Energy();
   text->SetText(PhotonLabel(energy));
+  if (lightName) lightName->SetText(LightName(energy));
   if (PhotonManager* photons = PhotonManager::Instance())
     photons->SetLight(energy, static_cast<float>(WavelengthNm(energy)), static_cast<float>(FrequencyTHz(energy)));
   ShowMaxEnergy();

@@ -13,6 +13,7 @@ class UIController : public explore::Component {
  public:
   explore::Ref<explore::Slider> EnergySlider;  // hundredths of an eV above 1.65 eV
   explore::Ref<explore::Label> text;           // the photon label
+  explore::Ref<explore::Label> lightName;      // "Ultraviolet light"
   explore::Ref<explore::Slider> IntensitySlider;
   explore::Ref<explore::SpriteRenderer> SurfaceRenderer;
   explore::SpriteRef CuSurface, AuSurface, OtherSurface;

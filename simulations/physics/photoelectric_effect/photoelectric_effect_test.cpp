@@ -89,7 +89,7 @@ TEST(PhotoelectricEffect, UltravioletLightFreesElectronsFromSodiumWithAtMostHfMi
   }
   // Every point on the graph stands at the light's 967 THz, between half of hf − φ and all of it.
   std::vector<explore::Object*> points = GraphPoints(pupil);
-  ASSERT_GE(points.size(), 10u) << "five photons a second for three seconds";
+  ASSERT_GE(points.size(), 7u) << "three photons a second for three seconds";
   EXPECT_EQ(static_cast<int>(points.size()), Photons().ElectronsFreed());
   for (explore::Object* point : points) {
     Reading r = ReadPoint(pupil, *point);
@@ -205,12 +205,13 @@ TEST(PhotoelectricEffect, EachMetalHasItsOwnWorkFunctionAndChangingItClearsTheGr
 
 TEST(PhotoelectricEffect, SlowMotionRunsAtAQuarterAndEndsWithTheLesson) {
   Player pupil("PhotoelectricEffect");
+  pupil.Slide("Intensity", 10);
   pupil.Tap("Slow motion");
   EXPECT_EQ(explore::Time::Scale(), 0.25f);
   pupil.Wait(1);
   int start = Photons().PhotonsSent();
   pupil.Wait(4);
-  EXPECT_NEAR(Photons().PhotonsSent() - start, 5, 1) << "five photons a second of the lab's time, a quarter as often";
+  EXPECT_NEAR(Photons().PhotonsSent() - start, 10, 1) << "ten photons a second of the lab's time, a quarter as often";
   pupil.Checkpoint("slow motion");
 
   // A restart and a new visit both begin at normal speed with the switch off.

@@ -27,6 +27,8 @@ constexpr explore::Color kInvisibleGrey{0.72f, 0.74f, 0.8f, 1};
 // A photon closer than this to its target has reached the metal: its wave's front touches it.
 constexpr float kArrivalDistance = 1;
 constexpr float kDegrees = 3.14159265f / 180;
+// An electron whose way goes less far to the right than this (world units) takes its label on its left.
+constexpr float kLeftwardBelow = 0.6f;
 // Where a returned photon's wave is parked.
 constexpr explore::Vec3 kParked{1000, 1000, 1000};
 
@@ -92,7 +94,14 @@ void PhotonManager::OnPhotonReachingTheSurface(explore::Vec3, float energy, floa
     if (count > 0)
       e->Target = RandomHolders->Child(static_cast<size_t>(random_.Range(0, static_cast<int>(count)))).Position();
     e->speed = kinetic * 5;
-    if (e->electronText) e->electronText->SetText(ElectronLabel(kinetic));
+    if (e->electronText) {
+      e->electronText->SetText(ElectronLabel(kinetic));
+      // The label stands on the side the electron flies to, so that electrons flying apart take theirs apart.
+      bool leftward = e->Target.x - electron.Position().x < kLeftwardBelow;
+      e->electronText->alignment = leftward ? explore::TextAlign::Right : explore::TextAlign::Left;
+      explore::Vec3 at = e->electronText->Owner().LocalPosition();
+      e->electronText->Owner().SetLocalPosition({leftward ? -std::fabs(at.x) : std::fabs(at.x), at.y, at.z});
+    }
   }
   ++freed_;
   if (GraphController* graph = GraphController::Instance()) graph->GeneratePoint(kinetic, frequency);

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/core/format.h"
+#include "simulations/common/visible_colour.h"
 
 namespace PHOTOELECTRIC_EFFECT {
 
@@ -43,6 +44,13 @@ int FrequencyTHz(float electronVolts) {
 std::string PhotonLabel(float electronVolts) {
   return std::to_string(WavelengthNm(electronVolts)) + " nm (" + std::to_string(FrequencyTHz(electronVolts)) +
          " THz, " + explore::FormatReading(static_cast<float>(Hundredths(electronVolts)), 2, "eV") + ")";
+}
+
+std::string LightName(float electronVolts) {
+  int nm = WavelengthNm(electronVolts);
+  if (nm < explore::light::kShortestVisibleNm) return "Ultraviolet light";
+  if (nm > explore::light::kLongestVisibleNm) return "Infrared light";
+  return "Visible light";
 }
 
 const Metal& MetalAt(int index) { return kMetals[std::clamp(index, 0, kMetalCount - 1)]; }

@@ -34,15 +34,16 @@ local metalChoice = kit.obj('Metals', children=[
 local lab = { namespace: 'PHOTOELECTRIC_EFFECT' } + kit.lab(
   title='Photoelectric effect',
   hint='Change the light and the metal, and watch for freed electrons',
-  help='Light comes in photons of energy E = hf. A photon frees an electron from the metal only if its energy is ' +
-       'more than the work function φ, so below the threshold frequency f₀ = φ / h no electron leaves, however ' +
-       'bright the light. Above it each electron leaves with at most hf − φ of kinetic energy, and more intense ' +
-       'light frees more electrons, not faster ones.',
+  help='Set the photon energy and the number of photons a second, and pick a metal: each dot on the graph is ' +
+       'one freed electron. Below the threshold frequency f₀ = φ / h no electron leaves, however bright the ' +
+       'light, and above it none has more kinetic energy than hf − φ. Brighter light frees more electrons, not ' +
+       'faster ones.',
   stageSize=[13, 9],
   stage=apparatus.objects + [
     kit.obj('Controls') + kit.with('UIController', {
       EnergySlider: kit.ref('Photon energy'),
       text: kit.ref('Photon label'),
+      lightName: kit.ref('Light name'),
       IntensitySlider: kit.ref('Intensity'),
       SurfaceRenderer: kit.ref('Metal'),
       CuSurface: 'art/metal_copper.svg',
@@ -61,7 +62,7 @@ local lab = { namespace: 'PHOTOELECTRIC_EFFECT' } + kit.lab(
     kit.slider('Photon energy', 'Energy', [0, 331], 235, onChange=[kit.call('Controls', 'OnEnergy')],
                unit='eV', decimals=2, scale=0.01, offset=1.65, valueWidth=90),
     // The intensity is the number of photons the lamp sends each second.
-    kit.slider('Intensity', 'Photons a second', [1, 10], 5, onChange=[kit.call('Controls', 'OnIntensity')],
+    kit.slider('Intensity', 'Photons a second', [1, 10], 3, onChange=[kit.call('Controls', 'OnIntensity')],
                valueWidth=60),
     kit.text('Metal caption', 'Metal', kit.rect(size=[252, 32]), style='bold', wrap=false),
     metalChoice,
