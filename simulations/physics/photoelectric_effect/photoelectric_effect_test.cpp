@@ -163,7 +163,14 @@ TEST(PhotoelectricEffect, AMoreIntenseLightFreesMoreElectronsNotFasterOnes) {
 
   // Sixty points at most: the newest takes the place of the oldest.
   pupil.Wait(6);
-  EXPECT_EQ(GraphPoints(pupil).size(), 60u);
+  std::vector<explore::Object*> full = GraphPoints(pupil);
+  ASSERT_EQ(full.size(), 60u);
+  explore::Object* oldest = full.front();
+  pupil.Wait(0.5f);
+  std::vector<explore::Object*> after = GraphPoints(pupil);
+  EXPECT_EQ(after.size(), 60u);
+  EXPECT_NE(after.front(), oldest) << "the oldest point was taken for a newer electron";
+  EXPECT_NE(std::find(after.begin() + 50, after.end(), oldest), after.end()) << "and stands among the newest";
 }
 
 TEST(PhotoelectricEffect, EachMetalHasItsOwnWorkFunctionAndChangingItClearsTheGraph) {
