@@ -50,7 +50,16 @@ std::string LightName(float electronVolts) {
   int nm = WavelengthNm(electronVolts);
   if (nm < explore::light::kShortestVisibleNm) return "Ultraviolet light";
   if (nm > explore::light::kLongestVisibleNm) return "Infrared light";
-  return "Visible light";
+  // The colours' bands as the school textbook gives them, each up to the first wavelength of the next (nm).
+  struct Band {
+    int below;
+    const char* name;
+  };
+  constexpr Band kBands[] = {{420, "Violet light"}, {450, "Indigo light"}, {495, "Blue light"},
+                             {570, "Green light"},  {590, "Yellow light"}, {620, "Orange light"}};
+  for (const Band& band : kBands)
+    if (nm < band.below) return band.name;
+  return "Red light";
 }
 
 const Metal& MetalAt(int index) { return kMetals[std::clamp(index, 0, kMetalCount - 1)]; }
