@@ -18,7 +18,8 @@ local fx(THz) = origin[0] + (THz - 400) / 799 * (corner[0] - origin[0]);
 local ey(eV) = origin[1] + eV * perEv;
 local axisColour = '#C9D4EE';
 local tick = 0.15;
-local frequencyTicks = [400, 600, 800, 1000];
+local frequencyTicks = [400, 600, 800, 1000, 1200];
+local frequencyLabels = [400, 800, 1200];  // every other tick, so that the numbers stand apart on a narrow screen
 local energyTicks = [0, 1, 2, 3];
 
 // Where freed electrons fly to: a fan above the metal, away from the incoming light.
@@ -76,7 +77,7 @@ local pointCount = 60;
     // The graph's axes, each dipping into its ticks on the way along.
     kit.obj('Frequency axis') + kit.with('LineRenderer', {
       points: std.flattenArrays([[[fx(f), origin[1], 0], [fx(f), origin[1] - tick, 0], [fx(f), origin[1], 0]]
-                                 for f in frequencyTicks]) + [[corner[0] + 0.3, origin[1], 0]],
+                                 for f in frequencyTicks]) + [[fx(1200) + 0.3, origin[1], 0]],
       width: 0.05,
       color: axisColour,
       sortingOrder: 1,
@@ -134,15 +135,15 @@ local pointCount = 60;
     { text: 'Lamp', target: 'Lamp', offset: [-0.3, 1.05], width: 90 },
     { text: '', name: 'Surface label', target: 'Surface name', offset: [0, 0], width: 240 },
   ] + [
-    { text: std.toString(f), name: 'Frequency %d label' % f, target: 'Frequency %d' % f, offset: [0, -0.45],
+    { text: std.toString(f), name: 'Frequency %d label' % f, target: 'Frequency %d' % f, offset: [0, -0.5],
       width: 70 }
-    for f in frequencyTicks
+    for f in frequencyLabels
   ] + [
     { text: std.toString(e), name: 'Energy %d label' % e, target: 'Energy %d' % e, offset: [-0.2, 0], width: 40,
       pin: 'right' }
     for e in energyTicks
   ] + [
-    { text: 'Frequency f (THz)', target: 'Frequency caption', offset: [0, -0.95], width: 220 },
+    { text: 'Frequency f (THz)', target: 'Frequency caption', offset: [0, -1.0], width: 220 },
     { text: 'Kinetic energy K (eV)', target: 'Energy caption', offset: [-0.1, 0.35], width: 260, pin: 'left' },
     { text: 'hf − φ', name: 'Law label', target: 'Law end', offset: [-0.15, 0.35], width: 90, pin: 'right',
       color: '#FFFFFF' },

@@ -14,7 +14,7 @@ namespace PHOTOELECTRIC_EFFECT {
 COMPONENT(UIController,
           FIELDS(EnergySlider, text, lightName, IntensitySlider, SurfaceRenderer, CuSurface, AuSurface, OtherSurface,
                  workFunction, threshold, surfaceName, maxEnergy),
-          HANDLERS(OnEnergy, OnIntensity, OnSurfaceSelection, OnSlow),
+          HANDLERS(OnEnergy, OnIntensity, OnSurfaceSelection, OnSlow, OnNudge),
           REQUIRED(EnergySlider, text, IntensitySlider, SurfaceRenderer));
 
 void UIController::OnStart() {
@@ -57,7 +57,8 @@ void UIController::OnSurfaceSelection(float index) {
     photons->SurfaceEnergyText = MetalLabel(metal);
   }
   if (GraphController* graph = GraphController::Instance()) graph->ShowMetal(metal.workFunction);
-  if (workFunction) workFunction->SetText("Work function φ = " + explore::FormatReading(metal.workFunction, 2, "eV"));
+  if (workFunction)
+    workFunction->SetText(std::string(metal.name) + ": φ = " + explore::FormatReading(metal.workFunction, 2, "eV"));
   if (threshold)
     threshold->SetText("Threshold f₀ = " + explore::FormatReading(ThresholdFrequencyTHz(metal.workFunction), 0, "THz"));
   if (surfaceName) surfaceName->SetText(std::string(metal.name) + " surface");
@@ -65,6 +66,8 @@ void UIController::OnSurfaceSelection(float index) {
 }
 
 void UIController::OnSlow(bool on) { explore::game_clock::SetSlowMotion(on, explore::game_clock::kSlowMotion); }
+
+void UIController::OnNudge(float hundredths) { EnergySlider->SetValue(EnergySlider->Value() + hundredths); }
 
 void UIController::ShowMaxEnergy() {
   if (maxEnergy) maxEnergy->SetText(MaxEnergyReading(Energy(), MetalAt(metal_).workFunction));

@@ -17,7 +17,7 @@ class UIController : public explore::Component {
   explore::Ref<explore::Slider> IntensitySlider;
   explore::Ref<explore::SpriteRenderer> SurfaceRenderer;
   explore::SpriteRef CuSurface, AuSurface, OtherSurface;
-  explore::Ref<explore::Label> workFunction;  // "Work function φ = 2.75 eV"
+  explore::Ref<explore::Label> workFunction;  // "Sodium: φ = 2.75 eV", the work function
   explore::Ref<explore::Label> threshold;     // "Threshold f₀ = 665 THz"
   explore::Ref<explore::Label> surfaceName;   // the metal named on the stage
   explore::Ref<explore::Label> maxEnergy;     // "hf − φ = 0.25 eV"
@@ -27,6 +27,8 @@ class UIController : public explore::Component {
   void OnIntensity();
   void OnSurfaceSelection(float index);
   void OnSlow(bool on);
+  // Moves the energy by this many hundredths of an electronvolt, for a value a finger cannot land on.
+  void OnNudge(float hundredths);
   // The photon energy the slider stands at, eV.
   float Energy() const;
   int MetalIndex() const { return metal_; }

@@ -20,7 +20,7 @@ namespace {
 
 using explore::Player;
 
-// Worked by hand: E = hf with h = 4.136 × 10⁻¹⁵ eV s, λ = hc / E with hc = 1240 eV nm, and the work functions of
+// Worked by hand: E = hf with h = 4.136 × 10⁻¹⁵ eV s, λ = hc / E with hc = 1239.84 eV nm, and the work functions of
 // the textbook's table.
 constexpr float kSodium = 2.75f, kCopper = 4.65f, kGold = 5.10f;  // φ, eV
 
@@ -68,9 +68,9 @@ PHOTOELECTRIC_EFFECT::PhotonManager& Photons() { return *PHOTOELECTRIC_EFFECT::P
 
 TEST(PhotoelectricEffect, UltravioletLightFreesElectronsFromSodiumWithAtMostHfMinusPhi) {
   Player pupil("PhotoelectricEffect");
-  // 4.00 eV: λ = 1240 / 4.00 = 310 nm, f = 4.00 / 4.136 × 10⁻¹⁵ = 967 THz; sodium's K_max = 4.00 − 2.75 = 1.25 eV.
+  // 4.00 eV: λ = 1239.84 / 4.00 = 310 nm, f = 4.00 / 4.136 × 10⁻¹⁵ = 967 THz; sodium's K_max = 4.00 − 2.75 = 1.25 eV.
   EXPECT_EQ(Text(pupil, "Photon label"), "310 nm (967 THz, 4.00 eV)");
-  EXPECT_EQ(Text(pupil, "Work function"), "Work function φ = 2.75 eV");
+  EXPECT_EQ(Text(pupil, "Work function"), "Sodium: φ = 2.75 eV");
   EXPECT_EQ(Text(pupil, "Threshold frequency"), "Threshold f₀ = 665 THz");  // 2.75 / 4.136 × 10⁻¹⁵ Hz
   EXPECT_EQ(Text(pupil, "Max energy"), "hf − φ = 1.25 eV");
   EXPECT_EQ(Text(pupil, "Surface label"), "Sodium surface");
@@ -112,21 +112,26 @@ TEST(PhotoelectricEffect, UltravioletLightFreesElectronsFromSodiumWithAtMostHfMi
 TEST(PhotoelectricEffect, BelowTheThresholdFrequencyNoElectronLeavesHoweverBrightTheLight) {
   Player pupil("PhotoelectricEffect");
   pupil.Slide("Intensity", 10);
-  // 2.70 eV, 459 nm blue light of 653 THz, is below sodium's 665 THz.
+  pupil.Wait(1);
+  // 2.70 eV, 459 nm blue light of 653 THz, is below sodium's 665 THz. The ultraviolet photons still on their way
+  // went out with the old light.
   SetEnergy(pupil, 2.70f);
   EXPECT_EQ(Text(pupil, "Photon label"), "459 nm (653 THz, 2.70 eV)");
+  EXPECT_EQ(Text(pupil, "Light name"), "Blue light");
   EXPECT_EQ(Text(pupil, "Max energy"), "hf < φ: no electrons");
-  pupil.Wait(1);
   int sent = Photons().PhotonsSent(), freed = Photons().ElectronsFreed();
-  pupil.Wait(3);
+  pupil.Wait(4);
   pupil.Checkpoint("sodium in blue light");
-  EXPECT_GE(Photons().PhotonsSent() - sent, 28) << "ten photons a second";
+  EXPECT_GE(Photons().PhotonsSent() - sent, 38) << "ten photons a second";
   EXPECT_EQ(Photons().ElectronsFreed(), freed) << "not one electron below f₀";
   EXPECT_TRUE(ElectronLabels(pupil).empty());
 
-  // At the threshold itself, 2.75 eV, the electron has nothing left to leave with.
-  SetEnergy(pupil, kSodium);
+  // At the threshold itself, 2.75 eV, five taps of 0.01 eV up, the electron has nothing left to leave with.
+  for (int i = 0; i < 5; ++i) pupil.Tap("Raise energy");
   EXPECT_EQ(Text(pupil, "Photon label"), "451 nm (665 THz, 2.75 eV)");
+  pupil.Tap("Lower energy");
+  EXPECT_EQ(Text(pupil, "Photon label"), "452 nm (663 THz, 2.74 eV)");
+  pupil.Tap("Raise energy");
   pupil.Wait(2);
   EXPECT_EQ(Photons().ElectronsFreed(), freed);
   // Just above it, 2.80 eV, electrons leave with at most 0.05 eV.
@@ -179,7 +184,7 @@ TEST(PhotoelectricEffect, EachMetalHasItsOwnWorkFunctionAndChangingItClearsTheGr
   ASSERT_FALSE(GraphPoints(pupil).empty());
   pupil.Tap("Cu");
   EXPECT_TRUE(GraphPoints(pupil).empty()) << "a new metal starts a new graph";
-  EXPECT_EQ(Text(pupil, "Work function"), "Work function φ = 4.65 eV");
+  EXPECT_EQ(Text(pupil, "Work function"), "Copper: φ = 4.65 eV");
   EXPECT_EQ(Text(pupil, "Surface label"), "Copper surface");
   EXPECT_EQ(Surface(pupil), pupil.GetWorld().Assets().FindSprite("art/metal_copper.svg"));
   // 4.00 eV cannot free an electron from copper; the lamp's shortest ultraviolet, 4.96 eV, frees them with at
@@ -199,7 +204,7 @@ TEST(PhotoelectricEffect, EachMetalHasItsOwnWorkFunctionAndChangingItClearsTheGr
   }
   // Gold's 5.10 eV is more than any photon of this lamp has.
   pupil.Tap("Au");
-  EXPECT_EQ(Text(pupil, "Work function"), "Work function φ = 5.10 eV");
+  EXPECT_EQ(Text(pupil, "Work function"), "Gold: φ = 5.10 eV");
   EXPECT_EQ(Text(pupil, "Threshold frequency"), "Threshold f₀ = 1233 THz");
   EXPECT_EQ(Surface(pupil), pupil.GetWorld().Assets().FindSprite("art/metal_gold.svg"));
   EXPECT_FALSE(pupil.Shows("Threshold")) << "f₀ lies beyond the graph's 1199 THz";

@@ -27,8 +27,8 @@ constexpr explore::Color kInvisibleGrey{0.72f, 0.74f, 0.8f, 1};
 // A photon closer than this to its target has reached the metal: its wave's front touches it.
 constexpr float kArrivalDistance = 1;
 constexpr float kDegrees = 3.14159265f / 180;
-// An electron whose way goes less far to the right than this (world units) takes its label on its left.
-constexpr float kLeftwardBelow = 0.6f;
+// An electron whose way goes at least this far to the right (world units) flies towards the graph.
+constexpr float kRightwardFrom = 0.6f;
 // Where a returned photon's wave is parked.
 constexpr explore::Vec3 kParked{1000, 1000, 1000};
 
@@ -52,6 +52,8 @@ void PhotonManager::SetLight(float energy, float wavelength, float frequency) {
   Wavelength = wavelength;
   Frequency = frequency;
   if (lampGlow) lampGlow->color = LightColour(wavelength);
+  // The photons of the old light are gone with it, so that every electron from now on is the new light's.
+  if (PhotonPoolManager* pool = PhotonPoolManager::Instance()) pool->ReturnAllPhotons();
 }
 
 // The rate is read afresh for each wait, so a new intensity takes effect with the next photon.
@@ -96,11 +98,15 @@ void PhotonManager::OnPhotonReachingTheSurface(explore::Vec3, float energy, floa
     e->speed = kinetic * 5;
     if (e->electronText) {
       e->electronText->SetText(ElectronLabel(kinetic));
-      // The label stands on the side the electron flies to, so that electrons flying apart take theirs apart.
-      bool leftward = e->Target.x - electron.Position().x < kLeftwardBelow;
-      e->electronText->alignment = leftward ? explore::TextAlign::Right : explore::TextAlign::Left;
+      // An electron flying off to the right takes its label on its left, keeping it off the graph; the others
+      // take theirs on the right, away from the incoming light.
+      bool onLeft = e->Target.x - electron.Position().x >= kRightwardFrom;
+      e->electronText->alignment = onLeft ? explore::TextAlign::Right : explore::TextAlign::Left;
       explore::Vec3 at = e->electronText->Owner().LocalPosition();
-      e->electronText->Owner().SetLocalPosition({leftward ? -std::fabs(at.x) : std::fabs(at.x), at.y, at.z});
+      e->electronText->Owner().SetLocalPosition({onLeft ? -std::fabs(at.x) : std::fabs(at.x), at.y, at.z});
+      // The older electrons go on fading without their labels.
+      if (explore::WorldText* older = newestLabel_.Get(); older && older != e->electronText.Get()) older->color.a = 0;
+      newestLabel_ = e->electronText;
     }
   }
   ++freed_;
@@ -159,10 +165,19 @@ explore::Object& PhotonPoolManager::GetPhotonFromPool() {
   }
   photon->SetParent(Owner().Parent());
   photon->SetActive(true);
+  inFlight_.emplace_back(photon);
   return *photon;
 }
 
+void PhotonPoolManager::ReturnAllPhotons() {
+  std::vector<explore::Ref<explore::Object>> flying;
+  flying.swap(inFlight_);
+  for (const explore::Ref<explore::Object>& photon : flying)
+    if (explore::Object* o = photon.Get()) ReturnPhotonToPool(*o);
+}
+
 void PhotonPoolManager::ReturnPhotonToPool(explore::Object& photon) {
+  std::erase_if(inFlight_, [&](const explore::Ref<explore::Object>& r) { return r.Get() == &photon; });
   photon.SetActive(false);
   photon.SetParent(&Owner());
   photon.SetPosition(Owner().Position());

@@ -1,9 +1,12 @@
 #pragma once
 // The lamp's photons: a hub that sends them from the lamp at the chosen rate and works out what each does when it
 // reaches the metal, a pool they are taken from and returned to, and on each photon its flight and its drawn wave.
+#include <vector>
+
 #include "engine/core/random.h"
 #include "engine/render/line_renderer.h"
 #include "engine/render/sprite_renderer.h"
+#include "engine/render/world_text.h"
 #include "engine/scene/component.h"
 #include "engine/scene/object.h"
 #include "engine/scene/single_instance.h"
@@ -37,6 +40,7 @@ class PhotonManager : public explore::SingleInstance<PhotonManager, explore::Ins
   explore::Routine Emit();
   void SendPhoton();
   explore::Random random_;
+  explore::Ref<explore::WorldText> newestLabel_;  // only the newest electron's label is shown, so that each reads
   int sent_ = 0, freed_ = 0;
 };
 
@@ -73,6 +77,11 @@ class PhotonPoolManager : public explore::SingleInstance<PhotonPoolManager, expl
   void OnCreate() override;
   explore::Object& GetPhotonFromPool();
   void ReturnPhotonToPool(explore::Object& photon);
+  // Every photon in flight goes back to the pool: the lamp's light has changed.
+  void ReturnAllPhotons();
+
+ private:
+  std::vector<explore::Ref<explore::Object>> inFlight_;
 };
 
 }  // namespace PHOTOELECTRIC_EFFECT

@@ -48,8 +48,8 @@ std::string PhotonLabel(float electronVolts) {
 
 std::string LightName(float electronVolts) {
   int nm = WavelengthNm(electronVolts);
-  if (nm < explore::light::kShortestVisibleNm) return "Ultraviolet light";
-  if (nm > explore::light::kLongestVisibleNm) return "Infrared light";
+  if (nm < explore::light::kShortestVisibleNm) return "Ultraviolet light (invisible)";
+  if (nm > explore::light::kLongestVisibleNm) return "Infrared light (invisible)";
   // The colours' bands as the school textbook gives them, each up to the first wavelength of the next (nm).
   struct Band {
     int below;

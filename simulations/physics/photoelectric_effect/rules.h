@@ -18,7 +18,8 @@ int WavelengthNm(float electronVolts);
 int FrequencyTHz(float electronVolts);
 // The photon label: "413 nm (725 THz, 3.00 eV)".
 std::string PhotonLabel(float electronVolts);
-// What the eye makes of the light: "Ultraviolet light" below 380 nm, "Infrared light" above 750 nm, and between
+// What the eye makes of the light: "Ultraviolet light (invisible)" below 380 nm, "Infrared light (invisible)"
+// above 750 nm, and between
 // them its colour, "Blue light".
 std::string LightName(float electronVolts);
 

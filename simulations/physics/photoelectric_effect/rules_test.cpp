@@ -27,15 +27,15 @@ TEST(PhotoelectricEffectRules, ThePhotonLabelGivesTheWavelengthAndFrequencyOfIts
     EXPECT_EQ(FrequencyTHz(c.eV), c.THz) << c.eV;
     EXPECT_EQ(PhotonLabel(c.eV), c.label);
   }
-  EXPECT_EQ(LightName(1.65f), "Infrared light");  // 751 nm, just past red
-  EXPECT_EQ(LightName(1.66f), "Red light");       // 747 nm
-  EXPECT_EQ(LightName(2.10f), "Orange light");    // 590 nm
-  EXPECT_EQ(LightName(2.13f), "Yellow light");    // 582 nm
-  EXPECT_EQ(LightName(2.48f), "Green light");     // 500 nm
-  EXPECT_EQ(LightName(2.70f), "Blue light");      // 459 nm
-  EXPECT_EQ(LightName(2.85f), "Indigo light");    // 435 nm
-  EXPECT_EQ(LightName(3.26f), "Violet light");    // 380 nm
-  EXPECT_EQ(LightName(3.27f), "Ultraviolet light");
+  EXPECT_EQ(LightName(1.65f), "Infrared light (invisible)");  // 751 nm, just past red
+  EXPECT_EQ(LightName(1.66f), "Red light");                   // 747 nm
+  EXPECT_EQ(LightName(2.10f), "Orange light");                // 590 nm
+  EXPECT_EQ(LightName(2.13f), "Yellow light");                // 582 nm
+  EXPECT_EQ(LightName(2.48f), "Green light");                 // 500 nm
+  EXPECT_EQ(LightName(2.70f), "Blue light");                  // 459 nm
+  EXPECT_EQ(LightName(2.85f), "Indigo light");                // 435 nm
+  EXPECT_EQ(LightName(3.26f), "Violet light");                // 380 nm
+  EXPECT_EQ(LightName(3.27f), "Ultraviolet light (invisible)");
   // A slider step's float noise is not a hundredth less.
   EXPECT_EQ(PhotonLabel(2.9999998f), "413 nm (725 THz, 3.00 eV)");
 }

@@ -31,6 +31,13 @@ local metalChoice = kit.obj('Metals', children=[
 + kit.with('LayoutGroup', { kind: 'grid', cellSize: [44, 44], columns: 5, spacing: 1 })
 + kit.with('ToggleGroup', { allowSwitchOff: false });
 
+// A button beside the energy's fine steps: a tap moves the energy one hundredth of an electronvolt.
+local nudge(name, icon, side, hundredths) = kit.obj(name, children=[
+  kit.picture('Icon', icon, kit.rect(size=[28, 28]), color=kit.theme.ink),
+]) + kit.rect([side, 0.5], [side, 0.5], [side, 0.5], [0, 0], [64, 44])
++ kit.with('Image', { color: kit.theme.track, cornerRadius: 12 })
++ kit.with('Button', { onClick: [kit.call('Controls', 'OnNudge', hundredths)], dense: true });
+
 local lab = { namespace: 'PHOTOELECTRIC_EFFECT' } + kit.lab(
   title='Photoelectric effect',
   hint='Change the light and the metal, and watch for freed electrons',
@@ -61,10 +68,15 @@ local lab = { namespace: 'PHOTOELECTRIC_EFFECT' } + kit.lab(
     // The slider counts hundredths of an electronvolt from 1.65 eV.
     kit.slider('Photon energy', 'Energy', [0, 331], 235, onChange=[kit.call('Controls', 'OnEnergy')],
                unit='eV', decimals=2, scale=0.01, offset=1.65, valueWidth=90),
+    kit.obj('Fine energy', children=[
+      nudge('Lower energy', 'icon:remove-rounded', 0, -1),
+      kit.text('Step', '± 0.01 eV', kit.rect(size=[120, 32]), size=kit.theme.type.small, color=kit.theme.muted,
+               align='center', wrap=false),
+      nudge('Raise energy', 'icon:add-rounded', 1, 1),
+    ]) + kit.rect(size=[252, 44]),
     // The intensity is the number of photons the lamp sends each second.
     kit.slider('Intensity', 'Photons a second', [1, 10], 3, onChange=[kit.call('Controls', 'OnIntensity')],
                valueWidth=60),
-    kit.text('Metal caption', 'Metal', kit.rect(size=[252, 32]), style='bold', wrap=false),
     metalChoice,
     kit.text('Work function', '', kit.rect(size=[252, 28]), size=kit.theme.type.small, wrap=false),
     kit.text('Threshold frequency', '', kit.rect(size=[252, 28]), size=kit.theme.type.small, wrap=false),
