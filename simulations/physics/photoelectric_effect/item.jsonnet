@@ -1,0 +1,9 @@
+{
+  key: 'PhotoelectricEffect',
+  title: 'Photoelectric effect',
+  subject: 'physics',
+  grade: 12,
+  orientation: 'landscape',
+  listed: true,
+  scenes: ['scene.jsonnet'],
+}
