@@ -6,6 +6,7 @@ local questions = import 'questions.libsonnet';
 local theme = kit.theme;
 
 local accent = theme.subject.chemistry;
+local quietFill = '#E6F4F1';  // the quieter buttons, in a light shade of the accent
 local game = 'Game';
 local call(method) = kit.call(game, method);
 
@@ -124,7 +125,7 @@ local gameplay = kit.obj('Gameplay', active=false, children=[
   kit.obj('Undo', children=[
     undoLook('Can undo', theme.ink),
     undoLook('Nothing to undo', theme.muted) + { active: false },
-  ]) + kit.rect(size=[164, 64]) + kit.with('Image', { color: '#E6F4F1', cornerRadius: 16 })
+  ]) + kit.rect(size=[164, 64]) + kit.with('Image', { color: quietFill, cornerRadius: 16 })
   + kit.with('Button', { onClick: [call('UndoActionClick')] })
   + kit.with('kit.FollowWorld', { target: kit.ref('Undo place') }),
   kit.button('Submit', 'Submit', kit.rect(size=[164, 64]), onClick=[call('SubmitAnswer')], color=accent)
@@ -133,13 +134,18 @@ local gameplay = kit.obj('Gameplay', active=false, children=[
 
 // ---- the menu and the two verdicts ----
 
+// The quieter of a dialog's two buttons, in a light shade of the subject's colour.
+local quiet(name, text, layout, onClick) = kit.obj(name, children=[
+  kit.text('Text', text, kit.fill(), style='bold', color=accent, align='center', wrap=false),
+]) + layout + kit.with('Image', { color: quietFill, cornerRadius: 16 }) + kit.with('Button', { onClick: onClick });
+
 // Carbon's boxes, as the menu's picture: 2s and 2p with 2p's two electrons in separate boxes.
 local menuBox(name, x, arrows) = kit.picture(name, 'art/box.svg', kit.rect(pos=[x, 0], size=[64, 64]))
   + { children: if arrows == null then [] else [kit.picture('Arrows', arrows, kit.fill())] };
 local menuLabel(name, x) = kit.text(name + ' label', name, kit.rect(pos=[x, 0], size=[52, 40]), size=26,
                                     style='bold', align='right', wrap=false);
 
-local menu = kit.dialog('Menu', 'Electronic configuration', size=[720, 500], active=true, children=[
+local menu = kit.dialog('Menu', 'Electronic configuration', size=[720, 470], active=true, children=[
   kit.obj('Picture', children=[
     menuLabel('1s', -262),
     menuBox('Box 1s', -194, 'art/pair.svg'),
@@ -166,8 +172,8 @@ local win = kit.dialog('Win', 'Well done!', size=[640, 400], children=[
            color=theme.muted, align='center', wrap=false),
   kit.text('Configuration', '', kit.rect([0.5, 1], [0.5, 1], [0.5, 1], [0, -212], [580, 40]), size=28,
            style='bold', color=accent, align='center', wrap=false),
-  kit.quietButton('Leave', 'Leave', kit.rect([0.5, 0], [0.5, 0], [0.5, 0], [-150, 32], [200, 64]),
-                  onClick=[call('QuitApplication')], color=accent),
+  quiet('Leave', 'Leave', kit.rect([0.5, 0], [0.5, 0], [0.5, 0], [-150, 32], [200, 64]),
+        onClick=[call('QuitApplication')]),
   kit.button('Next', 'Next question', kit.rect([0.5, 0], [0.5, 0], [0.5, 0], [120, 32], [260, 64]),
              onClick=[call('NextQuestion')], color=accent),
 ]);
@@ -178,8 +184,8 @@ local retry = kit.dialog('Retry', 'Not quite', size=[640, 400], children=[
   kit.text('Advice', 'Count the electrons, fill the lowest energy first, and give each box of a subshell one ' +
                      'electron before any pair.',
            kit.rect([0.5, 1], [0.5, 1], [0.5, 1], [0, -168], [560, 100]), align='center'),
-  kit.quietButton('Start over', 'Start over', kit.rect([0.5, 0], [0.5, 0], [0.5, 0], [-120, 32], [220, 64]),
-                  onClick=[call('CloseButton')], color=accent),
+  quiet('Start over', 'Start over', kit.rect([0.5, 0], [0.5, 0], [0.5, 0], [-120, 32], [220, 64]),
+        onClick=[call('CloseButton')]),
   kit.button('Try again', 'Try again', kit.rect([0.5, 0], [0.5, 0], [0.5, 0], [120, 32], [220, 64]),
              onClick=[call('TryAgain')], color=accent),
 ]);
@@ -208,8 +214,9 @@ local controller = kit.obj(game) + kit.with('ElectronicConfiguration', {
   accent=accent,
   title='Electronic configuration',
   hint='Drag electrons into the orbital boxes, lowest energy first',
-  help='Drag the one-electron or the electron-pair stamp onto a box. Fill the lowest energy first, and give each ' +
-       'box of a p or d subshell one electron before any pair. Undo empties the last box you filled; Submit checks.',
+  help='Drag the one-electron or the electron-pair stamp onto a box. Count the electrons (Z, less an ion’s ' +
+       'charge), fill the lowest energy first, and give each box of a p or d subshell one electron before any pair. ' +
+       'Undo empties the boxes again, latest first; Submit checks.',
   world=[board, sounds, controller],
   pieces=[kit.canvas('Board canvas', order=1, reference=theme.narrowest, children=[gameplay])],
   dialogs=[menu, win, retry],
