@@ -43,8 +43,6 @@ void DropPlace::OnEnable() {
   ResetValues();
 }
 
-void DropPlace::OnStart() {}
-
 void DropPlace::OnContactStay(const explore::ContactEvent& e) {
   if (!e.other) return;
   auto* stamp = e.other->Get<DragObject>();
@@ -93,6 +91,9 @@ explore::Vec3 DragObject::PointerPoint(explore::Vec2 screen) const {
 }
 
 void DragObject::OnPointerPress(const explore::PointerEvent& e) {
+  // Taken up again on its way home: it marks nothing more until it is let go again.
+  StopRoutines();
+  IsRelease = false;
   offset = Owner().Position() - PointerPoint(e.screen);
   IsPicked = true;
   if (auto* game = ElectronicConfiguration::Instance()) game->PlayPick();

@@ -35,7 +35,6 @@ class DropPlace : public explore::Component {
 
   void OnCreate() override;
   void OnEnable() override;
-  void OnStart() override;
   void OnContactStay(const explore::ContactEvent& e) override;
 
   // What the box holds, for the judging: nothing, or the last stamp's kind.

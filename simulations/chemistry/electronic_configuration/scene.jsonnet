@@ -19,24 +19,24 @@ local boxSize = 0.8;
 local stampRadius = 0.42;  // a stamp marks the box whose centre lies under its disc
 local columnX = { s: -5.65, p: -4.0, d: -0.35 };
 local rows = [
-  { name: '1s', column: 's', y: -3.9, boxes: [{ box: 'One_S' }] },
-  { name: '2s', column: 's', y: -2.6, boxes: [{ box: 'Two_S' }] },
-  { name: '2p', column: 'p', y: -1.95, boxes: [{ box: 'Two_PX', sub: 'x' }, { box: 'Two_PY', sub: 'y' },
+  { name: '1s', column: 's', y: -3.75, boxes: [{ box: 'One_S' }] },
+  { name: '2s', column: 's', y: -2.45, boxes: [{ box: 'Two_S' }] },
+  { name: '2p', column: 'p', y: -1.8, boxes: [{ box: 'Two_PX', sub: 'x' }, { box: 'Two_PY', sub: 'y' },
                                               { box: 'Two_PZ', sub: 'z' }] },
-  { name: '3s', column: 's', y: -1.3, boxes: [{ box: 'Three_S' }] },
-  { name: '3p', column: 'p', y: -0.65, boxes: [{ box: 'Three_PX', sub: 'x' }, { box: 'Three_PY', sub: 'y' },
+  { name: '3s', column: 's', y: -1.15, boxes: [{ box: 'Three_S' }] },
+  { name: '3p', column: 'p', y: -0.5, boxes: [{ box: 'Three_PX', sub: 'x' }, { box: 'Three_PY', sub: 'y' },
                                               { box: 'Three_PZ', sub: 'z' }] },
-  { name: '4s', column: 's', y: 0, boxes: [{ box: 'Four_S' }] },
-  { name: '3d', column: 'd', y: 0.65, boxes: [
+  { name: '4s', column: 's', y: 0.15, boxes: [{ box: 'Four_S' }] },
+  { name: '3d', column: 'd', y: 0.8, boxes: [
     { box: 'Three_DXY', sub: 'xy' },
     { box: 'Three_DYZ', sub: 'yz' },
     { box: 'Three_DXZ', sub: 'xz' },
     { box: 'Three_DX_Sq_Y_Sq', sub: 'x<sup>2</sup>−y<sup>2</sup>' },
     { box: 'Three_DZ_Sq', sub: 'z<sup>2</sup>' },
   ] },
-  { name: '4p', column: 'p', y: 1.3, boxes: [{ box: 'Four_PX', sub: 'x' }, { box: 'Four_PY', sub: 'y' },
+  { name: '4p', column: 'p', y: 1.45, boxes: [{ box: 'Four_PX', sub: 'x' }, { box: 'Four_PY', sub: 'y' },
                                              { box: 'Four_PZ', sub: 'z' }] },
-  { name: '5s', column: 's', y: 1.95, boxes: [{ box: 'Five_S' }] },
+  { name: '5s', column: 's', y: 2.1, boxes: [{ box: 'Five_S' }] },
 ];
 local allBoxes = std.flattenArrays([[b.box for b in r.boxes] for r in rows]);
 
@@ -65,12 +65,11 @@ local row(r) =
     if std.objectHas(r.boxes[i], 'sub')
   ];
 
-local cardY = -0.925;  // both cards stand from -4.35 to 2.5
+local cardY = -0.88;  // both cards stand from -4.38 to 2.62
 local diagram = kit.obj('Diagram', children=[
-  kit.obj('Diagram card', at=[-1.825, cardY]) + sprite('art/diagram_card.svg', [11.85, 6.85], 0),
 ] + std.flattenArrays([row(r) for r in rows]) + [
-  kit.obj('Energy axis', at=[-7.5, -0.9]) + sprite('art/energy_axis.svg', [0.24, 6.6], 0),
-  kit.worldText('Energy', 'Energy', at=[-7.15, 1.4], fontSize=0.36, size=[1.6, 0.45], color=theme.muted,
+  kit.obj('Energy axis', at=[-7.5, -0.75]) + sprite('art/energy_axis.svg', [0.24, 6.6], 0),
+  kit.worldText('Energy', 'Energy', at=[-7.15, 1.55], fontSize=0.36, size=[1.6, 0.45], color=theme.muted,
                 style='bold', rotation=[0, 0, 90]),
 ]);
 
@@ -87,20 +86,27 @@ local stamp(name, kind, arrows, y, caption) = [
 ];
 
 local tray = kit.obj('Tray', children=[
-  kit.obj('Card', at=[trayX, cardY]) + sprite('art/tray.svg', [3.2, 6.85], 0),
-  kit.worldText('Tray heading', 'Electrons', at=[trayX, 1.95], fontSize=0.4, size=[3, 0.5], color=accent,
+  kit.worldText('Tray heading', 'Electrons', at=[trayX, 2.05], fontSize=0.4, size=[3, 0.5], color=accent,
                 style='bold'),
-] + stamp('One electron', 'SingleBond', 'art/single.svg', 1.0, 'One electron')
-  + stamp('Electron pair', 'DoubleBond', 'art/pair.svg', -0.65, 'Electron pair') + [
-  kit.obj('Undo place', at=[trayX, -2.4]),
-  kit.obj('Submit place', at=[trayX, -3.6]),
+] + stamp('One electron', 'SingleBond', 'art/single.svg', 1.1, 'One electron')
+  + stamp('Electron pair', 'DoubleBond', 'art/pair.svg', -0.55, 'Electron pair') + [
+  kit.obj('Undo place', at=[trayX, -2.3]),
+  kit.obj('Submit place', at=[trayX, -3.55]),
 ]);
 
 // The question, over both cards; in the world, so that it keeps its place above them on every screen.
-local heading = kit.worldText('Heading', '', at=[0, 3.0], fontSize=0.35, size=[15, 0.5], color=theme.ink,
+local heading = kit.worldText('Heading', '', at=[0, 3.08], fontSize=0.35, size=[15, 0.5], color=theme.ink,
                               style='bold');
 
 local board = kit.obj('Board', children=[heading, diagram, tray]);
+
+// The cards under the diagram and the tray, on the backdrop's canvas. It scales from the 1280 × 720 design as the
+// camera fits the 16 × 9 stage, 80 design pixels to a world unit, so the cards keep under what they hold.
+local pixelsPerUnit = 80;
+local card(name, x, width) = kit.obj(name)
+  + kit.rect(pos=[x * pixelsPerUnit, cardY * pixelsPerUnit], size=[width * pixelsPerUnit, 7.0 * pixelsPerUnit])
+  + kit.with('Image', { color: theme.card, cornerRadius: theme.corner, shadow: true, blocksPointer: false });
+local cards = [card('Diagram card', -1.825, 11.85), card('Tray card', trayX, 3.2)];
 
 // ---- the sounds, on audio sources of the game's own ----
 
@@ -217,6 +223,7 @@ local controller = kit.obj(game) + kit.with('ElectronicConfiguration', {
   help='Drag the one-electron or the electron-pair stamp onto a box. Count the electrons (Z, less an ion’s ' +
        'charge), fill the lowest energy first, and give each box of a p or d subshell one electron before any pair. ' +
        'Undo empties the boxes again, latest first; Submit checks.',
+  board=cards,
   world=[board, sounds, controller],
   pieces=[kit.canvas('Board canvas', order=1, reference=theme.narrowest, children=[gameplay])],
   dialogs=[menu, win, retry],
