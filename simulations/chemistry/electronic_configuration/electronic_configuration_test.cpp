@@ -19,7 +19,7 @@ namespace {
 
 using ::testing::Contains;
 
-const std::string kHeadingStart = "Electronic Configuration of ", kHeadingEnd = " ?";
+const std::string kHeadingStart = "What is the electronic configuration of ", kHeadingEnd = "?";
 
 // The boxes of each subshell in the order this pupil fills them: not the order of the game's answers, which must not
 // matter within a subshell.
@@ -211,6 +211,21 @@ TEST(ElectronicConfiguration, AStampLetGoAwayFromTheBoxesFillsNothingAndIsHomeAM
   EXPECT_EQ(stamp->Position().y, home.y);
   EXPECT_TRUE(Game().undoAction.empty());
   EXPECT_FALSE(pupil.Shows("Pair"));
+}
+
+TEST(ElectronicConfiguration, AStampTakenUpAgainOnItsWayHomeMarksOnlyTheBoxItIsLetGoOn) {
+  explore::Player pupil("ElectronicConfiguration");
+  pupil.Tap("Play");
+  pupil.Wait(0.4f);
+  // A quick pupil: the second drag starts before the stamp is home, and passes over three 3d boxes.
+  pupil.Drag("One electron", "Three_DXY");
+  pupil.Wait(0.05f);
+  pupil.Drag("One electron", "Three_DZ_Sq");
+  pupil.Wait(kReturnSeconds + 0.1f);
+  for (const char* box : {"Three_DXY", "Three_DZ_Sq"}) EXPECT_TRUE(pupil.Shows(std::string(box) + "/Single")) << box;
+  for (const char* box : {"Three_DYZ", "Three_DXZ", "Three_DX_Sq_Y_Sq"})
+    EXPECT_FALSE(pupil.Shows(std::string(box) + "/Single")) << box;
+  EXPECT_EQ(Game().undoAction.size(), 2u);
 }
 
 TEST(ElectronicConfiguration, AfterTheLastQuestionTheGameStartsAgainAndLeaveGoesThroughTheShell) {

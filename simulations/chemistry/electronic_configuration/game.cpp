@@ -173,7 +173,7 @@ explore::Routine ElectronicConfiguration::DrawQuestion() {
   ShowBoard(true);
   if (questions.empty()) co_return;
   question_Index = random_.Range(0, static_cast<int>(questions.size()));
-  heading->SetText("Electronic Configuration of " + questions[question_Index].title + " ?");
+  heading->SetText("What is the electronic configuration of " + questions[question_Index].title + "?");
 }
 
 void ElectronicConfiguration::Filled(DropPlace& box) {

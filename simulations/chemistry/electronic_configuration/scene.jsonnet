@@ -12,31 +12,31 @@ local call(method) = kit.call(game, method);
 
 // ---- the diagram, in world units (the stage is 16 × 9) ----
 
-// A subshell's row stands at the height of its energy. Rows of one column are 1.3 apart so that a box's name fits
-// under it; rows in different columns climb by 0.65, keeping the order of filling.
+// A subshell's row stands at the height of its energy. Rows of one column are 1.24 apart so that a box's name fits
+// under it; rows in different columns climb by 0.62, keeping the order of filling.
 local boxStep = 0.95;  // between the centres of a row's boxes: wider than a stamp, so it covers one box's centre
 local boxSize = 0.8;
 local stampRadius = 0.42;  // a stamp marks the box whose centre lies under its disc
 local columnX = { s: -5.65, p: -4.0, d: -0.35 };
 local rows = [
-  { name: '1s', column: 's', y: -3.75, boxes: [{ box: 'One_S' }] },
-  { name: '2s', column: 's', y: -2.45, boxes: [{ box: 'Two_S' }] },
-  { name: '2p', column: 'p', y: -1.8, boxes: [{ box: 'Two_PX', sub: 'x' }, { box: 'Two_PY', sub: 'y' },
+  { name: '1s', column: 's', y: -3.6, boxes: [{ box: 'One_S' }] },
+  { name: '2s', column: 's', y: -2.35, boxes: [{ box: 'Two_S' }] },
+  { name: '2p', column: 'p', y: -1.73, boxes: [{ box: 'Two_PX', sub: 'x' }, { box: 'Two_PY', sub: 'y' },
                                               { box: 'Two_PZ', sub: 'z' }] },
-  { name: '3s', column: 's', y: -1.15, boxes: [{ box: 'Three_S' }] },
-  { name: '3p', column: 'p', y: -0.5, boxes: [{ box: 'Three_PX', sub: 'x' }, { box: 'Three_PY', sub: 'y' },
+  { name: '3s', column: 's', y: -1.11, boxes: [{ box: 'Three_S' }] },
+  { name: '3p', column: 'p', y: -0.49, boxes: [{ box: 'Three_PX', sub: 'x' }, { box: 'Three_PY', sub: 'y' },
                                               { box: 'Three_PZ', sub: 'z' }] },
-  { name: '4s', column: 's', y: 0.15, boxes: [{ box: 'Four_S' }] },
-  { name: '3d', column: 'd', y: 0.8, boxes: [
+  { name: '4s', column: 's', y: 0.13, boxes: [{ box: 'Four_S' }] },
+  { name: '3d', column: 'd', y: 0.75, boxes: [
     { box: 'Three_DXY', sub: 'xy' },
     { box: 'Three_DYZ', sub: 'yz' },
     { box: 'Three_DXZ', sub: 'xz' },
     { box: 'Three_DX_Sq_Y_Sq', sub: 'x<sup>2</sup>−y<sup>2</sup>' },
     { box: 'Three_DZ_Sq', sub: 'z<sup>2</sup>' },
   ] },
-  { name: '4p', column: 'p', y: 1.45, boxes: [{ box: 'Four_PX', sub: 'x' }, { box: 'Four_PY', sub: 'y' },
+  { name: '4p', column: 'p', y: 1.37, boxes: [{ box: 'Four_PX', sub: 'x' }, { box: 'Four_PY', sub: 'y' },
                                              { box: 'Four_PZ', sub: 'z' }] },
-  { name: '5s', column: 's', y: 2.1, boxes: [{ box: 'Five_S' }] },
+  { name: '5s', column: 's', y: 1.99, boxes: [{ box: 'Five_S' }] },
 ];
 local allBoxes = std.flattenArrays([[b.box for b in r.boxes] for r in rows]);
 
@@ -65,11 +65,36 @@ local row(r) =
     if std.objectHas(r.boxes[i], 'sub')
   ];
 
-local cardY = -0.88;  // both cards stand from -4.38 to 2.62
+local cardY = -0.8;  // both cards stand from -4.22 to 2.62
+local cardHeight = 6.84;
+// The rules of filling, in the space under the 3d row, where a pupil looks while filling: each with its bullet
+// standing apart, so that a rule's second line starts under its first.
+local ruleX = 1.45;
+local rule(i, text, lines, top) = [
+  kit.worldText('Rule %d bullet' % i, '•', at=[ruleX - 2.55, top - 0.21], fontSize=0.34, size=[0.3, 0.42],
+                color=accent, style='bold'),
+  kit.obj('Rule %d' % i, at=[ruleX + 0.15, top - 0.21 * lines]) + kit.with('WorldText', {
+    text: text,
+    fontSize: 0.34,
+    size: [4.8, 0.42 * lines],
+    color: theme.ink,
+    alignment: 'left',
+    wrap: true,
+  }),
+];
+local rules = kit.obj('Rules', children=[
+  kit.worldText('Rules heading', 'Rules of filling', at=[ruleX, -0.45], fontSize=0.36, size=[5.1, 0.45],
+                color=accent, style='bold', align='left'),
+] + rule(1, 'Fill the lowest energy first.', 1, -0.72)
+  + rule(2, 'Put one electron in each box of a subshell before any pair.', 2, -1.22)
+  + rule(3, 'Cr and Cu take 4s<sup>1</sup>, for a half-filled or a filled 3d.', 2, -2.14)
+  + rule(4, 'A positive ion loses its 4s electrons before its 3d.', 2, -3.06));
+
 local diagram = kit.obj('Diagram', children=[
+  rules,
 ] + std.flattenArrays([row(r) for r in rows]) + [
-  kit.obj('Energy axis', at=[-7.5, -0.75]) + sprite('art/energy_axis.svg', [0.24, 6.6], 0),
-  kit.worldText('Energy', 'Energy', at=[-7.15, 1.55], fontSize=0.36, size=[1.6, 0.45], color=theme.muted,
+  kit.obj('Energy axis', at=[-7.5, -0.8]) + sprite('art/energy_axis.svg', [0.24, 6.3], 0),
+  kit.worldText('Energy', 'Energy', at=[-7.15, 1.3], fontSize=0.36, size=[1.6, 0.45], color=theme.muted,
                 style='bold', rotation=[0, 0, 90]),
 ]);
 
@@ -88,10 +113,10 @@ local stamp(name, kind, arrows, y, caption) = [
 local tray = kit.obj('Tray', children=[
   kit.worldText('Tray heading', 'Electrons', at=[trayX, 2.05], fontSize=0.4, size=[3, 0.5], color=accent,
                 style='bold'),
-] + stamp('One electron', 'SingleBond', 'art/single.svg', 1.1, 'One electron')
+] + stamp('One electron', 'SingleBond', 'art/single.svg', 1.05, 'One electron')
   + stamp('Electron pair', 'DoubleBond', 'art/pair.svg', -0.55, 'Electron pair') + [
-  kit.obj('Undo place', at=[trayX, -2.3]),
-  kit.obj('Submit place', at=[trayX, -3.55]),
+  kit.obj('Undo place', at=[trayX, -2.25]),
+  kit.obj('Submit place', at=[trayX, -3.45]),
 ]);
 
 // The question, over both cards; in the world, so that it keeps its place above them on every screen.
@@ -104,7 +129,7 @@ local board = kit.obj('Board', children=[heading, diagram, tray]);
 // camera fits the 16 × 9 stage, 80 design pixels to a world unit, so the cards keep under what they hold.
 local pixelsPerUnit = 80;
 local card(name, x, width) = kit.obj(name)
-  + kit.rect(pos=[x * pixelsPerUnit, cardY * pixelsPerUnit], size=[width * pixelsPerUnit, 7.0 * pixelsPerUnit])
+  + kit.rect(pos=[x * pixelsPerUnit, cardY * pixelsPerUnit], size=[width * pixelsPerUnit, cardHeight * pixelsPerUnit])
   + kit.with('Image', { color: theme.card, cornerRadius: theme.corner, shadow: true, blocksPointer: false });
 local cards = [card('Diagram card', -1.825, 11.85), card('Tray card', trayX, 3.2)];
 
@@ -187,8 +212,8 @@ local win = kit.dialog('Win', 'Well done!', size=[640, 400], children=[
 local retry = kit.dialog('Retry', 'Not quite', size=[640, 400], children=[
   kit.picture('Cross', 'icon:cancel-rounded', kit.rect([0.5, 1], [0.5, 1], [0.5, 1], [0, -84], [72, 72]),
               color=theme.wrong),
-  kit.text('Advice', 'Count the electrons, fill the lowest energy first, and give each box of a subshell one ' +
-                     'electron before any pair.',
+  kit.text('Advice', 'Count the electrons again, then check each subshell against the rules of filling under ' +
+                     'the 3d boxes.',
            kit.rect([0.5, 1], [0.5, 1], [0.5, 1], [0, -168], [560, 100]), align='center'),
   quiet('Start over', 'Start over', kit.rect([0.5, 0], [0.5, 0], [0.5, 0], [-120, 32], [220, 64]),
         onClick=[call('CloseButton')]),
@@ -220,9 +245,9 @@ local controller = kit.obj(game) + kit.with('ElectronicConfiguration', {
   accent=accent,
   title='Electronic configuration',
   hint='Drag electrons into the orbital boxes, lowest energy first',
-  help='Drag the one-electron or the electron-pair stamp onto a box. Count the electrons (Z, less an ion’s ' +
-       'charge), fill the lowest energy first, and give each box of a p or d subshell one electron before any pair. ' +
-       'Undo empties the boxes again, latest first; Submit checks.',
+  help='Drag the one-electron or the electron-pair stamp onto a box. Count the electrons: Z, less the charge of ' +
+       'a positive ion or plus that of a negative one. Then follow the rules of filling under the 3d boxes. Undo ' +
+       'empties the boxes again, latest first; Submit checks.',
   board=cards,
   world=[board, sounds, controller],
   pieces=[kit.canvas('Board canvas', order=1, reference=theme.narrowest, children=[gameplay])],
