@@ -73,7 +73,7 @@ Configuration TextbookAnswer(const std::string& title) {
 
 void Stamp(explore::Player& pupil, BondType type, const std::string& box) {
   pupil.Drag(type == BondType::DoubleBond ? "Electron pair" : "One electron", box);
-  pupil.Wait(kReturnSeconds + 0.1f);
+  pupil.Wait(kReturnSeconds + kFlightSeconds + 0.05f);
 }
 
 // Fills the diagram by Hund's rule: one electron in each box of a subshell before any pair.
@@ -206,9 +206,9 @@ TEST(ElectronicConfiguration, AStampLetGoAwayFromTheBoxesFillsNothingAndIsHomeAM
   pupil.Drag("Electron pair", "Tray heading");
   pupil.Wait(0.05f);
   EXPECT_NE(stamp->Position().y, home.y);
-  pupil.Wait(kReturnSeconds);
-  EXPECT_EQ(stamp->Position().x, home.x);
-  EXPECT_EQ(stamp->Position().y, home.y);
+  pupil.Wait(kReturnSeconds + kFlightSeconds);
+  EXPECT_NEAR(stamp->Position().x, home.x, 1e-5f);
+  EXPECT_NEAR(stamp->Position().y, home.y, 1e-5f);
   EXPECT_TRUE(Game().undoAction.empty());
   EXPECT_FALSE(pupil.Shows("Pair"));
 }
@@ -221,7 +221,7 @@ TEST(ElectronicConfiguration, AStampTakenUpAgainOnItsWayHomeMarksOnlyTheBoxItIsL
   pupil.Drag("One electron", "Three_DXY");
   pupil.Wait(0.05f);
   pupil.Drag("One electron", "Three_DZ_Sq");
-  pupil.Wait(kReturnSeconds + 0.1f);
+  pupil.Wait(kReturnSeconds + kFlightSeconds + 0.05f);
   for (const char* box : {"Three_DXY", "Three_DZ_Sq"}) EXPECT_TRUE(pupil.Shows(std::string(box) + "/Single")) << box;
   for (const char* box : {"Three_DYZ", "Three_DXZ", "Three_DX_Sq_Y_Sq"})
     EXPECT_FALSE(pupil.Shows(std::string(box) + "/Single")) << box;

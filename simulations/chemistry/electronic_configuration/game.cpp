@@ -93,6 +93,7 @@ explore::Vec3 DragObject::PointerPoint(explore::Vec2 screen) const {
 void DragObject::OnPointerPress(const explore::PointerEvent& e) {
   // Taken up again on its way home: it marks nothing more until it is let go again.
   StopRoutines();
+  flight_.Kill();
   IsRelease = false;
   offset = Owner().Position() - PointerPoint(e.screen);
   IsPicked = true;
@@ -115,8 +116,9 @@ void DragObject::OnPointerRelease(const explore::PointerEvent& e) {
 
 explore::Routine DragObject::GoHome() {
   co_await explore::Seconds(kReturnSeconds);
-  Owner().SetPosition({initialPos.x, initialPos.y, 0});
   IsRelease = false;
+  flight_ =
+      explore::Tween::Move(explore::Ref<explore::Object>(&Owner()), {initialPos.x, initialPos.y, 0}, kFlightSeconds);
 }
 
 // ---- the game ----

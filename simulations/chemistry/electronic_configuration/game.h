@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/animation/tween.h"
 #include "engine/audio/audio_source.h"
 #include "engine/core/random.h"
 #include "engine/render/world_text.h"
@@ -21,8 +22,9 @@ namespace ElectronicConfiguration {
 
 class ElectronicConfiguration;
 
-constexpr float kReturnSeconds = 0.2f;  // a let-go stamp marks boxes for this long, then goes home
-constexpr float kVerdictDelay = 0.1f;   // from Submit to the win or retry panel
+constexpr float kReturnSeconds = 0.2f;   // a let-go stamp marks boxes for this long, then goes home
+constexpr float kFlightSeconds = 0.15f;  // and flies home in this long, marking nothing on its way
+constexpr float kVerdictDelay = 0.1f;    // from Submit to the win or retry panel
 
 // One orbital box: a kinematic body with a small trigger at its centre, child 0 the one-electron picture and child 1
 // the pair picture. A stamp let go over it fills it.
@@ -66,6 +68,7 @@ class DragObject : public explore::Component {
  private:
   explore::Routine GoHome();
   explore::Vec3 PointerPoint(explore::Vec2 screen) const;
+  explore::TweenHandle flight_;
 };
 
 class ElectronicConfiguration

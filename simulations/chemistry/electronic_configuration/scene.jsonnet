@@ -15,7 +15,7 @@ local call(method) = kit.call(game, method);
 // A subshell's row stands at the height of its energy. Rows of one column are 1.24 apart so that a box's name fits
 // under it; rows in different columns climb by 0.62, keeping the order of filling.
 local boxStep = 0.95;  // between the centres of a row's boxes: wider than a stamp, so it covers one box's centre
-local boxSize = 0.8;
+local boxSize = 0.74;
 local stampRadius = 0.42;  // a stamp marks the box whose centre lies under its disc
 local columnX = { s: -5.65, p: -4.0, d: -0.35 };
 local rows = [
@@ -59,8 +59,8 @@ local row(r) =
     box(r.boxes[i], [x0 + boxStep * i, r.y])
     for i in std.range(0, std.length(r.boxes) - 1)
   ] + [
-    kit.worldText(r.name + ' ' + r.boxes[i].sub, r.boxes[i].sub, at=[x0 + boxStep * i, r.y - 0.6], fontSize=0.34,
-                  size=[boxStep, 0.42], color=theme.muted)
+    kit.worldText(r.name + ' ' + r.boxes[i].sub, r.boxes[i].sub, at=[x0 + boxStep * i, r.y - 0.57], fontSize=0.36,
+                  size=[boxStep, 0.44], color=theme.muted)
     for i in std.range(0, std.length(r.boxes) - 1)
     if std.objectHas(r.boxes[i], 'sub')
   ];
@@ -70,25 +70,26 @@ local cardHeight = 6.84;
 // The rules of filling, in the space under the 3d row, where a pupil looks while filling: each with its bullet
 // standing apart, so that a rule's second line starts under its first.
 local ruleX = 1.45;
+local lineStep = 0.46;
 local rule(i, text, lines, top) = [
-  kit.worldText('Rule %d bullet' % i, '•', at=[ruleX - 2.55, top - 0.21], fontSize=0.34, size=[0.3, 0.42],
-                color=accent, style='bold'),
-  kit.obj('Rule %d' % i, at=[ruleX + 0.15, top - 0.21 * lines]) + kit.with('WorldText', {
+  kit.worldText('Rule %d bullet' % i, '•', at=[ruleX - 2.55, top - lineStep / 2], fontSize=0.36,
+                size=[0.3, lineStep], color=accent, style='bold'),
+  kit.obj('Rule %d' % i, at=[ruleX + 0.15, top - lineStep / 2 * lines]) + kit.with('WorldText', {
     text: text,
-    fontSize: 0.34,
-    size: [4.8, 0.42 * lines],
+    fontSize: 0.36,
+    size: [4.8, lineStep * lines],
     color: theme.ink,
     alignment: 'left',
     wrap: true,
   }),
 ];
 local rules = kit.obj('Rules', children=[
-  kit.worldText('Rules heading', 'Rules of filling', at=[ruleX, -0.45], fontSize=0.36, size=[5.1, 0.45],
+  kit.worldText('Rules heading', 'Rules of filling', at=[ruleX, -0.42], fontSize=0.38, size=[5.1, 0.48],
                 color=accent, style='bold', align='left'),
-] + rule(1, 'Fill the lowest energy first.', 1, -0.72)
-  + rule(2, 'Put one electron in each box of a subshell before any pair.', 2, -1.22)
-  + rule(3, 'Cr and Cu take 4s<sup>1</sup>, for a half-filled or a filled 3d.', 2, -2.14)
-  + rule(4, 'A positive ion loses its 4s electrons before its 3d.', 2, -3.06));
+] + rule(1, 'Fill the lowest energy first.', 1, -0.7)
+  + rule(2, 'One electron in each box of a subshell before any pair.', 2, -1.22)
+  + rule(3, 'Cr and Cu take 4s<sup>1</sup>, for a half-filled or a filled 3d.', 2, -2.2)
+  + rule(4, 'A positive ion loses its 4s electrons before its 3d.', 2, -3.18));
 
 local diagram = kit.obj('Diagram', children=[
   rules,
@@ -107,11 +108,11 @@ local stamp(name, kind, arrows, y, caption) = [
   ]) + sprite('art/stamp.svg', [1.1, 1.1], 5)
   + kit.with('CircleCollider2D', { isTrigger: true, radius: stampRadius })
   + kit.with('DragObject', { name: kind }),
-  kit.worldText(name + ' caption', caption, at=[trayX, y - 0.8], fontSize=0.36, size=[3, 0.45], color=theme.ink),
+  kit.worldText(name + ' caption', caption, at=[trayX, y - 0.8], fontSize=0.4, size=[3.1, 0.5], color=theme.ink),
 ];
 
 local tray = kit.obj('Tray', children=[
-  kit.worldText('Tray heading', 'Electrons', at=[trayX, 2.05], fontSize=0.4, size=[3, 0.5], color=accent,
+  kit.worldText('Tray heading', 'Electrons', at=[trayX, 2.05], fontSize=0.44, size=[3, 0.5], color=accent,
                 style='bold'),
 ] + stamp('One electron', 'SingleBond', 'art/single.svg', 1.05, 'One electron')
   + stamp('Electron pair', 'DoubleBond', 'art/pair.svg', -0.55, 'Electron pair') + [
@@ -245,9 +246,9 @@ local controller = kit.obj(game) + kit.with('ElectronicConfiguration', {
   accent=accent,
   title='Electronic configuration',
   hint='Drag electrons into the orbital boxes, lowest energy first',
-  help='Drag the one-electron or the electron-pair stamp onto a box. Count the electrons: Z, less the charge of ' +
-       'a positive ion or plus that of a negative one. Then follow the rules of filling under the 3d boxes. Undo ' +
-       'empties the boxes again, latest first; Submit checks.',
+  help='Drag the one-electron or the electron-pair stamp onto a box, then press Submit. Count the electrons ' +
+       'first: Z, less the charge of a positive ion or plus that of a negative one. Then follow the rules of ' +
+       'filling under the 3d boxes.',
   board=cards,
   world=[board, sounds, controller],
   pieces=[kit.canvas('Board canvas', order=1, reference=theme.narrowest, children=[gameplay])],
