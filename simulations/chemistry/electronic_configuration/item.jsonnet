@@ -1,0 +1,9 @@
+{
+  key: 'ElectronicConfiguration',
+  title: 'Electronic configuration',
+  subject: 'chemistry',
+  grade: 11,
+  orientation: 'landscape',
+  listed: true,
+  scenes: ['scene.jsonnet'],
+}
