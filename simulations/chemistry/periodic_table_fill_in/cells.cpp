@@ -56,10 +56,7 @@ void PBox::Place() {
     if (auto* label = text->Get<explore::Label>()) label->SetText(symbol);
 }
 
-void Draggable::OnCreate() { TakeHome(); }
-
-void Draggable::TakeHome() {
-  if (hasHome_) return;
+void Draggable::OnCreate() {
   if (auto* rect = Owner().Get<explore::RectLayout>()) initialPosition = rect->anchoredPosition;
   hasHome_ = true;
 }
@@ -87,8 +84,8 @@ void Draggable::OnUiEndDrag(const explore::PointerEvent&) {
 }
 
 void Draggable::ResetPlace() {
-  // A tile not yet shown has not moved: where it stands now is its home.
-  TakeHome();
+  // A tile never shown has not moved, and has not yet read its place.
+  if (!hasHome_) return;
   dragging_ = false;
   if (auto* rect = Owner().Get<explore::RectLayout>()) {
     explore::Tween::KillAll(*rect);

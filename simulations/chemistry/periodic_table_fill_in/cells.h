@@ -44,7 +44,6 @@ class Draggable : public explore::Control {
   std::string Text() const;
 
  private:
-  void TakeHome();
   explore::Vec2 initialPosition;
   bool hasHome_ = false;
   bool dragging_ = false;

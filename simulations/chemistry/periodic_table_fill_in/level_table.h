@@ -13,7 +13,7 @@
 namespace PlayTable {
 
 // Cells stand this far apart, in design pixels, with a gap above the f-block rows.
-constexpr float kCellPitch = 52;
+constexpr float kCellPitch = 50;
 constexpr float kFBlockGap = 14;
 
 // Builds one cell per element from `cellTemplate` under `table`, placed by the element's row and column and

@@ -101,6 +101,7 @@ std::vector<std::string> PlaceAll(explore::Player& pupil, Level level, int count
 TEST(PeriodicTableFillIn, EveryCellCarriesItsElementsClassInEachTable) {
   explore::Player pupil(kKey);
   EXPECT_THAT(pupil.Texts(), Contains("Place the element"));
+  pupil.Wait(0.3f);
   pupil.Checkpoint("start");
   const char* buttons[] = {"Block button", "Family button", "Nature button", "Period button"};
   for (int i = 0; i < PlayTable::kLevelCount; ++i) {
@@ -148,7 +149,13 @@ TEST(PeriodicTableFillIn, TenRightDropsWinThreeStars) {
   EXPECT_THAT(pupil.Texts(), Contains("9 of 10 placed"));
   auto sounds = pupil.Sounds();
   EXPECT_EQ(std::count(sounds.begin(), sounds.end(), "sound:correct"), 9);
-  pupil.Checkpoint("nine placed");
+  // Every shape from 4:3 to 20:9 shows the whole table, its bar and its legend.
+  for (auto [w, h, name] : {std::tuple{960, 720, "nine placed 4x3"}, std::tuple{1600, 720, "nine placed 20x9"},
+                            std::tuple{1280, 720, "nine placed"}}) {
+    pupil.SetScreenSize(w, h);
+    pupil.Wait(0.1f);
+    pupil.Checkpoint(name);
+  }
   // Each placed name stands in its own cell, whichever cell of its class took it.
   for (const std::string& name : placed) {
     const el::Element& e = *el::ByName(name);
@@ -168,19 +175,24 @@ TEST(PeriodicTableFillIn, TenRightDropsWinThreeStars) {
   EXPECT_TRUE(pupil.Shows("Victory/Card/Stars/Star 3/Lit"));
   EXPECT_THAT(pupil.Sounds(), Contains("sound:win"));
   pupil.Checkpoint("won");
+  pupil.SetScreenSize(960, 720);
+  pupil.Wait(0.1f);
+  pupil.Checkpoint("won 4x3");
+  pupil.SetScreenSize(1280, 720);
 
   // Another table from the victory: the old one goes, the tiles start again with new picks.
   pupil.Tap("Choose a table");
   pupil.Wait(0.5f);
   pupil.Tap("Period button");
+  // No tile shows until the new table has dealt its names, 0.2 s after it opens: the last name never shows again.
+  EXPECT_EQ(OfferedName(pupil), "");
   pupil.Wait(0.3f);
+  EXPECT_NE(el::ByName(OfferedName(pupil)), nullptr);
   explore::Object* root = pupil.GetWorld().Find("Table root");
-  pupil.Wait(0.1f);
   EXPECT_EQ(root->ChildCount(), 1u);
   EXPECT_EQ(pupil.GetWorld().FindAll<PlayTable::PBox>().size(), 118u);
   EXPECT_THAT(pupil.Texts(), Contains("0 of 10 placed"));
   EXPECT_THAT(pupil.Texts(), Contains("Period"));
-  EXPECT_TRUE(pupil.Shows("Tiles/Tile 1") || OfferedName(pupil) != "");
 }
 
 TEST(PeriodicTableFillIn, HeliumBelongsWithTheSBlockThoughItStandsAboveNeon) {
@@ -208,6 +220,7 @@ TEST(PeriodicTableFillIn, HeliumBelongsWithTheSBlockThoughItStandsAboveNeon) {
   EXPECT_TRUE(pupil.Shows("Level bar/Verdict/Wrong"));
   EXPECT_EQ(OfferedName(pupil), "Helium");  // the same tile stays on offer
   EXPECT_FALSE(helium->placed);
+  pupil.Wait(0.5f);  // the tile flies home
   pupil.Checkpoint("helium wrong");
   pupil.Drag("Helium", Over(pupil, *CellOf(pupil, 3)));
   EXPECT_THAT(pupil.Sounds(), Contains("sound:correct"));
@@ -227,7 +240,17 @@ TEST(PeriodicTableFillIn, TheHintShowsTheWholeTableAndTheBarLeavesAndRestarts) {
   EXPECT_THAT(pupil.Texts(), Contains("Og"));
   EXPECT_THAT(pupil.Texts(), Contains("Pale: predicted (104 to 118)"));
   pupil.Checkpoint("hint");
+  pupil.SetScreenSize(1600, 720);
+  pupil.Wait(0.1f);
+  pupil.Checkpoint("hint 20x9");
+  pupil.SetScreenSize(1280, 720);
   pupil.Tap("Close hint");
+  pupil.Wait(0.4f);
+  pupil.Tap("Help");
+  pupil.Wait(0.4f);
+  EXPECT_THAT(pupil.Texts(), Contains("How it works"));
+  pupil.Checkpoint("help");
+  pupil.Tap("Got it");
   pupil.Wait(0.4f);
   EXPECT_FALSE(pupil.Shows("Hint panel"));
   explore::ShellStandIn shell;

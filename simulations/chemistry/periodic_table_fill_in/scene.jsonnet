@@ -59,7 +59,7 @@ local gapLeft = left + 2 * pitch;  // column 2
 local gapTop = top - pitch;  // row 1
 local tileSize = [232, 72];
 local tileAt = [gapLeft + 4 + tileSize[0] / 2, gapTop - 48];
-local levelBar = kit.obj('Level bar', active=false, children=[
+local levelBar = kit.obj('Level bar', active=false, children=periodNumbers + [
   kit.text('Level name', 'Block', kit.rect([0.5, 0.5], [0.5, 0.5], [0, 0.5], [left + pitch + 8, top - 23], [150, 36]),
            size=theme.type.title - 2, style='bold', color=accent, wrap=false),
   kit.text('Progress', '0 of 10 placed',
@@ -99,7 +99,7 @@ local tiles = [
 ];
 
 // ---- dialogs ----
-local startDialog = kit.dialog('Start', 'Place the element', size=[620, 380], children=[
+local startDialog = kit.dialog('Start', 'Place the element', size=[620, 400], children=[
   kit.picture('Picture', 'emoji:test-tube', kit.rect([0.5, 1], [0.5, 1], [0.5, 1], [0, -88], [80, 80])),
   kit.text('Body', 'Choose a table: blocks, families, natures or periods. Then drag each element\'s name onto '
                    + 'any cell of its class, and it takes its own place.',
@@ -132,18 +132,18 @@ local levelsDialog = kit.dialog('Levels', 'Choose a table', size=[660, 380], chi
 // The hint: the whole table with its symbols, over the board and in the same place, under the top bar.
 local hintDialog = kit.canvas('Hint panel', order=4, modal=true, active=false, reference=theme.narrowest, children=[
   kit.panel('Dim', kit.fill(), color=theme.dim, radius=0),
-  kit.panel('Card', kit.rect(pos=[0, -44], size=[952, 624]), children=[
-    kit.obj('Table') + kit.rect([0.5, 0.5], [0.5, 0.5], [0, 1], [left, top + 44], tableSize),
+  kit.panel('Card', kit.rect(pos=[0, -40], size=[952, 616]), children=[
+    kit.obj('Table') + kit.rect([0.5, 0.5], [0.5, 0.5], [0, 1], [left, top + 40], tableSize),
     cell('Cell', false),
-    kit.obj('Legend') + kit.rect([0.5, 0.5], [0.5, 0.5], [0, 1], [left, top + 44 - tableSize[1] - 10],
+    kit.obj('Legend') + kit.rect([0.5, 0.5], [0.5, 0.5], [0, 1], [left, top + 40 - tableSize[1] - 10],
                                  [tableSize[0], 116])
     + kit.with('LayoutGroup', { kind: 'grid', cellSize: [300, 28], columns: 3, spacing: 0,
                                 childAlignment: 'topLeft' }),
     legendEntry,
     kit.text('Heading', 'The whole table', kit.rect([0.5, 0.5], [0.5, 0.5], [0, 0.5],
-                                                    [left + pitch + 8, top + 44 - 23], [420, 36]),
+                                                    [left + pitch + 8, top + 40 - 23], [420, 36]),
              size=theme.type.title - 2, style='bold', color=accent, wrap=false),
-    kit.button('Close hint', 'Close', kit.rect([0.5, 0.5], [0.5, 0.5], [1, 0.5], [left + 17 * pitch - 8, top + 44 - 23],
+    kit.button('Close hint', 'Close', kit.rect([0.5, 0.5], [0.5, 0.5], [1, 0.5], [left + 17 * pitch - 8, top + 40 - 23],
                                                [120, 48]),
                onClick=[kit.call('Game', 'OnCloseHint')], color=accent)
     + { components: [c + (if c.type == 'Button' then { hitPadding: [0, 8] } else {}) for c in super.components] },
@@ -189,7 +189,7 @@ local sound(name, clip, music=false, volume=0.8) =
       ],
     }),
   ],
-  board=periodNumbers + [
+  board=[
     kit.obj('Table root') + kit.rect([0.5, 0.5], [0.5, 0.5], [0, 1], [left, top], tableSize),
     kit.obj('Templates', active=false, children=[levelTemplate(i) for i in std.range(0, 3)])
     + kit.rect([0.5, 0.5], [0.5, 0.5], [0, 1], [left, top], tableSize),

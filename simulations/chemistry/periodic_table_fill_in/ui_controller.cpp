@@ -57,7 +57,7 @@ void UIController::ResetTiles() {
     tile->ResetPlace();
     tile->Owner().SetActive(false);
   }
-  if (!placeBoxTextList.empty() && placeBoxTextList[0]) placeBoxTextList[0]->Owner().SetActive(true);
+  // The first tile shows once the new table has dealt its names, so that the last table's name never shows on it.
 }
 
 void UIController::OpenLevel(int index) {
