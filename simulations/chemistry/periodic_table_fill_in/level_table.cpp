@@ -80,9 +80,15 @@ void BuildLegend(Object& legend, const Object& entryTemplate, Level level) {
     entry.SetActive(true);
   };
   for (const ElementClass& c : ClassesOf(level)) add(c.name, explore::Color::Hex(c.color));
+  // Elements 104 to 118 are drawn pale: one swatch for each nature among them.
   if (level == Level::kNature) {
-    const el::Element& rutherfordium = *el::ByNumber(el::kFirstPredicted);
-    add("Pale: predicted (104 to 118)", CellColor(rutherfordium, level));
+    for (const ElementClass& c : ClassesOf(level)) {
+      for (const el::Element& e : el::All()) {
+        if (!e.NaturePredicted() || ClassId(e, level) != c.id) continue;
+        add(c.name + ", predicted", CellColor(e, level));
+        break;
+      }
+    }
   }
 }
 

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "engine/scene/world.h"
+#include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "engine/ui/rect_layout.h"
 #include "simulations/chemistry/periodic_table_fill_in/cells.h"
@@ -238,7 +239,15 @@ TEST(PeriodicTableFillIn, TheHintShowsTheWholeTableAndTheBarLeavesAndRestarts) {
   pupil.Wait(0.4f);
   EXPECT_THAT(pupil.Texts(), Contains("The whole table, by nature"));
   EXPECT_THAT(pupil.Texts(), Contains("Og"));
-  EXPECT_THAT(pupil.Texts(), Contains("Pale: predicted (104 to 118)"));
+  // Elements 104 to 118 are pale, each in its own nature's colour, and the legend has a pale swatch for each.
+  EXPECT_THAT(pupil.Texts(), Contains("Metal, predicted"));
+  EXPECT_THAT(pupil.Texts(), Contains("Nonmetal, predicted"));
+  explore::Object* swatch = pupil.GetWorld().Find("Hint panel/Card/Legend/Nonmetal, predicted/Swatch");
+  explore::Object* oganesson = pupil.GetWorld().Find("Hint panel/Card/Table/Og");
+  ASSERT_TRUE(swatch && oganesson);
+  EXPECT_EQ(swatch->Get<explore::Image>()->color, oganesson->Get<explore::Image>()->color);
+  EXPECT_NE(oganesson->Get<explore::Image>()->color,
+            pupil.GetWorld().Find("Hint panel/Card/Table/Rn")->Get<explore::Image>()->color);
   pupil.Checkpoint("hint");
   pupil.SetScreenSize(1600, 720);
   pupil.Wait(0.1f);

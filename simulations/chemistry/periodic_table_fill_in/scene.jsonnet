@@ -25,7 +25,7 @@ local cell(name, dropTarget) = kit.obj(name, active=false, children=[
 
 // The legend under the table: three columns of class names with their colours.
 local legend = kit.obj('Legend') + kit.rect([0, 0], [1, 0], [0.5, 1], [0, -10], [0, 116])
-               + kit.with('LayoutGroup', { kind: 'grid', cellSize: [300, 28], columns: 3, spacing: 0,
+               + kit.with('LayoutGroup', { kind: 'grid', cellSize: [300, 26], columns: 3, spacing: 0,
                                            childAlignment: 'topLeft' });
 local legendEntry = kit.obj('Entry', active=false, children=[
   kit.panel('Swatch', kit.rect([0, 0.5], [0, 0.5], [0, 0.5], [0, 0], [24, 24]), radius=6, blocks=false),
@@ -62,9 +62,13 @@ local tileAt = [gapLeft + 4 + tileSize[0] / 2, gapTop - 48];
 local levelBar = kit.obj('Level bar', active=false, children=periodNumbers + [
   kit.text('Level name', 'Block', kit.rect([0.5, 0.5], [0.5, 0.5], [0, 0.5], [left + pitch + 8, top - 23], [150, 36]),
            size=theme.type.title - 2, style='bold', color=accent, wrap=false),
-  kit.text('Progress', '0 of 10 placed',
-           kit.rect([0.5, 0.5], [0.5, 0.5], [0, 0.5], [left + pitch + 160, top - 23], [200, 32]),
-           size=theme.type.small, color=theme.muted, wrap=false),
+  kit.obj('Progress chip', children=[
+    kit.picture('Icon', 'icon:check-circle-outline-rounded', kit.rect([0, 0.5], [0, 0.5], [0, 0.5], [12, 0], [26, 26]),
+                color=accent),
+    kit.text('Progress', '0 of 10 placed', kit.rect([0, 0], [1, 1], [0, 0.5], [46, 0], [-56, 0]),
+             size=theme.type.small, style='bold', wrap=false),
+  ]) + kit.rect([0.5, 0.5], [0.5, 0.5], [0, 0.5], [left + pitch + 150, top - 23], [236, 46])
+  + kit.with('Image', { color: theme.card, cornerRadius: 23, shadow: true, blocksPointer: false }),
   kit.obj('Hint button', children=[
     kit.picture('Icon', 'icon:lightbulb-outline-rounded', kit.rect([0, 0.5], [0, 0.5], [0, 0.5], [14, 0], [28, 28]),
                 color='#FFFFFF'),
@@ -137,7 +141,7 @@ local hintDialog = kit.canvas('Hint panel', order=4, modal=true, active=false, r
     cell('Cell', false),
     kit.obj('Legend') + kit.rect([0.5, 0.5], [0.5, 0.5], [0, 1], [left, top + 40 - tableSize[1] - 10],
                                  [tableSize[0], 116])
-    + kit.with('LayoutGroup', { kind: 'grid', cellSize: [300, 28], columns: 3, spacing: 0,
+    + kit.with('LayoutGroup', { kind: 'grid', cellSize: [300, 26], columns: 3, spacing: 0,
                                 childAlignment: 'topLeft' }),
     legendEntry,
     kit.text('Heading', 'The whole table', kit.rect([0.5, 0.5], [0.5, 0.5], [0, 0.5],
@@ -178,6 +182,7 @@ local sound(name, clip, music=false, volume=0.8) =
        + 'name onto any cell of the right colour; if it is right, the element takes its own place. Hint shows '
        + 'the whole table with every symbol.',
   accent=accent,
+  background='#EDF4F3',
   boardReference=theme.narrowest,
   world=[
     kit.obj('Sounds') + kit.with('AudioManager', {
@@ -209,7 +214,7 @@ local sound(name, clip, music=false, volume=0.8) =
       victoryPanel: kit.ref('Victory'),
       levels: [kit.ref('Templates/' + n + ' table') for n in levelNames],
       levelName: kit.ref('Level bar/Level name'),
-      progress: kit.ref('Level bar/Progress'),
+      progress: kit.ref('Level bar/Progress chip/Progress'),
       verdict: kit.ref('Level bar/Verdict/Text'),
       rightMark: kit.ref('Level bar/Verdict/Right'),
       wrongMark: kit.ref('Level bar/Verdict/Wrong'),

@@ -7,7 +7,7 @@ namespace el = explore::elements;
 namespace {
 
 const char* const kBlockColors[] = {"#FCA5A5", "#FDE047", "#93C5FD", "#86EFAC"};
-const char* const kFamilyColors[] = {"#FCA5A5", "#FDBA74", "#93C5FD", "#F9A8D4", "#C4B5FD",
+const char* const kFamilyColors[] = {"#FCA5A5", "#FDBA74", "#93C5FD", "#F0ABFC", "#C4B5FD",
                                      "#CBD5E1", "#D6B483", "#86EFAC", "#FDE047", "#67E8F9"};
 const char* const kNatureColors[] = {"#93C5FD", "#86EFAC", "#FDE047"};
 const char* const kPeriodColors[] = {"#FCA5A5", "#FDBA74", "#FDE047", "#86EFAC", "#67E8F9", "#93C5FD", "#C4B5FD"};
