@@ -25,6 +25,7 @@ constexpr float kMediumRaise = 0.5f;
 constexpr int kSmallTubeTiles = 3;
 // The two tube pictures' sizes in world units, and their colliders'.
 constexpr explore::Vec2 kMediumTubeSize{1.5f, 5.6f};
+constexpr explore::Vec2 kMediumGlowSize{1.9f, 6.0f};
 constexpr Vec3 kMediumColliderSize{1.6f, 6.0f, 0.2f};
 // The prompt opens and closes its vertical scale over these times.
 constexpr float kPromptOpenSeconds = 0.35f;
@@ -100,12 +101,15 @@ void TubeItem::SetTubeCapacity(int n) {
   if (n <= kSmallTubeTiles) return;
   auto* game = GameController::Instance();
   UiController* ui = game ? game->_uiControllerRef.Get() : nullptr;
+  // The glass takes the taller picture; its light, a soft outline, stretches to the same height.
+  if (TubeRenderer) {
+    if (ui) TubeRenderer->sprite = ui->GetMeduimSizeSprite();
+    TubeRenderer->size = kMediumTubeSize;
+  }
+  if (HighlightFX)
+    if (auto* glow = HighlightFX->Get<explore::SpriteRenderer>()) glow->size = kMediumGlowSize;
   for (explore::Object* part : {TubeRenderer ? &TubeRenderer->Owner() : nullptr, HighlightFX.Get()}) {
     if (!part) continue;
-    if (auto* sprite = part->Get<explore::SpriteRenderer>()) {
-      if (ui) sprite->sprite = ui->GetMeduimSizeSprite();
-      sprite->size = kMediumTubeSize;
-    }
     Vec3 p = part->LocalPosition();
     part->SetLocalPosition({p.x, p.y + kMediumRaise, p.z});
   }

@@ -37,8 +37,8 @@ local tileTemplate = kit.obj('Tile', active=false, children=[
   });
 
 local tubeTemplate = kit.obj('Tube', active=false, children=[
-  kit.obj('Glow', at=[0, tubeY], active=false, scale=[1.12, 1.04, 1])
-  + kit.with('SpriteRenderer', { sprite: 'art/tube_small.svg', size: smallTube, color: '#FBBF24', sortingOrder: 0 }),
+  kit.obj('Glow', at=[0, tubeY], active=false)
+  + kit.with('SpriteRenderer', { sprite: 'art/tube_glow.svg', size: [1.9, 5.0], sortingOrder: 0 }),
   kit.obj('Glass', at=[0, tubeY])
   + kit.with('SpriteRenderer', { sprite: 'art/tube_small.svg', size: smallTube, sortingOrder: 1 }),
   // The tube's collider stands just behind its tiles, so that a press on a tile in it reaches the tile.
