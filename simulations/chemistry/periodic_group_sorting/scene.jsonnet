@@ -184,6 +184,7 @@ local verdict(name, heading, right, text, again, againFn) = kit.dialog(name, hea
   help='Pick two groups. Drag every element from the two stacks into a tube, one group in each tube, and press '
        + 'Submit: the discs show their group colours. The tip says how many valence electrons each group has.',
   accent=accent,
+  background='#EDF4F3',
   stageSize=[14, 9.5],
   boardReference=theme.narrowest,
   world=world,
