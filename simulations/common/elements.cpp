@@ -129,7 +129,7 @@ constexpr std::array<Element, kElementCount> kElements{{
     {114, "Fl", "Flerovium", 7, 14, B::kP, F::kPostTransitionMetal, N::kMetal},
     {115, "Mc", "Moscovium", 7, 15, B::kP, F::kPostTransitionMetal, N::kMetal},
     {116, "Lv", "Livermorium", 7, 16, B::kP, F::kPostTransitionMetal, N::kMetal},
-    {117, "Ts", "Tennessine", 7, 17, B::kP, F::kHalogen, N::kNonmetal},
+    {117, "Ts", "Tennessine", 7, 17, B::kP, F::kHalogen, N::kMetalloid},
     {118, "Og", "Oganesson", 7, 18, B::kP, F::kNobleGas, N::kNonmetal},
 }};
 

@@ -5,7 +5,8 @@
 // The table is the long form of 18 groups. Group 3 holds Sc, Y, Lu and Lr, and the f-block rows beneath it hold
 // La to Yb and Ac to No, fourteen each, as an f subshell holds fourteen electrons. Helium stands above neon but is
 // an s-block element (1s²). Elements 104 to 118 are made only a few atoms at a time: their families follow their
-// groups, and their natures are predicted from the trends of those groups.
+// groups, and their natures are predicted ones: tennessine a metalloid, for the halogens grow more metallic down
+// the group.
 #include <span>
 #include <string_view>
 

@@ -94,7 +94,8 @@ TEST(Elements, FamiliesAndNaturesAreTheTextbooks) {
       {"Al Ga In Sn Tl Pb Bi Po Nh Fl Mc Lv", Family::kPostTransitionMetal, Nature::kMetal},
       {"B Si Ge As Sb Te", Family::kMetalloid, Nature::kMetalloid},
       {"H C N O P S Se", Family::kNonmetal, Nature::kNonmetal},
-      {"F Cl Br I At Ts", Family::kHalogen, Nature::kNonmetal},
+      {"F Cl Br I At", Family::kHalogen, Nature::kNonmetal},
+      {"Ts", Family::kHalogen, Nature::kMetalloid},  // predicted: the halogens grow more metallic down the group
       {"He Ne Ar Kr Xe Rn Og", Family::kNobleGas, Nature::kNonmetal},
   };
   size_t count = 0;

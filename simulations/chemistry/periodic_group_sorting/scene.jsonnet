@@ -8,7 +8,9 @@ local kit = import 'kit/kit.libsonnet';
 local theme = kit.theme;
 local accent = theme.subject.chemistry;
 
-local groupColors = ['#F87171', '#FB923C', '#FACC15', '#4ADE80', '#2DD4BF', '#60A5FA', '#A78BFA', '#F472B6'];
+// Eight colours, the two of each pair far apart in hue and lightness: red and blue, yellow and violet, teal and
+// orange, green and pink.
+local groupColors = ['#F87171', '#60A5FA', '#FACC15', '#A78BFA', '#2DD4BF', '#FB923C', '#4ADE80', '#F472B6'];
 local pairs = [
   { fn: 'Group1A2A_Fn', text: 'I-A and II-A' },
   { fn: 'Group3A4A_Fn', text: 'III-A and IV-A' },
@@ -21,14 +23,14 @@ local stackY = -2.95;
 local stackX = 5;
 local tubeY = -0.4;  // the small tube's middle, above its holder
 local holderY = -0.6;
-local smallTube = [1.5, 4.6];
+local smallTube = [1.7, 4.6];
 
 local tileTemplate = kit.obj('Tile', active=false, children=[
-  kit.worldText('Number', '', at=[0, 0.28], fontSize=0.3, size=[1, 0.4], color=theme.ink, style='bold',
+  kit.worldText('Number', '', at=[0, 0.25], fontSize=0.3, size=[0.9, 0.36], color=theme.ink, style='bold',
                 order=4),
-  kit.worldText('Symbol', '', at=[0, -0.12], fontSize=0.5, size=[1, 0.6], color=theme.ink, style='bold', order=4),
-]) + kit.with('SpriteRenderer', { sprite: 'art/tile.svg', size: [1.2, 1.2], sortingOrder: 3 })
-  + kit.with('CircleCollider2D', { radius: 0.6 })
+  kit.worldText('Symbol', '', at=[0, -0.12], fontSize=0.46, size=[0.9, 0.56], color=theme.ink, style='bold', order=4),
+]) + kit.with('SpriteRenderer', { sprite: 'art/tile.svg', size: [1.06, 1.06], sortingOrder: 3 })
+  + kit.with('CircleCollider2D', { radius: 0.53 })
   + kit.with('ElementItem', {
     Symbol_text: kit.ref('Tile/Symbol'),
     AtomicNumber_text: kit.ref('Tile/Number'),
@@ -38,11 +40,11 @@ local tileTemplate = kit.obj('Tile', active=false, children=[
 
 local tubeTemplate = kit.obj('Tube', active=false, children=[
   kit.obj('Glow', at=[0, tubeY], active=false)
-  + kit.with('SpriteRenderer', { sprite: 'art/tube_glow.svg', size: [1.9, 5.0], sortingOrder: 0 }),
+  + kit.with('SpriteRenderer', { sprite: 'art/tube_glow.svg', size: [2.1, 5.0], sortingOrder: 0 }),
   kit.obj('Glass', at=[0, tubeY])
   + kit.with('SpriteRenderer', { sprite: 'art/tube_small.svg', size: smallTube, sortingOrder: 1 }),
   // The tube's collider stands just behind its tiles, so that a press on a tile in it reaches the tile.
-]) + kit.with('BoxCollider', { size: [1.6, 5.0, 0.2], center: [0, tubeY, 0.6] })
+]) + kit.with('BoxCollider', { size: [1.8, 5.0, 0.2], center: [0, tubeY, 0.6] })
   + kit.with('TubeItem', { HighlightFX: kit.ref('Tube/Glow'), TubeRenderer: kit.ref('Tube/Glass') });
 
 local world = [

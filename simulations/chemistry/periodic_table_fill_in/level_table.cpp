@@ -8,6 +8,7 @@
 #include "engine/scene/world.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
+#include "engine/ui/layout.h"
 #include "engine/ui/rect_layout.h"
 #include "simulations/chemistry/periodic_table_fill_in/ui_controller.h"
 
@@ -69,6 +70,11 @@ std::vector<PBox*> BuildTable(Object& table, const Object& cellTemplate, Level l
 }
 
 void BuildLegend(Object& legend, const Object& entryTemplate, Level level) {
+  // Four short names a row (blocks, periods), three longer ones (families, natures).
+  if (auto* grid = legend.Get<explore::LayoutGroup>()) {
+    grid->columns = level == Level::kBlock || level == Level::kPeriod ? 4 : 3;
+    if (auto* rect = legend.Get<explore::RectLayout>()) grid->cellSize.x = rect->Size().x / grid->columns;
+  }
   explore::World& world = explore::World::Current();
   auto add = [&](const std::string& name, explore::Color color) {
     Object& entry = world.Instantiate(entryTemplate, &legend);

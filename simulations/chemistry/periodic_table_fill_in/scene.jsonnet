@@ -133,21 +133,24 @@ local levelsDialog = kit.dialog('Levels', 'Choose a table', size=[660, 380], chi
   periodBtn: kit.ref('Levels/Card/Period button'),
 });
 
-// The hint: the whole table with its symbols, over the board and in the same place, under the top bar.
+// The hint: the whole table with its symbols, over the board, under the top bar. Its places are from the card's
+// middle; the table stands a little higher than the board's, so that its legend clears the card's foot.
+local hintLeft = -448;
+local hintTop = 294;
 local hintDialog = kit.canvas('Hint panel', order=4, modal=true, active=false, reference=theme.narrowest, children=[
   kit.panel('Dim', kit.fill(), color=theme.dim, radius=0),
-  kit.panel('Card', kit.rect(pos=[0, -40], size=[952, 616]), children=[
-    kit.obj('Table') + kit.rect([0.5, 0.5], [0.5, 0.5], [0, 1], [left, top + 40], tableSize),
+  kit.panel('Card', kit.rect(pos=[-2, -42], size=[916, 620]), children=[
+    kit.obj('Table') + kit.rect([0.5, 0.5], [0.5, 0.5], [0, 1], [hintLeft, hintTop], tableSize),
     cell('Cell', false),
-    kit.obj('Legend') + kit.rect([0.5, 0.5], [0.5, 0.5], [0, 1], [left, top + 40 - tableSize[1] - 10],
+    kit.obj('Legend') + kit.rect([0.5, 0.5], [0.5, 0.5], [0, 1], [hintLeft, hintTop - tableSize[1] - 10],
                                  [tableSize[0], 116])
-    + kit.with('LayoutGroup', { kind: 'grid', cellSize: [300, 26], columns: 3, spacing: 0,
+    + kit.with('LayoutGroup', { kind: 'grid', cellSize: [300, 24], columns: 3, spacing: 0,
                                 childAlignment: 'topLeft' }),
     legendEntry,
     kit.text('Heading', 'The whole table', kit.rect([0.5, 0.5], [0.5, 0.5], [0, 0.5],
-                                                    [left + pitch + 8, top + 40 - 23], [420, 36]),
+                                                    [hintLeft + pitch + 8, hintTop - 23], [420, 36]),
              size=theme.type.title - 2, style='bold', color=accent, wrap=false),
-    kit.button('Close hint', 'Close', kit.rect([0.5, 0.5], [0.5, 0.5], [1, 0.5], [left + 17 * pitch - 8, top + 40 - 23],
+    kit.button('Close hint', 'Close', kit.rect([0.5, 0.5], [0.5, 0.5], [1, 0.5], [hintLeft + 17 * pitch - 8, hintTop - 23],
                                                [120, 48]),
                onClick=[kit.call('Game', 'OnCloseHint')], color=accent)
     + { components: [c + (if c.type == 'Button' then { hitPadding: [0, 8] } else {}) for c in super.components] },
@@ -180,7 +183,8 @@ local sound(name, clip, music=false, volume=0.8) =
   hint='Drop each element on a cell of its class',
   help='Choose a table: it colours the cells by block, family, nature or period, as its legend shows. Drag each '
        + 'name onto any cell of the right colour; if it is right, the element takes its own place. Hint shows '
-       + 'the whole table with every symbol.',
+       + 'the whole table with every symbol. Group 3 holds lutetium and lawrencium, as IUPAC places them, and the '
+       + 'rows below hold lanthanum to ytterbium and actinium to nobelium.',
   accent=accent,
   background='#EDF4F3',
   boardReference=theme.narrowest,
