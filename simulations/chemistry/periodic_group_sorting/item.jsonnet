@@ -1,0 +1,9 @@
+{
+  key: 'PeriodicGroupSorting',
+  title: 'Sort the elements into groups',
+  subject: 'chemistry',
+  grade: 9,
+  orientation: 'landscape',
+  listed: true,
+  scenes: ['scene.jsonnet'],
+}

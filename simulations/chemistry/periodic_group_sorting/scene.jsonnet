@@ -1,0 +1,203 @@
+// Sort the elements into groups. The pupil picks two neighbouring main groups; each level deals three or four
+// elements of each (symbol and atomic number on a disc) onto two stacks, and the pupil drags them into two tubes,
+// one group in each. Submit shows every disc's group colour, then the verdict.
+//
+// The stage is 14 × 9 world units: the stacks at the sides, the tubes in the middle. The groups' elements come
+// from the periodic table in code (GroupEntries); their colours are set here.
+local kit = import 'kit/kit.libsonnet';
+local theme = kit.theme;
+local accent = theme.subject.chemistry;
+
+// Eight colours, the two of each pair far apart in hue and lightness: red and blue, yellow and violet, teal and
+// orange, green and pink.
+local groupColors = ['#F87171', '#60A5FA', '#FACC15', '#A78BFA', '#2DD4BF', '#FB923C', '#4ADE80', '#F472B6'];
+local pairs = [
+  { fn: 'Group1A2A_Fn', text: 'I-A and II-A' },
+  { fn: 'Group3A4A_Fn', text: 'III-A and IV-A' },
+  { fn: 'Group5A6A_Fn', text: 'V-A and VI-A' },
+  { fn: 'Group7A8A_Fn', text: 'VII-A and VIII-A' },
+];
+
+// ---- the stage ----
+local stackY = -2.95;
+local stackX = 5;
+local tubeY = -0.4;  // the small tube's middle, above its holder
+local holderY = -0.6;
+local smallTube = [1.7, 4.6];
+
+local tileTemplate = kit.obj('Tile', active=false, children=[
+  kit.worldText('Number', '', at=[0, 0.25], fontSize=0.3, size=[0.9, 0.36], color=theme.ink, style='bold',
+                order=4),
+  kit.worldText('Symbol', '', at=[0, -0.12], fontSize=0.46, size=[0.9, 0.56], color=theme.ink, style='bold', order=4),
+]) + kit.with('SpriteRenderer', { sprite: 'art/tile.svg', size: [1.06, 1.06], sortingOrder: 3 })
+  + kit.with('CircleCollider2D', { radius: 0.53 })
+  + kit.with('ElementItem', {
+    Symbol_text: kit.ref('Tile/Symbol'),
+    AtomicNumber_text: kit.ref('Tile/Number'),
+    spriteRenderer: kit.ref('Tile'),
+    circleCollider: kit.ref('Tile'),
+  });
+
+local tubeTemplate = kit.obj('Tube', active=false, children=[
+  kit.obj('Glow', at=[0, tubeY], active=false)
+  + kit.with('SpriteRenderer', { sprite: 'art/tube_glow.svg', size: [2.1, 5.0], sortingOrder: 0 }),
+  kit.obj('Glass', at=[0, tubeY])
+  + kit.with('SpriteRenderer', { sprite: 'art/tube_small.svg', size: smallTube, sortingOrder: 1 }),
+  // The tube's collider stands just behind its tiles, so that a press on a tile in it reaches the tile.
+]) + kit.with('BoxCollider', { size: [1.8, 5.0, 0.2], center: [0, tubeY, 0.6] })
+  + kit.with('TubeItem', { HighlightFX: kit.ref('Tube/Glow'), TubeRenderer: kit.ref('Tube/Glass') });
+
+local world = [
+  kit.obj('Left rack', at=[-stackX, stackY + 2.25]) + kit.with('SpriteRenderer', { sprite: 'art/rack.svg',
+                                                                                    size: [1.6, 5.9] }),
+  kit.obj('Right rack', at=[stackX, stackY + 2.25]) + kit.with('SpriteRenderer', { sprite: 'art/rack.svg',
+                                                                                     size: [1.6, 5.9] }),
+  kit.obj('Left stack', at=[-stackX, stackY]),
+  kit.obj('Right stack', at=[stackX, stackY]),
+  kit.obj('Tube holder', at=[0, holderY]),
+  // The hand stands left of the left stack and points at it.
+  kit.obj('Prompt holder', at=[-stackX - 1.3, stackY], children=[
+    kit.obj('Prompt', active=false)
+    + kit.with('SpriteRenderer', { sprite: 'emoji:backhand-index-pointing-left', size: [0.9, 0.9],
+                                   sortingOrder: 5 })
+    + kit.with('PromptItem'),
+  ]),
+  kit.obj('Templates', active=false, children=[tileTemplate, tubeTemplate]),
+  kit.obj('Hub') + kit.with('GameController', { _camRef: kit.ref('Main Camera') }),
+  kit.obj('Levels') + kit.with('LevelController', {
+    TubeTemplate: kit.ref('Templates/Tube'),
+    ElementTemplate: kit.ref('Templates/Tile'),
+    TubeHolder: kit.ref('Tube holder'),
+    ElementDragablesHolder_L: kit.ref('Left stack'),
+    ElementDragablesHolder_R: kit.ref('Right stack'),
+  } + { ['Color_Group%dA' % (g + 1)]: groupColors[g] for g in std.range(0, 7) }),
+  kit.obj('Screens') + kit.with('UiController', {
+    MenuUI: kit.ref('Menu'),
+    SelectionUI: kit.ref('Choose groups'),
+    GameUI: kit.ref('Game bar'),
+    HintUI: kit.ref('Table hint'),
+    GameOverUI: kit.ref('Not sorted'),
+    GameWinUI: kit.ref('Sorted'),
+    TrickToSolveUI: kit.ref('Tip'),
+    Level_Text: kit.ref('Game bar/Level/Value'),
+    Mission_Text: kit.ref('Game bar/Mission'),
+    Trick1_Text: kit.ref('Tip/Card/Trick 1'),
+    Trick2_Text: kit.ref('Tip/Card/Trick 2'),
+    MediumTube_Sprite: 'art/tube_medium.svg',
+    PromptUI: kit.ref('Prompt holder/Prompt'),
+    levels: kit.ref('Levels'),
+  }),
+];
+
+// ---- the bar a level shows: its number and mission above, its buttons below ----
+local barButton(name, text, icon, x, width, onClick, quiet=true) = kit.obj(name, children=[
+  kit.picture('Icon', icon, kit.rect([0, 0.5], [0, 0.5], [0, 0.5], [18, 0], [30, 30]),
+              color=if quiet then accent else '#FFFFFF'),
+  kit.text('Text', text, kit.rect([0, 0], [1, 1], [0, 0.5], [56, 0], [-64, 0]), style='bold',
+           color=if quiet then accent else '#FFFFFF', wrap=false),
+]) + kit.rect([0.5, 0], [0.5, 0], [0.5, 0], [x, 16], [width, 64])
+  + kit.with('Image', { color: if quiet then '#FFFFFF' else accent, cornerRadius: 16, shadow: quiet })
+  + kit.with('Button', { onClick: [kit.call('Screens', onClick)] });
+
+local gameBar = kit.canvas('Game bar', order=1, active=false, reference=theme.narrowest, children=[
+  kit.obj('Level', children=[
+    kit.picture('Icon', 'icon:flag-outline-rounded', kit.rect([0, 0.5], [0, 0.5], [0, 0.5], [16, 0], [28, 28]),
+                color=theme.ink),
+    kit.text('Value', 'Level - 1', kit.rect([0, 0], [1, 1], [0, 0.5], [52, 0], [-60, 0]), style='bold', wrap=false),
+  ]) + kit.rect([0, 1], [0, 1], [0, 1], [20, -100], [168, 56])
+  + kit.with('Image', { color: theme.card, cornerRadius: 28, blocksPointer: false }),
+  kit.text('Mission', '', kit.rect([0, 1], [1, 1], [0, 1], [204, -100], [-224, 56]), size=theme.type.body,
+           style='bold', color=accent),
+  barButton('Home button', 'Home', 'icon:home-rounded', -330, 150, 'Home_Fn'),
+  barButton('Table button', 'Table', 'icon:grid-view-rounded', -160, 160, 'ShowHint_Fn'),
+  barButton('Tip button', 'Tip', 'icon:lightbulb-outline-rounded', 0, 130, 'TrickToSolveUI_Fn'),
+  barButton('Submit button', 'Submit', 'icon:done-all-rounded', 210, 200, 'Submit_Fn', quiet=false),
+]);
+
+// ---- dialogs ----
+local closeIcon(target, fn) = kit.iconButton('Close', 'icon:close-rounded',
+                                             kit.rect([1, 1], [1, 1], [1, 1], [-16, -16], [56, 56]),
+                                             onClick=[kit.call(target, fn)]);
+
+local menu = kit.dialog('Menu', 'Sort the elements into groups', size=[680, 400], children=[
+  kit.picture('Picture', 'emoji:test-tube', kit.rect([0.5, 1], [0.5, 1], [0.5, 1], [0, -84], [72, 72])),
+  kit.text('Body', 'The elements of one main group have the same number of electrons in their valence shell. '
+                   + 'Drag each element into its group\'s tube, then press Submit.',
+           kit.rect([0.5, 1], [0.5, 1], [0.5, 1], [0, -168], [600, 100]), align='center'),
+  kit.quietButton('Exit', 'Leave', kit.rect([0.5, 0], [0.5, 0], [0.5, 0], [-120, 32], [200, 64]),
+                  onClick=[kit.leave], color=accent),
+  kit.button('Play', 'Play', kit.rect([0.5, 0], [0.5, 0], [0.5, 0], [120, 32], [200, 64]),
+             onClick=[kit.call('Screens', 'Play_Fn')], color=accent),
+]);
+
+local chooser = kit.dialog('Choose groups', 'Choose two groups', size=[680, 400], children=[
+  kit.button(pairs[i].text, pairs[i].text,
+             kit.rect([0.5, 1], [0.5, 1], [0.5, 1], [(i % 2) * 316 - 158, -92 - std.floor(i / 2) * 96], [300, 80]),
+             onClick=[kit.call('Screens', pairs[i].fn)], color=accent)
+  for i in std.range(0, 3)
+] + [
+  kit.quietButton('Back', 'Back', kit.rect([0.5, 0], [0.5, 0], [0.5, 0], [0, 28], [200, 64]),
+                  onClick=[kit.call('Screens', 'CloseSelectionUI_Fn')], color=accent),
+]);
+
+// The hint: the main groups of the table, I-A to VIII-A across and the periods down, made by HintTable.
+local cellSize = [92, 46];
+local hint = kit.dialog('Table hint', 'The main groups', size=[840, 520], children=[
+  closeIcon('Screens', 'HideHint_Fn'),
+] + [
+  kit.text('Group ' + (g + 1), ['I-A', 'II-A', 'III-A', 'IV-A', 'V-A', 'VI-A', 'VII-A', 'VIII-A'][g],
+           kit.rect([0.5, 1], [0.5, 1], [0.5, 1], [(g - 3.5) * (cellSize[0] + 8), -84], [cellSize[0], 28]),
+           size=theme.type.small, style='bold', color=theme.muted, align='center', wrap=false)
+  for g in std.range(0, 7)
+] + [
+  kit.obj('Cells') + kit.rect([0.5, 1], [0.5, 1], [0, 1], [-4 * (cellSize[0] + 8) + 4, -118], [760, 360]),
+  kit.obj('Cell', active=false, children=[
+    kit.text('Symbol', '', kit.rect([0, 0], [0.55, 1], [0, 0.5], [10, 0], [-10, 0]), style='bold', wrap=false),
+    kit.text('Number', '', kit.rect([0.5, 0], [1, 1], [1, 0.5], [-8, 0], [-8, 0]), size=theme.type.small,
+             color=theme.ink, align='right', wrap=false),
+  ]) + kit.rect([0, 1], [0, 1], [0, 1], [0, 0], cellSize) + kit.with('Image', { color: '#FFFFFF', cornerRadius: 8 }),
+]) + kit.with('HintTable', {
+  cellTemplate: kit.ref('Table hint/Card/Cell'),
+  table: kit.ref('Table hint/Card/Cells'),
+  groupColors: groupColors,
+});
+
+local tip = kit.dialog('Tip', 'Tip', size=[680, 380], children=[
+  closeIcon('Screens', 'CloseTrickToSolveUI_Fn'),
+  kit.text('Trick 1', '', kit.rect([0.5, 1], [0.5, 1], [0.5, 1], [0, -96], [600, 64])),
+  kit.text('Trick 2', '', kit.rect([0.5, 1], [0.5, 1], [0.5, 1], [0, -176], [600, 64])),
+  kit.text('Count', 'Count the electrons in the outer shell: the group number says how many.',
+           kit.rect([0.5, 1], [0.5, 1], [0.5, 1], [0, -256], [600, 64]), color=theme.muted),
+]);
+
+local verdict(name, heading, right, text, again, againFn) = kit.dialog(name, heading, size=[600, 340], children=[
+  kit.badge('Mark', right, kit.rect([0.5, 1], [0.5, 1], [0.5, 1], [0, -96], [if right then 120 else 150, 36]),
+            word=if right then 'Sorted' else 'Not sorted'),
+  kit.text('Text', text, kit.rect([0.5, 1], [0.5, 1], [0.5, 1], [0, -144], [520, 64]), align='center'),
+  kit.quietButton('Home', 'Home', kit.rect([0.5, 0], [0.5, 0], [0.5, 0], [-120, 32], [200, 64]),
+                  onClick=[kit.call('Screens', 'Home_Fn')], color=accent),
+  kit.button(again, again, kit.rect([0.5, 0], [0.5, 0], [0.5, 0], [120, 32], [200, 64]),
+             onClick=[kit.call('Screens', againFn)], color=accent),
+]);
+
+{ namespace: 'Groups' } + kit.game(
+  title='Sort the elements into groups',
+  hint='Drag each element into the tube of its group',
+  help='Pick two groups. Drag every element from the two stacks into a tube, one group in each tube, and press '
+       + 'Submit: the discs show their group colours. The tip says how many valence electrons each group has.',
+  accent=accent,
+  background='#EDF4F3',
+  stageSize=[14, 9.5],
+  boardReference=theme.narrowest,
+  world=world,
+  pieces=[gameBar],
+  dialogs=[
+    menu,
+    chooser,
+    hint,
+    tip,
+    verdict('Sorted', 'Well done!', true, 'Each tube holds the elements of one group.', 'Next', 'Next_Fn'),
+    verdict('Not sorted', 'Try again', false, 'Every element must go in a tube, and each tube holds one group.',
+            'Try again', 'TryAgain_Fn'),
+  ],
+)
