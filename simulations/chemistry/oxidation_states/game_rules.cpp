@@ -35,11 +35,15 @@ std::string AskedElement(const std::string& formula) {
   return close == std::string::npos ? "" : formula.substr(from, close - from);
 }
 
-std::string AnswerNote(const std::string& formula, const std::string& state, bool timedOut) {
+std::string AnswerNote(const std::string& formula, const std::string& state) {
+  std::string plain = formula;
+  ReplaceAll(plain, "<b>", "");
+  ReplaceAll(plain, "</b>", "");
   std::string element = AskedElement(formula);
-  std::string note = element.empty() ? state : element + " is " + state;
-  return timedOut ? "Time's up: " + note : note;
+  return "In " + plain + ", " + (element.empty() ? "it" : element) + " is " + state;
 }
+
+std::string AnswerHeading(bool timedOut) { return timedOut ? "Time's up" : "Wrong"; }
 
 int StarsFor(int score) {
   if (score >= kThreeStars) return 3;

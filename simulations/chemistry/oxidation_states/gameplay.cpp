@@ -92,7 +92,7 @@ void GameplayHandler::Press(const std::string& state) {
   if (state == currentOxidationValue.key)
     CorrectMove();
   else
-    WrongMove(true);
+    WrongMove();
 }
 
 void GameplayHandler::WrongMove(bool timedOut) {
@@ -102,7 +102,7 @@ void GameplayHandler::WrongMove(bool timedOut) {
   if (auto* ui = UIHandler::Instance()) {
     // Over the broken card when it landed, where the card was when the state was wrong.
     explore::Vec2 at = ui->FormulaPosition() + (timedOut ? explore::Vec2{0, kNoteAboveBreak} : explore::Vec2{});
-    ui->FlashAnswer(at, AnswerNote(currentOxidationValue.value, currentOxidationValue.key, timedOut));
+    ui->FlashAnswer(at, AnswerHeading(timedOut), AnswerNote(currentOxidationValue.value, currentOxidationValue.key));
   }
   StopFall();
   QuestionIncrement();
@@ -126,7 +126,10 @@ void GameplayHandler::QuestionIncrement() {
   if (questionsCount >= kFormulasPerGame) {
     Log::Info("Game Over");
     Refresh();
-    if (auto* ui = UIHandler::Instance()) ui->ShowGameOver(Score());
+    if (auto* ui = UIHandler::Instance()) {
+      ui->ShowTimer(TimerText(0));  // no formula falls any more
+      ui->ShowGameOver(Score());
+    }
     if (round) round->Finish(StarsFor(Score()));
     return;
   }

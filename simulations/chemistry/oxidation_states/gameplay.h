@@ -82,7 +82,7 @@ class UIHandler : public explore::SingleInstance<UIHandler> {
   Ref<explore::RectLayout> formulaCard;  // the card that falls, with txtFormula on it
   Ref<explore::RectLayout> txt10Score;   // the points gained, rising from where the formula was
   Ref<explore::RectLayout> txtAnswer;    // after a wrong press or a timeout: the state that was asked for
-  Ref<explore::Label> txtAnswerText;
+  Ref<explore::Label> txtAnswerHeading, txtAnswerText;
   Ref<explore::CanvasGroup> imgBreak;            // the broken formula at the bottom, after a timeout
   Ref<explore::CanvasGroup> pad;                 // the state buttons, faint while they wait out a fall's first second
   Ref<explore::Label> txtHeading, txtRightLine;  // on the result
@@ -100,7 +100,7 @@ class UIHandler : public explore::SingleInstance<UIHandler> {
   void ShowCount(const std::string& text);
   void ShowButtonsReady(bool ready);
   void FlashPoints(explore::Vec2 at);
-  void FlashAnswer(explore::Vec2 at, const std::string& note);
+  void FlashAnswer(explore::Vec2 at, const std::string& heading, const std::string& note);
   void FlashBreak();
   // The game-over panel's words for the final score; the round shows the panel.
   void ShowGameOver(int score);

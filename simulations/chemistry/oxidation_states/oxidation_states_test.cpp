@@ -166,6 +166,7 @@ TEST(OxidationStates, LandedFormulasAndWrongStatesScoreNothing) {
     EXPECT_EQ(Score(pupil), "0");
     EXPECT_EQ(explore::device::VibrationCount(), vibrations + answered + 1);
     EXPECT_TRUE(pupil.Shows("Play area/Fall path/Answer"));
+    EXPECT_EQ(LabelText(pupil, "Play area/Fall path/Answer/Heading"), "Time's up");
     EXPECT_THAT(LabelText(pupil, "Play area/Fall path/Answer/Text"), ::testing::EndsWith(" is " + ButtonText(state)));
     if (answered == 0) {
       EXPECT_THAT(pupil.Sounds(), Contains(Clip("Wrong")));
@@ -185,6 +186,8 @@ TEST(OxidationStates, LandedFormulasAndWrongStatesScoreNothing) {
     EXPECT_EQ(Count(pupil), CountText(answered + 1));
     EXPECT_EQ(Score(pupil), "0");
     EXPECT_EQ(explore::device::VibrationCount(), vibrations + answered + 1);
+    EXPECT_EQ(LabelText(pupil, "Play area/Fall path/Answer/Heading"), "Wrong");
+    EXPECT_THAT(LabelText(pupil, "Play area/Fall path/Answer/Text"), ::testing::EndsWith(" is " + ButtonText(state)));
     if (answered < 19) {
       EXPECT_TRUE(FormulaShown(pupil));
     }

@@ -66,6 +66,7 @@ local world = [
     formulaCard: kit.ref('Play area/Fall path/Formula'),
     txt10Score: kit.ref('Play area/Fall path/Points'),
     txtAnswer: kit.ref('Play area/Fall path/Answer'),
+    txtAnswerHeading: kit.ref('Play area/Fall path/Answer/Heading'),
     txtAnswerText: kit.ref('Play area/Fall path/Answer/Text'),
     imgBreak: kit.ref('Play area/Break'),
     pad: kit.ref('Play area/Pad'),
@@ -102,10 +103,21 @@ local flash(name, icon, iconColour, text, textColour, width) = kit.obj(name, chi
                                                       blocksPointer: false })
   + kit.with('CanvasGroup', { alpha: 1, blocksPointer: false });
 
+// After a wrong press or a timeout: which it was, and the state that was asked for in its formula.
+local answer = kit.obj('Answer', children=[
+  kit.picture('Icon', 'icon:cancel-rounded', kit.rect([0, 0.5], [0, 0.5], [0, 0.5], [18, 0], [36, 36]),
+              color=theme.wrong),
+  kit.text('Heading', '', kit.rect([0, 1], [1, 1], [0, 1], [66, -10], [-82, 28]), size=theme.type.small,
+           style='bold', color=theme.wrong, wrap=false),
+  kit.text('Text', '', kit.rect([0, 0], [1, 0], [0, 0], [66, 10], [-82, 40]), size=28, style='bold', wrap=false),
+]) + kit.rect(size=[440, 92]) + kit.with('Image', { color: theme.card, cornerRadius: 28, shadow: true,
+                                                    blocksPointer: false })
+  + kit.with('CanvasGroup', { alpha: 1, blocksPointer: false });
+
 local playArea = kit.canvas('Play area', order=1, reference=theme.narrowest, children=[
   kit.obj('Break', children=[
     kit.picture('Pieces', 'art/broken_card.svg', kit.fill()),
-  ]) + kit.rect([0.5, 0], [0.5, 0], [0.5, 0], [0, skyBottom + benchSurface - 8], [360, 120])
+  ]) + kit.rect([0.5, 0], [0.5, 0], [0.5, 0], [0, skyBottom + benchSurface - 6], [300, 100])
   + kit.with('CanvasGroup', { alpha: 0, blocksPointer: false }),
   kit.obj('Fall path', children=[
     kit.obj('Formula', children=[
@@ -113,7 +125,7 @@ local playArea = kit.canvas('Play area', order=1, reference=theme.narrowest, chi
     ]) + kit.rect(size=cardSize)
     + kit.with('Image', { color: theme.card, cornerRadius: 24, shadow: true, blocksPointer: false }),
     flash('Points', 'icon:check-circle-rounded', theme.right, '+10', theme.right, 160),
-    flash('Answer', 'icon:cancel-rounded', theme.wrong, '', theme.ink, 420),
+    answer,
   ]) + fallPath,
   kit.obj('Pad', children=[
     kit.text('Caption', 'Oxidation state of the purple element',
@@ -129,7 +141,7 @@ local playArea = kit.canvas('Play area', order=1, reference=theme.narrowest, chi
 
 // ---- the dialogs ----
 
-local menu = kit.dialog('Menu', 'Oxidation states', size=[640, 660], children=[
+local menu = kit.dialog('Menu', 'Oxidation states', size=[640, 600], children=[
   kit.text('Intro', 'A formula falls with one element in bold purple. Press its oxidation state before the '
                     + 'formula lands. Twenty formulas, 10 points each; every five, they fall faster.',
            kit.rect([0.5, 1], [0.5, 1], [0.5, 1], [0, -92], [560, 136]), align='center'),

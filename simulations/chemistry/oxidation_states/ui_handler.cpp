@@ -11,8 +11,8 @@ namespace CHM11C10OXIDATIONSTATE {
 using explore::Vec2;
 
 COMPONENT(UIHandler,
-          FIELDS(pnlMenu, pnlGame, txtTimer, txtCount, txtFormula, formulaCard, txt10Score, txtAnswer, txtAnswerText,
-                 imgBreak, pad, txtHeading, txtRightLine),
+          FIELDS(pnlMenu, pnlGame, txtTimer, txtCount, txtFormula, formulaCard, txt10Score, txtAnswer, txtAnswerHeading,
+                 txtAnswerText, imgBreak, pad, txtHeading, txtRightLine),
           HANDLERS(OnPlay), REQUIRED(pnlMenu, pnlGame, txtFormula, formulaCard));
 
 namespace {
@@ -86,7 +86,8 @@ void UIHandler::Flash(const Ref<explore::RectLayout>& what, Vec2 at, float secon
 
 void UIHandler::FlashPoints(Vec2 at) { Flash(txt10Score, at, kPointsSeconds); }
 
-void UIHandler::FlashAnswer(Vec2 at, const std::string& note) {
+void UIHandler::FlashAnswer(Vec2 at, const std::string& heading, const std::string& note) {
+  if (txtAnswerHeading) txtAnswerHeading->SetText(heading);
   if (txtAnswerText) txtAnswerText->SetText(note);
   Flash(txtAnswer, at, kAnswerSeconds);
 }
