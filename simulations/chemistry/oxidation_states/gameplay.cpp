@@ -13,7 +13,7 @@ namespace CHM11C10OXIDATIONSTATE {
 namespace Log = explore::Log;
 
 namespace {
-constexpr float kNoteAboveBreak = 110;  // design pixels
+constexpr float kNoteAboveBench = 96;  // design pixels above a landed card's centre
 }  // namespace
 
 COMPONENT(GameplayHandler, FIELDS(jsonFile, dropDuration, canvasRect, round), REQUIRED(jsonFile, canvasRect, round));
@@ -100,9 +100,9 @@ void GameplayHandler::WrongMove(bool timedOut) {
   PlaySound("Wrong");
   explore::device::Vibrate();
   if (auto* ui = UIHandler::Instance()) {
-    // Over the broken card when it landed, where the card was when the state was wrong.
-    explore::Vec2 at = ui->FormulaPosition() + (timedOut ? explore::Vec2{0, kNoteAboveBreak} : explore::Vec2{});
-    ui->FlashAnswer(at, AnswerHeading(timedOut), AnswerNote(currentOxidationValue.value, currentOxidationValue.key));
+    // Always in one place, just above the bench (over the broken card when it landed), clear of the next card.
+    ui->FlashAnswer(endPosition + explore::Vec2{0, kNoteAboveBench}, AnswerHeading(timedOut),
+                    AnswerNote(currentOxidationValue.value, currentOxidationValue.key));
   }
   StopFall();
   QuestionIncrement();

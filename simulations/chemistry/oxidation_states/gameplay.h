@@ -107,7 +107,8 @@ class UIHandler : public explore::SingleInstance<UIHandler> {
 
  private:
   explore::Routine BreakFlash();
-  void Flash(const Ref<explore::RectLayout>& what, explore::Vec2 at, float seconds);
+  // Shows `what` at `at`, rising by `rise` design pixels as it fades over `seconds`.
+  void Flash(const Ref<explore::RectLayout>& what, explore::Vec2 at, float seconds, float rise);
   explore::RoutineHandle breakFlash_;
 };
 

@@ -167,9 +167,10 @@ local gameOver = kit.result('Game over', 'Game over', shows='score', size=[600, 
 kit.game(
   title='Oxidation states',
   hint='Press the state of the purple element',
-  help='Each formula has one element in bold purple. Work out its oxidation state before the formula lands: the '
-       + 'states in a compound add up to 0, and in an ion to its charge. Free elements are 0, H is +1 (−1 in metal '
-       + 'hydrides) and O is −2 (−1 in peroxides). The game waits while this card is open.',
+  help='Each formula has one element in bold purple: press its oxidation state before the formula lands. The '
+       + 'states add up to 0 in a compound and to the charge in an ion. Free elements are 0 and F is −1; H is +1, '
+       + 'but −1 in metal hydrides; O is −2, but −1 in peroxides and +2 in OF<sub>2</sub>. The buttons take a '
+       + 'press from one second into each fall. The game waits while this card is open.',
   chips=[
     kit.chip('Count', 'icon:format-list-numbered-rounded', '0/20', width=136),
     kit.chip('Score', 'icon:star-rounded', '0', width=112),

@@ -17,8 +17,9 @@ COMPONENT(UIHandler,
 
 namespace {
 constexpr float kPointsSeconds = 0.9f;  // the "+10" rises and fades
-constexpr float kAnswerSeconds = 1.8f;  // long enough to read "S is +6"
-constexpr float kRise = 90;             // design pixels
+constexpr float kAnswerSeconds = 1.8f;  // long enough to read "In H2SO4, S is +6"
+constexpr float kPointsRise = 90;       // design pixels
+constexpr float kAnswerRise = 16;
 constexpr float kBreakHoldSeconds = 1;  // the break picture stays this long at full strength
 constexpr float kWaitingAlpha = 0.55f;  // the buttons while they still ignore presses
 }  // namespace
@@ -63,7 +64,7 @@ void UIHandler::ShowButtonsReady(bool ready) {
   if (pad) pad->alpha = ready ? 1 : kWaitingAlpha;
 }
 
-void UIHandler::Flash(const Ref<explore::RectLayout>& what, Vec2 at, float seconds) {
+void UIHandler::Flash(const Ref<explore::RectLayout>& what, Vec2 at, float seconds, float rise) {
   if (!what) return;
   explore::Object& o = what->Owner();
   explore::Tween::KillAll(*what);
@@ -79,17 +80,17 @@ void UIHandler::Flash(const Ref<explore::RectLayout>& what, Vec2 at, float secon
     }).SetEase(explore::Ease::InQuad);
   }
   Ref<explore::Object> shown(&o);
-  explore::Tween::AnchoredPosition(what, at + Vec2{0, kRise}, seconds).OnComplete([shown] {
+  explore::Tween::AnchoredPosition(what, at + Vec2{0, rise}, seconds).OnComplete([shown] {
     if (shown) shown->SetActive(false);
   });
 }
 
-void UIHandler::FlashPoints(Vec2 at) { Flash(txt10Score, at, kPointsSeconds); }
+void UIHandler::FlashPoints(Vec2 at) { Flash(txt10Score, at, kPointsSeconds, kPointsRise); }
 
 void UIHandler::FlashAnswer(Vec2 at, const std::string& heading, const std::string& note) {
   if (txtAnswerHeading) txtAnswerHeading->SetText(heading);
   if (txtAnswerText) txtAnswerText->SetText(note);
-  Flash(txtAnswer, at, kAnswerSeconds);
+  Flash(txtAnswer, at, kAnswerSeconds, kAnswerRise);
 }
 
 void UIHandler::FlashBreak() {
