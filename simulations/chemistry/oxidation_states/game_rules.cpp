@@ -7,6 +7,7 @@ namespace CHM11C10OXIDATIONSTATE {
 namespace {
 constexpr int kThreeStars = 180, kTwoStars = 120, kOneStar = 60;
 constexpr float kPadBelowSeconds = 9;
+constexpr const char* kMissColour = "#B91C1C";  // a deeper red than the cross, to read on the note's pink
 
 void ReplaceAll(std::string& text, const std::string& from, const std::string& to) {
   for (size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
@@ -35,15 +36,15 @@ std::string AskedElement(const std::string& formula) {
   return close == std::string::npos ? "" : formula.substr(from, close - from);
 }
 
-std::string AnswerNote(const std::string& formula, const std::string& state) {
+std::string AnswerNote(const std::string& formula, const std::string& state, bool timedOut) {
   std::string plain = formula;
   ReplaceAll(plain, "<b>", "");
   ReplaceAll(plain, "</b>", "");
   std::string element = AskedElement(formula);
-  return "In " + plain + ", " + (element.empty() ? "it" : element) + " is " + state;
+  std::string heading = timedOut ? "Time's up" : "Wrong";
+  return std::string("<color=") + kMissColour + ">" + heading + "</color>   In " + plain + ", " +
+         (element.empty() ? "it" : element) + " is " + state;
 }
-
-std::string AnswerHeading(bool timedOut) { return timedOut ? "Time's up" : "Wrong"; }
 
 int StarsFor(int score) {
   if (score >= kThreeStars) return 3;

@@ -30,10 +30,9 @@ std::string ColourAsked(const std::string& formula);
 // The text between the first "<b>" and "</b>": the element asked for, or "" when none is marked.
 std::string AskedElement(const std::string& formula);
 
-// What a pupil is told after a wrong press or a timeout: the state asked for in its formula, "In
-// H<sub>2</sub>SO<sub>4</sub>, S is +6", under a heading that says which of the two it was.
-std::string AnswerNote(const std::string& formula, const std::string& state);
-std::string AnswerHeading(bool timedOut);
+// What a pupil is told after a wrong press or a timeout: which of the two it was, in red, then the state asked for in
+// its formula ("Wrong   In H<sub>2</sub>SO<sub>4</sub>, S is +6").
+std::string AnswerNote(const std::string& formula, const std::string& state, bool timedOut);
 
 // The stars a final score earns: three from 180 (18 right of 20), two from 120, one from 60.
 int StarsFor(int score);

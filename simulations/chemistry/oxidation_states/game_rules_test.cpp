@@ -21,10 +21,10 @@ TEST(OxidationGameRules, TheAskedElementIsBoldAndPurple) {
   EXPECT_EQ(ColourAsked("N<sub>2</sub>"), "N<sub>2</sub>");  // no bold marks: unchanged
   EXPECT_EQ(AskedElement("K<sub>2</sub><b>Cr</b><sub>2</sub>O<sub>7</sub>"), "Cr");
   EXPECT_EQ(AskedElement("N<sub>2</sub>"), "");
-  EXPECT_EQ(AnswerNote("H<sub>2</sub><b>S</b>O<sub>4</sub>", "+6"), "In H<sub>2</sub>SO<sub>4</sub>, S is +6");
-  EXPECT_EQ(AnswerNote("<b>N</b>H<sub>3</sub>", "\u22123"), "In NH<sub>3</sub>, N is \u22123");
-  EXPECT_EQ(AnswerHeading(true), "Time's up");
-  EXPECT_EQ(AnswerHeading(false), "Wrong");
+  EXPECT_EQ(AnswerNote("H<sub>2</sub><b>S</b>O<sub>4</sub>", "+6", false),
+            "<color=#B91C1C>Wrong</color>   In H<sub>2</sub>SO<sub>4</sub>, S is +6");
+  EXPECT_EQ(AnswerNote("<b>N</b>H<sub>3</sub>", "\u22123", true),
+            "<color=#B91C1C>Time's up</color>   In NH<sub>3</sub>, N is \u22123");
 }
 
 TEST(OxidationGameRules, TheCountAndTheResult) {

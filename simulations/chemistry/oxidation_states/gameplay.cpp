@@ -12,10 +12,6 @@ namespace CHM11C10OXIDATIONSTATE {
 
 namespace Log = explore::Log;
 
-namespace {
-constexpr float kNoteAboveBench = 96;  // design pixels above a landed card's centre
-}  // namespace
-
 COMPONENT(GameplayHandler, FIELDS(jsonFile, dropDuration, canvasRect, round), REQUIRED(jsonFile, canvasRect, round));
 
 void PlaySound(const std::string& name) {
@@ -99,11 +95,8 @@ void GameplayHandler::WrongMove(bool timedOut) {
   Log::Info("Wrong");
   PlaySound("Wrong");
   explore::device::Vibrate();
-  if (auto* ui = UIHandler::Instance()) {
-    // Always in one place, just above the bench (over the broken card when it landed), clear of the next card.
-    ui->FlashAnswer(endPosition + explore::Vec2{0, kNoteAboveBench}, AnswerHeading(timedOut),
-                    AnswerNote(currentOxidationValue.value, currentOxidationValue.key));
-  }
+  if (auto* ui = UIHandler::Instance())
+    ui->FlashAnswer(AnswerNote(currentOxidationValue.value, currentOxidationValue.key, timedOut));
   StopFall();
   QuestionIncrement();
   Refresh();

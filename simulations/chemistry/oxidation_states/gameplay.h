@@ -2,6 +2,7 @@
 // The oxidation-state game: twenty formulas fall one after another, each with one element in bold, and the pupil
 // presses that element's oxidation state before the formula lands. GameplayHandler runs the falls and judges the
 // presses; UIHandler shows what happens; a StateButton is one of the twelve answers.
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -82,7 +83,8 @@ class UIHandler : public explore::SingleInstance<UIHandler> {
   Ref<explore::RectLayout> formulaCard;  // the card that falls, with txtFormula on it
   Ref<explore::RectLayout> txt10Score;   // the points gained, rising from where the formula was
   Ref<explore::RectLayout> txtAnswer;    // after a wrong press or a timeout: the state that was asked for
-  Ref<explore::Label> txtAnswerHeading, txtAnswerText;
+  Ref<explore::Label> txtAnswerText;
+  Ref<explore::Object> padCaption;               // gives way to the note while it shows
   Ref<explore::CanvasGroup> imgBreak;            // the broken formula at the bottom, after a timeout
   Ref<explore::CanvasGroup> pad;                 // the state buttons, faint while they wait out a fall's first second
   Ref<explore::Label> txtHeading, txtRightLine;  // on the result
@@ -100,7 +102,8 @@ class UIHandler : public explore::SingleInstance<UIHandler> {
   void ShowCount(const std::string& text);
   void ShowButtonsReady(bool ready);
   void FlashPoints(explore::Vec2 at);
-  void FlashAnswer(explore::Vec2 at, const std::string& heading, const std::string& note);
+  // The note on a missed state, in its own place over the pad's caption.
+  void FlashAnswer(const std::string& note);
   void FlashBreak();
   // The game-over panel's words for the final score; the round shows the panel.
   void ShowGameOver(int score);
@@ -108,8 +111,10 @@ class UIHandler : public explore::SingleInstance<UIHandler> {
  private:
   explore::Routine BreakFlash();
   // Shows `what` at `at`, rising by `rise` design pixels as it fades over `seconds`.
-  void Flash(const Ref<explore::RectLayout>& what, explore::Vec2 at, float seconds, float rise);
+  void Flash(const Ref<explore::RectLayout>& what, explore::Vec2 at, float seconds, float rise,
+             std::function<void()> done = {});
   explore::RoutineHandle breakFlash_;
+  explore::Vec2 answerPlace_;
 };
 
 // One answer button: its state is its label's text, read when it starts.

@@ -165,9 +165,10 @@ TEST(OxidationStates, LandedFormulasAndWrongStatesScoreNothing) {
     EXPECT_EQ(Count(pupil), CountText(answered + 1));
     EXPECT_EQ(Score(pupil), "0");
     EXPECT_EQ(explore::device::VibrationCount(), vibrations + answered + 1);
-    EXPECT_TRUE(pupil.Shows("Play area/Fall path/Answer"));
-    EXPECT_EQ(LabelText(pupil, "Play area/Fall path/Answer/Heading"), "Time's up");
-    EXPECT_THAT(LabelText(pupil, "Play area/Fall path/Answer/Text"), ::testing::EndsWith(" is " + ButtonText(state)));
+    EXPECT_TRUE(pupil.Shows("Play area/Answer"));
+    EXPECT_THAT(LabelText(pupil, "Play area/Answer/Text"), ::testing::HasSubstr(">Time's up<"));
+    EXPECT_FALSE(pupil.Shows("Play area/Pad/Caption"));  // the note stands in its place
+    EXPECT_THAT(LabelText(pupil, "Play area/Answer/Text"), ::testing::EndsWith(" is " + ButtonText(state)));
     if (answered == 0) {
       EXPECT_THAT(pupil.Sounds(), Contains(Clip("Wrong")));
       pupil.Wait(1);  // the break picture has come up in full
@@ -186,8 +187,8 @@ TEST(OxidationStates, LandedFormulasAndWrongStatesScoreNothing) {
     EXPECT_EQ(Count(pupil), CountText(answered + 1));
     EXPECT_EQ(Score(pupil), "0");
     EXPECT_EQ(explore::device::VibrationCount(), vibrations + answered + 1);
-    EXPECT_EQ(LabelText(pupil, "Play area/Fall path/Answer/Heading"), "Wrong");
-    EXPECT_THAT(LabelText(pupil, "Play area/Fall path/Answer/Text"), ::testing::EndsWith(" is " + ButtonText(state)));
+    EXPECT_THAT(LabelText(pupil, "Play area/Answer/Text"), ::testing::HasSubstr(">Wrong<"));
+    EXPECT_THAT(LabelText(pupil, "Play area/Answer/Text"), ::testing::EndsWith(" is " + ButtonText(state)));
     if (answered < 19) {
       EXPECT_TRUE(FormulaShown(pupil));
     }
@@ -206,6 +207,9 @@ TEST(OxidationStates, LandedFormulasAndWrongStatesScoreNothing) {
   EXPECT_EQ(LabelText(pupil, "Game over/Card/Line/Score/Value"), "0");
   EXPECT_EQ(Game().round->Stars(), 0);
   pupil.Checkpoint("game over");
+  pupil.Wait(2);  // the last note has gone, and the pad's caption is back
+  EXPECT_FALSE(pupil.Shows("Play area/Answer"));
+  EXPECT_TRUE(pupil.Shows("Play area/Pad/Caption"));
 }
 
 TEST(OxidationStates, TheFormulaWaitsWhileHelpIsOpen) {

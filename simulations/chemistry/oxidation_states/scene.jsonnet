@@ -4,6 +4,7 @@
 local kit = import 'kit/kit.libsonnet';
 local theme = kit.theme;
 local accent = theme.subject.chemistry;
+local lightAccent = '#E3F3EF';  // the state buttons and the quieter result button
 
 // Portrait, laid out on the narrowest screen (720 design pixels wide, 960 to 1600 high): the sky under the chips
 // row, the pad of twelve states at the bottom.
@@ -11,15 +12,16 @@ local margin = 20;
 local skyTop = theme.topBar + theme.chipsRow + 8;
 local rows = [['−4', '−3', '−2', '−1'], ['0', '+1', '+2', '+3'], ['+4', '+5', '+6', '+7']];
 local columns = 4;
-local buttonSize = [148, 84];
-local buttonGap = 16;
+local buttonSize = [148, 76];
+local buttonGap = 12;
 local padInset = 24;
 local captionHeight = 32;
-local padHeight = padInset + captionHeight + 12 + 3 * buttonSize[1] + 2 * buttonGap + padInset;
+local captionGap = 16;  // between the caption and the first row of states
+local padHeight = padInset + captionHeight + captionGap + 3 * buttonSize[1] + 2 * buttonGap + padInset;
 local skyBottom = margin + padHeight + 16;
 local benchHeight = 150;
 local benchSurface = 50;  // the bench top stands this far above the sky's bottom edge
-local cardSize = [360, 104];
+local cardSize = [360, 96];
 // The fall runs from just under the sky's top until the card stands on the bench.
 local fallTop = skyTop + 12 + cardSize[1] / 2;
 local fallBottom = skyBottom + benchSurface + cardSize[1] / 2;
@@ -35,9 +37,9 @@ local stateButton(s, row, column) =
   local path = 'Play area/Pad/' + stateName(s);
   kit.button(stateName(s), s, kit.rect([0.5, 1], [0.5, 1], [0.5, 1],
                                        [(column - (columns - 1) / 2) * (buttonSize[0] + buttonGap),
-                                        -(padInset + captionHeight + 12 + row * (buttonSize[1] + buttonGap))],
+                                        -(padInset + captionHeight + captionGap + row * (buttonSize[1] + buttonGap))],
                                        buttonSize),
-             onClick=[kit.call(path, 'OnPress')], color='#E3F3EF', textColor=accent)
+             onClick=[kit.call(path, 'OnPress')], color=lightAccent, textColor=accent)
   + kit.with('StateButton', { label: kit.ref(path + '/Text') })
   + { children: [c + { components: [x + (if x.type == 'Label' then { size: 34 } else {}) for x in c.components] }
                  for c in super.children] };
@@ -65,9 +67,9 @@ local world = [
     txtFormula: kit.ref('Play area/Fall path/Formula/Text'),
     formulaCard: kit.ref('Play area/Fall path/Formula'),
     txt10Score: kit.ref('Play area/Fall path/Points'),
-    txtAnswer: kit.ref('Play area/Fall path/Answer'),
-    txtAnswerHeading: kit.ref('Play area/Fall path/Answer/Heading'),
-    txtAnswerText: kit.ref('Play area/Fall path/Answer/Text'),
+    txtAnswer: kit.ref('Play area/Answer'),
+    txtAnswerText: kit.ref('Play area/Answer/Text'),
+    padCaption: kit.ref('Play area/Pad/Caption'),
     imgBreak: kit.ref('Play area/Break'),
     pad: kit.ref('Play area/Pad'),
     txtHeading: kit.ref('Game over/Card/Heading'),
@@ -103,15 +105,15 @@ local flash(name, icon, iconColour, text, textColour, width) = kit.obj(name, chi
                                                       blocksPointer: false })
   + kit.with('CanvasGroup', { alpha: 1, blocksPointer: false });
 
-// After a wrong press or a timeout: which it was, and the state that was asked for in its formula.
+// After a wrong press or a timeout: which it was, and the state that was asked for in its formula. It stands over the
+// pad's caption, clear of the next formula's fall.
+local noteSize = [680 - 2 * padInset, 44];
 local answer = kit.obj('Answer', children=[
-  kit.picture('Icon', 'icon:cancel-rounded', kit.rect([0, 0.5], [0, 0.5], [0, 0.5], [18, 0], [36, 36]),
+  kit.picture('Icon', 'icon:cancel-rounded', kit.rect([0, 0.5], [0, 0.5], [0, 0.5], [14, 0], [30, 30]),
               color=theme.wrong),
-  kit.text('Heading', '', kit.rect([0, 1], [1, 1], [0, 1], [66, -10], [-82, 28]), size=theme.type.small,
-           style='bold', color=theme.wrong, wrap=false),
-  kit.text('Text', '', kit.rect([0, 0], [1, 0], [0, 0], [66, 10], [-82, 40]), size=28, style='bold', wrap=false),
-]) + kit.rect(size=[440, 92]) + kit.with('Image', { color: theme.card, cornerRadius: 28, shadow: true,
-                                                    blocksPointer: false })
+  kit.text('Text', '', kit.rect([0, 0], [1, 1], [0, 0.5], [54, 0], [-70, 0]), style='bold', wrap=false),
+]) + kit.rect([0.5, 0], [0.5, 0], [0.5, 0.5], [0, margin + padHeight - padInset - captionHeight / 2], noteSize)
+  + kit.with('Image', { color: '#FEF2F2', cornerRadius: 22, shadow: true, blocksPointer: false })
   + kit.with('CanvasGroup', { alpha: 1, blocksPointer: false });
 
 local playArea = kit.canvas('Play area', order=1, reference=theme.narrowest, children=[
@@ -125,7 +127,6 @@ local playArea = kit.canvas('Play area', order=1, reference=theme.narrowest, chi
     ]) + kit.rect(size=cardSize)
     + kit.with('Image', { color: theme.card, cornerRadius: 24, shadow: true, blocksPointer: false }),
     flash('Points', 'icon:check-circle-rounded', theme.right, '+10', theme.right, 160),
-    answer,
   ]) + fallPath,
   kit.obj('Pad', children=[
     kit.text('Caption', 'Oxidation state of the purple element',
@@ -137,6 +138,7 @@ local playArea = kit.canvas('Play area', order=1, reference=theme.narrowest, chi
     for c in std.range(0, columns - 1)
   ]) + kit.rect([0, 0], [1, 0], [0.5, 0], [0, margin], [-2 * margin, padHeight])
   + kit.with('CanvasGroup', { alpha: 1 }),
+  answer,
 ]);
 
 // ---- the dialogs ----
@@ -162,15 +164,21 @@ local menu = kit.dialog('Menu', 'Oxidation states', size=[640, 600], children=[
 local gameOver = kit.result('Game over', 'Game over', shows='score', size=[600, 480], accent=accent, children=[
   kit.text('Right line', '', kit.rect([0.5, 1], [0.5, 1], [0.5, 1], [0, -284], [520, 36]), color=theme.muted,
            align='center', wrap=false),
-]);
+]) + { children: [
+  if c.name == 'Card' then c + { children: [
+    if k.name == 'Leave' then k + { components: [x + (if x.type == 'Image' then { color: lightAccent } else {})
+                                                for x in super.components] } else k
+    for k in super.children
+  ] } else c
+  for c in super.children
+] };
 
 kit.game(
   title='Oxidation states',
   hint='Press the state of the purple element',
-  help='Each formula has one element in bold purple: press its oxidation state before the formula lands. The '
-       + 'states add up to 0 in a compound and to the charge in an ion. Free elements are 0 and F is −1; H is +1, '
-       + 'but −1 in metal hydrides; O is −2, but −1 in peroxides and +2 in OF<sub>2</sub>. The buttons take a '
-       + 'press from one second into each fall. The game waits while this card is open.',
+  help='Press the oxidation state of the bold purple element before its formula lands. The states add up to 0 '
+       + 'in a compound and to the charge in an ion, and a free element is 0. F is −1; group 1 metals are +1, group '
+       + '2 +2 and Al +3; H is +1 (−1 in metal hydrides) and O is −2 (−1 in peroxides, +2 in OF<sub>2</sub>).',
   chips=[
     kit.chip('Count', 'icon:format-list-numbered-rounded', '0/20', width=136),
     kit.chip('Score', 'icon:star-rounded', '0', width=112),

@@ -11,15 +11,14 @@ namespace CHM11C10OXIDATIONSTATE {
 using explore::Vec2;
 
 COMPONENT(UIHandler,
-          FIELDS(pnlMenu, pnlGame, txtTimer, txtCount, txtFormula, formulaCard, txt10Score, txtAnswer, txtAnswerHeading,
-                 txtAnswerText, imgBreak, pad, txtHeading, txtRightLine),
+          FIELDS(pnlMenu, pnlGame, txtTimer, txtCount, txtFormula, formulaCard, txt10Score, txtAnswer, txtAnswerText,
+                 padCaption, imgBreak, pad, txtHeading, txtRightLine),
           HANDLERS(OnPlay), REQUIRED(pnlMenu, pnlGame, txtFormula, formulaCard));
 
 namespace {
 constexpr float kPointsSeconds = 0.9f;  // the "+10" rises and fades
-constexpr float kAnswerSeconds = 1.8f;  // long enough to read "In H2SO4, S is +6"
+constexpr float kAnswerSeconds = 2.2f;  // long enough to read "In H2SO4, S is +6"
 constexpr float kPointsRise = 90;       // design pixels
-constexpr float kAnswerRise = 16;
 constexpr float kBreakHoldSeconds = 1;  // the break picture stays this long at full strength
 constexpr float kWaitingAlpha = 0.55f;  // the buttons while they still ignore presses
 }  // namespace
@@ -27,6 +26,7 @@ constexpr float kWaitingAlpha = 0.55f;  // the buttons while they still ignore p
 void UIHandler::OnStart() {
   ShowCount(CountText(0));
   HideFormula();
+  if (txtAnswer) answerPlace_ = txtAnswer->anchoredPosition;
   for (auto* flash : {txt10Score.Get(), txtAnswer.Get()})
     if (flash) flash->Owner().SetActive(false);
   if (imgBreak) imgBreak->alpha = 0;
@@ -64,7 +64,8 @@ void UIHandler::ShowButtonsReady(bool ready) {
   if (pad) pad->alpha = ready ? 1 : kWaitingAlpha;
 }
 
-void UIHandler::Flash(const Ref<explore::RectLayout>& what, Vec2 at, float seconds, float rise) {
+void UIHandler::Flash(const Ref<explore::RectLayout>& what, Vec2 at, float seconds, float rise,
+                      std::function<void()> done) {
   if (!what) return;
   explore::Object& o = what->Owner();
   explore::Tween::KillAll(*what);
@@ -80,17 +81,19 @@ void UIHandler::Flash(const Ref<explore::RectLayout>& what, Vec2 at, float secon
     }).SetEase(explore::Ease::InQuad);
   }
   Ref<explore::Object> shown(&o);
-  explore::Tween::AnchoredPosition(what, at + Vec2{0, rise}, seconds).OnComplete([shown] {
+  explore::Tween::AnchoredPosition(what, at + Vec2{0, rise}, seconds).OnComplete([shown, done] {
     if (shown) shown->SetActive(false);
+    if (done) done();
   });
 }
 
 void UIHandler::FlashPoints(Vec2 at) { Flash(txt10Score, at, kPointsSeconds, kPointsRise); }
 
-void UIHandler::FlashAnswer(Vec2 at, const std::string& heading, const std::string& note) {
-  if (txtAnswerHeading) txtAnswerHeading->SetText(heading);
+void UIHandler::FlashAnswer(const std::string& note) {
   if (txtAnswerText) txtAnswerText->SetText(note);
-  Flash(txtAnswer, at, kAnswerSeconds, kAnswerRise);
+  explore::kit::SetShown(padCaption, false);
+  Ref<explore::Object> caption = padCaption;
+  Flash(txtAnswer, answerPlace_, kAnswerSeconds, 0, [caption] { explore::kit::SetShown(caption, true); });
 }
 
 void UIHandler::FlashBreak() {
