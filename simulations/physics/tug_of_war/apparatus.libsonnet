@@ -53,8 +53,12 @@ local knots(colour, sign) = [
   for k in [0, 1, 2, 3]
 ];
 
+// A force bar and its value's anchor, on the cart: the arrows start where the force acts and ride with it.
 local bar(name, y, colour, tip, anchor) =
-  arrows.arrow(name, tip, [0, y], colour, fields={ value: kit.ref(anchor) }) + [kit.obj(anchor, at=[0, y])];
+  arrows.arrow(name, tip, [0, y - cartY], colour, fields={ value: kit.ref(anchor) })
+  + [kit.obj(anchor, at=[0, y - cartY])];
+// Where each row's name stands, on the stage: the rows' names stay put while the arrows ride with the cart.
+local rowName(name, y) = kit.obj(name, at=[0, y]);
 
 {
   labels: [
@@ -62,10 +66,10 @@ local bar(name, y, colour, tip, anchor) =
     for t in [{ name: 'Blue', sign: -1 }, { name: 'Red', sign: 1 }]
     for i in [0, 1, 2, 3]
   ] + [
-    { text: 'Blue team', target: 'Blue force', offset: [-6.6, 0], width: 150, color: '#93C5FD' },
-    { text: 'Red team', target: 'Red force', offset: [-6.6, 0], width: 150, color: '#FCA5A5' },
-    { text: 'Resultant', target: 'Resultant force', offset: [-6.6, 0], width: 150, color: '#FDE68A' },
-    { text: 'Stop post', name: 'Post label', target: 'Post force', offset: [-6.6, 0], width: 150, color: '#E5E7EB' },
+    { text: 'Blue team', target: 'Blue row', offset: [-6.6, 0], width: 150, color: '#93C5FD' },
+    { text: 'Red team', target: 'Red row', offset: [-6.6, 0], width: 150, color: '#FCA5A5' },
+    { text: 'Resultant', target: 'Resultant row', offset: [-6.6, 0], width: 150, color: '#FDE68A' },
+    { text: 'Stop post', name: 'Post label', target: 'Post row', offset: [-6.6, 0], width: 150, color: '#E5E7EB' },
     { text: '90 kg', target: 'Cart', offset: [0, 0.02], width: 80, color: '#451A03' },
   ] + [
     // The unit stands beside the dial, where it does not crowd the face on a narrow screen.
@@ -96,16 +100,17 @@ local bar(name, y, colour, tip, anchor) =
       color: '#5C4424',
       sortingOrder: 0,
     }),
-    // The posts that end the track; the force controller holds the cart at them.
+    // The posts that end the track; the force controller holds the cart at them. They are drawn in front of the
+    // team members, who walk past them as the cart rolls, so that a post the cart stands against is always seen.
     kit.obj('Left stop', at=[-stopX, groundTop + 0.4]) + kit.with('SpriteRenderer', {
       sprite: 'art/stop.svg',
       size: [0.3, 0.8],
-      sortingOrder: 1,
+      sortingOrder: 7,
     }),
     kit.obj('Right stop', at=[stopX, groundTop + 0.4]) + kit.with('SpriteRenderer', {
       sprite: 'art/stop.svg',
       size: [0.3, 0.8],
-      sortingOrder: 1,
+      sortingOrder: 7,
     }),
     kit.obj('Cart', at=[0, cartY]) + kit.with('SpriteRenderer', {
       sprite: 'art/cart.svg',
@@ -117,6 +122,10 @@ local bar(name, y, colour, tip, anchor) =
       freezePositionY: true,
       freezeRotation: true,
     }) + kit.with('BoxCollider2D', { size: [2.0, 1.0], friction: 0 })
+    + { children: bar('Blue force', rows.blue, '#3B82F6', 'Blue tip', 'Blue value point')
+                  + bar('Red force', rows.red, '#EF4444', 'Red tip', 'Red value point')
+                  + bar('Resultant force', rows.sum, '#FBBF24', 'Resultant tip', 'Resultant value point')
+                  + bar('Post force', rows.post, '#D1D5DB', 'Post tip', 'Post value point') }
     + kit.with('ForceController', {
       rb: kit.ref('Cart'),
       BlueMenSquad: kit.ref('Blue team'),
@@ -164,10 +173,11 @@ local bar(name, y, colour, tip, anchor) =
     // Right of centre, its "5" clears the blue team's value, which always lies left of centre; low enough that its
     // "0" stays on a wide, short stage.
     speedometer.object('Speedometer', [0.8, 3.5], 5, [0, 1, 2, 3, 4, 5], minor=[0.5, 1.5, 2.5, 3.5, 4.5], size=2.1),
-  ] + bar('Blue force', rows.blue, '#3B82F6', 'Blue tip', 'Blue value point')
-  + bar('Red force', rows.red, '#EF4444', 'Red tip', 'Red value point')
-  + bar('Resultant force', rows.sum, '#FBBF24', 'Resultant tip', 'Resultant value point')
-  + bar('Post force', rows.post, '#D1D5DB', 'Post tip', 'Post value point'),
+    rowName('Blue row', rows.blue),
+    rowName('Red row', rows.red),
+    rowName('Resultant row', rows.sum),
+    rowName('Post row', rows.post),
+  ],
 
   members: ['Blue %d N' % p for p in powers] + ['Red %d N' % p for p in powers],
 }

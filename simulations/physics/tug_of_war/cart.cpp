@@ -46,6 +46,15 @@ float ForceController::SquadPower(const explore::Object* squad) {
   return sum;
 }
 
+bool ForceController::AnyoneOnRope() const {
+  for (const explore::Object* squad : {BlueMenSquad.Get(), RedMenSquad.Get()}) {
+    if (!squad) continue;
+    for (const auto& child : squad->Children())
+      if (const Info* info = child->Get<Info>(); info && info->EngagedNode) return true;
+  }
+  return false;
+}
+
 float ForceController::Offset() const { return rb ? rb->Owner().Position().x - OriginalPos.x : 0; }
 
 float ForceController::CalculateNetForce() {
@@ -120,13 +129,18 @@ void UIController::ShowStarted(bool started) {
 }
 
 void UIController::OnFrame() {
-  if (!started_ || !StartText) return;
+  if (!started_) {
+    if (StartButton) StartButton->SetInteractable(FC && FC->AnyoneOnRope());
+    return;
+  }
+  if (!StartText) return;
   const std::string& word = FC && FC->AtPost() ? stoppedWord : runningWord;
   if (StartText->Text() != word) StartText->SetText(word);
 }
 
 void UIController::OnStartPulling() {
-  if (FC) FC->StartSimulation();
+  if (!FC || !FC->AnyoneOnRope()) return;
+  FC->StartSimulation();
   ShowStarted(true);
 }
 

@@ -85,7 +85,22 @@ TEST(TugOfWar, TheResultantAcceleratesTheCartByFOverM) {
   // Nobody pulls: no arrow is left, at once.
   for (const char* tip : {"Red tip", "Blue tip", "Resultant tip"}) EXPECT_FALSE(pupil.GetWorld().Find(tip)) << tip;
   EXPECT_EQ(pupil.GetWorld().Find("Red force")->LocalScale().x, 0);
+  // With nobody on the rope there is nothing to start.
+  EXPECT_FALSE(pupil.GetWorld().Find("Start")->Get<explore::Button>()->interactable);
+  EXPECT_TRUE(Shows(pupil, "Start"));
   pupil.Checkpoint("reset");
+}
+
+TEST(TugOfWar, StartWaitsForSomeoneOnTheRope) {
+  Player pupil("TugOfWar");
+  pupil.Frames(2);
+  auto& start = *pupil.GetWorld().Find("Start")->Get<explore::Button>();
+  EXPECT_FALSE(start.interactable) << "an empty rope";
+  PutOn(pupil, "Blue 30 N", "Blue knot 1");
+  pupil.Frames(2);
+  EXPECT_TRUE(start.interactable);
+  pupil.Tap("Start");
+  EXPECT_TRUE(Shows(pupil, "Running"));
 }
 
 TEST(TugOfWar, EqualPullsLeaveTheCartStandingAndStrayDropsGoHome) {
@@ -135,6 +150,9 @@ TEST(TugOfWar, TheCartRollsItsFullRunUntilAStopPostBalancesThePull) {
   EXPECT_NEAR(At(pupil, "Cart").x, 4.5f, 0.1f) << "½ × 1 m/s² × (3 s)²";
   EXPECT_NEAR(Speedometer(pupil), 3, 0.05f) << "1 m/s² × 3 s";
   EXPECT_GT(At(pupil, "Red 70 N").x, At(pupil, "Red knot 2").x - 1e-3f) << "still riding on its knot";
+  // The arrows start at the cart, where the forces act, and ride with it.
+  for (const char* bar : {"Blue force", "Red force", "Resultant force"})
+    EXPECT_NEAR(At(pupil, bar).x, At(pupil, "Cart").x, 1e-4f) << bar;
   pupil.Checkpoint("full run");
 
   pupil.Wait(1.5f);
