@@ -21,8 +21,10 @@ local homeSpacing = 1.4;
 local tray(name, sign) = kit.obj(name, at=[sign * (homeFirst + 1.5 * homeSpacing) - sign * hand, homeY + 0.47])
   + kit.with('SpriteRenderer', { sprite: 'art/tray.svg', size: [5.9, 2.75], sortingOrder: 1 });
 local powers = [30, 70, 100, 150];
-// The bars' rows, far enough apart that a value label between two rows clears the arrow tips on either side.
-local rows = { blue: 1.95, red: 1.15, sum: 0.35, post: -0.3 };
+// The bars' rows. Each value stands in its row beyond the arrow's head (cart.cpp), so the rows stand close, under
+// the speedometer's lowest number. The stop post's push shares the resultant's row: it pushes only while the post
+// cancels the resultant, so the two are never drawn together.
+local rows = { blue: 1.55, red: 0.85, sum: 0.15, post: 0.15 };
 local dialRadius = 0.56;
 
 // At home every other member's value stands a row higher, so that neighbours' values stand clear at 4:3.
@@ -79,10 +81,11 @@ local rowName(name, y) = kit.obj(name, at=[0, y]);
 
   // Value read-outs, set by the cart's force controller.
   values: [
-    { name: 'Blue value', target: 'Blue value point', offset: [0, 0.45] },
-    { name: 'Red value', target: 'Red value point', offset: [0, 0.45] },
-    { name: 'Resultant value', target: 'Resultant value point', offset: [0, 0.45] },
-    { name: 'Post value', target: 'Post value point', offset: [0, 0.45] },
+    // Set beyond each arrow's head by the force controller.
+    { name: 'Blue value', target: 'Blue value point', offset: [0, 0] },
+    { name: 'Red value', target: 'Red value point', offset: [0, 0] },
+    { name: 'Resultant value', target: 'Resultant value point', offset: [0, 0] },
+    { name: 'Post value', target: 'Post value point', offset: [0, 0] },
     // On the ground under the cart, a row below the values of the members on the rope, which reach in towards it.
     { name: 'Cart value', target: 'Cart', offset: [0, -2.1] },
   ],
@@ -176,7 +179,9 @@ local rowName(name, y) = kit.obj(name, at=[0, y]);
     rowName('Blue row', rows.blue),
     rowName('Red row', rows.red),
     rowName('Resultant row', rows.sum),
-    rowName('Post row', rows.post),
+    // The row's two names take turns: each shows only while its arrow does.
+    rowName('Post row', rows.post) + kit.with('ShownWith', { source: kit.ref('Resultant tip'),
+                                                               element: kit.ref('Labels/Resultant label') }),
   ],
 
   members: ['Blue %d N' % p for p in powers] + ['Red %d N' % p for p in powers],

@@ -37,6 +37,9 @@ class ForceController : public explore::SingleInstance<ForceController, explore:
 
   void OnStart() override;
   void OnStep() override;
+  // Each arrow's value stands in the arrow's own row, just beyond its head, so that the rows can stand close under
+  // the speedometer and no value runs into another arrow or into the dial however far the cart has rolled.
+  void OnLateFrame() override;
   void StartSimulation() { HasStarted = true; }
   // Started, and the cart stands at the end of its track against a stop post.
   bool AtPost() const;

@@ -9,6 +9,7 @@
 #include "engine/scene/world.h"
 #include "engine/ui/button.h"
 #include "engine/ui/label.h"
+#include "kit/controls.h"
 #include "simulations/physics/tug_of_war/forces.h"
 #include "simulations/physics/tug_of_war/team.h"
 #include "tools/play/player.h"
@@ -57,6 +58,15 @@ TEST(TugOfWar, TheResultantAcceleratesTheCartByFOverM) {
   EXPECT_TRUE(Shows(pupil, "70 N"));
   EXPECT_TRUE(Shows(pupil, "80 N"));
   EXPECT_NEAR(pupil.GetWorld().Find("Resultant force")->LocalScale().x, 2 * 80 / 90.0f, 1e-3f);
+  // Each value stands in its arrow's row, beyond the arrow's point.
+  auto valueAt = [&](const char* label) {
+    auto* pin = pupil.GetWorld().Find(label)->Get<explore::kit::WorldPin>();
+    return pin->target->Position() + Vec3{pin->offset.x, pin->offset.y, 0};
+  };
+  EXPECT_LT(valueAt("Blue value").x, At(pupil, "Blue tip").x - 0.2f);
+  EXPECT_GT(valueAt("Red value").x, At(pupil, "Red tip").x + 0.2f);
+  EXPECT_GT(valueAt("Resultant value").x, At(pupil, "Resultant tip").x + 0.2f) << "towards red, as it points";
+  EXPECT_NEAR(valueAt("Red value").y, At(pupil, "Red tip").y, 1e-4f);
   EXPECT_EQ(At(pupil, "Cart").x, 0) << "held until the start";
   EXPECT_NEAR(Speedometer(pupil), 0, 1e-3f);
 
