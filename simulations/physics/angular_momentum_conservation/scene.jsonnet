@@ -41,8 +41,8 @@ local arrowLabel(name, text, colour, snap, side) =
       color: '#E6E6E6',
       ambient: '#4A5068',
     }),
-    // Left of centre, so that the arrows down the axis pass clear of the formula card at 4:3.
-    apparatus.apparatus([-3, 0, 4], 70, 60, kScale),
+    // In the stage's middle: the arrows down the axis end above the formula card's top at every shape.
+    apparatus.apparatus([0, 0, 4], 70, 60, kScale),
     view.view('Tilting', 'Turning', at=[0, 0], area=stageSize, views=views, tilt=70, turn=60),
     kit.obj('Lab') + kit.with('MomentumController', {
       CirculatingObject: kit.ref('Spinner'),
