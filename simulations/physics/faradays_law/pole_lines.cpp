@@ -159,17 +159,15 @@ void ChargeController::DrawPointField() {
 // begin and end in mid-air beside the faces. It is drawn on from the face it leaves and into the face it meets.
 void ChargeController::JoinFaces(std::vector<Vec3>& traced, const std::vector<ChargeController*>& poles) const {
   if (traced.empty()) return;
-  auto onFace = [](const ChargeController& pole, Vec3 near) {
-    Vec3 at = pole.Owner().Position();
-    float half = pole.FaceHeight / 2;
-    return Vec3{at.x, std::clamp(near.y, at.y - half, at.y + half), at.z};
-  };
+  // Straight across to the face's plane, at the line's own height: no hook at the face's corners.
+  auto onFace = [](const ChargeController& pole, Vec3 near) { return Vec3{pole.Owner().Position().x, near.y, near.z}; };
   traced.insert(traced.begin(), onFace(*this, traced.front()));
   Vec3 end = traced.back();
   for (const ChargeController* pole : poles) {
     if (pole->Charge >= 0) continue;
     Vec3 face = onFace(*pole, end);
-    if (std::fabs(end.x - face.x) <= kJoinReach && std::fabs(end.y - face.y) <= kJoinReach) {
+    float half = pole->FaceHeight / 2;
+    if (std::fabs(end.x - face.x) <= kJoinReach && std::fabs(end.y - pole->Owner().Position().y) <= half + kJoinReach) {
       traced.push_back(face);
       return;
     }
