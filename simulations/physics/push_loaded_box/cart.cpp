@@ -123,8 +123,8 @@ void ForceController::ShowBars(float F, float f, float S) {
   if (sum && S > 0) SetBar(RightSumOfForcesVector, BarWidth(S, MaxF), 1);
   if (sum && S < 0) SetBar(LeftSumOfForcesVector, BarWidth(S, MaxF), -1);
   // The sum's value stands on the far side of the tail from its arrow, in the arrow's own row, so that it needs no
-  // row of its own under the arrows; with no sum it is centred on the tail.
-  float side = S > 0 ? 1.0f : S < 0 ? -1.0f : 0.0f;
+  // row of its own under the arrows; with no sum it stands left of the tail, clear of the tails' line.
+  float side = S < 0 ? -1.0f : 1.0f;
   if (SumLabelPoint) {
     Vec3 p = SumLabelPoint->LocalPosition();
     SumLabelPoint->SetLocalPosition({-side * kSumLabelGap, p.y, p.z});
@@ -133,9 +133,7 @@ void ForceController::ShowBars(float F, float f, float S) {
     if (!l) continue;
     l->Owner().SetActive(On(ValuesToggle));
     l->SetText(ForceLabel("Sum of Forces", S));
-    l->alignment = side > 0   ? explore::TextAlign::Right
-                   : side < 0 ? explore::TextAlign::Left
-                              : explore::TextAlign::Center;
+    l->alignment = side > 0 ? explore::TextAlign::Right : explore::TextAlign::Left;
     if (auto* rect = l->Owner().Get<explore::RectLayout>()) rect->pivot = {(1 + side) / 2, 0.5f};
   }
   // Friction pushes left when positive; its bar points the way it pushes.

@@ -75,6 +75,11 @@ TEST(PushLoadedBox, FrictionHoldsThenTheCartAcceleratesByFMinusFrictionOverMAndS
   EXPECT_TRUE(Shows(pupil, "100 N"));
   EXPECT_TRUE(Shows(pupil, "Friction Force\n100 N")) << "friction matches the push below the limit";
   EXPECT_TRUE(Shows(pupil, "Sum of Forces\n0 N"));
+  // With no sum its value stands wholly left of the tails' line, which would otherwise cut through its words.
+  pupil.Frames(2);
+  explore::Rect sumLabel = Find(pupil, "Sum label").Get<explore::RectLayout>()->ScreenRect();
+  float line = explore::Camera::Main()->WorldToScreen(Find(pupil, "Centre line").Position()).x;
+  EXPECT_LE(sumLabel.x + sumLabel.width, line);
   EXPECT_NEAR(CartV(pupil), 0, 1e-6f) << "the load stays put";
 
   pupil.Move(PushAt(pupil, 0.6f));  // F = 300 N beats the limit

@@ -12,8 +12,8 @@ local values = kit.canvas('Value labels', order=2, reference=kit.theme.narrowest
   for l in apparatus.forceLabels
 ] + [
   valueLabel('Sum label', 'Sum label point'),
-  // Below the track's end numbers, which share the row under the track.
-  valueLabel('Acceleration value', 'Acceleration meter', [0, -0.8], 160, kit.theme.ink),
+  // Below the track's end numbers, which share the row under the track, low enough to stay clear of them at 4:3.
+  valueLabel('Acceleration value', 'Acceleration meter', [0, -0.95], 160, kit.theme.ink),
 ]);
 
 local labelsOf(kind) = [kit.ref('%s %s label' % [l.bar, l.place]) for l in apparatus.forceLabels
