@@ -97,6 +97,14 @@ TEST(AngularMomentumRules, AFactorIsWrittenAsAPupilReadsIt) {
   EXPECT_EQ(ArrowFactorNote("ω", 0.0625f), "ω arrow × 1/16");
 }
 
+TEST(AngularMomentumRules, AShortArrowHasASmallerHead) {
+  EXPECT_FLOAT_EQ(HeadSize(1), 1) << "4 units of shaft: over twice the head's 1.7";
+  EXPECT_FLOAT_EQ(HeadSize(0.85f), 1);
+  EXPECT_NEAR(HeadSize(0.425f), 0.5f, 1e-6f);
+  EXPECT_FLOAT_EQ(HeadSize(0.01f), kSmallestHead);
+  EXPECT_FLOAT_EQ(HeadSize(-2), 1);
+}
+
 TEST(AngularMomentumRules, HeavierApplesAreDrawnByTheCubeRootOfTheirMass) {
   EXPECT_FLOAT_EQ(AppleSize(1), 1);
   EXPECT_NEAR(AppleSize(2), 1.26f, 0.005f);

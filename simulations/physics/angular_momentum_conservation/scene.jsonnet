@@ -18,11 +18,12 @@ local tenths(name, caption, range, value, call) =
 local heading(name, text) = kit.text(name, text, kit.rect(size=[252, 30]), size=kit.theme.type.small,
                                      style='bold', color=kit.theme.muted, wrap=false);
 
-// An arrow's name beside its tip, on the side away from the shaft (`side` +1 right, -1 left); under it, the scale the
-// arrow is drawn with beside the pupil's scale for the run, when that is not 1 ("ω arrow × ¼"), which the lab writes.
+// An arrow's name beside its tip and a little below it, on the side away from the shaft (`side` +1 right, -1 left),
+// where an apple near the hub does not cover it; under it, the factor the arrow is drawn with beside the pupil's
+// scale for the run, when that is not 1 ("ω arrow × ¼"), which the lab writes.
 local arrowLabel(name, text, colour, snap, side) =
   kit.text(name, text, kit.rect(size=[80, 40]), size=28, style='bold', color=colour, align='center', wrap=false)
-  + kit.with('TextSnapController', { SnapElement: kit.ref(snap), Offset: [side * 52, 0, 0] })
+  + kit.with('TextSnapController', { SnapElement: kit.ref(snap), Offset: [side * 44, -34, 0] })
   + { children+: [
     local corner = if side > 0 then 0 else 1;
     kit.text('Scale', '', kit.rect([corner, 0], [corner, 0], [corner, 1], [0, 2], [180, 30]),
