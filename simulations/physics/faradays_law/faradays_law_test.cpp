@@ -137,7 +137,9 @@ TEST(FaradaysLaw, InducedPolesAndNeedleFollowTheFormulaAndLenzsLaw) {
     for (const char* name : {"Magnet/Left", "Magnet/Right", "Coil left", "Coil right"}) {
       auto& pole = Pole(pupil, name);
       explore::Vec3 at = pole.Owner().Position();
-      if (pole.Charge < 0 && std::fabs(p.x - at.x) < 0.2f && std::fabs(p.y - at.y) < pole.FaceHeight / 2 + 0.2f)
+      // A coil's face is its first turn, a little inside the end of its picture.
+      float inset = pole.Through ? kCoilFaceInset : 0;
+      if (pole.Charge < 0 && std::fabs(p.x - at.x) < 0.2f + inset && std::fabs(p.y - at.y) < pole.FaceHeight / 2 + 0.2f)
         return true;
     }
     return false;

@@ -22,7 +22,7 @@ constexpr float kArrowShortestLine = 3 * kArrowLength;
 constexpr float kArrowPlaces[] = {0.5f, 0.4f, 0.6f, 0.3f, 0.7f, 0.25f, 0.75f};
 // A line that ends this near a south face ran into it (its sink reaches kSinkDepth round the face, and the last
 // step may fall short by one drawn step).
-constexpr float kJoinReach = kSinkDepth + 2 * kDrawnStep;
+constexpr float kJoinReach = kSinkDepth + 2 * kDrawnStep + kCoilFaceInset;
 }  // namespace
 
 COMPONENT(LineReference, FIELDS(Line));
@@ -159,8 +159,13 @@ void ChargeController::DrawPointField() {
 // begin and end in mid-air beside the faces. It is drawn on from the face it leaves and into the face it meets.
 void ChargeController::JoinFaces(std::vector<Vec3>& traced, const std::vector<ChargeController*>& poles) const {
   if (traced.empty()) return;
-  // Straight across to the face's plane, at the line's own height: no hook at the face's corners.
-  auto onFace = [](const ChargeController& pole, Vec3 near) { return Vec3{pole.Owner().Position().x, near.y, near.z}; };
+  // Straight across to the face's plane, at the line's own height: no hook at the face's corners. A coil's face is
+  // its first turn, a little inside the end of its picture.
+  auto onFace = [](const ChargeController& pole, Vec3 near) {
+    float x = pole.Owner().Position().x;
+    if (pole.Through) x += (pole.Through->Owner().Position().x > x ? 1.0f : -1.0f) * kCoilFaceInset;
+    return Vec3{x, near.y, near.z};
+  };
   traced.insert(traced.begin(), onFace(*this, traced.front()));
   Vec3 end = traced.back();
   for (const ChargeController* pole : poles) {
