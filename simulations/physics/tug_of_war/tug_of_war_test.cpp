@@ -3,9 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 
 #include "engine/render/camera.h"
+#include "engine/render/sprite_renderer.h"
 #include "engine/scene/world.h"
 #include "engine/ui/button.h"
 #include "engine/ui/label.h"
@@ -58,6 +60,15 @@ TEST(TugOfWar, TheResultantAcceleratesTheCartByFOverM) {
   EXPECT_TRUE(Shows(pupil, "70 N"));
   EXPECT_TRUE(Shows(pupil, "80 N"));
   EXPECT_NEAR(pupil.GetWorld().Find("Resultant force")->LocalScale().x, 2 * 80 / 90.0f, 1e-3f);
+  // The shared arrow's tip carries a shaft (24 of its picture's 40 units high) as thick as the bar it ends, so the
+  // arrow does not step from thin to thick before its head.
+  {
+    auto* bar = pupil.GetWorld().Find("Red force");
+    auto* tip = pupil.GetWorld().Find("Red tip");
+    float barThickness = bar->Get<explore::SpriteRenderer>()->size.y * bar->LocalScale().y;
+    float shaft = 0.6f * tip->Get<explore::SpriteRenderer>()->size.y * std::fabs(tip->LocalScale().y);
+    EXPECT_NEAR(shaft, barThickness, 1e-4f);
+  }
   // Each value stands in its arrow's row, beyond the arrow's point.
   auto valueAt = [&](const char* label) {
     auto* pin = pupil.GetWorld().Find(label)->Get<explore::kit::WorldPin>();
