@@ -24,7 +24,7 @@ local powers = [30, 70, 100, 150];
 // The bars' rows. Each value stands in its row beyond the arrow's head (cart.cpp), so the rows stand close, under
 // the speedometer's lowest number. The stop post's push shares the resultant's row: it pushes only while the post
 // cancels the resultant, so the two are never drawn together.
-local rows = { blue: 1.55, red: 0.85, sum: 0.15, post: 0.15 };
+local rows = { blue: 1.4, red: 0.75, sum: 0.1, post: 0.1 };
 local dialRadius = 0.56;
 
 // At home every other member's value stands a row higher, so that neighbours' values stand clear at 4:3.
