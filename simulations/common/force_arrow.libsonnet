@@ -14,7 +14,8 @@ local kit = import 'kit/kit.libsonnet';
   }) + kit.with(type, {Arrow : kit.ref(tip)} + fields),
                       kit.obj(tip, at = at, active = false) + kit.with('SpriteRenderer', {
                         sprite : 'kit:art/arrow_tip.svg',
-                        size : [ 0.64, 0.4 ],
+                        // Drawn at twice this size, its shaft (24 of its 40 units high) as thick as the bar.
+                        size : [ 0.64, height * yScale / (2 * 0.6) ],
                         color : colour,
                         sortingOrder : order,
                       }),

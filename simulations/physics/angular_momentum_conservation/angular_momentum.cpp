@@ -33,16 +33,23 @@ Spin ChangeMass(Spin spin, float mass, float setupOmega) {
   return spin;
 }
 
-float FittingArrowScale(float scale, float longest) {
-  longest = std::fabs(longest);
-  if (longest * scale * kArrowUnit <= kLongestArrow) return scale;
-  float steps = std::floor(kLongestArrow / (longest * kArrowUnit * kArrowScaleStep));
-  return std::max(kSmallestArrowScale, steps * kArrowScaleStep);
+float RunArrowFactor(float scale, float largest) {
+  float factor = 1;
+  while (std::fabs(largest * scale) * factor * kArrowUnit > kLongestArrow && factor * kSmallestArrowFactor > 1)
+    factor /= 2;
+  return factor;
 }
 
-std::string ArrowScaleNote(float drawn, float pupil) {
-  if (std::fabs(drawn - pupil) < kArrowScaleStep / 2) return "";
-  return "scale " + RoundedTenths(drawn);
+float LargestOmega(float momentum, float smallestRadius, float smallestMass) {
+  return momentum / (smallestRadius * (smallestMass * smallestRadius));
+}
+
+std::string ArrowFactorNote(std::string_view arrow, float factor) {
+  if (factor >= 1) return "";
+  // The fractions the font has a glyph of are written as one; the rest as 1/n.
+  int n = static_cast<int>(std::lround(1 / factor));
+  std::string fraction = n == 2 ? "½" : n == 4 ? "¼" : n == 8 ? "⅛" : "1/" + std::to_string(n);
+  return std::string(arrow) + " arrow × " + fraction;
 }
 
 float AppleSize(float mass) { return std::cbrt(mass); }

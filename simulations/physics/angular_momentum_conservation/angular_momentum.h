@@ -37,13 +37,15 @@ float AppleSize(float mass);
 // is kLongestArrow, so that no head hides in the base.
 constexpr float kArrowUnit = 4;
 constexpr float kLongestArrow = 9.5f;
-constexpr float kArrowScaleStep = 0.1f, kSmallestArrowScale = 0.1f;
-// The scale to draw an arrow of this length with: the pupil's `scale`, or, when the arrow would then run off the
-// stage, the largest step of the scale that keeps it on.
-float FittingArrowScale(float scale, float longest);
-// What an arrow drawn on `drawn` says of its scale while the pupil's is `pupil`: nothing on the pupil's scale, else
-// "scale 0.5", so that two arrows on different scales are never compared by their lengths without a word.
-std::string ArrowScaleNote(float drawn, float pupil);
+constexpr int kSmallestArrowFactor = 128;  // an arrow is drawn at least 1/128 of the pupil's scale
+// The factor, a half, a quarter, an eighth..., that an arrow is drawn with beside the pupil's `scale` for a whole run,
+// so that the largest value it can reach in the run (`largest`) still ends on the stage. Kept for the run, it keeps
+// the arrow in proportion to its value: halving r makes the ω arrow four times as long.
+float RunArrowFactor(float scale, float largest);
+// The largest ω a run can reach: L with the apples pulled in as far as they go and at their lightest.
+float LargestOmega(float momentum, float smallestRadius, float smallestMass);
+// What an arrow drawn with `factor` says of it, as a pupil reads it: nothing at 1, else "ω arrow × ¼".
+std::string ArrowFactorNote(std::string_view arrow, float factor);
 
 // A read-out rounded to one decimal, half to even as the textbook rounds ("2.37" reads 2.4, "2.25" reads 2.2), in
 // the shortest form ("4", "1.5").

@@ -104,7 +104,7 @@ TEST(AngularMomentumConservation, PullingTheApplesInSpeedsTheSpinAsLStays) {
 
 TEST(AngularMomentumConservation, ArrowsPointDownTheAxisByTheRightHandRule) {
   Player pupil("AngularMomentumConservation");
-  pupil.Slide("Arrow scale", 5);  // ω = 4 at 0.5: 8 units long, on the stage as it is
+  pupil.Slide("Arrow scale", 5);  // at 0.5 the run's ω, up to 8 rad/s, is drawn at a half; L = 1 as it is
   pupil.Tap("Clock buttons/Play");
   pupil.Slide("Slider_PostRadius", 5);  // ω = 1 / 0.25 = 4, L = 1
   ASSERT_TRUE(Shows(pupil, "ω = 4 rad/s"));
@@ -124,7 +124,7 @@ TEST(AngularMomentumConservation, ArrowsPointDownTheAxisByTheRightHandRule) {
   EXPECT_TRUE(Shows(pupil, "L ⊗"));
   pupil.Checkpoint("top view");
 
-  // From the side both arrows point down; ω = 4 is four times as long as L = 1, and the longer one is thinner.
+  // From the side both arrows point down; ω = 4 at a half is twice as long as L = 1, and the longer is thinner.
   pupil.Tap("View switches/Side");
   pupil.Wait(1);
   EXPECT_EQ(View(pupil).Tilt(), 90);
@@ -138,7 +138,7 @@ TEST(AngularMomentumConservation, ArrowsPointDownTheAxisByTheRightHandRule) {
   EXPECT_GT(omegaBase.x, hub.x);
   EXPECT_LT(momentumBase.x, hub.x);
   EXPECT_NEAR(omegaBase.y, hub.y, 0.5f);
-  EXPECT_NEAR(std::hypot(omega.x, omega.y) / std::hypot(momentum.x, momentum.y), 4, 0.01f);
+  EXPECT_NEAR(std::hypot(omega.x, omega.y) / std::hypot(momentum.x, momentum.y), 2, 0.01f);
   EXPECT_EQ(pupil.GetWorld().Find("Omega arrow")->LocalScale().x, kThinner);
   EXPECT_EQ(pupil.GetWorld().Find("Momentum arrow")->LocalScale().x, 1);
   EXPECT_NEAR(explore::Distance(At(pupil, "Omega head"), At(pupil, "Omega arrow/Shaft/Tip")), 0, 1e-4f)
@@ -156,27 +156,39 @@ TEST(AngularMomentumConservation, ArrowsPointDownTheAxisByTheRightHandRule) {
   EXPECT_EQ(explore::Time::Scale(), explore::game_clock::kSlowMotion);
 }
 
-TEST(AngularMomentumConservation, ASpinTooFastForTheStageDrawsOmegaSmallerAndLeavesL) {
+// Each arrow's factor is chosen once for the run, from the largest value it can reach, so that its length stays in
+// proportion: r = 1 m, m = 1 kg, ω = 1 rad/s can reach ω = 1 / (0.5 × 0.5²) = 8 rad/s, drawn at a quarter.
+TEST(AngularMomentumConservation, HalvingTheRadiusMakesTheOmegaArrowFourTimesAsLong) {
   Player pupil("AngularMomentumConservation");
-  pupil.Slide("Radius slider", 20);  // L = 1 × 2² × 1 = 4
+  auto length = [&](const char* arrow) { return pupil.GetWorld().Find(arrow)->LocalScale().y; };
+  EXPECT_NEAR(length("Omega arrow"), 1 * 0.25f, 1e-5f) << "at the start already on the run's factor";
+  EXPECT_EQ(Note(pupil, "ω label"), "ω arrow × ¼");
+  EXPECT_EQ(Note(pupil, "L label"), "");
+  EXPECT_EQ(Readout(pupil, "Arrow scale"), "× 1.0");
   pupil.Tap("Clock buttons/Play");
-  float momentumBefore = pupil.GetWorld().Find("Momentum arrow")->LocalScale().y;
-  // L = 4 at scale 1 would be 16 units long: 9.5 / 16 puts its own scale on the step 0.5.
-  EXPECT_NEAR(momentumBefore, 4 * 0.5f, 1e-4f);
+  float before = length("Omega arrow"), momentumBefore = length("Momentum arrow");
+  pupil.Slide("Slider_PostRadius", 5);  // ω = 1 / (1 × 0.5²) = 4 rad/s
+  ASSERT_TRUE(Shows(pupil, "ω = 4 rad/s"));
+  EXPECT_NEAR(length("Omega arrow") / before, 4, 1e-4f) << "four times ω, four times the arrow";
+  EXPECT_FLOAT_EQ(length("Momentum arrow"), momentumBefore) << "L is conserved";
+  pupil.Slide("Slider_PostMass", 5);  // ω = 1 / (0.5 × 0.25) = 8 rad/s, the run's largest
+  ASSERT_TRUE(Shows(pupil, "ω = 8 rad/s"));
+  EXPECT_NEAR(length("Omega arrow") / before, 8, 1e-4f);
+  EXPECT_EQ(Note(pupil, "ω label"), "ω arrow × ¼") << "the factor holds for the whole run";
+
+  // A new setup starts a new run: r = 2 m fixes L = 4, and ω can reach 4 / (0.5 × 0.5²) = 32 rad/s.
+  pupil.Slide("Mass slider", 10);
+  pupil.Slide("Radius slider", 20);
+  ASSERT_TRUE(Shows(pupil, "L = 4 kg·m²/s"));
+  EXPECT_EQ(Note(pupil, "L label"), "L arrow × ½");
+  EXPECT_EQ(Note(pupil, "ω label"), "ω arrow × 1/16");
+  EXPECT_NEAR(length("Momentum arrow"), 4 * 0.5f, 1e-5f);
+  pupil.Tap("Clock buttons/Play");
   pupil.Slide("Slider_PostRadius", 5);  // ω = 4 / (1 × 0.5²) = 16 rad/s
   ASSERT_TRUE(Shows(pupil, "ω = 16 rad/s"));
-  ASSERT_TRUE(Shows(pupil, "L = 4 kg·m²/s"));
-  // At scale 1 the ω arrow would be 64 units long; 9.5 / 64 puts its scale on the step 0.1. The pupil's scale is
-  // not moved, and L, which the pull-in leaves as it was, keeps its length.
-  EXPECT_EQ(Readout(pupil, "Arrow scale"), "1.0");
-  EXPECT_NEAR(pupil.GetWorld().Find("Omega arrow")->LocalScale().y, 16 * 0.1f, 1e-4f);
-  EXPECT_FLOAT_EQ(pupil.GetWorld().Find("Momentum arrow")->LocalScale().y, momentumBefore) << "L is conserved";
-  // Each arrow drawn on another scale than the pupil's says which, under its name.
-  EXPECT_EQ(Note(pupil, "ω label"), "scale 0.1");
-  EXPECT_EQ(Note(pupil, "L label"), "scale 0.5");
-  pupil.Slide("Slider_PostRadius", 20);  // back out at 2 m: ω = 1 rad/s again, on the pupil's own scale
-  EXPECT_EQ(Note(pupil, "ω label"), "");
-  pupil.Slide("Slider_PostRadius", 5);
+  EXPECT_NEAR(length("Omega arrow"), 16 / 16.0f, 1e-5f);
+  pupil.Slide("Slider_PostMass", 5);  // ω = 32 rad/s, the run's largest: the longest arrow it draws
+  ASSERT_TRUE(Shows(pupil, "ω = 32 rad/s"));
   pupil.Tap("View switches/Side");
   pupil.Wait(1);
   explore::Rect stage = explore::Camera::Main()->viewport;

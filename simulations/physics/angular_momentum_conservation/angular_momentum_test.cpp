@@ -71,18 +71,38 @@ TEST(AngularMomentumRules, LAndOmegaShowThreeFigures) {
   for (const auto& c : cases) EXPECT_EQ(ThreeFigures(c.value, "rad/s"), c.shown) << c.value;
 }
 
-TEST(AngularMomentumRules, AnArrowTooLongForTheStageTurnsTheScaleDown) {
+TEST(AngularMomentumRules, EachArrowKeepsOneFactorForTheRunThatFitsItsLargestValue) {
   const struct {
-    float scale, longest, drawn;
+    float scale, largest, factor;
   } cases[] = {
-      {1, 4, 0.5f},   // L = 4 at scale 1: 16 units long, down to 9.5 / 16 = 0.59, the step 0.5
-      {1, 16, 0.1f},  // ω = 16: 9.5 / 64 = 0.15, down to the step 0.1
-      {1, 2, 1},      // 8 units: still above the base
-      {2, 4, 0.5f},   // 9.5 / 16 = 0.59: step 0.5
-      {1, 3, 0.7f},   // 9.5 / 12 = 0.79: step 0.7
-      {0.5f, -16, 0.1f}, {1, 1000, kSmallestArrowScale}, {0.3f, 0, 0.3f},
+      {1, 8, 0.25f},     // r = 1 m, m = 1 kg, ω = 1 rad/s pulled to 0.5 m at 0.5 kg: ω = 8, 32 units, a quarter is 8
+      {1, 2, 1},         // 8 units: on the stage as it is
+      {1, 4, 0.5f},      // L = 4: 16 units, half of it 8
+      {1, 32, 0.0625f},  // r = 2 m pulled in: ω up to 32, 128 units, a sixteenth is 8
+      {2, 8, 0.125f},    // the pupil's doubled scale: an eighth
+      {0.5f, -8, 0.5f},  // a turn the other way fits as its size
+      {1, 1e6f, 1.0f / kSmallestArrowFactor},
+      {0.3f, 0, 1},
   };
-  for (const auto& c : cases) EXPECT_NEAR(FittingArrowScale(c.scale, c.longest), c.drawn, 1e-6f) << c.longest;
+  for (const auto& c : cases) EXPECT_FLOAT_EQ(RunArrowFactor(c.scale, c.largest), c.factor) << c.largest;
+  EXPECT_FLOAT_EQ(LargestOmega(1, 0.5f, 0.5f), 8) << "L / (m r²) = 1 / (0.5 × 0.25)";
+  EXPECT_FLOAT_EQ(LargestOmega(4, 0.5f, 1), 16);
+}
+
+TEST(AngularMomentumRules, AFactorIsWrittenAsAPupilReadsIt) {
+  EXPECT_EQ(ArrowFactorNote("ω", 1), "");
+  EXPECT_EQ(ArrowFactorNote("ω", 0.5f), "ω arrow × ½");
+  EXPECT_EQ(ArrowFactorNote("ω", 0.25f), "ω arrow × ¼");
+  EXPECT_EQ(ArrowFactorNote("L", 0.125f), "L arrow × ⅛");
+  EXPECT_EQ(ArrowFactorNote("ω", 0.0625f), "ω arrow × 1/16");
+}
+
+TEST(AngularMomentumRules, AShortArrowHasASmallerHead) {
+  EXPECT_FLOAT_EQ(HeadSize(1), 1) << "4 units of shaft: over twice the head's 1.7";
+  EXPECT_FLOAT_EQ(HeadSize(0.85f), 1);
+  EXPECT_NEAR(HeadSize(0.425f), 0.5f, 1e-6f);
+  EXPECT_FLOAT_EQ(HeadSize(0.01f), kSmallestHead);
+  EXPECT_FLOAT_EQ(HeadSize(-2), 1);
 }
 
 TEST(AngularMomentumRules, HeavierApplesAreDrawnByTheCubeRootOfTheirMass) {

@@ -11,6 +11,7 @@
 #include "engine/ui/label.h"
 #include "engine/ui/rect_layout.h"
 #include "engine/ui/ui_input.h"
+#include "simulations/physics/angular_momentum_conservation/angular_momentum.h"
 
 namespace ConservationOfAngularMomentum {
 
@@ -28,13 +29,18 @@ constexpr float kShownLength = 0.1f;  // world scale below which an arrow's labe
 constexpr float kSameLength = 1e-5f;  // relative
 }  // namespace
 
+float HeadSize(float length) {
+  return std::clamp(std::fabs(length) * kArrowUnit / (2 * kHeadLength), kSmallestHead, 1.0f);
+}
+
 void OverlayController::OnLateFrame() {
   if (!OmegaVector || !MomentumVector) return;
   float a = OmegaVector->LocalScale().y, b = MomentumVector->LocalScale().y;
   auto set = [](const explore::Ref<Object>& arrow, const explore::Ref<Object>& head, float length, bool thin) {
     float w = thin ? kThinner : 1.0f;
     arrow->SetLocalScale({w, length, w});
-    if (head) head->SetLocalScale({w, w, w});
+    float h = w * HeadSize(length);
+    if (head) head->SetLocalScale({h, h, h});
   };
   // Lengths that differ only by the rounding of L / (m r²) count as equal: then L is the thinner one.
   bool omegaLonger = a - b > kSameLength * std::max(std::fabs(a), std::fabs(b));

@@ -10,8 +10,13 @@
 
 namespace ConservationOfAngularMomentum {
 
-constexpr float kThinner = 0.9f;  // the longer arrow's width, so that the shorter one shows round it
-constexpr float kBeside = 1.0f;   // each arrow's distance from the axis, in the stand's units: heads 0.95 wide pass
+constexpr float kThinner = 0.9f;        // the longer arrow's width, so that the shorter one shows round it
+constexpr float kHeadLength = 1.7f;     // an arrow head's length at full size, in the stand's units
+constexpr float kSmallestHead = 0.35f;  // the head of the shortest arrow, as a share of its full size
+// A head is drawn at full size on a shaft at least twice its length, and smaller on a shorter one, so that a short
+// arrow is not all head: `length` is the arrow's value times its scale, kArrowUnit stand units each.
+float HeadSize(float length);
+constexpr float kBeside = 1.0f;  // each arrow's distance from the axis, in the stand's units: heads 0.95 wide pass
 
 // The ω and L arrows both point along the axis. They are drawn side by side, one either side of the axis across
 // the view, so that neither hides the other (nor the pole) at any lengths; the longer one is also drawn thinner.

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/format.h"
 #include "engine/scene/schema.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/ui_input.h"
@@ -16,10 +17,10 @@ using explore::Vec3;
 COMPONENT(MomentumController, BASE(explore::SteppedMotion),
           FIELDS(CirculatingObject, Radius_Slider, Initial_Radius, Omega_Slider, Initial_Omega, Mass_Slider,
                  Initial_Mass, PostRadius_Slider, PostMass_Slider, VectorScale_Slider, RadiusText, OmegaText, MassText,
-                 PostRadiusText, PostMassText, MomentumText, SpinText, OmegaScaleText, MomentumScaleText, LeftApple,
-                 RightApple, OmegaVector, MomentumVector, OmegaVectorHead, MomentumVectorHead, AngularMomentum,
-                 AngularVelocity, Speed, TotalMomentum),
-          HANDLERS(OnSliderUpdate, OnDistanceChange, OnMassChange, OnVisualsUpdate));
+                 PostRadiusText, PostMassText, MomentumText, SpinText, VectorScaleText, OmegaScaleText,
+                 MomentumScaleText, LeftApple, RightApple, OmegaVector, MomentumVector, OmegaVectorHead,
+                 MomentumVectorHead, AngularMomentum, AngularVelocity, Speed, TotalMomentum),
+          HANDLERS(OnSliderUpdate, OnDistanceChange, OnMassChange, OnVisualsUpdate, OnArrowScale));
 
 namespace {
 
@@ -47,12 +48,15 @@ bool SelectedControlIs(const char* name) {
   return selected && selected->Owner().Name() == name;
 }
 
-// The setup as the scene gives it fixes L; the apparatus is already laid out for the sliders' starting values.
+// The setup as the scene gives it fixes L; the apparatus is laid out for it at once, the arrows on the run's
+// factors, so that the first arrows a pupil sees are already the run's.
 void MomentumController::OnStart() {
   Initial_Radius = Read(Radius_Slider, Initial_Radius);
   Initial_Omega = Read(Omega_Slider, Initial_Omega);
   Initial_Mass = Read(Mass_Slider, Initial_Mass);
   TotalMomentum = ConservationOfAngularMomentum::AngularMomentum(Initial_Mass, Initial_Radius, Initial_Omega);
+  FitRun();
+  OnVisualsUpdate();
 }
 
 void MomentumController::OnFrame() {
@@ -71,6 +75,7 @@ void MomentumController::OnFrame() {
   SetText(MassText, RoundedTenths(Read(Mass_Slider, 0)) + " kg");
   SetText(PostRadiusText, RoundedTenths(Read(PostRadius_Slider, 0)) + " m");
   SetText(PostMassText, RoundedTenths(Read(PostMass_Slider, 0)) + " kg");
+  SetText(VectorScaleText, "× " + explore::FormatReading(Read(VectorScale_Slider, 1), 1));
   SetText(MomentumText, "L = " + ThreeFigures(TotalMomentum, "kg·m²/s"));
   bool showL = !AngularMomentum || AngularMomentum->IsOn();
   bool showOmega = !AngularVelocity || AngularVelocity->IsOn();
@@ -114,6 +119,7 @@ void MomentumController::OnSliderUpdate() {
   Write(PostRadius_Slider, r);
   Write(PostMass_Slider, m);
   Take(StartFrom(r, w, m, Read(PostRadius_Slider, r), Read(PostMass_Slider, m)));
+  FitRun();
   OnVisualsUpdate();
 }
 
@@ -142,15 +148,27 @@ void MomentumController::OnVisualsUpdate() {
     float side = apple == LeftApple ? -1.0f : 1.0f;
     apple->SetLocalPosition({p.x, p.y, side * kAppleDistance * Initial_Radius});
   }
-  // Each arrow is fitted to the stage on its own: a spin sped up past what the stage holds draws ω on a smaller
-  // scale, and L, which the pull-in does not change, keeps its length. An arrow on another scale than the pupil's
-  // says so under its name.
+  // Each arrow keeps the factor its run began with, so its length stays in proportion to its value; a factor other
+  // than 1 is written under the arrow's name.
   float s = Read(VectorScale_Slider, 1);
-  float momentumScale = FittingArrowScale(s, TotalMomentum), omegaScale = FittingArrowScale(s, Initial_Omega);
-  if (MomentumVector) MomentumVector->SetLocalScale({1, TotalMomentum * momentumScale, 1});
-  if (OmegaVector) OmegaVector->SetLocalScale({1, Initial_Omega * omegaScale, 1});
-  SetText(MomentumScaleText, ArrowScaleNote(momentumScale, s));
-  SetText(OmegaScaleText, ArrowScaleNote(omegaScale, s));
+  if (MomentumVector) MomentumVector->SetLocalScale({1, TotalMomentum * s * momentumFactor_, 1});
+  if (OmegaVector) OmegaVector->SetLocalScale({1, Initial_Omega * s * omegaFactor_, 1});
+  SetText(MomentumScaleText, ArrowFactorNote("L", momentumFactor_));
+  SetText(OmegaScaleText, ArrowFactorNote("ω", omegaFactor_));
+}
+
+void MomentumController::OnArrowScale() {
+  FitRun();
+  OnVisualsUpdate();
+}
+
+void MomentumController::FitRun() {
+  float s = Read(VectorScale_Slider, 1);
+  float smallestRadius = PostRadius_Slider ? PostRadius_Slider->Min() * kSliderStep : Initial_Radius;
+  float smallestMass = PostMass_Slider ? PostMass_Slider->Min() * kSliderStep : Initial_Mass;
+  momentumFactor_ = RunArrowFactor(s, TotalMomentum);
+  float fastest = TotalMomentum == 0 ? Initial_Omega : LargestOmega(TotalMomentum, smallestRadius, smallestMass);
+  omegaFactor_ = RunArrowFactor(s, fastest);
 }
 
 }  // namespace ConservationOfAngularMomentum

@@ -24,9 +24,10 @@ class MomentumController : public explore::SteppedMotion {
   explore::Ref<explore::Slider> VectorScale_Slider;
   explore::Ref<explore::Label> RadiusText, OmegaText, MassText;
   explore::Ref<explore::Label> PostRadiusText, PostMassText, MomentumText;
-  explore::Ref<explore::Label> SpinText;  // the ω the apples turn with now, beside L
+  explore::Ref<explore::Label> SpinText;         // the ω the apples turn with now, beside L
+  explore::Ref<explore::Label> VectorScaleText;  // the arrow scale slider's reading, "× 1.0"
   explore::Ref<explore::Label> OmegaScaleText,
-      MomentumScaleText;                                // under each arrow's name: its scale, if not the pupil's
+      MomentumScaleText;                                // under each arrow's name: its factor, if not 1
   explore::Ref<explore::Object> LeftApple, RightApple;  // each one's first child is the apple seen
   // The arrows stretch along their local y; each tip is the first child of the arrow's first child.
   explore::Ref<explore::Object> OmegaVector, MomentumVector, OmegaVectorHead, MomentumVectorHead;
@@ -42,6 +43,7 @@ class MomentumController : public explore::SteppedMotion {
   void OnDistanceChange();
   void OnMassChange();
   void OnVisualsUpdate();
+  void OnArrowScale();
 
   Spin Current() const { return {Initial_Radius, Initial_Omega, Initial_Mass, TotalMomentum}; }
   float BodyAngle() const { return angle_; }
@@ -51,12 +53,16 @@ class MomentumController : public explore::SteppedMotion {
 
  private:
   void Take(Spin s);
+  // Chooses each arrow's factor for the run that a setup or the arrow scale starts: the L arrow's from L, the ω
+  // arrow's from the largest ω the spin sliders can reach, so neither changes while the apples move.
+  void FitRun();
   static float Read(const explore::Ref<explore::Slider>& s, float otherwise) {
     return s ? s->Value() * kSliderStep : otherwise;
   }
   static void Write(const explore::Ref<explore::Slider>& s, float value) {
     if (s) s->SetValue(value / kSliderStep);
   }
+  float omegaFactor_ = 1, momentumFactor_ = 1;
   float angle_ = 0;  // degrees, unbounded: the scene graph would fold it into 0..360
 };
 

@@ -9,7 +9,7 @@ local kScale = 0.62;  // the apparatus's size on the stage: the rod's full lengt
 local margin = 20;
 local stageRight = -(margin + kit.theme.controlsWidth + 16);  // the stage card's right edge, from the screen's
 
-// A slider of whole notches, each a tenth; the lab writes the read-out itself (a truncated value and its unit).
+// A slider of whole notches, each a tenth; the lab writes the read-out itself (a rounded value and its unit).
 local tenths(name, caption, range, value, call) =
   kit.slider(name, caption, [10 * range[0], 10 * range[1]], 10 * value, onChange=[kit.call('Lab', call)])
   + { components: [x for x in super.components if x.type != 'kit.ValueReadout'] };
@@ -18,14 +18,15 @@ local tenths(name, caption, range, value, call) =
 local heading(name, text) = kit.text(name, text, kit.rect(size=[252, 30]), size=kit.theme.type.small,
                                      style='bold', color=kit.theme.muted, wrap=false);
 
-// An arrow's name beside its tip, on the side away from the shaft (`side` +1 right, -1 left); under it, the scale the
-// arrow is drawn on when that is not the pupil's ("scale 0.5"), which the lab writes.
+// An arrow's name beside its tip and a little below it, on the side away from the shaft (`side` +1 right, -1 left),
+// where an apple near the hub does not cover it; under it, the factor the arrow is drawn with beside the pupil's
+// scale for the run, when that is not 1 ("ω arrow × ¼"), which the lab writes.
 local arrowLabel(name, text, colour, snap, side) =
   kit.text(name, text, kit.rect(size=[80, 40]), size=28, style='bold', color=colour, align='center', wrap=false)
-  + kit.with('TextSnapController', { SnapElement: kit.ref(snap), Offset: [side * 52, 0, 0] })
+  + kit.with('TextSnapController', { SnapElement: kit.ref(snap), Offset: [side * 44, -34, 0] })
   + { children+: [
     local corner = if side > 0 then 0 else 1;
-    kit.text('Scale', '', kit.rect([corner, 0], [corner, 0], [corner, 1], [0, 2], [120, 30]),
+    kit.text('Scale', '', kit.rect([corner, 0], [corner, 0], [corner, 1], [0, 2], [180, 30]),
              size=kit.theme.type.small, style='bold', color=colour, align=if side > 0 then 'left' else 'right',
              wrap=false),
   ] };
@@ -33,16 +34,16 @@ local arrowLabel(name, text, colour, snap, side) =
 { namespace: 'ConservationOfAngularMomentum' } + kit.lab(
   title='Conservation of angular momentum',
   hint='Press play, then pull the apples in and watch ω',
-  help='Two apples of mass m turn on a light rod at a distance r from the axis, with angular velocity ω. Each ' +
-       'carries angular momentum L = m r² ω, which nothing outside changes. Press play, then move the apples or ' +
-       'change their mass: L stays the same, so ω must change. Halve r and ω grows four times.',
+  help='Two apples of mass m turn on a light rod at a distance r from the axis: each carries angular momentum ' +
+       'L = m r² ω, together 2 m r² ω, and nothing outside changes it. Press play, then move the apples or change ' +
+       'their mass: ω changes so that L stays, and halving r makes ω four times as large.',
   stage=[
     kit.obj('Light', rotation=[38, 28, 0]) + kit.with('DirectionalLight', {
       color: '#E6E6E6',
       ambient: '#4A5068',
     }),
-    // Left of centre, so that the arrows down the axis pass clear of the formula card at 4:3.
-    apparatus.apparatus([-3, 0, 4], 70, 60, kScale),
+    // In the stage's middle: the arrows down the axis end above the formula card's top at every shape.
+    apparatus.apparatus([0, 0, 4], 70, 60, kScale),
     view.view('Tilting', 'Turning', at=[0, 0], area=stageSize, views=views, tilt=70, turn=60),
     kit.obj('Lab') + kit.with('MomentumController', {
       CirculatingObject: kit.ref('Spinner'),
@@ -58,6 +59,7 @@ local arrowLabel(name, text, colour, snap, side) =
       PostRadiusText: kit.ref('Slider_PostRadius/Value'),
       PostMassText: kit.ref('Slider_PostMass/Value'),
       MomentumText: kit.ref('Formula/Card/Value'),
+      VectorScaleText: kit.ref('Arrow scale/Value'),
       OmegaScaleText: kit.ref('Arrow labels/ω label/Scale'),
       MomentumScaleText: kit.ref('Arrow labels/L label/Scale'),
       SpinText: kit.ref('Formula/Card/Spin'),
@@ -89,8 +91,8 @@ local arrowLabel(name, text, colour, snap, side) =
     heading('Spin heading', 'While it spins (press ▶)'),
     tenths('Slider_PostRadius', 'Move apples', [0.5, 2], 1, 'OnDistanceChange') + kit.with('CanvasGroup'),
     tenths('Slider_PostMass', 'Change mass', [0.5, 2], 1, 'OnMassChange') + kit.with('CanvasGroup'),
-    kit.slider('Arrow scale', 'Arrow scale', [1, 20], 10, onChange=[kit.call('Lab', 'OnVisualsUpdate')],
-               decimals=1, scale=0.1),
+    // Read "× 1.0": the arrows' lengths are multiplied by it.
+    tenths('Arrow scale', 'Arrow scale', [0.1, 2], 1, 'OnArrowScale'),
   ],
   stageSize=stageSize,
 ) + {

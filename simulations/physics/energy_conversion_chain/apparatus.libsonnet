@@ -40,6 +40,9 @@ local symbol(type) = { energyConvertType: type };
 local wireEnd = [E[0] + 0.35, E[1]];
 // Few waypoints: every leg takes 0.6 s, so the energy reaches the output within seconds.
 local generatorWire = [C, dynamo, [1.8, -1.8], [1.8, -3.2], wireEnd];
+// The wheel's zone is at C itself: its packets go on from there to the dynamo without a leg back to C, which would
+// hold each one there for another 0.6 s.
+local wheelWire = generatorWire[1:];
 // The panel's lead leaves the lower edge of its tilted face, right of the stand, and runs down to the ground wire.
 local panelLead = [-0.4, -1.85];
 local solarWire = [T, panelLead, [-0.4, -3.2], wireEnd];
@@ -314,6 +317,7 @@ local fanPaths = {
   // ---- paths ----
   paths: kit.obj('Paths', children=riderPaths + waterPaths + steamPaths + [
     path('Generator wire path', generatorWire),
+    path('Wheel wire path', wheelWire),
     path('Solar wire path', solarWire),
     rising('Wheel heat path 1', C, -1),
     rising('Wheel heat path 2', C, 1),
@@ -344,7 +348,7 @@ local fanPaths = {
   cycleZones: kit.obj('Cyclist zones', active=false, children=[
     zone('Pedal zone', [-4.78, -2.76], [0.45, 0.45], { isConvertorJustSymbols: true, intoSource: 'Cycle' }
                                                         + symbol('Mechanical')),
-    converterZone('Wheel zone', C, 'Wheel', 4, ['Wheel heat path 1', 'Wheel heat path 2'], 'Generator wire path'),
+    converterZone('Wheel zone', C, 'Wheel', 4, ['Wheel heat path 1', 'Wheel heat path 2'], 'Wheel wire path'),
     dynamoZone('Wheel dynamo zone', 'Wheel'),
   ]),
   tapZones: kit.obj('Tap zones', active=false, children=[

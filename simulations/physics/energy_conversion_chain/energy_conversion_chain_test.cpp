@@ -185,6 +185,10 @@ TEST(EnergyConversionChain, TheBulbLightsWhileEnergyFlowsIntoItAndANewSourceStar
   }
   EXPECT_GT(turning, 0);
   ASSERT_TRUE(AnyPacketOf(pupil, ElectricitySource::Bulb)) << "electrical energy reaches the bulb";
+  // Every leg takes 0.6 s: the rider's path is a rest and three legs to the wheel, and the wheel's wire goes on from
+  // the wheel to the dynamo without a leg back to its centre, four legs to the bulb's lead. With the passes' waits
+  // the energy reaches the lead a little over 6 s after the pedalling starts.
+  EXPECT_LE(frames, 6.2f * 60) << "the energy reaches the bulb without a wasted leg";
   // Worked by hand: a packet takes three 0.6 s legs from the bulb's lead to its filament, which it leaves a few
   // tenths of a second later. The filament is where the bulb is told of it, whether the packet then leaves as
   // light or as heat; only one in ten leaves as light, and that one reaches the glass after five legs.

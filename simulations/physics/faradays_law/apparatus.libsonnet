@@ -151,7 +151,7 @@ local coilLines = '#FDBA74CC';
 
   marker: kit.obj('Marker', active=false) + kit.with('SpriteRenderer', {
     sprite: 'art/marker.svg',
-    size: [0.26, 0.3],
+    size: [0.34, 0.39],  // large enough to read which way it points on the narrowest stage
     color: '#FF0000',
     sortingOrder: 6,
   }),

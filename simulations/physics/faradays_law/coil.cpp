@@ -6,6 +6,7 @@
 #include "engine/scene/world.h"
 #include "kit/game_clock.h"
 #include "simulations/common/flow_path.h"
+#include "simulations/physics/faradays_law/magnet.h"
 
 namespace FaradaysLaw {
 
@@ -188,5 +189,15 @@ void UIController::OnLines(bool on) {
 }
 
 void UIController::OnSpeed(bool on) { explore::game_clock::SetSlowMotion(on, kSlowMotion); }
+
+void InputController::OnFrame() {
+  explore::AreaDrag::OnFrame();
+  if (!SnappedElement) return;
+  auto* magnet = SnappedElement->Get<MovementController>();
+  if (!magnet) return;
+  Vec3 p = SnappedElement->Position();
+  float x = std::clamp(p.x, magnet->Min, magnet->Max);
+  if (x != p.x) SnappedElement->SetPosition({x, p.y, p.z});
+}
 
 }  // namespace FaradaysLaw

@@ -111,6 +111,11 @@ class UIController : public explore::Component {
 ENUM_NAMES(FaradaysLaw::CoilType, "RightHand", "LeftHand");
 
 namespace FaradaysLaw {
-// Dragging the magnet within the stage: lift it off the coil's axis and the induced current weakens.
-class InputController : public explore::AreaDrag {};
+// Dragging the magnet within the stage: lift it off the coil's axis and the induced current weakens. Along the
+// axis it goes no further than its own run, so a magnet pushed at the coil stops at the coil's face instead of
+// passing through it and jumping back.
+class InputController : public explore::AreaDrag {
+ public:
+  void OnFrame() override;
+};
 }  // namespace FaradaysLaw

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "engine/scene/schema.h"
 #include "engine/scene/world.h"
@@ -15,6 +16,13 @@ using explore::World;
 
 namespace {
 constexpr float kDegreesPerRadian = 57.29578f;
+// A line shorter than this carries no head: three heads' length, so the head stands clear of its ends.
+constexpr float kArrowShortestLine = 3 * kArrowLength;
+// Where along its line a head is tried, as a share of the line's length, nearest half way first.
+constexpr float kArrowPlaces[] = {0.5f, 0.4f, 0.6f, 0.3f, 0.7f, 0.25f, 0.75f};
+// A line that ends this near a south face ran into it (its sink reaches kSinkDepth round the face, and the last
+// step may fall short by one drawn step).
+constexpr float kJoinReach = kSinkDepth + 2 * kDrawnStep + kCoilFaceInset;
 }  // namespace
 
 COMPONENT(LineReference, FIELDS(Line));
@@ -143,12 +151,38 @@ void ChargeController::DrawPointField() {
     Vec3 d = explore::field::Direction(line.points[0]->Position() - centre);
     Vec3 start = centre + Vec3{d.x * kFaceReach, d.y * (FaceHeight / 2 + kFaceReach), 0};
     line.traced = explore::field::TraceNorthLine(start, sources, how);
+    JoinFaces(line.traced, poles);
+  }
+}
+
+// A line is traced from just off its north face to just short of the south face it runs into: drawn so, it would
+// begin and end in mid-air beside the faces. It is drawn on from the face it leaves and into the face it meets.
+void ChargeController::JoinFaces(std::vector<Vec3>& traced, const std::vector<ChargeController*>& poles) const {
+  if (traced.empty()) return;
+  // Straight across to the face's plane, at the line's own height: no hook at the face's corners. A coil's face is
+  // its first turn, a little inside the end of its picture.
+  auto onFace = [](const ChargeController& pole, Vec3 near) {
+    float x = pole.Owner().Position().x;
+    if (pole.Through) x += (pole.Through->Owner().Position().x > x ? 1.0f : -1.0f) * kCoilFaceInset;
+    return Vec3{x, near.y, near.z};
+  };
+  traced.insert(traced.begin(), onFace(*this, traced.front()));
+  Vec3 end = traced.back();
+  for (const ChargeController* pole : poles) {
+    if (pole->Charge >= 0) continue;
+    Vec3 face = onFace(*pole, end);
+    float half = pole->FaceHeight / 2;
+    if (std::fabs(end.x - face.x) <= kJoinReach && std::fabs(end.y - pole->Owner().Position().y) <= half + kJoinReach) {
+      traced.push_back(face);
+      return;
+    }
   }
 }
 
 void ChargeController::DrawLinesTesting() {
   explore::StageCorners stage = explore::CornersOf(LeftBottom.Get(), RightTop.Get());
   bool clipped = LeftBottom && RightTop;
+  std::vector<Vec3> placed;
   for (int k = 0; k < LineCount(); ++k) {
     Line& line = lines_[static_cast<size_t>(k)];
     if (!line.drawing) continue;
@@ -159,7 +193,7 @@ void ChargeController::DrawLinesTesting() {
       runs.push_back(line.traced);
     line.drawing->points = runs.empty() ? std::vector<Vec3>{} : runs.front();
     line.returning->points = runs.size() > 1 ? runs.back() : std::vector<Vec3>{};
-    PlaceArrow(line);
+    PlaceArrow(line, placed);
   }
   DrawInside();
 }
@@ -179,42 +213,45 @@ void ChargeController::DrawInside() {
   }
 }
 
-void ChargeController::PlaceArrow(Line& line) {
+void ChargeController::PlaceArrow(Line& line, std::vector<Vec3>& placed) {
   Object* arrow = line.arrow.Get();
   if (!arrow) return;
   const std::vector<Vec3>& points = line.drawing->points;
   float length = 0;
   for (size_t i = 1; i < points.size(); ++i) length += (points[i] - points[i - 1]).Length();
-  bool shown = Charge > 0 && length > 2 * kArrowFirst && line.drawingObject && line.drawingObject->ActiveSelf() &&
+  bool shown = Charge > 0 && length > kArrowShortestLine && line.drawingObject && line.drawingObject->ActiveSelf() &&
                line.drawing->Enabled();
-  arrow->SetActive(shown);
+  arrow->SetActive(false);
   if (!shown) return;
-  // Half way along, where the line is well clear of both its ends. A line is traced along the field, from N.
-  float run = 0;
-  size_t i = 1;
-  for (; i + 1 < points.size(); ++i) {
-    run += (points[i] - points[i - 1]).Length();
-    if (run >= length / 2) break;
-  }
-  Vec3 a = points[i - 1], b = points[i];
-  Vec3 d = b - a;
-  if (d.Length() < 1e-4f) {
-    arrow->SetActive(false);
+  std::optional<explore::StageCorners> stage;
+  if (LeftBottom && RightTop) stage = explore::CornersOf(LeftBottom.Get(), RightTop.Get());
+  // Half way along first, where the line is well clear of both its ends, then a little either side of it. A line
+  // is traced along the field, from N, so its head points the way the field runs.
+  for (float share : kArrowPlaces) {
+    float run = 0;
+    size_t i = 1;
+    for (; i + 1 < points.size(); ++i) {
+      run += (points[i] - points[i - 1]).Length();
+      if (run >= length * share) break;
+    }
+    Vec3 a = points[i - 1], b = points[i];
+    Vec3 d = b - a;
+    if (d.Length() < 1e-4f) continue;
+    Vec3 at = (a + b) * 0.5f;
+    // A head that would stand across the stage's edge is left off, as the line itself is cut there.
+    if (stage && (at.x - kArrowLength < stage->low.x || at.x + kArrowLength > stage->high.x ||
+                  at.y - kArrowLength < stage->low.y || at.y + kArrowLength > stage->high.y))
+      continue;
+    bool crowded = std::any_of(placed.begin(), placed.end(),
+                               [&](const Vec3& other) { return (other - at).Length() < kArrowSpacing; });
+    if (crowded) continue;
+    placed.push_back(at);
+    arrow->SetActive(true);
+    arrow->SetPosition(at);
+    arrow->SetLocalEuler({0, 0, std::atan2(d.y, d.x) * kDegreesPerRadian});
+    if (auto* head = arrow->Get<explore::SpriteRenderer>()) head->color = line.drawing->color;
     return;
   }
-  Vec3 at = (a + b) * 0.5f;
-  // A head that would stand across the stage's edge is left off, as the line itself is cut there.
-  if (LeftBottom && RightTop) {
-    explore::StageCorners stage = explore::CornersOf(LeftBottom.Get(), RightTop.Get());
-    if (at.x - kArrowLength < stage.low.x || at.x + kArrowLength > stage.high.x || at.y - kArrowLength < stage.low.y ||
-        at.y + kArrowLength > stage.high.y) {
-      arrow->SetActive(false);
-      return;
-    }
-  }
-  arrow->SetPosition(at);
-  arrow->SetLocalEuler({0, 0, std::atan2(d.y, d.x) * kDegreesPerRadian});
-  if (auto* head = arrow->Get<explore::SpriteRenderer>()) head->color = line.drawing->color;
 }
 
 void ChargeController::Normalization() {

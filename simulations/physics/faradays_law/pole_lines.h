@@ -27,15 +27,16 @@ constexpr float kDrawnStep = 0.08f;  // world units between drawn points: fine e
 constexpr float kPoleReach = 0.2f;   // a line this near a pole it runs into ends on it
 constexpr float kLongestLine = 120;  // world units: enough to loop round off the stage and back
 constexpr float kLineWidth = 0.05f;
-constexpr float kFaceReach = 0.25f;   // world units off its face where a line starts
-constexpr float kSinkDepth = 0.15f;   // a line this near a south face ends on it
-constexpr int kInsideLines = 3;       // lines drawn through the coil's hollow
-constexpr float kArmStart = 0.1f;     // arm stretch of point 0
-constexpr float kArmPerPoint = 0.5f;  // and the stretch added per point
-constexpr int kLongLinePoints = 100;  // lines 4 and 5 of the "Right" pole while the magnet moves toward Min
+constexpr float kFaceReach = 0.25f;      // world units off its face where a line starts
+constexpr float kSinkDepth = 0.15f;      // a line this near a south face ends on it
+constexpr int kInsideLines = 3;          // lines drawn through the coil's hollow
+constexpr float kCoilFaceInset = 0.26f;  // world units from the end of the coil's picture in to its first turn
+constexpr float kArmStart = 0.1f;        // arm stretch of point 0
+constexpr float kArmPerPoint = 0.5f;     // and the stretch added per point
+constexpr int kLongLinePoints = 100;     // lines 4 and 5 of the "Right" pole while the magnet moves toward Min
 constexpr int kLongLineFirst = 4;
-constexpr float kArrowFirst = 1.5f;   // world units from its pole to the nearest a line's arrowhead sits
-constexpr float kArrowLength = 0.7f;  // world units: big enough to read on the narrowest stage
+constexpr float kArrowLength = 0.7f;   // world units: big enough to read on the narrowest stage
+constexpr float kArrowSpacing = 1.1f;  // world units kept between two heads of one pole's lines, so none clump
 
 // Marks a line object and names its drawing.
 class LineReference : public explore::Component {
@@ -86,11 +87,14 @@ class ChargeController : public explore::Component {
     Ref<Object> arrow;
     std::vector<Vec3> traced;
   };
-  void PlaceArrow(Line& line);
+  // Places the line's head half way along it, or as near half way as keeps it `kArrowSpacing` from the heads
+  // already placed (`placed`, which it joins); a line with no such place, or too short to carry one, has none.
+  void PlaceArrow(Line& line, std::vector<Vec3>& placed);
   Vec3 ArmTip(int line, int point) const;
   std::vector<ChargeController*> Partners() const;
   Ref<LineRenderer> NewDrawing(const char* name);
   void DrawInside();
+  void JoinFaces(std::vector<Vec3>& traced, const std::vector<ChargeController*>& poles) const;
   std::vector<Line> lines_;
   std::vector<Ref<LineRenderer>> inside_;
   bool built_ = false;

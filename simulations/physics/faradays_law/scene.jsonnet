@@ -37,6 +37,8 @@ local kit = import 'kit/kit.libsonnet';
       color: '#1B2540', style: 'bold' },
     { text: 'Bulb', target: 'Bulb', offset: [0, -1.05] },
   ],
+  // A little taller than 16:9, so that on a wide screen the magnet's outer loops stay on the stage.
+  stageSize=[16, 9.8],
   controls=[
     // The magnet is drawn 2 units long for a 10 cm bar: 5 cm a unit, so a slider step (half a unit a second) is
     // 2.5 cm/s.

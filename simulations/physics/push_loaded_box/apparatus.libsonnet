@@ -10,9 +10,11 @@ local roadTop = -0.7;
 local tileWidth = 20;  // wider than the stage at 20:9, so that no tile's end shows in the stage
 local trayY = 3.75;  // where the items stand while they wait
 local trackHalf = 1.8;  // the acceleration bar's track, either side of zero
-local rows = { forces: -2.55, sum: -4.0 };  // the force arrows, below the road
+// The force arrows below the road, their two-line values above and below them clear of the road and the heads; the
+// sum's row, whose value stands beside the sum arrow's tail (cart.cpp), below them.
+local rows = { forces: -2.85, sum: -4.35 };
 local labelX = 2.2;
-local labelRise = 0.6;
+local labelRise = 0.75;
 
 // Local to the cart.
 local onCart(at) = [at[0], at[1] - cartY];
@@ -123,7 +125,7 @@ local forceLabels = [
       kit.obj('Track') + kit.with('SpriteRenderer', { sprite: 'kit:art/force_bar.svg', size: [2 * trackHalf, 0.3],
                                                       color: '#FFFFFFB3', sortingOrder: 10 }),
       kit.obj('Zero', at=[0, 0, -0.01]) + kit.with('SpriteRenderer', { sprite: 'kit:art/force_bar.svg',
-                                                                       size: [0.04, 0.5], color: '#1B2540',
+                                                                       size: [0.04, 0.42], color: '#1B2540',
                                                                        sortingOrder: 12 }),
       kit.obj('Acceleration bar', at=[0, 0, -0.005], scale=[0, 1, 1]) + kit.with('SpriteRenderer', {
         sprite: 'kit:art/force_bar.svg',
@@ -138,11 +140,11 @@ local forceLabels = [
     + arrows.arrow('Right sum', 'Right sum tip', onCart([0, rows.sum]), colours.sum)
     + arrows.arrow('Left sum', 'Left sum tip', onCart([0, rows.sum]), colours.sum)
     + [
-      kit.obj('Sum label point', at=onCart([0, rows.sum - 0.62])),
-      // From the force arrows down to the sum's, stopping above the sum's label.
-      kit.obj('Centre line', at=onCart([0, (rows.forces + rows.sum) / 2 + 0.1])) + kit.with('SpriteRenderer', {
+      kit.obj('Sum label point', at=onCart([0, rows.sum])),
+      // The tails' line, from the force arrows down through the sum's.
+      kit.obj('Centre line', at=onCart([0, (rows.forces + rows.sum) / 2])) + kit.with('SpriteRenderer', {
         sprite: 'kit:art/force_bar.svg',
-        size: [0.03, 2.0],
+        size: [0.03, rows.forces - rows.sum + 0.6],
         color: '#FFFFFF80',
         sortingOrder: 4,
       }),
@@ -163,10 +165,16 @@ local forceLabels = [
       width: if it.mass >= 100 then 74 else 62, color: '#FFFFFF', style: 'bold', backed: true, backing: '#1B2540' }
     for it in items
   ] + [
-    { text: 'Acceleration (m/s²)', target: 'Acceleration meter', offset: [0, 0.45], width: 220, color: '#1B2540' },
+    // Above the zero tick's top, and slid along the stage's edge where a narrow screen would cut it.
+    { text: 'Acceleration (m/s²)', target: 'Acceleration meter', offset: [0, 0.55], width: 220, color: '#1B2540',
+      keepInView: true },
     // The track's ends, as push.h's kAccelerationTrackEnd.
     { text: '−5', target: 'Acceleration meter', offset: [-trackHalf, -0.4], width: 44, color: '#1B2540' },
     { text: '5', target: 'Acceleration meter', offset: [trackHalf, -0.4], width: 44, color: '#1B2540' },
 
-  ] + speedometer.labels('Speedometer', 30, [0, 10, 20, 30], size=2.3),
+  ] + [
+    // The unit stands left of the dial, outside its rim, where it does not crowd the face on a narrow screen.
+    if l.name == 'Speedometer unit' then l + { offset: [-1.75, 0] } else l
+    for l in speedometer.labels('Speedometer', 30, [0, 10, 20, 30], size=2.3)
+  ],
 }

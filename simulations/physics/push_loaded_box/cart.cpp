@@ -5,6 +5,7 @@
 
 #include "engine/core/format.h"
 #include "engine/core/log.h"
+#include "engine/ui/rect_layout.h"
 #include "engine/ui/ui_input.h"
 #include "kit/game_clock.h"
 #include "simulations/physics/push_loaded_box/load.h"
@@ -14,15 +15,15 @@ namespace Acceleration {
 
 COMPONENT(ForceController,
           FIELDS(Character, frames, Idle, sp, rb, MaxF, ForceSlider, FrictionSlider, DragForceText, AppliedForceText,
-                 RightSumOfForcesVector, LeftSumOfForcesVector, SumOfForcesVectorText, RightAppliedForceVector,
-                 RightAppliedForceVectorTextUpper, RightAppliedForceVectorTextMid, RightAppliedForceVectorTextLower,
-                 LeftAppliedForceVector, LeftAppliedForceVectorTextUpper, LeftAppliedForceVectorTextMid,
-                 LeftAppliedForceVectorTextLower, RightDragForceVector, RightDragForceVectorTextUpper,
-                 RightDragForceVectorTextMid, RightDragForceVectorTextLower, LeftDragForceVector,
-                 LeftDragForceVectorTextUpper, LeftDragForceVectorTextMid, LeftDragForceVectorTextLower, Needle,
-                 ValuesToggle, MeterToggle, ForcesValues, SumOfForcesToggle, AccelerationToggle, meter, Pause, Play,
-                 PausePlayButton, ForceText, Right, RightRapid, Left, LeftRapid, lastX, Acceleration, AccelerationSlide,
-                 AccelerationText),
+                 RightSumOfForcesVector, LeftSumOfForcesVector, SumOfForcesVectorText, SumLabelPoint,
+                 RightAppliedForceVector, RightAppliedForceVectorTextUpper, RightAppliedForceVectorTextMid,
+                 RightAppliedForceVectorTextLower, LeftAppliedForceVector, LeftAppliedForceVectorTextUpper,
+                 LeftAppliedForceVectorTextMid, LeftAppliedForceVectorTextLower, RightDragForceVector,
+                 RightDragForceVectorTextUpper, RightDragForceVectorTextMid, RightDragForceVectorTextLower,
+                 LeftDragForceVector, LeftDragForceVectorTextUpper, LeftDragForceVectorTextMid,
+                 LeftDragForceVectorTextLower, Needle, ValuesToggle, MeterToggle, ForcesValues, SumOfForcesToggle,
+                 AccelerationToggle, meter, Pause, Play, PausePlayButton, ForceText, Right, RightRapid, Left, LeftRapid,
+                 lastX, Acceleration, AccelerationSlide, AccelerationText),
           HANDLERS(AddForceRight, AddForceLeft, AddForceRightRapidly, AddForceLeftRapidly, OnForceSliderPressed,
                    OnForceSliderReleased, OnPausePlay, IsSlideMoving));
 COMPONENT(UIController, FIELDS(Values), HANDLERS(OnMasses));
@@ -37,6 +38,7 @@ namespace {
 constexpr int kFrameRate = 60;
 constexpr float kBarScalePerWidth = 0.08f;  // a bar's x scale per unit of width: the full force is 4 world units long
 constexpr float kFigureGap = 1.1f;          // from the bottom item's side to the figure's centre
+constexpr float kSumLabelGap = 0.25f;       // world units from the arrows' tail to the sum's value
 
 bool On(const Ref<explore::Toggle>& t) { return t && t->IsOn(); }
 void Show(const Ref<Object>& o, bool on) {
@@ -78,7 +80,7 @@ void ForceController::OnStart() {
   if (!sp && Character) sp = Ref<explore::SpriteRenderer>(Character->Get<explore::SpriteRenderer>());
 }
 
-float ForceController::Force() const { return ForceSlider ? ForceSlider->Value() * MaxF : 0; }
+float ForceController::Force() const { return ForceSlider ? PushForce(ForceSlider->Value(), MaxF) : 0; }
 float ForceController::Velocity() const { return rb ? rb->Velocity().x : 0; }
 
 void ForceController::SetControls(bool on) {
@@ -120,10 +122,19 @@ void ForceController::ShowBars(float F, float f, float S) {
   Show(LeftSumOfForcesVector, sum && S < 0);
   if (sum && S > 0) SetBar(RightSumOfForcesVector, BarWidth(S, MaxF), 1);
   if (sum && S < 0) SetBar(LeftSumOfForcesVector, BarWidth(S, MaxF), -1);
+  // The sum's value stands on the far side of the tail from its arrow, in the arrow's own row, so that it needs no
+  // row of its own under the arrows; with no sum it stands left of the tail, clear of the tails' line.
+  float side = S < 0 ? -1.0f : 1.0f;
+  if (SumLabelPoint) {
+    Vec3 p = SumLabelPoint->LocalPosition();
+    SumLabelPoint->SetLocalPosition({-side * kSumLabelGap, p.y, p.z});
+  }
   for (const auto& l : SumOfForcesVectorText) {
     if (!l) continue;
     l->Owner().SetActive(On(ValuesToggle));
     l->SetText(ForceLabel("Sum of Forces", S));
+    l->alignment = side > 0 ? explore::TextAlign::Right : explore::TextAlign::Left;
+    if (auto* rect = l->Owner().Get<explore::RectLayout>()) rect->pivot = {(1 + side) / 2, 0.5f};
   }
   // Friction pushes left when positive; its bar points the way it pushes.
   Show(RightDragForceVector, f < 0);

@@ -30,6 +30,7 @@ class ForceController : public explore::Component {
   std::vector<explore::Ref<explore::Label>> DragForceText, AppliedForceText;
   explore::Ref<explore::Object> RightSumOfForcesVector, LeftSumOfForcesVector;
   std::vector<explore::Ref<explore::Label>> SumOfForcesVectorText;
+  explore::Ref<explore::Object> SumLabelPoint;  // where the sum's value stands: beside its arrow's tail
   explore::Ref<explore::Object> RightAppliedForceVector, RightAppliedForceVectorTextUpper,
       RightAppliedForceVectorTextMid, RightAppliedForceVectorTextLower;
   explore::Ref<explore::Object> LeftAppliedForceVector, LeftAppliedForceVectorTextUpper, LeftAppliedForceVectorTextMid,

@@ -37,8 +37,12 @@ SliderRange IcyRoadRange(float v) {
   return {-1, 1};
 }
 
+float PushForce(float slider, float maxForce) { return std::nearbyint(slider * maxForce); }
+
 std::string ForceLabel(const std::string& caption, float newtons) {
-  return caption + "\n" + explore::FormatGeneral(std::nearbyint(std::fabs(newtons))) + " N";
+  std::string shown = explore::FormatReading(std::fabs(newtons), 1);
+  if (shown.size() > 2 && shown.compare(shown.size() - 2, 2, ".0") == 0) shown.resize(shown.size() - 2);
+  return caption + "\n" + shown + " N";
 }
 
 std::string ForceReadout(float newtons) { return explore::WithMinusSign(explore::FormatReading(newtons, 0, "N")); }

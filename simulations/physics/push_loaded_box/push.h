@@ -44,7 +44,12 @@ struct SliderRange {
 };
 SliderRange IcyRoadRange(float v);
 
-// "Applied Force\n500 N": a caption over the force's magnitude, rounded half to even.
+// The pupil's push in newtons: the force slider's share of `maxForce`, to the whole newton, so that the shown
+// push, friction and sum add up as a pupil works them.
+float PushForce(float slider, float maxForce);
+// "Applied Force\n500 N", "Friction Force\n112.5 N": a caption over the force's magnitude to the tenth of a newton
+// (half to even), written without ".0" when whole. Kinetic friction is three quarters of the limit, often a half
+// newton: shown whole, "302 N" − "112 N" would be printed as "189 N".
 std::string ForceLabel(const std::string& caption, float newtons);
 // "500 N": the force to the newton, a space and the unit symbol.
 std::string ForceReadout(float newtons);

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <string>
 
+#include "engine/core/format.h"
 #include "engine/physics_scene/rigidbody3d.h"
 #include "engine/render/camera.h"
 #include "engine/render/sprite_renderer.h"
@@ -13,6 +14,7 @@
 #include "engine/ui/rect_layout.h"
 #include "engine/ui/slider.h"
 #include "simulations/common/speedometer.h"
+#include "simulations/physics/push_loaded_box/cart.h"
 #include "simulations/physics/push_loaded_box/load.h"
 #include "simulations/physics/push_loaded_box/push.h"
 #include "tools/play/player.h"
@@ -73,15 +75,30 @@ TEST(PushLoadedBox, FrictionHoldsThenTheCartAcceleratesByFMinusFrictionOverMAndS
   EXPECT_TRUE(Shows(pupil, "100 N"));
   EXPECT_TRUE(Shows(pupil, "Friction Force\n100 N")) << "friction matches the push below the limit";
   EXPECT_TRUE(Shows(pupil, "Sum of Forces\n0 N"));
+  // With no sum its value stands wholly left of the tails' line, which would otherwise cut through its words.
+  pupil.Frames(2);
+  explore::Rect sumLabel = Find(pupil, "Sum label").Get<explore::RectLayout>()->ScreenRect();
+  float line = explore::Camera::Main()->WorldToScreen(Find(pupil, "Centre line").Position()).x;
+  EXPECT_LE(sumLabel.x + sumLabel.width, line);
   EXPECT_NEAR(CartV(pupil), 0, 1e-6f) << "the load stays put";
 
   pupil.Move(PushAt(pupil, 0.6f));  // F = 300 N beats the limit
   pupil.Wait(1);
   // Moving, friction is 0.75 × 150 = 112.5 N: a = (300 - 112.5) / 150 = 1.25 m/s².
   EXPECT_TRUE(Shows(pupil, "Applied Force\n300 N"));
-  EXPECT_TRUE(Shows(pupil, "Friction Force\n112 N"));
-  EXPECT_TRUE(Shows(pupil, "Sum of Forces\n188 N") || Shows(pupil, "Sum of Forces\n187 N")) << "187.5 N";
+  // The three shown numbers add up as the pupil works them: 300 N − 112.5 N = 187.5 N.
+  EXPECT_TRUE(Shows(pupil, "Friction Force\n112.5 N"));
+  EXPECT_TRUE(Shows(pupil, "Sum of Forces\n187.5 N"));
   EXPECT_TRUE(Shows(pupil, "1.25 m/s²"));
+  // Wherever the finger stands, the push is whole newtons and the three still add up.
+  pupil.Move(PushAt(pupil, 0.6038f));
+  pupil.Wait(0.2f);
+  float push = Find(pupil, "Cart").Get<ForceController>()->ForceSlider->Value() * 500;
+  float whole = std::nearbyint(push);
+  EXPECT_TRUE(Shows(pupil, explore::FormatReading(whole, 0, "N"))) << push;
+  EXPECT_TRUE(Shows(pupil, ForceLabel("Sum of Forces", whole - 112.5f))) << whole;
+  pupil.Move(PushAt(pupil, 0.6f));
+  pupil.Wait(0.2f);
   // The arrows are in proportion: from tail to point, 300 N is 300 / 112.5 times as long as the friction.
   auto reach = [&](const char* bar, const char* tip, bool right) {
     explore::Rect t = Find(pupil, tip).Get<explore::SpriteRenderer>()->WorldBounds();

@@ -38,8 +38,13 @@ TEST(PushReadouts, BarsAccelerationNeedleAndLabels) {
   EXPECT_FLOAT_EQ(NeedleAngle(5), 329) << "a linear dial: 5 m/s is a sixth of the sweep";
   EXPECT_FLOAT_EQ(NeedleAngle(-30), 179);
   EXPECT_FLOAT_EQ(NeedleAngle(40), 179);
-  EXPECT_EQ(ForceLabel("Applied Force", -250.4f), "Applied Force\n250 N");
-  EXPECT_EQ(ForceLabel("Sum of Forces", 0.5f), "Sum of Forces\n0 N") << "half to even";
+  EXPECT_EQ(ForceLabel("Applied Force", -250), "Applied Force\n250 N");
+  EXPECT_EQ(ForceLabel("Friction Force", 112.5f), "Friction Force\n112.5 N");
+  EXPECT_EQ(ForceLabel("Sum of Forces", 189.5f), "Sum of Forces\n189.5 N") << "302 N − 112.5 N";
+  EXPECT_EQ(ForceLabel("Sum of Forces", 0.04f), "Sum of Forces\n0 N");
+  EXPECT_EQ(ForceLabel("Friction Force", 0.25f), "Friction Force\n0.2 N") << "half to even";
+  EXPECT_FLOAT_EQ(PushForce(0.6038f, 500), 302) << "the slider's push is whole newtons";
+  EXPECT_FLOAT_EQ(PushForce(-0.6038f, 500), -302);
   EXPECT_EQ(ForceReadout(-500), "−500 N") << "a true minus sign, as the acceleration has";
   EXPECT_EQ(ForceReadout(396.6f), "397 N");
   EXPECT_EQ(IcyRoadRange(31).max, 0) << "past the limit the push may only brake";

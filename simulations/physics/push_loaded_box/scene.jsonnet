@@ -12,8 +12,8 @@ local values = kit.canvas('Value labels', order=2, reference=kit.theme.narrowest
   for l in apparatus.forceLabels
 ] + [
   valueLabel('Sum label', 'Sum label point'),
-  // Below the track's end numbers, which share the row under the track.
-  valueLabel('Acceleration value', 'Acceleration meter', [0, -0.8], 160, kit.theme.ink),
+  // Below the track's end numbers, which share the row under the track, low enough to stay clear of them at 4:3.
+  valueLabel('Acceleration value', 'Acceleration meter', [0, -0.95], 160, kit.theme.ink),
 ]);
 
 local labelsOf(kind) = [kit.ref('%s %s label' % [l.bar, l.place]) for l in apparatus.forceLabels
@@ -47,11 +47,11 @@ local nudge(name, icon, method) = kit.iconButton(name, icon, kit.rect(size=[56, 
 { namespace: 'Acceleration' } + kit.lab(
   title='Force, friction and acceleration',
   hint='Load the cart, then hold the Push slider or tap its arrows',
-  help='Drag up to three things onto the cart, choose the road and push: the Push slider springs back to 0 N ' +
-       'when you let go, and its arrow buttons set a push that stays. Friction holds the cart still until the push ' +
-       'beats its limit, then acts against the motion. The load speeds up by a = (F − friction) ÷ m, m being ' +
-       "the load's mass (the cart's own is left out), so a heavier load needs a bigger push, and on ice it never " +
-       'stops by itself.',
+  // The formula's spaces do not break, so it is read on one line.
+  help='Drag up to three things onto the cart, choose the road and push: the Push slider springs back to 0 N when ' +
+       'you let go, and its arrows set a push that stays. Friction holds the cart until the push beats its limit, ' +
+       'then acts against the motion, and the load speeds up by ' +
+       "a\u00a0=\u00a0(F\u00a0−\u00a0friction)\u00a0÷\u00a0m, m being the load's mass.",
   stageSize=[16, 10.4],
   spacing=1,
   extras=[
@@ -72,6 +72,7 @@ local nudge(name, icon, method) = kit.iconButton(name, icon, kit.rect(size=[56, 
       RightSumOfForcesVector: kit.ref('Right sum'),
       LeftSumOfForcesVector: kit.ref('Left sum'),
       SumOfForcesVectorText: [kit.ref('Sum label')],
+      SumLabelPoint: kit.ref('Sum label point'),
       Needle: kit.ref('Speedometer/Needle'),
       ValuesToggle: kit.ref('Sum values'),
       MeterToggle: kit.ref('Show speedometer'),

@@ -8,7 +8,24 @@ local boxColours = ['#D9975B', '#C8894B', '#E0A567', '#BF7F43', '#D48F52'];
 local wide = '#2563EB';
 local narrow = '#DC2626';
 
-local box(k) = kit.obj('Box %d' % k, at=[0, k - 0.5, 0], scale=[2, 1, 1], active=k == 1)
+// A parcel: a cardboard box with a band of tape over its front, top and back, its front's edges drawn darker and a
+// shipping label on it, so that each box of a stack reads as a box of its own. The rim runs along the front face, which faces the camera.
+local tape = '#F3DDB0';
+local rim = '#7A4A22';
+local box(k) = kit.obj('Box %d' % k, at=[0, k - 0.5, 0], scale=[2, 1, 1], active=k == 1, children=[
+  kit.obj('Tape', scale=[0.06, 1.02, 1.02]) + kit.with('MeshRenderer', { color: tape }) + kit.with('BoxMesh'),
+  kit.obj('Rim', at=[0, 0.475, -0.5], scale=[1.01, 0.05, 0.02]) + kit.with('MeshRenderer', { color: rim })
+  + kit.with('BoxMesh'),
+] + [
+  // The front face's other edges, and a shipping label on it.
+  kit.obj(e.name, at=e.at, scale=e.scale) + kit.with('MeshRenderer', { color: e.colour }) + kit.with('BoxMesh')
+  for e in [
+    { name: 'Left edge', at: [-0.49, 0, -0.5], scale: [0.02, 1.0, 0.02], colour: rim },
+    { name: 'Right edge', at: [0.49, 0, -0.5], scale: [0.02, 1.0, 0.02], colour: rim },
+    { name: 'Foot', at: [0, -0.485, -0.5], scale: [1.0, 0.03, 0.02], colour: rim },
+    { name: 'Label', at: [0.27, -0.12, -0.505], scale: [0.16, 0.32, 0.01], colour: '#F8F5EC' },
+  ]
+])
   + kit.with('MeshRenderer', { color: boxColours[k - 1] })
   + kit.with('BoxMesh');
 

@@ -78,7 +78,8 @@ local readings = kit.canvas('Readings', order=2, reference=kit.theme.narrowest, 
   hint='Set the level and the hole, then read the jet',
   help='Set the water level H, the hole’s height y and its area. Water leaves the hole at v = √(2gh), where h is ' +
        'the depth of the hole under the surface, and lands R = 2√(h y) from the tank: check it on the ruler. Press ' +
-       'Drain and watch the level fall fastest at first, then slower as the jet slows and shortens.',
+       'Drain and watch the level fall fastest at first, then slower as the jet slows and shortens; the water ' +
+       'landing now left a moment earlier, a little faster, so it lands a little beyond the R shown.',
   stage=apparatus.objects + [
     kit.obj('Tank') + kit.with('WaterTankManagment', {
       waterSpawner: kit.ref('Jet'),

@@ -164,5 +164,32 @@ TEST(TorricelliWaterTank, StepAndPlusMinusButtonsMoveTheirSliders) {
   EXPECT_TRUE(Shows(pupil, "5.90")) << "and on its slider";
 }
 
+// While the tank drains, the drops landing now left the hole one flight time earlier, at the head of then, so they
+// land at the range of then, a little beyond the range shown for the head of now, as the help card says. Worked by
+// hand: y = 1 m gives a flight of √(2 × 1 / 9.8) = 0.45 s.
+TEST(TorricelliWaterTank, WhileDrainingTheSplashIsTheRangeOfTheWaterThatLeftAFlightEarlier) {
+  Player pupil("TorricelliWaterTank");
+  pupil.Wait(1.5f);
+  pupil.Tap("Drain");
+  std::vector<std::pair<float, float>> ranges;  // seconds into the drain, range shown
+  float t = 0;
+  int checked = 0;
+  for (int i = 0; i < 120; ++i) {
+    pupil.Frames(1);
+    t += explore::Time::Delta();
+    WaterTankManagment& tank = Tank(pupil);
+    ranges.push_back({t, tank.GetRangeWater()});
+    float flight = std::sqrt(2 * (tank.hole_h1->Value() + 2.5f) / 9.8f);
+    if (t < flight + 0.1f) continue;
+    auto then = std::find_if(ranges.rbegin(), ranges.rend(), [&](auto& r) { return r.first <= t - flight; });
+    for (explore::Vec2 l : Jet(pupil).Landings()) {
+      EXPECT_NEAR(l.x - kSpoutX, then->second, 0.02f) << t;
+      EXPECT_GT(l.x - kSpoutX, tank.GetRangeWater() + 0.05f) << "beyond the range shown now";
+      ++checked;
+    }
+  }
+  EXPECT_GT(checked, 50);
+}
+
 }  // namespace
 }  // namespace WaterTank

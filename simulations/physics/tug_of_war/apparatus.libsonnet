@@ -21,8 +21,10 @@ local homeSpacing = 1.4;
 local tray(name, sign) = kit.obj(name, at=[sign * (homeFirst + 1.5 * homeSpacing) - sign * hand, homeY + 0.47])
   + kit.with('SpriteRenderer', { sprite: 'art/tray.svg', size: [5.9, 2.75], sortingOrder: 1 });
 local powers = [30, 70, 100, 150];
-// The bars' rows, far enough apart that a value label between two rows clears the arrow tips on either side.
-local rows = { blue: 1.95, red: 1.15, sum: 0.35, post: -0.3 };
+// The bars' rows. Each value stands in its row beyond the arrow's head (cart.cpp), so the rows stand close, under
+// the speedometer's lowest number. The stop post's push shares the resultant's row: it pushes only while the post
+// cancels the resultant, so the two are never drawn together.
+local rows = { blue: 1.4, red: 0.75, sum: 0.1, post: 0.1 };
 local dialRadius = 0.56;
 
 // At home every other member's value stands a row higher, so that neighbours' values stand clear at 4:3.
@@ -53,8 +55,12 @@ local knots(colour, sign) = [
   for k in [0, 1, 2, 3]
 ];
 
+// A force bar and its value's anchor, on the cart: the arrows start where the force acts and ride with it.
 local bar(name, y, colour, tip, anchor) =
-  arrows.arrow(name, tip, [0, y], colour, fields={ value: kit.ref(anchor) }) + [kit.obj(anchor, at=[0, y])];
+  arrows.arrow(name, tip, [0, y - cartY], colour, fields={ value: kit.ref(anchor) })
+  + [kit.obj(anchor, at=[0, y - cartY])];
+// Where each row's name stands, on the stage: the rows' names stay put while the arrows ride with the cart.
+local rowName(name, y) = kit.obj(name, at=[0, y]);
 
 {
   labels: [
@@ -62,10 +68,10 @@ local bar(name, y, colour, tip, anchor) =
     for t in [{ name: 'Blue', sign: -1 }, { name: 'Red', sign: 1 }]
     for i in [0, 1, 2, 3]
   ] + [
-    { text: 'Blue team', target: 'Blue force', offset: [-6.6, 0], width: 150, color: '#93C5FD' },
-    { text: 'Red team', target: 'Red force', offset: [-6.6, 0], width: 150, color: '#FCA5A5' },
-    { text: 'Resultant', target: 'Resultant force', offset: [-6.6, 0], width: 150, color: '#FDE68A' },
-    { text: 'Stop post', name: 'Post label', target: 'Post force', offset: [-6.6, 0], width: 150, color: '#E5E7EB' },
+    { text: 'Blue team', target: 'Blue row', offset: [-6.6, 0], width: 150, color: '#93C5FD' },
+    { text: 'Red team', target: 'Red row', offset: [-6.6, 0], width: 150, color: '#FCA5A5' },
+    { text: 'Resultant', target: 'Resultant row', offset: [-6.6, 0], width: 150, color: '#FDE68A' },
+    { text: 'Stop post', name: 'Post label', target: 'Post row', offset: [-6.6, 0], width: 150, color: '#E5E7EB' },
     { text: '90 kg', target: 'Cart', offset: [0, 0.02], width: 80, color: '#451A03' },
   ] + [
     // The unit stands beside the dial, where it does not crowd the face on a narrow screen.
@@ -75,10 +81,11 @@ local bar(name, y, colour, tip, anchor) =
 
   // Value read-outs, set by the cart's force controller.
   values: [
-    { name: 'Blue value', target: 'Blue value point', offset: [0, 0.45] },
-    { name: 'Red value', target: 'Red value point', offset: [0, 0.45] },
-    { name: 'Resultant value', target: 'Resultant value point', offset: [0, 0.45] },
-    { name: 'Post value', target: 'Post value point', offset: [0, 0.45] },
+    // Set beyond each arrow's head by the force controller.
+    { name: 'Blue value', target: 'Blue value point', offset: [0, 0] },
+    { name: 'Red value', target: 'Red value point', offset: [0, 0] },
+    { name: 'Resultant value', target: 'Resultant value point', offset: [0, 0] },
+    { name: 'Post value', target: 'Post value point', offset: [0, 0] },
     // On the ground under the cart, a row below the values of the members on the rope, which reach in towards it.
     { name: 'Cart value', target: 'Cart', offset: [0, -2.1] },
   ],
@@ -96,16 +103,17 @@ local bar(name, y, colour, tip, anchor) =
       color: '#5C4424',
       sortingOrder: 0,
     }),
-    // The posts that end the track; the force controller holds the cart at them.
+    // The posts that end the track; the force controller holds the cart at them. They are drawn in front of the
+    // team members, who walk past them as the cart rolls, so that a post the cart stands against is always seen.
     kit.obj('Left stop', at=[-stopX, groundTop + 0.4]) + kit.with('SpriteRenderer', {
       sprite: 'art/stop.svg',
       size: [0.3, 0.8],
-      sortingOrder: 1,
+      sortingOrder: 7,
     }),
     kit.obj('Right stop', at=[stopX, groundTop + 0.4]) + kit.with('SpriteRenderer', {
       sprite: 'art/stop.svg',
       size: [0.3, 0.8],
-      sortingOrder: 1,
+      sortingOrder: 7,
     }),
     kit.obj('Cart', at=[0, cartY]) + kit.with('SpriteRenderer', {
       sprite: 'art/cart.svg',
@@ -117,6 +125,10 @@ local bar(name, y, colour, tip, anchor) =
       freezePositionY: true,
       freezeRotation: true,
     }) + kit.with('BoxCollider2D', { size: [2.0, 1.0], friction: 0 })
+    + { children: bar('Blue force', rows.blue, '#3B82F6', 'Blue tip', 'Blue value point')
+                  + bar('Red force', rows.red, '#EF4444', 'Red tip', 'Red value point')
+                  + bar('Resultant force', rows.sum, '#FBBF24', 'Resultant tip', 'Resultant value point')
+                  + bar('Post force', rows.post, '#D1D5DB', 'Post tip', 'Post value point') }
     + kit.with('ForceController', {
       rb: kit.ref('Cart'),
       BlueMenSquad: kit.ref('Blue team'),
@@ -164,10 +176,13 @@ local bar(name, y, colour, tip, anchor) =
     // Right of centre, its "5" clears the blue team's value, which always lies left of centre; low enough that its
     // "0" stays on a wide, short stage.
     speedometer.object('Speedometer', [0.8, 3.5], 5, [0, 1, 2, 3, 4, 5], minor=[0.5, 1.5, 2.5, 3.5, 4.5], size=2.1),
-  ] + bar('Blue force', rows.blue, '#3B82F6', 'Blue tip', 'Blue value point')
-  + bar('Red force', rows.red, '#EF4444', 'Red tip', 'Red value point')
-  + bar('Resultant force', rows.sum, '#FBBF24', 'Resultant tip', 'Resultant value point')
-  + bar('Post force', rows.post, '#D1D5DB', 'Post tip', 'Post value point'),
+    rowName('Blue row', rows.blue),
+    rowName('Red row', rows.red),
+    rowName('Resultant row', rows.sum),
+    // The row's two names take turns: each shows only while its arrow does.
+    rowName('Post row', rows.post) + kit.with('ShownWith', { source: kit.ref('Resultant tip'),
+                                                               element: kit.ref('Labels/Resultant label') }),
+  ],
 
   members: ['Blue %d N' % p for p in powers] + ['Red %d N' % p for p in powers],
 }

@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "engine/ui/rect_layout.h"
+#include "kit/controls.h"
 #include "simulations/physics/tug_of_war/forces.h"
 #include "simulations/physics/tug_of_war/team.h"
 
@@ -20,6 +22,7 @@ using explore::Vec3;
 namespace {
 constexpr int kFrameRate = 60;
 constexpr float kAtPostSlack = 1e-3f;  // metres: a cart this near its travel's end stands at the post
+constexpr float kValueGap = 0.15f;     // world units from an arrow's point to its value
 
 void MoveBar(explore::Object* bar, float target) {
   if (!bar) return;
@@ -36,6 +39,32 @@ void ShowLabel(const explore::Ref<explore::Label>& label, bool on, const std::st
 
 void ForceController::OnStart() { explore::Time::SetTargetFrameRate(kFrameRate); }
 
+void ForceController::OnLateFrame() {
+  auto place = [](const explore::Ref<explore::Label>& label, const explore::Ref<explore::Object>& bar) {
+    if (!label || !bar) return;
+    auto* pin = label->Owner().Get<explore::kit::WorldPin>();
+    auto* rect = label->Owner().Get<explore::RectLayout>();
+    auto* arrow = bar->Get<VectorArrowHandler>();
+    if (!pin || !pin->target || !rect || !arrow || !arrow->Arrow) return;
+    float x = bar->LocalScale().x;
+    if (x == 0) return;
+    float side = x > 0 ? 1.0f : -1.0f;
+    const explore::Object& tip = *arrow->Arrow;
+    auto* head = tip.Get<explore::SpriteRenderer>();
+    float headLength = head ? std::fabs(tip.LocalScale().x) * head->LocalSize().x : 0;
+    Vec3 point = tip.Position() + Vec3{side * (headLength / 2 + kValueGap), 0, 0};
+    Vec3 anchor = pin->target->Position();
+    pin->offset = {point.x - anchor.x, tip.Position().y - anchor.y};
+    // The value starts at that point and reads on away from the head.
+    rect->pivot = {side > 0 ? 0.0f : 1.0f, 0.5f};
+    label->alignment = side > 0 ? explore::TextAlign::Left : explore::TextAlign::Right;
+  };
+  place(_LeftPower, LeftForceVector);
+  place(_RightPower, RightForceVector);
+  place(_AvgPower1, SumForceVector);
+  place(_PostPower, PostForceVector);
+}
+
 float ForceController::SquadPower(const explore::Object* squad) {
   float sum = 0;
   if (!squad) return sum;
@@ -44,6 +73,15 @@ float ForceController::SquadPower(const explore::Object* squad) {
     if (info && info->EngagedNode) sum += info->Power;
   }
   return sum;
+}
+
+bool ForceController::AnyoneOnRope() const {
+  for (const explore::Object* squad : {BlueMenSquad.Get(), RedMenSquad.Get()}) {
+    if (!squad) continue;
+    for (const auto& child : squad->Children())
+      if (const Info* info = child->Get<Info>(); info && info->EngagedNode) return true;
+  }
+  return false;
 }
 
 float ForceController::Offset() const { return rb ? rb->Owner().Position().x - OriginalPos.x : 0; }
@@ -120,13 +158,18 @@ void UIController::ShowStarted(bool started) {
 }
 
 void UIController::OnFrame() {
-  if (!started_ || !StartText) return;
+  if (!started_) {
+    if (StartButton) StartButton->SetInteractable(FC && FC->AnyoneOnRope());
+    return;
+  }
+  if (!StartText) return;
   const std::string& word = FC && FC->AtPost() ? stoppedWord : runningWord;
   if (StartText->Text() != word) StartText->SetText(word);
 }
 
 void UIController::OnStartPulling() {
-  if (FC) FC->StartSimulation();
+  if (!FC || !FC->AnyoneOnRope()) return;
+  FC->StartSimulation();
   ShowStarted(true);
 }
 

@@ -37,11 +37,16 @@ class ForceController : public explore::SingleInstance<ForceController, explore:
 
   void OnStart() override;
   void OnStep() override;
+  // Each arrow's value stands in the arrow's own row, just beyond its head, so that the rows can stand close under
+  // the speedometer and no value runs into another arrow or into the dial however far the cart has rolled.
+  void OnLateFrame() override;
   void StartSimulation() { HasStarted = true; }
   // Started, and the cart stands at the end of its track against a stop post.
   bool AtPost() const;
   void Restart() { HasStarted = false; }
   float CalculateNetForce();
+  // Whether any member stands on the rope: with nobody pulling there is nothing to start.
+  bool AnyoneOnRope() const;
   // Sets the bars to the present pulls at once, without their growing or shrinking: after "Reset all" nobody pulls
   // and no arrow is left on the screen.
   void SettleBars();
@@ -73,7 +78,7 @@ class UIController : public explore::Component {
   explore::Ref<RopeController> RC;
   explore::Ref<ForceController> FC;
   // The start button says what the cart is doing: dimmed and "Running" once started, "At the stop post" while it
-  // stands against a post, until a reset.
+  // stands against a post, until a reset. It is dimmed too while nobody stands on the rope.
   explore::Ref<explore::Button> StartButton;
   explore::Ref<explore::Label> StartText;
   std::string startWord = "Start", runningWord = "Running", stoppedWord = "At the stop post";

@@ -13,7 +13,7 @@ local values = kit.canvas('Value labels', order=2, reference=kit.theme.narrowest
   title='Resultant force: tug of war',
   hint='Drag team members onto the rope, then press Start',
   help='Drag members of each team onto the knots of the rope and press Start. The cart feels the resultant force: ' +
-       'the difference of the two pulls, towards the stronger team. It speeds up by a = F / m, so a bigger ' +
+       'the difference of the two pulls, towards the stronger team. It speeds up by a\u00a0=\u00a0F\u00a0÷\u00a0m, so a bigger ' +
        'resultant makes the speedometer climb faster; equal pulls leave it standing.',
   stage=apparatus.objects + [
     kit.obj('Buttons') + kit.with('UIController', {

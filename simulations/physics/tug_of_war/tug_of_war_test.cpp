@@ -3,12 +3,15 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 
 #include "engine/render/camera.h"
+#include "engine/render/sprite_renderer.h"
 #include "engine/scene/world.h"
 #include "engine/ui/button.h"
 #include "engine/ui/label.h"
+#include "kit/controls.h"
 #include "simulations/physics/tug_of_war/forces.h"
 #include "simulations/physics/tug_of_war/team.h"
 #include "tools/play/player.h"
@@ -57,6 +60,24 @@ TEST(TugOfWar, TheResultantAcceleratesTheCartByFOverM) {
   EXPECT_TRUE(Shows(pupil, "70 N"));
   EXPECT_TRUE(Shows(pupil, "80 N"));
   EXPECT_NEAR(pupil.GetWorld().Find("Resultant force")->LocalScale().x, 2 * 80 / 90.0f, 1e-3f);
+  // The shared arrow's tip carries a shaft (24 of its picture's 40 units high) as thick as the bar it ends, so the
+  // arrow does not step from thin to thick before its head.
+  {
+    auto* bar = pupil.GetWorld().Find("Red force");
+    auto* tip = pupil.GetWorld().Find("Red tip");
+    float barThickness = bar->Get<explore::SpriteRenderer>()->size.y * bar->LocalScale().y;
+    float shaft = 0.6f * tip->Get<explore::SpriteRenderer>()->size.y * std::fabs(tip->LocalScale().y);
+    EXPECT_NEAR(shaft, barThickness, 1e-4f);
+  }
+  // Each value stands in its arrow's row, beyond the arrow's point.
+  auto valueAt = [&](const char* label) {
+    auto* pin = pupil.GetWorld().Find(label)->Get<explore::kit::WorldPin>();
+    return pin->target->Position() + Vec3{pin->offset.x, pin->offset.y, 0};
+  };
+  EXPECT_LT(valueAt("Blue value").x, At(pupil, "Blue tip").x - 0.2f);
+  EXPECT_GT(valueAt("Red value").x, At(pupil, "Red tip").x + 0.2f);
+  EXPECT_GT(valueAt("Resultant value").x, At(pupil, "Resultant tip").x + 0.2f) << "towards red, as it points";
+  EXPECT_NEAR(valueAt("Red value").y, At(pupil, "Red tip").y, 1e-4f);
   EXPECT_EQ(At(pupil, "Cart").x, 0) << "held until the start";
   EXPECT_NEAR(Speedometer(pupil), 0, 1e-3f);
 
@@ -85,7 +106,22 @@ TEST(TugOfWar, TheResultantAcceleratesTheCartByFOverM) {
   // Nobody pulls: no arrow is left, at once.
   for (const char* tip : {"Red tip", "Blue tip", "Resultant tip"}) EXPECT_FALSE(pupil.GetWorld().Find(tip)) << tip;
   EXPECT_EQ(pupil.GetWorld().Find("Red force")->LocalScale().x, 0);
+  // With nobody on the rope there is nothing to start.
+  EXPECT_FALSE(pupil.GetWorld().Find("Start")->Get<explore::Button>()->interactable);
+  EXPECT_TRUE(Shows(pupil, "Start"));
   pupil.Checkpoint("reset");
+}
+
+TEST(TugOfWar, StartWaitsForSomeoneOnTheRope) {
+  Player pupil("TugOfWar");
+  pupil.Frames(2);
+  auto& start = *pupil.GetWorld().Find("Start")->Get<explore::Button>();
+  EXPECT_FALSE(start.interactable) << "an empty rope";
+  PutOn(pupil, "Blue 30 N", "Blue knot 1");
+  pupil.Frames(2);
+  EXPECT_TRUE(start.interactable);
+  pupil.Tap("Start");
+  EXPECT_TRUE(Shows(pupil, "Running"));
 }
 
 TEST(TugOfWar, EqualPullsLeaveTheCartStandingAndStrayDropsGoHome) {
@@ -135,6 +171,9 @@ TEST(TugOfWar, TheCartRollsItsFullRunUntilAStopPostBalancesThePull) {
   EXPECT_NEAR(At(pupil, "Cart").x, 4.5f, 0.1f) << "½ × 1 m/s² × (3 s)²";
   EXPECT_NEAR(Speedometer(pupil), 3, 0.05f) << "1 m/s² × 3 s";
   EXPECT_GT(At(pupil, "Red 70 N").x, At(pupil, "Red knot 2").x - 1e-3f) << "still riding on its knot";
+  // The arrows start at the cart, where the forces act, and ride with it.
+  for (const char* bar : {"Blue force", "Red force", "Resultant force"})
+    EXPECT_NEAR(At(pupil, bar).x, At(pupil, "Cart").x, 1e-4f) << bar;
   pupil.Checkpoint("full run");
 
   pupil.Wait(1.5f);
