@@ -26,9 +26,9 @@ local holderY = -0.6;
 local smallTube = [1.7, 4.6];
 
 local tileTemplate = kit.obj('Tile', active=false, children=[
-  kit.worldText('Number', '', at=[0, 0.25], fontSize=0.3, size=[0.9, 0.36], color=theme.ink, style='bold',
+  kit.worldText('Number', '', at=[0, 0.27], fontSize=0.3, size=[0.9, 0.36], color=theme.ink, style='bold',
                 order=4),
-  kit.worldText('Symbol', '', at=[0, -0.12], fontSize=0.46, size=[0.9, 0.56], color=theme.ink, style='bold', order=4),
+  kit.worldText('Symbol', '', at=[0, -0.16], fontSize=0.46, size=[0.9, 0.56], color=theme.ink, style='bold', order=4),
 ]) + kit.with('SpriteRenderer', { sprite: 'art/tile.svg', size: [1.06, 1.06], sortingOrder: 3 })
   + kit.with('CircleCollider2D', { radius: 0.53 })
   + kit.with('ElementItem', {

@@ -121,7 +121,7 @@ local levelButton(i, caption) = kit.obj(levelNames[i] + ' button', children=[
   + kit.with('Image', { color: accent, cornerRadius: 16 })
   + kit.with('Button', { onClick: [kit.call('Game', 'OpenLevel', i)] });
 
-local levelsDialog = kit.dialog('Levels', 'Choose a table', size=[660, 380], children=[
+local levelsDialog = kit.dialog('Levels', 'Choose a table', size=[660, 356], children=[
   levelButton(0, 's, p, d or f'),
   levelButton(1, 'Alkali metals, halogens…'),
   levelButton(2, 'Metal, nonmetal, metalloid'),
