@@ -83,12 +83,14 @@ void GameplayHandler::StopFall() {
   canClick = false;
 }
 
-void GameplayHandler::Press(const std::string& state) {
-  if (!canClick) return;
-  if (state == currentOxidationValue.key)
+bool GameplayHandler::Press(const std::string& state) {
+  if (!canClick) return false;
+  if (state == currentOxidationValue.key) {
     CorrectMove();
-  else
-    WrongMove();
+    return false;
+  }
+  WrongMove();
+  return true;
 }
 
 void GameplayHandler::WrongMove(bool timedOut) {
@@ -136,15 +138,27 @@ void GameplayHandler::Refresh() {
 
 // ---- the buttons ----
 
-COMPONENT(StateButton, FIELDS(stateValue, label), HANDLERS(OnPress));
+COMPONENT(StateButton, FIELDS(stateValue, label, face, wrongColour), HANDLERS(OnPress));
+
+namespace {
+constexpr float kWrongMarkSeconds = 0.6f;
+}  // namespace
 
 void StateButton::OnStart() {
   if (label) stateValue = label->Text();
+  if (face) colour_ = face->color;
 }
 
 void StateButton::OnPress() {
   PlaySound("Click");
-  if (auto* game = GameplayHandler::Instance()) game->Press(stateValue);
+  auto* game = GameplayHandler::Instance();
+  if (!game || !game->Press(stateValue) || !face) return;
+  // The pressed button shows that it was the wrong one, beside the note that gives the right one.
+  face->color = wrongColour;
+  CancelCalls();
+  After(kWrongMarkSeconds, [this] {
+    if (face) face->color = colour_;
+  });
 }
 
 }  // namespace CHM11C10OXIDATIONSTATE

@@ -15,6 +15,7 @@
 #include "engine/scene/object.h"
 #include "engine/scene/single_instance.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "engine/ui/rect_layout.h"
 #include "kit/dialog.h"
@@ -55,8 +56,8 @@ class GameplayHandler : public explore::SingleInstance<GameplayHandler> {
   int Score() const;
   // The next formula's fall; the menu's Play begins the first.
   void BeginFall();
-  // A state button was pressed (while the buttons take presses).
-  void Press(const std::string& state);
+  // A state button was pressed; true when it was taken and judged wrong.
+  bool Press(const std::string& state);
   void CorrectMove();
   // A wrong state, or with `timedOut` a formula that landed unanswered.
   void WrongMove(bool timedOut = false);
@@ -122,9 +123,14 @@ class StateButton : public explore::Component {
  public:
   std::string stateValue;
   Ref<explore::Label> label;
+  Ref<explore::Image> face;  // turns red for a moment when its state was wrong
+  explore::Color wrongColour{0xFE / 255.0f, 0xCA / 255.0f, 0xCA / 255.0f, 1};
 
   void OnStart() override;
   void OnPress();
+
+ private:
+  explore::Color colour_;
 };
 
 // Plays a sound of the scene's bank by name.

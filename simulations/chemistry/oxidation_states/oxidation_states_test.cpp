@@ -46,11 +46,13 @@ int StateOnCard(Player& p) {
   return 0;
 }
 
-void PressState(Player& p, int state) {
+std::string ButtonPath(int state) {
   std::string name = ButtonText(state);
   if (state < 0) name = "-" + std::to_string(-state);
-  p.Tap("Play area/Pad/State " + name);
+  return "Play area/Pad/State " + name;
 }
+
+void PressState(Player& p, int state) { p.Tap(ButtonPath(state)); }
 
 float FormulaHeight(Player& p) {
   return p.GetWorld().Find("Play area/Fall path/Formula", true)->Get<explore::RectLayout>()->anchoredPosition.y;
@@ -178,24 +180,35 @@ TEST(OxidationStates, LandedFormulasAndWrongStatesScoreNothing) {
   }
 
   // Ten wrong states, pressed as soon as the buttons take them.
+  explore::Object* marked = nullptr;
   for (int answered = 10; answered < 20; ++answered) {
     pupil.Frames(1);
     EXPECT_EQ(Timer(pupil), answered < 15 ? "03" : "02") << answered;
     pupil.Wait(1.1f);
     int state = StateOnCard(pupil);
-    PressState(pupil, state == 7 ? 6 : state + 1);
+    int pressed = state == 7 ? 6 : state + 1;
+    if (marked) {  // the first wrong button has its own colour back
+      EXPECT_NE(marked->Get<explore::Image>()->color, marked->Get<StateButton>()->wrongColour);
+    }
+    PressState(pupil, pressed);
     EXPECT_EQ(Count(pupil), CountText(answered + 1));
     EXPECT_EQ(Score(pupil), "0");
     EXPECT_EQ(explore::device::VibrationCount(), vibrations + answered + 1);
     EXPECT_THAT(LabelText(pupil, "Play area/Answer/Text"), ::testing::HasSubstr(">Wrong<"));
+    if (answered == 10) {  // the pressed button shows red for a moment, then its own colour again
+      explore::Object* button = pupil.GetWorld().Find(ButtonPath(pressed));
+      explore::Color own = button->Get<StateButton>()->face->color;
+      EXPECT_EQ(own, button->Get<StateButton>()->wrongColour);
+      marked = button;
+      pupil.Frames(20);
+      pupil.Checkpoint("wrong state");
+    }
     EXPECT_THAT(LabelText(pupil, "Play area/Answer/Text"), ::testing::EndsWith(" is " + ButtonText(state)));
     if (answered < 19) {
       EXPECT_TRUE(FormulaShown(pupil));
     }
     if (answered == 10) {
       EXPECT_THAT(pupil.Sounds(), Contains(Clip("Wrong")));
-      pupil.Frames(20);
-      pupil.Checkpoint("wrong state");
     }
   }
 

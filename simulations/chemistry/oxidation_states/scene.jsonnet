@@ -40,7 +40,7 @@ local stateButton(s, row, column) =
                                         -(padInset + captionHeight + captionGap + row * (buttonSize[1] + buttonGap))],
                                        buttonSize),
              onClick=[kit.call(path, 'OnPress')], color=lightAccent, textColor=accent)
-  + kit.with('StateButton', { label: kit.ref(path + '/Text') })
+  + kit.with('StateButton', { label: kit.ref(path + '/Text'), face: kit.ref(path) })
   + { children: [c + { components: [x + (if x.type == 'Label' then { size: 34 } else {}) for x in c.components] }
                  for c in super.children] };
 
@@ -166,7 +166,12 @@ local gameOver = kit.result('Game over', 'Game over', shows='score', size=[600, 
            align='center', wrap=false),
 ]) + { children: [
   if c.name == 'Card' then c + { children: [
-    if k.name == 'Leave' then k + { components: [x + (if x.type == 'Image' then { color: lightAccent } else {})
+    if k.name == 'Line' then k + { children: [k.children[0] + { children: [
+      if i.name == 'Icon' then i + { components: [x + (if x.type == 'Image' then { sprite: 'icon:trophy-outline-rounded' }
+                                                       else {}) for x in i.components] } else i
+      for i in k.children[0].children
+    ] }] }
+    else if k.name == 'Leave' then k + { components: [x + (if x.type == 'Image' then { color: lightAccent } else {})
                                                 for x in super.components] } else k
     for k in super.children
   ] } else c
@@ -181,7 +186,7 @@ kit.game(
        + '2 +2 and Al +3; H is +1 (−1 in metal hydrides) and O is −2 (−1 in peroxides, +2 in OF<sub>2</sub>).',
   chips=[
     kit.chip('Count', 'icon:format-list-numbered-rounded', '0/20', width=136),
-    kit.chip('Score', 'icon:star-rounded', '0', width=112),
+    kit.chip('Score', 'icon:trophy-outline-rounded', '0', width=112),
     kit.chip('Timer', 'icon:timer-outline', '05', width=104),
   ],
   portrait=true,
