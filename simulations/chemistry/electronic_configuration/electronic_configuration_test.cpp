@@ -85,6 +85,12 @@ void Build(explore::Player& pupil, const Configuration& c) {
   }
 }
 
+int Electrons(const Configuration& c) {
+  int n = 0;
+  for (int e : c) n += e;
+  return n;
+}
+
 void Submit(explore::Player& pupil) {
   pupil.Tap("Submit");
   pupil.Wait(0.45f);
@@ -158,6 +164,7 @@ TEST(ElectronicConfiguration, AFilledBoxOutsideTheAnswerLosesAndTryAgainStartsFr
   EXPECT_TRUE(pupil.Shows("Lesson/Retry"));
   EXPECT_FALSE(pupil.Shows("Lesson/Win"));
   EXPECT_THAT(pupil.Texts(), Contains("Not quite"));
+  EXPECT_THAT(pupil.Texts(), Contains(RetryAdvice(Electrons(answer) + 2, Electrons(answer))));
   EXPECT_THAT(pupil.Sounds(), Contains("sound:lose"));
   pupil.Checkpoint("lost");
   pupil.Tap("Try again");
@@ -211,6 +218,16 @@ TEST(ElectronicConfiguration, AStampLetGoAwayFromTheBoxesFillsNothingAndIsHomeAM
   EXPECT_NEAR(stamp->Position().y, home.y, 1e-5f);
   EXPECT_TRUE(Game().undoAction.empty());
   EXPECT_FALSE(pupil.Shows("Pair"));
+}
+
+TEST(ElectronicConfiguration, TheRetryPanelSaysWhetherTheCountOfElectronsWasRight) {
+  EXPECT_EQ(RetryAdvice(24, 24),
+            "You placed all 24 electrons, but not all in the right boxes. Check each subshell against the rules of "
+            "filling.");
+  EXPECT_EQ(RetryAdvice(1, 2),
+            "You placed 1 electron, but there should be 2. Count again, then follow the rules of filling.");
+  EXPECT_EQ(RetryAdvice(12, 10),
+            "You placed 12 electrons, but there should be 10. Count again, then follow the rules of filling.");
 }
 
 TEST(ElectronicConfiguration, AStampTakenUpAgainOnItsWayHomeMarksOnlyTheBoxItIsLetGoOn) {

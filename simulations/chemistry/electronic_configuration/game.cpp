@@ -17,7 +17,7 @@ COMPONENT(DragObject, FIELDS(name, IsPicked, IsRelease, initialPos, offset));
 COMPONENT(ElectronicConfiguration,
           FIELDS(questions, dropPlaces, heading, winPanel, retryPanel, mainMenuPanel, gameplayPanel, board, ClickSound,
                  PickSound, DropSound, LevelCompleteSound, TryAgainSound, BackgroundSound, question_Index,
-                 question_Correct_Count, undoButton, undoAction, winText, nextText),
+                 question_Correct_Count, undoButton, undoAction, winText, nextText, retryText),
           HANDLERS(PlayGame, SubmitAnswer, TryAgain, NextQuestion, CloseButton, QuitApplication, UndoActionClick),
           REQUIRED(heading, winPanel, retryPanel, mainMenuPanel, gameplayPanel));
 
@@ -25,6 +25,14 @@ namespace {
 constexpr const char* kNextText = "Next question";
 constexpr const char* kLastText = "Back to the menu";
 }  // namespace
+
+std::string RetryAdvice(int placed, int wanted) {
+  if (placed == wanted)
+    return "You placed all " + std::to_string(wanted) +
+           " electrons, but not all in the right boxes. Check each subshell against the rules of filling.";
+  return "You placed " + std::to_string(placed) + (placed == 1 ? " electron" : " electrons") +
+         ", but there should be " + std::to_string(wanted) + ". Count again, then follow the rules of filling.";
+}
 
 // ---- a box ----
 
@@ -216,6 +224,12 @@ explore::Routine ElectronicConfiguration::Judge() {
     explore::kit::SetShown(winPanel, true);
     Play(LevelCompleteSound);
   } else {
+    if (retryText && question) {
+      int placed = 0, wanted = 0;
+      for (const Occupancy& o : CountBySubshell(filling)) placed += o.Electrons();
+      for (int e : ConfigurationOf(question->names)) wanted += e;
+      retryText->SetText(RetryAdvice(placed, wanted));
+    }
     explore::kit::SetShown(retryPanel, true);
     Play(TryAgainSound);
   }

@@ -48,6 +48,9 @@ class DropPlace : public explore::Component {
   void ShowPicture(std::optional<BondType> shown);
 };
 
+// What the retry panel says of a diagram that was not right: whether the count of electrons was.
+std::string RetryAdvice(int placed, int wanted);
+
 // An electron stamp: pressed, it follows the finger; let go, it marks the box under it for a moment and goes home.
 class DragObject : public explore::Component {
  public:
@@ -85,8 +88,9 @@ class ElectronicConfiguration
   int question_Correct_Count = 0;            // subshells filled as the answer fills them, at the last check
   explore::Ref<explore::Button> undoButton;  // child 0 its look while undo can act, child 1 while it cannot
   std::vector<explore::Ref<DropPlace>> undoAction;
-  explore::Ref<explore::Label> winText;   // the configuration just built, in a textbook's notation
-  explore::Ref<explore::Label> nextText;  // the win panel's button: the next question, or the menu after the last
+  explore::Ref<explore::Label> winText;    // the configuration just built, in a textbook's notation
+  explore::Ref<explore::Label> nextText;   // the win panel's button: the next question, or the menu after the last
+  explore::Ref<explore::Label> retryText;  // what the retry panel says of the electrons placed
 
   void OnStart() override;
   void OnFrame() override;

@@ -213,12 +213,11 @@ local win = kit.dialog('Win', 'Well done!', size=[640, 400], children=[
 local retry = kit.dialog('Retry', 'Not quite', size=[640, 400], children=[
   kit.picture('Cross', 'icon:cancel-rounded', kit.rect([0.5, 1], [0.5, 1], [0.5, 1], [0, -84], [72, 72]),
               color=theme.wrong),
-  kit.text('Advice', 'Count the electrons again, then check each subshell against the rules of filling under ' +
-                     'the 3d boxes.',
+  kit.text('Advice', 'Check each subshell against the rules of filling.',
            kit.rect([0.5, 1], [0.5, 1], [0.5, 1], [0, -168], [560, 100]), align='center'),
-  quiet('Start over', 'Start over', kit.rect([0.5, 0], [0.5, 0], [0.5, 0], [-120, 32], [220, 64]),
+  quiet('Back to the menu', 'Back to the menu', kit.rect([0.5, 0], [0.5, 0], [0.5, 0], [-135, 32], [240, 64]),
         onClick=[call('CloseButton')]),
-  kit.button('Try again', 'Try again', kit.rect([0.5, 0], [0.5, 0], [0.5, 0], [120, 32], [220, 64]),
+  kit.button('Try again', 'Try again', kit.rect([0.5, 0], [0.5, 0], [0.5, 0], [125, 32], [220, 64]),
              onClick=[call('TryAgain')], color=accent),
 ]);
 
@@ -240,6 +239,7 @@ local controller = kit.obj(game) + kit.with('ElectronicConfiguration', {
   undoButton: kit.ref('Gameplay/Undo'),
   winText: kit.ref('Win/Card/Configuration'),
   nextText: kit.ref('Win/Card/Next/Text'),
+  retryText: kit.ref('Retry/Card/Advice'),
 });
 
 { namespace: 'ElectronicConfiguration' } + kit.game(
