@@ -62,7 +62,7 @@ local pointCount = 60;
     kit.obj('Electron', active=false, children=[
       // Beside the electron, so that electrons flying apart take their labels apart.
       kit.worldText('Energy', '', at=[1.85, 0], fontSize=0.43, size=[3.2, 0.6], color='#E2E8F8',
-                    align='left', order=6),
+                    align='left', order=8),
     ]) + kit.with('SpriteRenderer', { sprite: 'art/electron.svg', size: [0.36, 0.36], sortingOrder: 6 })
     + kit.with('ElectronController', {
       electronImage: kit.ref('Electron'),
@@ -94,6 +94,7 @@ local pointCount = 60;
     kit.obj('Frequency caption', at=[(origin[0] + corner[0]) / 2, origin[1]]),
     kit.obj('Energy caption', at=[origin[0], ey(3) + 0.2]),
     kit.obj('Graph origin', at=origin),
+    kit.obj('Graph middle', at=[(origin[0] + corner[0]) / 2, ey(1.5)]),
     kit.obj('Graph corner', at=corner),
     kit.obj('Law line') + kit.with('LineRenderer', { width: 0.05, color: '#FFFFFFA0', sortingOrder: 2 }),
     kit.obj('Law end', at=corner),
@@ -118,6 +119,7 @@ local pointCount = 60;
       lawLine: kit.ref('Law line'),
       lawEnd: kit.ref('Law end'),
       threshold: kit.ref('Threshold'),
+      beyond: kit.ref('Beyond label'),
     }),
     kit.obj('Photons') + kit.with('PhotonManager', {
       Target: kit.ref('Light target'),
@@ -147,6 +149,8 @@ local pointCount = 60;
     { text: 'Kinetic energy K (eV)', target: 'Energy caption', offset: [-0.1, 0.35], width: 260, pin: 'left' },
     { text: 'hf − φ', name: 'Law label', target: 'Law end', offset: [-0.15, 0.35], width: 90, pin: 'right',
       color: '#FFFFFF' },
+    // Said only for a metal whose threshold lies past the graph's 1199 THz.
+    { text: '', name: 'Beyond label', target: 'Graph middle', offset: [0, 0], width: 220, lines: 2 },
     { text: 'f₀', name: 'Threshold label', target: 'Threshold', offset: [-0.2, 0.35], width: 40, pin: 'right',
       color: '#FFFFFF' },
   ],

@@ -3,12 +3,13 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/format.h"
 #include "engine/scene/schema.h"
 #include "simulations/physics/photoelectric_effect/rules.h"
 
 namespace PHOTOELECTRIC_EFFECT {
 
-COMPONENT(GraphController, FIELDS(ActiveList, PoolList, Origin, Max, lawLine, lawEnd, threshold),
+COMPONENT(GraphController, FIELDS(ActiveList, PoolList, Origin, Max, lawLine, lawEnd, threshold, beyond),
           REQUIRED(ActiveList, PoolList, Origin, Max));
 
 namespace {
@@ -77,6 +78,7 @@ void GraphController::ShowMetal(float workFunction) {
     threshold->SetPosition({at.x, at.y, 0});
     threshold->SetActive(onGraph);
   }
+  if (beyond) beyond->SetText(onGraph ? "" : "f₀ = " + explore::FormatReading(f0, 0, "THz") + ",\nbeyond this graph");
 }
 
 }  // namespace PHOTOELECTRIC_EFFECT

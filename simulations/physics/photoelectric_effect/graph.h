@@ -7,6 +7,7 @@
 #include "engine/scene/component.h"
 #include "engine/scene/object.h"
 #include "engine/scene/single_instance.h"
+#include "engine/ui/label.h"
 
 namespace PHOTOELECTRIC_EFFECT {
 
@@ -18,6 +19,7 @@ class GraphController : public explore::SingleInstance<GraphController, explore:
   explore::Ref<explore::LineRenderer> lawLine;         // K = hf − φ
   explore::Ref<explore::Object> lawEnd;                // where the line leaves the graph, which its name follows
   explore::Ref<explore::Object> threshold;             // the f₀ marker on the frequency axis
+  explore::Ref<explore::Label> beyond;                 // says where f₀ lies when it is past the graph
 
   void OnCreate() override;
   void OnFrame() override;

@@ -118,7 +118,7 @@ TEST(PhotoelectricEffect, BelowTheThresholdFrequencyNoElectronLeavesHoweverBrigh
   SetEnergy(pupil, 2.70f);
   EXPECT_EQ(Text(pupil, "Photon label"), "459 nm (653 THz, 2.70 eV)");
   EXPECT_EQ(Text(pupil, "Light name"), "Blue light");
-  EXPECT_EQ(Text(pupil, "Max energy"), "hf < φ: no electrons");
+  EXPECT_EQ(Text(pupil, "Max energy"), "hf ≤ φ: no electrons");
   int sent = Photons().PhotonsSent(), freed = Photons().ElectronsFreed();
   pupil.Wait(4);
   pupil.Checkpoint("sodium in blue light");
@@ -184,12 +184,13 @@ TEST(PhotoelectricEffect, EachMetalHasItsOwnWorkFunctionAndChangingItClearsTheGr
   ASSERT_FALSE(GraphPoints(pupil).empty());
   pupil.Tap("Cu");
   EXPECT_TRUE(GraphPoints(pupil).empty()) << "a new metal starts a new graph";
+  EXPECT_EQ(Text(pupil, "Beyond label"), "");
   EXPECT_EQ(Text(pupil, "Work function"), "Copper: φ = 4.65 eV");
   EXPECT_EQ(Text(pupil, "Surface label"), "Copper surface");
   EXPECT_EQ(Surface(pupil), pupil.GetWorld().Assets().FindSprite("art/metal_copper.svg"));
   // 4.00 eV cannot free an electron from copper; the lamp's shortest ultraviolet, 4.96 eV, frees them with at
   // most 4.96 − 4.65 = 0.31 eV.
-  EXPECT_EQ(Text(pupil, "Max energy"), "hf < φ: no electrons");
+  EXPECT_EQ(Text(pupil, "Max energy"), "hf ≤ φ: no electrons");
   SetEnergy(pupil, 4.96f);
   EXPECT_EQ(Text(pupil, "Photon label"), "250 nm (1199 THz, 4.96 eV)");
   EXPECT_EQ(Text(pupil, "Max energy"), "hf − φ = 0.31 eV");
@@ -208,6 +209,7 @@ TEST(PhotoelectricEffect, EachMetalHasItsOwnWorkFunctionAndChangingItClearsTheGr
   EXPECT_EQ(Text(pupil, "Threshold frequency"), "Threshold f₀ = 1233 THz");
   EXPECT_EQ(Surface(pupil), pupil.GetWorld().Assets().FindSprite("art/metal_gold.svg"));
   EXPECT_FALSE(pupil.Shows("Threshold")) << "f₀ lies beyond the graph's 1199 THz";
+  EXPECT_EQ(Text(pupil, "Beyond label"), "f₀ = 1233 THz,\nbeyond this graph");
   int freed = Photons().ElectronsFreed();
   pupil.Wait(3);
   EXPECT_EQ(Photons().ElectronsFreed(), freed);

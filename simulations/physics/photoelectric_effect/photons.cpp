@@ -97,7 +97,7 @@ void PhotonManager::OnPhotonReachingTheSurface(explore::Vec3, float energy, floa
       e->Target = RandomHolders->Child(static_cast<size_t>(random_.Range(0, static_cast<int>(count)))).Position();
     e->speed = kinetic * 5;
     if (e->electronText) {
-      e->electronText->SetText(ElectronLabel(kinetic));
+      e->electronText->SetText(ElectronLabel(kinetic, MaxKineticEnergy(energy, SurfaceEnergy)));
       // An electron flying off to the right takes its label on its left, keeping it off the graph; the others
       // take theirs on the right, away from the incoming light.
       bool onLeft = e->Target.x - electron.Position().x >= kRightwardFrom;

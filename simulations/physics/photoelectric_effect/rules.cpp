@@ -83,14 +83,16 @@ float ThresholdFrequencyTHz(float workFunctionEv) {
   return static_cast<float>(workFunctionEv / kPlanckEvSeconds / 1e12);
 }
 
-// Hundredths, cut rather than rounded, so that no electron reads more than hf − φ.
-std::string ElectronLabel(float kineticEv) {
-  float cut = std::floor(kineticEv * 100 + 1e-3f) / 100;
-  return "K = " + explore::FormatReading(cut, 2, "eV");
+std::string ElectronLabel(float kineticEv, float mostEv) {
+  // To the nearest hundredth, never above hf − φ, and never 0.00 for an electron that did leave.
+  float shown = std::nearbyint(kineticEv * 100) / 100;
+  shown = std::min(shown, std::nearbyint(mostEv * 100) / 100);
+  shown = std::max(shown, 0.01f);
+  return "K = " + explore::FormatReading(shown, 2, "eV");
 }
 
 std::string MaxEnergyReading(float photonEv, float workFunctionEv) {
-  if (!FreesElectron(photonEv, workFunctionEv)) return "hf < φ: no electrons";
+  if (!FreesElectron(photonEv, workFunctionEv)) return "hf ≤ φ: no electrons";
   return "hf − φ = " + explore::FormatReading(MaxKineticEnergy(photonEv, workFunctionEv), 2, "eV");
 }
 

@@ -48,8 +48,9 @@ float ElectronEnergy(float photonEv, float workFunctionEv, float share);
 // The threshold frequency f₀ = φ / h, in THz.
 float ThresholdFrequencyTHz(float workFunctionEv);
 // The electron's label, its kinetic energy: "K = 0.72 eV".
-std::string ElectronLabel(float kineticEv);
-// The reading of the largest kinetic energy: "hf − φ = 0.25 eV", or "hf < φ: no electrons" when none is freed.
+// It reads to the nearest hundredth, at most `mostEv` (hf − φ) and at least 0.01 eV.
+std::string ElectronLabel(float kineticEv, float mostEv);
+// The reading of the largest kinetic energy: "hf − φ = 0.25 eV", or "hf ≤ φ: no electrons" when none is freed.
 std::string MaxEnergyReading(float photonEv, float workFunctionEv);
 
 // The graph of kinetic energy against frequency: 400 THz at `origin`, 1199 THz `span.x` to the right, 2 eV `span.y`

@@ -80,9 +80,14 @@ TEST(PhotoelectricEffectRules, AnElectronIsFreedOnlyAboveTheWorkFunctionWithAtMo
   EXPECT_NEAR(ThresholdFrequencyTHz(2.75f), 665, 0.5f);
   EXPECT_NEAR(ThresholdFrequencyTHz(5.10f), 1233, 0.5f);
   EXPECT_EQ(MaxEnergyReading(3.00f, 2.75f), "hf − φ = 0.25 eV");
-  EXPECT_EQ(MaxEnergyReading(2.75f, 2.75f), "hf < φ: no electrons");
-  EXPECT_EQ(ElectronLabel(0.25f), "K = 0.25 eV");
-  EXPECT_EQ(ElectronLabel(0.2499f), "K = 0.24 eV") << "never more than the electron has";
+  EXPECT_EQ(MaxEnergyReading(2.75f, 2.75f), "hf ≤ φ: no electrons");
+  EXPECT_EQ(MaxEnergyReading(2.00f, 2.75f), "hf ≤ φ: no electrons");
+  EXPECT_EQ(ElectronLabel(0.25f, 0.25f), "K = 0.25 eV");
+  EXPECT_EQ(ElectronLabel(0.2449f, 0.25f), "K = 0.24 eV");
+  EXPECT_EQ(ElectronLabel(0.2499f, 0.25f), "K = 0.25 eV");
+  EXPECT_EQ(ElectronLabel(0.2499f, 0.2449f), "K = 0.24 eV") << "never more than hf − φ";
+  EXPECT_EQ(ElectronLabel(0.006f, 0.01f), "K = 0.01 eV");
+  EXPECT_EQ(ElectronLabel(0.004f, 0.01f), "K = 0.01 eV") << "an electron that left has some energy";
 }
 
 TEST(PhotoelectricEffectRules, TheGraphPutsFrequencyAcrossAndKineticEnergyUp) {
