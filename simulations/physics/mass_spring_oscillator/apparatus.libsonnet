@@ -117,6 +117,10 @@ local weight(w) = kit.obj('Weight %d' % w.n, at=[w.x, homeY(w), 0], layer=w.laye
     kit.obj('Shelf', at=[-2.6, shelfY]) + kit.with('SpriteRenderer', {
       sprite: 'art/shelf.svg', size: [3.9, 0.28], pivot: [0.5, 1], sortingOrder: 2,
     }),
+    // The stand's base plate under both springs, the floor a weight rests on when its spring is too soft for it.
+    kit.obj('Base', at=[1.0, floorY]) + kit.with('SpriteRenderer', {
+      sprite: 'art/base.svg', size: [4.0, 0.2], pivot: [0.5, 1 - 2 / 40], sortingOrder: 2,
+    }),
     kit.obj('Floor', at=[0, floorY - 0.5, 0], layer='Stops') + kit.with('BoxCollider', { size: [20, 1, 4] }),
     kit.obj('Stop', at=[0, stopY + 0.5, 0], layer='Stops') + kit.with('BoxCollider', { size: [20, 1, 4] }),
     kit.obj('Homes', children=[kit.obj('Home %d' % w.n, at=[w.x, homeY(w), 0]) for w in weights]),

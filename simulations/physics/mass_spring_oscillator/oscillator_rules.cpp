@@ -42,8 +42,12 @@ float GravityPreset(int index) {
 bool InWindowOne(float x, float y) { return x > -1 && x < 0.1f && y > -2 && y < -1; }
 bool InWindowTwo(float x, float y) { return x > 1.2f && x < 2.4f && y > -2 && y < -1; }
 
-float VelocityTip(float vy, float divisor) { return divisor == 0 ? 0 : vy / divisor; }
-float AccelerationTip(float ay, float divisor) { return divisor == 0 ? 0 : ay / divisor; }
+float VelocityTip(float vy, float divisor) {
+  return divisor == 0 ? 0 : std::clamp(vy / divisor, -kLongestArrow, kLongestArrow);
+}
+float AccelerationTip(float ay, float divisor) {
+  return divisor == 0 ? 0 : std::clamp(ay / divisor, -kLongestArrow, kLongestArrow);
+}
 bool VelocityHeadUp(float tip) { return tip >= 0; }
 bool AccelerationHeadUp(float tip) { return tip >= 0; }
 float HeadScale(float tip) { return std::clamp(std::abs(tip) / kHeadLength, 0.0f, 1.0f); }

@@ -33,6 +33,8 @@ inline constexpr float kFlick = 1;
 // the acceleration towards the rest position), whether the head points up (the way the tip lies, so that a short
 // arrow never points against what it shows), and the head's size, which shrinks with an arrow shorter than it, to
 // nothing for a weight at rest.
+// An arrow is at most kLongestArrow metres long, so that it and its head stay on the stage.
+inline constexpr float kLongestArrow = 1.5f;
 float VelocityTip(float vy, float divisor);
 float AccelerationTip(float ay, float divisor);
 bool VelocityHeadUp(float tip);

@@ -68,7 +68,9 @@ TEST(OscillatorRules, BothArrowsPointTheWayOfWhatTheyShow) {
   // Below the rest position the pull is upwards: a = +3 m/s² gives an arrow up, as v = +3 m/s does.
   EXPECT_GT(AccelerationTip(3, 15), 0);
   EXPECT_GT(VelocityTip(3, 4), 0);
-  EXPECT_FLOAT_EQ(AccelerationTip(-30, 15), -2);
+  EXPECT_FLOAT_EQ(AccelerationTip(-15, 15), -1);
+  EXPECT_FLOAT_EQ(AccelerationTip(-30, 15), -kLongestArrow) << "no arrow runs off the stage";
+  EXPECT_FLOAT_EQ(VelocityTip(9, 2), kLongestArrow);
   EXPECT_FLOAT_EQ(VelocityTip(-2, 4), -0.5f);
   EXPECT_TRUE(AccelerationHeadUp(0.2f));
   EXPECT_FALSE(AccelerationHeadUp(-0.2f));

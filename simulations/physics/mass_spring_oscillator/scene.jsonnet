@@ -5,7 +5,7 @@ local kit = import 'kit/kit.libsonnet';
 
 local place(o, rect) = o + { components: [c for c in o.components if c.type != 'RectLayout'] + rect.components };
 local pin(target, offset=[0, 0]) = kit.with('kit.WorldPin', { target: kit.ref(target), offset: offset });
-local centre = [-0.6, -3.05];  // the middle of the apparatus, where the camera looks
+local centre = [-0.7, -3.05];  // the middle of the apparatus, where the camera looks
 
 local lab = kit.lab(
   title='Mass on a spring',
@@ -14,7 +14,7 @@ local lab = kit.lab(
        'read the ruler. Switch on Fast, undamped, time ten oscillations with the stopwatch and divide by ten. ' +
        'The period is 2π√(m/k): longer for a heavier weight, shorter for a stiffer spring, the same under any gravity.',
   stageSize=[11, 7.5],
-  stageFocus=[7.9, 7.5],
+  stageFocus=[8.1, 7.5],
   extras=[
     kit.iconButton('Pause', 'icon:pause-rounded', kit.rect(size=[56, 56]), onClick=[kit.call('Stopwatch', 'Paused')]),
     kit.iconButton('Play', 'icon:play-arrow-rounded', kit.rect(size=[56, 56]), onClick=[kit.call('Stopwatch', 'play')])
@@ -51,7 +51,7 @@ local lab = kit.lab(
     { text: 'Weights not drawn to scale', target: 'Shelf', offset: [0, 1.3], width: 300 },
   ] + [
     { text: if m == 0 then '0 m' else '%d' % m, name: 'Rule %d label' % m, target: 'Rule marks/Mark %d' % m,
-      offset: [0.2, 0], width: 56 }
+      offset: [0.08, 0], width: 56, pin: 'left' }
     for m in std.range(0, apparatus.rulerLength)
   ],
   spacing=1,
