@@ -72,7 +72,8 @@ local rowName(name, y) = kit.obj(name, at=[0, y]);
     { text: 'Red team', target: 'Red row', offset: [-6.6, 0], width: 150, color: '#FCA5A5' },
     { text: 'Resultant', target: 'Resultant row', offset: [-6.6, 0], width: 150, color: '#FDE68A' },
     { text: 'Stop post', name: 'Post label', target: 'Post row', offset: [-6.6, 0], width: 150, color: '#E5E7EB' },
-    { text: '90 kg', target: 'Cart', offset: [0, 0.02], width: 80, color: '#451A03' },
+    // In the panel's upper part, above the wheels' tops.
+    { text: '90 kg', target: 'Cart', offset: [0, 0.16], width: 80, color: '#451A03' },
   ] + [
     // The unit stands beside the dial, where it does not crowd the face on a narrow screen.
     if l.name == 'Speedometer unit' then l + { offset: [-1.6, 0], color: '#C9D4EE' } else l
