@@ -183,6 +183,8 @@ TEST(AngularMomentumConservation, HalvingTheRadiusMakesTheOmegaArrowFourTimesAsL
   EXPECT_EQ(Note(pupil, "L label"), "L arrow × ½");
   EXPECT_EQ(Note(pupil, "ω label"), "ω arrow × 1/16");
   EXPECT_NEAR(length("Momentum arrow"), 4 * 0.5f, 1e-5f);
+  pupil.Frames(1);
+  EXPECT_TRUE(Shows(pupil, "ω")) << "ω = 1 rad/s at a sixteenth is a short arrow, but it keeps its name";
   pupil.Tap("Clock buttons/Play");
   pupil.Slide("Slider_PostRadius", 5);  // ω = 4 / (1 × 0.5²) = 16 rad/s
   ASSERT_TRUE(Shows(pupil, "ω = 16 rad/s"));

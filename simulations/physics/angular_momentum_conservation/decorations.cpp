@@ -25,7 +25,9 @@ COMPONENT(LatheMesh, FIELDS(profile, segments));
 COMPONENT(SphereMesh);
 
 namespace {
-constexpr float kShownLength = 0.1f;  // world scale below which an arrow's label hides
+// An arrow keeps its name however short its run's factor draws it: only a zero vector, which has no direction, goes
+// unnamed.
+constexpr float kShownLength = 1e-4f;
 constexpr float kSameLength = 1e-5f;  // relative
 }  // namespace
 
@@ -71,14 +73,19 @@ void TextSnapController::OnStart() {
   if (auto* label = Owner().Get<explore::Label>()) name_ = label->Text();
 }
 
-// Seen down the axis an arrow is a point: "⊙" when it points at the viewer, "⊗" when it points away.
-std::string TextSnapController::EndOnMark(const explore::Camera& camera, Vec3 tipOnScreen) const {
+// Seen down the axis an arrow is a point: "⊙" when it points at the viewer, "⊗" when it points away. It is the
+// arrow's direction against the view that says so, not its length on the screen, since a short arrow seen from the
+// side is still seen from the side.
+std::string TextSnapController::EndOnMark(const explore::Camera& camera) const {
   const explore::Object* shaft = SnapElement->Parent();
   if (!shaft) return "";
-  Vec3 base = camera.WorldToScreen(shaft->Position());
-  if (std::hypot(tipOnScreen.x - base.x, tipOnScreen.y - base.y) >= kEndOnPixels) return "";
+  Vec3 along = SnapElement->Position() - shaft->Position();
+  if (along.Length() < 1e-6f) return "";
+  Vec3 view = camera.Owner().Rotation() * Vec3{0, 0, 1};
+  float facing = explore::Dot(along.Normalized(), view);
+  if (std::fabs(facing) < kEndOn) return "";
   // The camera looks along +z: a tip nearer than the base points at the viewer.
-  return SnapElement->Position().z < shaft->Position().z ? " ⊙" : " ⊗";
+  return facing < 0 ? " ⊙" : " ⊗";
 }
 
 void TextSnapController::OnLateFrame() {
@@ -91,7 +98,7 @@ void TextSnapController::OnLateFrame() {
     if (auto* child = Owner().Child(0).Get<explore::Label>()) child->SetEnabled(shown);
   if (!shown || !rect || !main) return;
   Vec3 screen = main->WorldToScreen(SnapElement->Position());
-  if (label) label->SetText(name_ + EndOnMark(*main, screen));
+  if (label) label->SetText(name_ + EndOnMark(*main));
   float scale = rect->Scale();
   if (scale <= 0) return;
   rect->anchorMin = rect->anchorMax = {0, 0};

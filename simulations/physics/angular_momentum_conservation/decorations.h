@@ -37,10 +37,10 @@ class TextSnapController : public explore::Component {
   void OnLateFrame() override;
 
  private:
-  std::string EndOnMark(const explore::Camera& camera, explore::Vec3 tipOnScreen) const;
+  std::string EndOnMark(const explore::Camera& camera) const;
   std::string name_;  // the label's own text, which an end-on mark follows
 };
-constexpr float kEndOnPixels = 12;  // an arrow seen shorter than this is seen end on
+constexpr float kEndOn = 0.97f;  // the share of an arrow's direction along the view beyond which it is seen end on
 
 constexpr float kStartSize = 10, kMinSize = 10, kMaxSize = 30;
 constexpr float kPinchPixels = 40;  // finger spread per step of the size; the wheel's step stands for it

@@ -119,7 +119,8 @@ local forceLabels = [
       sortingOrder: 6,
     }),
     kit.obj('Load', children=[home(i) for i in std.range(0, 5)] + [item(i) for i in std.range(0, 5)]),
-    speedometer.object('Speedometer', onCart([6.3, 3.62]), 30, [0, 10, 20, 30], minor=[5, 15, 25], size=2.3,
+    // Low enough that its "0" stands clear of the stage's top on a wide screen.
+    speedometer.object('Speedometer', onCart([6.3, 3.47]), 30, [0, 10, 20, 30], minor=[5, 15, 25], size=2.3,
                        order=10),
     kit.obj('Acceleration meter', at=onCart([5.8, 0.55]), children=[
       kit.obj('Track') + kit.with('SpriteRenderer', { sprite: 'kit:art/force_bar.svg', size: [2 * trackHalf, 0.3],

@@ -106,6 +106,9 @@ local inUse(name) = kit.picture(name, 'icon:check-rounded', kit.rect([1, 0.5], [
   spacing=1,
   controls=[
     kit.slider('Boxes', 'Boxes', [1, 5], 1, onChange=[kit.call('Controller', 'OnNumberOfBoxesChange')]),
+    // Where the force comes from (stress.h's kBoxWeight).
+    kit.text('Box weight', 'Each box weighs 20 N', kit.rect(size=[252, 28]), size=kit.theme.type.small,
+             color=kit.theme.muted, wrap=false),
     kit.button('Turn', 'Turn the boxes', kit.rect(size=[252, 64]), color=kit.theme.subject.physics,
                onClick=[kit.call('Controller', 'ChangeOrientation')]),
     kit.obj('Stress card', children=[

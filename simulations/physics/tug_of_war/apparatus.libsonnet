@@ -68,11 +68,15 @@ local rowName(name, y) = kit.obj(name, at=[0, y]);
     for t in [{ name: 'Blue', sign: -1 }, { name: 'Red', sign: 1 }]
     for i in [0, 1, 2, 3]
   ] + [
-    { text: 'Blue team', target: 'Blue row', offset: [-6.6, 0], width: 150, color: '#93C5FD' },
-    { text: 'Red team', target: 'Red row', offset: [-6.6, 0], width: 150, color: '#FCA5A5' },
-    { text: 'Resultant', target: 'Resultant row', offset: [-6.6, 0], width: 150, color: '#FDE68A' },
-    { text: 'Stop post', name: 'Post label', target: 'Post row', offset: [-6.6, 0], width: 150, color: '#E5E7EB' },
-    { text: '90 kg', target: 'Cart', offset: [0, 0.02], width: 80, color: '#451A03' },
+    // Each row's name rides with its arrow, on the other side of the arrows' tail, where no arrow of its row goes:
+    // blue pulls left and red right; the resultant's and the post's sides are set by the force controller.
+    { text: 'Blue team', target: 'Blue force', offset: [0.3, 0], width: 150, color: '#93C5FD', pin: 'left' },
+    { text: 'Red team', target: 'Red force', offset: [-0.3, 0], width: 150, color: '#FCA5A5', pin: 'right' },
+    { text: 'Resultant', target: 'Resultant force', offset: [-0.3, 0], width: 150, color: '#FDE68A', pin: 'right' },
+    { text: 'Stop post', name: 'Post label', target: 'Post force', offset: [0.3, 0], width: 150, color: '#E5E7EB',
+      pin: 'left' },
+    // In the panel's upper part, above the wheels' tops.
+    { text: '90 kg', target: 'Cart', offset: [0, 0.16], width: 80, color: '#451A03' },
   ] + [
     // The unit stands beside the dial, where it does not crowd the face on a narrow screen.
     if l.name == 'Speedometer unit' then l + { offset: [-1.6, 0], color: '#C9D4EE' } else l
@@ -137,6 +141,8 @@ local rowName(name, y) = kit.obj(name, at=[0, y]);
       SumForceVector: kit.ref('Resultant force'),
       PostForceVector: kit.ref('Post force'),
       _PostPower: kit.ref('Post value'),
+      ResultantName: kit.ref('Labels/Resultant label'),
+      PostName: kit.ref('Labels/Post label'),
       LeftForceVector: kit.ref('Blue force'),
       RightForceVector: kit.ref('Red force'),
       Needle: kit.ref('Needle'),

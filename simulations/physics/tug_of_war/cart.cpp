@@ -9,9 +9,10 @@
 
 namespace Basics {
 
-COMPONENT(ForceController, FIELDS(rb, BlueMenSquad, RedMenSquad, HasStarted, OriginalPos, SumForceVector,
-                                  LeftForceVector, RightForceVector, PostForceVector, Needle, _LeftPower, _RightPower,
-                                  _AvgPower1, _AvgPower2, _PostPower, ValuesToggle, MeterToggle, meter));
+COMPONENT(ForceController,
+          FIELDS(rb, BlueMenSquad, RedMenSquad, HasStarted, OriginalPos, SumForceVector, LeftForceVector,
+                 RightForceVector, PostForceVector, Needle, _LeftPower, _RightPower, _AvgPower1, _AvgPower2, _PostPower,
+                 ResultantName, PostName, ValuesToggle, MeterToggle, meter));
 COMPONENT(RopeController, FIELDS(target, offset, originalPos));
 COMPONENT(VectorArrowHandler, BASE(explore::ForceArrow));
 COMPONENT(UIController, FIELDS(infos, RC, FC, StartButton, StartText, startWord, runningWord, stoppedWord),
@@ -23,6 +24,7 @@ namespace {
 constexpr int kFrameRate = 60;
 constexpr float kAtPostSlack = 1e-3f;  // metres: a cart this near its travel's end stands at the post
 constexpr float kValueGap = 0.15f;     // world units from an arrow's point to its value
+constexpr float kNameGap = 0.3f;       // and from the arrows' tail to a row's name
 
 void MoveBar(explore::Object* bar, float target) {
   if (!bar) return;
@@ -59,6 +61,20 @@ void ForceController::OnLateFrame() {
     rect->pivot = {side > 0 ? 0.0f : 1.0f, 0.5f};
     label->alignment = side > 0 ? explore::TextAlign::Left : explore::TextAlign::Right;
   };
+  // A row's name on the other side of the tail from its arrow.
+  auto name = [](const explore::Ref<explore::Label>& label, const explore::Ref<explore::Object>& bar) {
+    if (!label || !bar) return;
+    auto* pin = label->Owner().Get<explore::kit::WorldPin>();
+    auto* rect = label->Owner().Get<explore::RectLayout>();
+    float x = bar->LocalScale().x;
+    if (!pin || !rect || x == 0) return;
+    float side = x > 0 ? 1.0f : -1.0f;
+    pin->offset = {-side * kNameGap, 0};
+    rect->pivot = {side > 0 ? 1.0f : 0.0f, 0.5f};
+    label->alignment = side > 0 ? explore::TextAlign::Right : explore::TextAlign::Left;
+  };
+  name(ResultantName, SumForceVector);
+  name(PostName, PostForceVector);
   place(_LeftPower, LeftForceVector);
   place(_RightPower, RightForceVector);
   place(_AvgPower1, SumForceVector);

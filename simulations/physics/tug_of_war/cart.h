@@ -30,6 +30,8 @@ class ForceController : public explore::SingleInstance<ForceController, explore:
   // The stop post's push on a cart held against it: as hard as the teams' resultant, the other way.
   explore::Ref<explore::Object> PostForceVector;
   explore::Ref<explore::Label> _PostPower;
+  // The resultant's and the post's row names, set on the other side of the tail from their arrows.
+  explore::Ref<explore::Label> ResultantName, PostName;
   explore::Ref<explore::Object> Needle;
   explore::Ref<explore::Label> _LeftPower, _RightPower, _AvgPower1, _AvgPower2;
   explore::Ref<explore::Toggle> ValuesToggle, MeterToggle;

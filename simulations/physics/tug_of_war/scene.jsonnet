@@ -5,7 +5,8 @@ local kit = import 'kit/kit.libsonnet';
 local values = kit.canvas('Value labels', order=2, reference=kit.theme.narrowest, children=[
   kit.text(v.name, '', kit.rect(size=[110, 32]), size=kit.theme.type.small, style='bold', color='#FFFFFF',
            align='center', wrap=false)
-  + kit.with('kit.WorldPin', { target: kit.ref(v.target), offset: v.offset })
+  // Kept whole inside the stage, sliding along its edge, when an arrow ends near it.
+  + kit.with('kit.WorldPin', { target: kit.ref(v.target), offset: v.offset, keepInView: true })
   for v in apparatus.values
 ]);
 

@@ -171,6 +171,13 @@ TEST(TugOfWar, TheCartRollsItsFullRunUntilAStopPostBalancesThePull) {
   EXPECT_NEAR(At(pupil, "Cart").x, 4.5f, 0.1f) << "½ × 1 m/s² × (3 s)²";
   EXPECT_NEAR(Speedometer(pupil), 3, 0.05f) << "1 m/s² × 3 s";
   EXPECT_GT(At(pupil, "Red 70 N").x, At(pupil, "Red knot 2").x - 1e-3f) << "still riding on its knot";
+  // Each row's name rides on the other side of the tail from its arrow, so no arrow runs over it.
+  auto nameAt = [&](const char* label) {
+    auto* pin = pupil.GetWorld().Find(label)->Get<explore::kit::WorldPin>();
+    return pin->target->Position().x + pin->offset.x;
+  };
+  EXPECT_GT(nameAt("Blue team label"), At(pupil, "Blue force").x) << "blue points left: its name stands right";
+  EXPECT_LT(nameAt("Resultant label"), At(pupil, "Resultant force").x) << "the resultant points right";
   // The arrows start at the cart, where the forces act, and ride with it.
   for (const char* bar : {"Blue force", "Red force", "Resultant force"})
     EXPECT_NEAR(At(pupil, bar).x, At(pupil, "Cart").x, 1e-4f) << bar;
