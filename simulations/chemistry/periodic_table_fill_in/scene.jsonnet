@@ -52,6 +52,11 @@ local periodNumbers = [
            kit.rect(pos=[left - 22, top - r * pitch - cellSide / 2], size=[28, 28]), size=theme.type.small,
            style='bold', color=theme.muted, align='center', wrap=false)
   for r in std.range(0, 6)
+] + [
+  // The two f-block rows, in the two empty columns before them: the elements each row runs from and to.
+  kit.text(f.name, f.text, kit.rect(pos=[left + pitch - 2, top - f.row * pitch - 14 - cellSide / 2], size=[96, 28]),
+           size=theme.type.small, style='bold', color=theme.muted, align='center', wrap=false)
+  for f in [{ name: 'Lanthanide row', text: 'La–Yb', row: 7 }, { name: 'Actinide row', text: 'Ac–No', row: 8 }]
 ];
 
 // ---- the level's bar: in the table's empty corner above the d-block ----
