@@ -13,9 +13,7 @@
 namespace SpringAndMasses_Physics {
 
 COMPONENT(Spring_StopWatchManager, BASE(explore::Stopwatch), FIELDS(Bounce, Pause, Play, Step), HANDLERS(Paused, play));
-COMPONENT(Spring_SlowMotionandMormal,
-          FIELDS(slowMotionToggle, normalTimeToggle, Bounsing, originalTimeScale, isLongPressing, isButtonDown),
-          HANDLERS(Step, PointerDown, PointerUp));
+COMPONENT(Spring_SlowMotionandMormal, BASE(explore::SteppedPace), FIELDS(Bounsing));
 COMPONENT(StopWatchMovement, FIELDS(_stopWatchManager, StopWatchDefualtPosition, area, offset, ismove, isAreaStopWatch),
           REQUIRED(_stopWatchManager, StopWatchDefualtPosition));
 COMPONENT(UI_Manager, FIELDS(timeToggle, joints), HANDLERS(ToggleTimeScale));
@@ -23,10 +21,8 @@ COMPONENT(SpringSimulation_FPS_Locker, FIELDS(fixedDeltaTime));
 
 namespace {
 constexpr float kNormalStep = 0.02f;  // seconds of physics at normal speed
-constexpr float kStepSeconds = 0.02f;
-constexpr float kHoldCheck = 0.02f;
-constexpr float kDamper = 0.1f;   // N s/m, the springs' damping but in fast mode
-constexpr float kRunning = 0.5f;  // the fast switch acts only above this pace
+constexpr float kDamper = 0.1f;       // N s/m, the springs' damping but in fast mode
+constexpr float kRunning = 0.5f;      // the fast switch acts only above this pace
 constexpr float kDockedScale = 0.6322432f;
 constexpr int kFrameRate = 60;
 
@@ -34,15 +30,6 @@ Spring_SlowMotionandMormal* SpeedOf(const explore::Ref<explore::Object>& step) {
   return step ? step->Get<Spring_SlowMotionandMormal>() : nullptr;
 }
 }  // namespace
-
-void ApplyPace(float scale) {
-  if (scale <= 0) {
-    explore::game_clock::Pause();
-    return;
-  }
-  explore::game_clock::SetSlowMotion(scale != 1, scale);
-  explore::game_clock::Resume();
-}
 
 void Spring_StopWatchManager::OnStart() {
   // A visit starts running, whatever the last one was left as.
@@ -75,50 +62,7 @@ void Spring_StopWatchManager::play() {
   }
 }
 
-void Spring_SlowMotionandMormal::OnStart() {
-  originalTimeScale = explore::Time::Scale();
-  if (slowMotionToggle) Listen(slowMotionToggle->onChange, [this](bool on) { OnToggleChanged(on, kSlow); });
-  if (normalTimeToggle) Listen(normalTimeToggle->onChange, [this](bool on) { OnToggleChanged(on, 1); });
-}
-
-void Spring_SlowMotionandMormal::OnToggleChanged(bool isOn, float timeScale) {
-  if (!Flags().Is_Paused && isOn) SetTimeScale(timeScale);
-}
-
-void Spring_SlowMotionandMormal::SetTimeScale(float scale) {
-  float s = std::max(scale, kSlow);
-  ApplyPace(s);
-  explore::Time::SetStepLength(s * kNormalStep);  // until the frame lock's next step
-}
-
-void Spring_SlowMotionandMormal::PointerDown() {
-  if (!Enabled()) return;
-  isButtonDown = true;
-  CheckForLongPress();
-  CancelCalls();
-  Every(kHoldCheck, [this] { CheckForLongPress(); });
-}
-
-void Spring_SlowMotionandMormal::PointerUp() {
-  isLongPressing = false;
-  isButtonDown = false;
-  CancelCalls();
-}
-
-void Spring_SlowMotionandMormal::OnFrame() { CheckForLongPress(); }
-
-void Spring_SlowMotionandMormal::CheckForLongPress() {
-  if (!isButtonDown) return;
-  isLongPressing = true;
-  ApplyPace(kSlow);
-}
-
-void Spring_SlowMotionandMormal::Step() {
-  ApplyPace(kSlow);
-  After(kStepSeconds, [this] { Wait(); });
-}
-
-void Spring_SlowMotionandMormal::Wait() { ApplyPace(0); }
+bool Spring_SlowMotionandMormal::LabPaused() const { return Flags().Is_Paused; }
 
 void StopWatchMovement::OnUiPress(const explore::PointerEvent& e) {
   ismove = true;

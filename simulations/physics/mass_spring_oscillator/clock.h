@@ -11,12 +11,13 @@
 #include "engine/ui/control.h"
 #include "engine/ui/rect_layout.h"
 #include "engine/ui/toggle.h"
+#include "simulations/common/stepped_pace.h"
 #include "simulations/common/stopwatch.h"
 
 namespace SpringAndMasses_Physics {
 
 // The paces of the lab.
-inline constexpr float kSlow = 0.1f, kFast = 3;
+inline constexpr float kSlow = explore::SteppedPace::kSlow, kFast = 3;
 
 class Spring_SlowMotionandMormal;
 
@@ -32,22 +33,14 @@ class Spring_StopWatchManager : public explore::Stopwatch {
 };
 
 // The slow-motion and normal-speed switches and the step button: a tap runs the paused lab for 0.02 s of its time,
-// and holding it runs the lab at a tenth of normal speed.
-class Spring_SlowMotionandMormal : public explore::Component {
+// and holding it runs the lab at a tenth of normal speed; the switches wait while the lab's pause is down.
+class Spring_SlowMotionandMormal : public explore::SteppedPace {
  public:
-  explore::Ref<explore::Toggle> slowMotionToggle, normalTimeToggle, Bounsing;
-  float originalTimeScale = 1;
-  bool isLongPressing = false, isButtonDown = false;
+  explore::Ref<explore::Toggle> Bounsing;
 
-  void OnStart() override;
-  void OnFrame() override;
-  void OnToggleChanged(bool isOn, float timeScale);
-  void SetTimeScale(float scale);
-  void Step();
-  void Wait();
-  void CheckForLongPress();
-  void PointerDown();
-  void PointerUp();
+ protected:
+  float StepSeconds() const override { return 0.02f; }
+  bool LabPaused() const override;
 };
 
 // The stopwatch's card: dragged anywhere over the lab (and kept inside the stage card, so that it never goes under
@@ -95,6 +88,6 @@ class SpringSimulation_FPS_Locker : public explore::Component {
 };
 
 // Runs the lab at this pace through the kit's clock: 0 pauses it.
-void ApplyPace(float scale);
+using explore::ApplyPace;
 
 }  // namespace SpringAndMasses_Physics

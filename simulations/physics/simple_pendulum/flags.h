@@ -3,6 +3,7 @@
 // is paused and whether the thermal bars may follow. They belong to the running scene, so a new visit starts
 // with none of them set.
 #include "engine/scene/scene_messages.h"
+#include "simulations/common/stepped_pace.h"
 
 namespace Pendulum_Physics {
 
@@ -16,6 +17,6 @@ struct PendulumFlags {
 inline PendulumFlags& Flags() { return explore::SceneShared<PendulumFlags>(); }
 
 // Runs the lab at this pace through the kit's clock: 0 pauses it.
-void ApplyPace(float scale);
+using explore::ApplyPace;
 
 }  // namespace Pendulum_Physics

@@ -56,15 +56,6 @@ float PaceNow(const explore::Ref<explore::Toggle>& slowMotion) {
 }
 }  // namespace
 
-void ApplyPace(float scale) {
-  if (scale <= 0) {
-    explore::game_clock::Pause();
-    return;
-  }
-  explore::game_clock::SetSlowMotion(scale != 1, scale);
-  explore::game_clock::Resume();
-}
-
 void DrawLine::OnCreate() {
   if (!lineRenderer) lineRenderer = explore::Ref<explore::LineRenderer>(Owner().Get<explore::LineRenderer>());
 }

@@ -13,14 +13,10 @@ COMPONENT(StopWatch, BASE(explore::Stopwatch),
           FIELDS(Pause, Play, Step, _StopWatch, _EnergyGraph, toggle1, toggle2, objectToShow1, objectToShow2, Toggle1,
                  Toggle2),
           HANDLERS(Paused, play));
-COMPONENT(SlowAndNormal, FIELDS(slowMotionToggle, normalTimeToggle, originalTimeScale, isLongPressing, isButtonDown),
-          HANDLERS(Step, PointerDown, PointerUp));
+COMPONENT(SlowAndNormal, BASE(explore::SteppedPace));
 
 namespace {
-constexpr float kSlow = 0.1f;
-constexpr float kNormalStep = 0.02f;  // seconds of physics at normal speed
-constexpr float kStepSeconds = 0.01f;
-constexpr float kHoldCheck = 0.02f;
+constexpr float kSlow = explore::SteppedPace::kSlow;
 
 SlowAndNormal* SpeedOf(const explore::Ref<explore::Object>& step) {
   return step ? step->Get<SlowAndNormal>() : nullptr;
@@ -70,50 +66,5 @@ void StopWatch::play() {
     if (speed) speed->SetEnabled(false);
   }
 }
-
-void SlowAndNormal::OnStart() {
-  originalTimeScale = explore::Time::Scale();
-  if (slowMotionToggle) Listen(slowMotionToggle->onChange, [this](bool on) { OnToggleChanged(on, kSlow); });
-  if (normalTimeToggle) Listen(normalTimeToggle->onChange, [this](bool on) { OnToggleChanged(on, 1); });
-}
-
-void SlowAndNormal::OnToggleChanged(bool isOn, float timeScale) {
-  if (explore::Time::Scale() != 0 && isOn) SetTimeScale(timeScale);
-}
-
-void SlowAndNormal::SetTimeScale(float scale) {
-  float s = std::max(scale, kSlow);
-  ApplyPace(s);
-  explore::Time::SetStepLength(s * kNormalStep);
-}
-
-void SlowAndNormal::PointerDown() {
-  if (!Enabled()) return;
-  isButtonDown = true;
-  CheckForLongPress();
-  CancelCalls();
-  Every(kHoldCheck, [this] { CheckForLongPress(); });
-}
-
-void SlowAndNormal::PointerUp() {
-  isLongPressing = false;
-  isButtonDown = false;
-  CancelCalls();
-}
-
-void SlowAndNormal::OnFrame() { CheckForLongPress(); }
-
-void SlowAndNormal::CheckForLongPress() {
-  if (!isButtonDown) return;
-  isLongPressing = true;
-  ApplyPace(kSlow);
-}
-
-void SlowAndNormal::Step() {
-  ApplyPace(kSlow);
-  After(kStepSeconds, [this] { Wait(); });
-}
-
-void SlowAndNormal::Wait() { ApplyPace(0); }
 
 }  // namespace Pendulum_Physics

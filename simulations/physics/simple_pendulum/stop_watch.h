@@ -6,6 +6,7 @@
 #include "engine/scene/object.h"
 #include "engine/ui/toggle.h"
 #include "simulations/common/hold_button.h"
+#include "simulations/common/stepped_pace.h"
 #include "simulations/common/stopwatch.h"
 
 namespace Pendulum_Physics {
@@ -28,21 +29,9 @@ class StopWatch : public explore::Stopwatch {
 
 // The slow-motion and normal-speed switches, and the step button they share an object with: a tap runs the
 // paused lab for 0.01 s of its time, and holding it runs the lab at a tenth of normal speed.
-class SlowAndNormal : public explore::Component {
- public:
-  explore::Ref<explore::Toggle> slowMotionToggle, normalTimeToggle;
-  float originalTimeScale = 1;
-  bool isLongPressing = false, isButtonDown = false;
-
-  void OnStart() override;
-  void OnFrame() override;
-  void OnToggleChanged(bool isOn, float timeScale);
-  void SetTimeScale(float scale);
-  void Step();
-  void Wait();
-  void CheckForLongPress();
-  void PointerDown();
-  void PointerUp();
+class SlowAndNormal : public explore::SteppedPace {
+ protected:
+  float StepSeconds() const override { return 0.01f; }
 };
 
 }  // namespace Pendulum_Physics
