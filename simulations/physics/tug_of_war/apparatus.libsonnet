@@ -143,6 +143,8 @@ local rowName(name, y) = kit.obj(name, at=[0, y]);
       _PostPower: kit.ref('Post value'),
       ResultantName: kit.ref('Labels/Resultant label'),
       PostName: kit.ref('Labels/Post label'),
+      BlueName: kit.ref('Labels/Blue team label'),
+      RedName: kit.ref('Labels/Red team label'),
       LeftForceVector: kit.ref('Blue force'),
       RightForceVector: kit.ref('Red force'),
       Needle: kit.ref('Needle'),

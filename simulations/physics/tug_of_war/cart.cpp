@@ -1,7 +1,9 @@
 #include "simulations/physics/tug_of_war/cart.h"
 
 #include <cmath>
+#include <utility>
 
+#include "engine/render/camera.h"
 #include "engine/ui/rect_layout.h"
 #include "kit/controls.h"
 #include "simulations/physics/tug_of_war/forces.h"
@@ -12,7 +14,7 @@ namespace Basics {
 COMPONENT(ForceController,
           FIELDS(rb, BlueMenSquad, RedMenSquad, HasStarted, OriginalPos, SumForceVector, LeftForceVector,
                  RightForceVector, PostForceVector, Needle, _LeftPower, _RightPower, _AvgPower1, _AvgPower2, _PostPower,
-                 ResultantName, PostName, ValuesToggle, MeterToggle, meter));
+                 ResultantName, PostName, BlueName, RedName, ValuesToggle, MeterToggle, meter));
 COMPONENT(RopeController, FIELDS(target, offset, originalPos));
 COMPONENT(VectorArrowHandler, BASE(explore::ForceArrow));
 COMPONENT(UIController, FIELDS(infos, RC, FC, StartButton, StartText, startWord, runningWord, stoppedWord),
@@ -25,6 +27,8 @@ constexpr int kFrameRate = 60;
 constexpr float kAtPostSlack = 1e-3f;  // metres: a cart this near its travel's end stands at the post
 constexpr float kValueGap = 0.15f;     // world units from an arrow's point to its value
 constexpr float kNameGap = 0.3f;       // and from the arrows' tail to a row's name
+constexpr float kValueBesideName = 0.3f;  // world units between a row's name and a value set beyond it
+constexpr float kValueMargin = 4;      // design pixels of a value's box beyond its text
 
 void MoveBar(explore::Object* bar, float target) {
   if (!bar) return;
@@ -37,12 +41,27 @@ void ShowLabel(const explore::Ref<explore::Label>& label, bool on, const std::st
   label->Owner().SetActive(on);
   if (on) label->SetText(text);
 }
+
+// Screen pixels a world unit spans along x, as the main camera sees the stage.
+float PixelsPerUnit(const explore::Camera& cam, Vec3 at) {
+  return cam.WorldToScreen(at + Vec3{1, 0, 0}).x - cam.WorldToScreen(at).x;
+}
+
+// Whether a text `width` pixels wide, read from `x` away from the head on `side`, ends inside the camera's view.
+bool FitsInView(const explore::Camera& cam, float x, float width, float side) {
+  explore::Rect view = cam.ViewportPixels();
+  return side > 0 ? x + width <= view.x + view.width : x - width >= view.x;
+}
 }  // namespace
 
 void ForceController::OnStart() { explore::Time::SetTargetFrameRate(kFrameRate); }
 
 void ForceController::OnLateFrame() {
-  auto place = [](const explore::Ref<explore::Label>& label, const explore::Ref<explore::Object>& bar) {
+  // Each value stands just beyond its arrow's head. Where the stage ends too soon after the head (a cart at a stop
+  // post on a narrow screen), it stands beyond the row's name on the tail's side instead, rather than being slid
+  // back over the head it measures.
+  auto place = [](const explore::Ref<explore::Label>& label, const explore::Ref<explore::Object>& bar,
+                  const explore::Ref<explore::Label>& name) {
     if (!label || !bar) return;
     auto* pin = label->Owner().Get<explore::kit::WorldPin>();
     auto* rect = label->Owner().Get<explore::RectLayout>();
@@ -55,11 +74,25 @@ void ForceController::OnLateFrame() {
     auto* head = tip.Get<explore::SpriteRenderer>();
     float headLength = head ? std::fabs(tip.LocalScale().x) * head->LocalSize().x : 0;
     Vec3 point = tip.Position() + Vec3{side * (headLength / 2 + kValueGap), 0, 0};
+    float reads = side;  // the way the value reads from its point
+    const explore::Camera* cam = explore::Camera::Main();
+    if (cam && name && PixelsPerUnit(*cam, point) > 0) {
+      // The box is as wide as the text, so that the pin keeps in view just what is read.
+      rect->sizeDelta.x = label->Measure().ink.x + kValueMargin;
+      float width = rect->sizeDelta.x * rect->Scale();
+      if (!FitsInView(*cam, cam->WorldToScreen(point).x, width, side)) {
+        auto* nameRect = name->Owner().Get<explore::RectLayout>();
+        float nameWidth = nameRect ? name->Measure().ink.x * nameRect->Scale() : 0;
+        Vec3 tail = bar->Position();
+        point.x = tail.x - side * (kNameGap + nameWidth / PixelsPerUnit(*cam, tail) + kValueBesideName);
+        reads = -side;
+      }
+    }
     Vec3 anchor = pin->target->Position();
     pin->offset = {point.x - anchor.x, tip.Position().y - anchor.y};
-    // The value starts at that point and reads on away from the head.
-    rect->pivot = {side > 0 ? 0.0f : 1.0f, 0.5f};
-    label->alignment = side > 0 ? explore::TextAlign::Left : explore::TextAlign::Right;
+    // The value starts at that point and reads on away from it.
+    rect->pivot = {reads > 0 ? 0.0f : 1.0f, 0.5f};
+    label->alignment = reads > 0 ? explore::TextAlign::Left : explore::TextAlign::Right;
   };
   // A row's name on the other side of the tail from its arrow.
   auto name = [](const explore::Ref<explore::Label>& label, const explore::Ref<explore::Object>& bar) {
@@ -73,12 +106,15 @@ void ForceController::OnLateFrame() {
     rect->pivot = {side > 0 ? 1.0f : 0.0f, 0.5f};
     label->alignment = side > 0 ? explore::TextAlign::Right : explore::TextAlign::Left;
   };
+  // A team's name shows only while the team pulls: a row with no arrow has nothing to name.
+  for (auto [team, bar] : {std::pair{BlueName, LeftForceVector}, std::pair{RedName, RightForceVector}})
+    if (team && bar) team->Owner().SetActive(bar->LocalScale().x != 0);
   name(ResultantName, SumForceVector);
   name(PostName, PostForceVector);
-  place(_LeftPower, LeftForceVector);
-  place(_RightPower, RightForceVector);
-  place(_AvgPower1, SumForceVector);
-  place(_PostPower, PostForceVector);
+  place(_LeftPower, LeftForceVector, BlueName);
+  place(_RightPower, RightForceVector, RedName);
+  place(_AvgPower1, SumForceVector, ResultantName);
+  place(_PostPower, PostForceVector, PostName);
 }
 
 float ForceController::SquadPower(const explore::Object* squad) {

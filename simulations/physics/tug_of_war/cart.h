@@ -32,6 +32,8 @@ class ForceController : public explore::SingleInstance<ForceController, explore:
   explore::Ref<explore::Label> _PostPower;
   // The resultant's and the post's row names, set on the other side of the tail from their arrows.
   explore::Ref<explore::Label> ResultantName, PostName;
+  // The teams' row names, beyond which a value stands when there is no room for it beyond its arrow's head.
+  explore::Ref<explore::Label> BlueName, RedName;
   explore::Ref<explore::Object> Needle;
   explore::Ref<explore::Label> _LeftPower, _RightPower, _AvgPower1, _AvgPower2;
   explore::Ref<explore::Toggle> ValuesToggle, MeterToggle;

@@ -11,6 +11,7 @@
 #include "engine/scene/world.h"
 #include "engine/ui/button.h"
 #include "engine/ui/label.h"
+#include "engine/ui/rect_layout.h"
 #include "kit/controls.h"
 #include "simulations/physics/tug_of_war/forces.h"
 #include "simulations/physics/tug_of_war/team.h"
@@ -41,6 +42,14 @@ bool Shows(Player& p, const std::string& text) {
 }
 
 float Speedometer(Player& p) { return DialSpeed(p.GetWorld().Find("Needle")->LocalEuler().z); }
+explore::Rect ScreenBox(Player& p, const std::string& name) {
+  return p.GetWorld().Find(name)->Get<explore::RectLayout>()->ScreenRect();
+}
+Vec3 Screen(Player& p, const std::string& name) { return explore::Camera::Main()->WorldToScreen(At(p, name)); }
+float ViewRight() {
+  explore::Rect view = explore::Camera::Main()->ViewportPixels();
+  return view.x + view.width;
+}
 Info& Member(Player& p, const std::string& name) { return *p.GetWorld().Find(name)->Get<Info>(); }
 
 TEST(TugOfWar, TheResultantAcceleratesTheCartByFOverM) {
@@ -198,6 +207,14 @@ TEST(TugOfWar, TheCartRollsItsFullRunUntilAStopPostBalancesThePull) {
   EXPECT_TRUE(Shows(pupil, "At the stop post")) << "the start button no longer says the cart runs";
   pupil.Checkpoint("at the post");
 
+  // At 4:3 the red value still has room beyond its arrow's head, at the stage's edge: it stands there, whole.
+  pupil.SetScreenSize(960, 720);
+  pupil.Wait(0.1f);
+  EXPECT_GE(ScreenBox(pupil, "Red value").x, Screen(pupil, "Red tip").x) << "clear of the head it measures";
+  EXPECT_LE(ScreenBox(pupil, "Red value").x + ScreenBox(pupil, "Red value").width, ViewRight());
+  pupil.Checkpoint("at the post at 4:3");
+  pupil.SetScreenSize(1280, 720);
+
   // Lifting the red 150 N member off leaves blue ahead by 60 N: the cart leaves the post the other way.
   pupil.Drag("Red 150 N", Pixel(pupil, {6, 3.5f, 0}));
   pupil.Wait(1);
@@ -205,6 +222,29 @@ TEST(TugOfWar, TheCartRollsItsFullRunUntilAStopPostBalancesThePull) {
   EXPECT_TRUE(Shows(pupil, "Running")) << "rolling again";
   pupil.Wait(0.5f);  // the arrow shrinks away as a bar does
   EXPECT_FALSE(pupil.GetWorld().Find("Post tip")) << "off the post, the post pushes no more";
+}
+
+// By hand: all of red, 30 + 70 + 100 + 150 = 350 N, against nobody; at 45 N to a unit the red arrow is 7.8 units
+// long and at a stop post on a 4:3 screen runs off the stage. Its value cannot stand beyond the head, so it stands
+// beyond the row's name, on the tail's side, rather than over the arrow. Blue pulls nobody: its row is not named.
+TEST(TugOfWar, AValueWithNoRoomBeyondItsHeadStandsBeyondItsRowName) {
+  Player pupil("TugOfWar");
+  const char* powers[] = {"150", "100", "70", "30"};
+  for (int k = 0; k < 4; ++k)
+    PutOn(pupil, std::string("Red ") + powers[k] + " N", "Red knot " + std::to_string(k + 1));
+  pupil.SetScreenSize(960, 720);
+  pupil.Wait(2);
+  EXPECT_FALSE(pupil.GetWorld().Find("Blue team label")) << "no blue arrow, no blue name";
+  pupil.Tap("Start");
+  pupil.Wait(4);
+  ASSERT_TRUE(Shows(pupil, "At the stop post"));
+  EXPECT_EQ(pupil.GetWorld().Find("Red value")->Get<explore::Label>()->Text(), "350 N");
+  explore::Rect value = ScreenBox(pupil, "Red value"), name = ScreenBox(pupil, "Red team label");
+  auto* redName = pupil.GetWorld().Find("Red team label");
+  float nameInk = redName->Get<explore::Label>()->Measure().ink.x * redName->Get<explore::RectLayout>()->Scale();
+  EXPECT_LE(value.x + value.width, name.x + name.width - nameInk) << "left of the name, which ends at the tail";
+  EXPECT_GE(value.x, explore::Camera::Main()->ViewportPixels().x) << "whole on the stage";
+  pupil.Checkpoint("no room beyond the head");
 }
 
 // At 4:3 the rope's knots stand closest on screen: with every knot taken, each member's value still stands clear of
