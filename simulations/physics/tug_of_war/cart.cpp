@@ -24,11 +24,11 @@ using explore::Vec3;
 
 namespace {
 constexpr int kFrameRate = 60;
-constexpr float kAtPostSlack = 1e-3f;  // metres: a cart this near its travel's end stands at the post
-constexpr float kValueGap = 0.15f;     // world units from an arrow's point to its value
-constexpr float kNameGap = 0.3f;       // and from the arrows' tail to a row's name
+constexpr float kAtPostSlack = 1e-3f;     // metres: a cart this near its travel's end stands at the post
+constexpr float kValueGap = 0.15f;        // world units from an arrow's point to its value
+constexpr float kNameGap = 0.3f;          // and from the arrows' tail to a row's name
 constexpr float kValueBesideName = 0.3f;  // world units between a row's name and a value set beyond it
-constexpr float kValueMargin = 4;      // design pixels of a value's box beyond its text
+constexpr float kValueMargin = 4;         // design pixels of a value's box beyond its text
 
 void MoveBar(explore::Object* bar, float target) {
   if (!bar) return;

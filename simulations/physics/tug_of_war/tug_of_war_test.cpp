@@ -230,8 +230,7 @@ TEST(TugOfWar, TheCartRollsItsFullRunUntilAStopPostBalancesThePull) {
 TEST(TugOfWar, AValueWithNoRoomBeyondItsHeadStandsBeyondItsRowName) {
   Player pupil("TugOfWar");
   const char* powers[] = {"150", "100", "70", "30"};
-  for (int k = 0; k < 4; ++k)
-    PutOn(pupil, std::string("Red ") + powers[k] + " N", "Red knot " + std::to_string(k + 1));
+  for (int k = 0; k < 4; ++k) PutOn(pupil, std::string("Red ") + powers[k] + " N", "Red knot " + std::to_string(k + 1));
   pupil.SetScreenSize(960, 720);
   pupil.Wait(2);
   EXPECT_FALSE(pupil.GetWorld().Find("Blue team label")) << "no blue arrow, no blue name";
