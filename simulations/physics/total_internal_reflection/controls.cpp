@@ -82,7 +82,8 @@ void UIHandler::OnRefraction(bool on) {
   model->refractionMesh->SetActive(on);
 }
 
-void OnOffLaser::OnPointerPress(const explore::PointerEvent&) {
+void OnOffLaser::OnPointerTap(const explore::PointerEvent& e) {
+  if (e.dragging) return;
   isOn = !isOn;
   if (auto* handler = UIHandler::Instance()) {
     for (auto* toggle : {handler->toggleRefraction.Get(), handler->toggleReflection.Get()}) {

@@ -26,13 +26,15 @@ class UIHandler : public explore::SingleInstance<UIHandler> {
   void OnRefraction(bool on);
 };
 
-// The laser's on-off switch: it lights or darkens the laser and, through the two beam toggles, its beams.
+// The laser's on-off switch: it lights or darkens the laser and, through the two beam toggles, its beams. Its touch
+// reaches over the laser's body, so it flips on a tap, not a press: a finger that presses the body to turn the
+// laser and slides away leaves the light as it was.
 class OnOffLaser : public explore::Component {
  public:
   explore::SpriteRef OnSprite, OffSprite;
   bool isOn = true;
 
-  void OnPointerPress(const explore::PointerEvent&) override;
+  void OnPointerTap(const explore::PointerEvent& e) override;
 };
 
 // The handle that turns the laser: the light model turns it while this is held.

@@ -190,6 +190,13 @@ TEST(TotalInternalReflection, TheLaserSwitchTheBeamTogglesAndTheViewsAgree) {
 
   pupil.Tap(At(OnScreen(pupil, pupil.GetWorld().Find("Laser holder/Laser/Switch")->Position())));
   EXPECT_TRUE(Light().laserSpriteRenderer->Enabled());
+  // A press on the switch's reach over the body that slides away, as a finger set to turn the laser does, leaves
+  // the light on.
+  Vec2 onSwitch = OnScreen(pupil, pupil.GetWorld().Find("Laser holder/Laser/Switch")->Position());
+  pupil.Press(At(onSwitch));
+  pupil.Move(At(onSwitch + Vec2{0, 80}));
+  pupil.Release();
+  EXPECT_TRUE(Light().laserSpriteRenderer->Enabled()) << "a slide is no tap";
   EXPECT_TRUE(Shown(pupil, "Refracted beam"));
   EXPECT_TRUE(ToggleOf(pupil, "Refracted ray").IsInteractable());
   EXPECT_NEAR(BeamAngle(pupil, true).value_or(-1), kAirToGlassAt30, 0.5f);
