@@ -63,31 +63,20 @@ void Dropdown::ShowValue() {
 
 void Dropdown::Open() {
   if (IsOpen() || !Layout()) return;
-  constexpr float kInset = 8;
   constexpr float kTextInset = 16;
   float width = Layout()->Size().x;
-  float height = options.size() * (kOptionHeight + kInset) + kInset;
-  Object& list = AddPart(Owner(), "Options", {{0, 0}, {1, 0}, {0.5f, 1}, {0, -kInset}, {0, height}});
-  auto& canvas = list.Add<Canvas>();
-  canvas.overrideSorting = true;
-  canvas.sortOrder = kPopupSortOrder;
-  Image& panel = AddPanel(list, look::Card());
-  panel.shadow = true;
-  panel.outlineWidth = 2;
-  panel.outlineColor = look::Line();
-  auto& column = list.Add<LayoutGroup>();
-  column.kind = LayoutKind::Column;
-  column.padding = {kInset, kInset};
-  column.spacing = 1;
+  float height = options.size() * (kOptionHeight + kPopupInset) + kPopupInset;
+  Object& list = AddPopupList(Owner(), "Options", {{0, 0}, {1, 0}, {0.5f, 1}, {0, -kPopupInset}, {0, height}});
   for (size_t i = 0; i < options.size(); ++i) {
-    Object& row = AddPart(list, options[i], {{0, 0}, {0, 0}, {0.5f, 0.5f}, {}, {width - 2 * kInset, kOptionHeight}});
+    Object& row =
+        AddPart(list, options[i], {{0, 0}, {0, 0}, {0.5f, 0.5f}, {}, {width - 2 * kPopupInset, kOptionHeight}});
     AddPanel(row, static_cast<int>(i) == value_ ? look::Line() : look::Card(), 12);
     auto& option = row.Add<DropdownOption>();
     option.owner = Ref<Dropdown>(this);
     option.index = static_cast<int>(i);
     float textInset = kTextInset;
     if (i < pictures.size() && pictures[i]) {
-      constexpr float kPictureSide = kOptionHeight - 2 * kInset;
+      constexpr float kPictureSide = kOptionHeight - 2 * kPopupInset;
       Object& at =
           AddPart(row, "Picture", {{0, 0.5f}, {0, 0.5f}, {0, 0.5f}, {kTextInset, 0}, {kPictureSide, kPictureSide}});
       Image& picture = at.Add<Image>();
@@ -98,34 +87,6 @@ void Dropdown::Open() {
     AddText(row, options[i], look::kBodySize, TextAlign::Left, textInset).color = look::Ink();
   }
   list_ = Ref<Object>(&list);
-}
-
-void Dropdown::Close() {
-  if (Object* list = list_.Get()) {
-    list->SetActive(false);
-    World::Current().Destroy(*list);
-  }
-  list_.Reset();
-}
-
-void Dropdown::OnDisable() {
-  Control::OnDisable();
-  Close();
-}
-
-void Dropdown::OnUiClick(const PointerEvent&) {
-  if (IsOpen())
-    Close();
-  else
-    Open();
-}
-
-void Dropdown::OnUiDeselect() {
-  // Choosing an option selects it; that is not a press elsewhere.
-  UiInput* ui = UiInput::Current();
-  Control* now = ui ? ui->Selected() : nullptr;
-  if (auto* option = dynamic_cast<DropdownOption*>(now); option && option->owner.Get() == this) return;
-  Close();
 }
 
 void DropdownOption::OnUiClick(const PointerEvent&) {

@@ -5,18 +5,14 @@
 #include <vector>
 
 #include "engine/scene/schema.h"
-#include "engine/ui/control.h"
+#include "engine/ui/popup.h"
 
 namespace explore {
 
 class Image;
 class Label;
 
-// The open list draws above every ordinary canvas.
-constexpr int kPopupSortOrder = 1000;
-constexpr float kOptionHeight = 64;
-
-class Dropdown : public Control {
+class Dropdown : public PopupControl {
  public:
   Listeners<int> onChange;
   std::vector<std::string> options;
@@ -36,15 +32,15 @@ class Dropdown : public Control {
   // The chosen option's picture, or none.
   SpriteRef ValuePicture() const;
 
-  bool IsOpen() const { return static_cast<bool>(list_); }
-  void Open();
-  void Close();
+  bool IsOpen() const override { return static_cast<bool>(list_); }
+  void Open() override;
+  void Close() override { ClosePopupList(list_); }
 
   void OnCreate() override;
-  void OnDisable() override;
-  void OnUiClick(const PointerEvent&) override;
-  void OnUiDeselect() override;
   static constexpr int Dropdown::*ValueMember() { return &Dropdown::value_; }
+
+ protected:
+  std::vector<const Object*> OpenLists() const override { return {list_.Get()}; }
 
  private:
   int Constrain(int index) const;

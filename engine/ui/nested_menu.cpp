@@ -5,7 +5,6 @@
 #include "engine/scene/object.h"
 #include "engine/scene/world.h"
 #include "engine/ui/canvas.h"
-#include "engine/ui/dropdown.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "engine/ui/layout.h"
@@ -21,12 +20,11 @@ COMPONENT(NestedMenuItemRow, FIELDS(owner, group, item));
 
 namespace {
 
-constexpr float kGap = 8;    // between the button, the groups and the items
-constexpr float kInset = 8;  // round the rows inside a list
+constexpr float kGap = 8;  // between the button, the groups and the items
 constexpr float kRowStep = kOptionHeight + 1;
 constexpr float kTextInset = 16;
 
-float ListHeight(size_t rows) { return rows * kRowStep - 1 + 2 * kInset; }
+float ListHeight(size_t rows) { return rows * kRowStep - 1 + 2 * kPopupInset; }
 
 // How far below the top of `from` a list of `height` design pixels may start, so that it stays on the screen: as
 // near `wanted` as the screen allows, and at the top of the screen when it is taller than the screen.
@@ -45,20 +43,6 @@ const Canvas* ScreenCanvas(const RectLayout* layout) {
   return canvas;
 }
 
-// A list's card: drawn over every ordinary canvas, with rows in a column.
-Object& AddList(Object& parent, const std::string& name, const Placement& at) {
-  Object& list = AddPart(parent, name, at);
-  Image& panel = AddPanel(list, look::Card());
-  panel.shadow = true;
-  panel.outlineWidth = 2;
-  panel.outlineColor = look::Line();
-  auto& column = list.Add<LayoutGroup>();
-  column.kind = LayoutKind::Column;
-  column.padding = {kInset, kInset};
-  column.spacing = 1;
-  return list;
-}
-
 // A row's object is named by its words without their markup ("H<sub>2</sub>O" is "H2O"), as a path can find it.
 std::string RowName(const std::string& text) {
   std::string name;
@@ -72,7 +56,8 @@ std::string RowName(const std::string& text) {
 }
 
 Object& AddRow(Object& list, const std::string& text, float width, Color fill) {
-  Object& row = AddPart(list, RowName(text), {{0, 0}, {0, 0}, {0.5f, 0.5f}, {}, {width - 2 * kInset, kOptionHeight}});
+  Object& row =
+      AddPart(list, RowName(text), {{0, 0}, {0, 0}, {0.5f, 0.5f}, {}, {width - 2 * kPopupInset, kOptionHeight}});
   AddPanel(row, fill, 12);
   return row;
 }
@@ -84,10 +69,7 @@ void NestedMenu::Open() {
   size_t rows = groups.size() + (title.empty() ? 0 : 1);
   float height = ListHeight(rows);
   menuDrop_ = DropInside(0, height, Layout()->ScreenRect(), ScreenCanvas(Layout()), Layout()->Scale());
-  Object& menu = AddList(Owner(), "Menu", {{1, 1}, {1, 1}, {0, 1}, {kGap, -menuDrop_}, {width, height}});
-  auto& canvas = menu.Add<Canvas>();
-  canvas.overrideSorting = true;
-  canvas.sortOrder = kPopupSortOrder;
+  Object& menu = AddPopupList(Owner(), "Menu", {{1, 1}, {1, 1}, {0, 1}, {kGap, -menuDrop_}, {width, height}});
   if (!title.empty()) {
     Object& heading = AddRow(menu, "Title", width, look::Card());
     Label& text = AddText(heading, title, look::kBodySize, TextAlign::Left, kTextInset);
@@ -119,10 +101,7 @@ void NestedMenu::OpenGroup(int group) {
   // Level with its group's row, as far as the screen allows; beside the groups' column rather than in it.
   float rowDrop = menuDrop_ + (title.empty() ? 0 : kRowStep) + group * kRowStep;
   float drop = DropInside(rowDrop, height, Layout()->ScreenRect(), ScreenCanvas(Layout()), Layout()->Scale());
-  Object& list = AddList(Owner(), "Items", {{1, 1}, {1, 1}, {0, 1}, {2 * kGap + width, -drop}, {width, height}});
-  auto& canvas = list.Add<Canvas>();
-  canvas.overrideSorting = true;
-  canvas.sortOrder = kPopupSortOrder;
+  Object& list = AddPopupList(Owner(), "Items", {{1, 1}, {1, 1}, {0, 1}, {2 * kGap + width, -drop}, {width, height}});
   for (size_t i = 0; i < items.size(); ++i) {
     Object& row = AddRow(list, items[i], width, look::Card());
     auto& chooses = row.Add<NestedMenuItemRow>();
@@ -135,21 +114,13 @@ void NestedMenu::OpenGroup(int group) {
 }
 
 void NestedMenu::CloseItems() {
-  if (Object* list = items_.Get()) {
-    list->SetActive(false);
-    World::Current().Destroy(*list);
-  }
-  items_.Reset();
+  ClosePopupList(items_);
   openGroup_ = -1;
 }
 
 void NestedMenu::Close() {
   CloseItems();
-  if (Object* menu = menu_.Get()) {
-    menu->SetActive(false);
-    World::Current().Destroy(*menu);
-  }
-  menu_.Reset();
+  ClosePopupList(menu_);
 }
 
 void NestedMenu::Choose(int group, int item) {
@@ -157,27 +128,6 @@ void NestedMenu::Choose(int group, int item) {
   if (group < 0 || group >= static_cast<int>(groups.size())) return;
   if (item < 0 || item >= static_cast<int>(groups[group].items.size())) return;
   onChoose.Invoke(group, item);
-}
-
-void NestedMenu::OnDisable() {
-  Control::OnDisable();
-  Close();
-}
-
-void NestedMenu::OnUiClick(const PointerEvent&) {
-  if (IsOpen())
-    Close();
-  else
-    Open();
-}
-
-void NestedMenu::OnUiDeselect() {
-  // A press on one of the menu's own rows is not a press elsewhere.
-  UiInput* ui = UiInput::Current();
-  Control* now = ui ? ui->Selected() : nullptr;
-  if (auto* row = dynamic_cast<NestedMenuGroupRow*>(now); row && row->owner.Get() == this) return;
-  if (auto* row = dynamic_cast<NestedMenuItemRow*>(now); row && row->owner.Get() == this) return;
-  Close();
 }
 
 void NestedMenuGroupRow::OnUiClick(const PointerEvent&) {

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "engine/scene/schema.h"
-#include "engine/ui/control.h"
+#include "engine/ui/popup.h"
 
 namespace explore {
 
@@ -17,7 +17,7 @@ struct MenuGroup {
 };
 RECORD(MenuGroup, title, items);
 
-class NestedMenu : public Control {
+class NestedMenu : public PopupControl {
  public:
   Listeners<int, int> onChoose;  // the group's index, then the item's within it
   // The heading over the groups; none when empty.
@@ -26,18 +26,17 @@ class NestedMenu : public Control {
   // Design pixels: the width of the groups' column and of an item list.
   float width = 260;
 
-  bool IsOpen() const { return static_cast<bool>(menu_); }
+  bool IsOpen() const override { return static_cast<bool>(menu_); }
   // The group whose items are open, or -1.
   int OpenGroup() const { return openGroup_; }
-  void Open();
+  void Open() override;
   void OpenGroup(int group);
-  void Close();
+  void Close() override;
   // What choosing an item does: closes the menu and raises onChoose.
   void Choose(int group, int item);
 
-  void OnDisable() override;
-  void OnUiClick(const PointerEvent&) override;
-  void OnUiDeselect() override;
+ protected:
+  std::vector<const Object*> OpenLists() const override { return {menu_.Get(), items_.Get()}; }
 
  private:
   void CloseItems();
