@@ -200,7 +200,7 @@ void MaterialController::ShowIndex(bool custom) {
   float x = ToHundredths(slider->Value());
   if (auto* model = TotalInternalReflection::Instance()) (materialType == "n1" ? model->n1 : model->n2) = x;
   if (sliderValueDisplay) sliderValueDisplay->SetText(explore::FormatReading(x, 2, ""));
-  if (custom) dropdownMaterials->SetValueSilently(kCustomEntry);
+  if (custom) dropdownMaterials->SetValueSilently(EntryOfIndex(x));
 }
 
 void MaterialController::OnSliderValueChanged(float value) {

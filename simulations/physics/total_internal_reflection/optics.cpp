@@ -12,6 +12,7 @@ using explore::Vec3;
 namespace {
 constexpr float kLowestIndex = 1.0f, kIndexSpan = 0.6f;  // the backgrounds run from index 1.0 to 1.6
 constexpr float kLeastTurn = 90, kMostTurn = 180;        // degrees: straight down, and grazing
+constexpr float kHalfHundredth = 0.005f;
 }  // namespace
 
 Vec3 ReflectedDirection(Vec3 d) {
@@ -53,11 +54,9 @@ float ReflectedBrightness(float incidenceDegrees, float n1, float n2) {
 float ToHundredths(float index) { return std::round(index * 100) / 100; }
 
 std::string MediumName(float index) {
-  if (index < kMostlyAir) return "Air";
-  // The float compared with the double, so that 1.33 itself counts as water.
-  if (static_cast<double>(index) < kWater) return "";
-  if (static_cast<double>(index) < kGlass) return "Water";
-  return "Glass";
+  static const char* const kNames[] = {"Air", "Water", "Glass", "Dense glass"};
+  int entry = EntryOfIndex(index);
+  return entry < kCustomEntry ? kNames[entry] : "";
 }
 
 int BackgroundFor(float index, int count) {
@@ -77,6 +76,14 @@ float IndexOfEntry(int entry) {
     default:
       return 1.6f;
   }
+}
+
+int EntryOfIndex(float index) {
+  if (index < kMostlyAir) return 0;  // air itself, 1.0003
+  float hundredths = ToHundredths(index);
+  for (int entry = 1; entry < kCustomEntry; ++entry)
+    if (std::fabs(hundredths - IndexOfEntry(entry)) < kHalfHundredth) return entry;
+  return kCustomEntry;
 }
 
 Turn TurnHolder(float angle, float dy, float degreesPerUnit, bool waveView, float waveLimit) {

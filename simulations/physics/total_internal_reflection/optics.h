@@ -37,11 +37,11 @@ float ReflectedBrightness(float incidenceDegrees, float n1, float n2);
 // The index as a material chooser shows it: the slider's value to two decimals, as a number again.
 float ToHundredths(float index);
 
-// The name under a medium of this index: "Air" for air itself (1.0003), none from 1.005 up to water, "Water" from
-// 1.33 and "Glass" from 1.5.
+// The name under a medium of this index: a material's own only where the index is that material's, to the
+// hundredth ("Air" for air itself, 1.0003; "Water" at 1.33, "Glass" at 1.50, "Dense glass" at 1.60), and none
+// between, where a medium of 1.45 is no water.
 std::string MediumName(float index);
 inline constexpr float kMostlyAir = 1.005f;
-inline constexpr double kWater = 1.33, kGlass = 1.5;
 
 // Which of `count` backgrounds, from the lightest (index 1.0) to the densest (1.6), a medium of this index shows.
 int BackgroundFor(float index, int count);
@@ -50,6 +50,9 @@ int BackgroundFor(float index, int count);
 // slider's value, and anything after water past glass is dense glass.
 inline constexpr int kCustomEntry = 4;
 float IndexOfEntry(int entry);
+// The entry of the material whose index this is, to the hundredth, or the custom entry: a slid or stepped index
+// that lands on water's is water in the list too.
+int EntryOfIndex(float index);
 
 // The laser holder's new angle (degrees about z) after the pointer moved dy (pixels × 0.1) upward while turning:
 // held between 90 (straight down onto the boundary) and 180 (grazing), and in the wave view at most `waveLimit`,

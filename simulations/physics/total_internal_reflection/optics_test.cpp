@@ -83,9 +83,9 @@ TEST(TotalInternalReflectionOptics, AMediumIsNamedOnlyWhenItsIndexIsThatMaterial
     float index;
     const char* name;
   };
-  for (Case c :
-       {Case{1.0f, "Air"}, Case{1.0003f, "Air"}, Case{1.004f, "Air"}, Case{1.005f, ""}, Case{1.25f, ""},
-        Case{1.32f, ""}, Case{1.33f, "Water"}, Case{1.49f, "Water"}, Case{1.5f, "Glass"}, Case{1.6f, "Glass"}}) {
+  for (Case c : {Case{1.0f, "Air"}, Case{1.0003f, "Air"}, Case{1.004f, "Air"}, Case{1.005f, ""}, Case{1.25f, ""},
+                 Case{1.32f, ""}, Case{1.33f, "Water"}, Case{1.3349f, "Water"}, Case{1.34f, ""}, Case{1.45f, ""},
+                 Case{1.49f, ""}, Case{1.5f, "Glass"}, Case{1.55f, ""}, Case{1.6f, "Dense glass"}}) {
     EXPECT_EQ(MediumName(c.index), c.name) << c.index;
   }
 }

@@ -291,6 +291,10 @@ TEST(TotalInternalReflection, EachMediumIsChosenByListOrSliderAndNamedOnlyWhenIt
   EXPECT_EQ(NameOnStage(pupil, 1), "");
   pupil.Tap("n1 row/Less");
   EXPECT_EQ(NameOnStage(pupil, 1), "Air");
+  EXPECT_EQ(pupil.GetWorld().Find("n1 list/Field")->Get<explore::Dropdown>()->Value(), 0) << "and the list says so too";
+  // Between the materials a medium has no name: 1.45 is no water.
+  pupil.Slide("n2", 1.45f);
+  EXPECT_EQ(NameOnStage(pupil, 2), "");
 
   // Dense glass and the custom entry both stand for 1.6.
   Choose(pupil, "n2 list", "Dense glass");
