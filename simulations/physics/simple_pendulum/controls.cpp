@@ -42,7 +42,11 @@ void ScaleBars(const std::vector<explore::Ref<explore::Object>>& bars, float h) 
 void ChangeGravity::OnStart() {
   gravitySlider->SetRange(-maxGravity, -minGravity);
   gravitySlider->SetValue(-minGravity);
-  Listen(gravitySlider->onChange, [this](float strength) { _ChangeGravity(-strength); });
+  Listen(gravitySlider->onChange, [this](float strength) {
+    _ChangeGravity(-strength);
+    // The list names what the slider now gives.
+    if (gravityDropdown) gravityDropdown->SetValueSilently(PresetOfGravity(-strength));
+  });
   gravitySlider->SetValue(-kEarthGravity);
   gravityDropdown->SetOptions({"Earth", "Moon", "Custom", "Jupiter"});
   Listen(gravityDropdown->onChange, [this](int i) { OnGravityDropdownValueChanged(i); });

@@ -9,7 +9,9 @@ namespace {
 constexpr float kRadiansPerDegree = 3.14159265358979f / 180;
 constexpr float kRest = 180;
 
-constexpr float kEarth = -9.8f, kMoon = -1.625f, kJupiter = -25;
+constexpr float kEarth = -9.8f, kMoon = -1.625f, kJupiter = -24.8f;
+constexpr float kCustomStart = -25;   // the slider's strongest
+constexpr float kSamePreset = 0.05f;  // m/s²: a slid gravity this near a preset's is that preset
 
 constexpr float kHeldAngularDrag = 100;  // freezes the swing
 constexpr float kMostChosenAngularDrag = 100, kLeastChosenAngularDrag = 1;
@@ -54,6 +56,12 @@ float AmplitudeTracker::Update(float angle) {
 
 float DragSensitivity(float lengthMetres) { return lengthMetres <= kShortUpTo ? kShortSensitivity : kLongSensitivity; }
 
+int PresetOfGravity(float gravity) {
+  for (GravityType t : {GravityType::Earth, GravityType::Moon, GravityType::Jupiter})
+    if (std::fabs(gravity - GravityPreset(static_cast<int>(t))) < kSamePreset) return static_cast<int>(t);
+  return static_cast<int>(GravityType::Custom);
+}
+
 float GravityPreset(int index) {
   switch (static_cast<GravityType>(index)) {
     case GravityType::Earth:
@@ -61,7 +69,7 @@ float GravityPreset(int index) {
     case GravityType::Moon:
       return kMoon;
     case GravityType::Custom:
-      return kJupiter;
+      return kCustomStart;
     case GravityType::Jupiter:
       return kJupiter;
   }

@@ -32,9 +32,12 @@ inline constexpr float kShortSensitivity = 1.0f, kLongSensitivity = 0.17f;
 inline constexpr float kShortUpTo = 0.4f;  // metres
 float DragSensitivity(float lengthMetres);
 
-// Gravity presets (m/s², the y component), by the drop-down's index; 0 outside them.
+// Gravity presets (m/s², the y component), by the drop-down's index; 0 outside them. Jupiter's is 24.8 m/s²;
+// "Custom" starts at the slider's strongest, 25.
 enum class GravityType { Earth = 0, Moon = 1, Custom = 2, Jupiter = 3 };
 float GravityPreset(int index);
+// The preset a gravity (the y component) is, or "Custom": a slid gravity off the presets is no planet's.
+int PresetOfGravity(float gravity);
 
 // The air-drag slider: its position 0..1 and the body's linear drag (per second) between the two bounds.
 float NormalizeDrag(float drag, float minDrag, float maxDrag);

@@ -36,8 +36,14 @@ TEST(PendulumEnergy, TheAmplitudeIsTheLatestTurningPoint) {
 TEST(PendulumControls, GravityPresetsDragAndDamping) {
   EXPECT_EQ(GravityPreset(0), -9.8f);
   EXPECT_EQ(GravityPreset(1), -1.625f);
-  EXPECT_EQ(GravityPreset(2), -25);  // "Custom" starts where "Jupiter" is
-  EXPECT_EQ(GravityPreset(3), -25);
+  EXPECT_EQ(GravityPreset(2), -25);     // "Custom" starts at the slider's strongest
+  EXPECT_EQ(GravityPreset(3), -24.8f);  // Jupiter's surface gravity, 24.79 m/s²
+  // A slid gravity names its preset only where it is that preset's.
+  EXPECT_EQ(PresetOfGravity(-9.8f), 0);
+  EXPECT_EQ(PresetOfGravity(-1.625f), 1);
+  EXPECT_EQ(PresetOfGravity(-24.8f), 3);
+  EXPECT_EQ(PresetOfGravity(-25), 2);
+  EXPECT_EQ(PresetOfGravity(-5), 2);
   EXPECT_EQ(GravityPreset(4), 0);
   EXPECT_EQ(GravityPreset(-1), 0);
 

@@ -9,6 +9,7 @@
 #include "engine/physics_scene/physics2d_system.h"
 #include "engine/physics_scene/rigidbody2d.h"
 #include "engine/render/camera.h"
+#include "engine/ui/dropdown.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "engine/ui/toggle.h"
@@ -204,6 +205,11 @@ TEST(SimplePendulum, PauseStepAndSlowMotionAndTheNextSceneGetsTheDefaults) {
   pupil.Tap("Moon");
   EXPECT_THAT(pupil.Texts(), Contains("1.6 m/s²")) << "gravity's strength, growing to the right";
   EXPECT_NEAR(explore::Physics2D::Gravity().y, -1.625f, 1e-4f);
+  // Gravity slid off the Moon's is no longer the Moon's: the list says "Custom".
+  pupil.Slide("Gravity slider", 5);
+  EXPECT_EQ(pupil.GetWorld().Find("Gravity preset/Field")->Get<explore::Dropdown>()->ValueText(), "Custom");
+  pupil.Tap("Gravity preset/Field");
+  pupil.Tap("Moon");
   pupil.Tap("Energy");
   pupil.Tap("2");
   EXPECT_TRUE(pupil.Shows("Energy 2"));
