@@ -157,8 +157,7 @@ void Pendulum::Release() {
 void Pendulum::OnFrame() {
   if (isRotating) {
     float k = DragSensitivity(LengthSlider ? LengthSlider->Value() : 1);
-    roundedRotationZ =
-        static_cast<int>(explore::RoundHalfEven(startRotationZ + (pointer_.x - startMousePosition.x) * k));
+    roundedRotationZ = PulledRotation(startRotationZ, pointer_.x - startMousePosition.x, k);
     Owner().SetLocalEuler({0, 0, static_cast<float>(roundedRotationZ)});
   }
   if (drawLine) drawLine->UpdateLine();

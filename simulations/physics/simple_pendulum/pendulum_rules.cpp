@@ -8,6 +8,7 @@ namespace Pendulum_Physics {
 namespace {
 constexpr float kRadiansPerDegree = 3.14159265358979f / 180;
 constexpr float kRest = 180;
+constexpr float kMostPull = 90;  // degrees from hanging
 
 constexpr float kEarth = -9.8f, kMoon = -1.625f, kJupiter = -24.8f;
 constexpr float kCustomStart = -25;   // the slider's strongest
@@ -52,6 +53,11 @@ float AmplitudeTracker::Update(float angle) {
   lastAngle = angle;
   if (last < angle) cycleCompleted = true;
   return maxAngle;
+}
+
+int PulledRotation(float start, float dx, float sensitivity) {
+  float z = std::clamp(start + dx * sensitivity, kRest - kMostPull, kRest + kMostPull);
+  return static_cast<int>(std::nearbyint(z));
 }
 
 float DragSensitivity(float lengthMetres) { return lengthMetres <= kShortUpTo ? kShortSensitivity : kLongSensitivity; }

@@ -31,6 +31,9 @@ struct AmplitudeTracker {
 inline constexpr float kShortSensitivity = 1.0f, kLongSensitivity = 0.17f;
 inline constexpr float kShortUpTo = 0.4f;  // metres
 float DragSensitivity(float lengthMetres);
+// The pendulum's rotation (degrees about z, 180 hanging) after a sideways pull of `dx` pixels from `start`, whole
+// degrees, and at most 90° to either side: beyond that a string would go slack, and a simple pendulum is no more.
+int PulledRotation(float start, float dx, float sensitivity);
 
 // Gravity presets (m/s², the y component), by the drop-down's index; 0 outside them. Jupiter's is 24.8 m/s²;
 // "Custom" starts at the slider's strongest, 25.

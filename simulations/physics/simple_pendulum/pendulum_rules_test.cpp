@@ -62,6 +62,10 @@ TEST(PendulumControls, GravityPresetsDragAndDamping) {
 }
 
 TEST(PendulumControls, SensitivityBobScaleAndBars) {
+  EXPECT_EQ(PulledRotation(180, 30, 1), 210);
+  EXPECT_EQ(PulledRotation(180, -40, 0.17f), 173);  // 6.8° rounds to 7
+  EXPECT_EQ(PulledRotation(180, 200, 1), 270) << "no further than level with the pivot";
+  EXPECT_EQ(PulledRotation(200, -500, 1), 90);
   EXPECT_EQ(DragSensitivity(0.4f), 1);
   EXPECT_EQ(DragSensitivity(0.5f), 0.17f);
   EXPECT_NEAR(BobScale(1.2f), 0.7f, 1e-6f) << "full size from 1 kg up";
