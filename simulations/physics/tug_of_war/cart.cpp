@@ -106,9 +106,14 @@ void ForceController::OnLateFrame() {
     rect->pivot = {side > 0 ? 1.0f : 0.0f, 0.5f};
     label->alignment = side > 0 ? explore::TextAlign::Right : explore::TextAlign::Left;
   };
-  // A team's name shows only while the team pulls: a row with no arrow has nothing to name.
-  for (auto [team, bar] : {std::pair{BlueName, LeftForceVector}, std::pair{RedName, RightForceVector}})
-    if (team && bar) team->Owner().SetActive(bar->LocalScale().x != 0);
+  // A row's name shows only while its arrow does: a row with no arrow (the post's while it does not push), or with
+  // the arrows switched off, has nothing to name.
+  for (auto [row, bar] : {std::pair{BlueName, LeftForceVector}, std::pair{RedName, RightForceVector},
+                          std::pair{ResultantName, SumForceVector}, std::pair{PostName, PostForceVector}}) {
+    if (!row || !bar) continue;
+    auto* picture = bar->Get<explore::SpriteRenderer>();
+    row->Owner().SetActive(bar->LocalScale().x != 0 && picture && picture->Enabled());
+  }
   name(ResultantName, SumForceVector);
   name(PostName, PostForceVector);
   place(_LeftPower, LeftForceVector, BlueName);

@@ -23,9 +23,7 @@ local values = kit.canvas('Value labels', order=2, reference=kit.theme.narrowest
       FC: kit.ref('Cart'),
       StartButton: kit.ref('Start'),
       StartText: kit.ref('Start/Text'),
-    })
-    // The stop post's row is named only while the post pushes.
-    + kit.with('ShownWith', { source: kit.ref('Post tip'), element: kit.ref('Labels/Post label') }),
+    }),
     values,
   ],
   labels=apparatus.labels,

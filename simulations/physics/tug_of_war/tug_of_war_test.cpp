@@ -244,6 +244,10 @@ TEST(TugOfWar, AValueWithNoRoomBeyondItsHeadStandsBeyondItsRowName) {
   EXPECT_LE(value.x + value.width, name.x + name.width - nameInk) << "left of the name, which ends at the tail";
   EXPECT_GE(value.x, explore::Camera::Main()->ViewportPixels().x) << "whole on the stage";
   pupil.Checkpoint("no room beyond the head");
+  // With the arrows switched off their rows are not named either.
+  pupil.Tap("Arrows");
+  pupil.Wait(0.1f);
+  for (const char* row : {"Red team label", "Post label"}) EXPECT_FALSE(pupil.GetWorld().Find(row)) << row;
 }
 
 // At 4:3 the rope's knots stand closest on screen: with every knot taken, each member's value still stands clear of
