@@ -223,7 +223,7 @@ void CovalentBondStructureItem::GenerateResult() {
   Drawing judged = WrongConnection ? Drawing::Wrong : Judge();
   switch (judged) {
     case Drawing::Wrong:
-      ui->MatchOver("You failed!", false, Answer());
+      ui->MatchOver("You failed!", false, "One of the lines is not a bond of this molecule. " + Answer());
       break;
     case Drawing::Missing:
       ui->GameStatus("Incorrect! Some bonds are still missing.");

@@ -144,7 +144,7 @@ void LevelController::GenerateResult_Classic(const std::string& atom) {
   std::string answer = FormulaText(TargetSymbol) + " is made of " + AtomsInWords(TargetSymbol) + ".";
   switch (JudgeCatch(TargetSymbol, pottedAtoms, atom)) {
     case CatchOutcome::Lost:
-      ui->MatchOver("You failed!", false, answer);
+      ui->MatchOver("You failed!", false, "The flask caught one " + atom + " too many. " + answer);
       break;
     case CatchOutcome::Won:
       explore::Log::Info("Same number of elements");

@@ -262,6 +262,8 @@ TEST(CovalentBondGames, OneAtomTooManyLoses) {
   pupil.Wait(1.5f);
   EXPECT_TRUE(pupil.Shows("Lost"));
   EXPECT_TRUE(Shows(pupil, "You failed!"));
+  EXPECT_TRUE(Shows(pupil, "The flask caught one " + rarest + " too many. " + FormulaText(target) + " is made of " +
+                               AtomsInWords(target) + "."));
   EXPECT_FALSE(pupil.Shows("Won"));
   pupil.Checkpoint("one too many");
 
@@ -419,7 +421,7 @@ TEST(CovalentBondGames, ALineTooManyLoses) {
   pupil.Wait(1.5f);
   EXPECT_TRUE(pupil.Shows("Lost"));
   EXPECT_TRUE(Shows(pupil, "You failed!"));
-  EXPECT_TRUE(Shows(pupil, s.Answer()));
+  EXPECT_TRUE(Shows(pupil, "One of the lines is not a bond of this molecule. " + s.Answer()));
   pupil.Checkpoint("failed");
 }
 

@@ -197,7 +197,7 @@ local classicUi = kit.obj('Classic UI', active=false, children=[
 
 local covalentUi = kit.obj('Covalent UI', active=false, children=[
   clock,
-  card('Target', kit.rect([0.5, 1], [0.5, 1], [0.5, 1], [0, -96], [460, 104]), [
+  card('Target', kit.rect([0.5, 1], [0.5, 1], [0.5, 1], [0, -96], [440, 104]), [
     caption('Draw the bonds of'),
     kit.text('Name', '', kit.rect([0, 1], [1, 1], [0.5, 1], [0, -40], [-32, 48]), size=theme.type.title,
              style='bold', color=accent, align='center', wrap=false),
@@ -274,9 +274,9 @@ local won = kit.dialog('Won', 'You won!', size=[620, 470], order=6, children=[
   kit.button('Next', 'Next', bottom(110, 190), onClick=[kit.call('Screens', 'NextButtonFn')], color=accent),
 ]);
 
-local lost = kit.dialog('Lost', 'You failed!', size=[620, 360], order=6, children=[
+local lost = kit.dialog('Lost', 'You failed!', size=[620, 400], order=6, children=[
   kit.badge('Mark', false, kit.rect([0.5, 1], [0.5, 1], [0.5, 1], [0, -92], [200, 36]), word='Not this time'),
-  kit.text('Detail', '', kit.rect([0.5, 1], [0.5, 1], [0.5, 1], [0, -144], [540, 84]), align='center'),
+  kit.text('Detail', '', kit.rect([0.5, 1], [0.5, 1], [0.5, 1], [0, -144], [540, 112]), align='center'),
   kit.button('Home', 'Home', bottom(0, 190), onClick=[kit.call('Screens', 'BackFn')], color=accent),
 ]);
 
