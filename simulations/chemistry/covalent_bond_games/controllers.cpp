@@ -164,8 +164,8 @@ void LevelController::ShowCaught() {
     int caught = 0;
     for (const Symbol& p : pottedAtoms)
       if (p.Atom == t.Atom) caught = p.Count;
-    if (!text.empty()) text += "    ";
-    text += t.Atom + " " + std::to_string(caught) + " of " + std::to_string(t.Count);
+    if (!text.empty()) text += "  \u00B7  ";
+    text += t.Atom + ": " + std::to_string(caught) + " of " + std::to_string(t.Count);
   }
   ui->SetCaughtText(text);
 }
