@@ -5,8 +5,8 @@ local levels = import 'levels.libsonnet';
 local theme = kit.theme;
 
 local accent = theme.subject.biology;
-local bandCentre = -2.25;  // the middle of the sky under the question card, in world units
-local lanes = { upper: bandCentre + 2.5, mid: bandCentre, lower: bandCentre - 2.5 };
+local bandCentre = -2.4;  // the middle of the sky under the question card, in world units
+local lanes = { upper: bandCentre + 2.4, mid: bandCentre, lower: bandCentre - 2.4 };
 local cardTop = 96;  // design pixels from the top: under the top bar
 local ui(method) = kit.call('UI', method);
 
@@ -66,7 +66,7 @@ local plane = kit.obj('Plane', at=[-16, bandCentre], children=[
   + kit.with('PlaneController', {
     moveSpeed: 7,
     rotateAngle: 25,
-    yLimit: 3.75,
+    yLimit: 3.6,
     centreY: bandCentre,
     totalHealth: 3,
     smokeParticles: kit.ref('Plane/Smoke'),
@@ -128,12 +128,11 @@ local world = [
 
 local hud = kit.canvas('HUD', order=1, reference=theme.narrowest, children=[
   kit.hearts('Hearts', kit.rect([0, 1], [0, 1], [0, 1], [20, -cardTop - 8], [136, 40]), count=3, full=3),
-  kit.panel('Question', kit.rect([0.5, 1], [0.5, 1], [0.5, 1], [0, -cardTop], [500, 168]), children=[
-    kit.picture('Picture', 'art/questions/01_cerebrum.svg', kit.rect([0, 0.5], [0, 0.5], [0, 0.5], [12, 0],
-                                                                    [200, 150])),
-    kit.text('Ask', 'Which part is orange?', kit.rect([0, 1], [1, 1], [0, 1], [228, -28], [-244, 36]),
-             style='bold', wrap=false),
-    kit.text('How', 'Fly into the cloud that names it.', kit.rect([0, 1], [1, 1], [0, 1], [228, -72], [-244, 64]),
+  kit.panel('Question', kit.rect([0.5, 1], [0.5, 1], [0.5, 1], [0, -cardTop], [520, 192]), children=[
+    kit.picture('Picture', 'art/questions/01_cerebrum.svg', kit.rect([0, 0.5], [0, 0.5], [0, 0.5], [8, 0],
+                                                                    [240, 180])),
+    kit.text('Ask', 'Which part is orange?', kit.rect([0, 1], [1, 1], [0, 1], [256, -24], [-268, 64]), style='bold'),
+    kit.text('How', 'Fly into the cloud that names it.', kit.rect([0, 1], [1, 1], [0, 1], [256, -100], [-268, 64]),
              size=theme.type.small, color=theme.muted),
   ]),
   kit.obj('Score', children=[

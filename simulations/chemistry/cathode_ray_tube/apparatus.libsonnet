@@ -2,7 +2,7 @@
 local kit = import 'kit/kit.libsonnet';
 
 local beamY = 0.4;
-local plates = { at: [0.5, beamY], size: [4.0, 2.0] };
+local plates = { at: [0.5, beamY], size: [6.0, 2.0] };
 local fieldStart = plates.at[0] - plates.size[0] / 2;
 local fieldEnd = plates.at[0] + plates.size[0] / 2;
 local screenX = 6.1;  // where the rays end, at the fluorescent screen
@@ -10,8 +10,8 @@ local screenFace = 6.2;
 local cathodeX = -5.45;  // just off the solid disc's face
 local holedX = -4.2;  // the disc with a hole in its middle
 local objectX = 2.0;
-local bend = 0.9;  // how far a charged ray is bent at the screen
-local slightBend = 0.25;  // positive rays in the magnet: far heavier, they turn on a much wider circle
+local bend = 1.0;  // how far a charged ray is bent at the screen
+local slightBend = 0.45;  // positive rays in the magnet: far heavier, they turn on a much wider circle
 
 local sprite(name, art, at, size, order, active=true, color='#FFFFFF') = kit.obj(name, at=at, active=active)
   + kit.with('SpriteRenderer', { sprite: art, size: size, sortingOrder: order, color: color });
@@ -26,7 +26,7 @@ local lead(name, points) = kit.obj(name) + kit.with('LineRenderer', {
 
 // A particle's template, copied by the sources.
 local particle(name, art) = kit.obj(name, at=[cathodeX, beamY], active=false)
-  + kit.with('SpriteRenderer', { sprite: art, size: [0.22, 0.22], sortingOrder: 8 })
+  + kit.with('SpriteRenderer', { sprite: art, size: [0.32, 0.32], sortingOrder: 8 })
   + kit.with('Rigidbody2D', { bodyType: 'kinematic' })
   + kit.with('CircleCollider2D', { isTrigger: true, radius: 0.08 })
   + kit.with('Particles', { _speed: 3.8 });
@@ -69,9 +69,9 @@ local shadow(name, art) = sprite(name, art, [screenFace - 0.05, beamY], [0.4, 1.
 // field between them marked as out of or into the screen.
 local north = '#DC2626', south = '#2563EB';
 local poles(name, front, back, field) = kit.obj(name, at=plates.at, active=false, children=[
-  sprite('Back', 'art/pole.svg', [0.35, 0.3], [4.4, 2.64], 0, color=back),
-  sprite('Front', 'art/pole.svg', [-0.15, -0.3], [4.4, 2.64], 5, color=front + '73'),
-  sprite('Field', field, [0, 0], [3.6, 1.6], 6),
+  sprite('Back', 'art/pole.svg', [0.35, 0.3], [6.4, 2.64], 0, color=back),
+  sprite('Front', 'art/pole.svg', [-0.15, -0.3], [6.4, 2.64], 5, color=front + '73'),
+  sprite('Field', field, [0, 0], [5.4, 1.6], 6),
 ]);
 
 {
@@ -165,23 +165,23 @@ local poles(name, front, back, field) = kit.obj(name, at=plates.at, active=false
     { text: 'Electric field up, from + to −', target: 'Plates PN', offset: [1.2, 1.75], width: 320 },
     { text: 'N pole, behind the tube', target: 'Poles SN/Back', offset: [1.2, 1.45], width: 260 },
     { text: 'S pole in front, field out of the screen', name: 'S pole in front label', target: 'Poles SN/Front',
-      offset: [0.6, -1.55], width: 360 },
+      offset: [1.9, -1.55], width: 360 },
     { text: 'S pole, behind the tube', target: 'Poles NS/Back', offset: [1.2, 1.45], width: 260 },
     { text: 'N pole in front, field into the screen', name: 'N pole in front label', target: 'Poles NS/Front',
-      offset: [0.6, -1.55], width: 360 },
+      offset: [1.9, -1.55], width: 360 },
     { text: 'Paddle wheel', target: 'Paddle wheel/Wheel', offset: [0, -1.2], width: 160 },
   ] + [
-    { text: 'Shadow', name: o + ' shadow label', target: o + ' shadow', offset: [-0.75, 0.95], width: 100 }
+    { text: 'Shadow', name: o + ' shadow label', target: o + ' shadow', offset: [-0.3, 0], width: 100, pin: 'right' }
     for o in ['Football', 'Bulb', 'Box', 'Star']
   ] + [
     { text: '', name: 'Finding', target: 'Finding place', offset: [0, 0], width: 520, lines: 2, style: 'bold',
       color: '#F8FAFC' },
   ] + std.flattenArrays([
     [
-      { text: r.electrodes[0], name: r.name + ' solid disc', target: r.name + '/Solid disc', offset: [0.2, -1.85],
-        width: 140 },
-      { text: r.electrodes[1], name: r.name + ' holed disc', target: r.name + '/Holed disc', offset: [1.2, 2.6],
-        width: 140, pin: 'left', gap: 0 },
+      { text: std.strReplace(r.electrodes[0], ' ', '\n'), name: r.name + ' solid disc', target: r.name + '/Solid disc',
+        offset: [0.45, -1.9], width: 90, lines: 2, pin: 'right' },
+      { text: std.strReplace(r.electrodes[1], ' ', '\n'), name: r.name + ' holed disc', target: r.name + '/Holed disc',
+        offset: [-0.15, -1.9], width: 90, lines: 2, pin: 'left' },
     ]
     for r in self.rays
   ]),

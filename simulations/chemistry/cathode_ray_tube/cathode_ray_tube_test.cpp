@@ -18,7 +18,7 @@ using explore::Player;
 using ::testing::HasSubstr;
 
 constexpr float kBeamY = 0.4f;
-constexpr float kFieldStart = -1.5f, kFieldEnd = 2.5f, kScreenX = 6.1f;
+constexpr float kFieldStart = -2.5f, kFieldEnd = 3.5f, kScreenX = 6.1f;
 constexpr float kObjectX = 2.0f;
 
 SubatomicParticlesManager& Lab(Player& p) { return *p.GetWorld().Find("Lab")->Get<SubatomicParticlesManager>(); }
@@ -58,7 +58,7 @@ TEST(CathodeRayTube, ThePlatesAndTheMagnetBendEachRayAsItsChargeSays) {
   EXPECT_EQ(TurnsToward(pupil), "Screen top");
   pupil.Wait(3.5f);
   EXPECT_GT(Heading(pupil, "Screen top"), 3);
-  ExpectOnTheCurve(pupil, 0.9f);
+  ExpectOnTheCurve(pupil, 1.0f);
   EXPECT_THAT(Finding(pupil), HasSubstr("negatively charged"));
   pupil.Checkpoint("start");
 
@@ -81,14 +81,20 @@ TEST(CathodeRayTube, ThePlatesAndTheMagnetBendEachRayAsItsChargeSays) {
       {"Neutral", "Screen middle", "no charge, no force"},
   };
   for (const Step& s : steps) {
-    pupil.Tap(s.tap);
+    // In the plates experiment the poles' row is not shown: the handler itself must ignore a pick of the poles.
+    if (std::string(s.tap) == "S in front" && Lab(pupil).isElectricRays) {
+      EXPECT_FALSE(pupil.GetWorld().Find("Poles choice"));
+      Lab(pupil).Toggle_SN(true);
+    } else {
+      pupil.Tap(s.tap);
+    }
     pupil.Frames(1);
     EXPECT_EQ(TurnsToward(pupil), s.turn) << "after " << s.tap << ": " << s.why;
     if (std::string(s.tap) == "N in front") {
       EXPECT_TRUE(pupil.GetWorld().Find("Poles NS"));
       EXPECT_FALSE(pupil.GetWorld().Find("Poles SN"));
       pupil.Wait(3.5f);
-      ExpectOnTheCurve(pupil, -0.9f);
+      ExpectOnTheCurve(pupil, -1.0f);
       pupil.Checkpoint("poles");
     }
     if (std::string(s.tap) == "Positive") {
@@ -98,7 +104,7 @@ TEST(CathodeRayTube, ThePlatesAndTheMagnetBendEachRayAsItsChargeSays) {
       EXPECT_LT(std::abs(pupil.GetWorld().Find("Positive rays/Spawn 2")->Position().x + 4.05f), 0.01f)
           << "positive rays come through the hole of the cathode";
       pupil.Wait(3.5f);
-      ExpectOnTheCurve(pupil, 0.25f);
+      ExpectOnTheCurve(pupil, 0.45f);
       EXPECT_THAT(Finding(pupil), HasSubstr("heavier"));
     }
     if (std::string(s.tap) == "− on top") {
@@ -110,7 +116,7 @@ TEST(CathodeRayTube, ThePlatesAndTheMagnetBendEachRayAsItsChargeSays) {
       EXPECT_TRUE(pupil.GetWorld().Find("Plates NP"));
       pupil.Wait(3.5f);
       EXPECT_GT(Heading(pupil, "Screen top"), 3);
-      ExpectOnTheCurve(pupil, 0.9f);
+      ExpectOnTheCurve(pupil, 1.0f);
       pupil.Checkpoint("plates");
     }
   }

@@ -22,6 +22,18 @@ local choices(name, items, height=48, rules=false, style='bold') = kit.obj(name,
 ] else [])) + kit.rect(size=[252, height]) + kit.with('Image', { color: kit.theme.track, cornerRadius: 14,
                                                          blocksPointer: false })
   + kit.with('CanvasGroup', { alpha: 1 });
+// The rays, one under another: their names are too long to stand three to a row.
+local column(name, items, rowHeight=44) = kit.obj(name, children=[
+  kit.obj(items[i].name, children=[
+    kit.panel('Mark', kit.fill(3), color=accent, radius=11, blocks=false) + { active: false },
+    kit.text('Text', items[i].text, kit.fill(), size=kit.theme.type.small, style='bold', align='center', wrap=false),
+  ]) + kit.rect([0, 1 - (i + 1) / std.length(items)], [1, 1 - i / std.length(items)], [0.5, 0.5], [0, 0], [0, 0])
+  + kit.with('Image', { color: '#FFFFFF00', blocksPointer: true })
+  + kit.with('Button', { onClick: items[i].calls, dense: true })  // a list of three, as a dense grid is
+  for i in std.range(0, std.length(items) - 1)
+]) + kit.rect(size=[252, rowHeight * std.length(items)]) + kit.with('Image', {
+  color: kit.theme.track, cornerRadius: 14, blocksPointer: false,
+});
 local caption(name, text) = kit.text(name, text, kit.rect(size=[252, 28]), style='bold', wrap=false);
 
 local objects = [
@@ -89,6 +101,7 @@ local objectButtons = kit.obj('Objects', children=[
       objectButtons: [kit.ref('Objects/%s button' % o.name) for o in objects],
       platesRow: kit.ref('Plates choice'),
       polesRow: kit.ref('Poles choice'),
+      setUpCaption: kit.ref('Set-up caption'),
       objectsRow: kit.ref('Objects'),
       finding: kit.ref('Finding'),
     }),
@@ -97,11 +110,11 @@ local objectButtons = kit.obj('Objects', children=[
   labels=tube.labels,
   controls=[
     caption('Rays caption', 'Rays'),
-    choices('Rays', [
-      { name: 'Cathode', text: 'Cathode', calls: [call('Toggle_CathodRays')] },
-      { name: 'Positive', text: 'Positive', calls: [call('Toggle_HPositiveRays')] },
-      { name: 'Neutral', text: 'Neutral', calls: [call('Toggle_B13')] },
-    ], rules=true, style='regular'),  // three to a row: plain words keep clear of each other
+    column('Rays', [
+      { name: 'Cathode', text: 'Cathode rays', calls: [call('Toggle_CathodRays')] },
+      { name: 'Positive', text: 'Positive rays', calls: [call('Toggle_HPositiveRays')] },
+      { name: 'Neutral', text: 'Neutral rays', calls: [call('Toggle_B13')] },
+    ]),
     caption('Experiment caption', 'Experiment'),
     choices('Fields', [
       { name: 'Plates', text: 'Plates', calls: [call('Toggle_Electric')] },
@@ -111,16 +124,18 @@ local objectButtons = kit.obj('Objects', children=[
       { name: 'Wheel', text: 'Wheel', calls: [call('Toggle_WheelPaddle')] },
       { name: 'Shadow', text: 'Shadow', calls: [call('Toggle_Shadow')] },
     ]),
-    caption('Plates caption', 'Plates'),
-    choices('Plates choice', [
-      { name: 'Positive on top', text: '+ on top', calls: [call('Toggle_NP')] },
-      { name: 'Negative on top', text: '− on top', calls: [call('Toggle_PN')] },
-    ]),
-    caption('Poles caption', 'Magnet poles'),
-    choices('Poles choice', [
-      { name: 'S in front', text: 'S in front', calls: [call('Toggle_SN')] },
-      { name: 'N in front', text: 'N in front', calls: [call('Toggle_NS')] },
-    ]),
+    // The plates' faces or the magnet's poles, in one place: the lab shows the pair that the experiment uses.
+    caption('Set-up caption', 'Plates'),
+    kit.obj('Set-up', children=[
+      choices('Plates choice', [
+        { name: 'Positive on top', text: '+ on top', calls: [call('Toggle_NP')] },
+        { name: 'Negative on top', text: '− on top', calls: [call('Toggle_PN')] },
+      ]),
+      choices('Poles choice', [
+        { name: 'S in front', text: 'S in front', calls: [call('Toggle_SN')] },
+        { name: 'N in front', text: 'N in front', calls: [call('Toggle_NS')] },
+      ]) + { active: false },
+    ]) + kit.rect(size=[252, 48]),
     caption('Objects caption', 'Object in the rays'),
     objectButtons,
   ],

@@ -17,7 +17,7 @@ COMPONENT(SubatomicParticlesManager,
                  toggle_Wheel, toggle_Shadow, initialSpawnTrigger, topRightTrigger, mideRightTrigger,
                  buttomRightTrigger, slightTopTrigger, slightBottomTrigger, midTrigger, isShadowToggle, isWheelPaddle,
                  isElectricRays, isMagneticRays, isCathodRays, isHPostiveRays, isNeutralRays, objectButtons, platesRow,
-                 polesRow, objectsRow, finding),
+                 polesRow, objectsRow, setUpCaption, finding),
           HANDLERS(Toggle_CathodRays, Toggle_HPositiveRays, Toggle_B13, Toggle_Electric, Toggle_Magnetic,
                    Toggle_WheelPaddle, Toggle_Shadow, Toggle_NP, Toggle_PN, Toggle_SN, Toggle_NS, Football, Bulb, Box,
                    Star, Wheel),
@@ -219,6 +219,10 @@ void SubatomicParticlesManager::ShowChoices() {
   auto dim = [](const Ref<explore::CanvasGroup>& row, bool applies) {
     if (row) row->alpha = applies ? 1 : kUnusedAlpha;
   };
+  // One place for the set-up: the poles in the magnet experiment, the plates otherwise (dimmed unless in use).
+  if (platesRow) platesRow->Owner().SetActive(!isMagneticRays);
+  if (polesRow) polesRow->Owner().SetActive(isMagneticRays);
+  if (setUpCaption) setUpCaption->SetText(isMagneticRays ? "Magnet poles" : "Plates");
   dim(platesRow, isElectricRays);
   dim(polesRow, isMagneticRays);
   dim(objectsRow, isShadowToggle);

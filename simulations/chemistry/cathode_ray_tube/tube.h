@@ -42,6 +42,7 @@ class SubatomicParticlesManager : public explore::SingleInstance<SubatomicPartic
   // that apply to one experiment only, and the sentence on what the experiment shows.
   std::vector<Ref<Object>> objectButtons;
   Ref<explore::CanvasGroup> platesRow, polesRow, objectsRow;
+  Ref<explore::Label> setUpCaption;  // over the plates' or the poles' row, whichever is shown
   Ref<explore::Label> finding;
 
   void OnStart() override;
