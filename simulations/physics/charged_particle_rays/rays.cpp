@@ -10,8 +10,8 @@ namespace ChargeInMagneticField {
 
 using explore::World;
 
-COMPONENT(Particles, FIELDS(_speed, target, isStartMove));
-COMPONENT(InstantiateParticles, FIELDS(particle, speed, turnPoint, isMidSpawnPoint));
+COMPONENT(Particles, BASE(discharge_tube::Particle));
+COMPONENT(InstantiateParticles, BASE(discharge_tube::Source));
 COMPONENT(SubatomicParticlesManager,
           FIELDS(plates_NP, plates_PN, plates_SN, plates_NS, toggle_NP, toggle_PN, toggle_SN, toggle_NS, cathodRays,
                  hPositiveRays, b13, toggle_B13, toggle_CathodRays, toggle_HPositiveRays, football, footballShadow,
@@ -22,7 +22,7 @@ COMPONENT(SubatomicParticlesManager,
           HANDLERS(Toggle_CathodRays, Toggle_HPositiveRays, Toggle_B13, Toggle_Electric, Toggle_Magnetic, Toggle_Shadow,
                    Toggle_WheelPaddle, Toggle_NP, Toggle_PN, Toggle_SN, Toggle_NS, Football, Bulb, Box, Star, Wheel),
           REQUIRED(midTrigger, topRightTrigger, mideRightTrigger, buttomRightTrigger));
-COMPONENT(WheelSpin, FIELDS(degreesPerSecond, wheel, rails, axleRadius, rollTo));
+COMPONENT(WheelSpin, BASE(discharge_tube::RollingWheel));
 COMPONENT(ChoicesInUse, FIELDS(lab, plates, poles, objects));
 
 void ChoicesInUse::OnFrame() {
@@ -33,74 +33,6 @@ void ChoicesInUse::OnFrame() {
   dim(plates.Get(), lab->isElectricRays);
   dim(poles.Get(), lab->isMagneticRays);
   dim(objects.Get(), lab->isShadowToggle);
-}
-
-// Particles and their sources.
-
-Vec3 StepToward(Vec3 from, Vec3 to, float distance) {
-  Vec3 d = to - from;
-  float left = d.Length();
-  if (left <= distance || left == 0) return to;
-  return from + d * (distance / left);
-}
-
-void Particles::MoveToward(Vec3 point) {
-  target = point;
-  isStartMove = true;
-}
-
-void Particles::MoveToward(Vec3 point, float speed) {
-  _speed = speed;
-  MoveToward(point);
-}
-
-void Particles::MoveAlong(const Object& place, float speed) {
-  ahead_.clear();
-  ahead_.push_back(place.Position());
-  for (size_t i = 0; i < place.ChildCount(); ++i) {
-    const Object& path = place.Child(i);
-    if (path.Name() != "Path") continue;
-    for (size_t k = path.ChildCount(); k-- > 0;) ahead_.push_back(path.Child(k).Position());
-  }
-  Vec3 first = ahead_.back();
-  ahead_.pop_back();
-  MoveToward(first, speed);
-}
-
-void Particles::OnFrame() {
-  if (!isStartMove) return;
-  Vec3 at = StepToward(Owner().Position(), target, _speed * explore::FrameTime());
-  Owner().SetPosition(at);
-  if (at == target && !ahead_.empty()) {
-    target = ahead_.back();
-    ahead_.pop_back();
-  }
-}
-
-void Particles::OnContactBegin(const explore::ContactEvent& contact) {
-  Object* other = contact.other.Get();
-  if (!other) return;
-  if (other->Name() == "Kill") {
-    World::Current().Destroy(Owner());
-  } else if (other->Name() == "NewPath") {
-    if (auto* turn = other->Get<InstantiateParticles>(); turn && turn->turnPoint)
-      MoveAlong(*turn->turnPoint, turn->speed);
-  }
-}
-
-void InstantiateParticles::OnEnable() {
-  if (isMidSpawnPoint) StartRoutine(Emit());
-}
-
-explore::Routine InstantiateParticles::Emit() {
-  for (;;) {
-    if (!particle) co_return;
-    Vec3 at = Owner().Position();
-    Object& p = World::Current().Instantiate(*particle, at, explore::Quat{}, nullptr);
-    p.SetActive(true);
-    if (auto* motion = p.Get<Particles>()) motion->MoveToward({at.x + kSourceReach, particle->Position().y, 0});
-    co_await explore::Seconds(speed);
-  }
 }
 
 // The beam's turn.
@@ -290,35 +222,6 @@ void SubatomicParticlesManager::Wheel(bool on) {
   if (!isWheelPaddle) return;
   HideShadows();
   Show(wheel, on);
-}
-
-void WheelSpin::OnEnable() {
-  if (!placed_) {
-    placed_ = true;
-    startX_ = Owner().LocalPosition().x;
-    railsX_ = rails ? rails->LocalPosition().x : 0;
-  }
-  Vec3 at = Owner().LocalPosition();
-  Owner().SetLocalPosition({startX_, at.y, at.z});
-  if (rails) {
-    Vec3 r = rails->LocalPosition();
-    rails->SetLocalPosition({railsX_, r.y, r.z});
-  }
-}
-
-void WheelSpin::OnFrame() {
-  if (Owner().Position().x >= rollTo) return;  // against the rails' end
-  constexpr float kRadiansPerDegree = 0.01745329f;
-  float turn = degreesPerSecond * explore::FrameTime();
-  if (wheel) wheel->Rotate({0, 0, turn});
-  // Rolling without slipping: a clockwise turn (negative) carries the axle to the right.
-  float step = std::min(-turn * kRadiansPerDegree * axleRadius, rollTo - Owner().Position().x);
-  Vec3 at = Owner().LocalPosition();
-  Owner().SetLocalPosition({at.x + step, at.y, at.z});
-  if (rails) {
-    Vec3 r = rails->LocalPosition();
-    rails->SetLocalPosition({r.x - step, r.y, r.z});
-  }
 }
 
 }  // namespace ChargeInMagneticField

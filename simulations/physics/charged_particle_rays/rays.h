@@ -8,6 +8,7 @@
 #include "engine/scene/object.h"
 #include "engine/scene/routine.h"
 #include "engine/ui/canvas.h"
+#include "simulations/common/discharge_tube.h"
 
 namespace ChargeInMagneticField {
 
@@ -15,45 +16,9 @@ using explore::Object;
 using explore::Ref;
 using explore::Vec3;
 
-constexpr float kParticleSpeed = 3.8f;  // world units a second
-constexpr float kSourceReach = 10;      // a new particle heads this far to the right of its source
-
-// One particle of the beam, heading for its target at its speed. A place it is sent to may lay out the way there:
-// the children of its child "Path", in order, which the particle passes through first (the beam's curve in a field).
-class Particles : public explore::Component {
- public:
-  float _speed = kParticleSpeed;
-  Vec3 target;
-  bool isStartMove = false;
-
-  void MoveToward(Vec3 point);
-  void MoveToward(Vec3 point, float speed);
-  // Heads for `place`, through the points of its "Path" first when it has one.
-  void MoveAlong(const Object& place, float speed);
-  void OnFrame() override;
-  void OnContactBegin(const explore::ContactEvent& contact) override;
-
- private:
-  std::vector<Vec3> ahead_;  // the points still to pass, the last one first
-};
-
-// A particle source (it emits every `speed` seconds while enabled) or a turn trigger named "NewPath" (particles
-// that enter it head for `turnPoint` at `speed`).
-class InstantiateParticles : public explore::Component {
- public:
-  Ref<Object> particle;
-  float speed = 0.5f;
-  Ref<Object> turnPoint;
-  bool isMidSpawnPoint = false;
-
-  void OnEnable() override;
-
- private:
-  explore::Routine Emit();
-};
-
-// Where a particle moves in one frame: straight toward the target, landing on it exactly.
-Vec3 StepToward(Vec3 from, Vec3 to, float distance);
+// The tube's moving parts, shared with the other discharge-tube lesson, under this lab's names.
+class Particles : public discharge_tube::Particle {};
+class InstantiateParticles : public discharge_tube::Source {};
 
 enum class RayKind { None, Cathode, Positive, Neutral };
 enum class Bend { Unchanged, Top, Middle, Bottom };
@@ -125,22 +90,7 @@ class ChoicesInUse : public explore::Component {
   void OnFrame() override;
 };
 
-// Turns the paddle wheel and rolls it along its rails, its axle turning on them without slipping, until it reaches
-// the rails' end; it starts again from where it was placed each time it is shown.
-class WheelSpin : public explore::Component {
- public:
-  float degreesPerSecond = -150;  // clockwise: it rolls to the right
-  Ref<Object> wheel;              // the turning picture
-  Ref<Object> rails;              // kept where they lie while the wheel rolls along them
-  float axleRadius = 0.08f;
-  float rollTo = 4.6f;  // world x where the rails end for the wheel
-  void OnEnable() override;
-  void OnFrame() override;
-
- private:
-  bool placed_ = false;
-  float startX_ = 0;
-  float railsX_ = 0;
-};
+// The paddle wheel, turned by the beam and rolling along its rails.
+class WheelSpin : public discharge_tube::RollingWheel {};
 
 }  // namespace ChargeInMagneticField

@@ -1,0 +1,33 @@
+#include "simulations/biology/nervous_system_flight/rules.h"
+
+namespace HumanNervousSystem {
+
+int DrawDifferent(int count, int previous, explore::Random& random) {
+  if (count < 2) return 0;
+  int drawn = random.Range(0, count);
+  while (drawn == previous) drawn = random.Range(0, count);
+  return drawn;
+}
+
+Smoke SmokeFor(int heartsLeft, int totalHearts) {
+  if (heartsLeft >= totalHearts) return Smoke::White;
+  return heartsLeft == 2 ? Smoke::Dim : Smoke::Dark;
+}
+
+float SmokeRotation(Smoke smoke) { return smoke == Smoke::White ? -25 : -50; }
+
+int StarsFor(int score, int questions) {
+  if (questions <= 0) return 0;
+  if (score >= questions) return 3;
+  if (score * 10 >= questions * 7) return 2;
+  if (score * 10 >= questions * 4) return 1;
+  return 0;
+}
+
+std::string EndHeading(int score, int questions) { return score >= questions ? "Well done!" : "Out of hearts"; }
+
+std::string ScoreLine(int score, int questions) {
+  return "Score: " + std::to_string(score) + " out of " + std::to_string(questions);
+}
+
+}  // namespace HumanNervousSystem

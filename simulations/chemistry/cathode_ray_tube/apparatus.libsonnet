@@ -1,0 +1,188 @@
+// The discharge tube and what stands in and around it. World units; the rays run to the right along `beamY`.
+local kit = import 'kit/kit.libsonnet';
+
+local beamY = 0.4;
+local plates = { at: [0.5, beamY], size: [6.0, 2.0] };
+local fieldStart = plates.at[0] - plates.size[0] / 2;
+local fieldEnd = plates.at[0] + plates.size[0] / 2;
+local screenX = 6.1;  // where the rays end, at the fluorescent screen
+local screenFace = 6.2;
+local cathodeX = -5.45;  // just off the solid disc's face
+local holedX = -4.2;  // the disc with a hole in its middle
+local objectX = 2.0;
+local bend = 1.0;  // how far a charged ray is bent at the screen
+local slightBend = 0.45;  // positive rays in the magnet: far heavier, they turn on a much wider circle
+
+local sprite(name, art, at, size, order, active=true, color='#FFFFFF') = kit.obj(name, at=at, active=active)
+  + kit.with('SpriteRenderer', { sprite: art, size: size, sortingOrder: order, color: color });
+local trigger(name, at, size, extra={}) = kit.obj(name, at=at)
+  + kit.with('BoxCollider2D', { isTrigger: true, size: size }) + extra;
+local lead(name, points) = kit.obj(name) + kit.with('LineRenderer', {
+  points: [[p[0], p[1], 0] for p in points],
+  width: 0.05,
+  color: '#CBD5E1',
+  sortingOrder: 2,
+});
+
+// A particle's template, copied by the sources.
+local particle(name, art) = kit.obj(name, at=[cathodeX, beamY], active=false)
+  + kit.with('SpriteRenderer', { sprite: art, size: [0.32, 0.32], sortingOrder: 8 })
+  + kit.with('Rigidbody2D', { bodyType: 'kinematic' })
+  + kit.with('CircleCollider2D', { isTrigger: true, radius: 0.08 })
+  + kit.with('Particles', { _speed: 3.8 });
+
+// One kind of ray: five spawn points across the face it leaves from, a little out of step, and two empty places that
+// the names of the electrodes are pinned to (which disc is the cathode depends on the ray).
+local ray(name, template, x, left, holed) = kit.obj(name, children=[
+  kit.obj('Spawn %d' % i, at=[x, beamY + 0.06 * (i - 2)]) + kit.with('InstantiateParticles', {
+    particle: kit.ref(template),
+    speed: 0.55 + 0.04 * i,
+    isMidSpawnPoint: true,
+  })
+  for i in std.range(0, 4)
+] + [
+  kit.obj('Solid disc', at=[-5.7, beamY]),
+  kit.obj('Holed disc', at=[holedX, beamY]),
+]) + { electrodes:: [left, holed] };
+
+// A place at the screen that the beam can be turned toward, where its particles end, and the way there: a parabola
+// between the plates and then the straight tangent (the rule's BeamRise, checked by the play-through).
+local beamRise(x, rise) =
+  local L = fieldEnd - fieldStart, c = rise / (L * L + 2 * L * (screenX - fieldEnd));
+  if x <= fieldEnd then c * (x - fieldStart) * (x - fieldStart) else c * L * L + 2 * c * L * (x - fieldEnd);
+local place(name, rise) = kit.obj(name, at=[screenX, beamY + rise], children=[
+  trigger('Kill', [0, 0], [0.3, 0.6]),
+] + (if rise == 0 then [] else [kit.obj('Path', children=[
+  local x = fieldStart + (fieldEnd - fieldStart) * k / 16;
+  kit.obj('Point %d' % k, at=[x - screenX, beamRise(x, rise) - rise])
+  for k in std.range(1, 16)
+])]));
+
+// An object that stops the rays, and its shadow on the screen.
+local blocker(name, art) = kit.obj(name, at=[objectX, beamY], active=false, children=[
+  trigger('Kill', [0, 0], [0.8, 0.8]),
+]) + kit.with('SpriteRenderer', { sprite: art, size: [0.9, 0.9], sortingOrder: 7 });
+local shadow(name, art) = sprite(name, art, [screenFace - 0.05, beamY], [0.4, 1.05], 3, active=false,
+                                 color='#0B1324D0');
+
+// A pair of magnet poles, one in front of the tube and one behind it, each a flat block tinted by its pole, with the
+// field between them marked as out of or into the screen.
+local north = '#DC2626', south = '#2563EB';
+local poles(name, front, back, field) = kit.obj(name, at=plates.at, active=false, children=[
+  sprite('Back', 'art/pole.svg', [0.35, 0.3], [6.4, 2.64], 0, color=back),
+  sprite('Front', 'art/pole.svg', [-0.15, -0.3], [6.4, 2.64], 5, color=front + '73'),
+  sprite('Field', field, [0, 0], [5.4, 1.6], 6),
+]);
+
+{
+  beamY:: beamY,
+  fieldStart:: fieldStart,
+  fieldEnd:: fieldEnd,
+  screenX:: screenX,
+  bend:: bend,
+  slightBend:: slightBend,
+  objectX:: objectX,
+
+  rays:: [
+    ray('Cathode rays', 'Electron', cathodeX, 'Cathode (−)', 'Anode (+)'),
+    // Positive rays are made in the gas and drawn toward the cathode; some pass through its hole: then the holed
+    // disc is the cathode and the rays start there.
+    ray('Positive rays', 'Proton', holedX + 0.15, 'Anode (+)', 'Cathode (−)') + { active: false },
+    ray('Neutral rays', 'Neutral particle', cathodeX, 'Cathode (−)', 'Anode (+)') + { active: false },
+  ],
+
+  objects: [
+    sprite('Tube', 'art/tube.svg', [0, beamY], [13, 3], 1),
+    sprite('Solid electrode', 'art/cathode.svg', [-5.9, beamY], [1.0, 1.2], 3),
+    sprite('Holed electrode', 'art/holed_disc.svg', [holedX, beamY], [0.6, 2.4], 3),
+    sprite('Supply', 'art/supply.svg', [-4.9, 3.05], [3.6, 0.8], 3),
+    lead('Cathode lead', [[-6.4, beamY], [-6.8, beamY], [-6.8, 2.35], [-6.3, 2.35], [-6.3, 2.72]]),
+    lead('Holed disc lead', [[holedX, beamY + 1.15], [holedX, 2.35], [-3.5, 2.35], [-3.5, 2.72]]),
+    particle('Electron', 'art/electron.svg'),
+    particle('Proton', 'art/proton.svg'),
+    particle('Neutral particle', 'art/neutral.svg'),
+  ] + self.rays + [
+    // Charged rays are gathered into a narrow beam on the axis where the field begins; neutral rays (this trigger
+    // hidden) run straight on.
+    kit.obj('Start', at=[-3.6, beamY], children=[
+      trigger('NewPath', [0, 0], [0.3, 1.2], kit.with('InstantiateParticles', {
+        turnPoint: kit.ref('Middle'), speed: 3.8,
+      })),
+    ]),
+    // The beam turns where the field begins.
+    kit.obj('Middle', at=[fieldStart, beamY], children=[
+      trigger('NewPath', [0, 0], [0.3, 1.2], kit.with('InstantiateParticles', {
+        turnPoint: kit.ref('Screen middle'), speed: 3.8,
+      })),
+    ]),
+    place('Screen top', bend),
+    place('Screen middle', 0),
+    place('Screen bottom', -bend),
+    place('Screen a little high', slightBend),
+    place('Screen a little low', -slightBend),
+    sprite('Plates NP', 'art/plates.svg', plates.at, plates.size, 4, active=false),
+    // The same plates the other way up: the negative plate on top and the field pointing up.
+    sprite('Plates PN', 'art/plates.svg', plates.at, plates.size, 4, active=false)
+    + { components: [c + (if c.type == 'SpriteRenderer' then { flipY: true } else {}) for c in super.components] },
+    // S in front and N behind: the field runs from N to S, out of the screen.
+    poles('Poles SN', south, north, 'art/field_out.svg'),
+    poles('Poles NS', north, south, 'art/field_in.svg'),
+    blocker('Football', 'emoji:soccer-ball'),
+    blocker('Bulb', 'emoji:light-bulb'),
+    blocker('Box', 'emoji:package'),
+    blocker('Star', 'emoji:star'),
+    shadow('Football shadow', 'emoji:soccer-ball'),
+    shadow('Bulb shadow', 'emoji:light-bulb'),
+    shadow('Box shadow', 'emoji:package'),
+    shadow('Star shadow', 'emoji:star'),
+    // The paddle wheel, its axle on glass rails: the rays push its upper paddles on, so it turns clockwise and rolls
+    // away from the cathode until the rails end.
+    kit.obj('Paddle wheel', at=[objectX, beamY - 0.35], active=false, children=[
+      kit.obj('Wheel') + kit.with('SpriteRenderer', { sprite: 'art/paddle_wheel.svg', size: [1.3, 1.3],
+                                                      sortingOrder: 7 }),
+      kit.obj('Rails') + kit.with('LineRenderer', {
+        points: [[-4.8, 0, 0], [3.4, 0, 0]],
+        width: 0.06,
+        color: '#CCFBF1AA',
+        worldSpace: false,
+        sortingOrder: 2,
+      }),
+      trigger('Kill', [0, 0.35], [0.5, 0.5]),
+    ]) + kit.with('PaddleWheel', {
+      degreesPerSecond: -150,
+      wheel: kit.ref('Paddle wheel/Wheel'),
+      rails: kit.ref('Paddle wheel/Rails'),
+      axleRadius: 0.08,
+      rollTo: 4.8,
+    }),
+    kit.obj('Finding place', at=[0.5, -3.2]),
+  ],
+
+  labels: [
+    { text: 'High voltage supply', target: 'Supply', offset: [0.5, 0.7], width: 220 },
+    { text: 'Fluorescent screen', target: 'Screen middle', offset: [0.2, -2.5], width: 200, pin: 'right' },
+    { text: 'Electric field down, from + to −', target: 'Plates NP', offset: [1.2, 1.75], width: 320 },
+    { text: 'Electric field up, from + to −', target: 'Plates PN', offset: [1.2, 1.75], width: 320 },
+    { text: 'N pole, behind the tube', target: 'Poles SN/Back', offset: [1.2, 1.45], width: 260 },
+    { text: 'S pole in front, field out of the screen', name: 'S pole in front label', target: 'Poles SN/Front',
+      offset: [1.9, -1.55], width: 360 },
+    { text: 'S pole, behind the tube', target: 'Poles NS/Back', offset: [1.2, 1.45], width: 260 },
+    { text: 'N pole in front, field into the screen', name: 'N pole in front label', target: 'Poles NS/Front',
+      offset: [1.9, -1.55], width: 360 },
+    { text: 'Paddle wheel', target: 'Paddle wheel/Wheel', offset: [0, -1.2], width: 160 },
+  ] + [
+    { text: 'Shadow', name: o + ' shadow label', target: o + ' shadow', offset: [-0.3, 0], width: 100, pin: 'right' }
+    for o in ['Football', 'Bulb', 'Box', 'Star']
+  ] + [
+    { text: '', name: 'Finding', target: 'Finding place', offset: [0, 0], width: 520, lines: 2, style: 'bold',
+      color: '#F8FAFC' },
+  ] + std.flattenArrays([
+    [
+      { text: std.strReplace(r.electrodes[0], ' ', '\n'), name: r.name + ' solid disc', target: r.name + '/Solid disc',
+        offset: [0.45, -1.9], width: 90, lines: 2, pin: 'right' },
+      { text: std.strReplace(r.electrodes[1], ' ', '\n'), name: r.name + ' holed disc', target: r.name + '/Holed disc',
+        offset: [-0.15, -1.9], width: 90, lines: 2, pin: 'left' },
+    ]
+    for r in self.rays
+  ]),
+}
