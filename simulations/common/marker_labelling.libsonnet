@@ -25,7 +25,7 @@ local dropRadius = 0.2;
 
 // Ten line colours, each clear on the paper and apart from its neighbours.
 local lineColours = ['#D9485F', '#2563EB', '#D97706', '#7C3AED', '#0F9D58', '#DB2777', '#0891B2', '#65A30D',
-                     '#9333EA', '#EA580C'];
+                     '#92400E', '#475569'];
 
 local slotAt(i, rows) =
   local side = if i < rows then -1 else 1;
@@ -176,10 +176,10 @@ local slug(prefix, name) = prefix + name;
 
   // The result: how many labels are right and the time left, with Play again and Leave.
   result(count, onLeave=[kit.leave], leaveText='Leave')::
-    kit.result('Result', 'Labels checked', shows='score', stars=0, size=[520, 360], accent=accent, tint='#DCFCE7',
+    kit.result('Result', 'Labels checked', shows='score', stars=0, size=[460, 360], accent=accent, tint='#DCFCE7',
                onLeave=onLeave, leaveText=leaveText, children=[
       kit.text('Right caption', 'of %d labels on the right part' % count, kit.rect([0.5, 1], [0.5, 1], [0.5, 1], [0, -160],
-                                                                        [440, 32]),
+                                                                        [420, 32]),
                size=theme.type.small, color=theme.muted, align='center', wrap=false),
       kit.obj('Time left', children=[
         kit.text('Caption', 'Time left', kit.rect([0, 0], [0.5, 1], [1, 0.5], [-8, 0], [0, 0]), color=theme.muted,

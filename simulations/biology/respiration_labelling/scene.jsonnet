@@ -27,9 +27,9 @@ local layouts = [
 { namespace: 'RespirationInMan' } + ml.scene(
   title='Respiration in man',
   hint='Drag each label’s dot onto the part it names',
-  help='Drag the coloured dot at the end of each label onto the ring on the part of the respiratory system it '
-       + 'names. The label then moves beside that part. Link all ten within two minutes, or press Submit, to see '
-       + 'which are right.',
+  help='Drag the coloured dot of each label onto the ring on the part it names; the label then moves beside that '
+       + 'part. Follow the air from the nasal passage down to the bronchioles. Link all ten within two minutes, or '
+       + 'press Submit, to see which are right.',
   parts=parts,
   diagram={ sprite: 'art/respiratory_system.svg', pixels: [460, 580], size: [4.6, 5.8], at: [0, -0.35] },
   layouts=layouts,
