@@ -23,11 +23,12 @@ COMPONENT(CorrectPoint, FIELDS(linkedPart, tick, cross));
 COMPONENT(DropPlace, FIELDS(partName, correctPlacePoint, IsCorrectAttaced, IsCuppied, attachedObject));
 COMPONENT(SideArea, FIELDS(isPlaceRightSide));
 COMPONENT(Manager,
-          FIELDS(bodyParts, bodyPartsColors, bodyPartName, dropPlaces, layouts, round, timeLeftText, FadeScreen, music,
-                 soundClick, rightAnsSound, wrongAnsSound, musicIcon, soundIcon, musicOnSprite, musicOffSprite,
-                 soundOnSprite, soundOffSprite, submitButton, submitNeedsALink),
+          FIELDS(bodyParts, bodyPartsColors, bodyPartName, dropPlaces, layouts, round, timeLeftText, scoreCaption,
+                 FadeScreen, music, soundClick, rightAnsSound, wrongAnsSound, musicIcon, soundIcon, musicOnSprite,
+                 musicOffSprite, soundOnSprite, soundOffSprite, submitButton, submitNeedsALink),
           HANDLERS(PlayGame, SubmitAns, OnTimeUp, MusicToggle, SoundToggle, BackToMainMenu));
-COMPONENT(ModeMenu, FIELDS(modes, mainMenuObject, result), HANDLERS(OpenMode, ShowMenu, Leave));
+COMPONENT(ModeMenu, FIELDS(modes, mainMenuObject, result),
+          HANDLERS(OpenMode, ShowMenu, Leave, SubmitAns, MusicToggle, SoundToggle));
 
 // ---- rules ----
 
@@ -293,6 +294,9 @@ void Manager::OnEnable() {
 }
 
 void Manager::OnStart() {
+  // Switches outside the game may have been set in an earlier one.
+  if (AudioSource* m = music.Get()) musicOff_ = !m->Enabled();
+  if (AudioSource* c = soundClick.Get()) soundOff_ = !c->Enabled();
   if (kit::GameRound* r = round.Get()) {
     Listen(r->timeUp, [this] { OnTimeUp(); });
   }
@@ -384,6 +388,8 @@ Routine Manager::Reveal() {
   }
   kit::SetShown(FadeScreen, true);
   co_await Seconds(kShadeSeconds);
+  if (Label* caption = scoreCaption.Get())
+    caption->SetText("of " + std::to_string(dropPlaces.size()) + " labels on the right part");
   if (kit::GameRound* r = round.Get()) {
     r->SetScore(static_cast<float>(correctTotal));
     r->Finish(0);
@@ -464,6 +470,16 @@ void ModeMenu::ShowMenu() {
   kit::SetShown(result, false);
   SetAudioPaused(false);
   kit::SetShown(mainMenuObject, true);
+}
+
+void ModeMenu::SubmitAns() {
+  if (Manager* m = Manager::Instance()) m->SubmitAns();
+}
+void ModeMenu::MusicToggle() {
+  if (Manager* m = Manager::Instance()) m->MusicToggle();
+}
+void ModeMenu::SoundToggle() {
+  if (Manager* m = Manager::Instance()) m->SoundToggle();
 }
 
 void ModeMenu::Leave() {

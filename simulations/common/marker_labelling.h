@@ -160,6 +160,7 @@ class Manager : public SingleInstance<Manager, InstanceRule::kLatestReplaces> {
   std::vector<Ref<Object>> layouts;
   Ref<kit::GameRound> round;  // the 120 s countdown and the result
   Ref<Label> timeLeftText;    // on the result
+  Ref<Label> scoreCaption;    // under the result's score: "of 10 labels on the right part"
   Ref<Object> FadeScreen;
   Ref<AudioSource> music, soundClick, rightAnsSound, wrongAnsSound;
   Ref<Image> musicIcon, soundIcon;
@@ -218,6 +219,10 @@ class ModeMenu : public SingleInstance<ModeMenu> {
   void ShowMenu();
   // The top bar's leave: from a mode back to the menu, from the menu out of the lesson.
   void Leave();
+  // The buttons outside the modes work the game that is open.
+  void SubmitAns();
+  void MusicToggle();
+  void SoundToggle();
 
   static int ChosenMode() { return chosen_; }
 

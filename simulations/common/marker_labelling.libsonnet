@@ -6,6 +6,7 @@
 //   ml.scene(title=..., hint=..., help=..., diagram={ sprite: 'art/x.svg', size: [4.6, 5.8], at: [0, -0.35] },
 //            parts=[{ name: 'Trachea', drop: [215, 340], slot: 4 }, ...], layouts=[[...], ...])
 //
+// A long name may give its card's `text` on two lines and a smaller `fontSize`.
 // `drop` is where the part is on the picture, in the picture's own pixels from its top left; `slot` the row beside it
 // (0 to 4 down the left column, 5 to 9 down the right). Each layout lists, for label 0, 1, ..., the slot it starts
 // on, so that every slot holds one label. A lesson with two diagrams gives `ml.modes(...)` a list of them.
@@ -16,7 +17,7 @@ local accent = theme.subject.biology;
 
 // World units: the stage is 12 × 6.75, so a unit is 107 px at 1280 × 720 and 80 px at 960 × 720.
 local stage = [12, 6.75];
-local cardSize = [2.7, 0.62];
+local cardSize = [2.9, 0.62];
 local columnX = 4.2;
 local rowStep = 1.0;
 local topRow = 2.0;
@@ -27,9 +28,10 @@ local dropRadius = 0.2;
 local lineColours = ['#D9485F', '#2563EB', '#D97706', '#7C3AED', '#0F9D58', '#DB2777', '#0891B2', '#65A30D',
                      '#92400E', '#475569'];
 
+// Slot i: down the left column for the first `rows`, then down the right, the columns as tall as five rows.
 local slotAt(i, rows) =
   local side = if i < rows then -1 else 1;
-  [side * columnX, topRow - rowStep * (i % rows), 0];
+  [side * columnX, topRow - (4 * rowStep / (rows - 1)) * (i % rows), 0];
 
 local slug(prefix, name) = prefix + name;
 
@@ -37,7 +39,8 @@ local slug(prefix, name) = prefix + name;
   lineColours:: lineColours,
 
   // The world objects of one game. `prefix` keeps the names of two games in one scene apart.
-  world(parts, diagram, layouts, prefix='', rows=5, submitNeedsALink=false, resultLeave=[kit.leave])::
+  // `shared` names the sounds and the submit button when several games share them (a mode menu's).
+  world(parts, diagram, layouts, prefix='', rows=5, submitNeedsALink=false, shared=false)::
     local n = std.length(parts);
     local dropAt(p) = [
       diagram.at[0] + (p.drop[0] / diagram.pixels[0] - 0.5) * diagram.size[0],
@@ -52,8 +55,9 @@ local slug(prefix, name) = prefix + name;
     local label(i) =
       local right = slotAt(start[i], rows)[0] > 0;
       kit.obj(labelName(i), at=slotAt(start[i], rows), children=[
-        kit.worldText('Text', name(i), fontSize=0.28, size=[cardSize[0] - 0.16, cardSize[1]], color=theme.ink,
-                      style='bold', order=9),
+        // A long name may be set on two lines in a smaller size (`text`, `fontSize`).
+        kit.worldText('Text', std.get(parts[i], 'text', name(i)), fontSize=std.get(parts[i], 'fontSize', 0.28),
+                      size=[cardSize[0] - 0.16, cardSize[1]], color=theme.ink, style='bold', order=9),
         // Where the dot rests: on the end that faces the diagram.
         kit.obj('Right marker', at=[cardSize[0] / 2 + markerGap, 0], active=!right),
         kit.obj('Left marker', at=[-(cardSize[0] / 2 + markerGap), 0], active=right),
@@ -106,6 +110,7 @@ local slug(prefix, name) = prefix + name;
       + kit.with('BoxCollider2D', { isTrigger: true, size: [9.4, 14] })
       + kit.with('marker_labelling.SideArea', { isPlaceRightSide: right });
     local game = slug(prefix, 'Game');
+    local own(thing) = if shared then thing else slug(prefix, thing);
     [
       kit.obj(slug(prefix, 'Diagram'), at=diagram.at + [1])
       + kit.with('SpriteRenderer', { sprite: diagram.sprite, size: diagram.size, sortingOrder: 0 }),
@@ -139,24 +144,29 @@ local slug(prefix, name) = prefix + name;
         else [],
         round: kit.ref(game),
         timeLeftText: kit.ref('Result/Card/Time left/Value'),
+        scoreCaption: kit.ref('Result/Card/Right caption'),
         FadeScreen: kit.ref('Shade'),
         music: kit.ref('Music'),
-        soundClick: kit.ref(slug(prefix, 'Click')),
-        rightAnsSound: kit.ref(slug(prefix, 'Right')),
-        wrongAnsSound: kit.ref(slug(prefix, 'Wrong')),
+        soundClick: kit.ref(own('Click')),
+        rightAnsSound: kit.ref(own('Right')),
+        wrongAnsSound: kit.ref(own('Wrong')),
         musicIcon: kit.ref('Music button/Icon'),
         soundIcon: kit.ref('Sounds button/Icon'),
         musicOnSprite: 'icon:music-note-rounded',
         musicOffSprite: 'icon:music-off-rounded',
         soundOnSprite: 'icon:volume-up-rounded',
         soundOffSprite: 'icon:volume-off-rounded',
-        submitButton: kit.ref(slug(prefix, 'Submit')),
+        submitButton: kit.ref(own('Submit')),
         submitNeedsALink: submitNeedsALink,
       }),
-      kit.obj(slug(prefix, 'Click')) + kit.with('AudioSource', { clip: 'sound:click', volume: 0.6 }),
-      kit.obj(slug(prefix, 'Right')) + kit.with('AudioSource', { clip: 'sound:correct' }),
-      kit.obj(slug(prefix, 'Wrong')) + kit.with('AudioSource', { clip: 'sound:wrong' }),
-    ],
+    ] + (if shared then [] else $.sounds(prefix)),
+
+  // The click of a dot and the sounds of a right and a wrong link.
+  sounds(prefix=''):: [
+    kit.obj(slug(prefix, 'Click')) + kit.with('AudioSource', { clip: 'sound:click', volume: 0.6 }),
+    kit.obj(slug(prefix, 'Right')) + kit.with('AudioSource', { clip: 'sound:correct' }),
+    kit.obj(slug(prefix, 'Wrong')) + kit.with('AudioSource', { clip: 'sound:wrong' }),
+  ],
 
   // The game's own button, at the foot of the right column.
   submit(prefix='', game=null):: kit.button(slug(prefix, 'Submit'), 'Submit',
@@ -210,4 +220,62 @@ local slug(prefix, name) = prefix + name;
       pieces=[kit.canvas('Buttons', order=1, reference=theme.narrowest, children=[$.submit()])],
       dialogs=[$.shade, $.result(std.length(parts))],
     ),
+
+  // A scene of several games, each a mode chosen from a menu: `modes` [{ prefix, caption, picture, parts, diagram,
+  // rows, layout }], `layout` the slot each label starts on. Each game keeps its labels where the scene puts them (one layout) and opens Submit at its first link.
+  // Playing again reopens the same mode; the result's Menu and the top bar's leave go back to the menu, whose Leave
+  // leaves the lesson.
+  modes(title, hint, help, modes, heading, background='#EEF6F0')::
+    local modeName(m) = m.prefix + 'mode';
+    local choice(i, m) = kit.obj(m.caption, children=[
+      kit.picture('Picture', m.picture, kit.rect([0.5, 1], [0.5, 1], [0.5, 1], [0, -16], [200, 240])),
+      kit.text('Caption', m.caption, kit.rect([0, 0], [1, 0], [0.5, 0], [0, 12], [-24, 60]), size=theme.type.body,
+               style='bold', color=accent, align='center'),
+    ]) + kit.rect(pos=[(i - (std.length(modes) - 1) / 2) * 300, 10], size=[280, 336])
+      + kit.with('Image', { color: '#F1F8F3', cornerRadius: 20 })
+      + kit.with('Button', { onClick: [kit.call('Menu', 'OpenMode', i)] });
+    local menu = kit.dialog('Mode menu', heading, size=[660, 540], order=4, children=[
+      choice(i, modes[i]) for i in std.range(0, std.length(modes) - 1)
+    ] + [
+      kit.quietButton('Leave lesson', 'Leave', kit.rect([0.5, 0], [0.5, 0], [0.5, 0], [0, 24], [200, 64]),
+                      onClick=[kit.leave], color=accent, tint='#DCFCE7'),
+    ]);
+    // The top bar's back arrow goes to the menu from a game.
+    local leaveToMenu(o) = o + {
+      children: [
+        if o.name == 'Top bar' && c.name == 'Leave' then c + {
+          components: [
+            if comp.type == 'Button' then comp + { onClick: [kit.call('Menu', 'Leave')] } else comp
+            for comp in c.components
+          ],
+        } else leaveToMenu(c)
+        for c in std.get(o, 'children', [])
+      ],
+    };
+    local scene = kit.game(
+      accent=accent,
+      title=title,
+      hint=hint,
+      help=help,
+      background=background,
+      stageSize=stage,
+      chips=$.chips('Menu'),
+      world=[
+        kit.obj('Modes', children=[
+          kit.obj(modeName(m), active=false,
+                  children=$.world(m.parts, m.diagram, [m.layout], prefix=m.prefix, rows=m.rows,
+                                   submitNeedsALink=true, shared=true))
+          for m in modes
+        ]),
+        kit.obj('Menu') + kit.with('marker_labelling.ModeMenu', {
+          modes: [kit.ref(modeName(m)) for m in modes],
+          mainMenuObject: kit.ref('Mode menu'),
+          result: kit.ref('Result'),
+        }),
+        $.music,
+      ] + $.sounds(),
+      pieces=[kit.canvas('Buttons', order=1, reference=theme.narrowest, children=[$.submit(game='Menu')])],
+      dialogs=[$.shade, $.result(10, onLeave=[kit.call('Menu', 'Leave')], leaveText='Menu'), menu],
+    );
+    scene + { objects: [leaveToMenu(o) for o in scene.objects] },
 }

@@ -8,6 +8,7 @@
 
 #include "engine/render/camera.h"
 #include "engine/scene/world.h"
+#include "engine/ui/label.h"
 #include "simulations/common/marker_labelling.h"
 #include "tools/play/player.h"
 
@@ -75,6 +76,23 @@ inline std::string StandingBeside(Player& pupil, const std::string& part) {
   DropPlace& d = DropOf(pupil, part);
   LabelCard* l = d.correctPlacePoint->linkedPart.Get();
   return l ? l->partName : std::string();
+}
+
+// The result's score, the labels on their right parts, or "not shown".
+inline std::string ScoreShown(Player& pupil) {
+  if (!pupil.Shows("Result/Card/Line/Score/Value")) return "not shown";
+  return Find(pupil, "Result/Card/Line/Score/Value").Get<explore::Label>()->Text();
+}
+
+// How many slots show their tick (or, with `ticks` false, their cross).
+inline int MarksShown(bool ticks) {
+  int n = 0;
+  if (Manager* m = Manager::Instance())
+    for (const Ref<DropPlace>& d : m->dropPlaces)
+      if (Object* mark = (ticks ? d->correctPlacePoint->tick : d->correctPlacePoint->cross).Get();
+          mark && mark->Active())
+        ++n;
+  return n;
 }
 
 // Every label stands exactly on the slot that records it, and no two on one.

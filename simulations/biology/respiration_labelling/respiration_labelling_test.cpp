@@ -43,12 +43,6 @@ const std::pair<const char*, const char*> kAbove[] = {
 
 bool Paused() { return explore::AudioSystem::Current()->GetMixer().Paused(); }
 
-// The result's score: the labels on their right parts.
-std::string ScoreShown(explore::Player& pupil) {
-  if (!pupil.Shows("Result/Card/Line/Score/Value")) return "not shown";
-  return Find(pupil, "Result/Card/Line/Score/Value").Get<explore::Label>()->Text();
-}
-
 int Shown(explore::Player& pupil, const char* mark) {
   int n = 0;
   for (const char* p : kParts) n += pupil.Shows(std::string(p) + " slot/" + mark);
