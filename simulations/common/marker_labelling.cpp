@@ -27,7 +27,7 @@ COMPONENT(Manager,
                  FadeScreen, music, soundClick, rightAnsSound, wrongAnsSound, musicIcon, soundIcon, musicOnSprite,
                  musicOffSprite, soundOnSprite, soundOffSprite, submitButton, submitNeedsALink),
           HANDLERS(PlayGame, SubmitAns, OnTimeUp, MusicToggle, SoundToggle, BackToMainMenu));
-COMPONENT(ModeMenu, FIELDS(modes, mainMenuObject, result),
+COMPONENT(ModeMenu, FIELDS(modes, mainMenuObject, result, gameButtons),
           HANDLERS(OpenMode, ShowMenu, Leave, SubmitAns, MusicToggle, SoundToggle));
 
 // ---- rules ----
@@ -446,6 +446,7 @@ CorrectPoint* Manager::SlotOf(const LabelCard& label) const {
 
 void ModeMenu::OnStart() {
   kit::SetShown(mainMenuObject, false);
+  kit::SetShown(gameButtons, false);
   if (chosen_ >= 0 && chosen_ < static_cast<int>(modes.size()))
     OpenMode(chosen_);
   else
@@ -457,6 +458,7 @@ void ModeMenu::OpenMode(int mode) {
   chosen_ = mode;
   if (Object* old = modeObject.Get()) World::Current().Destroy(*old);
   kit::SetShown(mainMenuObject, false);
+  kit::SetShown(gameButtons, true);
   Object& original = *modes[static_cast<size_t>(mode)];
   Object& copy = World::Current().Instantiate(original, original.Parent());
   copy.SetActive(true);
@@ -468,6 +470,7 @@ void ModeMenu::ShowMenu() {
   if (Object* old = modeObject.Get()) World::Current().Destroy(*old);
   modeObject = {};
   kit::SetShown(result, false);
+  kit::SetShown(gameButtons, false);
   SetAudioPaused(false);
   kit::SetShown(mainMenuObject, true);
 }

@@ -211,6 +211,7 @@ class ModeMenu : public SingleInstance<ModeMenu> {
   std::vector<Ref<Object>> modes;  // templates, hidden
   Ref<Object> mainMenuObject;      // the menu panel
   Ref<Object> result;              // the games' result, put away with the game
+  Ref<Object> gameButtons;         // shown only while a game is open
   Ref<Object> modeObject;          // the live copy
 
   void OnStart() override;

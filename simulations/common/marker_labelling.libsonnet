@@ -271,6 +271,7 @@ local slug(prefix, name) = prefix + name;
           modes: [kit.ref(modeName(m)) for m in modes],
           mainMenuObject: kit.ref('Mode menu'),
           result: kit.ref('Result'),
+          gameButtons: kit.ref('Buttons'),
         }),
         $.music,
       ] + $.sounds(),

@@ -73,6 +73,8 @@ TEST(ReproductionLabelling, TheMenuOffersBothSystemsAndItsLeaveButtonLeavesThrou
   EXPECT_TRUE(pupil.Shows("Mode menu"));
   EXPECT_THAT(pupil.Texts(), Contains("Male system"));
   EXPECT_THAT(pupil.Texts(), Contains("Female system"));
+  EXPECT_FALSE(pupil.Shows("Submit")) << "the menu has no game to submit";
+  pupil.Wait(0.4f);
   pupil.Checkpoint("menu");
   pupil.Tap("Leave lesson");
   EXPECT_EQ(shell.leaves, 1);
