@@ -167,10 +167,25 @@ TEST(RespirationLabelling, ALinkInTheFrameTheFingerLiftsStillSwapsSoundsAndEndsT
   explore::Player pupil("RespirationLabelling");
   pupil.Wait(0.5f);
   for (int i = 0; i < 9; ++i) Link(pupil, kParts[i], kParts[i]);
+  // The last dot is held just short of the diaphragm...
+  LabelCard& label = LabelOf(pupil, "Diaphragm");
+  explore::marker_labelling::MarkerDot& dot = *label.dot;
+  Vec3 start = dot.Owner().Position();
+  Vec3 goal = Find(pupil, "Diaphragm drop").Position();
+  float side = DropOf(pupil, "Diaphragm").correctPlacePoint->Owner().Position().x > 0 ? 1.0f : -1.0f;
+  pupil.Press(PixelsAt(pupil, start));
+  pupil.Move(PixelsAt(pupil, Vec3{side * std::fabs(start.x), goal.y, 0} - dot.dragOffSet));
+  pupil.Move(PixelsAt(pupil, Vec3{goal.x + side * 0.8f, goal.y, 0} - dot.dragOffSet));
+  pupil.Wait(0.1f);
+  ASSERT_FALSE(label.IsLinked);
   pupil.Sounds();
-  DragDotTo(pupil, "Diaphragm", "Diaphragm", /*hold=*/false);
-  pupil.Wait(0.2f);
+  // ...and meets it in the physics step of the frame in which the finger lifts, so no drag follows the link.
+  explore::ContactEvent meet;
+  meet.other = explore::Ref<explore::Object>(&Find(pupil, "Diaphragm drop"));
+  dot.OnContactBegin(meet);
+  pupil.Release();
   EXPECT_THAT(pupil.Sounds(), Contains("sound:correct"));
+  EXPECT_TRUE(Manager::Instance()->Swapping()) << "the labels swap";
   pupil.Wait(6);
   EXPECT_EQ(StandingBeside(pupil, "Diaphragm"), "Diaphragm");
   EXPECT_EQ(ScoreShown(pupil), "10") << "the last link ends the game without a submit";
