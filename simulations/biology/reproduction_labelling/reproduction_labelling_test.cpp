@@ -1,0 +1,169 @@
+// Reproduction in man played as a pupil plays it: a system chosen from the menu, every label's dot dragged onto an
+// organ by pointer, a game won and one lost to the clock, and the ways back to the menu and out of the lesson.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "engine/ui/button.h"
+#include "simulations/common/marker_labelling_testing.h"
+#include "tools/play/player.h"
+#include "tools/play/shell_stand_in.h"
+
+namespace {
+
+using namespace explore::marker_labelling_testing;
+using explore::Vec3;
+using ::testing::Contains;
+using ::testing::ElementsAreArray;
+using ::testing::Not;
+
+// The organs a school biology book labels on each system, spelled as it spells them.
+const std::vector<std::string> kMale = {"Testis",          "Scrotum",        "Epididymis",          "Vas deferens",
+                                        "Seminal vesicle", "Prostate gland", "Bulbourethral gland", "Urethra",
+                                        "Penis",           "Urinary bladder"};
+const std::vector<std::string> kFemale = {"Ovary",       "Fimbriae",   "Oviduct", "Uterus",
+                                          "Endometrium", "Myometrium", "Cervix",  "Vagina"};
+
+// How the organs lie in the body, upright: each first organ is above the second.
+const std::pair<const char*, const char*> kMaleAbove[] = {
+    {"Urinary bladder", "Prostate gland"},      // the prostate is under the bladder's neck
+    {"Prostate gland", "Bulbourethral gland"},  // the bulbourethral glands are below the prostate
+    {"Seminal vesicle", "Prostate gland"},      // the seminal vesicles lie behind the bladder, above the prostate
+    {"Vas deferens", "Epididymis"},             // the vas deferens climbs from the epididymis
+    {"Urethra", "Penis"},                       // the urethra runs from the bladder down through the penis
+};
+const std::pair<const char*, const char*> kFemaleAbove[] = {
+    {"Uterus", "Cervix"},  // the cervix is the neck at the foot of the uterus
+    {"Cervix", "Vagina"},  // and opens into the vagina
+    {"Oviduct", "Ovary"},  // each oviduct arches over its ovary
+    {"Endometrium", "Cervix"},
+};
+
+std::string Prefixed(const std::string& mode, const std::string& organ) { return mode + " " + organ; }
+
+void Choose(explore::Player& pupil, const char* system) {
+  pupil.Tap(system);
+  pupil.Wait(0.6f);
+}
+
+void ExpectAnswerKey(explore::Player& pupil, const std::string& mode, const std::vector<std::string>& organs) {
+  Manager* game = Manager::Instance();
+  ASSERT_NE(game, nullptr);
+  EXPECT_THAT(game->bodyPartName, ElementsAreArray(organs));
+  for (const std::string& organ : organs) {
+    EXPECT_EQ(LabelOf(pupil, Prefixed(mode, organ)).partName, organ);
+    EXPECT_EQ(DropOf(pupil, Prefixed(mode, organ)).partName, organ);
+    // The label starts away from its own organ.
+    EXPECT_NE(StandingBeside(pupil, Prefixed(mode, organ)), organ);
+  }
+  ExpectEachSlotHoldsItsOwnLabel(pupil);
+}
+
+float DropY(explore::Player& pupil, const std::string& mode, const char* organ) {
+  return Find(pupil, Prefixed(mode, organ) + " drop").Position().y;
+}
+
+TEST(ReproductionLabelling, TheMenuOffersBothSystemsAndItsLeaveButtonLeavesThroughTheShell) {
+  explore::Player pupil("ReproductionLabelling");
+  explore::ShellStandIn shell;
+  EXPECT_TRUE(pupil.Shows("Mode menu"));
+  EXPECT_THAT(pupil.Texts(), Contains("Male system"));
+  EXPECT_THAT(pupil.Texts(), Contains("Female system"));
+  EXPECT_FALSE(pupil.Shows("Submit")) << "the menu has no game to submit";
+  pupil.Wait(0.4f);
+  pupil.Checkpoint("menu");
+  pupil.Tap("Leave lesson");
+  EXPECT_EQ(shell.leaves, 1);
+  pupil.Tap("Top bar/Leave");
+  EXPECT_EQ(shell.leaves, 2) << "on the menu the top bar's leave leaves too";
+}
+
+TEST(ReproductionLabelling, TheMaleSystemsLabelsAreTheTextbooksAndAllRightScoresTen) {
+  explore::Player pupil("ReproductionLabelling");
+  Choose(pupil, "Male system");
+  EXPECT_FALSE(pupil.Shows("Mode menu"));
+  ExpectAnswerKey(pupil, "Male", kMale);
+  for (auto [upper, lower] : kMaleAbove)
+    EXPECT_GT(DropY(pupil, "Male", upper), DropY(pupil, "Male", lower)) << upper << " above " << lower;
+  // The testis hangs in the scrotum below the body, with the epididymis on it.
+  EXPECT_LT(DropY(pupil, "Male", "Testis"), DropY(pupil, "Male", "Penis"));
+  EXPECT_LT(std::fabs(DropY(pupil, "Male", "Testis") - DropY(pupil, "Male", "Scrotum")), 0.6f);
+  pupil.Checkpoint("male start");
+  explore::Button* submit = Find(pupil, "Submit").Get<explore::Button>();
+  EXPECT_FALSE(submit->interactable) << "Submit opens at the first link";
+  for (size_t i = 0; i < 5; ++i) Link(pupil, Prefixed("Male", kMale[i]), Prefixed("Male", kMale[i]));
+  EXPECT_TRUE(submit->interactable);
+  pupil.Checkpoint("male middle");
+  for (size_t i = 5; i < kMale.size(); ++i) Link(pupil, Prefixed("Male", kMale[i]), Prefixed("Male", kMale[i]));
+  pupil.Wait(6);
+  EXPECT_EQ(ScoreShown(pupil), "10");
+  EXPECT_THAT(pupil.Texts(), Contains("of 10 labels on the right part"));
+  EXPECT_EQ(MarksShown(true), 10);
+  pupil.Checkpoint("male won");
+}
+
+TEST(ReproductionLabelling, TheFemaleSystemLostToTheClockAndTheResultsMenuGoesBack) {
+  explore::Player pupil("ReproductionLabelling");
+  Choose(pupil, "Female system");
+  ExpectAnswerKey(pupil, "Female", kFemale);
+  for (auto [upper, lower] : kFemaleAbove)
+    EXPECT_GT(DropY(pupil, "Female", upper), DropY(pupil, "Female", lower)) << upper << " above " << lower;
+  pupil.Checkpoint("female start");
+  pupil.Sounds();
+  Link(pupil, "Female Ovary", "Female Ovary");
+  Link(pupil, "Female Endometrium", "Female Myometrium");  // the lining is not the muscle
+  EXPECT_THAT(pupil.Sounds(), Contains("sound:wrong"));
+  // Taking the last link off closes Submit again.
+  std::string dot = PixelsAt(pupil, LabelOf(pupil, "Female Endometrium").dot->Owner().Position());
+  pupil.Tap(dot);
+  pupil.Wait(0.5f);
+  EXPECT_TRUE(Find(pupil, "Submit").Get<explore::Button>()->interactable);
+  pupil.Tap(PixelsAt(pupil, LabelOf(pupil, "Female Ovary").dot->Owner().Position()));
+  pupil.Wait(0.5f);
+  EXPECT_FALSE(Find(pupil, "Submit").Get<explore::Button>()->interactable);
+  Link(pupil, "Female Ovary", "Female Ovary");
+  Link(pupil, "Female Cervix", "Female Vagina");
+  pupil.Checkpoint("female middle");
+  pupil.Wait(121);
+  pupil.Wait(5);
+  EXPECT_EQ(ScoreShown(pupil), "1");
+  EXPECT_THAT(pupil.Texts(), Contains("of 8 labels on the right part"));
+  EXPECT_EQ(MarksShown(false), 7);
+  EXPECT_THAT(pupil.Texts(), Contains("00:00"));
+  pupil.Checkpoint("female lost");
+  pupil.Tap("Result/Card/Leave");
+  pupil.Wait(0.5f);
+  EXPECT_TRUE(pupil.Shows("Mode menu"));
+  EXPECT_FALSE(pupil.Shows("Result"));
+  EXPECT_EQ(Manager::Instance(), nullptr);
+  Choose(pupil, "Male system");
+  EXPECT_EQ(Manager::Instance()->bodyPartName.size(), kMale.size());
+}
+
+TEST(ReproductionLabelling, PlayingAgainReopensTheSameSystemAndTheTopBarsLeaveGoesToTheMenu) {
+  explore::Player pupil("ReproductionLabelling");
+  Choose(pupil, "Female system");
+  Link(pupil, "Female Vagina", "Female Vagina");
+  pupil.Tap("Submit");
+  pupil.Wait(5.5f);
+  EXPECT_EQ(ScoreShown(pupil), "1");
+  pupil.Tap("Play again");
+  pupil.Wait(1);
+  EXPECT_FALSE(pupil.Shows("Mode menu")) << "the same system opens at once";
+  ASSERT_NE(Manager::Instance(), nullptr);
+  EXPECT_EQ(Manager::Instance()->bodyPartName.size(), kFemale.size());
+  EXPECT_EQ(Manager::Instance()->attacedCount, 0);
+  explore::ShellStandIn shell;
+  pupil.Tap("Top bar/Leave");
+  pupil.Wait(0.5f);
+  EXPECT_EQ(shell.leaves, 0);
+  EXPECT_TRUE(pupil.Shows("Mode menu"));
+  pupil.Tap("Top bar/Leave");
+  EXPECT_EQ(shell.leaves, 1);
+}
+
+}  // namespace

@@ -1,0 +1,284 @@
+// Respiration in man played as a pupil plays it: every label's dot dragged onto a part of the diagram by pointer, a
+// game won, one lost to the clock, one ended by Submit, and the mends of the labelling game.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <set>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "engine/audio/audio_source.h"
+#include "engine/audio/audio_system.h"
+#include "engine/ui/label.h"
+#include "simulations/common/marker_labelling_testing.h"
+#include "tools/play/player.h"
+#include "tools/play/shell_stand_in.h"
+
+namespace {
+
+using namespace explore::marker_labelling_testing;
+using explore::Vec3;
+using ::testing::Contains;
+using ::testing::Not;
+
+// The ten parts of the respiratory system a school biology book labels on this figure, spelled as it spells them.
+const char* const kParts[] = {"Nasal passage", "Larynx",  "Trachea", "Cartilage rings", "Ribs",
+                              "Oral cavity",   "Pharynx", "Bronchi", "Bronchioles",     "Diaphragm"};
+
+// Where the parts lie against each other in the body, upright: each first part is above the second.
+const std::pair<const char*, const char*> kAbove[] = {
+    {"Nasal passage", "Oral cavity"},  // the palate parts them
+    {"Nasal passage", "Pharynx"},      // air passes from the nose into the throat...
+    {"Pharynx", "Larynx"},             // ...down into the voice box...
+    {"Larynx", "Cartilage rings"},     // ...and the windpipe below it, held open by its rings
+    {"Larynx", "Trachea"},
+    {"Trachea", "Bronchi"},        // the windpipe divides into the two bronchi
+    {"Bronchi", "Bronchioles"},    // which branch into bronchioles through the lungs
+    {"Bronchioles", "Diaphragm"},  // the diaphragm is the floor of the chest, under the lungs
+    {"Ribs", "Diaphragm"},
+};
+
+bool Paused() { return explore::AudioSystem::Current()->GetMixer().Paused(); }
+
+int Shown(explore::Player& pupil, const char* mark) {
+  int n = 0;
+  for (const char* p : kParts) n += pupil.Shows(std::string(p) + " slot/" + mark);
+  return n;
+}
+
+TEST(RespirationLabelling, TheLabelsAreTheTextbooksPartsEachWithItsDropPlaceOnThatPart) {
+  explore::Player pupil("RespirationLabelling");
+  Manager* game = Manager::Instance();
+  ASSERT_NE(game, nullptr);
+  ASSERT_EQ(game->bodyPartName.size(), std::size(kParts));
+  std::set<std::string> onScreen;
+  for (const std::string& t : pupil.Texts()) onScreen.insert(t);
+  for (size_t i = 0; i < std::size(kParts); ++i) {
+    const char* p = kParts[i];
+    EXPECT_EQ(game->bodyPartName[i], p);
+    EXPECT_TRUE(onScreen.count(p)) << p;
+    EXPECT_EQ(LabelOf(pupil, p).partName, p);
+    EXPECT_EQ(DropOf(pupil, p).partName, p);
+    // Its slot stands near the height of its part, so a right label's line is short.
+    Vec3 drop = Find(pupil, std::string(p) + " drop").Position();
+    Vec3 slot = DropOf(pupil, p).correctPlacePoint->Owner().Position();
+    EXPECT_LT(std::fabs(slot.y - drop.y), 1.3f) << p;
+  }
+  auto dropAt = [&](const char* p) { return Find(pupil, std::string(p) + " drop").Position(); };
+  for (auto [upper, lower] : kAbove) EXPECT_GT(dropAt(upper).y, dropAt(lower).y) << upper << " above " << lower;
+  // The rings are on the windpipe itself; the ribs are at the side of the chest, outside the lungs' branches.
+  EXPECT_NEAR(dropAt("Cartilage rings").x, dropAt("Trachea").x, 0.45f);
+  for (const char* p : kParts)
+    if (std::string(p) != "Ribs") {
+      EXPECT_GT(std::fabs(dropAt("Ribs").x), std::fabs(dropAt(p).x)) << p;
+    }
+  pupil.Wait(0.5f);
+  // Labels are laid out in a mixed order, one on every slot and none beside its own part.
+  ExpectEachSlotHoldsItsOwnLabel(pupil);
+  for (const char* p : kParts) EXPECT_NE(StandingBeside(pupil, p), p);
+}
+
+TEST(RespirationLabelling, LinkingEveryLabelRightShowsTenTicksOneByOneAndTheTimeLeft) {
+  explore::Player pupil("RespirationLabelling");
+  pupil.Wait(0.5f);
+  EXPECT_THAT(pupil.Texts(), Contains("01:59"));
+  pupil.Checkpoint("start");
+  pupil.Sounds();
+  Link(pupil, "Trachea", "Trachea");
+  auto sounds = pupil.Sounds();
+  EXPECT_THAT(sounds, Contains("sound:click"));
+  EXPECT_THAT(sounds, Contains("sound:correct"));
+  EXPECT_EQ(StandingBeside(pupil, "Trachea"), "Trachea");
+  for (int i : {0, 1, 3, 4, 5}) Link(pupil, kParts[i], kParts[i]);
+  pupil.Checkpoint("middle");
+  for (int i = 6; i < 10; ++i) Link(pupil, kParts[i], kParts[i]);
+  ExpectEachSlotHoldsItsOwnLabel(pupil);
+  for (const char* p : kParts) EXPECT_EQ(StandingBeside(pupil, p), p);
+  // The clock stopped at the last link; the marks come one every half second from then.
+  Manager* game = Manager::Instance();
+  EXPECT_TRUE(game->IsGameComplete);
+  float left = game->round->ClockSeconds();
+  pupil.Wait(1.0f);
+  EXPECT_FLOAT_EQ(game->round->ClockSeconds(), left);
+  EXPECT_GT(Shown(pupil, "Tick"), 0);
+  EXPECT_LT(Shown(pupil, "Tick"), 10);
+  pupil.Wait(5);
+  EXPECT_EQ(Shown(pupil, "Tick"), 10);
+  EXPECT_EQ(Shown(pupil, "Cross"), 0);
+  EXPECT_EQ(ScoreShown(pupil), "10");
+  EXPECT_THAT(pupil.Texts(), Contains(explore::marker_labelling::ClockText(left)));
+  EXPECT_TRUE(Paused()) << "the result pauses all sound";
+  pupil.Checkpoint("won");
+}
+
+TEST(RespirationLabelling, WrongLinksGetCrossesAndTheClockRunningOutEndsTheGame) {
+  explore::Player pupil("RespirationLabelling");
+  pupil.Wait(0.5f);
+  pupil.Sounds();
+  Link(pupil, "Larynx", "Pharynx");
+  EXPECT_THAT(pupil.Sounds(), Contains("sound:wrong"));
+  // The wrong label moves beside the part all the same.
+  EXPECT_EQ(StandingBeside(pupil, "Pharynx"), "Larynx");
+  Link(pupil, "Ribs", "Ribs");
+  Link(pupil, "Bronchi", "Bronchioles");
+  pupil.Checkpoint("wrong");
+  pupil.Wait(120);
+  EXPECT_THAT(pupil.Texts(), Contains("00:00"));
+  pupil.Wait(6);
+  EXPECT_EQ(ScoreShown(pupil), "1");
+  EXPECT_EQ(Shown(pupil, "Tick"), 1);
+  EXPECT_EQ(Shown(pupil, "Cross"), 9) << "a part no dot reached is crossed too";
+  EXPECT_TRUE(pupil.Shows("Ribs slot/Tick"));
+  EXPECT_TRUE(pupil.Shows("Pharynx slot/Cross"));
+  pupil.Checkpoint("lost");
+  // Once over, dots no longer move.
+  Vec3 before = LabelOf(pupil, "Trachea").dot->Owner().Position();
+  DragDotTo(pupil, "Trachea", "Trachea");
+  EXPECT_EQ(LabelOf(pupil, "Trachea").dot->Owner().Position().x, before.x);
+}
+
+TEST(RespirationLabelling, SubmitEndsTheGameOnceAndPressingALinkedDotUnlinksIt) {
+  explore::Player pupil("RespirationLabelling");
+  pupil.Wait(0.5f);
+  Link(pupil, "Diaphragm", "Diaphragm");
+  Link(pupil, "Pharynx", "Pharynx");
+  Link(pupil, "Oral cavity", "Nasal passage");
+  Manager* game = Manager::Instance();
+  EXPECT_EQ(game->attacedCount, 3);
+  // A tap on a linked dot takes it off its part, and it glides back to its label.
+  std::string dot = PixelsAt(pupil, LabelOf(pupil, "Oral cavity").dot->Owner().Position());
+  pupil.Tap(dot);
+  pupil.Wait(0.5f);
+  EXPECT_EQ(game->attacedCount, 2);
+  EXPECT_FALSE(DropOf(pupil, "Nasal passage").IsCuppied);
+  EXPECT_FALSE(LabelOf(pupil, "Oral cavity").IsLinked);
+  pupil.Tap("Submit");
+  pupil.Tap("Submit");
+  pupil.Wait(6);
+  EXPECT_EQ(ScoreShown(pupil), "2");
+  EXPECT_EQ(Shown(pupil, "Tick"), 2);
+  pupil.Checkpoint("submitted");
+}
+
+TEST(RespirationLabelling, ALinkInTheFrameTheFingerLiftsStillSwapsSoundsAndEndsTheGame) {
+  explore::Player pupil("RespirationLabelling");
+  pupil.Wait(0.5f);
+  for (int i = 0; i < 9; ++i) Link(pupil, kParts[i], kParts[i]);
+  // The last dot is held just short of the diaphragm...
+  LabelCard& label = LabelOf(pupil, "Diaphragm");
+  explore::marker_labelling::MarkerDot& dot = *label.dot;
+  Vec3 start = dot.Owner().Position();
+  Vec3 goal = Find(pupil, "Diaphragm drop").Position();
+  float side = DropOf(pupil, "Diaphragm").correctPlacePoint->Owner().Position().x > 0 ? 1.0f : -1.0f;
+  pupil.Press(PixelsAt(pupil, start));
+  pupil.Move(PixelsAt(pupil, Vec3{side * std::fabs(start.x), goal.y, 0} - dot.dragOffSet));
+  pupil.Move(PixelsAt(pupil, Vec3{goal.x + side * 0.8f, goal.y, 0} - dot.dragOffSet));
+  pupil.Wait(0.1f);
+  ASSERT_FALSE(label.IsLinked);
+  pupil.Sounds();
+  // ...and meets it in the physics step of the frame in which the finger lifts, so no drag follows the link.
+  explore::ContactEvent meet;
+  meet.other = explore::Ref<explore::Object>(&Find(pupil, "Diaphragm drop"));
+  dot.OnContactBegin(meet);
+  pupil.Release();
+  EXPECT_THAT(pupil.Sounds(), Contains("sound:correct"));
+  EXPECT_TRUE(Manager::Instance()->Swapping()) << "the labels swap";
+  pupil.Wait(6);
+  EXPECT_EQ(StandingBeside(pupil, "Diaphragm"), "Diaphragm");
+  EXPECT_EQ(ScoreShown(pupil), "10") << "the last link ends the game without a submit";
+}
+
+TEST(RespirationLabelling, LeavingAnOccupiedPartAsTheDotLinksAFreeOneUnlinksNothing) {
+  explore::Player pupil("RespirationLabelling");
+  pupil.Wait(0.5f);
+  Link(pupil, "Larynx", "Larynx");
+  Manager* game = Manager::Instance();
+  // A second dot, held over the occupied larynx, reaches the free cartilage rings in the same physics step as it
+  // leaves the larynx: the link is reported first, then the leaving.
+  LabelCard& rings = LabelOf(pupil, "Cartilage rings");
+  explore::marker_labelling::MarkerDot& dot = *rings.dot;
+  dot.isTouchDown = true;
+  explore::ContactEvent enter, leave;
+  enter.other = explore::Ref<explore::Object>(&Find(pupil, "Cartilage rings drop"));
+  leave.other = explore::Ref<explore::Object>(&Find(pupil, "Larynx drop"));
+  dot.OnContactBegin(enter);
+  dot.OnContactEnd(leave);
+  EXPECT_TRUE(DropOf(pupil, "Larynx").IsCorrectAttaced) << "the larynx keeps its right label";
+  EXPECT_TRUE(DropOf(pupil, "Larynx").IsCuppied);
+  EXPECT_TRUE(rings.IsLinked);
+  EXPECT_EQ(DropOf(pupil, "Cartilage rings").attachedObject.Get(), &rings);
+  EXPECT_EQ(game->attacedCount, 2);
+}
+
+TEST(RespirationLabelling, LinksMadeWhileSwapsRunLeaveOneLabelOnEachSlotBesideTheRightParts) {
+  explore::Player pupil("RespirationLabelling");
+  pupil.Wait(0.5f);
+  // Quick links, each while the last swap still glides labels across the slots.
+  const char* order[] = {"Ribs", "Nasal passage", "Bronchioles", "Larynx", "Trachea", "Pharynx"};
+  for (const char* p : order) {
+    DragDotTo(pupil, p, p);
+    pupil.Wait(0.1f);
+  }
+  // A label gliding over a slot is not recorded there while a swap runs.
+  Manager* game = Manager::Instance();
+  if (game->Swapping()) {
+    explore::marker_labelling::CorrectPoint& slot = *DropOf(pupil, "Ribs").correctPlacePoint;
+    explore::ContactEvent passing;
+    passing.other = explore::Ref<explore::Object>(&LabelOf(pupil, "Diaphragm").Owner());
+    slot.OnContactBegin(passing);
+    EXPECT_EQ(StandingBeside(pupil, "Ribs"), "Ribs");
+  }
+  pupil.Wait(1.5f);
+  EXPECT_FALSE(game->Swapping());
+  ExpectEachSlotHoldsItsOwnLabel(pupil);
+  for (const char* p : order) EXPECT_EQ(StandingBeside(pupil, p), p);
+  // And the rest still link and swap right.
+  for (const char* p : {"Oral cavity", "Cartilage rings", "Bronchi", "Diaphragm"}) Link(pupil, p, p);
+  pupil.Wait(6);
+  EXPECT_EQ(ScoreShown(pupil), "10");
+}
+
+TEST(RespirationLabelling, TheSoundSwitchesSilenceTheirOwnSounds) {
+  explore::Player pupil("RespirationLabelling");
+  pupil.Wait(0.5f);
+  pupil.Tap("Sounds button");
+  pupil.Sounds();
+  Link(pupil, "Ribs", "Ribs");
+  auto sounds = pupil.Sounds();
+  EXPECT_THAT(sounds, Not(Contains("sound:correct")));
+  EXPECT_THAT(sounds, Not(Contains("sound:click")));
+  pupil.Tap("Music button");
+  EXPECT_FALSE(Find(pupil, "Music").Get<explore::AudioSource>()->Enabled());
+  pupil.Tap("Sounds button");
+  Link(pupil, "Trachea", "Trachea");
+  EXPECT_THAT(pupil.Sounds(), Contains("sound:correct"));
+}
+
+TEST(RespirationLabelling, TheResultLeavesOrPlaysAgainThroughTheShellAndTheNextSceneHasItsSound) {
+  {
+    explore::Player pupil("RespirationLabelling");
+    explore::ShellStandIn shell;
+    pupil.Wait(0.5f);
+    pupil.Tap("Submit");
+    pupil.Wait(6.5f);
+    pupil.Tap("Play again");
+    EXPECT_EQ(shell.restarts, 1);
+    pupil.Tap("Result/Card/Leave");
+    EXPECT_EQ(shell.leaves, 1);
+  }
+  explore::Player pupil("RespirationLabelling");
+  pupil.Wait(0.5f);
+  pupil.Tap("Submit");
+  pupil.Wait(6.5f);
+  EXPECT_TRUE(Paused());
+  pupil.Leave();
+  EXPECT_FALSE(Paused()) << "the pause ends with the scene";
+  pupil.Open("RespirationLabelling");
+  pupil.Wait(0.5f);
+  EXPECT_FALSE(Paused());
+}
+
+}  // namespace

@@ -1,0 +1,112 @@
+#pragma once
+// What the organ-labelling play-throughs share: where things are on the screen, and dragging a label's dot onto a
+// part as a pupil does, by pointer.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+
+#include "engine/render/camera.h"
+#include "engine/scene/world.h"
+#include "engine/ui/label.h"
+#include "simulations/common/marker_labelling.h"
+#include "tools/play/player.h"
+
+namespace explore::marker_labelling_testing {
+
+using marker_labelling::DropPlace;
+using marker_labelling::LabelCard;
+using marker_labelling::Manager;
+
+// A world point as the player's "x,y" target: pixels from the top left.
+inline std::string PixelsAt(Player& pupil, Vec3 world) {
+  Vec3 s = Camera::Main()->WorldToScreen(world);
+  return std::to_string(static_cast<int>(std::lround(s.x))) + "," +
+         std::to_string(static_cast<int>(std::lround(pupil.Height() - s.y)));
+}
+
+inline Object& Find(Player& pupil, const std::string& path) {
+  Object* o = pupil.GetWorld().Find(path);
+  if (!o) throw std::runtime_error("no object " + path);
+  return *o;
+}
+
+inline LabelCard& LabelOf(Player& pupil, const std::string& name) {
+  return *Find(pupil, name + " label").Get<LabelCard>();
+}
+inline DropPlace& DropOf(Player& pupil, const std::string& name) {
+  return *Find(pupil, name + " drop").Get<DropPlace>();
+}
+
+// The height, above every part of a diagram, at which a dot crosses from one column to the other.
+constexpr float kAboveTheDiagram = 2.95f;
+
+// Presses `label`'s dot and moves it, held up from the finger, as a pupil steers it clear of the other parts: along
+// the gap between the columns and the diagram (over the top to the other side when the part's slot is there) to the
+// height of `part`'s drop place, then across onto it. With `hold`, the finger rests there a moment before it lifts;
+// without, it lifts in the frame the dot arrives.
+inline void DragDotTo(Player& pupil, const std::string& label, const std::string& part, bool hold = true) {
+  LabelCard& l = LabelOf(pupil, label);
+  Object& dot = l.dot->Owner();
+  Vec3 start = dot.Position();
+  Vec3 lift = l.dot->dragOffSet;
+  Vec3 goal = Find(pupil, part + " drop").Position();
+  float goalSide = DropOf(pupil, part).correctPlacePoint->Owner().Position().x > 0 ? 1.0f : -1.0f;
+  float laneX = goalSide * std::fabs(start.x);
+  auto dotTo = [&](float x, float y) { pupil.Move(PixelsAt(pupil, Vec3{x, y, 0} - lift)); };
+  pupil.Press(PixelsAt(pupil, start));
+  if ((start.x > 0) != (goalSide > 0)) {
+    dotTo(start.x, kAboveTheDiagram);
+    dotTo(laneX, kAboveTheDiagram);
+  }
+  dotTo(laneX, goal.y);
+  dotTo(goal.x, goal.y);
+  if (hold) pupil.Wait(0.1f);
+  pupil.Release();
+}
+
+// Drags and lets each swap finish.
+inline void Link(Player& pupil, const std::string& label, const std::string& part) {
+  DragDotTo(pupil, label, part);
+  pupil.Wait(marker_labelling::kSwapSeconds + 0.1f);
+}
+
+// The label standing on a part's slot.
+inline std::string StandingBeside(Player& pupil, const std::string& part) {
+  DropPlace& d = DropOf(pupil, part);
+  LabelCard* l = d.correctPlacePoint->linkedPart.Get();
+  return l ? l->partName : std::string();
+}
+
+// The result's score, the labels on their right parts, or "not shown".
+inline std::string ScoreShown(Player& pupil) {
+  if (!pupil.Shows("Result/Card/Line/Score/Value")) return "not shown";
+  return Find(pupil, "Result/Card/Line/Score/Value").Get<explore::Label>()->Text();
+}
+
+// How many slots show their tick (or, with `ticks` false, their cross).
+inline int MarksShown(bool ticks) {
+  int n = 0;
+  if (Manager* m = Manager::Instance())
+    for (const Ref<DropPlace>& d : m->dropPlaces)
+      if (Object* mark = (ticks ? d->correctPlacePoint->tick : d->correctPlacePoint->cross).Get();
+          mark && mark->Active())
+        ++n;
+  return n;
+}
+
+// Every label stands exactly on the slot that records it, and no two on one.
+inline void ExpectEachSlotHoldsItsOwnLabel(Player& pupil) {
+  Manager* m = Manager::Instance();
+  ASSERT_NE(m, nullptr);
+  for (const Ref<DropPlace>& d : m->dropPlaces) {
+    LabelCard* l = d->correctPlacePoint->linkedPart.Get();
+    ASSERT_NE(l, nullptr) << d->partName;
+    Vec3 slot = d->correctPlacePoint->Owner().Position();
+    Vec3 at = l->Owner().Position();
+    EXPECT_NEAR(at.x, slot.x, 1e-3f) << l->partName << " on the slot of " << d->partName;
+    EXPECT_NEAR(at.y, slot.y, 1e-3f) << l->partName << " on the slot of " << d->partName;
+  }
+}
+
+}  // namespace explore::marker_labelling_testing
