@@ -210,7 +210,8 @@ local intro = kit.dialog('Intro', 'Get ready!', size=[560, 300], children=[
 local touchToStart = kit.canvas('Touch to start', order=3, active=false, reference=theme.narrowest, children=[
   kit.obj('Anywhere') + kit.fill() + kit.with('Image', { color: '#00000000' })
   + kit.with('Button', { onClick: [call('TouchToStart')] }),
-  kit.panel('Prompt', kit.rect(pos=[0, -60], size=[340, 72]), color=accent, radius=36, blocks=false, children=[
+  // Above the figure, which stands in the maze's middle.
+  kit.panel('Prompt', kit.rect(pos=[0, 20], size=[340, 72]), color=accent, radius=36, blocks=false, children=[
     kit.picture('Icon', 'icon:touch-app-rounded', kit.rect([0, 0.5], [0, 0.5], [0, 0.5], [28, 0], [36, 36])),
     kit.text('Text', 'Touch to start', kit.rect([0, 0], [1, 1], [0, 0.5], [76, 0], [-96, 0]), size=26,
              style='bold', color='#FFFFFF', wrap=false),
@@ -242,7 +243,7 @@ local result = kit.result('Result', 'Quiz complete', shows='time', stars=0, size
 } + kit.game(
   accent=accent,
   title='Digestion in man: maze quiz',
-  hint='Steer to the right answer; keep away from the germs',
+  hint='Steer onto the right answer; dodge the germs',
   help='Read the question at the top, then swipe (or use the arrow keys) to steer the bite of food onto the '
        + 'pickup whose label answers it. Germs chase you: three catches end the game. Each answer brings a new maze.',
   background='#FDEDEA',
