@@ -107,23 +107,45 @@ std::set<std::pair<int, int>> NearGerms() {
   return near;
 }
 
-// The first way to take from `from` towards `to`, by a walk over the open ways that keeps off `avoid`.
+// A germ in the figure's way along its corridor, close enough to catch it.
+bool GermAhead(const Object& figure, Vec2 direction) {
+  Vec3 f = figure.Position();
+  for (const auto& child : Level().Find("Figures")->Children()) {
+    if (child->Name().rfind("Germ", 0) != 0) continue;
+    Vec3 g = child->Position();
+    Vec2 to{g.x - f.x, g.y - f.y};
+    float along = to.x * direction.x + to.y * direction.y;
+    float across = std::fabs(to.x * direction.y - to.y * direction.x);
+    if (along > 0 && along < 3.5f && across < 1.2f) return true;
+  }
+  return false;
+}
+
+// The first way to take from `from` towards `to` over the open ways: the cheapest route, where a junction near a
+// germ costs much more than a free one and one in `closed` cannot be entered.
 std::optional<Vec2> FirstWay(std::pair<int, int> from, std::pair<int, int> to,
-                             const std::set<std::pair<int, int>>& avoid = {}) {
-  std::map<std::pair<int, int>, Vec2> first;
-  std::queue<std::pair<int, int>> todo;
-  todo.push(from);
-  first[from] = {};
+                             const std::set<std::pair<int, int>>& nearGerms = {},
+                             const std::set<std::pair<int, int>>& closed = {}) {
+  constexpr int kNearGerm = 12;
+  using Node = std::pair<int, int>;
+  std::map<Node, int> cost{{from, 0}};
+  std::map<Node, Vec2> first{{from, {}}};
+  std::priority_queue<std::pair<int, Node>, std::vector<std::pair<int, Node>>, std::greater<>> todo;
+  todo.push({0, from});
   while (!todo.empty()) {
-    auto n = todo.front();
+    auto [c, n] = todo.top();
     todo.pop();
+    if (c > cost[n]) continue;
     if (n == to) return first[n];
     for (Vec2 d : kWays) {
-      std::pair<int, int> m{n.first + static_cast<int>(d.x), n.second + static_cast<int>(d.y)};
-      if (m.first < 0 || m.first >= kColumns || m.second < 0 || m.second >= kRows || first.count(m)) continue;
-      if (!Open(n, d) || (avoid.count(m) && m != to)) continue;
+      Node m{n.first + static_cast<int>(d.x), n.second + static_cast<int>(d.y)};
+      if (m.first < 0 || m.first >= kColumns || m.second < 0 || m.second >= kRows) continue;
+      if (!Open(n, d) || (closed.count(m) && m != to)) continue;
+      int next = c + 1 + (nearGerms.count(m) ? kNearGerm : 0);
+      if (cost.count(m) && cost[m] <= next) continue;
+      cost[m] = next;
       first[m] = n == from ? d : first[n];
-      todo.push(m);
+      todo.push({next, m});
     }
   }
   return std::nullopt;
@@ -148,34 +170,17 @@ bool SteerTo(Player& pupil, const Object& token, float seconds = 40, std::functi
     auto* movement = figure.Get<Maze::Simulation::Movement>();
     if (!figure.Get<Maze::Simulation::MazePlayer>()->isCaptured) {
       const auto here = NearestJunction(figure.Position());
-      // The other pickups' dead ends are no way through, and a pupil keeps off the germs.
+      // The other pickups' dead ends are no way through, and a pupil goes round the germs where it can.
       std::set<std::pair<int, int>> others;
       for (const Pickup& p : Pickups(Level()))
         if (p.token != &token) others.insert(NearestJunction(p.token->Position()));
-      auto near = token.Get<Answer>() ? NearGerms() : std::set<std::pair<int, int>>{};
-      near.insert(others.begin(), others.end());
-      auto way = FirstWay(here, goal, near);
-      // No way round the germs: away from them, to wait for an opening.
-      for (Vec2 d : kWays) {
-        if (way) break;
-        std::pair<int, int> m{here.first + static_cast<int>(d.x), here.second + static_cast<int>(d.y)};
-        if (Open(here, d) && !near.count(m)) way = d;
-      }
-      if (!way) way = FirstWay(here, goal, others);
+      auto way = FirstWay(here, goal, token.Get<Answer>() ? NearGerms() : std::set<std::pair<int, int>>{}, others);
+      // A germ just ahead: turn back, whatever the route says.
+      if (token.Get<Answer>() && GermAhead(figure, movement->direction)) way = movement->direction * -1.0f;
       if (!way) way = Vec2{};
       bool going = Maze::Simulation::SameDirection(movement->direction, *way);
       bool queued = Maze::Simulation::SameDirection(movement->nextDirection, *way);
       if (!Maze::Simulation::SameDirection(*way, {}) && !going && !queued) Swipe(pupil, *way);
-    }
-    if (getenv("MAZE_DEBUG")) {
-      Vec3 f = figure.Position();
-      fprintf(stderr, "t=%.1f fig %.2f,%.2f dir %.0f,%.0f next %.0f,%.0f lives %d cap %d |", t, f.x, f.y,
-              movement->direction.x, movement->direction.y, movement->nextDirection.x, movement->nextDirection.y,
-              Game().totalHealth, figure.Get<Maze::Simulation::MazePlayer>()->isCaptured);
-      for (const auto& child : Level().Find("Figures")->Children())
-        if (child->Name().rfind("Germ", 0) == 0)
-          fprintf(stderr, " %.2f,%.2f", child->Position().x, child->Position().y);
-      fprintf(stderr, "\n");
     }
     pupil.Wait(0.1f);
   }
