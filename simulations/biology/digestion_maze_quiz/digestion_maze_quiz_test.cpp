@@ -18,6 +18,7 @@
 #include "engine/render/world_text.h"
 #include "engine/scene/layers.h"
 #include "engine/scene/world.h"
+#include "simulations/biology/digestion_maze_quiz/chasers.h"
 #include "simulations/biology/digestion_maze_quiz/game_manager.h"
 #include "simulations/biology/digestion_maze_quiz/movement.h"
 #include "tools/play/player.h"
@@ -388,7 +389,8 @@ TEST(DigestionMazeQuiz, LeavingAtTheTouchPromptOrTheEndLeavesTheNextLessonRunnin
   Begin(pupil);
   EXPECT_TRUE(pupil.Shows("Touch to start"));
   pupil.Tap("Touch to start");
-  ASSERT_TRUE(pupil.RunUntil([] { return GameManager::IsGameEnd; }, 400));
+  SteerTo(pupil, *Level().Find("Figures/Germ 1"), 90, [] { return GameManager::IsGameEnd; });
+  ASSERT_TRUE(GameManager::IsGameEnd);
   pupil.Wait(7);
   ASSERT_TRUE(explore::AudioSystem::Current()->GetMixer().Paused());
   pupil.Tap("Result/Card/Leave");
@@ -408,6 +410,36 @@ TEST(DigestionMazeQuiz, TheSoundButtonsSilenceTheMusicAndTheEffects) {
   EXPECT_FALSE(pupil.GetWorld().Find("Sounds/Right")->Get<explore::AudioSource>()->Enabled());
   pupil.Tap("Question card/Card/Music");
   EXPECT_TRUE(pupil.GetWorld().Find("Sounds/Music")->Get<explore::AudioSource>()->Enabled());
+}
+
+}  // namespace
+
+namespace {
+
+TEST(DigestionMazeQuiz, TheTunnelOfTheThirdLayoutCarriesTheFigureAndTheGermsRoundToItsOtherEnd) {
+  Player pupil("DigestionMazeQuiz");
+  Start(pupil);
+  // Level 3 is built on the layout whose middle row runs out through both sides.
+  Object& level = *pupil.GetWorld().Find("Levels/Level 3");
+  Level().SetActive(false);
+  level.SetActive(true);
+  for (const auto& child : level.Children()) child->SetActive(true);
+  pupil.Wait(0.1f);
+  Object& figure = *level.Find("Figures/Player");
+  figure.SetPosition({12, -3.5f, 0});  // the middle row's last junction
+  pupil.Wait(0.1f);
+  pupil.Key("Right");
+  pupil.Wait(0.3f);
+  pupil.Checkpoint("tunnel");
+  pupil.Wait(0.7f);
+  EXPECT_LT(figure.Position().x, -8) << "out at the right, in at the left";
+  EXPECT_NEAR(figure.Position().y, -3.5f, 0.01f);
+  EXPECT_TRUE(Maze::Simulation::SameDirection(figure.Get<Maze::Simulation::Movement>()->direction, {1, 0}));
+  Object& germ = *level.Find("Figures/Germ 1");
+  germ.SetPosition({-12.5f, -3.5f, 0});
+  germ.Get<Maze::Simulation::AIMovement>()->currentDirection = {-1, 0};
+  pupil.Wait(1);
+  EXPECT_GT(germ.Position().x, 10) << "germs go through as the figure does";
 }
 
 }  // namespace

@@ -236,8 +236,8 @@ explore::Routine GameManager::EndScreenShow(bool value) {
   totalTime = r ? r->ElapsedSeconds() : totalTime;
   if (const Question* q = Current()) ShowChildren(q->Level.Get(), false, true);
   SetText(closeHeading, value ? "Caught three times!" : "All questions answered!");
-  SetText(closeMessage,
-          value ? "The germs caught you three times. The game is over." : "You reached the end of the maze quiz.");
+  SetText(closeMessage, value ? "The germs caught you three times. The game is over."
+                              : "You answered all " + std::to_string(asked_) + " questions.");
   explore::kit::SetShown(closeScreen, true);
   co_await explore::Seconds(kClosingSeconds);
 

@@ -61,8 +61,9 @@ local places = {
        germs: [[1, 0], [7, 4], [1, 4]] },
   B: { pockets: [['bottom', 0], ['top', 2], ['bottom', 3], ['top', 6], ['bottom', 6]],
        germs: [[1, 0], [7, 4], [4, 0]] },
+  // Its middle row runs out through the outer wall at both ends: what leaves at one end comes in at the other.
   C: { pockets: [['top', 0], ['bottom', 2], ['top', 3], ['bottom', 5], ['bottom', 8]],
-       germs: [[1, 0], [7, 4], [4, 4]] },
+       germs: [[1, 0], [7, 4], [4, 4]], tunnel: 2 },
 };
 local playerStart = [4, 2];
 
@@ -105,8 +106,10 @@ local bandStart(k, n, origin) =
 local bandSize(k, n) =
   if k == 0 || k == 2 * n then border else if k % 2 == 1 then 2 * half else step - 2 * half;
 // A cell is open when it is a junction or a way between two.
+local tunnel(layout) = std.get(places[layout], 'tunnel', -1);
 local cellOpen(layout, cx, cy) =
-  if cx == 0 || cy == 0 || cx == 2 * columns || cy == 2 * rows then false
+  if (cx == 0 || cx == 2 * columns) && cy == 2 * tunnel(layout) + 1 then true
+  else if cx == 0 || cy == 0 || cx == 2 * columns || cy == 2 * rows then false
   else
     local i = std.floor((cx - 1) / 2), j = std.floor((cy - 1) / 2);
     if cx % 2 == 1 && cy % 2 == 1 then true
@@ -140,8 +143,11 @@ local floorRects(layout) = std.flattenArrays([
   local y = junctionAt(0, j)[1];
   local starts = [i for i in std.range(0, columns - 1) if i == 0 || !openRight(layout, i - 1, j)];
   local endOf(i) = if openRight(layout, i, j) then endOf(i + 1) else i;
-  [rect('Floor row %d.%d' % [j, s], junctionAt(s, j)[0] - half, junctionAt(endOf(s), j)[0] + half, y - half,
-        y + half) for s in starts]
+  // A tunnel's floor runs on through the outer wall.
+  local out(i) = if j == tunnel(layout) && (i == 0 || i == columns - 1) then border else 0;
+  [rect('Floor row %d.%d' % [j, s], junctionAt(s, j)[0] - half - out(s), junctionAt(endOf(s), j)[0] + half
+                                                                           + out(endOf(s)), y - half, y + half)
+   for s in starts]
   for j in std.range(0, rows - 1)
 ]) + [
   local at = junctionAt(i, j);
@@ -175,8 +181,9 @@ local sprite(r, art, order) = kit.obj(r.name, at=r.at)
   labelReach: width / 2 - 0.3,
   borderThickness: border,
 
-  // The picture of a layout's maze, and its walls as colliders on the layer `layer` (none for the intro's picture).
-  walls(layout, layer='Obstacle', colliders=true):: [
+  // The picture of a layout's maze, and its walls as colliders on the layer `layer` (none for the intro's picture),
+  // with the passages at the ends of its tunnel. `level` names the level that holds it.
+  walls(layout, level='', layer='Obstacle', colliders=true):: [
     kit.obj('Base', at=[0, centreY]) + kit.with('SpriteRenderer', { sprite: 'art/maze_base.svg',
                                                                      size: [width, height], sortingOrder: 0 }),
   ] + [sprite(r, 'art/floor.svg', 1) for r in floorRects(checked(layout))] + (
@@ -185,6 +192,15 @@ local sprite(r, art, order) = kit.obj(r.name, at=r.at)
         kit.obj(r.name, at=r.at, layer=layer) + kit.with('BoxCollider2D', { size: r.size })
         for r in wallRects(layout)
       ]),
-    ] else []
+    ] + (if tunnel(layout) < 0 then [] else
+           local y = junctionAt(0, tunnel(layout))[1];
+           local edge = width / 2;
+           // A trigger at each end, and just inside it the point where a figure from the other end comes in.
+           local passage(side, sign, other) = kit.obj('Passage ' + side, at=[sign * (edge - 0.3), y], children=[
+             kit.obj('Entry', at=[-sign * 1.0, 0]),
+           ]) + kit.with('BoxCollider2D', { size: [0.6, 2 * half], isTrigger: true })
+             + kit.with('Passage', { connection: kit.ref(level + '/Maze/Passage ' + other + '/Entry') });
+           [passage('left', -1, 'right'), passage('right', 1, 'left')])
+    else []
   ),
 }

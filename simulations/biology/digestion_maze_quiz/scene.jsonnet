@@ -88,7 +88,7 @@ local level(k) =
       pickup(q, k, m, answers[m], pockets[(std.floor(k / 3) + m) % std.length(pockets)])
       for m in std.range(0, std.length(answers) - 1)
     ]),
-    kit.obj('Maze', active=false, children=maze.walls(q.layout)),
+    kit.obj('Maze', active=false, children=maze.walls(q.layout, name)),
   ]);
 
 // Each question's answers must go to different pockets.
@@ -191,7 +191,7 @@ local legend(name, art, text, y) = kit.obj(name, children=[
   kit.text('Text', text, kit.rect([0, 0.5], [1, 0.5], [0, 0.5], [76, 0], [-76, 64])),
 ]) + kit.rect([0.5, 1], [0.5, 1], [0.5, 1], [0, y], [560, 64]);
 
-local instructions = kit.dialog('Instructions', 'Digestion maze quiz', size=[660, 500], children=[
+local instructions = kit.dialog('Instructions', 'Digestion maze quiz', size=[660, 456], children=[
   legend('You', 'art/player_side.svg', 'You are a bite of food. Swipe, or use the arrow keys, to steer.', -92),
   legend('Answers', 'art/pickup.svg', 'Read the question at the top, then go to the right answer.', -172),
   legend('Germs', 'art/germ_side.svg', 'Keep away from the germs: three catches end the game.', -252),
