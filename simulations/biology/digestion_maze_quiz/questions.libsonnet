@@ -1,0 +1,28 @@
+// The questions on digestion in man, each with its right answer first and three wrong ones that a pupil might
+// mistake for it. Every question has a maze level of its own; `layout` names the walls it is built on.
+[
+  { title: 'Which enzyme in saliva begins the digestion of starch?', layout: 'A',
+    right: 'Salivary amylase', wrong: ['Pepsin', 'Lipase', 'Trypsin'] },
+  { title: 'Which enzyme begins the digestion of proteins in the stomach?', layout: 'B',
+    right: 'Pepsin', wrong: ['Amylase', 'Lipase', 'Maltase'] },
+  { title: 'Which acid do the gastric glands of the stomach secrete?', layout: 'C',
+    right: 'Hydrochloric', wrong: ['Sulphuric', 'Nitric', 'Lactic'] },
+  { title: 'Where does most absorption of digested food take place?', layout: 'A',
+    right: 'Small intestine', wrong: ['Stomach', 'Oesophagus', 'Rectum'] },
+  { title: 'Which organ makes bile?', layout: 'B',
+    right: 'Liver', wrong: ['Gall bladder', 'Pancreas', 'Stomach'] },
+  { title: 'Where is bile stored until it is released into the duodenum?', layout: 'C',
+    right: 'Gall bladder', wrong: ['Liver', 'Pancreas', 'Appendix'] },
+  { title: 'What do we call the breaking of fat into tiny droplets by bile salts?', layout: 'A',
+    right: 'Emulsification', wrong: ['Peristalsis', 'Absorption', 'Egestion'] },
+  { title: 'Which enzyme digests fats into fatty acids and glycerol?', layout: 'B',
+    right: 'Lipase', wrong: ['Pepsin', 'Amylase', 'Maltase'] },
+  { title: 'What pushes food down the oesophagus to the stomach?', layout: 'C',
+    right: 'Peristalsis', wrong: ['Gravity alone', 'Bile', 'Villi'] },
+  { title: 'Which finger-like folds give the small intestine its large surface?', layout: 'A',
+    right: 'Villi', wrong: ['Alveoli', 'Nephrons', 'Rugae'] },
+  { title: 'Which enzyme from the pancreas digests proteins in the small intestine?', layout: 'B',
+    right: 'Trypsin', wrong: ['Pepsin', 'Ptyalin', 'Lipase'] },
+  { title: 'What is the first part of the small intestine called?', layout: 'C',
+    right: 'Duodenum', wrong: ['Ileum', 'Colon', 'Caecum'] },
+]
