@@ -41,8 +41,9 @@ local narrow(o) = o + {
   // the centre across, and under the top bar.
   // A manager whose `round` is the one named "Round" (victoryFields, submitFields) gets it here: the kit's game
   // round, a stopwatch that reads 00:01 at once on the top bar's Clock chip, ending on the victory dialog's stars and
-  // time or on the score panel's time.
-  game(title, hint, help, board=[], world=[], chips=[], pieces=[], dialogs=[])::
+  // time or on the score panel's time. `roundFields` adds to that round: a health chip's lives (`healthFields`), or
+  // `starSeconds` for stars that grow in one after another.
+  game(title, hint, help, board=[], world=[], chips=[], pieces=[], dialogs=[], roundFields={})::
     local names(list) = [o.name for o in list];
     // A game with a round of its own (it names another object) keeps it and gets no second one.
     local hasRound = std.length([c for o in world for c in o.components
@@ -56,7 +57,7 @@ local narrow(o) = o + {
          } else if std.length([p for p in pieces if std.member(names(p.children), 'Score panel')]) > 0 then {
            resultText: kit.ref('Score panel/Time'),
            resultShowsTime: true,
-         } else {}));
+         } else {}) + roundFields);
     local scene = kit.game(title=title, hint=hint, help=help, board=board,
                            world=world + (if hasRound then [round] else []), chips=chips,
                            pieces=[narrow(p) for p in pieces], dialogs=[narrow(d) for d in dialogs],
@@ -219,12 +220,46 @@ local narrow(o) = o + {
     ]) + kit.rect([0, 0], [1, 1], [0.5, 0.5], [0, -720], [0, 0]),
   ]),
 
+  // Health for the top bar: a bar that empties by a share with each wrong drop (`healthFields` gives the round its
+  // lives), a heart beside it.
+  healthChip(name='Health', width=196):: kit.obj(name, children=[
+    kit.picture('Icon', 'icon:favorite-rounded', kit.rect([0, 0.5], [0, 0.5], [0, 0.5], [16, 0], [28, 28]),
+                color=theme.wrong),
+    kit.panel('Track', kit.rect([0, 0.5], [1, 0.5], [0, 0.5], [56, 0], [-76, 20]), color=theme.line, radius=10,
+              blocks=false),
+    kit.obj('Bar') + kit.rect([0, 0.5], [1, 0.5], [0, 0.5], [56, 0], [-76, 20])
+    + kit.with('Image', { color: theme.right, cornerRadius: 10, kind: 'filled', fillMethod: 'horizontal',
+                          blocksPointer: false }),
+  ]) + kit.rect(size=[width, 56]) + kit.with('Image', { color: theme.card, cornerRadius: 28, blocksPointer: false })
+  + { kitWidth:: width },
+  // The round's lives, one a wrong drop, shown on `healthChip`'s bar; the last ends the game.
+  healthFields(lives=10, chip='Health'):: { lives: lives, livesBar: kit.ref(chip + '/Bar') },
+
+  // The game-over dialog: the manager's gameOverDialog, shown as the last life goes. A kit dialog: its card eases in.
+  // Buttons: each { name, text, onClick, quiet }.
+  gameOverDialog(message, buttons, heading='Out of health'):: kit.dialog('Game over', heading, size=[560, 320],
+                                                                         order=10, children=[
+    kit.picture('Icon', 'icon:heart-broken-rounded', kit.rect([0.5, 1], [0.5, 1], [0.5, 1], [0, -84], [64, 64]),
+                color=theme.wrong),
+    kit.text('Message', message, kit.rect([0, 1], [1, 1], [0.5, 1], [0, -160], [-64, 64]), size=theme.type.small,
+             color=theme.muted, align='center'),
+  ] + [
+    local n = std.length(buttons);
+    local b = buttons[i];
+    local layout = kit.rect([0.5, 0], [0.5, 0], [0.5, 0], [if n == 1 then 0 else (i - 0.5) * 232, 28], [216, 64]);
+    if std.objectHas(b, 'quiet') && b.quiet then kit.quietButton(b.name, b.text, layout, onClick=b.onClick)
+    else kit.button(b.name, b.text, layout, onClick=b.onClick)
+    for i in std.range(0, std.length(buttons) - 1)
+  ]),
+
   // `tray` names the tray that goes once every item is placed; with `closeUp` the cards left in the tray close up
   // after each placement, so it shows no holes.
-  victoryFields(buttons=null, tray=null, closeUp=false):: {
+  // With `gameOver` the game-over dialog (`gameOverDialog`) shows when the round's lives run out.
+  victoryFields(buttons=null, tray=null, closeUp=false, gameOver=false):: {
     victoryDialog: kit.ref('Victory'),
     round: kit.ref('Round'),
   } + (if tray == null then {} else { tray: kit.ref(tray) })
+    + (if gameOver then { gameOverDialog: kit.ref('Game over') } else {})
     + (if closeUp then { closeUpTray: true } else {}),
 
   // The exit confirmation: the manager's exitPanel, opened by the top bar's leave (see `leaveAsks`).
