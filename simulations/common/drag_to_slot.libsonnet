@@ -131,12 +131,13 @@ local narrow(o) = o + {
   // With `item` marks, it shows the world item's tick and cross in its top right corner, or its bottom right one
   // (`marksLow`) where a number of the place sits over the top corners; `markInset` moves them in from the corner.
   // `tickBeside`, an offset from the middle of the card's right edge, stands the tick there instead: beside a
-  // placed card, where the corner would sit on the diagram's own lines.
+  // placed card, where the corner would sit on the diagram's own lines. `markLift` raises the top corner's marks,
+  // so that they stand clear of a caption that fills the card.
   card(item, size, caption, picture=null, marks=false, pictureSize=56, captionSize=theme.type.small,
        face=theme.card, ink=theme.ink, tint='#FFFFFF', wrap=false, extra=[], marksLow=false, markInset=6,
-       tickBeside=null)::
+       tickBeside=null, markLift=0)::
     local cornerMark(right) = if marksLow then $.mark('Mark', right, [-markInset, 6], corner=[1, 0])
-    else $.mark('Mark', right, [-markInset, -6]);
+    else $.mark('Mark', right, [-markInset, -6 + markLift]);
     local markAt(right) = if right && tickBeside != null
     then $.mark('Mark', right, tickBeside, corner=[1, 0.5])
     else cornerMark(right);
