@@ -238,7 +238,7 @@ local narrow(o) = o + {
 
   // The game-over dialog: the manager's gameOverDialog, shown as the last life goes. A kit dialog: its card eases in.
   // Buttons: each { name, text, onClick, quiet }.
-  gameOverDialog(message, buttons, heading='Out of health'):: kit.dialog('Game over', heading, size=[560, 320],
+  gameOverDialog(message, buttons, heading='Out of health'):: kit.dialog('Game over', heading, size=[560, 348],
                                                                          order=10, children=[
     kit.picture('Icon', 'icon:heart-broken-rounded', kit.rect([0.5, 1], [0.5, 1], [0.5, 1], [0, -84], [64, 64]),
                 color=theme.wrong),
