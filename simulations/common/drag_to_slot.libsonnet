@@ -224,11 +224,11 @@ local narrow(o) = o + {
   // Health for the top bar: a bar that empties by a share with each wrong drop (`healthFields` gives the round its
   // lives), a heart beside it.
   healthChip(name='Health', width=196):: kit.obj(name, children=[
-    kit.picture('Icon', 'icon:favorite-rounded', kit.rect([0, 0.5], [0, 0.5], [0, 0.5], [16, 0], [28, 28]),
+    kit.picture('Icon', 'icon:favorite-rounded', kit.rect([0, 0.5], [0, 0.5], [0, 0.5], [14, 0], [28, 28]),
                 color=theme.wrong),
-    kit.panel('Track', kit.rect([0, 0.5], [1, 0.5], [0, 0.5], [56, 0], [-76, 20]), color=theme.line, radius=10,
+    kit.panel('Track', kit.rect([0, 0.5], [1, 0.5], [0, 0.5], [50, 0], [-68, 20]), color=theme.line, radius=10,
               blocks=false),
-    kit.obj('Bar') + kit.rect([0, 0.5], [1, 0.5], [0, 0.5], [56, 0], [-76, 20])
+    kit.obj('Bar') + kit.rect([0, 0.5], [1, 0.5], [0, 0.5], [50, 0], [-68, 20])
     + kit.with('Image', { color: theme.right, cornerRadius: 10, kind: 'filled', fillMethod: 'horizontal',
                           blocksPointer: false }),
   ]) + kit.rect(size=[width, 56]) + kit.with('Image', { color: theme.card, cornerRadius: 28, blocksPointer: false })
