@@ -7,7 +7,7 @@
     example: 'Malaria is common where there are marshes.' },
   { name: 'Hypothesis', picture: 'emoji:light-bulb',
     example: 'Plasmodium, a tiny parasite, is the cause of malaria.' },
-  { name: 'Deduction', picture: 'emoji:thought-balloon',
+  { name: 'Deduction', picture: 'emoji:brain',
     example: 'If so, every malaria patient has Plasmodium in the blood.' },
   { name: 'Experiment', picture: 'emoji:microscope',
     example: 'Blood of malaria patients and of healthy people is examined.' },
