@@ -42,8 +42,9 @@ local narrow(o) = o + {
   // A manager whose `round` is the one named "Round" (victoryFields, submitFields) gets it here: the kit's game
   // round, a stopwatch that reads 00:01 at once on the top bar's Clock chip, ending on the victory dialog's stars and
   // time or on the score panel's time. `roundFields` adds to that round: a health chip's lives (`healthFields`), or
-  // `starSeconds` for stars that grow in one after another.
-  game(title, hint, help, board=[], world=[], chips=[], pieces=[], dialogs=[], roundFields={})::
+  // `starSeconds` for stars that grow in one after another. `accent`, the subject's colour, is the help button's.
+  game(title, hint, help, board=[], world=[], chips=[], pieces=[], dialogs=[], roundFields={},
+       accent=theme.subject.computing)::
     local names(list) = [o.name for o in list];
     // A game with a round of its own (it names another object) keeps it and gets no second one.
     local hasRound = std.length([c for o in world for c in o.components
@@ -58,7 +59,7 @@ local narrow(o) = o + {
            resultText: kit.ref('Score panel/Time'),
            resultShowsTime: true,
          } else {}) + roundFields);
-    local scene = kit.game(title=title, hint=hint, help=help, board=board,
+    local scene = kit.game(title=title, hint=hint, help=help, board=board, accent=accent,
                            world=world + (if hasRound then [round] else []), chips=chips,
                            pieces=[narrow(p) for p in pieces], dialogs=[narrow(d) for d in dialogs],
                            stageSize=$.stage);
@@ -184,9 +185,10 @@ local narrow(o) = o + {
   // The victory dialog: the manager's victoryDialog, whose first child slides up into place. Its stars are pale
   // frames, each lit by showing its first child, and its Time the clock's reading at the win (the round's).
   // Buttons: each { name, text, call, quiet }. `closable` adds a close button in the card's corner that puts the
-  // dialog away, so the pupil can look at the finished board.
-  victoryDialog(message, buttons, manager='Board', closable=false):: kit.canvas('Victory', order=10, modal=true,
-                                                                                 active=false, children=[
+  // dialog away, so the pupil can look at the finished board. Its buttons take the subject's colour, `accent`, and
+  // the quiet one its pale form, `tint`, as the dialogs below do.
+  victoryDialog(message, buttons, manager='Board', closable=false, accent=theme.subject.computing,
+                tint=theme.quietFill):: kit.canvas('Victory', order=10, modal=true, active=false, children=[
     kit.obj('Slide', children=[
       // Taller than the screen, so it covers it all the way up.
       kit.panel('Dim', kit.rect([0, 0], [1, 1], [0.5, 0.5], [0, 0], [0, 1600]), color=theme.dim, radius=0),
@@ -214,8 +216,9 @@ local narrow(o) = o + {
         local b = buttons[i];
         local layout = kit.rect([0.5, 0], [0.5, 0], [0.5, 0],
                                 [if n == 1 then 0 else (i - 0.5) * 232, 28], [216, 64]);
-        if std.objectHas(b, 'quiet') && b.quiet then kit.quietButton(b.name, b.text, layout, onClick=b.onClick)
-        else kit.button(b.name, b.text, layout, onClick=b.onClick)
+        if std.objectHas(b, 'quiet') && b.quiet
+        then kit.quietButton(b.name, b.text, layout, onClick=b.onClick, color=accent, tint=tint)
+        else kit.button(b.name, b.text, layout, onClick=b.onClick, color=accent)
         for i in std.range(0, std.length(buttons) - 1)
       ]),
     ]) + kit.rect([0, 0], [1, 1], [0.5, 0.5], [0, -720], [0, 0]),
@@ -238,8 +241,8 @@ local narrow(o) = o + {
 
   // The game-over dialog: the manager's gameOverDialog, shown as the last life goes. A kit dialog: its card eases in.
   // Buttons: each { name, text, onClick, quiet }.
-  gameOverDialog(message, buttons, heading='Out of health'):: kit.dialog('Game over', heading, size=[560, 348],
-                                                                         order=10, children=[
+  gameOverDialog(message, buttons, heading='Out of health', accent=theme.subject.computing, tint=theme.quietFill)::
+    kit.dialog('Game over', heading, size=[560, 348], order=10, children=[
     kit.picture('Icon', 'icon:heart-broken-rounded', kit.rect([0.5, 1], [0.5, 1], [0.5, 1], [0, -84], [64, 64]),
                 color=theme.wrong),
     kit.text('Message', message, kit.rect([0, 1], [1, 1], [0.5, 1], [0, -160], [-64, 64]), size=theme.type.small,
@@ -248,8 +251,9 @@ local narrow(o) = o + {
     local n = std.length(buttons);
     local b = buttons[i];
     local layout = kit.rect([0.5, 0], [0.5, 0], [0.5, 0], [if n == 1 then 0 else (i - 0.5) * 232, 28], [216, 64]);
-    if std.objectHas(b, 'quiet') && b.quiet then kit.quietButton(b.name, b.text, layout, onClick=b.onClick)
-    else kit.button(b.name, b.text, layout, onClick=b.onClick)
+    if std.objectHas(b, 'quiet') && b.quiet
+    then kit.quietButton(b.name, b.text, layout, onClick=b.onClick, color=accent, tint=tint)
+    else kit.button(b.name, b.text, layout, onClick=b.onClick, color=accent)
     for i in std.range(0, std.length(buttons) - 1)
   ]),
 
@@ -264,7 +268,8 @@ local narrow(o) = o + {
     + (if closeUp then { closeUpTray: true } else {}),
 
   // The exit confirmation: the manager's exitPanel, opened by the top bar's leave (see `leaveAsks`).
-  exitDialog(manager='Board'):: kit.canvas('Exit', order=12, modal=true, active=false, children=[
+  exitDialog(manager='Board', accent=theme.subject.computing, tint=theme.quietFill)::
+    kit.canvas('Exit', order=12, modal=true, active=false, children=[
     kit.panel('Dim', kit.fill(), color=theme.dim, radius=0),
     dialogCard('Card', [520, 280], [
       kit.text('Heading', 'Leave the activity?', kit.rect([0, 1], [1, 1], [0.5, 1], [0, -32], [-48, 40]),
@@ -272,9 +277,9 @@ local narrow(o) = o + {
       kit.text('Body', 'Your places and your time will be lost.', kit.rect([0, 1], [1, 1], [0.5, 1], [0, -84], [-48, 32]),
                align='center', color=theme.muted, wrap=false),
       kit.quietButton('No', 'Stay', kit.rect([0.5, 0], [0.5, 0], [0.5, 0], [-116, 32], [216, 64]),
-                      onClick=[kit.call(manager, 'OnExitNoButtonClick')]),
+                      onClick=[kit.call(manager, 'OnExitNoButtonClick')], color=accent, tint=tint),
       kit.button('Yes', 'Leave', kit.rect([0.5, 0], [0.5, 0], [0.5, 0], [116, 32], [216, 64]),
-                 onClick=[kit.call(manager, 'OnExitYesButtonClick')]),
+                 onClick=[kit.call(manager, 'OnExitYesButtonClick')], color=accent),
     ]),
   ]),
 

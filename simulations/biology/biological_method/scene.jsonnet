@@ -4,6 +4,9 @@
 local dts = import 'simulations/common/drag_to_slot.libsonnet';
 local kit = import 'kit/kit.libsonnet';
 local theme = kit.theme;
+// Biology's colour, and its pale form under a quiet button's word.
+local accent = theme.subject.biology;
+local tint = '#DCFCE7';
 local steps = import 'steps.libsonnet';
 
 local n = std.length(steps);
@@ -88,6 +91,7 @@ local pieces = [
 ];
 
 dts.leaveAsks(dts.game(
+  accent=accent,
   title='Biological method',
   hint='Put the steps in order',
   help='Scientists answer a question about living things step by step. Read each line of the malaria example and '
@@ -101,12 +105,12 @@ dts.leaveAsks(dts.game(
     dts.victoryDialog('All seven steps of the method are in order.', [
       { name: 'Leave activity', text: 'Leave', quiet: true, onClick: [] },
       { name: 'Play again', text: 'Play again', onClick: [kit.restart] },
-    ], closable=true),
+    ], closable=true, accent=accent, tint=tint),
     dts.gameOverDialog('Ten wrong drops have used up your health. Read each line of the example and try again.', [
       { name: 'Leave game', text: 'Leave', quiet: true, onClick: [kit.leave] },
       { name: 'Try again', text: 'Try again', onClick: [kit.restart] },
-    ]),
-    dts.exitDialog(),
+    ], accent=accent, tint=tint),
+    dts.exitDialog(accent=accent, tint=tint),
   ],
   roundFields=dts.healthFields(10),
 )) + { namespace: 'BiologicalSystemAndSkeletonSimulation' }

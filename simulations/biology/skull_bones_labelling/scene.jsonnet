@@ -4,6 +4,9 @@
 local dts = import 'simulations/common/drag_to_slot.libsonnet';
 local kit = import 'kit/kit.libsonnet';
 local theme = kit.theme;
+// Biology's colour, and its pale form under a quiet button's word.
+local accent = theme.subject.biology;
+local tint = '#DCFCE7';
 local bones = import 'bones.libsonnet';
 
 local n = std.length(bones);
@@ -110,10 +113,11 @@ local pieces = [
 ];
 
 dts.leaveAsks(dts.game(
+  accent=accent,
   title='Label the skull',
   hint='Drag each bone’s name to its place',
-  help='The skull is made of bones joined by wavy seams called sutures. Drag each name from the tray to the place '
-       + 'whose line points at that bone. Finish within 30 seconds for three stars.',
+  help='The bones of the skull meet at fixed, wavy joints called sutures; only the mandible moves. Drag each name '
+       + 'from the tray to the place whose line points at that bone. Finish within 30 seconds for three stars.',
   chips=[kit.chip('Clock', 'icon:timer-outline', '00:01')] + dts.muteButtons(),
   world=world,
   board=board,
@@ -122,8 +126,8 @@ dts.leaveAsks(dts.game(
     dts.victoryDialog('You have named all nine bones of the skull.', [
       { name: 'Leave activity', text: 'Leave', quiet: true, onClick: [] },
       { name: 'Play again', text: 'Play again', onClick: [kit.restart] },
-    ], closable=true),
-    dts.exitDialog(),
+    ], closable=true, accent=accent, tint=tint),
+    dts.exitDialog(accent=accent, tint=tint),
   ],
   roundFields={ starSeconds: 0.4 },
 )) + { namespace: 'BioSystemAndSkeletonSimulation' }
