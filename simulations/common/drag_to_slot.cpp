@@ -27,7 +27,7 @@ COMPONENT(SlotManager,
           HANDLERS(MuteMusic, MuteSound, OnHomeButtonClick, ReloadScene));
 COMPONENT(VictoryItem, BASE(DraggedItem), FIELDS(tagToCompare, wrong, match));
 COMPONENT(VictoryManager, BASE(SlotManager),
-          FIELDS(draggableSprites, totalRightAnswers, victoryDialog, homeBtn, exitPanel, closeUpTray),
+          FIELDS(draggableSprites, totalRightAnswers, victoryDialog, homeBtn, exitPanel, gameOverDialog, closeUpTray),
           HANDLERS(HideVictory, OnExitButtonClick, OnExitNoButtonClick, OnExitYesButtonClick));
 COMPONENT(SubmitItem, BASE(DraggedItem), FIELDS(tagToCompare, currentAnswer, match));
 COMPONENT(SubmitManager, BASE(SlotManager),
@@ -204,6 +204,13 @@ void VictoryItem::SnapToDestination() {
   if (cross) cross->SetActive(true);
   if (wrong) PlayThrough(wrong);
   After(crossSeconds, [this] { CloseCross(); });
+  if (VictoryManager* manager = VictoryManager::Instance()) manager->ItemMissed();
+}
+
+bool VictoryItem::Pressable() const {
+  if (placed_) return false;
+  VictoryManager* manager = VictoryManager::Instance();
+  return !(manager && manager->GameOver());
 }
 
 void VictoryItem::CloseCross() {
@@ -226,6 +233,14 @@ void VictoryManager::RememberTray() {
   for (auto& item : draggableSprites)
     if (item) places.push_back(item->Owner().Position());
   trayPlaces_ = ReadingOrder(std::move(places));
+}
+
+void VictoryManager::ItemMissed() {
+  if (gameOver_ || !round || round->lives <= 0) return;
+  if (round->LoseLife(1) > 0) return;
+  gameOver_ = true;
+  round->StopClock();
+  kit::SetShown(gameOverDialog, true);
 }
 
 void VictoryManager::ItemPlaced() {

@@ -9,6 +9,9 @@
 //    item right or wrong in the answer list, and says where a wrongly placed item was put. Items stay movable
 //    throughout.
 //
+// A victory form may also keep health: its round's lives (shown by the round's livesBar), one lost with each wrong
+// drop. The last one ends the game: the clock stops, the game-over dialog shows and no piece can be picked up.
+//
 // Both keep their clock and stars on the scene's kit::GameRound (`round`), a stopwatch that reads 00:01 at once.
 // An activity that only lays out its board uses these
 // components as they stand, their differences set as fields in its scene (drag_to_slot.libsonnet names them), and
@@ -178,7 +181,8 @@ class VictoryItem : public DraggedItem {
   bool Placed() const { return placed_; }
 
  protected:
-  bool Pressable() const override { return !placed_; }
+  // Neither a placed piece nor, once the game is lost, any piece.
+  bool Pressable() const override;
   float crossSeconds = kCrossSeconds;
 
  private:
@@ -192,6 +196,8 @@ class VictoryManager : public SingleInstance<VictoryManager, InstanceRule::kLate
   Ref<Object> victoryDialog;  // its first child is the panel that slides in
   Ref<Button> homeBtn;
   Ref<Object> exitPanel;
+  // Shown when the round's last life goes; only in an activity whose round has lives.
+  Ref<Object> gameOverDialog;
   // After each placement the cards still in the tray close up into its first places, in reading order, so the
   // tray shows no holes.
   bool closeUpTray = false;
@@ -201,6 +207,10 @@ class VictoryManager : public SingleInstance<VictoryManager, InstanceRule::kLate
   virtual void CheckVictory();
   // An item has just been locked on its slot.
   void ItemPlaced();
+  // An item has just gone back from a wrong drop: with lives, one goes, and the last ends the game.
+  void ItemMissed();
+  // The round's lives ran out: the game is over and no piece can be picked up any more.
+  bool GameOver() const { return gameOver_; }
   // The tray's places, taken from where the items lie (at the start, with closeUpTray).
   void RememberTray();
   // Puts the victory dialog away, leaving the finished board in sight.
@@ -220,6 +230,7 @@ class VictoryManager : public SingleInstance<VictoryManager, InstanceRule::kLate
   Routine CloseUp();
   std::vector<Vec3> trayPlaces_;  // in reading order
   int closeUps_ = 0;              // a later close-up takes over from one still sliding
+  bool gameOver_ = false;
 };
 
 // ---- the submit form ----

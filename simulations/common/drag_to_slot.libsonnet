@@ -41,8 +41,10 @@ local narrow(o) = o + {
   // the centre across, and under the top bar.
   // A manager whose `round` is the one named "Round" (victoryFields, submitFields) gets it here: the kit's game
   // round, a stopwatch that reads 00:01 at once on the top bar's Clock chip, ending on the victory dialog's stars and
-  // time or on the score panel's time.
-  game(title, hint, help, board=[], world=[], chips=[], pieces=[], dialogs=[])::
+  // time or on the score panel's time. `roundFields` adds to that round: a health chip's lives (`healthFields`), or
+  // `starSeconds` for stars that grow in one after another. `accent`, the subject's colour, is the help button's.
+  game(title, hint, help, board=[], world=[], chips=[], pieces=[], dialogs=[], roundFields={},
+       accent=theme.subject.computing)::
     local names(list) = [o.name for o in list];
     // A game with a round of its own (it names another object) keeps it and gets no second one.
     local hasRound = std.length([c for o in world for c in o.components
@@ -56,8 +58,8 @@ local narrow(o) = o + {
          } else if std.length([p for p in pieces if std.member(names(p.children), 'Score panel')]) > 0 then {
            resultText: kit.ref('Score panel/Time'),
            resultShowsTime: true,
-         } else {}));
-    local scene = kit.game(title=title, hint=hint, help=help, board=board,
+         } else {}) + roundFields);
+    local scene = kit.game(title=title, hint=hint, help=help, board=board, accent=accent,
                            world=world + (if hasRound then [round] else []), chips=chips,
                            pieces=[narrow(p) for p in pieces], dialogs=[narrow(d) for d in dialogs],
                            stageSize=$.stage);
@@ -130,12 +132,13 @@ local narrow(o) = o + {
   // With `item` marks, it shows the world item's tick and cross in its top right corner, or its bottom right one
   // (`marksLow`) where a number of the place sits over the top corners; `markInset` moves them in from the corner.
   // `tickBeside`, an offset from the middle of the card's right edge, stands the tick there instead: beside a
-  // placed card, where the corner would sit on the diagram's own lines.
+  // placed card, where the corner would sit on the diagram's own lines. `markLift` raises the top corner's marks,
+  // so that they stand clear of a caption that fills the card.
   card(item, size, caption, picture=null, marks=false, pictureSize=56, captionSize=theme.type.small,
        face=theme.card, ink=theme.ink, tint='#FFFFFF', wrap=false, extra=[], marksLow=false, markInset=6,
-       tickBeside=null)::
+       tickBeside=null, markLift=0)::
     local cornerMark(right) = if marksLow then $.mark('Mark', right, [-markInset, 6], corner=[1, 0])
-    else $.mark('Mark', right, [-markInset, -6]);
+    else $.mark('Mark', right, [-markInset, -6 + markLift]);
     local markAt(right) = if right && tickBeside != null
     then $.mark('Mark', right, tickBeside, corner=[1, 0.5])
     else cornerMark(right);
@@ -182,9 +185,10 @@ local narrow(o) = o + {
   // The victory dialog: the manager's victoryDialog, whose first child slides up into place. Its stars are pale
   // frames, each lit by showing its first child, and its Time the clock's reading at the win (the round's).
   // Buttons: each { name, text, call, quiet }. `closable` adds a close button in the card's corner that puts the
-  // dialog away, so the pupil can look at the finished board.
-  victoryDialog(message, buttons, manager='Board', closable=false):: kit.canvas('Victory', order=10, modal=true,
-                                                                                 active=false, children=[
+  // dialog away, so the pupil can look at the finished board. Its buttons take the subject's colour, `accent`, and
+  // the quiet one its pale form, `tint`, as the dialogs below do.
+  victoryDialog(message, buttons, manager='Board', closable=false, accent=theme.subject.computing,
+                tint=theme.quietFill):: kit.canvas('Victory', order=10, modal=true, active=false, children=[
     kit.obj('Slide', children=[
       // Taller than the screen, so it covers it all the way up.
       kit.panel('Dim', kit.rect([0, 0], [1, 1], [0.5, 0.5], [0, 0], [0, 1600]), color=theme.dim, radius=0),
@@ -212,23 +216,60 @@ local narrow(o) = o + {
         local b = buttons[i];
         local layout = kit.rect([0.5, 0], [0.5, 0], [0.5, 0],
                                 [if n == 1 then 0 else (i - 0.5) * 232, 28], [216, 64]);
-        if std.objectHas(b, 'quiet') && b.quiet then kit.quietButton(b.name, b.text, layout, onClick=b.onClick)
-        else kit.button(b.name, b.text, layout, onClick=b.onClick)
+        if std.objectHas(b, 'quiet') && b.quiet
+        then kit.quietButton(b.name, b.text, layout, onClick=b.onClick, color=accent, tint=tint)
+        else kit.button(b.name, b.text, layout, onClick=b.onClick, color=accent)
         for i in std.range(0, std.length(buttons) - 1)
       ]),
     ]) + kit.rect([0, 0], [1, 1], [0.5, 0.5], [0, -720], [0, 0]),
   ]),
 
+  // Health for the top bar: a bar that empties by a share with each wrong drop (`healthFields` gives the round its
+  // lives), a heart beside it.
+  healthChip(name='Health', width=196):: kit.obj(name, children=[
+    kit.picture('Icon', 'icon:favorite-rounded', kit.rect([0, 0.5], [0, 0.5], [0, 0.5], [14, 0], [28, 28]),
+                color=theme.wrong),
+    kit.panel('Track', kit.rect([0, 0.5], [1, 0.5], [0, 0.5], [50, 0], [-68, 20]), color=theme.line, radius=10,
+              blocks=false),
+    kit.obj('Bar') + kit.rect([0, 0.5], [1, 0.5], [0, 0.5], [50, 0], [-68, 20])
+    + kit.with('Image', { color: theme.right, cornerRadius: 10, kind: 'filled', fillMethod: 'horizontal',
+                          blocksPointer: false }),
+  ]) + kit.rect(size=[width, 56]) + kit.with('Image', { color: theme.card, cornerRadius: 28, blocksPointer: false })
+  + { kitWidth:: width },
+  // The round's lives, one a wrong drop, shown on `healthChip`'s bar; the last ends the game.
+  healthFields(lives=10, chip='Health'):: { lives: lives, livesBar: kit.ref(chip + '/Bar') },
+
+  // The game-over dialog: the manager's gameOverDialog, shown as the last life goes. A kit dialog: its card eases in.
+  // Buttons: each { name, text, onClick, quiet }.
+  gameOverDialog(message, buttons, heading='Out of health', accent=theme.subject.computing, tint=theme.quietFill)::
+    kit.dialog('Game over', heading, size=[560, 348], order=10, children=[
+    kit.picture('Icon', 'icon:heart-broken-rounded', kit.rect([0.5, 1], [0.5, 1], [0.5, 1], [0, -84], [64, 64]),
+                color=theme.wrong),
+    kit.text('Message', message, kit.rect([0, 1], [1, 1], [0.5, 1], [0, -160], [-64, 64]), size=theme.type.small,
+             color=theme.muted, align='center'),
+  ] + [
+    local n = std.length(buttons);
+    local b = buttons[i];
+    local layout = kit.rect([0.5, 0], [0.5, 0], [0.5, 0], [if n == 1 then 0 else (i - 0.5) * 232, 28], [216, 64]);
+    if std.objectHas(b, 'quiet') && b.quiet
+    then kit.quietButton(b.name, b.text, layout, onClick=b.onClick, color=accent, tint=tint)
+    else kit.button(b.name, b.text, layout, onClick=b.onClick, color=accent)
+    for i in std.range(0, std.length(buttons) - 1)
+  ]),
+
   // `tray` names the tray that goes once every item is placed; with `closeUp` the cards left in the tray close up
   // after each placement, so it shows no holes.
-  victoryFields(buttons=null, tray=null, closeUp=false):: {
+  // With `gameOver` the game-over dialog (`gameOverDialog`) shows when the round's lives run out.
+  victoryFields(buttons=null, tray=null, closeUp=false, gameOver=false):: {
     victoryDialog: kit.ref('Victory'),
     round: kit.ref('Round'),
   } + (if tray == null then {} else { tray: kit.ref(tray) })
+    + (if gameOver then { gameOverDialog: kit.ref('Game over') } else {})
     + (if closeUp then { closeUpTray: true } else {}),
 
   // The exit confirmation: the manager's exitPanel, opened by the top bar's leave (see `leaveAsks`).
-  exitDialog(manager='Board'):: kit.canvas('Exit', order=12, modal=true, active=false, children=[
+  exitDialog(manager='Board', accent=theme.subject.computing, tint=theme.quietFill)::
+    kit.canvas('Exit', order=12, modal=true, active=false, children=[
     kit.panel('Dim', kit.fill(), color=theme.dim, radius=0),
     dialogCard('Card', [520, 280], [
       kit.text('Heading', 'Leave the activity?', kit.rect([0, 1], [1, 1], [0.5, 1], [0, -32], [-48, 40]),
@@ -236,9 +277,9 @@ local narrow(o) = o + {
       kit.text('Body', 'Your places and your time will be lost.', kit.rect([0, 1], [1, 1], [0.5, 1], [0, -84], [-48, 32]),
                align='center', color=theme.muted, wrap=false),
       kit.quietButton('No', 'Stay', kit.rect([0.5, 0], [0.5, 0], [0.5, 0], [-116, 32], [216, 64]),
-                      onClick=[kit.call(manager, 'OnExitNoButtonClick')]),
+                      onClick=[kit.call(manager, 'OnExitNoButtonClick')], color=accent, tint=tint),
       kit.button('Yes', 'Leave', kit.rect([0.5, 0], [0.5, 0], [0.5, 0], [116, 32], [216, 64]),
-                 onClick=[kit.call(manager, 'OnExitYesButtonClick')]),
+                 onClick=[kit.call(manager, 'OnExitYesButtonClick')], color=accent),
     ]),
   ]),
 

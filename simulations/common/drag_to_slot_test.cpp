@@ -7,6 +7,7 @@
 #include "engine/physics_scene/collider_pointer.h"
 #include "engine/physics_scene/physics2d_system.h"
 #include "engine/render/camera.h"
+#include "engine/ui/image.h"
 #include "engine/ui/ui_fixture.h"
 #include "kit/game_round.h"
 #include "shell/navigation/navigation.h"
@@ -405,6 +406,55 @@ TEST_F(VictoryScene, TheCardsLeftInTheTrayCloseUpAfterAPlacement) {
   EXPECT_EQ(Item(1).Position(), Vec3(-2, -2, 0)) << "the card left takes the tray's first place";
   Drag(Item(1), slots[0]->Position().XY());  // wrong: it goes back to its new place
   EXPECT_EQ(Item(1).Position(), Vec3(-2, -2, 0));
+}
+
+TEST_F(VictoryScene, WithoutLivesMissesCostNothingAndTheGameGoesOn) {
+  Object& over = world.CreateObject("Game over");
+  over.SetActive(false);
+  manager->gameOverDialog = Ref<Object>(&over);
+  for (int i = 0; i < 12; ++i) Drag(Item(0), slots[1]->Position().XY());
+  EXPECT_FALSE(manager->GameOver());
+  EXPECT_FALSE(over.ActiveSelf());
+  Drag(Item(0), slots[0]->Position().XY());
+  EXPECT_TRUE(items[0]->Placed());
+}
+
+// Health as ten lives: each miss empties a tenth of the bar, and the tenth ends the game for good.
+class HealthScene : public VictoryScene {
+ protected:
+  HealthScene() {
+    over = &world.CreateObject("Game over");
+    over->SetActive(false);
+    manager->gameOverDialog = Ref<Object>(over);
+    bar = &world.CreateObject("Bar").Add<Image>();
+    round->livesBar = Ref<Image>(bar);
+    round->lives = 10;
+    round->Replay();  // the round takes its lives afresh, as it would had the scene given them
+  }
+  Object* over = nullptr;
+  Image* bar = nullptr;
+};
+
+TEST_F(HealthScene, TheTenthMissEndsTheGameAndNoPieceCanBePickedUpAfter) {
+  Drag(Item(0), slots[0]->Position().XY());  // right: costs nothing
+  for (int i = 0; i < 9; ++i) Drag(Item(1), slots[0]->Position().XY());
+  EXPECT_NEAR(bar->FillAmount(), 0.1f, 1e-6f);
+  EXPECT_FALSE(over->ActiveSelf()) << "the ninth miss leaves a tenth of the bar";
+  EXPECT_FALSE(manager->GameOver());
+  Drag(Item(1), {0, 0});  // onto nothing: a miss too
+  EXPECT_EQ(bar->FillAmount(), 0);
+  EXPECT_TRUE(over->ActiveSelf());
+  EXPECT_TRUE(manager->GameOver());
+
+  float stopped = round->ClockSeconds();
+  Wait(2);
+  EXPECT_EQ(round->ClockSeconds(), stopped) << "the clock stops with the game";
+  Vec3 start = Item(1).Position();
+  Drag(Item(1), slots[1]->Position().XY());  // its own slot, after the end
+  EXPECT_EQ(Item(1).Position(), start);
+  EXPECT_FALSE(items[1]->Placed());
+  EXPECT_FALSE(dialog->ActiveSelf()) << "a lost game never shows the victory";
+  EXPECT_EQ(LitStarCount(), 0);
 }
 
 TEST(DragToSlotRules, ATraysPlacesReadRowByRowFromTheTopLeft) {

@@ -1,0 +1,15 @@
+// The nine bones named on the side view of the skull (art/skull.svg, 400 × 340, the face to the left), each with
+// the point of the picture that its label points at, well inside the bone, and the side of the diagram its place
+// stands on. In the order of the places down each side; the lines of one side never cross.
+[
+  { name: 'Frontal bone', at: [110, 70], side: 'left' },
+  { name: 'Sphenoid bone', at: [158, 146], side: 'left' },
+  { name: 'Nasal bone', at: [60, 152], side: 'left' },
+  { name: 'Maxilla', at: [70, 206], side: 'left' },
+  { name: 'Parietal bone', at: [245, 60], side: 'right' },
+  { name: 'Temporal bone', at: [250, 140], side: 'right' },
+  // On its arch, which runs back under the temple to the temporal bone.
+  { name: 'Zygomatic bone', at: [166, 184], side: 'right' },
+  { name: 'Occipital bone', at: [340, 200], side: 'right' },
+  { name: 'Mandible', at: [196, 276], side: 'right' },
+]
