@@ -5,11 +5,10 @@ local kit = import 'kit/kit.libsonnet';
 local skeleton = import 'skeleton.libsonnet';
 local theme = kit.theme;
 
-local k = 0.93;  // design pixels a skeleton unit: the whole skeleton stands in a portrait screen under the panel
 local dot = 40;  // a bone's button, drawn; its touch area is larger
 local accent = theme.subject.biology;
 
-local boneButton(i) =
+local boneButton(i, k) =
   local name = 'Bone ' + (i + 1);
   kit.obj(name, children=[
     kit.text('Number', std.toString(i + 1), kit.fill(), size=theme.type.small, style='bold', color='#FFFFFF',
@@ -19,7 +18,7 @@ local boneButton(i) =
   + kit.with('Button', { hitPadding: [12, 12] });
 
 // A bone's marks, over its button: the tick covers the number, the cross sits on its corner.
-local boneMarks(i) = kit.obj('Bone ' + (i + 1) + ' marks', children=[
+local boneMarks(i, k) = kit.obj('Bone ' + (i + 1) + ' marks', children=[
   kit.panel('Tick', kit.fill(), color=theme.right, radius=dot / 2, blocks=false, children=[
     kit.picture('Icon', 'icon:check-rounded', kit.rect(size=[30, 30])),
   ]) + { active: false },
@@ -37,6 +36,8 @@ local n = std.length(skeleton.bones);
   scene(title, hint, help, quizType, quizFields={}, chips=[], dialogs=[])::
     local top = theme.topBar + (if std.length(chips) > 0 then theme.chipsRow else 0) + 8;
     local cardHeight = 168;
+    // Design pixels a skeleton unit: the whole skeleton stands in the portrait screen under the answer card.
+    local k = (1280 - (top + cardHeight + 8) - 40) / skeleton.height;
     local answerCard(name, children, active) = kit.panel(name, kit.rect([0, 1], [1, 1], [0.5, 1], [0, -top],
                                                                          [-32, cardHeight]), children=children)
       + { active: active };
@@ -48,8 +49,8 @@ local n = std.length(skeleton.bones);
         kit.panel('Viewport', kit.rect([0, 0], [1, 1], [0.5, 0.5], [0, -(viewTop - 16) / 2], [-32, -(viewTop + 16)]),
                   color='#E7EEF7', children=[
           skeleton.picture('Skeleton', kit.rect(size=[skeleton.width * k, skeleton.height * k]), k,
-                           extra=[boneButton(i) for i in std.range(0, n - 1)]
-                                 + [boneMarks(i) for i in std.range(0, n - 1)])
+                           extra=[boneButton(i, k) for i in std.range(0, n - 1)]
+                                 + [boneMarks(i, k) for i in std.range(0, n - 1)])
           + kit.with('Image', { color: '#FFFFFF00', blocksPointer: true })
           + kit.with('PointerEvents', {
             onPointerDown: [kit.call('Skeleton', 'ClickOnMouseDown', true)],

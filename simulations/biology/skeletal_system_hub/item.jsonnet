@@ -4,6 +4,6 @@
   subject: 'biology',
   grade: 12,
   orientation: 'landscape',
-  listed: false,  // until its two drag modes are finished
+  listed: true,
   scenes: ['scene.jsonnet'],
 }
