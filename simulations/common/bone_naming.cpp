@@ -12,7 +12,7 @@
 namespace explore::bone_naming {
 
 COMPONENT(NamingQuiz,
-          FIELDS(buttons, right, cross, Victory_panel, userInputField, submitButton, bg_image, skeltol, prompt,
+          FIELDS(buttons, right, cross, rings, Victory_panel, userInputField, submitButton, bg_image, skeltol,
                  progressText, hint, hintText, counter, index, audioSource, rightSound, wrongSound),
           HANDLERS(OnSubmitButtonClick, DisablePanel));
 
@@ -59,7 +59,7 @@ void NamingQuiz::OnStart() {
 
 void NamingQuiz::OnButtonClick(int btnIndex) {
   index = btnIndex;
-  if (prompt) prompt->SetText("Name bone " + std::to_string(btnIndex + 1));
+  for (size_t i = 0; i < rings.size(); ++i) kit::SetShown(rings[i], static_cast<int>(i) == btnIndex);
   kit::SetShown(hint, false);
   kit::SetShown(bg_image, true);
   if (pansSkeleton) SetPanning(false);
@@ -105,6 +105,7 @@ void NamingQuiz::CheckForMatch() {
 void NamingQuiz::DisablePanel() {
   if (counter == static_cast<int>(buttons.size())) Log::Info("victroy");
   kit::SetShown(bg_image, false);
+  for (auto& ring : rings) kit::SetShown(ring, false);
   kit::SetShown(hint, true);
   if (hintText && counter == static_cast<int>(buttons.size())) hintText->SetText(kAllNamed);
   if (pansSkeleton) SetPanning(true);

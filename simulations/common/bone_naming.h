@@ -46,12 +46,12 @@ class NamingQuiz : public Component {
   std::vector<Ref<Button>> buttons;  // one per bone, in table order
   std::vector<Ref<Object>> right;    // bone i's tick
   std::vector<Ref<Object>> cross;    // bone i's cross
+  std::vector<Ref<Object>> rings;    // bone i's ring, round it while the answer panel asks for it
   Ref<Object> Victory_panel;
   Ref<InputField> userInputField;
   Ref<Button> submitButton;
   Ref<Object> bg_image;          // the answer panel, with the field and submit on it
   Ref<Object> skeltol;           // carries the picture's pan, held still while the panel is open
-  Ref<Label> prompt;             // says which bone the panel asks for
   Ref<Label> progressText;       // "3 of 25 named"
   Ref<Object> hint;              // what to do, shown while no bone is chosen
   Ref<Label> hintText;           // its words, which say so once every bone is named

@@ -5,26 +5,29 @@ local kit = import 'kit/kit.libsonnet';
 local skeleton = import 'skeleton.libsonnet';
 local theme = kit.theme;
 
-local dot = 40;  // a bone's button, drawn; its touch area is larger
+local dot = 32;  // a bone's button, drawn; its touch area is larger
 local accent = theme.subject.biology;
 
 local boneButton(i, k) =
   local name = 'Bone ' + (i + 1);
   kit.obj(name, children=[
-    kit.text('Number', std.toString(i + 1), kit.fill(), size=theme.type.small, style='bold', color='#FFFFFF',
-             align='center', wrap=false),
+    kit.panel('Centre', kit.rect(size=[14, 14]), color='#FFFFFF', radius=7, blocks=false),
   ]) + kit.rect(pos=skeleton.place(skeleton.bones[i].at, k), size=[dot, dot])
   + kit.with('Image', { color: accent, cornerRadius: dot / 2 })
-  + kit.with('Button', { hitPadding: [12, 12] });
+  + kit.with('Button', { hitPadding: [16, 16] });
 
 // A bone's marks, over its button: the tick covers the number, the cross sits on its corner.
 local boneMarks(i, k) = kit.obj('Bone ' + (i + 1) + ' marks', children=[
+  // The ring round the bone whose name the answer panel asks for.
+  kit.obj('Ring', active=false) + kit.rect(size=[dot + 20, dot + 20])
+  + kit.with('Image', { color: '#FFFFFF00', cornerRadius: (dot + 20) / 2, outlineWidth: 5,
+                        outlineColor: '#F59E0B', blocksPointer: false }),
   kit.panel('Tick', kit.fill(), color=theme.right, radius=dot / 2, blocks=false, children=[
-    kit.picture('Icon', 'icon:check-rounded', kit.rect(size=[30, 30])),
+    kit.picture('Icon', 'icon:check-rounded', kit.rect(size=[26, 26])),
   ]) + { active: false },
-  kit.panel('Cross', kit.rect([1, 1], [1, 1], [0.5, 0.5], [-2, -2], [28, 28]), color=theme.wrong, radius=14,
+  kit.panel('Cross', kit.rect([1, 1], [1, 1], [0.5, 0.5], [-2, -2], [24, 24]), color=theme.wrong, radius=12,
             blocks=false, children=[
-    kit.picture('Icon', 'icon:close-rounded', kit.rect(size=[22, 22])),
+    kit.picture('Icon', 'icon:close-rounded', kit.rect(size=[18, 18])),
   ]) + { active: false },
 ]) + kit.rect(pos=skeleton.place(skeleton.bones[i].at, k), size=[dot, dot]);
 
@@ -63,7 +66,7 @@ local n = std.length(skeleton.bones);
       pieces=[
         kit.canvas('Answers', order=2, reference=theme.narrowest, children=[
           answerCard('Hint card', [
-            kit.text('Hint', 'Tap a numbered bone, then type its name.', kit.rect([0, 1], [1, 1], [0, 1], [24, -24],
+            kit.text('Hint', 'Tap a green dot, then type the name of its bone.', kit.rect([0, 1], [1, 1], [0, 1], [24, -24],
                                                                                  [-48, 36]), wrap=false),
             kit.text('Progress', '0 of ' + n + ' named', kit.rect([0, 0], [1, 0], [0, 0], [24, 24], [-48, 32]),
                      size=theme.type.small, style='bold', color=accent, wrap=false),
@@ -71,7 +74,7 @@ local n = std.length(skeleton.bones);
                      size=theme.type.small, color=theme.muted, align='right', wrap=false),
           ], true),
           answerCard('Answer panel', [
-            kit.text('Prompt', 'Name bone 1', kit.rect([0, 1], [1, 1], [0, 1], [24, -20], [-48, 36]), style='bold',
+            kit.text('Prompt', 'Name the ringed bone', kit.rect([0, 1], [1, 1], [0, 1], [24, -20], [-48, 36]), style='bold',
                      wrap=false),
             kit.obj('Name field', children=[
               kit.text('Text', '', kit.fill(12), size=theme.type.body, color=theme.ink, wrap=false),
@@ -89,11 +92,11 @@ local n = std.length(skeleton.bones);
           buttons: [kit.ref('Skeleton/Bone ' + (i + 1)) for i in std.range(0, n - 1)],
           right: [kit.ref('Skeleton/Bone ' + (i + 1) + ' marks/Tick') for i in std.range(0, n - 1)],
           cross: [kit.ref('Skeleton/Bone ' + (i + 1) + ' marks/Cross') for i in std.range(0, n - 1)],
+          rings: [kit.ref('Skeleton/Bone ' + (i + 1) + ' marks/Ring') for i in std.range(0, n - 1)],
           userInputField: kit.ref('Name field'),
           submitButton: kit.ref('Answer panel/Submit'),
           bg_image: kit.ref('Answer panel'),
           skeltol: kit.ref('Skeleton'),
-          prompt: kit.ref('Answer panel/Prompt'),
           progressText: kit.ref('Hint card/Progress'),
           hint: kit.ref('Hint card'),
           hintText: kit.ref('Hint card/Hint'),

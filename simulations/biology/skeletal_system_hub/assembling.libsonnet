@@ -10,6 +10,9 @@ local root = 'Assembling template';
 local k = 0.5;
 local centre = [-250, -40];
 local sizeOf(p) = [p.box[2] * k, p.box[3] * k];
+// A small piece (a hand, a foot) is picked up and dropped over more than its picture: a finger's width at least.
+local kFinger = 64;
+local reach(p) = local s = sizeOf(p); [std.max(s[0], kFinger), std.max(s[1], kFinger)];
 local slotAt(p) = local c = skeleton.place([p.box[0] + p.box[2] / 2, p.box[1] + p.box[3] / 2], k);
   [centre[0] + c[0], centre[1] + c[1]];
 
@@ -34,12 +37,12 @@ local pieceName(p) = p.name + ' piece';
 local slotName(p) = p.name + ' place';
 
 local world = [
-  dts.victoryItem(pieceName(p), tray[p.name], sizeOf(p), slotName(p),
+  dts.victoryItem(pieceName(p), tray[p.name], reach(p), slotName(p),
                   type='AssemblingSystemAndSkeletonSimulation.DragAndDrop')
   + { children+: [kit.obj('Speling')] }
   for p in skeleton.pieces
 ] + [
-  dts.slot(slotName(p), slotAt(p), sizeOf(p))
+  dts.slot(slotName(p), slotAt(p), reach(p))
   for p in skeleton.pieces
 ] + [
   kit.obj('Right sound') + kit.with('AudioSource', { clip: 'sound:correct', volume: 0.7 }),

@@ -7,8 +7,8 @@ local modes = import 'modes.libsonnet';
 local theme = kit.theme;
 
 local root = 'Labelling template';
-local k = 0.54;
-local centre = [-90, -30];
+local k = 0.53;
+local centre = [-90, -24];
 local pointAt(u) = local p = skeleton.place(u, k); [centre[0] + p[0], centre[1] + p[1]];
 
 // Each label: its name, the point of its bone in skeleton units, the side of its place and its place's height.
@@ -79,8 +79,8 @@ local board = [
   for l in labels
 ] + [
   kit.panel('Tray', kit.rect(pos=[trayX, -35], size=[212, 612]), color='#E3E8F2'),
-  modes.light('Right light', true, [centre[0], -338]),
-  modes.light('Wrong light', false, [centre[0], -338]),
+  modes.light('Right light', true, [centre[0], -326]),
+  modes.light('Wrong light', false, [centre[0], -326]),
 ];
 
 local pieces = [
