@@ -1,0 +1,103 @@
+// Assembling: the skeleton cut into twelve captioned pieces, dragged from the tray onto its outline. A piece placed
+// right puts its caption away.
+local dts = import 'simulations/common/drag_to_slot.libsonnet';
+local skeleton = import 'simulations/common/skeleton.libsonnet';
+local kit = import 'kit/kit.libsonnet';
+local modes = import 'modes.libsonnet';
+local theme = kit.theme;
+
+local root = 'Assembling template';
+local k = 0.5;
+local centre = [-250, -40];
+local sizeOf(p) = [p.box[2] * k, p.box[3] * k];
+// A small piece (a hand, a foot) is picked up and dropped over more than its picture: a finger's width at least.
+local kFinger = 64;
+local reach(p) = local s = sizeOf(p); [std.max(s[0], kFinger), std.max(s[1], kFinger)];
+local slotAt(p) = local c = skeleton.place([p.box[0] + p.box[2] / 2, p.box[1] + p.box[3] / 2], k);
+  [centre[0] + c[0], centre[1] + c[1]];
+
+// Where each piece starts in the tray, and whether its caption stands above it (the legs, which reach down to the
+// bottom of the tray) rather than under it.
+local tray = {
+  Skull: [-50, 200],
+  'Rib cage': [60, 196],
+  Pelvis: [175, 200],
+  'Right foot': [280, 210],
+  'Left foot': [390, 210],
+  'Right arm': [-50, -60],
+  'Left arm': [60, -60],
+  'Vertebral column': [160, -56],
+  'Right leg': [250, -80],
+  'Left leg': [340, -80],
+  'Right hand': [425, -10],
+  'Left hand': [425, -190],
+};
+local captionAbove(p) = std.member(['Right leg', 'Left leg'], p.name);
+local pieceName(p) = p.name + ' piece';
+local slotName(p) = p.name + ' place';
+
+local world = [
+  dts.victoryItem(pieceName(p), tray[p.name], reach(p), slotName(p),
+                  type='AssemblingSystemAndSkeletonSimulation.DragAndDrop')
+  + { children+: [kit.obj('Speling')] }
+  for p in skeleton.pieces
+] + [
+  dts.slot(slotName(p), slotAt(p), reach(p))
+  for p in skeleton.pieces
+] + [
+  kit.obj('Right sound') + kit.with('AudioSource', { clip: 'sound:correct', volume: 0.7 }),
+  kit.obj('Wrong sound') + kit.with('AudioSource', { clip: 'sound:wrong', volume: 0.7 }),
+  kit.obj('Board')
+  + kit.with('AudioSource', { volume: 0.8 })
+  + kit.with('AssemblingSystemAndSkeletonSimulation.DragGameManager', {
+    destinations: [kit.ref(slotName(p)) for p in skeleton.pieces],
+    draggableSprites: [kit.ref(pieceName(p)) for p in skeleton.pieces],
+    red_light: kit.ref('Wrong light'),
+    green_light: kit.ref('Right light'),
+    correct_sound: kit.ref('Right sound'),
+    wrong_sound: kit.ref('Wrong sound'),
+  } + dts.victoryFields() + dts.muteFields()),
+  dts.music(),
+];
+
+// A piece on the screen: its picture, mirrored for the left side, its caption while it is not placed, and its tick
+// and cross.
+local card(p) =
+  local s = sizeOf(p);
+  local item = pieceName(p);
+  local captionY = if captionAbove(p) then s[1] / 2 + 20 else -(s[1] / 2 + 22);
+  local twoLines = p.name == 'Vertebral column';
+  kit.worldCard(item + ' card', item, s, children=[
+    kit.obj('Picture', scale=if p.mirrored then [-1, 1, 1] else null) + kit.fill()
+    + kit.with('Image', { sprite: p.art, blocksPointer: false }),
+    kit.obj('Caption', children=[
+      kit.text('Text', if twoLines then 'Vertebral\ncolumn' else p.name,
+               kit.rect(pos=[0, if twoLines then captionY - 12 else captionY], size=[120, if twoLines then 52 else 28]),
+               size=theme.type.small, style='bold', align='center', wrap=twoLines),
+    ]) + kit.fill() + kit.with('ShownWith', { source: kit.ref(item + '/Speling'), element: kit.ref(item + ' card/Caption/Text') }),
+    kit.obj('Tick', children=[dts.mark('Mark', true, [0, 0], corner=[0.5, 0.5]) + { active: false }])
+    + kit.fill() + kit.with('ShownWith', { source: kit.ref(item + '/Tick'), element: kit.ref(item + ' card/Tick/Mark') }),
+    kit.obj('Cross', children=[dts.mark('Mark', false, [0, 0], corner=[0.5, 0.5]) + { active: false }])
+    + kit.fill() + kit.with('ShownWith', { source: kit.ref(item + '/Cross'), element: kit.ref(item + ' card/Cross/Mark') }),
+  ]);
+
+local board = [
+  kit.panel('Outline card', kit.rect(pos=[centre[0], -44], size=[300, 612]), color=theme.card),
+  skeleton.picture('Outline', kit.rect(pos=centre, size=[skeleton.width * k, skeleton.height * k]), k,
+                   tint='#1B254030'),
+  kit.panel('Tray', kit.rect(pos=[190, -44], size=[570, 612]), color='#E3E8F2'),
+  modes.light('Right light', true, [190, -320]),
+  modes.light('Wrong light', false, [190, -320]),
+];
+
+modes.template(root, 'Assemblingsystem', dts.game(
+  title='Build the skeleton',
+  hint='Drag each piece onto the outline',
+  help='Drag each piece of the skeleton onto its place in the outline. Left and right are the skeleton\'s own: its '
+       + 'right arm and right leg go on your left. Finish within 30 seconds for three stars.',
+  chips=[kit.chip('Clock', 'icon:timer-outline', '00:01')] + dts.muteButtons(),
+  world=world,
+  board=board,
+  pieces=[kit.canvas('Cards', order=1, children=[card(p) for p in skeleton.pieces])],
+  dialogs=[dts.victoryDialog('You built the whole skeleton.', modes.victoryButtons(root))],
+))

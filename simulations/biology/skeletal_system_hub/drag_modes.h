@@ -1,0 +1,52 @@
+#pragma once
+// The hub's two drag modes, on the victory form of the drag-to-slot activities: labelling (names dragged onto the
+// skeleton) and assembling (pieces dragged onto its outline). Both light a green banner and sound for a right drop
+// and a red one for a miss, and show the victory dialog a second after the last placement. An assembling piece also
+// puts its caption away once it is placed, as the assembled skeleton no longer needs it.
+#include "simulations/common/drag_to_slot.h"
+
+namespace LeblingSystemAndSkeletonSimulation {
+
+constexpr float kLightSeconds = 1;  // how long the green or red banner shows
+constexpr float kVictoryDelay = 1;  // after the last placement, before the victory dialog
+
+class DragGameManager : public explore::drag_to_slot::VictoryManager {
+ public:
+  explore::Ref<explore::Object> red_light, green_light;
+  explore::Ref<explore::AudioSource> correct_sound, wrong_sound;
+
+  void CheckVictory() override;
+  void completedelay();
+  // The music with the right and wrong sounds; the effects alone.
+  void MuteMusic();
+  void MuteSound();
+  static DragGameManager* Current();
+};
+
+class DragAndDrop : public explore::drag_to_slot::VictoryItem {
+ public:
+  void SnapToDestination() override;
+  void RightLight();
+
+ protected:
+  // Hides what a placed piece no longer needs; nothing in the labelling mode.
+  virtual void OnPlaced() {}
+};
+
+}  // namespace LeblingSystemAndSkeletonSimulation
+
+namespace AssemblingSystemAndSkeletonSimulation {
+
+class DragGameManager : public LeblingSystemAndSkeletonSimulation::DragGameManager {};
+
+class DragAndDrop : public LeblingSystemAndSkeletonSimulation::DragAndDrop {
+ public:
+  explore::Ref<explore::Object> speling;  // the piece's caption, its third child
+
+  void OnCreate() override;
+
+ protected:
+  void OnPlaced() override;
+};
+
+}  // namespace AssemblingSystemAndSkeletonSimulation

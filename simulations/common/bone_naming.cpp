@@ -1,0 +1,130 @@
+#include "simulations/common/bone_naming.h"
+
+#include <algorithm>
+#include <cctype>
+
+#include "engine/audio/audio_source.h"
+#include "engine/core/log.h"
+#include "engine/scene/schema.h"
+#include "kit/shown.h"
+#include "simulations/common/picture_gestures.h"
+
+namespace explore::bone_naming {
+
+COMPONENT(NamingQuiz,
+          FIELDS(buttons, right, cross, rings, Victory_panel, userInputField, submitButton, bg_image, skeltol,
+                 progressText, hint, hintText, counter, index, audioSource, rightSound, wrongSound),
+          HANDLERS(OnSubmitButtonClick, DisablePanel));
+
+const std::array<const char*, kBoneCount>& BoneNames() {
+  static const std::array<const char*, kBoneCount> kNames = {
+      "Skull",     "Clavicle",         "Sternum", "Rib",     "Pelvis",      "Ilium",     "Carpals",  "Metacarpals",
+      "Phalanges", "Coccyx",           "Patella", "Tarsals", "Metatarsals", "Phalanges", "Mandible", "Scapula",
+      "Humerus",   "Vertebral Column", "Ulna",    "Radius",  "Sacrum",      "Pubis",     "Femur",    "Tibia",
+      "Fibula",
+  };
+  return kNames;
+}
+
+namespace {
+std::string_view Trimmed(std::string_view s) {
+  auto blank = [](char c) { return std::isspace(static_cast<unsigned char>(c)) != 0; };
+  while (!s.empty() && blank(s.front())) s.remove_prefix(1);
+  while (!s.empty() && blank(s.back())) s.remove_suffix(1);
+  return s;
+}
+
+bool SameIgnoringCase(std::string_view a, std::string_view b) {
+  return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+           return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
+         });
+}
+}  // namespace
+
+bool NameMatches(int bone, std::string_view typed) {
+  if (bone < 0 || bone >= kBoneCount) return false;
+  std::string_view name = Trimmed(typed);
+  if (SameIgnoringCase(name, BoneNames()[bone])) return true;
+  return bone == kRibBone && SameIgnoringCase(name, "Ribs");
+}
+
+void NamingQuiz::OnStart() {
+  named_.assign(buttons.size(), false);
+  size_t n = std::min(buttons.size(), static_cast<size_t>(kBoneCount));
+  for (size_t i = 0; i < n; ++i)
+    if (buttons[i]) Listen(buttons[i]->onClick, [this, i] { OnButtonClick(static_cast<int>(i)); });
+  if (submitButton) Listen(submitButton->onClick, [this] { OnSubmitButtonClick(); });
+  ShowProgress();
+}
+
+void NamingQuiz::OnButtonClick(int btnIndex) {
+  index = btnIndex;
+  for (size_t i = 0; i < rings.size(); ++i) kit::SetShown(rings[i], static_cast<int>(i) == btnIndex);
+  kit::SetShown(hint, false);
+  kit::SetShown(bg_image, true);
+  if (pansSkeleton) SetPanning(false);
+}
+
+void NamingQuiz::OnSubmitButtonClick() {
+  Log::Info("OnSubmitButtonClick----");
+  CheckForMatch();
+  After(kPanelCloseSeconds, [this] { DisablePanel(); });
+}
+
+bool NamingQuiz::CompareString() const { return userInputField && NameMatches(index, userInputField->Text()); }
+
+void NamingQuiz::CheckForMatch() {
+  if (index < 0 || index >= static_cast<int>(buttons.size())) return;
+  auto at = [this](const std::vector<Ref<Object>>& marks) -> Object* {
+    return index < static_cast<int>(marks.size()) ? marks[index].Get() : nullptr;
+  };
+  if (CompareString()) {
+    Log::Info("found!!!");
+    Log::Info("index " + std::to_string(index));
+    Log::Info("counter" + std::to_string(counter));
+    if (!named_[index]) {
+      named_[index] = true;
+      ++counter;
+    }
+    kit::SetShown(at(right), true);
+    kit::SetShown(at(cross), false);
+    if (buttons[index]) buttons[index]->SetInteractable(false);
+    Play(rightSound);
+  } else {
+    kit::SetShown(at(cross), true);
+    kit::SetShown(at(right), false);
+    Play(wrongSound);
+  }
+  ShowProgress();
+  if (hasVictory && counter == static_cast<int>(buttons.size())) {
+    Log::Info("Victory!");
+    kit::SetShown(Victory_panel, true);
+  }
+}
+
+void NamingQuiz::DisablePanel() {
+  if (counter == static_cast<int>(buttons.size())) Log::Info("victroy");
+  kit::SetShown(bg_image, false);
+  for (auto& ring : rings) kit::SetShown(ring, false);
+  kit::SetShown(hint, true);
+  if (hintText && counter == static_cast<int>(buttons.size())) hintText->SetText(kAllNamed);
+  if (pansSkeleton) SetPanning(true);
+  if (userInputField) userInputField->SetText("");
+}
+
+void NamingQuiz::SetPanning(bool on) {
+  if (!skeltol) return;
+  if (auto* pan = skeltol->Get<picture_gestures::ImageMovement>()) pan->SetEnabled(on);
+}
+
+void NamingQuiz::ShowProgress() {
+  if (progressText) progressText->SetText(std::to_string(counter) + " of " + std::to_string(buttons.size()) + " named");
+}
+
+void NamingQuiz::Play(const SoundRef& clip) {
+  if (!audioSource || !clip) return;
+  audioSource->clip = clip;
+  audioSource->Play();
+}
+
+}  // namespace explore::bone_naming

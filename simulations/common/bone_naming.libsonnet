@@ -1,0 +1,110 @@
+// The bone-naming quiz's screen (the code is bone_naming.{h,cpp}): a portrait game whose skeleton can be panned with
+// one finger and pinched to zoom, with a numbered button on each of its 25 bones. Tapping one opens the answer panel
+// at the top, where the pupil types the bone's name and submits; the bone then shows a tick or a cross.
+local kit = import 'kit/kit.libsonnet';
+local skeleton = import 'skeleton.libsonnet';
+local theme = kit.theme;
+
+local dot = 32;  // a bone's button, drawn; its touch area is larger
+local accent = theme.subject.biology;
+
+local boneButton(i, k) =
+  local name = 'Bone ' + (i + 1);
+  kit.obj(name, children=[
+    kit.panel('Centre', kit.rect(size=[14, 14]), color='#FFFFFF', radius=7, blocks=false),
+  ]) + kit.rect(pos=skeleton.place(skeleton.bones[i].at, k), size=[dot, dot])
+  + kit.with('Image', { color: accent, cornerRadius: dot / 2 })
+  + kit.with('Button', { hitPadding: [16, 16] });
+
+// A bone's marks, over its button: the tick covers the number, the cross sits on its corner.
+local boneMarks(i, k) = kit.obj('Bone ' + (i + 1) + ' marks', children=[
+  // The ring round the bone whose name the answer panel asks for.
+  kit.obj('Ring', active=false) + kit.rect(size=[dot + 20, dot + 20])
+  + kit.with('Image', { color: '#FFFFFF00', cornerRadius: (dot + 20) / 2, outlineWidth: 5,
+                        outlineColor: '#F59E0B', blocksPointer: false }),
+  kit.panel('Tick', kit.fill(), color=theme.right, radius=dot / 2, blocks=false, children=[
+    kit.picture('Icon', 'icon:check-rounded', kit.rect(size=[26, 26])),
+  ]) + { active: false },
+  kit.panel('Cross', kit.rect([1, 1], [1, 1], [0.5, 0.5], [-2, -2], [24, 24]), color=theme.wrong, radius=12,
+            blocks=false, children=[
+    kit.picture('Icon', 'icon:close-rounded', kit.rect(size=[18, 18])),
+  ]) + { active: false },
+]) + kit.rect(pos=skeleton.place(skeleton.bones[i].at, k), size=[dot, dot]);
+
+local n = std.length(skeleton.bones);
+
+{
+  // The mode's objects: `quizType` names the quiz component and `quizFields` adds to its fields; `chips` stand in
+  // the row under the top bar and `dialogs` over the screen (the victory panel, named 'Victory').
+  scene(title, hint, help, quizType, quizFields={}, chips=[], dialogs=[])::
+    local top = theme.topBar + (if std.length(chips) > 0 then theme.chipsRow else 0) + 8;
+    local cardHeight = 168;
+    // Design pixels a skeleton unit: the whole skeleton stands in the portrait screen under the answer card.
+    local k = (1280 - (top + cardHeight + 8) - 40) / skeleton.height;
+    local answerCard(name, children, active) = kit.panel(name, kit.rect([0, 1], [1, 1], [0.5, 1], [0, -top],
+                                                                         [-32, cardHeight]), children=children)
+      + { active: active };
+    kit.game(
+      title=title, hint=hint, help=help, portrait=true, stageSize=[9, 16], chips=chips, accent=accent,
+      board=[
+        // Under the answer card, to the foot of the screen.
+        local viewTop = top + cardHeight + 8;
+        kit.panel('Viewport', kit.rect([0, 0], [1, 1], [0.5, 0.5], [0, -(viewTop - 16) / 2], [-32, -(viewTop + 16)]),
+                  color='#E7EEF7', children=[
+          skeleton.picture('Skeleton', kit.rect(size=[skeleton.width * k, skeleton.height * k]), k,
+                           extra=[boneButton(i, k) for i in std.range(0, n - 1)]
+                                 + [boneMarks(i, k) for i in std.range(0, n - 1)])
+          + kit.with('Image', { color: '#FFFFFF00', blocksPointer: true })
+          + kit.with('PointerEvents', {
+            onPointerDown: [kit.call('Skeleton', 'ClickOnMouseDown', true)],
+            onPointerUp: [kit.call('Skeleton', 'ClickOnMouseDown', false)],
+          })
+          + kit.with('picture_gestures.ImageMovement', { moveSpeed: 1 })
+          + kit.with('picture_gestures.PinchZoom', { _minZoom: 1, _maxZoom: 3 }),
+        ]) + kit.with('Mask'),
+      ],
+      pieces=[
+        kit.canvas('Answers', order=2, reference=theme.narrowest, children=[
+          answerCard('Hint card', [
+            kit.text('Hint', 'Tap a green dot, then type the name of its bone.', kit.rect([0, 1], [1, 1], [0, 1], [24, -24],
+                                                                                 [-48, 36]), wrap=false),
+            kit.text('Progress', '0 of ' + n + ' named', kit.rect([0, 0], [1, 0], [0, 0], [24, 24], [-48, 32]),
+                     size=theme.type.small, style='bold', color=accent, wrap=false),
+            kit.text('Zoom tip', 'Pinch to zoom, drag to move', kit.rect([0, 0], [1, 0], [1, 0], [-24, 24], [-48, 32]),
+                     size=theme.type.small, color=theme.muted, align='right', wrap=false),
+          ], true),
+          answerCard('Answer panel', [
+            kit.text('Prompt', 'Name the ringed bone', kit.rect([0, 1], [1, 1], [0, 1], [24, -20], [-48, 36]), style='bold',
+                     wrap=false),
+            kit.obj('Name field', children=[
+              kit.text('Text', '', kit.fill(12), size=theme.type.body, color=theme.ink, wrap=false),
+            ]) + kit.rect([0, 0], [1, 0], [0, 0], [24, 24], [-(48 + 180 + 16), 64])
+            + kit.with('Image', { color: theme.track, cornerRadius: 12 })
+            + kit.with('InputField', { characterLimit: 24, hitPadding: [4, 4], caption: kit.ref('Name field/Text') }),
+            kit.button('Submit', 'Submit', kit.rect([1, 0], [1, 0], [1, 0], [-24, 24], [180, 64]), color=accent),
+          ], false),
+        ]),
+      ],
+      world=[
+        kit.obj('Quiz')
+        + kit.with('AudioSource', { volume: 0.8 })
+        + kit.with(quizType, {
+          buttons: [kit.ref('Skeleton/Bone ' + (i + 1)) for i in std.range(0, n - 1)],
+          right: [kit.ref('Skeleton/Bone ' + (i + 1) + ' marks/Tick') for i in std.range(0, n - 1)],
+          cross: [kit.ref('Skeleton/Bone ' + (i + 1) + ' marks/Cross') for i in std.range(0, n - 1)],
+          rings: [kit.ref('Skeleton/Bone ' + (i + 1) + ' marks/Ring') for i in std.range(0, n - 1)],
+          userInputField: kit.ref('Name field'),
+          submitButton: kit.ref('Answer panel/Submit'),
+          bg_image: kit.ref('Answer panel'),
+          skeltol: kit.ref('Skeleton'),
+          progressText: kit.ref('Hint card/Progress'),
+          hint: kit.ref('Hint card'),
+          hintText: kit.ref('Hint card/Hint'),
+          audioSource: kit.ref('Quiz'),
+          rightSound: 'sound:correct',
+          wrongSound: 'sound:wrong',
+        } + quizFields),
+      ],
+      dialogs=dialogs,
+    ),
+}

@@ -1,0 +1,87 @@
+#include "simulations/common/bone_naming.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "simulations/common/picture_gestures.h"
+
+namespace explore::bone_naming {
+namespace {
+
+// The 25 bones of a front view as a school biology book names them, in the order of the quiz's buttons.
+const char* const kTextbook[kBoneCount] = {
+    "skull",     "clavicle",         "sternum", "rib",     "pelvis",      "ilium",     "carpals",  "metacarpals",
+    "phalanges", "coccyx",           "patella", "tarsals", "metatarsals", "phalanges", "mandible", "scapula",
+    "humerus",   "vertebral column", "ulna",    "radius",  "sacrum",      "pubis",     "femur",    "tibia",
+    "fibula",
+};
+
+TEST(BoneNaming, EveryButtonTakesItsTextbookNameInAnyCase) {
+  for (int i = 0; i < kBoneCount; ++i) {
+    std::string name = kTextbook[i];
+    EXPECT_TRUE(NameMatches(i, name)) << i << " " << name;
+    std::string upper = name;
+    for (char& c : upper) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    EXPECT_TRUE(NameMatches(i, upper)) << upper;
+    // Another bone's name is wrong, unless the two are both phalanges.
+    for (int j = 0; j < kBoneCount; ++j)
+      if (name != kTextbook[j]) EXPECT_FALSE(NameMatches(j, name)) << j << " " << name;
+  }
+}
+
+TEST(BoneNaming, TypedNamesAreJudgedAsAPupilMeansThem) {
+  struct Case {
+    int bone;
+    const char* typed;
+    bool right;
+  };
+  const Case cases[] = {
+      {0, "Skull", true},
+      {0, "SKULL", true},
+      {0, "skull", true},
+      {0, " Skull", true},
+      {22, "Femur ", true},
+      {22, "\tfemur\n", true},  // a phone adds a space
+      {5, "Ilium", true},
+      {5, "ilium", true},
+      {5, "llium", false},  // a first letter i
+      {17, "Vertebral Column", true},
+      {17, "vertebral column", true},
+      {17, "VertebralColumn", false},
+      {7, "Metacarpals", true},
+      {7, "Meta carpals", false},
+      {12, "Metatarsals", true},
+      {12, "Meta tarsals", false},
+      {3, "Rib", true},
+      {3, "Ribs", true},
+      {3, "ribs ", true},
+      {2, "Ribs", false},
+      {8, "Phalanges", true},
+      {13, "phalanges", true},
+      {0, "", false},
+      {0, "   ", false},
+      {0, "Skul", false},
+      {-1, "Skull", false},
+      {kBoneCount, "Femur", false},
+  };
+  for (const Case& c : cases) EXPECT_EQ(NameMatches(c.bone, c.typed), c.right) << c.bone << " '" << c.typed << "'";
+}
+
+TEST(PictureGestures, APinchScalesBySpreadWithinItsLimitsAndThePivotMoveKeepsThePicture) {
+  EXPECT_FLOAT_EQ(picture_gestures::PinchedZoom(1, 100, 200, 1, 3), 2);
+  EXPECT_FLOAT_EQ(picture_gestures::PinchedZoom(2, 100, 50, 1, 3), 1);
+  EXPECT_FLOAT_EQ(picture_gestures::PinchedZoom(1, 100, 500, 1, 3), 3);
+  EXPECT_FLOAT_EQ(picture_gestures::PinchedZoom(1, 100, 101, 3, 10), 3);  // a minimum of 3 holds at once
+  EXPECT_FLOAT_EQ(picture_gestures::PinchedZoom(1.5f, 0, 80, 1, 3), 1.5f);
+  // A point 50 right of the middle of a 200-wide picture at zoom 2: the pivot moves a quarter across, and the
+  // anchored place by a quarter of the drawn width, so the picture stays put.
+  auto move = picture_gestures::PivotAt({50, 0}, {0.5f, 0.5f}, {200, 100}, 2);
+  EXPECT_FLOAT_EQ(move.pivot.x, 0.75f);
+  EXPECT_FLOAT_EQ(move.pivot.y, 0.5f);
+  EXPECT_FLOAT_EQ(move.shift.x, 100);
+  EXPECT_FLOAT_EQ(move.shift.y, 0);
+}
+
+}  // namespace
+}  // namespace explore::bone_naming

@@ -1,0 +1,60 @@
+#pragma once
+// Moving and zooming a picture on a canvas with the fingers: a one-finger pan that starts on the picture, and a
+// two-finger pinch that zooms about the point between the fingers. The picture's children (buttons on it, marks)
+// move and grow with it.
+#include "engine/core/math.h"
+#include "engine/scene/component.h"
+#include "engine/ui/rect_layout.h"
+
+namespace explore::picture_gestures {
+
+// ---- rules ----
+
+// The zoom a pinch asks for: the start's zoom grown by how far the fingers spread, within [minZoom, maxZoom].
+float PinchedZoom(float startZoom, float startSpread, float spread, float minZoom, float maxZoom);
+// The pivot that puts `localPoint` (design pixels from the old pivot, unscaled) under the pivot, and the change of
+// anchored position that keeps the picture where it stands when its pivot moves there.
+struct PivotMove {
+  Vec2 pivot;
+  Vec2 shift;
+};
+PivotMove PivotAt(Vec2 localPoint, Vec2 oldPivot, Vec2 size, float scale);
+
+// ---- the gestures ----
+
+// A one-finger pan: a finger that goes down on the picture drags it. Two fingers (a pinch) never pan.
+class ImageMovement : public Component {
+ public:
+  float moveSpeed = 1;  // design pixels moved per design pixel of the finger's travel
+  bool isDragging = false;
+  Vec2 dragStartPosition;  // screen pixels
+
+  void OnFrame() override;
+  // Whether a screen point lies on the picture.
+  bool IsTouchOverImage(Vec2 screen) const;
+  void MoveImage(Vec2 screenDelta);
+};
+
+// Two fingers on the picture zoom it about the point between them, easing to the zoom the fingers ask for.
+class PinchZoom : public Component {
+ public:
+  float _minZoom = 1;
+  float _maxZoom = 3;
+  float _zoomLerpSpeed = 10;  // of the way to the target each second
+  float _currentZoom = 1;     // the target
+  bool blockPan = false;      // set as a pinch starts, cleared once no finger touches
+  bool isMouseDown = false;   // a finger is down on the picture
+
+  void OnFrame() override;
+  // Wired to the picture's pointer down (true) and up (false).
+  void ClickOnMouseDown(bool value) { isMouseDown = value; }
+  void OnPinchStart();
+  void OnPinch();
+
+ private:
+  float startSpread_ = 0;
+  float startZoom_ = 1;
+  bool pinching_ = false;
+};
+
+}  // namespace explore::picture_gestures
