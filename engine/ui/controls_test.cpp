@@ -145,7 +145,7 @@ TEST_F(Controls, NestedMenuOpensAGroupsItemsBesideItAndAChosenItemRaisesOnChoose
   Tap(Px({0, 200}));
   ASSERT_TRUE(menu.IsOpen());
   EXPECT_EQ(menu.OpenGroup(), -1);
-  // The groups unfold to the right, level with the button's top: 8 px gap, 8 px inset, 64 px rows 1 px apart.
+  // The groups unfold to the right, level with the button's top: 8 px gap, 8 px inset, 64 px rows 8 px apart.
   const float groupsX = 120 + 8 + 130, top = 232 - 8 - 32;
   Tap(Px({groupsX, top - 65}));
   ASSERT_EQ(menu.OpenGroup(), 1);
@@ -178,6 +178,10 @@ TEST_F(Controls, NestedMenuKeepsALongListOnTheScreen) {
     Rect r = list->Get<RectLayout>()->ScreenRect();
     EXPECT_GE(r.y, 0) << path;
     EXPECT_LE(r.y + r.height, 720) << path;
+    // The card holds all its rows: the last one ends inside it.
+    const auto& rows = list->Children();
+    Rect last = rows.back()->Get<RectLayout>()->ScreenRect();
+    EXPECT_GE(last.y, r.y) << path;
   }
 }
 

@@ -23,10 +23,11 @@ namespace {
 
 constexpr float kGap = 8;    // between the button, the groups and the items
 constexpr float kInset = 8;  // round the rows inside a list
-constexpr float kRowStep = kOptionHeight + 1;
+// Rows stand one gap step apart, as the list's column lays them out.
+constexpr float kRowStep = kOptionHeight + kGapStep;
 constexpr float kTextInset = 16;
 
-float ListHeight(size_t rows) { return rows * kRowStep - 1 + 2 * kInset; }
+float ListHeight(size_t rows) { return rows * kRowStep - kGapStep + 2 * kInset; }
 
 // How far below the top of `from` a list of `height` design pixels may start, so that it stays on the screen: as
 // near `wanted` as the screen allows, and at the top of the screen when it is taller than the screen.
