@@ -13,8 +13,8 @@
 namespace MolecularShapes {
 
 // World units: the fan's radius and where its label stands from the central atom.
-constexpr float kArcRadius = 0.95f;
-constexpr float kLabelDistance = 1.3f;
+constexpr float kArcRadius = 1.05f;
+constexpr float kLabelDistance = 1.5f;
 
 // The plane of an arc from a to b: their common normal, or, for bonds opposite each other, the side furthest from
 // every other domain (so the half circle runs through the emptiest part of the molecule). Returns the unit

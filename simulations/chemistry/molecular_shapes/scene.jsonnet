@@ -34,13 +34,13 @@ local controls = [
                     color=chem, tint='#CCFBF1'),
   ], 4 * 56 + 64 + 4 * 8),
   column('Gallery panel', [
-    kit.text('Menu caption', 'Molecule', kit.rect(size=[inner, 32]), style='bold', wrap=false),
-    kit.nestedMenu('Molecules', 'Select Molecule', kit.rect(size=[inner, 64]), groups=[], color=chem, width=260),
     kit.segmented('Shape', 'Shape', [
       { text: 'Actual', onSelect: [kit.call('Shapes', 'OnActual')] },
       { text: 'Expected', onSelect: [kit.call('Shapes', 'OnExpected')] },
     ], accent=chem, width=inner),
-  ], 32 + 64 + 88 + 2 * 8, active=false),
+    kit.text('Gallery note', 'Actual: as measured. Expected: the ideal shape for its number of domains.',
+             kit.rect(size=[inner, 100]), size=theme.type.small, color=theme.muted),
+  ], 88 + 100 + 8, active=false),
   kit.toggle('Lone pairs', 'Lone pairs', on=true, onChange=[kit.call('Shapes', 'OnLonePairs')], accent=chem,
              width=inner),
   kit.toggle('Bond angles', 'Bond angles', on=true, onChange=[kit.call('Shapes', 'OnBondAngles')], accent=chem,
@@ -65,10 +65,6 @@ local readings = kit.canvas('Readings', order=1, reference=theme.narrowest, chil
     ]) + kit.fill(),
     kit.text('Prompt', '', kit.fill(16), style='bold', color=theme.muted, align='center', wrap=false),
   ]),
-  kit.panel('Formula card', kit.rect([0, 1], [0, 1], [0, 1], [stageLeft + 16, -(theme.topBar + 16)], [200, 60]),
-            color='#FFFFFFF0', blocks=false, children=[
-    kit.text('Formula', '', kit.fill(8), size=theme.type.title, style='bold', align='center', wrap=false),
-  ], ) + { active: false },
   kit.obj('Arranging', children=[
     kit.panel('Pill', kit.rect(size=[300, 44]), color='#0B1324D0', radius=22, blocks=false, children=[
       kit.text('Text', 'Arranging the domains…', kit.fill(), size=theme.type.small, color='#FFFFFF', align='center',
@@ -76,6 +72,11 @@ local readings = kit.canvas('Readings', order=1, reference=theme.narrowest, chil
     ]),
   ]) + kit.rect([0, 1], [1, 1], [0.5, 1], [(stageLeft - stageRight) / 2, -(theme.topBar + 22)],
                 [-(stageLeft + stageRight), 44]) + { active: false },
+  // The gallery's menu opens to the right of its button, over the stage; the button then shows the formula picked.
+  kit.obj('Gallery menu', active=false, children=[
+    kit.nestedMenu('Molecules', 'Select Molecule', kit.rect([0, 1], [0, 1], [0, 1], [0, 0], [240, 64]), groups=[],
+                   color=chem, width=280),
+  ]) + kit.rect([0, 1], [0, 1], [0, 1], [stageLeft + 16, -(theme.topBar + 16)], [240, 64]),
 ]);
 
 local sound(name, clip, music=false, volume=0.8) =
@@ -114,8 +115,7 @@ local lab = kit.lab(
       pnlIllustration: kit.ref('Gallery panel'),
       geometryRows: kit.ref('Geometry rows'),
       prompt: kit.ref('Prompt'),
-      txtFormula: kit.ref('Formula'),
-      formulaCard: kit.ref('Formula card'),
+      galleryMenu: kit.ref('Gallery menu'),
       countSingle: kit.ref('Single bond/Count'),
       countDouble: kit.ref('Double bond/Count'),
       countTriple: kit.ref('Triple bond/Count'),
@@ -139,7 +139,7 @@ local orbiting(camera) = camera + {
 } + kit.with('CameraOrbit', {
   target: kit.ref('Molecule'),
   light: kit.ref('Lamp'),
-  distance: 9,
+  distance: 7,
   minDistance: 6.5,
   maxDistance: 13,
   leftOffset: 0,

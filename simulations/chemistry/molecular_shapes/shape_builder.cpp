@@ -29,6 +29,7 @@ const char* const kKindNames[kDomainKinds] = {"Single bond", "Double bond", "Tri
 }  // namespace
 
 void MoleculeShapeController::OnCreate() {
+  explore::Time::SetTargetFrameRate(kFrameRateCap);
   if (!Register()) return;
   MakeNucleus(*nucleus, nucleusColour);
 }

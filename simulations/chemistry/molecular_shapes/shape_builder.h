@@ -12,6 +12,9 @@
 
 namespace MolecularShapes {
 
+// The scene asks for smooth springs: frames as fast as the device will draw them, up to this.
+constexpr int kFrameRateCap = 200;
+
 class MoleculeShapeController : public explore::SingleInstance<MoleculeShapeController> {
  public:
   explore::Ref<explore::Object> nucleus;

@@ -15,14 +15,14 @@ using explore::World;
 
 COMPONENT(UIHandler,
           FIELDS(toggleLonePair, toggleBondAngle, toggleActual, toggleExpected, btnMolecules, btnMoleculesText,
-                 txtConstruct, pnlSimulation, pnlIllustration, geometryRows, prompt, txtFormula, formulaCard,
-                 countSingle, countDouble, countTriple, countLonePair, startInSimulation),
+                 txtConstruct, pnlSimulation, pnlIllustration, geometryRows, prompt, galleryMenu, countSingle,
+                 countDouble, countTriple, countLonePair, startInSimulation),
           HANDLERS(OnAddSingle, OnAddDouble, OnAddTriple, OnAddLonePair, OnRemoveSingle, OnRemoveDouble, OnRemoveTriple,
                    OnRemoveLonePair, OnRemoveAll, OnSimulation, OnIllustration, OnLonePairs, OnBondAngles, OnActual,
                    OnExpected),
           REQUIRED(toggleLonePair, toggleBondAngle, toggleActual, toggleExpected, btnMolecules, btnMoleculesText,
-                   txtConstruct, pnlSimulation, pnlIllustration, geometryRows, prompt, txtFormula, formulaCard,
-                   countSingle, countDouble, countTriple, countLonePair));
+                   txtConstruct, pnlSimulation, pnlIllustration, geometryRows, prompt, galleryMenu, countSingle,
+                   countDouble, countTriple, countLonePair));
 
 namespace {
 constexpr const char* kSelectMolecule = "Select Molecule";
@@ -67,7 +67,6 @@ void UIHandler::OnFrame() {
   bool empty = b.counter < 0;
   geometryRows->SetActive(!empty);
   prompt->Owner().SetActive(empty);
-  formulaCard->SetActive(isIllustration && !empty);
   explore::Ref<explore::Label> counts[kDomainKinds] = {countSingle, countDouble, countTriple, countLonePair};
   for (int k = 0; k < kDomainKinds; ++k) {
     std::string n = std::to_string(b.Count(k));
@@ -98,6 +97,7 @@ void UIHandler::OnRemoveAll() { World::Current().RequestReload(); }
 void UIHandler::ShowMode(bool simulation) {
   pnlSimulation->SetActive(simulation);
   pnlIllustration->SetActive(!simulation);
+  galleryMenu->SetActive(!simulation);
   prompt->SetText(simulation ? "Press + to add a bond to the central atom" : "Choose a molecule from the menu");
 }
 
@@ -172,7 +172,6 @@ void UIHandler::OnMenuSelection(const std::string& formula, const MoleculeSet& s
   b.ActivateSetMolecules(set.singleBond, set.doubleBond, set.tripleBond, set.lonePair, set.colors);
   b.CreateAngle(set);
   btnMoleculesText->SetText(formula);
-  txtFormula->SetText(formula);
   explore::Log::Info("Picked " + formula + ": " + std::to_string(set.singleBond) + " single, " +
                      std::to_string(set.doubleBond) + " double, " + std::to_string(set.tripleBond) + " triple, " +
                      std::to_string(set.lonePair) + " lone pairs");

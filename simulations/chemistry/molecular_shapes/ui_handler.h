@@ -20,8 +20,7 @@ class UIHandler : public explore::SingleInstance<UIHandler> {
   // The geometry card: its two names, and the prompt that stands in their place while nothing is on show.
   explore::Ref<explore::Object> geometryRows;
   explore::Ref<explore::Label> prompt;
-  explore::Ref<explore::Label> txtFormula;
-  explore::Ref<explore::Object> formulaCard;  // the picked formula, over the stage
+  explore::Ref<explore::Object> galleryMenu;  // the menu's button, over the stage in the gallery
   // The count beside each kind's buttons.
   explore::Ref<explore::Label> countSingle, countDouble, countTriple, countLonePair;
   bool isSimulation = false, isIllustration = false;
