@@ -131,7 +131,7 @@ local lab = kit.lab(
 
 // The lab's camera looks at the molecule in perspective and orbits it; the sky stands round it.
 local orbiting(camera) = camera + {
-  rotation: [18, -32, 0],
+  rotation: [25, -20, 0],
   components: [
     if c.type == 'Camera' then c + { orthographic: false, fieldOfView: 45, nearClip: 0.1, farClip: 100 } else c
     for c in super.components
@@ -143,7 +143,7 @@ local orbiting(camera) = camera + {
   minDistance: 6.5,
   maxDistance: 13,
   leftOffset: 0,
-  upOffset: -0.4,
+  upOffset: -0.2,
 }) + kit.with('SkyboxChanger', { source: 'art/sky.svg' });
 
 { namespace: 'MolecularShapes' } + lab + {
