@@ -27,6 +27,8 @@ const Color kFanColour = Color::Hex("#FBBF24").WithAlpha(0.30f);
 const Color kRimColour = Color::Hex("#FCD34D").WithAlpha(0.95f);
 const Color kLabelColour = Color::Hex("#FFE8A3");
 constexpr int kSegmentsPer180 = 36;
+constexpr float kWideDegrees = 150;
+constexpr float kWideReach = 1.4f;
 constexpr float kRimWidth = 0.05f;
 constexpr float kLabelSize = 0.36f;  // world units; at the farthest zoom still above the smallest type
 
@@ -77,6 +79,16 @@ std::shared_ptr<const MeshData> Rim(const std::vector<Vec3>& outer, float width,
   return m;
 }
 
+// Where an arc's label stands: off its middle, unless another bond runs there (ClF₃'s 175° arc passes its
+// equatorial bond), then a third of the way along, clear of it.
+Vec3 LabelDirection(const std::vector<Vec3>& rim, const std::vector<Vec3>& others) {
+  constexpr float kClearDegrees = 20;
+  Vec3 middle = rim[rim.size() / 2].Normalized();
+  for (Vec3 o : others)
+    if (AngleBetween(middle, o) < kClearDegrees) return rim[rim.size() / 3].Normalized();
+  return middle;
+}
+
 }  // namespace
 
 Vec3 ArcMiddle(Vec3 a, Vec3 b, const std::vector<Vec3>& others) {
@@ -124,7 +136,10 @@ Object& MoleculesAngleController::CreateNewAngle(Vec3 from, Vec3 to, const std::
   auto& a = arc.Add<AngleArc>();
   a.from = from.Normalized(), a.to = to.Normalized(), a.normal = normal;
 
-  std::vector<Vec3> rim = ArcPoints(a.from, middle, a.to, kArcRadius);
+  // A nearly straight angle is drawn wider, outside the smaller arcs that share its plane (ClF₃'s 175° round its two
+  // 87.5°s), and its label stands beyond theirs.
+  float reach = a.Spans() > kWideDegrees ? kWideReach : 1;
+  std::vector<Vec3> rim = ArcPoints(a.from, middle, a.to, kArcRadius * reach);
   Object& fan = world.CreateObject("Fan", &arc);
   auto& fanRenderer = fan.Add<MeshRenderer>();
   fanRenderer.mesh = Fan(rim, normal);
@@ -135,7 +150,7 @@ Object& MoleculesAngleController::CreateNewAngle(Vec3 from, Vec3 to, const std::
   edgeRenderer.color = kRimColour, edgeRenderer.lit = false, edgeRenderer.translucent = true;
 
   Object& text = world.CreateObject("Label", &arc);
-  text.SetLocalPosition(middle * kLabelDistance);
+  text.SetLocalPosition(LabelDirection(rim, others) * kLabelDistance * reach);
   auto& words = text.Add<explore::WorldText>();
   words.text = label;
   words.fontSize = kLabelSize;
