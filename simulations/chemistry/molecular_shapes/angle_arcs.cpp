@@ -122,7 +122,7 @@ void AngleArc::OnLateFrame() {
     if (auto* r = child->Get<MeshRenderer>())
       r->color.a = (child->Name() == "Fan" ? kFanColour.a : kRimColour.a) * alpha;
     // The label stays readable longer than its fan: it faces the camera however the arc stands.
-    if (auto* t = child->Get<explore::WorldText>()) t->color.a = std::min(1.0f, alpha * 1.5f);
+    if (auto* t = child->Get<explore::WorldText>()) t->color.a = std::min(1.0f, alpha * 3);
   }
 }
 

@@ -131,7 +131,7 @@ local lab = kit.lab(
 
 // The lab's camera looks at the molecule in perspective and orbits it; the sky stands round it.
 local orbiting(camera) = camera + {
-  rotation: [25, -20, 0],
+  rotation: [30, -35, 0],
   components: [
     if c.type == 'Camera' then c + { orthographic: false, fieldOfView: 45, nearClip: 0.1, farClip: 100 } else c
     for c in super.components
@@ -139,11 +139,11 @@ local orbiting(camera) = camera + {
 } + kit.with('CameraOrbit', {
   target: kit.ref('Molecule'),
   light: kit.ref('Lamp'),
-  distance: 7,
+  distance: 8,
   minDistance: 6.5,
   maxDistance: 13,
   leftOffset: 0,
-  upOffset: -0.2,
+  upOffset: -0.5,
 }) + kit.with('SkyboxChanger', { source: 'art/sky.svg' });
 
 { namespace: 'MolecularShapes' } + lab + {
