@@ -142,8 +142,11 @@ TEST_F(Controls, NestedMenuOpensAGroupsItemsBesideItAndAChosenItemRaisesOnChoose
                  {"Three", {"BF<sub>3</sub>", "SO<sub>2</sub>", "O3"}}};
   std::vector<std::pair<int, int>> seen;
   Subscription listening = menu.onChoose.Subscribe([&](int g, int i) { seen.emplace_back(g, i); });
+  int opened = 0;
+  Subscription opening = menu.onOpen.Subscribe([&] { ++opened; });
   Tap(Px({0, 200}));
   ASSERT_TRUE(menu.IsOpen());
+  EXPECT_EQ(opened, 1);
   EXPECT_EQ(menu.OpenGroup(), -1);
   // The groups unfold to the right, level with the button's top: 8 px gap, 8 px inset, 64 px rows 8 px apart.
   const float groupsX = 120 + 8 + 130, top = 232 - 8 - 32;

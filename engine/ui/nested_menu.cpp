@@ -15,7 +15,7 @@
 
 namespace explore {
 
-COMPONENT(NestedMenu, FIELDS(interactable, dense, hitPadding, onChoose, title, groups, width));
+COMPONENT(NestedMenu, FIELDS(interactable, dense, hitPadding, onChoose, onOpen, title, groups, width));
 COMPONENT(NestedMenuGroupRow, FIELDS(owner, group));
 COMPONENT(NestedMenuItemRow, FIELDS(owner, group, item));
 
@@ -104,6 +104,7 @@ void NestedMenu::Open() {
     AddText(row, "\u203A", look::kBodySize, TextAlign::Right, kTextInset).color = look::Muted();
   }
   menu_ = Ref<Object>(&menu);
+  onOpen.Invoke();
 }
 
 void NestedMenu::OpenGroup(int group) {
