@@ -171,7 +171,9 @@ TEST(MolecularShapes, TheGalleryShowsActualAndExpectedShapes) {
   EXPECT_FALSE(MoleculeShapeController::Instance()->Moving());
   pupil.Tap("Actual");
 
+  pupil.Sounds();
   pupil.Tap("Molecules");
+  EXPECT_THAT(pupil.Sounds(), ElementsAre("sound:click"));  // the bank's "Click" as the menu opens
   pupil.Checkpoint("menu");
   pupil.Tap("Menu/4 electron domains");
   pupil.Tap("Items/NH3");

@@ -49,6 +49,7 @@ void UIHandler::OnStart() {
   Play("BG");
   toggleExpected->SetOnSilently(false);
   toggleActual->SetOnSilently(true);
+  Listen(btnMolecules->onOpen, [] { Play("Click"); });
   Listen(btnMolecules->onChoose, [this](int group, int item) {
     const MenuRow& row = Bonds::Table().menuData.at(group).rows.at(item);
     OnMenuSelection(row.formula, *row.set);
