@@ -1,9 +1,12 @@
 #include "simulations/chemistry/molecular_shapes/camera_view.h"
 
 #include <algorithm>
+#include <memory>
+#include <optional>
 #include <string>
 
 #include "engine/core/log.h"
+#include "engine/net/worker_pool.h"
 #include "engine/scene/schema.h"
 #include "engine/ui/ui_input.h"
 #include "shell/model_viewer/panorama.h"
@@ -91,15 +94,35 @@ void SkyboxChanger::Build() {
     explore::Log::Error("Source texture is not assigned.");
     return;
   }
-  std::string error;
-  auto cube = explore::ModelViewer::PanoramaToCube(source->png, CubemapResolution, &error);
-  if (!cube) {
-    explore::Log::Error("The sky's panorama could not be read: " + error);
-    return;
+  // Decoding and sampling the panorama take longer than a frame: a worker does them, and the molecule keeps moving.
+  struct Outcome {
+    std::optional<explore::CubeFaces> cube;
+    std::string error;
+  };
+  auto outcome = std::make_shared<Outcome>();
+  explore::SpriteRef picture = source;
+  int resolution = CubemapResolution;
+  auto work = [outcome, picture, resolution] {
+    outcome->cube = explore::ModelViewer::PanoramaToCube(picture->png, resolution, &outcome->error);
+  };
+  explore::Ref<SkyboxChanger> self(this);
+  auto done = [outcome, self] {
+    SkyboxChanger* changer = self.Get();
+    if (!changer) return;  // the scene has gone
+    if (!outcome->cube) {
+      explore::Log::Error("The sky's panorama could not be read: " + outcome->error);
+      return;
+    }
+    auto* sky = changer->Owner().Get<explore::Skybox>();
+    if (!sky) sky = &changer->Owner().Add<explore::Skybox>();
+    sky->cube = std::make_shared<explore::CubeFaces>(std::move(*outcome->cube));
+  };
+  if (explore::WorkerPool* pool = explore::WorkerPool::Shared()) {
+    pool->Run(work, done);
+  } else {
+    work();
+    done();
   }
-  auto* sky = Owner().Get<explore::Skybox>();
-  if (!sky) sky = &Owner().Add<explore::Skybox>();
-  sky->cube = std::make_shared<explore::CubeFaces>(std::move(*cube));
 }
 
 }  // namespace MolecularShapes

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <string>
 
+#include "engine/render/mesh_renderer.h"
 #include "engine/scene/component.h"
 #include "engine/scene/world.h"
 #include "simulations/chemistry/molecular_shapes/angle_arcs.h"
@@ -155,6 +156,13 @@ TEST(MolecularShapes, OneFingerTurnsTheViewAndTwoZoom) {
   yaw = orbit->x;
   pupil.Drag("Remove all", "400,400");
   EXPECT_FLOAT_EQ(orbit->x, yaw);
+  // The sky is the panorama made into a cube: dark straight up, lighter at the horizon.
+  auto* sky = orbit->Owner().Get<explore::Skybox>();
+  ASSERT_TRUE(sky && sky->cube);
+  const explore::Bitmap& up = sky->cube->faces[2];
+  const explore::Bitmap& side = sky->cube->faces[0];
+  ASSERT_EQ(up.width, 256);
+  EXPECT_LT(up.Pixel(128, 128)[2], side.Pixel(128, 128)[2]);
   // The camera keeps looking at the molecule.
   explore::Object& camera = orbit->Owner();
   EXPECT_GT(explore::Dot(camera.Forward(), (explore::Vec3::Zero() - camera.Position()).Normalized()), 0.98f);
