@@ -91,7 +91,7 @@ Vec3 LabelDirection(const std::vector<Vec3>& rim, const std::vector<Vec3>& other
 
 }  // namespace
 
-Vec3 ArcMiddle(Vec3 a, Vec3 b, const std::vector<Vec3>& others) {
+Vec3 ArcMiddle(Vec3 a, Vec3 b, const std::vector<Vec3>& others, Vec3 view) {
   a = a.Normalized(), b = b.Normalized();
   Vec3 sum = a + b;
   if (sum.Length() > 0.05f) return sum.Normalized();
@@ -99,14 +99,20 @@ Vec3 ArcMiddle(Vec3 a, Vec3 b, const std::vector<Vec3>& others) {
   Vec3 side = std::abs(a.y) < 0.9f ? Vec3::Up() : Vec3::Right();
   Vec3 u = explore::Cross(a, side).Normalized(), v = explore::Cross(a, u).Normalized();
   Vec3 best = u;
-  float bestGap = -1;
+  float bestGap = -1, bestFacing = 2;
   constexpr int kTries = 72;
+  constexpr float kEquallyClear = 1;  // degrees
   for (int i = 0; i < kTries; ++i) {
     float r = 2 * explore::kPi * i / kTries;
     Vec3 m = u * std::cos(r) + v * std::sin(r);
     float gap = 180;
     for (Vec3 o : others) gap = std::min(gap, AngleBetween(m, o));
-    if (gap > bestGap + 0.01f) bestGap = gap, best = m;
+    // The arc's plane holds a and m: it faces the view best when m lies across the view, not along it.
+    float facing = std::abs(explore::Dot(m, view.Normalized()));
+    bool clearer = gap > bestGap + kEquallyClear;
+    bool asClear = std::abs(gap - bestGap) <= kEquallyClear;
+    if (clearer || (asClear && facing < bestFacing - 0.01f))
+      bestGap = std::max(gap, bestGap), best = m, bestFacing = facing;
   }
   return best;
 }
@@ -131,7 +137,8 @@ Object& MoleculesAngleController::CreateNewAngle(Vec3 from, Vec3 to, const std::
   explore::World& world = explore::World::Current();
   Object& arc = world.CreateObject("Angle " + label, nucleus.Get());
   arc.SetTag("T1");
-  Vec3 middle = ArcMiddle(from, to, others);
+  explore::Camera* camera = explore::Camera::Main();
+  Vec3 middle = ArcMiddle(from, to, others, camera ? camera->Owner().Forward() : Vec3::Forward());
   Vec3 normal = explore::Cross(from.Normalized(), middle).Normalized();
   auto& a = arc.Add<AngleArc>();
   a.from = from.Normalized(), a.to = to.Normalized(), a.normal = normal;

@@ -17,9 +17,10 @@ constexpr float kArcRadius = 1.05f;
 constexpr float kLabelDistance = 1.5f;
 
 // The plane of an arc from a to b: their common normal, or, for bonds opposite each other, the side furthest from
-// every other domain (so the half circle runs through the emptiest part of the molecule). Returns the unit
-// direction at the arc's middle.
-explore::Vec3 ArcMiddle(explore::Vec3 a, explore::Vec3 b, const std::vector<explore::Vec3>& others);
+// every other domain (so the half circle runs through the emptiest part of the molecule); among sides equally clear,
+// the one that shows the half circle face on along `view`. Returns the unit direction at the arc's middle.
+explore::Vec3 ArcMiddle(explore::Vec3 a, explore::Vec3 b, const std::vector<explore::Vec3>& others,
+                        explore::Vec3 view = explore::Vec3::Forward());
 
 // One arc on show, with what it spans.
 class AngleArc : public explore::Component {
