@@ -188,6 +188,27 @@ TEST_F(Controls, NestedMenuKeepsALongListOnTheScreen) {
   }
 }
 
+TEST_F(Controls, NestedMenuSetsAListTallerThanTheScreenInColumns) {
+  auto& menu = ControlAt<NestedMenu>("Molecules", {-500, 250}, {240, 64});
+  menu.groups = {{"Eleven", {"a", "b", "c", "d", "e", "f", "g", "h", "i", "j", "k"}}};
+  Tap(Px({-500, 250}));
+  menu.OpenGroup(0);
+  Frame();
+  Object* list = menu.Owner().Find("Items");
+  ASSERT_TRUE(list);
+  Rect box = list->Get<RectLayout>()->ScreenRect();
+  EXPECT_GE(box.y, 0);
+  EXPECT_LE(box.y + box.height, 720);
+  // Eleven rows of 72 px need 792: two columns of six, every row inside the card.
+  for (const char* row : {"a", "f", "g", "k"}) {
+    Rect r = list->Find(row)->Get<RectLayout>()->ScreenRect();
+    EXPECT_GE(r.y, box.y) << row;
+    EXPECT_LE(r.y + r.height, box.y + box.height) << row;
+    EXPECT_LE(r.x + r.width, box.x + box.width) << row;
+  }
+  EXPECT_GT(list->Find("b")->Get<RectLayout>()->ScreenRect().x, list->Find("a")->Get<RectLayout>()->ScreenRect().x);
+}
+
 TEST(AcceptTyped, KeepsWhatTheContentTypeAllowsUpToTheLimit) {
   struct Case {
     ContentType type;

@@ -117,11 +117,28 @@ void NestedMenu::OpenGroup(int group) {
       if (Image* panel = row->Get<Image>()) panel->color = static_cast<int>(g) == group ? look::Line() : look::Card();
 
   const std::vector<std::string>& items = groups[group].items;
-  float height = ListHeight(items.size());
+  // A list too long for the screen's height stands in as many columns as it needs, read along the rows.
+  size_t columns = 1, rows = items.size();
+  const Canvas* screenCanvas = ScreenCanvas(Layout());
+  if (screenCanvas && Layout()->Scale() > 0) {
+    float room = screenCanvas->RootRect().height / Layout()->Scale() - 2 * kGap;
+    while (rows > 1 && ListHeight(rows) > room) {
+      ++columns;
+      rows = (items.size() + columns - 1) / columns;
+    }
+  }
+  float height = ListHeight(rows);
+  float listWidth = columns * width - (columns - 1) * (2 * kInset - kGapStep);
   // Level with its group's row, as far as the screen allows; beside the groups' column rather than in it.
   float rowDrop = menuDrop_ + (title.empty() ? 0 : kRowStep) + group * kRowStep;
   float drop = DropInside(rowDrop, height, Layout()->ScreenRect(), ScreenCanvas(Layout()), Layout()->Scale());
-  Object& list = AddList(Owner(), "Items", {{1, 1}, {1, 1}, {0, 1}, {2 * kGap + width, -drop}, {width, height}});
+  Object& list = AddList(Owner(), "Items", {{1, 1}, {1, 1}, {0, 1}, {2 * kGap + width, -drop}, {listWidth, height}});
+  if (columns > 1) {
+    auto& grid = *list.Get<LayoutGroup>();
+    grid.kind = LayoutKind::Grid;
+    grid.columns = static_cast<int>(columns);
+    grid.cellSize = {width - 2 * kInset, kOptionHeight};
+  }
   auto& canvas = list.Add<Canvas>();
   canvas.overrideSorting = true;
   canvas.sortOrder = kPopupSortOrder;
