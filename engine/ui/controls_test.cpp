@@ -142,10 +142,13 @@ TEST_F(Controls, NestedMenuOpensAGroupsItemsBesideItAndAChosenItemRaisesOnChoose
                  {"Three", {"BF<sub>3</sub>", "SO<sub>2</sub>", "O3"}}};
   std::vector<std::pair<int, int>> seen;
   Subscription listening = menu.onChoose.Subscribe([&](int g, int i) { seen.emplace_back(g, i); });
+  int opened = 0;
+  Subscription opening = menu.onOpen.Subscribe([&] { ++opened; });
   Tap(Px({0, 200}));
   ASSERT_TRUE(menu.IsOpen());
+  EXPECT_EQ(opened, 1);
   EXPECT_EQ(menu.OpenGroup(), -1);
-  // The groups unfold to the right, level with the button's top: 8 px gap, 8 px inset, 64 px rows 1 px apart.
+  // The groups unfold to the right, level with the button's top: 8 px gap, 8 px inset, 64 px rows 8 px apart.
   const float groupsX = 120 + 8 + 130, top = 232 - 8 - 32;
   Tap(Px({groupsX, top - 65}));
   ASSERT_EQ(menu.OpenGroup(), 1);
@@ -178,7 +181,32 @@ TEST_F(Controls, NestedMenuKeepsALongListOnTheScreen) {
     Rect r = list->Get<RectLayout>()->ScreenRect();
     EXPECT_GE(r.y, 0) << path;
     EXPECT_LE(r.y + r.height, 720) << path;
+    // The card holds all its rows: the last one ends inside it.
+    const auto& rows = list->Children();
+    Rect last = rows.back()->Get<RectLayout>()->ScreenRect();
+    EXPECT_GE(last.y, r.y) << path;
   }
+}
+
+TEST_F(Controls, NestedMenuSetsAListTallerThanTheScreenInColumns) {
+  auto& menu = ControlAt<NestedMenu>("Molecules", {-500, 250}, {240, 64});
+  menu.groups = {{"Eleven", {"a", "b", "c", "d", "e", "f", "g", "h", "i", "j", "k"}}};
+  Tap(Px({-500, 250}));
+  menu.OpenGroup(0);
+  Frame();
+  Object* list = menu.Owner().Find("Items");
+  ASSERT_TRUE(list);
+  Rect box = list->Get<RectLayout>()->ScreenRect();
+  EXPECT_GE(box.y, 0);
+  EXPECT_LE(box.y + box.height, 720);
+  // Eleven rows of 72 px need 792: two columns of six, every row inside the card.
+  for (const char* row : {"a", "f", "g", "k"}) {
+    Rect r = list->Find(row)->Get<RectLayout>()->ScreenRect();
+    EXPECT_GE(r.y, box.y) << row;
+    EXPECT_LE(r.y + r.height, box.y + box.height) << row;
+    EXPECT_LE(r.x + r.width, box.x + box.width) << row;
+  }
+  EXPECT_GT(list->Find("b")->Get<RectLayout>()->ScreenRect().x, list->Find("a")->Get<RectLayout>()->ScreenRect().x);
 }
 
 TEST(AcceptTyped, KeepsWhatTheContentTypeAllowsUpToTheLimit) {

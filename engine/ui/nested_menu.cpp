@@ -14,17 +14,18 @@
 
 namespace explore {
 
-COMPONENT(NestedMenu, FIELDS(interactable, dense, hitPadding, onChoose, title, groups, width));
+COMPONENT(NestedMenu, FIELDS(interactable, dense, hitPadding, onChoose, onOpen, title, groups, width));
 COMPONENT(NestedMenuGroupRow, FIELDS(owner, group));
 COMPONENT(NestedMenuItemRow, FIELDS(owner, group, item));
 
 namespace {
 
 constexpr float kGap = 8;  // between the button, the groups and the items
-constexpr float kRowStep = kOptionHeight + 1;
+// Rows stand one gap step apart, as the list's column lays them out.
+constexpr float kRowStep = kOptionHeight + kGapStep;
 constexpr float kTextInset = 16;
 
-float ListHeight(size_t rows) { return rows * kRowStep - 1 + 2 * kPopupInset; }
+float ListHeight(size_t rows) { return rows * kRowStep - kGapStep + 2 * kPopupInset; }
 
 // How far below the top of `from` a list of `height` design pixels may start, so that it stays on the screen: as
 // near `wanted` as the screen allows, and at the top of the screen when it is taller than the screen.
@@ -85,6 +86,7 @@ void NestedMenu::Open() {
     AddText(row, "\u203A", look::kBodySize, TextAlign::Right, kTextInset).color = look::Muted();
   }
   menu_ = Ref<Object>(&menu);
+  onOpen.Invoke();
 }
 
 void NestedMenu::OpenGroup(int group) {
@@ -97,11 +99,29 @@ void NestedMenu::OpenGroup(int group) {
       if (Image* panel = row->Get<Image>()) panel->color = static_cast<int>(g) == group ? look::Line() : look::Card();
 
   const std::vector<std::string>& items = groups[group].items;
-  float height = ListHeight(items.size());
+  // A list too long for the screen's height stands in as many columns as it needs, read along the rows.
+  size_t columns = 1, rows = items.size();
+  const Canvas* screenCanvas = ScreenCanvas(Layout());
+  if (screenCanvas && Layout()->Scale() > 0) {
+    float room = screenCanvas->RootRect().height / Layout()->Scale() - 2 * kGap;
+    while (rows > 1 && ListHeight(rows) > room) {
+      ++columns;
+      rows = (items.size() + columns - 1) / columns;
+    }
+  }
+  float height = ListHeight(rows);
+  float listWidth = columns * width - (columns - 1) * (2 * kPopupInset - kGapStep);
   // Level with its group's row, as far as the screen allows; beside the groups' column rather than in it.
   float rowDrop = menuDrop_ + (title.empty() ? 0 : kRowStep) + group * kRowStep;
   float drop = DropInside(rowDrop, height, Layout()->ScreenRect(), ScreenCanvas(Layout()), Layout()->Scale());
-  Object& list = AddPopupList(Owner(), "Items", {{1, 1}, {1, 1}, {0, 1}, {2 * kGap + width, -drop}, {width, height}});
+  Object& list =
+      AddPopupList(Owner(), "Items", {{1, 1}, {1, 1}, {0, 1}, {2 * kGap + width, -drop}, {listWidth, height}});
+  if (columns > 1) {
+    auto& grid = *list.Get<LayoutGroup>();
+    grid.kind = LayoutKind::Grid;
+    grid.columns = static_cast<int>(columns);
+    grid.cellSize = {width - 2 * kPopupInset, kOptionHeight};
+  }
   for (size_t i = 0; i < items.size(); ++i) {
     Object& row = AddRow(list, items[i], width, look::Card());
     auto& chooses = row.Add<NestedMenuItemRow>();

@@ -20,6 +20,7 @@ RECORD(MenuGroup, title, items);
 class NestedMenu : public PopupControl {
  public:
   Listeners<int, int> onChoose;  // the group's index, then the item's within it
+  Listeners<> onOpen;            // the menu has just unfolded (a lesson's click sound, say)
   // The heading over the groups; none when empty.
   std::string title;
   std::vector<MenuGroup> groups;

@@ -1,0 +1,75 @@
+#include "simulations/chemistry/molecular_shapes/shape_rules.h"
+
+#include <gtest/gtest.h>
+
+#include "simulations/chemistry/molecular_shapes/camera_view.h"
+
+namespace MolecularShapes {
+namespace {
+
+TEST(MolecularShapesRules, ShapesAreNamedAsTheTextbookNamesThem) {
+  struct Case {
+    int bonds, lonePairs;
+    const char* shape;
+  };
+  for (const Case& c : std::vector<Case>{{0, 0, ""},
+                                         {1, 0, "Linear"},
+                                         {1, 3, "Linear"},
+                                         {2, 0, "Linear"},
+                                         {3, 0, "Trigonal planar"},
+                                         {2, 1, "Bent"},
+                                         {4, 0, "Tetrahedral"},
+                                         {3, 1, "Trigonal pyramidal"},
+                                         {2, 2, "Bent"},
+                                         {5, 0, "Trigonal bipyramidal"},
+                                         {4, 1, "Seesaw"},
+                                         {3, 2, "T-shaped"},
+                                         {2, 3, "Linear"},
+                                         {6, 0, "Octahedral"},
+                                         {5, 1, "Square pyramidal"},
+                                         {4, 2, "Square planar"},
+                                         {3, 3, "T-shaped"},
+                                         {2, 4, "Linear"},
+                                         {7, 0, ""}})
+    EXPECT_EQ(DetermineGeometry(c.bonds, c.lonePairs), c.shape) << c.bonds << " bonds, " << c.lonePairs << " lone";
+}
+
+TEST(MolecularShapesRules, LessThanOnlyWhereLonePairsSqueezeTheAngles) {
+  EXPECT_FALSE(LonePairsSqueeze(4, 0));
+  EXPECT_TRUE(LonePairsSqueeze(3, 1));   // NH3: less than 109.5°
+  EXPECT_TRUE(LonePairsSqueeze(2, 2));   // H2O
+  EXPECT_TRUE(LonePairsSqueeze(3, 2));   // ClF3: less than 90° and 180°
+  EXPECT_FALSE(LonePairsSqueeze(2, 3));  // XeF2: 180° exactly
+  EXPECT_FALSE(LonePairsSqueeze(2, 4));  // 180° exactly
+  EXPECT_FALSE(LonePairsSqueeze(4, 2));  // XeF4: 90° exactly
+  EXPECT_EQ(AngleLabel(109.5f, true), "<109.5°");
+  EXPECT_EQ(AngleLabel(90, false), "90°");
+}
+
+TEST(MolecularShapesRules, TheSpringOvershootsAndSettles) {
+  EXPECT_EQ(ElasticEaseOut(0, kSpringiness), 0);
+  EXPECT_EQ(ElasticEaseOut(1, kSpringiness), 1);
+  // p = 0.6: at t = 0.3 the sine's argument is (0.3 − 0.15)·2π/0.6 = π/2, so 1 + 2^−3.
+  EXPECT_NEAR(ElasticEaseOut(0.3f, kSpringiness), 1.125f, 1e-5f);
+  EXPECT_NEAR(ElasticEaseOut(0.9f, kSpringiness), 1, 0.01f);
+}
+
+TEST(MolecularShapesRules, DomainsPointAlongTheirTurnedUp) {
+  // Euler (x, y, z) turns about z, then x, then y: (0, 0, 90) takes +y to −x; (90, 0, 0) takes +y to +z.
+  EXPECT_TRUE(explore::Approximately(DomainDirection({0, 0, 90}), {-1, 0, 0}));
+  EXPECT_TRUE(explore::Approximately(DomainDirection({90, 0, 0}), {0, 0, 1}));
+  EXPECT_NEAR(AngleBetween({1, 0, 0}, {0, 1, 0}), 90, 1e-4f);
+}
+
+TEST(MolecularShapesRules, OneFingerOrbitsAndTwoZoom) {
+  // 100 px to the right turns the yaw by 100 · 120 · 0.02 = 240°; the pitch never passes ±89.9°.
+  EXPECT_NEAR(Orbit({0, 0}, {100, 0}, 120, 120).x, 240, 1e-3f);
+  EXPECT_NEAR(Orbit({0, 80}, {0, -100}, 120, 120).y, kPitchLimit, 1e-4f);
+  // Fingers spreading by 10 px bring the camera 5 closer, never nearer than the least distance.
+  EXPECT_NEAR(Zoom(9, 100, 110, 0.5f, 4, 13), 4, 1e-5f);
+  EXPECT_NEAR(Zoom(9, 100, 110, 0.5f, 6, 13), 6, 1e-5f);
+  EXPECT_NEAR(Zoom(9, 110, 100, 0.5f, 6, 20), 14, 1e-5f);
+}
+
+}  // namespace
+}  // namespace MolecularShapes
