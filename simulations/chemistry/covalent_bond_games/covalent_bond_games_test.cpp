@@ -460,6 +460,17 @@ TEST(CovalentBondGames, ALineTooManyLoses) {
   EXPECT_TRUE(Shows(pupil, "You failed!"));
   EXPECT_TRUE(Shows(pupil, "One of the lines is not a bond of this molecule. " + s.Answer()));
   pupil.Checkpoint("failed");
+
+  // Try another draws a new molecule, with a full minute and no lines.
+  std::string name = s.ElementName;
+  pupil.Tap("Try another");
+  pupil.Wait(0.5f);
+  EXPECT_FALSE(pupil.Shows("Lost"));
+  EXPECT_NE(Structure(pupil).ElementName, name);
+  EXPECT_TRUE(Structure(pupil).GetLineRenderers().empty());
+  EXPECT_FALSE(Structure(pupil).WrongConnection);
+  EXPECT_GT(Game(pupil).SecondsLeft(), 59);
+  EXPECT_TRUE(Game(pupil).canInteract());
 }
 
 TEST(CovalentBondGames, TheClockEndsAMatchWithTimesUp) {

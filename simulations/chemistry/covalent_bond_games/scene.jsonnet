@@ -25,7 +25,8 @@ local benchTop = -3.5;
 local flaskY = benchTop + 1.4;  // the flask's base stands on the bench
 local atomDepth = 0.2;  // falling atoms stand just behind the flask, so that a press on the flask reaches it
 local spawnY = 6.3;     // above the top edge of a 4:3 screen
-local spawnXs = [-6, -4, -2, 0, 2, 4, 6];
+// The drop lanes keep clear of the clock and the buttons at the top left, even on a 4:3 screen.
+local spawnXs = [-5, -3, -1, 1, 3, 5];
 
 // The flask's glass, in its own units (the picture is 3.2 units square): the lip, the neck and the sloping sides.
 local leftWall = [[-0.86, 1.52], [-0.72, 1.38], [-0.72, 0.65], [-1.43, -1.2], [-1.3, -1.4]];
@@ -291,7 +292,11 @@ local won = kit.dialog('Won', 'You won!', size=[620, 470], order=6, children=[
 local lost = kit.dialog('Lost', 'You failed!', size=[620, 400], order=6, children=[
   kit.badge('Mark', false, kit.rect([0.5, 1], [0.5, 1], [0.5, 1], [0, -92], [200, 36]), word='Not this time'),
   kit.text('Detail', '', kit.rect([0.5, 1], [0.5, 1], [0.5, 1], [0, -144], [540, 112]), align='center'),
-  kit.button('Home', 'Home', bottom(0, 190), onClick=[kit.call('Screens', 'BackFn')], color=accent),
+  kit.quietButton('Home', 'Home', bottom(-110, 190), onClick=[kit.call('Screens', 'BackFn')], color=accent,
+                  tint=tint),
+  // Another level of the same game, as Next is after a win.
+  kit.button('Try another', 'Try another', bottom(110, 190), onClick=[kit.call('Screens', 'NextButtonFn')],
+             color=accent),
 ]);
 
 { namespace: 'CovalentBond' } + kit.game(
