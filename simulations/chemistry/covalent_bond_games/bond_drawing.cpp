@@ -14,6 +14,8 @@ namespace {
 // A line let go this close to an atom's middle ends on that atom; atoms stand more than twice as far apart.
 constexpr float kSnapDistance = 1.0f;
 constexpr float kFarAway = 1000;
+// An atom's ball: a line that would pass this close to a third atom's middle runs hidden under it.
+constexpr float kAtomRadius = 0.62f;
 
 }  // namespace
 
@@ -94,10 +96,19 @@ void LineDrawer::PositionValidation() {
         nearest = other.Get();
       }
     }
-  if (nearest && best < kSnapDistance)
-    AddConnection(*nearest);
-  else
+  if (!nearest || best >= kSnapDistance) {
     RemoveLineRenderer();
+    return;
+  }
+  // A line that would run under another atom is taken back, as one let go on empty paper is.
+  std::vector<explore::Vec3> others;
+  for (auto& other : structure->GetLineDrawers())
+    if (other && other.Get() != this && other.Get() != nearest) others.push_back(other->Owner().Position());
+  if (PassesOverAnotherAtom(Owner().Position(), nearest->Owner().Position(), others, kAtomRadius)) {
+    RemoveLineRenderer();
+    return;
+  }
+  AddConnection(*nearest);
 }
 
 void LineDrawer::AddConnection(LineDrawer& receiver) {

@@ -56,6 +56,20 @@ Drawing JudgeDrawing(const std::vector<std::string>& elements, const BondTable& 
   return Matches(elements, required, drawn, true) ? Drawing::Complete : Drawing::Missing;
 }
 
+bool PassesOverAnotherAtom(explore::Vec3 a, explore::Vec3 b, const std::vector<explore::Vec3>& others, float radius) {
+  explore::Vec2 along{b.x - a.x, b.y - a.y};
+  float length2 = along.x * along.x + along.y * along.y;
+  if (length2 <= 1e-10f) return false;
+  for (const explore::Vec3& o : others) {
+    // The nearest point of the join to the atom's middle, strictly between the ends.
+    float t = ((o.x - a.x) * along.x + (o.y - a.y) * along.y) / length2;
+    if (t <= 0 || t >= 1) continue;
+    float dx = a.x + along.x * t - o.x, dy = a.y + along.y * t - o.y;
+    if (dx * dx + dy * dy < radius * radius) return true;
+  }
+  return false;
+}
+
 explore::Vec3 LineOffset(explore::Vec3 a, explore::Vec3 b, int index) {
   if (index <= 0) return {0, 0, 0};
   explore::Vec2 along{b.x - a.x, b.y - a.y};

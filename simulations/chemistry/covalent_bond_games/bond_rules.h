@@ -39,6 +39,10 @@ enum class Drawing {
 // Judges the lines drawn against the structure, allowing atoms of one element to stand in for each other.
 Drawing JudgeDrawing(const std::vector<std::string>& elements, const BondTable& required, const BondTable& drawn);
 
+// Whether the straight join of a and b passes within `radius` of any of the other atoms' middles: such a line
+// would run hidden under an atom between them, and no pupil means it.
+bool PassesOverAnotherAtom(explore::Vec3 a, explore::Vec3 b, const std::vector<explore::Vec3>& others, float radius);
+
 // Lines at most this far apart keep a double or triple bond readable.
 inline constexpr float kLineSpacing = 0.3f;
 // Where the line with this index among the lines joining a and b lies, off the straight join: the first on it, the

@@ -84,6 +84,15 @@ TEST(BondRules, LinesOfABondLieAcrossItEitherSide) {
   }
 }
 
+// Carbon dioxide stands O, C, O in a row: a line from one oxygen to the other would run under the carbon.
+TEST(BondRules, ALineUnderAThirdAtomIsFound) {
+  explore::Vec3 o1{-2.5f, 0, 0}, c{0, 0, 0}, o2{2.5f, 0, 0};
+  EXPECT_TRUE(PassesOverAnotherAtom(o1, o2, {c}, 0.62f));
+  EXPECT_FALSE(PassesOverAnotherAtom(o1, c, {o2}, 0.62f)) << "an atom beyond the end is not between";
+  EXPECT_FALSE(PassesOverAnotherAtom(o1, o2, {{0, 0.7f, 0}}, 0.62f)) << "one beside the line is clear of it";
+  EXPECT_TRUE(PassesOverAnotherAtom(o1, o2, {{0.5f, 0.5f, 0}}, 0.62f));
+}
+
 TEST(BondRules, BondsAndValenciesInWords) {
   EXPECT_EQ(BondsInWords(kEthene, Ethene()), "one C=C double bond and four C\u2013H single bonds");
   BondTable hcn(3);

@@ -96,6 +96,9 @@ class UiController : public explore::Component {
   Ref<explore::Label> Valence_Text;  // how many bonds each element of the structure forms
   Ref<explore::Object> WonStars;
   Ref<explore::Label> WonTime_Text;
+  // The top bar's hint says what to do in the game on show.
+  Ref<explore::Label> Hint_Text;
+  std::string MenuHint, ClassicHint, CovalentBondsHint;
   float statusSeconds = 2;  // the status message hides itself after this long
   bool isPaused = false;
 

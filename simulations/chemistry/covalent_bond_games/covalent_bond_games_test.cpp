@@ -128,8 +128,17 @@ TEST(CovalentBondGames, StructuresHaveTheTextbooksBonds) {
     }
     const auto& atoms = s.GetLineDrawers();
     for (size_t i = 0; i < atoms.size(); ++i)
-      for (size_t j = i + 1; j < atoms.size(); ++j)
-        EXPECT_GT(explore::Distance(atoms[i]->Owner().Position(), atoms[j]->Owner().Position()), 2.0f) << name;
+      for (size_t j = i + 1; j < atoms.size(); ++j) {
+        explore::Vec3 a = atoms[i]->Owner().Position(), b = atoms[j]->Owner().Position();
+        EXPECT_GT(explore::Distance(a, b), 2.0f) << name;
+        // Every bond can be drawn: its line runs clear of the other atoms.
+        std::vector<explore::Vec3> others;
+        for (size_t k = 0; k < atoms.size(); ++k)
+          if (k != i && k != j) others.push_back(atoms[k]->Owner().Position());
+        if (bonds.Between(static_cast<int>(i), static_cast<int>(j)) > 0) {
+          EXPECT_FALSE(PassesOverAnotherAtom(a, b, others, 0.62f)) << name << ": bond " << i << "-" << j;
+        }
+      }
   }
   for (const char* must : {"Water", "Methane", "Ammonia", "Oxygen", "Nitrogen", "Carbon dioxide", "Ethene"})
     EXPECT_THAT(names, Contains(must));
@@ -406,6 +415,34 @@ TEST(CovalentBondGames, DrawingTheTextbooksBondsWins) {
   EXPECT_THAT(pupil.Prefs(), Contains(HasSubstr("PreviousLevelCovalentBonds = ")));
 }
 
+// A line from one end of a row of three atoms to the other would run hidden under the middle one: it is taken back.
+TEST(CovalentBondGames, ALineUnderAnotherAtomIsTakenBack) {
+  Player pupil("CovalentBondGames");
+  Begin(pupil, "Play drawing");
+  for (int tries = 0; tries < 20 && std::string(Structure(pupil).ElementName).find("(CO") == std::string::npos &&
+                      NameOf(Structure(pupil)) != "Hydrogen cyanide" && NameOf(Structure(pupil)) != "Ethyne";
+       ++tries) {
+    pupil.Tap("HUD/Options/Home");
+    pupil.Wait(0.5f);
+    pupil.Tap("Play drawing");
+    pupil.Wait(0.5f);
+  }
+  CovalentBondStructureItem& s = Structure(pupil);
+  // The two atoms farthest apart stand at the row's ends.
+  const auto& atoms = s.GetLineDrawers();
+  int a = 0, b = 1;
+  for (int i = 0; i < static_cast<int>(atoms.size()); ++i)
+    for (int j = i + 1; j < static_cast<int>(atoms.size()); ++j)
+      if (explore::Distance(atoms[i]->Owner().Position(), atoms[j]->Owner().Position()) >
+          explore::Distance(atoms[a]->Owner().Position(), atoms[b]->Owner().Position())) {
+        a = i;
+        b = j;
+      }
+  DrawLine(pupil, a, b);
+  EXPECT_TRUE(s.GetLineRenderers().empty()) << s.ElementName;
+  EXPECT_FALSE(s.WrongConnection);
+}
+
 TEST(CovalentBondGames, ALineTooManyLoses) {
   Player pupil("CovalentBondGames");
   Begin(pupil, "Play drawing");
@@ -423,6 +460,17 @@ TEST(CovalentBondGames, ALineTooManyLoses) {
   EXPECT_TRUE(Shows(pupil, "You failed!"));
   EXPECT_TRUE(Shows(pupil, "One of the lines is not a bond of this molecule. " + s.Answer()));
   pupil.Checkpoint("failed");
+
+  // Try another draws a new molecule, with a full minute and no lines.
+  std::string name = s.ElementName;
+  pupil.Tap("Try another");
+  pupil.Wait(0.5f);
+  EXPECT_FALSE(pupil.Shows("Lost"));
+  EXPECT_NE(Structure(pupil).ElementName, name);
+  EXPECT_TRUE(Structure(pupil).GetLineRenderers().empty());
+  EXPECT_FALSE(Structure(pupil).WrongConnection);
+  EXPECT_GT(Game(pupil).SecondsLeft(), 59);
+  EXPECT_TRUE(Game(pupil).canInteract());
 }
 
 TEST(CovalentBondGames, TheClockEndsAMatchWithTimesUp) {

@@ -8,7 +8,8 @@ local kit = import 'kit/kit.libsonnet';
 local levels = import 'levels.libsonnet';
 local theme = kit.theme;
 local accent = theme.subject.chemistry;
-local tint = '#CCFBF1';  // a pale form of the chemistry colour, under quiet buttons
+local tint = '#CCFBF1';
+local menuHint = 'Catch the atoms of a formula, or draw the bonds of a molecule';  // a pale form of the chemistry colour, under quiet buttons
 
 // ---- atoms ----
 
@@ -24,7 +25,8 @@ local benchTop = -3.5;
 local flaskY = benchTop + 1.4;  // the flask's base stands on the bench
 local atomDepth = 0.2;  // falling atoms stand just behind the flask, so that a press on the flask reaches it
 local spawnY = 6.3;     // above the top edge of a 4:3 screen
-local spawnXs = [-6, -4, -2, 0, 2, 4, 6];
+// The drop lanes keep clear of the clock and the buttons at the top left, even on a 4:3 screen.
+local spawnXs = [-5, -3, -1, 1, 3, 5];
 
 // The flask's glass, in its own units (the picture is 3.2 units square): the lip, the neck and the sloping sides.
 local leftWall = [[-0.86, 1.52], [-0.72, 1.38], [-0.72, 0.65], [-1.43, -1.2], [-1.3, -1.4]];
@@ -115,7 +117,7 @@ local world = [
     countdown: 60,
     countdownRoundsDown: true,
     clockAtStart: false,
-    starSeconds: 0.25,
+    starSeconds: 0.15,
     timeUp: [kit.call('Screens', 'TimeUp')],
   }),
   kit.obj('Levels') + kit.with('LevelController', {
@@ -171,6 +173,10 @@ local world = [
     GameStatus_Text: kit.ref('HUD/Covalent UI/Status/Text'),
     WonStars: kit.ref('Won/Card/Stars'),
     WonTime_Text: kit.ref('Won/Card/Line/Time/Value'),
+    Hint_Text: kit.ref('Top bar/Hint'),
+    MenuHint: menuHint,
+    ClassicHint: 'Drag the flask to catch exactly the atoms of the formula',
+    CovalentBondsHint: 'Drag from atom to atom: one line for each shared pair',
   }),
 ];
 
@@ -185,28 +191,35 @@ local caption(text) = kit.text('Caption', text, kit.rect([0, 1], [1, 1], [0.5, 1
                                size=theme.type.small, color=theme.muted, align='center', wrap=false);
 
 local classicUi = kit.obj('Classic UI', active=false, children=[
+  // A pale strip under the top bar: atoms come out from behind it, never across the title or the buttons.
+  kit.panel('Header', kit.rect([0, 1], [1, 1], [0.5, 1], [0, 0], [0, theme.topBar]), color='#E2EDF7', radius=0,
+            blocks=false),
+  kit.panel('Header rim', kit.rect([0, 1], [1, 1], [0.5, 1], [0, -theme.topBar], [0, 3]), color='#BCD3E6',
+            radius=0, blocks=false),
   clock,
-  card('Target', kit.rect([0.5, 1], [0.5, 1], [0.5, 1], [0, -96], [420, 140]), [
+  card('Target', kit.rect([0.5, 1], [0.5, 1], [0.5, 1], [0, -96], [480, 144]), [
     caption('Catch exactly these atoms'),
     kit.text('Formula', '', kit.rect([0, 1], [1, 1], [0.5, 1], [0, -38], [-32, 56]), size=40, style='bold',
              color=accent, align='center', wrap=false),
-    kit.text('Caught', '', kit.rect([0, 0], [1, 0], [0.5, 0], [0, 10], [-32, 30]), size=theme.type.small,
+    kit.text('Caught', '', kit.rect([0, 0], [1, 0], [0.5, 0], [0, 10], [-32, 32]), size=theme.type.body,
              style='bold', align='center', wrap=false),
   ]),
 ]);
 
 local covalentUi = kit.obj('Covalent UI', active=false, children=[
   clock,
-  card('Target', kit.rect([0.5, 1], [0.5, 1], [0.5, 1], [0, -96], [440, 104]), [
+  card('Target', kit.rect([0.5, 1], [0.5, 1], [0.5, 1], [0, -96], [420, 104]), [
     caption('Draw the bonds of'),
-    kit.text('Name', '', kit.rect([0, 1], [1, 1], [0.5, 1], [0, -40], [-32, 48]), size=theme.type.title,
+    kit.text('Name', '', kit.rect([0, 1], [1, 1], [0.5, 1], [0, -40], [-24, 48]), size=28,
              style='bold', color=accent, align='center', wrap=false),
   ]),
-  card('Valence', kit.rect([1, 1], [1, 1], [1, 1], [-20, -96], [220, 140]), [
-    caption('Bonds per atom'),
-    kit.text('Lines', '', kit.rect([0, 1], [1, 1], [0.5, 1], [0, -42], [-24, 88]), size=theme.type.small,
-             style='bold', align='center'),
-  ]),
+  card('Valence', kit.rect([1, 1], [1, 1], [1, 1], [-20, -96], [228, 0]), [
+    kit.text('Caption', 'Bonds per atom', kit.rect(size=[204, 28]), size=theme.type.small, color=theme.muted,
+             align='center', wrap=false),
+    kit.text('Lines', '', kit.rect(size=[204, 0]), size=theme.type.body, style='bold', align='center')
+    + kit.with('ContentSizeFit', { horizontal: false, vertical: true }),
+  ]) + kit.with('LayoutGroup', { kind: 'column', padding: [12, 12], spacing: 1, childAlignment: 'top' })
+  + kit.with('ContentSizeFit', { horizontal: false, vertical: true }),
   // Shown for a moment when a check finds bonds still missing.
   kit.panel('Status', kit.rect([1, 0], [1, 0], [1, 0], [-20, 100], [420, 64]), color='#FEF2F2', blocks=false,
             children=[
@@ -266,8 +279,10 @@ local menu = kit.dialog('Menu', 'Covalent bonds: catch and connect', size=[820, 
 
 local won = kit.dialog('Won', 'You won!', size=[620, 470], order=6, children=[
   kit.stars('Stars', kit.rect([0.5, 1], [0.5, 1], [0.5, 1], [0, -88], [300, 96])),
+  kit.text('Time caption', 'Time taken', kit.rect([0.5, 1], [0.5, 1], [1, 1], [-4, -210], [160, 28]),
+           size=theme.type.small, color=theme.muted, align='right', wrap=false),
   kit.obj('Line', children=[kit.chip('Time', 'icon:timer-outline', '00:00')])
-  + kit.rect([0.5, 1], [0.5, 1], [0.5, 1], [0, -196], [132, 56]),
+  + kit.rect([0.5, 1], [0.5, 1], [0.5, 1], [70, -196], [132, 56]),
   kit.text('Detail', '', kit.rect([0.5, 1], [0.5, 1], [0.5, 1], [0, -264], [540, 84]), align='center'),
   kit.quietButton('Home', 'Home', bottom(-110, 190), onClick=[kit.call('Screens', 'BackFn')], color=accent,
                   tint=tint),
@@ -277,12 +292,16 @@ local won = kit.dialog('Won', 'You won!', size=[620, 470], order=6, children=[
 local lost = kit.dialog('Lost', 'You failed!', size=[620, 400], order=6, children=[
   kit.badge('Mark', false, kit.rect([0.5, 1], [0.5, 1], [0.5, 1], [0, -92], [200, 36]), word='Not this time'),
   kit.text('Detail', '', kit.rect([0.5, 1], [0.5, 1], [0.5, 1], [0, -144], [540, 112]), align='center'),
-  kit.button('Home', 'Home', bottom(0, 190), onClick=[kit.call('Screens', 'BackFn')], color=accent),
+  kit.quietButton('Home', 'Home', bottom(-110, 190), onClick=[kit.call('Screens', 'BackFn')], color=accent,
+                  tint=tint),
+  // Another level of the same game, as Next is after a win.
+  kit.button('Try another', 'Try another', bottom(110, 190), onClick=[kit.call('Screens', 'NextButtonFn')],
+             color=accent),
 ]);
 
 { namespace: 'CovalentBond' } + kit.game(
   title='Covalent bonds: catch and connect',
-  hint='Catch the atoms of a formula, or draw the bonds of a molecule',
+  hint=menuHint,
   help='Catching: drag the flask along the bench to catch exactly the atoms of the formula before the minute is '
        + 'up; one atom too many loses. Drawing: drag from one atom to another to draw a line, one line for a single '
        + 'bond, two for a double and three for a triple, then press Check.',

@@ -15,7 +15,8 @@ COMPONENT(UiController,
                  PausedUI, ClassicBG_Sprite, CovalentBondsBG_Sprite, Pause_Sprite, Resume_Sprite, GameUiBG_Image,
                  ClassicTimer_Text, CovalentBondsTimer_Text, TargetClassic_Text, TargetCovalentBonds_Text,
                  MatchOverWon_Text, MatchOverLose_Text, MatchOverWonDetail_Text, MatchOverLoseDetail_Text,
-                 GameStatus_Text, Caught_Text, Valence_Text, WonStars, WonTime_Text, statusSeconds),
+                 GameStatus_Text, Caught_Text, Valence_Text, WonStars, WonTime_Text, Hint_Text, MenuHint, ClassicHint,
+                 CovalentBondsHint, statusSeconds),
           HANDLERS(ClassicFn, CovalentBondsFn, PauseToggleFn, BackFn, NextButtonFn, CheckResultFn, ExitButtonFn,
                    TimeUp),
           REQUIRED(flaskRef, MenuUI, ClassicUI, ClassicObject, CovalentBondsUI, CovalentBondsObject, OptionsUI,
@@ -50,6 +51,7 @@ void UiController::ClassicFn() {
   explore::kit::SetShown({MenuUI, CovalentBondsUI, CovalentBondsObject}, false);
   explore::kit::SetShown({ClassicUI, OptionsUI, ClassicObject}, true);
   if (GameUiBG_Image) GameUiBG_Image->sprite = ClassicBG_Sprite;
+  SetText(Hint_Text, ClassicHint);
   if (auto* game = Hub()) {
     if (game->round) game->round->clockText = ClassicTimer_Text;
     game->PlayGame(GameMode::Classic);
@@ -62,6 +64,7 @@ void UiController::CovalentBondsFn() {
   if (CheckResultButtonCovalentBonds) CheckResultButtonCovalentBonds->Owner().SetActive(true);
   explore::kit::SetShown({CovalentBondsUI, OptionsUI, CovalentBondsObject}, true);
   if (GameUiBG_Image) GameUiBG_Image->sprite = CovalentBondsBG_Sprite;
+  SetText(Hint_Text, CovalentBondsHint);
   if (auto* game = Hub()) {
     if (game->round) game->round->clockText = CovalentBondsTimer_Text;
     game->PlayGame(GameMode::CovalentBonds);
@@ -104,7 +107,10 @@ void UiController::BackFn() {
   if (game) game->StopTimer();
 }
 
-void UiController::ShowMenu() { explore::kit::SetShown(MenuUI, true); }
+void UiController::ShowMenu() {
+  explore::kit::SetShown(MenuUI, true);
+  SetText(Hint_Text, MenuHint);
+}
 
 void UiController::NextButtonFn() {
   // A match won while paused starts the next one running, as Home does.
