@@ -26,7 +26,7 @@ local lead(name, points) = kit.obj(name) + kit.with('LineRenderer', {
 
 // A particle's template, copied by the sources.
 local particle(name, art) = kit.obj(name, at=[cathodeX, beamY], active=false)
-  + kit.with('SpriteRenderer', { sprite: art, size: [0.32, 0.32], sortingOrder: 8 })
+  + kit.with('SpriteRenderer', { sprite: art, size: [0.36, 0.36], sortingOrder: 8 })
   + kit.with('Rigidbody2D', { bodyType: 'kinematic' })
   + kit.with('CircleCollider2D', { isTrigger: true, radius: 0.08 })
   + kit.with('Particles', { _speed: 3.8 });
@@ -137,8 +137,8 @@ local poles(name, front, back, field) = kit.obj(name, at=plates.at, active=false
     shadow('Star shadow', 'emoji:star'),
     // The paddle wheel, its axle on glass rails: the rays push its upper paddles on, so it turns clockwise and rolls
     // away from the cathode until the rails end.
-    kit.obj('Paddle wheel', at=[objectX, beamY - 0.35], active=false, children=[
-      kit.obj('Wheel') + kit.with('SpriteRenderer', { sprite: 'art/paddle_wheel.svg', size: [1.3, 1.3],
+    kit.obj('Paddle wheel', at=[objectX, beamY - 0.45], active=false, children=[
+      kit.obj('Wheel') + kit.with('SpriteRenderer', { sprite: 'art/paddle_wheel.svg', size: [1.6, 1.6],
                                                       sortingOrder: 7 }),
       kit.obj('Rails') + kit.with('LineRenderer', {
         points: [[-4.8, 0, 0], [3.4, 0, 0]],
@@ -147,7 +147,7 @@ local poles(name, front, back, field) = kit.obj(name, at=plates.at, active=false
         worldSpace: false,
         sortingOrder: 2,
       }),
-      trigger('Kill', [0, 0.35], [0.5, 0.5]),
+      trigger('Kill', [0, 0.45], [0.5, 0.5]),
     ]) + kit.with('PaddleWheel', {
       degreesPerSecond: -150,
       wheel: kit.ref('Paddle wheel/Wheel'),
@@ -169,7 +169,7 @@ local poles(name, front, back, field) = kit.obj(name, at=plates.at, active=false
     { text: 'S pole, behind the tube', target: 'Poles NS/Back', offset: [1.2, 1.45], width: 260 },
     { text: 'N pole in front, field into the screen', name: 'N pole in front label', target: 'Poles NS/Front',
       offset: [1.9, -1.55], width: 360 },
-    { text: 'Paddle wheel', target: 'Paddle wheel/Wheel', offset: [0, -1.2], width: 160 },
+    { text: 'Paddle wheel', target: 'Paddle wheel/Wheel', offset: [0, -1.35], width: 160 },
   ] + [
     { text: 'Shadow', name: o + ' shadow label', target: o + ' shadow', offset: [-0.3, 0], width: 100, pin: 'right' }
     for o in ['Football', 'Bulb', 'Box', 'Star']
@@ -179,7 +179,7 @@ local poles(name, front, back, field) = kit.obj(name, at=plates.at, active=false
   ] + std.flattenArrays([
     [
       { text: std.strReplace(r.electrodes[0], ' ', '\n'), name: r.name + ' solid disc', target: r.name + '/Solid disc',
-        offset: [0.45, -1.9], width: 90, lines: 2, pin: 'right' },
+        offset: [-0.2, -1.9], width: 90, lines: 2 },
       { text: std.strReplace(r.electrodes[1], ' ', '\n'), name: r.name + ' holed disc', target: r.name + '/Holed disc',
         offset: [-0.15, -1.9], width: 90, lines: 2, pin: 'left' },
     ]
