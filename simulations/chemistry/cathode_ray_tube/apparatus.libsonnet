@@ -2,7 +2,7 @@
 local kit = import 'kit/kit.libsonnet';
 
 local beamY = 0.4;
-local plates = { at: [0.5, beamY], size: [6.0, 2.0] };
+local plates = { at: [1.7, beamY], size: [8.4, 2.0] };  // from just past the anode nearly to the screen
 local fieldStart = plates.at[0] - plates.size[0] / 2;
 local fieldEnd = plates.at[0] + plates.size[0] / 2;
 local screenX = 6.1;  // where the rays end, at the fluorescent screen
@@ -10,8 +10,8 @@ local screenFace = 6.2;
 local cathodeX = -5.45;  // just off the solid disc's face
 local holedX = -4.2;  // the disc with a hole in its middle
 local objectX = 2.0;
-local bend = 1.0;  // how far a charged ray is bent at the screen
-local slightBend = 0.45;  // positive rays in the magnet: far heavier, they turn on a much wider circle
+local bend = 1.05;  // how far a charged ray is bent at the screen
+local slightBend = 0.55;  // positive rays in the magnet: far heavier, they turn on a much wider circle
 
 local sprite(name, art, at, size, order, active=true, color='#FFFFFF') = kit.obj(name, at=at, active=active)
   + kit.with('SpriteRenderer', { sprite: art, size: size, sortingOrder: order, color: color });
@@ -69,9 +69,9 @@ local shadow(name, art) = sprite(name, art, [screenFace - 0.05, beamY], [0.4, 1.
 // field between them marked as out of or into the screen.
 local north = '#DC2626', south = '#2563EB';
 local poles(name, front, back, field) = kit.obj(name, at=plates.at, active=false, children=[
-  sprite('Back', 'art/pole.svg', [0.35, 0.3], [6.4, 2.64], 0, color=back),
-  sprite('Front', 'art/pole.svg', [-0.15, -0.3], [6.4, 2.64], 5, color=front + '73'),
-  sprite('Field', field, [0, 0], [5.4, 1.6], 6),
+  sprite('Back', 'art/pole.svg', [0.35, 0.3], [8.8, 2.64], 0, color=back),
+  sprite('Front', 'art/pole.svg', [-0.15, -0.3], [8.8, 2.64], 5, color=front + '73'),
+  sprite('Field', field, [0, 0], [7.8, 1.6], 6),
 ]);
 
 {
@@ -161,14 +161,14 @@ local poles(name, front, back, field) = kit.obj(name, at=plates.at, active=false
   labels: [
     { text: 'High voltage supply', target: 'Supply', offset: [0.5, 0.7], width: 220 },
     { text: 'Fluorescent screen', target: 'Screen middle', offset: [0.2, -2.5], width: 200, pin: 'right' },
-    { text: 'Electric field down, from + to −', target: 'Plates NP', offset: [1.2, 1.75], width: 320 },
-    { text: 'Electric field up, from + to −', target: 'Plates PN', offset: [1.2, 1.75], width: 320 },
-    { text: 'N pole, behind the tube', target: 'Poles SN/Back', offset: [1.2, 1.45], width: 260 },
+    { text: 'Electric field down, from + to −', target: 'Plates NP', offset: [0, 1.75], width: 320 },
+    { text: 'Electric field up, from + to −', target: 'Plates PN', offset: [0, 1.75], width: 320 },
+    { text: 'N pole, behind the tube', target: 'Poles SN/Back', offset: [0, 1.45], width: 260 },
     { text: 'S pole in front, field out of the screen', name: 'S pole in front label', target: 'Poles SN/Front',
-      offset: [1.9, -1.55], width: 360 },
-    { text: 'S pole, behind the tube', target: 'Poles NS/Back', offset: [1.2, 1.45], width: 260 },
+      offset: [0.4, -1.55], width: 360 },
+    { text: 'S pole, behind the tube', target: 'Poles NS/Back', offset: [0, 1.45], width: 260 },
     { text: 'N pole in front, field into the screen', name: 'N pole in front label', target: 'Poles NS/Front',
-      offset: [1.9, -1.55], width: 360 },
+      offset: [0.4, -1.55], width: 360 },
     { text: 'Paddle wheel', target: 'Paddle wheel/Wheel', offset: [0, -1.35], width: 160 },
   ] + [
     { text: 'Shadow', name: o + ' shadow label', target: o + ' shadow', offset: [-0.3, 0], width: 100, pin: 'right' }
