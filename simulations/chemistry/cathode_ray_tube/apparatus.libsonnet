@@ -2,7 +2,7 @@
 local kit = import 'kit/kit.libsonnet';
 
 local beamY = 0.4;
-local plates = { at: [1.7, beamY], size: [8.4, 2.0] };  // from just past the anode nearly to the screen
+local plates = { at: [1.7, beamY], size: [8.4, 2.8] };  // from just past the anode nearly to the screen
 local fieldStart = plates.at[0] - plates.size[0] / 2;
 local fieldEnd = plates.at[0] + plates.size[0] / 2;
 local screenX = 6.1;  // where the rays end, at the fluorescent screen
@@ -10,7 +10,7 @@ local screenFace = 6.2;
 local cathodeX = -5.45;  // just off the solid disc's face
 local holedX = -4.2;  // the disc with a hole in its middle
 local objectX = 2.0;
-local bend = 1.05;  // how far a charged ray is bent at the screen
+local bend = 0.85;  // the beam stays clear of the plates: their faces are 1.09 from the axis  // how far a charged ray is bent at the screen
 local slightBend = 0.55;  // positive rays in the magnet: far heavier, they turn on a much wider circle
 
 local sprite(name, art, at, size, order, active=true, color='#FFFFFF') = kit.obj(name, at=at, active=active)
@@ -92,12 +92,12 @@ local poles(name, front, back, field) = kit.obj(name, at=plates.at, active=false
   ],
 
   objects: [
-    sprite('Tube', 'art/tube.svg', [0, beamY], [13, 3], 1),
-    sprite('Solid electrode', 'art/cathode.svg', [-5.9, beamY], [1.0, 1.2], 3),
-    sprite('Holed electrode', 'art/holed_disc.svg', [holedX, beamY], [0.6, 2.4], 3),
-    sprite('Supply', 'art/supply.svg', [-4.9, 3.05], [3.6, 0.8], 3),
-    lead('Cathode lead', [[-6.4, beamY], [-6.8, beamY], [-6.8, 2.35], [-6.3, 2.35], [-6.3, 2.72]]),
-    lead('Holed disc lead', [[holedX, beamY + 1.15], [holedX, 2.35], [-3.5, 2.35], [-3.5, 2.72]]),
+    sprite('Tube', 'art/tube.svg', [0, beamY], [13, 3.6], 1),
+    sprite('Solid electrode', 'art/cathode.svg', [-5.9, beamY], [1.0, 1.4], 3),
+    sprite('Holed electrode', 'art/holed_disc.svg', [holedX, beamY], [0.6, 2.8], 3),
+    sprite('Supply', 'art/supply.svg', [-4.9, 3.25], [3.6, 0.8], 3),
+    lead('Cathode lead', [[-6.4, beamY], [-6.8, beamY], [-6.8, 2.55], [-6.3, 2.55], [-6.3, 2.92]]),
+    lead('Holed disc lead', [[holedX, beamY + 1.35], [holedX, 2.55], [-3.5, 2.55], [-3.5, 2.92]]),
     particle('Electron', 'art/electron.svg'),
     particle('Proton', 'art/proton.svg'),
     particle('Neutral particle', 'art/neutral.svg'),
@@ -155,21 +155,21 @@ local poles(name, front, back, field) = kit.obj(name, at=plates.at, active=false
       axleRadius: 0.08,
       rollTo: 4.8,
     }),
-    kit.obj('Finding place', at=[0.5, -3.2]),
+    kit.obj('Finding place', at=[0.5, -3.4]),
   ],
 
   labels: [
     { text: 'High voltage supply', target: 'Supply', offset: [0.5, 0.7], width: 220 },
-    { text: 'Fluorescent screen', target: 'Screen middle', offset: [0.2, -2.5], width: 200, pin: 'right' },
-    { text: 'Electric field down, from + to −', target: 'Plates NP', offset: [0, 1.75], width: 320 },
-    { text: 'Electric field up, from + to −', target: 'Plates PN', offset: [0, 1.75], width: 320 },
-    { text: 'N pole, behind the tube', target: 'Poles SN/Back', offset: [0, 1.45], width: 260 },
+    { text: 'Fluorescent screen', target: 'Screen middle', offset: [0.2, -2.75], width: 200, pin: 'right' },
+    { text: 'Electric field down, from + to −', target: 'Plates NP', offset: [0, 2.05], width: 320 },
+    { text: 'Electric field up, from + to −', target: 'Plates PN', offset: [0, 2.05], width: 320 },
+    { text: 'N pole, behind the tube', target: 'Poles SN/Back', offset: [0, 1.75], width: 260 },
     { text: 'S pole in front, field out of the screen', name: 'S pole in front label', target: 'Poles SN/Front',
-      offset: [0.4, -1.55], width: 360 },
-    { text: 'S pole, behind the tube', target: 'Poles NS/Back', offset: [0, 1.45], width: 260 },
+      offset: [0.4, -1.8], width: 360 },
+    { text: 'S pole, behind the tube', target: 'Poles NS/Back', offset: [0, 1.75], width: 260 },
     { text: 'N pole in front, field into the screen', name: 'N pole in front label', target: 'Poles NS/Front',
-      offset: [0.4, -1.55], width: 360 },
-    { text: 'Paddle wheel', target: 'Paddle wheel/Wheel', offset: [0, -1.35], width: 160 },
+      offset: [0.4, -1.8], width: 360 },
+    { text: 'Paddle wheel', target: 'Paddle wheel/Wheel', offset: [0, -1.6], width: 160 },
   ] + [
     { text: 'Shadow', name: o + ' shadow label', target: o + ' shadow', offset: [-0.3, 0], width: 100, pin: 'right' }
     for o in ['Football', 'Bulb', 'Box', 'Star']
@@ -179,9 +179,9 @@ local poles(name, front, back, field) = kit.obj(name, at=plates.at, active=false
   ] + std.flattenArrays([
     [
       { text: std.strReplace(r.electrodes[0], ' ', '\n'), name: r.name + ' solid disc', target: r.name + '/Solid disc',
-        offset: [-0.2, -1.9], width: 90, lines: 2 },
+        offset: [-0.2, -2.15], width: 90, lines: 2 },
       { text: std.strReplace(r.electrodes[1], ' ', '\n'), name: r.name + ' holed disc', target: r.name + '/Holed disc',
-        offset: [-0.15, -1.9], width: 90, lines: 2, pin: 'left' },
+        offset: [-0.15, -2.15], width: 90, lines: 2, pin: 'left' },
     ]
     for r in self.rays
   ]),

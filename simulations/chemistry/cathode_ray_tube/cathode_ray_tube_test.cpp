@@ -64,7 +64,7 @@ TEST(CathodeRayTube, ThePlatesAndTheMagnetBendEachRayAsItsChargeSays) {
   EXPECT_EQ(TurnsToward(pupil), "Screen top");
   pupil.Wait(3.5f);
   EXPECT_GT(Heading(pupil, "Screen top"), 3);
-  ExpectOnTheCurve(pupil, 1.05f);
+  ExpectOnTheCurve(pupil, 0.85f);
   EXPECT_THAT(Finding(pupil), HasSubstr("negatively charged"));
   pupil.Checkpoint("start");
 
@@ -100,7 +100,7 @@ TEST(CathodeRayTube, ThePlatesAndTheMagnetBendEachRayAsItsChargeSays) {
       EXPECT_TRUE(pupil.GetWorld().Find("Poles NS"));
       EXPECT_FALSE(pupil.GetWorld().Find("Poles SN"));
       pupil.Wait(3.5f);
-      ExpectOnTheCurve(pupil, -1.05f);
+      ExpectOnTheCurve(pupil, -0.85f);
       pupil.Checkpoint("poles");
     }
     if (std::string(s.tap) == "Positive") {
@@ -122,7 +122,7 @@ TEST(CathodeRayTube, ThePlatesAndTheMagnetBendEachRayAsItsChargeSays) {
       EXPECT_TRUE(pupil.GetWorld().Find("Plates NP"));
       pupil.Wait(3.5f);
       EXPECT_GT(Heading(pupil, "Screen top"), 3);
-      ExpectOnTheCurve(pupil, 1.05f);
+      ExpectOnTheCurve(pupil, 0.85f);
       pupil.Checkpoint("plates");
     }
   }
