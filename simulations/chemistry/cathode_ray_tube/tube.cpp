@@ -31,14 +31,7 @@ void Show(const Ref<Object>& o, bool on) {
   if (o) o->SetActive(on);
 }
 bool Shown(const Ref<Object>& o) { return o && o->ActiveSelf(); }
-// A chosen button shows its mark, a solid pill in the lesson's colour, and its word turns white on it.
-constexpr explore::Color kInk{0x1B / 255.0f, 0x25 / 255.0f, 0x40 / 255.0f, 1};
-void Mark(const Ref<Object>& button, bool on) {
-  if (!button || !button->ChildCount()) return;
-  button->Child(0).SetActive(on);
-  if (button->ChildCount() > 1)
-    if (auto* word = button->Child(1).Get<explore::Label>()) word->color = on ? explore::Color::White() : kInk;
-}
+void Mark(const Ref<Object>& button, bool on) { discharge_tube::MarkChosen(button, on); }
 }  // namespace
 
 RayKind SubatomicParticlesManager::Kind() const {

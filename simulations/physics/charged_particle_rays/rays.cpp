@@ -37,34 +37,11 @@ void ChoicesInUse::OnFrame() {
 
 // The beam's turn.
 
-Bend BendFor(RayKind kind, bool npOrSn, bool pnOrNs) {
-  if (!npOrSn && !pnOrNs) return Bend::Unchanged;
-  switch (kind) {
-    case RayKind::Cathode:
-      return npOrSn ? Bend::Top : Bend::Bottom;
-    case RayKind::Positive:
-      return npOrSn ? Bend::Bottom : Bend::Top;
-    case RayKind::Neutral:
-      return Bend::Middle;
-    default:
-      return Bend::Unchanged;
-  }
-}
-
-bool BendsALittle(RayKind kind, bool magnetic) { return magnetic && kind == RayKind::Positive; }
-
 namespace {
 void Show(const Ref<Object>& o, bool on) {
   if (o) o->SetActive(on);
 }
-// A chosen control shows its mark, a solid pill in the lab's colour, and its text turns white on it.
-constexpr explore::Color kInk{0x1B / 255.0f, 0x25 / 255.0f, 0x40 / 255.0f, 1};
-void Mark(const Ref<Object>& control, bool on) {
-  if (!control || !control->ChildCount()) return;
-  control->Child(0).SetActive(on);
-  if (control->ChildCount() > 1)
-    if (auto* text = control->Child(1).Get<explore::Label>()) text->color = on ? explore::Color::White() : kInk;
-}
+void Mark(const Ref<Object>& control, bool on) { discharge_tube::MarkChosen(control, on); }
 bool Shown(const Ref<Object>& o) { return o && o->ActiveSelf(); }
 }  // namespace
 

@@ -20,14 +20,11 @@ using explore::Vec3;
 class Particles : public discharge_tube::Particle {};
 class InstantiateParticles : public discharge_tube::Source {};
 
-enum class RayKind { None, Cathode, Positive, Neutral };
-enum class Bend { Unchanged, Top, Middle, Bottom };
-// Which way the beam turns: NP plates (positive on top) and SN poles (field out of the screen) lift cathode rays
-// and lower positive rays; PN and NS do the opposite; neutral rays never bend.
-Bend BendFor(RayKind kind, bool npOrSn, bool pnOrNs);
-// Between the plates every ray accelerated through the same voltage is turned alike, whatever its mass; in a magnet
-// the radius grows with the momentum, so positive rays, far heavier than electrons, turn only a little.
-bool BendsALittle(RayKind kind, bool magnetic);
+// Which way the beam turns, and how far, by the kind of ray and the set-up.
+using discharge_tube::Bend;
+using discharge_tube::BendFor;
+using discharge_tube::BendsALittle;
+using discharge_tube::RayKind;
 
 // The lab: the ray kind, the experiment and its set-up, and the beam's turn point.
 class SubatomicParticlesManager : public explore::Component {
