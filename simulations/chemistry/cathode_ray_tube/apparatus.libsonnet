@@ -2,14 +2,14 @@
 local kit = import 'kit/kit.libsonnet';
 
 local beamY = 0.4;
-local plates = { at: [1.7, beamY], size: [8.4, 2.8] };  // from just past the anode nearly to the screen
+local plates = { at: [1.46, beamY], size: [7.22, 2.8] };  // from just past the anode nearly to the screen
 local fieldStart = plates.at[0] - plates.size[0] / 2;
 local fieldEnd = plates.at[0] + plates.size[0] / 2;
-local screenX = 6.1;  // where the rays end, at the fluorescent screen
-local screenFace = 6.2;
-local cathodeX = -5.45;  // just off the solid disc's face
-local holedX = -4.2;  // the disc with a hole in its middle
-local objectX = 2.0;
+local screenX = 5.25;  // where the rays end, at the fluorescent screen
+local screenFace = 5.33;
+local cathodeX = -4.62;  // just off the solid disc's face
+local holedX = -3.61;  // the disc with a hole in its middle
+local objectX = 1.7;
 local bend = 0.85;  // the beam stays clear of the plates: their faces are 1.09 from the axis  // how far a charged ray is bent at the screen
 local slightBend = 0.55;  // positive rays in the magnet: far heavier, they turn on a much wider circle
 
@@ -41,7 +41,7 @@ local ray(name, template, x, left, holed) = kit.obj(name, children=[
   })
   for i in std.range(0, 4)
 ] + [
-  kit.obj('Solid disc', at=[-5.7, beamY]),
+  kit.obj('Solid disc', at=[-4.9, beamY]),
   kit.obj('Holed disc', at=[holedX, beamY]),
 ]) + { electrodes:: [left, holed] };
 
@@ -69,9 +69,9 @@ local shadow(name, art) = sprite(name, art, [screenFace - 0.05, beamY], [0.4, 1.
 // field between them marked as out of or into the screen.
 local north = '#DC2626', south = '#2563EB';
 local poles(name, front, back, field) = kit.obj(name, at=plates.at, active=false, children=[
-  sprite('Back', 'art/pole.svg', [0.35, 0.3], [8.8, 2.64], 0, color=back),
-  sprite('Front', 'art/pole.svg', [-0.15, -0.3], [8.8, 2.64], 5, color=front + '73'),
-  sprite('Field', field, [0, 0], [7.8, 1.6], 6),
+  sprite('Back', 'art/pole.svg', [0.3, 0.3], [7.6, 2.64], 0, color=back),
+  sprite('Front', 'art/pole.svg', [-0.15, -0.3], [7.6, 2.64], 5, color=front + '73'),
+  sprite('Field', field, [0, 0], [6.7, 1.6], 6),
 ]);
 
 {
@@ -92,19 +92,19 @@ local poles(name, front, back, field) = kit.obj(name, at=plates.at, active=false
   ],
 
   objects: [
-    sprite('Tube', 'art/tube.svg', [0, beamY], [13, 3.6], 1),
-    sprite('Solid electrode', 'art/cathode.svg', [-5.9, beamY], [1.0, 1.4], 3),
+    sprite('Tube', 'art/tube.svg', [0, beamY], [11.2, 3.6], 1),
+    sprite('Solid electrode', 'art/cathode.svg', [-5.07, beamY], [1.0, 1.4], 3),
     sprite('Holed electrode', 'art/holed_disc.svg', [holedX, beamY], [0.6, 2.8], 3),
-    sprite('Supply', 'art/supply.svg', [-4.9, 3.25], [3.6, 0.8], 3),
-    lead('Cathode lead', [[-6.4, beamY], [-6.8, beamY], [-6.8, 2.55], [-6.3, 2.55], [-6.3, 2.92]]),
-    lead('Holed disc lead', [[holedX, beamY + 1.35], [holedX, 2.55], [-3.5, 2.55], [-3.5, 2.92]]),
+    sprite('Supply', 'art/supply.svg', [-4.0, 3.0], [3.6, 0.8], 3),
+    lead('Cathode lead', [[-5.55, beamY], [-5.85, beamY], [-5.85, 2.4], [-5.4, 2.4], [-5.4, 2.67]]),
+    lead('Holed disc lead', [[holedX, beamY + 1.35], [holedX, 2.4], [-2.6, 2.4], [-2.6, 2.67]]),
     particle('Electron', 'art/electron.svg'),
     particle('Proton', 'art/proton.svg'),
     particle('Neutral particle', 'art/neutral.svg'),
   ] + self.rays + [
     // Charged rays are gathered into a narrow beam on the axis where the field begins; neutral rays (this trigger
     // hidden) run straight on.
-    kit.obj('Start', at=[-3.6, beamY], children=[
+    kit.obj('Start', at=[-3.2, beamY], children=[
       trigger('NewPath', [0, 0], [0.3, 1.2], kit.with('InstantiateParticles', {
         turnPoint: kit.ref('Middle'), speed: 3.8,
       })),
@@ -141,7 +141,7 @@ local poles(name, front, back, field) = kit.obj(name, at=plates.at, active=false
       kit.obj('Wheel') + kit.with('SpriteRenderer', { sprite: 'art/paddle_wheel.svg', size: [1.6, 1.6],
                                                       sortingOrder: 7 }),
       kit.obj('Rails') + kit.with('LineRenderer', {
-        points: [[-4.8, 0, 0], [3.4, 0, 0]],
+        points: [[-4.1, 0, 0], [2.9, 0, 0]],
         width: 0.06,
         color: '#CCFBF1AA',
         worldSpace: false,
@@ -153,13 +153,13 @@ local poles(name, front, back, field) = kit.obj(name, at=plates.at, active=false
       wheel: kit.ref('Paddle wheel/Wheel'),
       rails: kit.ref('Paddle wheel/Rails'),
       axleRadius: 0.08,
-      rollTo: 4.8,
+      rollTo: 4.1,
     }),
-    kit.obj('Finding place', at=[0.5, -3.4]),
+    kit.obj('Finding place', at=[0.4, -3.4]),
   ],
 
   labels: [
-    { text: 'High voltage supply', target: 'Supply', offset: [0.5, 0.7], width: 220 },
+    { text: 'High voltage supply', target: 'Supply', offset: [0.3, 0.65], width: 220 },
     { text: 'Fluorescent screen', target: 'Screen middle', offset: [0.2, -2.75], width: 200, pin: 'right' },
     { text: 'Electric field down, from + to −', target: 'Plates NP', offset: [0, 2.05], width: 320 },
     { text: 'Electric field up, from + to −', target: 'Plates PN', offset: [0, 2.05], width: 320 },

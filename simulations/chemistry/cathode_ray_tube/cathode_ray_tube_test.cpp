@@ -20,8 +20,8 @@ using explore::Player;
 using ::testing::HasSubstr;
 
 constexpr float kBeamY = 0.4f;
-constexpr float kFieldStart = -2.5f, kFieldEnd = 5.9f, kScreenX = 6.1f;
-constexpr float kObjectX = 2.0f;
+constexpr float kFieldStart = -2.15f, kFieldEnd = 5.07f, kScreenX = 5.25f;
+constexpr float kObjectX = 1.7f;
 
 SubatomicParticlesManager& Lab(Player& p) { return *p.GetWorld().Find("Lab")->Get<SubatomicParticlesManager>(); }
 std::string TurnsToward(Player& p) { return Lab(p).midTrigger->turnPoint->Name(); }
@@ -107,7 +107,7 @@ TEST(CathodeRayTube, ThePlatesAndTheMagnetBendEachRayAsItsChargeSays) {
       // The old ray's electrons leave with it: none is left in flight to take the ions' turn.
       for (auto* p : pupil.GetWorld().FindAll<Particles>())
         EXPECT_EQ(p->Owner().Name().find("Electron"), std::string::npos);
-      EXPECT_LT(std::abs(pupil.GetWorld().Find("Positive rays/Spawn 2")->Position().x + 4.05f), 0.01f)
+      EXPECT_LT(std::abs(pupil.GetWorld().Find("Positive rays/Spawn 2")->Position().x + 3.46f), 0.01f)
           << "positive rays come through the hole of the cathode";
       pupil.Wait(3.5f);
       ExpectOnTheCurve(pupil, 0.55f);
