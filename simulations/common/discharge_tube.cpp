@@ -5,6 +5,7 @@
 #include "engine/core/math.h"
 #include "engine/scene/schema.h"
 #include "engine/scene/world.h"
+#include "engine/ui/label.h"
 
 namespace discharge_tube {
 
@@ -22,6 +23,30 @@ Vec3 StepToward(Vec3 from, Vec3 to, float distance) {
 }
 
 Vec3 LorentzForce(float q, Vec3 v, Vec3 e, Vec3 b) { return (e + explore::Cross(v, b)) * q; }
+
+Bend BendFor(RayKind kind, bool npOrSn, bool pnOrNs) {
+  if (!npOrSn && !pnOrNs) return Bend::Unchanged;
+  switch (kind) {
+    case RayKind::Cathode:
+      return npOrSn ? Bend::Top : Bend::Bottom;
+    case RayKind::Positive:
+      return npOrSn ? Bend::Bottom : Bend::Top;
+    case RayKind::Neutral:
+      return Bend::Middle;
+    default:
+      return Bend::Unchanged;
+  }
+}
+
+bool BendsALittle(RayKind kind, bool magnetic) { return magnetic && kind == RayKind::Positive; }
+
+void MarkChosen(const Ref<Object>& button, bool on) {
+  constexpr explore::Color kInk{0x1B / 255.0f, 0x25 / 255.0f, 0x40 / 255.0f, 1};
+  if (!button || !button->ChildCount()) return;
+  button->Child(0).SetActive(on);
+  if (button->ChildCount() > 1)
+    if (auto* word = button->Child(1).Get<explore::Label>()) word->color = on ? explore::Color::White() : kInk;
+}
 
 void Particle::MoveToward(Vec3 point) {
   target = point;

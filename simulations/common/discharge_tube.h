@@ -27,6 +27,19 @@ Vec3 StepToward(Vec3 from, Vec3 to, float distance);
 // The force on a charge q moving at v through the fields E and B: F = q (E + v × B).
 Vec3 LorentzForce(float q, Vec3 v, Vec3 e, Vec3 b);
 
+enum class RayKind { None, Cathode, Positive, Neutral };
+enum class Bend { Unchanged, Top, Middle, Bottom };
+// Which way the beam turns: NP plates (positive on top) and SN poles (field out of the screen) lift cathode rays
+// and lower positive rays; PN and NS do the opposite; neutral rays never bend; with neither shown the turn stays.
+Bend BendFor(RayKind kind, bool npOrSn, bool pnOrNs);
+// Between the plates every ray accelerated through the same voltage is turned alike, whatever its mass; in a magnet
+// the radius grows with the momentum, so positive rays, far heavier than electrons, turn only a little.
+bool BendsALittle(RayKind kind, bool magnetic);
+
+// A selection button shows that it is chosen: its first child, the mark (a solid pill), shows, and its word, the
+// second child, turns white on it.
+void MarkChosen(const Ref<Object>& button, bool on);
+
 // One particle of the beam, heading for its target at its speed.
 class Particle : public explore::Component {
  public:

@@ -2,16 +2,16 @@
 local kit = import 'kit/kit.libsonnet';
 
 local beamY = 0.4;
-local plates = { at: [0.5, beamY], size: [6.0, 2.0] };
+local plates = { at: [1.46, beamY], size: [7.22, 2.8] };  // from just past the anode nearly to the screen
 local fieldStart = plates.at[0] - plates.size[0] / 2;
 local fieldEnd = plates.at[0] + plates.size[0] / 2;
-local screenX = 6.1;  // where the rays end, at the fluorescent screen
-local screenFace = 6.2;
-local cathodeX = -5.45;  // just off the solid disc's face
-local holedX = -4.2;  // the disc with a hole in its middle
-local objectX = 2.0;
-local bend = 1.0;  // how far a charged ray is bent at the screen
-local slightBend = 0.45;  // positive rays in the magnet: far heavier, they turn on a much wider circle
+local screenX = 5.25;  // where the rays end, at the fluorescent screen
+local screenFace = 5.33;
+local cathodeX = -4.62;  // just off the solid disc's face
+local holedX = -3.61;  // the disc with a hole in its middle
+local objectX = 1.7;
+local bend = 0.85;  // the beam stays clear of the plates: their faces are 1.09 from the axis  // how far a charged ray is bent at the screen
+local slightBend = 0.55;  // positive rays in the magnet: far heavier, they turn on a much wider circle
 
 local sprite(name, art, at, size, order, active=true, color='#FFFFFF') = kit.obj(name, at=at, active=active)
   + kit.with('SpriteRenderer', { sprite: art, size: size, sortingOrder: order, color: color });
@@ -26,7 +26,7 @@ local lead(name, points) = kit.obj(name) + kit.with('LineRenderer', {
 
 // A particle's template, copied by the sources.
 local particle(name, art) = kit.obj(name, at=[cathodeX, beamY], active=false)
-  + kit.with('SpriteRenderer', { sprite: art, size: [0.32, 0.32], sortingOrder: 8 })
+  + kit.with('SpriteRenderer', { sprite: art, size: [0.36, 0.36], sortingOrder: 8 })
   + kit.with('Rigidbody2D', { bodyType: 'kinematic' })
   + kit.with('CircleCollider2D', { isTrigger: true, radius: 0.08 })
   + kit.with('Particles', { _speed: 3.8 });
@@ -41,7 +41,7 @@ local ray(name, template, x, left, holed) = kit.obj(name, children=[
   })
   for i in std.range(0, 4)
 ] + [
-  kit.obj('Solid disc', at=[-5.7, beamY]),
+  kit.obj('Solid disc', at=[-4.9, beamY]),
   kit.obj('Holed disc', at=[holedX, beamY]),
 ]) + { electrodes:: [left, holed] };
 
@@ -69,9 +69,9 @@ local shadow(name, art) = sprite(name, art, [screenFace - 0.05, beamY], [0.4, 1.
 // field between them marked as out of or into the screen.
 local north = '#DC2626', south = '#2563EB';
 local poles(name, front, back, field) = kit.obj(name, at=plates.at, active=false, children=[
-  sprite('Back', 'art/pole.svg', [0.35, 0.3], [6.4, 2.64], 0, color=back),
-  sprite('Front', 'art/pole.svg', [-0.15, -0.3], [6.4, 2.64], 5, color=front + '73'),
-  sprite('Field', field, [0, 0], [5.4, 1.6], 6),
+  sprite('Back', 'art/pole.svg', [0.3, 0.3], [7.6, 2.64], 0, color=back),
+  sprite('Front', 'art/pole.svg', [-0.15, -0.3], [7.6, 2.64], 5, color=front + '73'),
+  sprite('Field', field, [0, 0], [6.7, 1.6], 6),
 ]);
 
 {
@@ -92,19 +92,19 @@ local poles(name, front, back, field) = kit.obj(name, at=plates.at, active=false
   ],
 
   objects: [
-    sprite('Tube', 'art/tube.svg', [0, beamY], [13, 3], 1),
-    sprite('Solid electrode', 'art/cathode.svg', [-5.9, beamY], [1.0, 1.2], 3),
-    sprite('Holed electrode', 'art/holed_disc.svg', [holedX, beamY], [0.6, 2.4], 3),
-    sprite('Supply', 'art/supply.svg', [-4.9, 3.05], [3.6, 0.8], 3),
-    lead('Cathode lead', [[-6.4, beamY], [-6.8, beamY], [-6.8, 2.35], [-6.3, 2.35], [-6.3, 2.72]]),
-    lead('Holed disc lead', [[holedX, beamY + 1.15], [holedX, 2.35], [-3.5, 2.35], [-3.5, 2.72]]),
+    sprite('Tube', 'art/tube.svg', [0, beamY], [11.2, 3.6], 1),
+    sprite('Solid electrode', 'art/cathode.svg', [-5.07, beamY], [1.0, 1.4], 3),
+    sprite('Holed electrode', 'art/holed_disc.svg', [holedX, beamY], [0.6, 2.8], 3),
+    sprite('Supply', 'art/supply.svg', [-4.0, 3.0], [3.6, 0.8], 3),
+    lead('Cathode lead', [[-5.55, beamY], [-5.85, beamY], [-5.85, 2.4], [-5.4, 2.4], [-5.4, 2.67]]),
+    lead('Holed disc lead', [[holedX, beamY + 1.35], [holedX, 2.4], [-2.6, 2.4], [-2.6, 2.67]]),
     particle('Electron', 'art/electron.svg'),
     particle('Proton', 'art/proton.svg'),
     particle('Neutral particle', 'art/neutral.svg'),
   ] + self.rays + [
     // Charged rays are gathered into a narrow beam on the axis where the field begins; neutral rays (this trigger
     // hidden) run straight on.
-    kit.obj('Start', at=[-3.6, beamY], children=[
+    kit.obj('Start', at=[-3.2, beamY], children=[
       trigger('NewPath', [0, 0], [0.3, 1.2], kit.with('InstantiateParticles', {
         turnPoint: kit.ref('Middle'), speed: 3.8,
       })),
@@ -137,39 +137,39 @@ local poles(name, front, back, field) = kit.obj(name, at=plates.at, active=false
     shadow('Star shadow', 'emoji:star'),
     // The paddle wheel, its axle on glass rails: the rays push its upper paddles on, so it turns clockwise and rolls
     // away from the cathode until the rails end.
-    kit.obj('Paddle wheel', at=[objectX, beamY - 0.35], active=false, children=[
-      kit.obj('Wheel') + kit.with('SpriteRenderer', { sprite: 'art/paddle_wheel.svg', size: [1.3, 1.3],
+    kit.obj('Paddle wheel', at=[objectX, beamY - 0.45], active=false, children=[
+      kit.obj('Wheel') + kit.with('SpriteRenderer', { sprite: 'art/paddle_wheel.svg', size: [1.6, 1.6],
                                                       sortingOrder: 7 }),
       kit.obj('Rails') + kit.with('LineRenderer', {
-        points: [[-4.8, 0, 0], [3.4, 0, 0]],
+        points: [[-4.1, 0, 0], [2.9, 0, 0]],
         width: 0.06,
         color: '#CCFBF1AA',
         worldSpace: false,
         sortingOrder: 2,
       }),
-      trigger('Kill', [0, 0.35], [0.5, 0.5]),
+      trigger('Kill', [0, 0.45], [0.5, 0.5]),
     ]) + kit.with('PaddleWheel', {
       degreesPerSecond: -150,
       wheel: kit.ref('Paddle wheel/Wheel'),
       rails: kit.ref('Paddle wheel/Rails'),
       axleRadius: 0.08,
-      rollTo: 4.8,
+      rollTo: 4.1,
     }),
-    kit.obj('Finding place', at=[0.5, -3.2]),
+    kit.obj('Finding place', at=[0.4, -3.4]),
   ],
 
   labels: [
-    { text: 'High voltage supply', target: 'Supply', offset: [0.5, 0.7], width: 220 },
-    { text: 'Fluorescent screen', target: 'Screen middle', offset: [0.2, -2.5], width: 200, pin: 'right' },
-    { text: 'Electric field down, from + to −', target: 'Plates NP', offset: [1.2, 1.75], width: 320 },
-    { text: 'Electric field up, from + to −', target: 'Plates PN', offset: [1.2, 1.75], width: 320 },
-    { text: 'N pole, behind the tube', target: 'Poles SN/Back', offset: [1.2, 1.45], width: 260 },
+    { text: 'High voltage supply', target: 'Supply', offset: [0.3, 0.65], width: 220 },
+    { text: 'Fluorescent screen', target: 'Screen middle', offset: [0.2, -2.75], width: 200, pin: 'right' },
+    { text: 'Electric field down, from + to −', target: 'Plates NP', offset: [0, 2.05], width: 320 },
+    { text: 'Electric field up, from + to −', target: 'Plates PN', offset: [0, 2.05], width: 320 },
+    { text: 'N pole, behind the tube', target: 'Poles SN/Back', offset: [0, 1.75], width: 260 },
     { text: 'S pole in front, field out of the screen', name: 'S pole in front label', target: 'Poles SN/Front',
-      offset: [1.9, -1.55], width: 360 },
-    { text: 'S pole, behind the tube', target: 'Poles NS/Back', offset: [1.2, 1.45], width: 260 },
+      offset: [0.4, -1.8], width: 360 },
+    { text: 'S pole, behind the tube', target: 'Poles NS/Back', offset: [0, 1.75], width: 260 },
     { text: 'N pole in front, field into the screen', name: 'N pole in front label', target: 'Poles NS/Front',
-      offset: [1.9, -1.55], width: 360 },
-    { text: 'Paddle wheel', target: 'Paddle wheel/Wheel', offset: [0, -1.2], width: 160 },
+      offset: [0.4, -1.8], width: 360 },
+    { text: 'Paddle wheel', target: 'Paddle wheel/Wheel', offset: [0, -1.6], width: 160 },
   ] + [
     { text: 'Shadow', name: o + ' shadow label', target: o + ' shadow', offset: [-0.3, 0], width: 100, pin: 'right' }
     for o in ['Football', 'Bulb', 'Box', 'Star']
@@ -179,9 +179,9 @@ local poles(name, front, back, field) = kit.obj(name, at=plates.at, active=false
   ] + std.flattenArrays([
     [
       { text: std.strReplace(r.electrodes[0], ' ', '\n'), name: r.name + ' solid disc', target: r.name + '/Solid disc',
-        offset: [0.45, -1.9], width: 90, lines: 2, pin: 'right' },
+        offset: [-0.2, -2.15], width: 90, lines: 2 },
       { text: std.strReplace(r.electrodes[1], ' ', '\n'), name: r.name + ' holed disc', target: r.name + '/Holed disc',
-        offset: [-0.15, -1.9], width: 90, lines: 2, pin: 'left' },
+        offset: [-0.15, -2.15], width: 90, lines: 2, pin: 'left' },
     ]
     for r in self.rays
   ]),

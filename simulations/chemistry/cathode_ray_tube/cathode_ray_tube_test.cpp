@@ -3,8 +3,10 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "engine/scene/world.h"
 #include "simulations/chemistry/cathode_ray_tube/rules.h"
@@ -18,20 +20,24 @@ using explore::Player;
 using ::testing::HasSubstr;
 
 constexpr float kBeamY = 0.4f;
-constexpr float kFieldStart = -2.5f, kFieldEnd = 3.5f, kScreenX = 6.1f;
-constexpr float kObjectX = 2.0f;
+constexpr float kFieldStart = -2.15f, kFieldEnd = 5.07f, kScreenX = 5.25f;
+constexpr float kObjectX = 1.7f;
 
 SubatomicParticlesManager& Lab(Player& p) { return *p.GetWorld().Find("Lab")->Get<SubatomicParticlesManager>(); }
 std::string TurnsToward(Player& p) { return Lab(p).midTrigger->turnPoint->Name(); }
 bool Marked(Player& p, const char* button) { return p.GetWorld().Find(button)->Child(0).ActiveSelf(); }
 std::string Finding(Player& p) { return p.GetWorld().Find("Finding")->Get<explore::Label>()->Text(); }
 
-// Particles past the middle of the tube that are heading for a place.
+// Particles past the middle of the tube that are on their way to a place: heading for it or for a point of its path.
 int Heading(Player& p, const char* place) {
+  explore::Object* goal = p.GetWorld().Find(place);
+  std::vector<explore::Vec3> way = {goal->Position()};
+  for (auto& child : goal->Children())
+    if (child->Name() == "Path")
+      for (auto& point : child->Children()) way.push_back(point->Position());
   int n = 0;
-  explore::Vec3 goal = p.GetWorld().Find(place)->Position();
   for (auto* particle : p.GetWorld().FindAll<Particles>())
-    if (particle->Owner().Position().x > 0 && particle->target == goal) ++n;
+    if (particle->Owner().Position().x > 0 && std::find(way.begin(), way.end(), particle->target) != way.end()) ++n;
   return n;
 }
 
@@ -58,7 +64,7 @@ TEST(CathodeRayTube, ThePlatesAndTheMagnetBendEachRayAsItsChargeSays) {
   EXPECT_EQ(TurnsToward(pupil), "Screen top");
   pupil.Wait(3.5f);
   EXPECT_GT(Heading(pupil, "Screen top"), 3);
-  ExpectOnTheCurve(pupil, 1.0f);
+  ExpectOnTheCurve(pupil, 0.85f);
   EXPECT_THAT(Finding(pupil), HasSubstr("negatively charged"));
   pupil.Checkpoint("start");
 
@@ -94,17 +100,17 @@ TEST(CathodeRayTube, ThePlatesAndTheMagnetBendEachRayAsItsChargeSays) {
       EXPECT_TRUE(pupil.GetWorld().Find("Poles NS"));
       EXPECT_FALSE(pupil.GetWorld().Find("Poles SN"));
       pupil.Wait(3.5f);
-      ExpectOnTheCurve(pupil, -1.0f);
+      ExpectOnTheCurve(pupil, -0.85f);
       pupil.Checkpoint("poles");
     }
     if (std::string(s.tap) == "Positive") {
       // The old ray's electrons leave with it: none is left in flight to take the ions' turn.
       for (auto* p : pupil.GetWorld().FindAll<Particles>())
         EXPECT_EQ(p->Owner().Name().find("Electron"), std::string::npos);
-      EXPECT_LT(std::abs(pupil.GetWorld().Find("Positive rays/Spawn 2")->Position().x + 4.05f), 0.01f)
+      EXPECT_LT(std::abs(pupil.GetWorld().Find("Positive rays/Spawn 2")->Position().x + 3.46f), 0.01f)
           << "positive rays come through the hole of the cathode";
       pupil.Wait(3.5f);
-      ExpectOnTheCurve(pupil, 0.45f);
+      ExpectOnTheCurve(pupil, 0.55f);
       EXPECT_THAT(Finding(pupil), HasSubstr("heavier"));
     }
     if (std::string(s.tap) == "− on top") {
@@ -116,7 +122,7 @@ TEST(CathodeRayTube, ThePlatesAndTheMagnetBendEachRayAsItsChargeSays) {
       EXPECT_TRUE(pupil.GetWorld().Find("Plates NP"));
       pupil.Wait(3.5f);
       EXPECT_GT(Heading(pupil, "Screen top"), 3);
-      ExpectOnTheCurve(pupil, 1.0f);
+      ExpectOnTheCurve(pupil, 0.85f);
       pupil.Checkpoint("plates");
     }
   }

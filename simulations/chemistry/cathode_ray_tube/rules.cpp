@@ -13,20 +13,6 @@ float ChargeOf(RayKind kind) {
   }
 }
 
-Bend BendFor(RayKind kind, bool npOrSn, bool pnOrNs) {
-  if (!npOrSn && !pnOrNs) return Bend::Unchanged;
-  switch (kind) {
-    case RayKind::Cathode:
-      return npOrSn ? Bend::Top : Bend::Bottom;
-    case RayKind::Positive:
-      return npOrSn ? Bend::Bottom : Bend::Top;
-    case RayKind::Neutral:
-      return Bend::Middle;
-    default:
-      return Bend::Unchanged;
-  }
-}
-
 Bend BendOfForce(explore::Vec3 force) {
   if (force.y > 0) return Bend::Top;
   if (force.y < 0) return Bend::Bottom;
@@ -34,7 +20,7 @@ Bend BendOfForce(explore::Vec3 force) {
 }
 
 bool BendsALittle(RayKind kind, Experiment experiment) {
-  return kind == RayKind::Positive && experiment == Experiment::Magnetic;
+  return discharge_tube::BendsALittle(kind, experiment == Experiment::Magnetic);
 }
 
 float BeamRise(float x, float fieldStart, float fieldEnd, float screenX, float rise) {

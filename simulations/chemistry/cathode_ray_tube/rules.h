@@ -4,12 +4,14 @@
 #include <string>
 
 #include "engine/core/math.h"
+#include "simulations/common/discharge_tube.h"
 
 namespace CathodeRayTube {
 
-enum class RayKind { None, Cathode, Positive, Neutral };
+using discharge_tube::Bend;
+using discharge_tube::BendFor;
+using discharge_tube::RayKind;
 enum class Experiment { None, Electric, Magnetic, Wheel, Shadow };
-enum class Bend { Unchanged, Top, Middle, Bottom };
 
 // The charge of a ray's particles in units of e: electrons −1, the hydrogen ions of positive rays +1.
 float ChargeOf(RayKind kind);
@@ -24,13 +26,10 @@ constexpr explore::Vec3 kFieldPN{0, 1, 0};
 constexpr explore::Vec3 kFieldSN{0, 0, 1};
 constexpr explore::Vec3 kFieldNS{0, 0, -1};
 
-// Where the beam turns: NP plates and SN poles lift cathode rays and lower positive rays, PN and NS the other way,
-// and neutral rays run straight; with no set-up shown the turn stays as it is.
-Bend BendFor(RayKind kind, bool npOrSn, bool pnOrNs);
+// Where the beam turns is discharge_tube::BendFor, for the set-ups' fields above.
 // The bend a force across the beam gives: up, down or none.
 Bend BendOfForce(explore::Vec3 force);
-// Between the plates every ray accelerated through one voltage is turned alike, whatever its mass; in a magnet the
-// radius grows with the momentum, so positive rays, far heavier than electrons, turn only a little.
+// Only positive rays in the magnet turn a little (discharge_tube::BendsALittle).
 bool BendsALittle(RayKind kind, Experiment experiment);
 
 // The beam's height above the axis at x when it bends by `rise` at the screen: a parabola between the plates (a force

@@ -61,7 +61,7 @@ local objectButtons = kit.obj('Objects', children=[
        'lines.',
   accent=accent,
   spacing=1,
-  stageSize=[14, 7.875],
+  stageSize=[12, 7.875],
   stage=tube.objects + [
     kit.obj('Lab') + kit.with('SubatomicParticlesManager', {
       plates_NP: kit.ref('Plates NP'),

@@ -9,6 +9,7 @@
 #include "engine/scene/routine.h"
 #include "engine/ui/canvas.h"
 #include "simulations/common/discharge_tube.h"
+#include "simulations/common/discharge_tube_lab.h"
 
 namespace ChargeInMagneticField {
 
@@ -20,64 +21,30 @@ using explore::Vec3;
 class Particles : public discharge_tube::Particle {};
 class InstantiateParticles : public discharge_tube::Source {};
 
-enum class RayKind { None, Cathode, Positive, Neutral };
-enum class Bend { Unchanged, Top, Middle, Bottom };
-// Which way the beam turns: NP plates (positive on top) and SN poles (field out of the screen) lift cathode rays
-// and lower positive rays; PN and NS do the opposite; neutral rays never bend.
-Bend BendFor(RayKind kind, bool npOrSn, bool pnOrNs);
-// Between the plates every ray accelerated through the same voltage is turned alike, whatever its mass; in a magnet
-// the radius grows with the momentum, so positive rays, far heavier than electrons, turn only a little.
-bool BendsALittle(RayKind kind, bool magnetic);
+// Which way the beam turns, and how far, by the kind of ray and the set-up.
+using discharge_tube::Bend;
+using discharge_tube::BendFor;
+using discharge_tube::BendsALittle;
+using discharge_tube::RayKind;
 
-// The lab: the ray kind, the experiment and its set-up, and the beam's turn point.
-class SubatomicParticlesManager : public explore::Component {
+// The lab: the ray kind, the experiment and its set-up, and the beam's turn point (the shared lab), with how this
+// lab picks its experiments and wires the tube for each kind of ray.
+class SubatomicParticlesManager : public discharge_tube::RaysLab {
  public:
-  Ref<Object> plates_NP, plates_PN, plates_SN, plates_NS;
-  Ref<Object> toggle_NP, toggle_PN, toggle_SN, toggle_NS;  // first child: the selection mark
-  Ref<Object> cathodRays, hPositiveRays, b13;
-  Ref<Object> toggle_B13, toggle_CathodRays, toggle_HPositiveRays;
-  Ref<Object> football, footballShadow, bulb, bulbShadow, box, boxShadow, star, starShadow;
-  // The four object buttons, in the order football, bulb, box, star; the first child of each is its selection mark.
-  std::vector<Ref<Object>> objectButtons;
-  Ref<Object> wheel;
-  Ref<Object> toggle_Electric_Rays, toggle_Magnetic_Rays, toggle_Wheel, toggle_Shadow;
-  Ref<Object> initialSpawnTrigger;
-  Ref<Object> topRightTrigger, mideRightTrigger, buttomRightTrigger;
-  Ref<Object> slightTopTrigger, slightBottomTrigger;        // a small turn either way
   Ref<Object> cathodeRayElectrodes, positiveRayElectrodes;  // the tube wired for each kind of ray
-  Ref<InstantiateParticles> midTrigger;
-  bool isShadowToggle = false, isWheelPaddle = false, isElectricRays = false, isMagneticRays = false;
-  bool isCathodRays = false, isHPostiveRays = false, isNeutralRays = false;
 
   void OnStart() override;
 
-  void Toggle_CathodRays(bool on);
-  void Toggle_HPositiveRays(bool on);
-  void Toggle_B13(bool on);
   void Toggle_Electric(bool on);
   void Toggle_Magnetic(bool on);
   void Toggle_Shadow(bool on);
   void Toggle_WheelPaddle(bool on);
-  void Toggle_NP(bool on);
-  void Toggle_PN(bool on);
-  void Toggle_SN(bool on);
-  void Toggle_NS(bool on);
-  void Football(bool on);
-  void Bulb(bool on);
-  void Box(bool on);
-  void Star(bool on);
-  void Wheel(bool on);
 
-  RayKind Kind() const;
+ protected:
+  void OnKindChanged() override;
 
  private:
-  void SetKind(RayKind kind);
-  void Experiment(bool& flag, const Ref<Object>& mark, bool on);
-  void Orientation(const Ref<Object>& chosen, const Ref<Object>& mark);
-  void UpdateRays();
   void HideSetUp();
-  void HideShadows();
-  void ShowObject(const Ref<Object>& object, const Ref<Object>& shadow, bool on);
 };
 
 // Dims the rows of the card that do not apply to the experiment chosen: the plates' faces without the plates, the
