@@ -52,19 +52,19 @@ local slug(prefix, name) = prefix + name;
     local slotName(i) = slug(prefix, name(i) + ' slot');
     local dropName(i) = slug(prefix, name(i) + ' drop');
     local start = layouts[0];
+    local swatch(i, inward) = kit.obj('Swatch', at=[inward * (markerGap + 0.02), 0, -0.5])
+      + kit.with('SpriteRenderer', { sprite: 'icon:circle', size: [0.2, 0.2], sortingOrder: 9,
+                                     color: lineColours[i % std.length(lineColours)] });
     local label(i) =
       local right = slotAt(start[i], rows)[0] > 0;
       kit.obj(labelName(i), at=slotAt(start[i], rows), children=[
         // A long name may be set on two lines in a smaller size (`text`, `fontSize`).
         kit.worldText('Text', std.get(parts[i], 'text', name(i)), fontSize=std.get(parts[i], 'fontSize', 0.28),
                       size=[cardSize[0] - 0.16, cardSize[1]], color=theme.ink, style='bold', order=9),
-        // Where the dot rests: on the end that faces the diagram.
-        // The label's colour where its line leaves the card, so that the line stays with its card when the dot is away.
-        kit.obj('Swatch', at=[(if right then -1 else 1) * (cardSize[0] / 2 - 0.02), 0, -0.5])
-        + kit.with('SpriteRenderer', { sprite: 'icon:circle', size: [0.2, 0.2], sortingOrder: 9,
-                                       color: lineColours[i % std.length(lineColours)] }),
-        kit.obj('Right marker', at=[cardSize[0] / 2 + markerGap, 0], active=!right),
-        kit.obj('Left marker', at=[-(cardSize[0] / 2 + markerGap), 0], active=right),
+        // Where the dot rests: on the end that faces the diagram, each marker with a swatch of the label's colour
+        // on the card's end, so that the line stays with its card when the dot is away.
+        kit.obj('Right marker', at=[cardSize[0] / 2 + markerGap, 0], active=!right, children=[swatch(i, -1)]),
+        kit.obj('Left marker', at=[-(cardSize[0] / 2 + markerGap), 0], active=right, children=[swatch(i, 1)]),
         kit.obj('Dot', at=[(if right then -1 else 1) * (cardSize[0] / 2 + markerGap), 0, -1])
         + kit.with('SpriteRenderer', { sprite: 'kit:art/marker_dot.svg', size: [0.36, 0.36], sortingOrder: 10,
                                        color: lineColours[i % std.length(lineColours)] })
