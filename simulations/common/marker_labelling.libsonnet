@@ -52,8 +52,8 @@ local slug(prefix, name) = prefix + name;
     local slotName(i) = slug(prefix, name(i) + ' slot');
     local dropName(i) = slug(prefix, name(i) + ' drop');
     local start = layouts[0];
-    local swatch(i, inward) = kit.obj('Swatch', at=[inward * (markerGap + 0.02), 0, -0.5])
-      + kit.with('SpriteRenderer', { sprite: 'icon:circle', size: [0.2, 0.2], sortingOrder: 9,
+    local swatch(i, inward) = kit.obj('Swatch', at=[inward * (markerGap + 0.1), 0, -0.5])
+      + kit.with('SpriteRenderer', { sprite: 'icon:circle', size: [0.1, 0.42], sortingOrder: 9,
                                      color: lineColours[i % std.length(lineColours)] });
     local label(i) =
       local right = slotAt(start[i], rows)[0] > 0;
@@ -61,8 +61,8 @@ local slug(prefix, name) = prefix + name;
         // A long name may be set on two lines in a smaller size (`text`, `fontSize`).
         kit.worldText('Text', std.get(parts[i], 'text', name(i)), fontSize=std.get(parts[i], 'fontSize', 0.28),
                       size=[cardSize[0] - 0.16, cardSize[1]], color=theme.ink, style='bold', order=9),
-        // Where the dot rests: on the end that faces the diagram, each marker with a swatch of the label's colour
-        // on the card's end, so that the line stays with its card when the dot is away.
+        // Where the dot rests: on the end that faces the diagram, each marker with a bar of the label's colour
+        // inside the card's end, so that the line stays with its card when the dot is away.
         kit.obj('Right marker', at=[cardSize[0] / 2 + markerGap, 0], active=!right, children=[swatch(i, -1)]),
         kit.obj('Left marker', at=[-(cardSize[0] / 2 + markerGap), 0], active=right, children=[swatch(i, 1)]),
         kit.obj('Dot', at=[(if right then -1 else 1) * (cardSize[0] / 2 + markerGap), 0, -1])
