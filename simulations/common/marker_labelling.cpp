@@ -24,8 +24,8 @@ COMPONENT(DropPlace, FIELDS(partName, correctPlacePoint, IsCorrectAttaced, IsCup
 COMPONENT(SideArea, FIELDS(isPlaceRightSide));
 COMPONENT(Manager,
           FIELDS(bodyParts, bodyPartsColors, bodyPartName, dropPlaces, layouts, round, timeLeftText, scoreCaption,
-                 FadeScreen, music, soundClick, rightAnsSound, wrongAnsSound, musicIcon, soundIcon, musicOnSprite,
-                 musicOffSprite, soundOnSprite, soundOffSprite, submitButton, submitNeedsALink),
+                 resultHeading, FadeScreen, music, soundClick, rightAnsSound, wrongAnsSound, musicIcon, soundIcon,
+                 musicOnSprite, musicOffSprite, soundOnSprite, soundOffSprite, submitButton, submitNeedsALink),
           HANDLERS(PlayGame, SubmitAns, OnTimeUp, MusicToggle, SoundToggle, BackToMainMenu));
 COMPONENT(ModeMenu, FIELDS(modes, mainMenuObject, result, gameButtons),
           HANDLERS(OpenMode, ShowMenu, Leave, SubmitAns, MusicToggle, SoundToggle));
@@ -78,13 +78,18 @@ void LabelCard::OnLateFrame() {
 }
 
 void LabelCard::OnPointerPress(const PointerEvent& e) {
-  if (MarkerDot* d = dot.Get()) d->OnPointerPress(e);
+  // A linked label's card is left alone: its dot, on the part, is what a pupil presses to take it off.
+  if (IsLinked) return;
+  if (MarkerDot* d = dot.Get()) {
+    d->OnPointerPress(e);
+    d->offset = {};  // the dot comes to the finger, as a pressed dot does
+  }
 }
 void LabelCard::OnPointerDrag(const PointerEvent& e) {
-  if (MarkerDot* d = dot.Get()) d->OnPointerDrag(e);
+  if (MarkerDot* d = dot.Get(); d && d->isTouchDown) d->OnPointerDrag(e);
 }
 void LabelCard::OnPointerRelease(const PointerEvent& e) {
-  if (MarkerDot* d = dot.Get()) d->OnPointerRelease(e);
+  if (MarkerDot* d = dot.Get(); d && d->isTouchDown) d->OnPointerRelease(e);
 }
 
 Object* LabelCard::VisibleMarker() const {
@@ -388,8 +393,12 @@ Routine Manager::Reveal() {
   }
   kit::SetShown(FadeScreen, true);
   co_await Seconds(kShadeSeconds);
+  if (Label* heading = resultHeading.Get())
+    heading->SetText(correctTotal == static_cast<int>(dropPlaces.size()) ? "All labels right!"
+                     : timedOut_                                         ? "Time is up"
+                                                                         : "Labels checked");
   if (Label* caption = scoreCaption.Get())
-    caption->SetText("of " + std::to_string(dropPlaces.size()) + " labels on the right part");
+    caption->SetText("of " + std::to_string(dropPlaces.size()) + " labels correct");
   if (kit::GameRound* r = round.Get()) {
     r->SetScore(static_cast<float>(correctTotal));
     r->Finish(0);
@@ -411,6 +420,7 @@ void Manager::SubmitAns() {
 void Manager::OnTimeUp() {
   if (IsGameComplete) return;
   Log::Info("Time has run out!");
+  timedOut_ = true;
   EndScreenEnable();
   DisplayEndScreen();
 }

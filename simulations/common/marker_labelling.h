@@ -160,7 +160,8 @@ class Manager : public SingleInstance<Manager, InstanceRule::kLatestReplaces> {
   std::vector<Ref<Object>> layouts;
   Ref<kit::GameRound> round;  // the 120 s countdown and the result
   Ref<Label> timeLeftText;    // on the result
-  Ref<Label> scoreCaption;    // under the result's score: "of 10 labels on the right part"
+  Ref<Label> scoreCaption;    // under the result's score: "of 10 labels correct"
+  Ref<Label> resultHeading;   // says how the game ended
   Ref<Object> FadeScreen;
   Ref<AudioSource> music, soundClick, rightAnsSound, wrongAnsSound;
   Ref<Image> musicIcon, soundIcon;
@@ -202,6 +203,7 @@ class Manager : public SingleInstance<Manager, InstanceRule::kLatestReplaces> {
   int swaps_ = 0;
   bool revealStarted_ = false;
   bool musicOff_ = false, soundOff_ = false;
+  bool timedOut_ = false;
 };
 
 // A menu of modes, each a template of a whole game; the chosen one is copied in. The choice outlives a restart, so

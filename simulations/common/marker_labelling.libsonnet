@@ -17,8 +17,8 @@ local accent = theme.subject.biology;
 
 // World units: the stage is 12 × 6.75, so a unit is 107 px at 1280 × 720 and 80 px at 960 × 720.
 local stage = [12, 6.75];
-local cardSize = [2.9, 0.62];
-local columnX = 4.2;
+local cardSize = [3.1, 0.62];
+local columnX = 4.15;
 local rowStep = 1.0;
 local topRow = 2.0;
 local markerGap = 0.24;
@@ -52,15 +52,19 @@ local slug(prefix, name) = prefix + name;
     local slotName(i) = slug(prefix, name(i) + ' slot');
     local dropName(i) = slug(prefix, name(i) + ' drop');
     local start = layouts[0];
+    local swatch(i, inward) = kit.obj('Swatch', at=[inward * (markerGap + 0.1), 0, -0.5])
+      + kit.with('SpriteRenderer', { sprite: 'icon:circle', size: [0.1, 0.42], sortingOrder: 9,
+                                     color: lineColours[i % std.length(lineColours)] });
     local label(i) =
       local right = slotAt(start[i], rows)[0] > 0;
       kit.obj(labelName(i), at=slotAt(start[i], rows), children=[
         // A long name may be set on two lines in a smaller size (`text`, `fontSize`).
         kit.worldText('Text', std.get(parts[i], 'text', name(i)), fontSize=std.get(parts[i], 'fontSize', 0.28),
                       size=[cardSize[0] - 0.16, cardSize[1]], color=theme.ink, style='bold', order=9),
-        // Where the dot rests: on the end that faces the diagram.
-        kit.obj('Right marker', at=[cardSize[0] / 2 + markerGap, 0], active=!right),
-        kit.obj('Left marker', at=[-(cardSize[0] / 2 + markerGap), 0], active=right),
+        // Where the dot rests: on the end that faces the diagram, each marker with a bar of the label's colour
+        // inside the card's end, so that the line stays with its card when the dot is away.
+        kit.obj('Right marker', at=[cardSize[0] / 2 + markerGap, 0], active=!right, children=[swatch(i, -1)]),
+        kit.obj('Left marker', at=[-(cardSize[0] / 2 + markerGap), 0], active=right, children=[swatch(i, 1)]),
         kit.obj('Dot', at=[(if right then -1 else 1) * (cardSize[0] / 2 + markerGap), 0, -1])
         + kit.with('SpriteRenderer', { sprite: 'kit:art/marker_dot.svg', size: [0.36, 0.36], sortingOrder: 10,
                                        color: lineColours[i % std.length(lineColours)] })
@@ -145,6 +149,7 @@ local slug(prefix, name) = prefix + name;
         round: kit.ref(game),
         timeLeftText: kit.ref('Result/Card/Time left/Value'),
         scoreCaption: kit.ref('Result/Card/Right caption'),
+        resultHeading: kit.ref('Result/Card/Heading'),
         FadeScreen: kit.ref('Shade'),
         music: kit.ref('Music'),
         soundClick: kit.ref(own('Click')),
@@ -186,10 +191,13 @@ local slug(prefix, name) = prefix + name;
 
   // The result: how many labels are right and the time left, with Play again and Leave.
   result(count, onLeave=[kit.leave], leaveText='Leave')::
-    kit.result('Result', 'Labels checked', shows='score', stars=0, size=[460, 360], accent=accent, tint='#DCFCE7',
+    kit.result('Result', 'Labels checked', shows=null, stars=0, size=[460, 360], accent=accent, tint='#DCFCE7',
                onLeave=onLeave, leaveText=leaveText, children=[
-      kit.text('Right caption', 'of %d labels on the right part' % count, kit.rect([0.5, 1], [0.5, 1], [0.5, 1], [0, -160],
-                                                                        [420, 32]),
+      // The score: how many labels are on the parts they name, with a tick rather than a star.
+      kit.obj('Line', children=[kit.chip('Score', 'icon:check-circle-rounded', '0')])
+      + kit.rect([0.5, 1], [0.5, 1], [0.5, 1], [0, -92], [132, 56]),
+      kit.text('Right caption', 'of %d labels correct' % count, kit.rect([0.5, 1], [0.5, 1], [0.5, 1], [0, -160],
+                                                                      [420, 32]),
                size=theme.type.small, color=theme.muted, align='center', wrap=false),
       kit.obj('Time left', children=[
         kit.text('Caption', 'Time left', kit.rect([0, 0], [0.5, 1], [1, 0.5], [-8, 0], [0, 0]), color=theme.muted,

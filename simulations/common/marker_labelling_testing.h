@@ -78,7 +78,7 @@ inline std::string StandingBeside(Player& pupil, const std::string& part) {
   return l ? l->partName : std::string();
 }
 
-// The result's score, the labels on their right parts, or "not shown".
+// The result's score, the labels on the parts they name, or "not shown".
 inline std::string ScoreShown(Player& pupil) {
   if (!pupil.Shows("Result/Card/Line/Score/Value")) return "not shown";
   return Find(pupil, "Result/Card/Line/Score/Value").Get<explore::Label>()->Text();

@@ -101,7 +101,7 @@ TEST(ReproductionLabelling, TheMaleSystemsLabelsAreTheTextbooksAndAllRightScores
   for (size_t i = 5; i < kMale.size(); ++i) Link(pupil, Prefixed("Male", kMale[i]), Prefixed("Male", kMale[i]));
   pupil.Wait(6);
   EXPECT_EQ(ScoreShown(pupil), "10");
-  EXPECT_THAT(pupil.Texts(), Contains("of 10 labels on the right part"));
+  EXPECT_THAT(pupil.Texts(), Contains("of 10 labels correct"));
   EXPECT_EQ(MarksShown(true), 10);
   pupil.Checkpoint("male won");
 }
@@ -131,7 +131,7 @@ TEST(ReproductionLabelling, TheFemaleSystemLostToTheClockAndTheResultsMenuGoesBa
   pupil.Wait(121);
   pupil.Wait(5);
   EXPECT_EQ(ScoreShown(pupil), "1");
-  EXPECT_THAT(pupil.Texts(), Contains("of 8 labels on the right part"));
+  EXPECT_THAT(pupil.Texts(), Contains("of 8 labels correct"));
   EXPECT_EQ(MarksShown(false), 7);
   EXPECT_THAT(pupil.Texts(), Contains("00:00"));
   pupil.Checkpoint("female lost");

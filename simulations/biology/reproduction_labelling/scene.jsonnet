@@ -14,7 +14,7 @@ local male = [
   { name: 'Vas deferens', drop: [372, 345], slot: 7 },
   { name: 'Seminal vesicle', drop: [355, 175], slot: 5 },
   { name: 'Prostate gland', drop: [265, 235], slot: 1 },
-  { name: 'Bulbourethral gland', text: 'Bulbourethral\ngland', fontSize: 0.25, drop: [300, 280], slot: 6 },
+  { name: 'Bulbourethral gland', fontSize: 0.25, drop: [300, 280], slot: 6 },
   { name: 'Urethra', drop: [250, 338], slot: 2 },
   { name: 'Penis', drop: [172, 410], slot: 3 },
   { name: 'Urinary bladder', drop: [270, 100], slot: 0 },

@@ -109,6 +109,7 @@ TEST(RespirationLabelling, LinkingEveryLabelRightShowsTenTicksOneByOneAndTheTime
   EXPECT_EQ(Shown(pupil, "Tick"), 10);
   EXPECT_EQ(Shown(pupil, "Cross"), 0);
   EXPECT_EQ(ScoreShown(pupil), "10");
+  EXPECT_THAT(pupil.Texts(), Contains("All labels right!"));
   EXPECT_THAT(pupil.Texts(), Contains(explore::marker_labelling::ClockText(left)));
   EXPECT_TRUE(Paused()) << "the result pauses all sound";
   pupil.Checkpoint("won");
@@ -129,6 +130,7 @@ TEST(RespirationLabelling, WrongLinksGetCrossesAndTheClockRunningOutEndsTheGame)
   EXPECT_THAT(pupil.Texts(), Contains("00:00"));
   pupil.Wait(6);
   EXPECT_EQ(ScoreShown(pupil), "1");
+  EXPECT_THAT(pupil.Texts(), Contains("Time is up"));
   EXPECT_EQ(Shown(pupil, "Tick"), 1);
   EXPECT_EQ(Shown(pupil, "Cross"), 9) << "a part no dot reached is crossed too";
   EXPECT_TRUE(pupil.Shows("Ribs slot/Tick"));
@@ -159,6 +161,7 @@ TEST(RespirationLabelling, SubmitEndsTheGameOnceAndPressingALinkedDotUnlinksIt) 
   pupil.Tap("Submit");
   pupil.Wait(6);
   EXPECT_EQ(ScoreShown(pupil), "2");
+  EXPECT_THAT(pupil.Texts(), Contains("Labels checked"));
   EXPECT_EQ(Shown(pupil, "Tick"), 2);
   pupil.Checkpoint("submitted");
 }
@@ -239,6 +242,40 @@ TEST(RespirationLabelling, LinksMadeWhileSwapsRunLeaveOneLabelOnEachSlotBesideTh
   for (const char* p : {"Oral cavity", "Cartilage rings", "Bronchi", "Diaphragm"}) Link(pupil, p, p);
   pupil.Wait(6);
   EXPECT_EQ(ScoreShown(pupil), "10");
+}
+
+TEST(RespirationLabelling, ACardDragsItsOwnDotAndALabelJustSwappedInIsTheOnePickedUp) {
+  explore::Player pupil("RespirationLabelling");
+  pupil.Wait(0.5f);
+  // The label standing beside the ribs is moved away by the ribs' own label...
+  std::string displaced = StandingBeside(pupil, "Ribs");
+  Link(pupil, "Ribs", "Ribs");
+  LabelCard& moved = LabelOf(pupil, displaced);
+  // ...and a press on its card where it now stands takes up its dot, which can go onto its own part.
+  Vec3 card = moved.Owner().Position();
+  Vec3 goal = Find(pupil, displaced + " drop").Position();
+  float side = DropOf(pupil, displaced).correctPlacePoint->Owner().Position().x > 0 ? 1.0f : -1.0f;
+  Vec3 lift = moved.dot->dragOffSet;
+  pupil.Press(PixelsAt(pupil, card));
+  if ((card.x > 0) != (side > 0)) {
+    pupil.Move(PixelsAt(pupil, Vec3{card.x, kAboveTheDiagram, 0} - lift));
+    pupil.Move(PixelsAt(pupil, Vec3{side * 2.9f, kAboveTheDiagram, 0} - lift));
+  } else {
+    pupil.Move(PixelsAt(pupil, Vec3{side * 2.9f, card.y, 0} - lift));
+  }
+  pupil.Move(PixelsAt(pupil, Vec3{side * 2.9f, goal.y, 0} - lift));
+  pupil.Move(PixelsAt(pupil, Vec3{goal.x, goal.y, 0} - lift));
+  pupil.Wait(0.1f);
+  pupil.Release();
+  pupil.Wait(1.2f);
+  EXPECT_TRUE(moved.IsLinked);
+  EXPECT_EQ(DropOf(pupil, displaced).attachedObject.Get(), &moved);
+  EXPECT_EQ(StandingBeside(pupil, displaced), displaced);
+  // A press on a linked label's card leaves it linked.
+  pupil.Tap(PixelsAt(pupil, LabelOf(pupil, "Ribs").Owner().Position()));
+  pupil.Wait(0.5f);
+  EXPECT_TRUE(LabelOf(pupil, "Ribs").IsLinked);
+  EXPECT_EQ(Manager::Instance()->attacedCount, 2);
 }
 
 TEST(RespirationLabelling, TheSoundSwitchesSilenceTheirOwnSounds) {
