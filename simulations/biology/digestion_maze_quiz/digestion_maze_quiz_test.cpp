@@ -34,7 +34,6 @@ using Maze::Simulation::Answer;
 using Maze::Simulation::AnswerNumber;
 using Maze::Simulation::GameManager;
 using ::testing::Contains;
-using ::testing::HasSubstr;
 
 // What a school biology book gives as the answer to each question, found by words of the question; and answers that
 // the book says are not it.
@@ -287,7 +286,7 @@ TEST(DigestionMazeQuiz, SwipingToEveryRightAnswerWinsWithAllSevenRight) {
   EXPECT_TRUE(explore::AudioSystem::Current()->GetMixer().Paused()) << "the end screen pauses the music";
 }
 
-TEST(DigestionMazeQuiz, StandingStillTheGermsCatchTheFigureThreeTimesAndTheGameEnds) {
+TEST(DigestionMazeQuiz, RunningIntoTheGermsThreeTimesEndsTheGameWithTheClockStopped) {
   Player pupil("DigestionMazeQuiz");
   Start(pupil);
   Object* germ = Level().Find("Figures/Germ 1");
