@@ -51,8 +51,8 @@ const Fact kTextbook[] = {
     {"tiny droplets", "Emulsification"},  // bile salts: a physical change, no enzyme
     {"fatty acids and glycerol", "Lipase"},
     {"pushes food down the oesophagus", "Peristalsis"},  // waves of muscle, not gravity
-    {"finger-like folds", "Villi"},
-    {"from the pancreas digests proteins", "Trypsin"},  // from trypsinogen, by enterokinase
+    {"finger-like projections", "Villi"},                // each with capillaries and a lacteal
+    {"from the pancreas digests proteins", "Trypsin"},   // from trypsinogen, by enterokinase
     {"first part of the small intestine", "Duodenum"},
 };
 
