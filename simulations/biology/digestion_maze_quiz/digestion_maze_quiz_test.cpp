@@ -34,7 +34,6 @@ using Maze::Simulation::Answer;
 using Maze::Simulation::AnswerNumber;
 using Maze::Simulation::GameManager;
 using ::testing::Contains;
-using ::testing::HasSubstr;
 
 // What a school biology book gives as the answer to each question, found by words of the question; and answers that
 // the book says are not it.
@@ -52,8 +51,8 @@ const Fact kTextbook[] = {
     {"tiny droplets", "Emulsification"},  // bile salts: a physical change, no enzyme
     {"fatty acids and glycerol", "Lipase"},
     {"pushes food down the oesophagus", "Peristalsis"},  // waves of muscle, not gravity
-    {"finger-like folds", "Villi"},
-    {"from the pancreas digests proteins", "Trypsin"},  // from trypsinogen, by enterokinase
+    {"finger-like projections", "Villi"},                // each with capillaries and a lacteal
+    {"from the pancreas digests proteins", "Trypsin"},   // from trypsinogen, by enterokinase
     {"first part of the small intestine", "Duodenum"},
 };
 
@@ -287,7 +286,7 @@ TEST(DigestionMazeQuiz, SwipingToEveryRightAnswerWinsWithAllSevenRight) {
   EXPECT_TRUE(explore::AudioSystem::Current()->GetMixer().Paused()) << "the end screen pauses the music";
 }
 
-TEST(DigestionMazeQuiz, StandingStillTheGermsCatchTheFigureThreeTimesAndTheGameEnds) {
+TEST(DigestionMazeQuiz, RunningIntoTheGermsThreeTimesEndsTheGameWithTheClockStopped) {
   Player pupil("DigestionMazeQuiz");
   Start(pupil);
   Object* germ = Level().Find("Figures/Germ 1");

@@ -19,7 +19,7 @@
     right: 'Lipase', wrong: ['Pepsin', 'Amylase', 'Maltase'] },
   { title: 'What pushes food down the oesophagus to the stomach?', layout: 'C',
     right: 'Peristalsis', wrong: ['Gravity alone', 'Bile', 'Villi'] },
-  { title: 'Which finger-like folds give the small intestine its large surface?', layout: 'A',
+  { title: 'Which finger-like projections give the small intestine its large surface?', layout: 'A',
     right: 'Villi', wrong: ['Alveoli', 'Nephrons', 'Rugae'] },
   { title: 'Which enzyme from the pancreas digests proteins in the small intestine?', layout: 'B',
     right: 'Trypsin', wrong: ['Pepsin', 'Ptyalin', 'Lipase'] },
