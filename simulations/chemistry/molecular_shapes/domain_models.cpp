@@ -1,5 +1,6 @@
 #include "simulations/chemistry/molecular_shapes/domain_models.h"
 
+#include <cmath>
 #include <memory>
 
 #include "engine/render/mesh_renderer.h"
@@ -29,9 +30,16 @@ std::shared_ptr<const MeshData> Rod(float radius) {
 
 // The lone pair's lobe: narrow at the central atom, round at its far end.
 std::shared_ptr<const MeshData> Lobe() {
-  std::vector<Vec2> profile = {{0, 0.3f},      {0.16f, 0.45f}, {0.32f, 0.75f}, {0.42f, 1.05f}, {0.44f, 1.25f},
-                               {0.40f, 1.45f}, {0.28f, 1.64f}, {0.12f, 1.74f}, {0, 1.77f}};
-  return std::make_shared<MeshData>(explore::MakeLathe(profile, 40, 60));
+  // A smooth pear: r(y) = w · sin(π s)^0.8 along its length, widest past its middle.
+  constexpr float kFrom = 0.3f, kTo = 1.78f, kWidth = 0.44f;
+  constexpr int kSteps = 24;
+  std::vector<Vec2> profile;
+  for (int i = 0; i <= kSteps; ++i) {
+    float s = static_cast<float>(i) / kSteps;
+    float bulge = std::pow(std::sin(explore::kPi * std::pow(s, 0.75f)), 0.8f);
+    profile.push_back({kWidth * bulge, kFrom + (kTo - kFrom) * s});
+  }
+  return std::make_shared<MeshData>(explore::MakeLathe(profile, 64, 89));
 }
 
 std::shared_ptr<const MeshData> Ball(float radius) {

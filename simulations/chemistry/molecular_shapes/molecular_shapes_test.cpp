@@ -109,6 +109,13 @@ TEST(MolecularShapes, BuildingShowsEachShapeWithItsAngles) {
   EXPECT_THAT(pupil.Texts(), Contains("Linear"));
   EXPECT_THAT(ArcLabels(), ElementsAre("180°"));
 
+  // Two bonds and four lone pairs: still straight across, and the angle is shown.
+  pupil.Tap("Lone pair/Add");
+  pupil.Wait(kSettle);
+  EXPECT_THAT(pupil.Texts(), Contains("Octahedral"));
+  EXPECT_THAT(ArcLabels(), ElementsAre("180°"));
+  pupil.Tap("Lone pair/Remove");
+
   // Four bonds and two lone pairs: square planar, 90° exactly.
   pupil.Tap("Lone pair/Remove");
   TapTimes(pupil, "Single bond/Add", 2);
@@ -197,6 +204,15 @@ TEST(MolecularShapes, TheGalleryShowsActualAndExpectedShapes) {
   pupil.Tap("Actual");
   pupil.Wait(kSettle);
   EXPECT_THAT(ArcLabels(), ElementsAre("107.5°", "107.5°", "107.5°"));
+
+  // Water stands last but one in the longest list, which the menu sets in columns to keep it on the screen.
+  pupil.Tap("Molecules");
+  pupil.Tap("Menu/4 electron domains");
+  pupil.Checkpoint("long list");
+  pupil.Tap("Items/H2O");
+  pupil.Wait(kSettle);
+  EXPECT_THAT(pupil.Texts(), Contains("Bent"));
+  EXPECT_THAT(ArcLabels(), ElementsAre("104.5°"));
 
   // Sulfur tetrafluoride: a seesaw, its lone pair in the equator.
   pupil.Tap("Molecules");
