@@ -127,10 +127,10 @@ float AngleArc::Opacity(Vec3 view) const {
   return std::clamp((d - fadeStartThreshold) / (1 - fadeStartThreshold), 0.0f, 1.0f);
 }
 
-std::vector<bool> ClearLabels(const std::vector<explore::Rect>& boxes, const std::vector<float>& depths) {
+std::vector<bool> ClearLabels(const std::vector<explore::Rect>& boxes, const std::vector<float>& ranks) {
   std::vector<size_t> order(boxes.size());
   for (size_t i = 0; i < order.size(); ++i) order[i] = i;
-  std::stable_sort(order.begin(), order.end(), [&](size_t a, size_t b) { return depths[a] < depths[b]; });
+  std::stable_sort(order.begin(), order.end(), [&](size_t a, size_t b) { return ranks[a] < ranks[b]; });
   auto overlap = [](const explore::Rect& a, const explore::Rect& b) {
     return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
   };
@@ -154,7 +154,7 @@ void MoleculesAngleController::OnLateFrame() {
   };
   std::vector<Shown> labels;
   std::vector<explore::Rect> boxes;
-  std::vector<float> depths;
+  std::vector<float> ranks;  // lower first
   for (auto& ref : anglesList) {
     Object* arc = ref.Get();
     if (!arc || !arc->Active()) continue;
@@ -172,13 +172,25 @@ void MoleculesAngleController::OnLateFrame() {
       Vec3 centre = camera->WorldToScreen(at);
       float high = (camera->WorldToScreen(at + eye.Up() * t->fontSize).XY() - centre.XY()).Length();
       float wide = high * kCharacterWidth * static_cast<float>(t->text.size());
+      // The best place for a value: on an arc seen face on, off to the side of the atom rather than in front of or
+      // behind it, and on the near side.
+      float along = explore::Dot(at.Normalized(), view);
+      float score = labelAlpha > 0 ? labelAlpha * (1.2f - std::abs(along)) - 0.3f * along : -1e9f;
       labels.push_back({t, labelAlpha});
       boxes.push_back({centre.x - wide / 2, centre.y - high / 2, wide, high});
-      depths.push_back(labelAlpha > 0 ? centre.z : 1e9f);
+      ranks.push_back(-score);
     }
   }
-  std::vector<bool> clear = ClearLabels(boxes, depths);
-  for (size_t i = 0; i < labels.size(); ++i) labels[i].text->color.a = clear[i] ? labels[i].alpha : 0;
+  // Each value once, where it reads best; then none that runs into another.
+  for (size_t i = 0; i < labels.size(); ++i)
+    for (size_t j = 0; j < labels.size(); ++j)
+      if (j != i && labels[j].text->text == labels[i].text->text && ranks[j] < ranks[i]) {
+        ranks[i] = 1e9f;
+        break;
+      }
+  std::vector<bool> clear = ClearLabels(boxes, ranks);
+  for (size_t i = 0; i < labels.size(); ++i)
+    labels[i].text->color.a = clear[i] && ranks[i] < 1e8f ? labels[i].alpha : 0;
 }
 
 Object& MoleculesAngleController::CreateNewAngle(Vec3 from, Vec3 to, const std::vector<Vec3>& others,

@@ -34,10 +34,9 @@ class AngleArc : public explore::Component {
   float Opacity(explore::Vec3 view) const;
 };
 
-// Which labels to show: nearest the camera first, each only if it keeps clear of those already shown, so that a
-// crowded shape (the octahedron's twelve right angles) reads one clear label per place. Boxes are screen rectangles;
-// returns one flag per box.
-std::vector<bool> ClearLabels(const std::vector<explore::Rect>& boxes, const std::vector<float>& depths);
+// Which labels to show: the best ranked (lowest) first, each only if it keeps clear of those already shown, so that
+// a crowded shape reads one clear label per place. Boxes are screen rectangles; returns one flag per box.
+std::vector<bool> ClearLabels(const std::vector<explore::Rect>& boxes, const std::vector<float>& ranks);
 
 class MoleculesAngleController : public explore::SingleInstance<MoleculesAngleController> {
  public:

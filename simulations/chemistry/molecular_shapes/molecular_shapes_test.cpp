@@ -213,6 +213,10 @@ TEST(MolecularShapes, TheGalleryShowsActualAndExpectedShapes) {
   pupil.Wait(kSettle);
   EXPECT_THAT(pupil.Texts(), Contains("Bent"));
   EXPECT_THAT(ArcLabels(), ElementsAre("104.5°"));
+  // Its atoms are named: O in the middle, H at the ends.
+  std::vector<std::string> texts = pupil.Texts();
+  EXPECT_THAT(texts, Contains("O"));
+  EXPECT_EQ(std::count(texts.begin(), texts.end(), "H"), 2);
 
   // Sulfur tetrafluoride: a seesaw, its lone pair in the equator.
   pupil.Tap("Molecules");
@@ -244,10 +248,14 @@ TEST(MolecularShapes, TheGalleryShowsActualAndExpectedShapes) {
   EXPECT_THAT(ArcLabels(), UnorderedElementsAreArray(brf5));
   pupil.Checkpoint("square pyramid");
 
-  // Back to the builder: everything goes and the builder starts empty.
+  // Back to the builder: everything goes and the builder starts empty, its atoms unnamed.
   pupil.Tap("Build");
   EXPECT_EQ(MoleculeShapeController::Instance()->counter, -1);
   EXPECT_THAT(ArcLabels(), ElementsAre());
+  pupil.Tap("Single bond/Add");
+  pupil.Wait(kSettle);
+  EXPECT_THAT(pupil.Texts(), Not(Contains("F")));
+  EXPECT_THAT(pupil.Texts(), Not(Contains("Br")));
 }
 
 TEST(MolecularShapes, AfterRemoveAllTheOldPickMovesNothing) {

@@ -184,13 +184,21 @@ void MoleculeShapeController::ActivateSetMolecules(int single, int dbl, int trip
     if (moleculesList[i]->Tag() != kLonePairTag) SetAtomColour(*moleculesList[i], HexToColor(colors[i]));
 }
 
+void MoleculeShapeController::NameAtoms(const MoleculeSet& set) {
+  NameAtom(*nucleus, set.central, set.central.empty() ? nucleusColour : HexToColor(ElementColour(set.central)));
+  for (size_t i = 0; i < moleculesList.size() && i < set.symbols.size(); ++i)
+    if (Object* sphere = moleculesList[i]->Find("Sphere"))
+      NameAtom(*sphere, set.symbols[i], HexToColor(set.colors.at(i)));
+}
+
 void MoleculeShapeController::RemoveAllMolecules() {
   for (auto& ref : std::vector<Ref<Object>>(moleculesList)) {
     Object& d = *ref;
     d.SetPosition(kWaiting);
-    if (d.Tag() != kLonePairTag) SetAtomColour(d, HexToColor(std::string("#") + kAtomColour));
+    if (Object* sphere = d.Find("Sphere")) NameAtom(*sphere, "", HexToColor(std::string("#") + kAtomColour));
     d.SetActive(false);
   }
+  NameAtom(*nucleus, "", nucleusColour);
   moleculesList.clear();
   counter = -1;
   counts.fill(0);
