@@ -209,6 +209,16 @@ TEST_F(Controls, NestedMenuSetsAListTallerThanTheScreenInColumns) {
   EXPECT_GT(list->Find("b")->Get<RectLayout>()->ScreenRect().x, list->Find("a")->Get<RectLayout>()->ScreenRect().x);
 }
 
+TEST_F(Controls, NestedMenuKeepsAWideListInsideTheScreensRightEdge) {
+  auto& menu = ControlAt<NestedMenu>("Molecules", {200, 250}, {240, 64});
+  menu.groups = {{"Eleven", {"a", "b", "c", "d", "e", "f", "g", "h", "i", "j", "k"}}};
+  Tap(Px({200, 250}));
+  menu.OpenGroup(0);
+  Frame();
+  Rect box = menu.Owner().Find("Items")->Get<RectLayout>()->ScreenRect();
+  EXPECT_LE(box.x + box.width, 1280);
+}
+
 TEST(AcceptTyped, KeepsWhatTheContentTypeAllowsUpToTheLimit) {
   struct Case {
     ContentType type;

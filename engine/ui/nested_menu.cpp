@@ -114,8 +114,14 @@ void NestedMenu::OpenGroup(int group) {
   // Level with its group's row, as far as the screen allows; beside the groups' column rather than in it.
   float rowDrop = menuDrop_ + (title.empty() ? 0 : kRowStep) + group * kRowStep;
   float drop = DropInside(rowDrop, height, Layout()->ScreenRect(), ScreenCanvas(Layout()), Layout()->Scale());
-  Object& list =
-      AddPopupList(Owner(), "Items", {{1, 1}, {1, 1}, {0, 1}, {2 * kGap + width, -drop}, {listWidth, height}});
+  // Beside the groups, unless that runs past the screen's right edge: then as far right as the screen allows.
+  float across = 2 * kGap + width;
+  if (screenCanvas && Layout()->Scale() > 0) {
+    Rect screen = screenCanvas->RootRect(), button = Layout()->ScreenRect();
+    float room = (screen.x + screen.width - (button.x + button.width)) / Layout()->Scale() - kGap;
+    across = std::min(across, room - listWidth);
+  }
+  Object& list = AddPopupList(Owner(), "Items", {{1, 1}, {1, 1}, {0, 1}, {across, -drop}, {listWidth, height}});
   if (columns > 1) {
     auto& grid = *list.Get<LayoutGroup>();
     grid.kind = LayoutKind::Grid;

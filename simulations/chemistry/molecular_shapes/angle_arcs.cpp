@@ -30,7 +30,10 @@ constexpr int kSegmentsPer180 = 36;
 constexpr float kWideDegrees = 150;
 constexpr float kWideReach = 1.4f;
 constexpr float kRimWidth = 0.05f;
-constexpr float kLabelSize = 0.36f;  // world units; at the farthest zoom still above the smallest type
+constexpr float kLabelSize = 0.38f;    // world units; at the farthest zoom still above the smallest type
+constexpr float kLabelHidden = 0.12f;  // an arc fainter than this has no label
+// A label's width per character, as a share of its height (Inter's bold figures, with room between labels).
+constexpr float kCharacterWidth = 0.62f;
 
 // Points from a round `middle` on the great circle through a and b: the arc's points at this radius.
 std::vector<Vec3> ArcPoints(Vec3 a, Vec3 middle, Vec3 b, float radius) {
@@ -119,17 +122,75 @@ Vec3 ArcMiddle(Vec3 a, Vec3 b, const std::vector<Vec3>& others, Vec3 view) {
 
 float AngleArc::Spans() const { return AngleBetween(from, to); }
 
-void AngleArc::OnLateFrame() {
+float AngleArc::Opacity(Vec3 view) const {
+  float d = std::abs(explore::Dot(normal, view));
+  return std::clamp((d - fadeStartThreshold) / (1 - fadeStartThreshold), 0.0f, 1.0f);
+}
+
+std::vector<bool> ClearLabels(const std::vector<explore::Rect>& boxes, const std::vector<float>& ranks) {
+  std::vector<size_t> order(boxes.size());
+  for (size_t i = 0; i < order.size(); ++i) order[i] = i;
+  std::stable_sort(order.begin(), order.end(), [&](size_t a, size_t b) { return ranks[a] < ranks[b]; });
+  auto overlap = [](const explore::Rect& a, const explore::Rect& b) {
+    return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
+  };
+  std::vector<bool> shown(boxes.size(), false);
+  std::vector<explore::Rect> kept;
+  for (size_t i : order) {
+    bool clear = std::none_of(kept.begin(), kept.end(), [&](const explore::Rect& k) { return overlap(k, boxes[i]); });
+    if (clear) kept.push_back(boxes[i]), shown[i] = true;
+  }
+  return shown;
+}
+
+void MoleculesAngleController::OnLateFrame() {
   explore::Camera* camera = explore::Camera::Main();
   if (!camera) return;
-  float d = std::abs(explore::Dot(normal, camera->Owner().Forward()));
-  float alpha = std::clamp((d - fadeStartThreshold) / (1 - fadeStartThreshold), 0.0f, 1.0f);
-  for (auto& child : Owner().Children()) {
-    if (auto* r = child->Get<MeshRenderer>())
-      r->color.a = (child->Name() == "Fan" ? kFanColour.a : kRimColour.a) * alpha;
-    // The label stays readable longer than its fan: it faces the camera however the arc stands.
-    if (auto* t = child->Get<explore::WorldText>()) t->color.a = std::min(1.0f, alpha * 3);
+  explore::Object& eye = camera->Owner();
+  Vec3 view = eye.Forward();
+  struct Shown {
+    explore::WorldText* text;
+    float alpha;
+  };
+  std::vector<Shown> labels;
+  std::vector<explore::Rect> boxes;
+  std::vector<float> ranks;  // lower first
+  for (auto& ref : anglesList) {
+    Object* arc = ref.Get();
+    if (!arc || !arc->Active()) continue;
+    auto* a = arc->Get<AngleArc>();
+    float alpha = a->Opacity(view);
+    for (auto& child : arc->Children()) {
+      if (auto* r = child->Get<MeshRenderer>())
+        r->color.a = (child->Name() == "Fan" ? kFanColour.a : kRimColour.a) * alpha;
+      auto* t = child->Get<explore::WorldText>();
+      if (!t) continue;
+      // The label stands face on to the camera, as it is drawn; it stays readable until its fan is nearly edge on.
+      child->SetRotation(eye.Rotation());
+      float labelAlpha = alpha < kLabelHidden ? 0 : std::min(1.0f, alpha * 3);
+      Vec3 at = child->Position();
+      Vec3 centre = camera->WorldToScreen(at);
+      float high = (camera->WorldToScreen(at + eye.Up() * t->fontSize).XY() - centre.XY()).Length();
+      float wide = high * kCharacterWidth * static_cast<float>(t->text.size());
+      // The best place for a value: on an arc seen face on, off to the side of the atom rather than in front of or
+      // behind it, and on the near side.
+      float along = explore::Dot(at.Normalized(), view);
+      float score = labelAlpha > 0 ? labelAlpha * (1.2f - std::abs(along)) - 0.3f * along : -1e9f;
+      labels.push_back({t, labelAlpha});
+      boxes.push_back({centre.x - wide / 2, centre.y - high / 2, wide, high});
+      ranks.push_back(-score);
+    }
   }
+  // Each value once, where it reads best; then none that runs into another.
+  for (size_t i = 0; i < labels.size(); ++i)
+    for (size_t j = 0; j < labels.size(); ++j)
+      if (j != i && labels[j].text->text == labels[i].text->text && ranks[j] < ranks[i]) {
+        ranks[i] = 1e9f;
+        break;
+      }
+  std::vector<bool> clear = ClearLabels(boxes, ranks);
+  for (size_t i = 0; i < labels.size(); ++i)
+    labels[i].text->color.a = clear[i] && ranks[i] < 1e8f ? labels[i].alpha : 0;
 }
 
 Object& MoleculesAngleController::CreateNewAngle(Vec3 from, Vec3 to, const std::vector<Vec3>& others,

@@ -28,10 +28,15 @@ class AngleArc : public explore::Component {
   explore::Vec3 from, to;  // unit directions of its two bonds
   explore::Vec3 normal;    // of its plane
   float fadeStartThreshold = 0.3f;
-  void OnLateFrame() override;
   // The drawn angle, in degrees.
   float Spans() const;
+  // How much of the arc shows, seen along `view`: 1 face on, fading to 0 edge on.
+  float Opacity(explore::Vec3 view) const;
 };
+
+// Which labels to show: the best ranked (lowest) first, each only if it keeps clear of those already shown, so that
+// a crowded shape reads one clear label per place. Boxes are screen rectangles; returns one flag per box.
+std::vector<bool> ClearLabels(const std::vector<explore::Rect>& boxes, const std::vector<float>& ranks);
 
 class MoleculesAngleController : public explore::SingleInstance<MoleculesAngleController> {
  public:
@@ -43,6 +48,8 @@ class MoleculesAngleController : public explore::SingleInstance<MoleculesAngleCo
                                   const std::string& label, bool shown);
   void ClearAllAngles();
   void ShowAngles(bool on);
+  // Fades arcs seen edge on, turns the labels to the camera and keeps them from running into each other.
+  void OnLateFrame() override;
 };
 
 }  // namespace MolecularShapes

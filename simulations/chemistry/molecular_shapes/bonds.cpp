@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
+#include <set>
 
 namespace MolecularShapes {
 
@@ -23,6 +25,22 @@ explore::Color HexToColor(std::string hex) {
   };
   float alpha = hex.size() == 8 ? byte(6) : 1.0f;
   return {byte(0), byte(2), byte(4), alpha};
+}
+
+std::string ElementColour(const std::string& symbol) {
+  // The usual colours of molecular models; an element not listed, and a lone pair, keep the builder's blue.
+  static const std::map<std::string, std::string> colours = {
+      {"H", "F4F6FA"},  {"B", "F5A3A3"},  {"Be", "B5D334"}, {"C", "3F4652"},  {"N", "3B5BDB"},  {"O", "E03131"},
+      {"F", "8CD867"},  {"Si", "D9B38C"}, {"P", "F08C00"},  {"S", "F2C200"},  {"Cl", "2FB344"}, {"Mn", "9C7AC7"},
+      {"Cu", "C87533"}, {"Br", "9B2C2C"}, {"Sn", "6B8A8A"}, {"Xe", "3C9BB0"}, {"Hg", "A8A8C8"},
+  };
+  auto found = colours.find(symbol);
+  return found == colours.end() ? kAtomColour : found->second;
+}
+
+bool DarkInkOn(const std::string& symbol) {
+  static const std::set<std::string> light = {"H", "B", "Be", "F", "Si", "P", "S", "Hg"};
+  return light.contains(symbol);
 }
 
 namespace {
@@ -121,54 +139,63 @@ struct Built {
         hexa(Ideal({{0, 0, 0}, {180, 0, 0}, {90, 0, 0}, {-90, 0, 0}, {0, 0, 90}, {0, 0, -90}}, HexaArcs())),
         bonds{single, doubleBond, triple, tetra, penta, hexa, menu} {
     rows.reserve(40);
-    auto add = [&](const std::string& group, const std::string& formula, MoleculeSet set) {
+    // Each row names its central atom and its outer atoms in domain order; one name stands for all of them.
+    auto add = [&](const std::string& group, const std::string& formula, const std::string& central,
+                   std::vector<std::string> outer, MoleculeSet set) {
+      int bonds = set.singleBond + set.doubleBond + set.tripleBond;
+      if (outer.size() == 1) outer.assign(bonds, outer[0]);
+      set.central = central;
+      set.symbols = outer;
+      set.symbols.resize(set.molecule.size());  // lone pairs carry no atom
+      for (size_t i = 0; i < set.symbols.size(); ++i) set.colors[i] = ElementColour(set.symbols[i]);
       rows.push_back(std::move(set));
       if (menu.empty() || menu.back().title != group) menu.push_back({group, {}});
       menu.back().rows.push_back({formula, &rows.back()});
     };
     const std::string one = "1 electron domain", two = "2 electron domains", three = "3 electron domains",
                       four = "4 electron domains", five = "5 electron domains", six = "6 electron domains";
-    add(one, "HCl", Row(1, 0, 0, 0, single));
-    add(one, "HBr", Row(1, 0, 0, 0, single));
+    add(one, "HCl", "H", {"Cl"}, Row(1, 0, 0, 0, single));
+    add(one, "HBr", "H", {"Br"}, Row(1, 0, 0, 0, single));
 
-    add(two, "BeCl<sub>2</sub>", Row(2, 0, 0, 0, doubleBond));
-    add(two, "HgCl<sub>2</sub>", Row(2, 0, 0, 0, doubleBond));
-    add(two, "CO<sub>2</sub>", Row(0, 2, 0, 0, doubleBond));
-    add(two, "CS<sub>2</sub>", Row(0, 2, 0, 0, doubleBond));
-    add(two, "HCN", Row(1, 0, 1, 0, doubleBond));
+    add(two, "BeCl<sub>2</sub>", "Be", {"Cl"}, Row(2, 0, 0, 0, doubleBond));
+    add(two, "HgCl<sub>2</sub>", "Hg", {"Cl"}, Row(2, 0, 0, 0, doubleBond));
+    add(two, "CO<sub>2</sub>", "C", {"O"}, Row(0, 2, 0, 0, doubleBond));
+    add(two, "CS<sub>2</sub>", "C", {"S"}, Row(0, 2, 0, 0, doubleBond));
+    add(two, "HCN", "C", {"H", "N"}, Row(1, 0, 1, 0, doubleBond));
 
-    add(three, "BF<sub>3</sub>", Row(3, 0, 0, 0, triple));
-    add(three, "BH<sub>3</sub>", Row(3, 0, 0, 0, triple));
-    add(three, "BCl<sub>3</sub>", Row(3, 0, 0, 0, triple));
-    add(three, "SO<sub>3</sub>", Row(0, 3, 0, 0, triple));
-    add(three, "SO<sub>2</sub>", Row(0, 2, 0, 1, triple));
+    add(three, "BF<sub>3</sub>", "B", {"F"}, Row(3, 0, 0, 0, triple));
+    add(three, "BH<sub>3</sub>", "B", {"H"}, Row(3, 0, 0, 0, triple));
+    add(three, "BCl<sub>3</sub>", "B", {"Cl"}, Row(3, 0, 0, 0, triple));
+    add(three, "SO<sub>3</sub>", "S", {"O"}, Row(0, 3, 0, 0, triple));
+    add(three, "SO<sub>2</sub>", "S", {"O"}, Row(0, 2, 0, 1, triple));
     // Gaseous SnCl₂ is bent at about 95°, its lone pair standing 132.5° from each bond.
-    add(three, "SnCl<sub>2</sub>", Row(2, 0, 0, 1, {{0, 0, 0}, {95, 0, 0}, {-132.5f, 0, 0}}, {{0, 1, 95}}));
+    add(three, "SnCl<sub>2</sub>", "Sn", {"Cl"},
+        Row(2, 0, 0, 1, {{0, 0, 0}, {95, 0, 0}, {-132.5f, 0, 0}}, {{0, 1, 95}}));
 
-    add(four, "CH<sub>4</sub>", Row(4, 0, 0, 0, tetra));
-    add(four, "CCl<sub>4</sub>", Row(4, 0, 0, 0, tetra));
-    add(four, "SiCl<sub>4</sub>", Row(4, 0, 0, 0, tetra));
-    add(four, "NH<sub>4</sub><sup>+</sup>", Row(4, 0, 0, 0, tetra));
-    add(four, "SO<sub>4</sub><sup>2-</sup>", Row(2, 2, 0, 0, tetra));
-    add(four, "[MnCl<sub>4</sub>]<sup>2-</sup>", Row(4, 0, 0, 0, tetra));
-    add(four, "NH<sub>3</sub>", Row(3, 0, 0, 1, FourDomains(107.5f), EveryPair(4, 107.5f)));
-    add(four, "PH<sub>3</sub>", Row(3, 0, 0, 1, FourDomains(93.5f), EveryPair(4, 93.5f)));
-    add(four, "NF<sub>3</sub>", Row(3, 0, 0, 1, FourDomains(102.5f), EveryPair(4, 102.5f)));
-    add(four, "H<sub>2</sub>O", Row(2, 0, 0, 2, FourDomains(104.5f), EveryPair(4, 104.5f)));
-    add(four, "H<sub>2</sub>S", Row(2, 0, 0, 2, FourDomains(92), EveryPair(4, 92)));
+    add(four, "CH<sub>4</sub>", "C", {"H"}, Row(4, 0, 0, 0, tetra));
+    add(four, "CCl<sub>4</sub>", "C", {"Cl"}, Row(4, 0, 0, 0, tetra));
+    add(four, "SiCl<sub>4</sub>", "Si", {"Cl"}, Row(4, 0, 0, 0, tetra));
+    add(four, "NH<sub>4</sub><sup>+</sup>", "N", {"H"}, Row(4, 0, 0, 0, tetra));
+    add(four, "SO<sub>4</sub><sup>2-</sup>", "S", {"O"}, Row(2, 2, 0, 0, tetra));
+    add(four, "[MnCl<sub>4</sub>]<sup>2-</sup>", "Mn", {"Cl"}, Row(4, 0, 0, 0, tetra));
+    add(four, "NH<sub>3</sub>", "N", {"H"}, Row(3, 0, 0, 1, FourDomains(107.5f), EveryPair(4, 107.5f)));
+    add(four, "PH<sub>3</sub>", "P", {"H"}, Row(3, 0, 0, 1, FourDomains(93.5f), EveryPair(4, 93.5f)));
+    add(four, "NF<sub>3</sub>", "N", {"F"}, Row(3, 0, 0, 1, FourDomains(102.5f), EveryPair(4, 102.5f)));
+    add(four, "H<sub>2</sub>O", "O", {"H"}, Row(2, 0, 0, 2, FourDomains(104.5f), EveryPair(4, 104.5f)));
+    add(four, "H<sub>2</sub>S", "S", {"H"}, Row(2, 0, 0, 2, FourDomains(92), EveryPair(4, 92)));
 
-    add(five, "PCl<sub>5</sub>", Row(5, 0, 0, 0, penta));
-    add(five, "SF<sub>4</sub>", Row(4, 0, 0, 1, Seesaw(173, 101), FiveDomainArcs(101, 87.8f, 173)));
+    add(five, "PCl<sub>5</sub>", "P", {"Cl"}, Row(5, 0, 0, 0, penta));
+    add(five, "SF<sub>4</sub>", "S", {"F"}, Row(4, 0, 0, 1, Seesaw(173, 101), FiveDomainArcs(101, 87.8f, 173)));
     // The axial bonds lean from ±x towards the equatorial bond by 2.5°: 175° apart, 87.5° from it.
-    add(five, "ClF<sub>3</sub>",
+    add(five, "ClF<sub>3</sub>", "Cl", {"F"},
         Row(3, 0, 0, 2, {{0, 0, 87.5f}, {0, 0, -87.5f}, {0, 0, 0}, {120, 0, 0}, {-120, 0, 0}},
             FiveDomainArcs(120, 87.5f, 175)));
-    add(five, "XeF<sub>2</sub>", Row(2, 0, 0, 3, penta));
+    add(five, "XeF<sub>2</sub>", "Xe", {"F"}, Row(2, 0, 0, 3, penta));
 
-    add(six, "SF<sub>6</sub>", Row(6, 0, 0, 0, hexa));
-    add(six, "[Cu(NH<sub>3</sub>)<sub>6</sub>]<sup>2+</sup>", Row(6, 0, 0, 0, hexa));
-    add(six, "BrF<sub>5</sub>", Row(5, 0, 0, 1, SquarePyramid(84.8f), SquarePyramidArcs(84.8f)));
-    add(six, "XeF<sub>4</sub>", Row(4, 0, 0, 2, hexa));
+    add(six, "SF<sub>6</sub>", "S", {"F"}, Row(6, 0, 0, 0, hexa));
+    add(six, "[Cu(NH<sub>3</sub>)<sub>6</sub>]<sup>2+</sup>", "Cu", {"N"}, Row(6, 0, 0, 0, hexa));
+    add(six, "BrF<sub>5</sub>", "Br", {"F"}, Row(5, 0, 0, 1, SquarePyramid(84.8f), SquarePyramidArcs(84.8f)));
+    add(six, "XeF<sub>4</sub>", "Xe", {"F"}, Row(4, 0, 0, 2, hexa));
   }
 
   static std::vector<BondAngle> HexaArcs() {

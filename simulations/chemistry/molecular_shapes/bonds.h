@@ -29,6 +29,10 @@ struct MoleculeSet {
   std::vector<std::string> colors;                                   // one per domain: the outer atom's colour
   std::vector<explore::Vec3> molecule;                               // one rotation per domain, in domain order
   std::vector<BondAngle> moleculeRadialAngle;                        // the arcs to draw; empty for none
+  // The gallery's atoms: the central atom's symbol, and each domain's outer atom ("" for a lone pair). Empty in the
+  // ideal sets, whose atoms the builder leaves unnamed.
+  std::string central;
+  std::vector<std::string> symbols;
 
   int Domains() const { return static_cast<int>(molecule.size()); }
   int Counted() const { return singleBond + doubleBond + tripleBond + lonePair; }
@@ -65,7 +69,11 @@ struct Bonds {
 // "#0071DA", "0071DA" or "0071DA80" to a colour; alpha 1 unless eight digits are given.
 explore::Color HexToColor(std::string hex);
 
-// The colour every outer atom takes.
+// The colour every outer atom takes in the builder, where atoms are not named.
 inline constexpr const char* kAtomColour = "0071DA";
+// An element's colour in a molecular model (hydrogen white, carbon dark grey, oxygen red, chlorine green...), as hex.
+std::string ElementColour(const std::string& symbol);
+// Whether its symbol reads better in dark ink than in white on an atom of that colour.
+bool DarkInkOn(const std::string& symbol);
 
 }  // namespace MolecularShapes

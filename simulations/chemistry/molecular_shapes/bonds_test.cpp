@@ -76,6 +76,15 @@ TEST(MolecularShapesTable, EveryMoleculeHasTheTextbooksShapeAndAngles) {
       EXPECT_EQ(set.colors.size(), static_cast<size_t>(book.domains));
       EXPECT_EQ(group.title,
                 std::to_string(book.domains) + (book.domains == 1 ? " electron domain" : " electron domains"));
+      // Every bond ends in a named atom in its element's colour; a lone pair has none.
+      ASSERT_EQ(set.symbols.size(), static_cast<size_t>(book.domains));
+      EXPECT_FALSE(set.central.empty());
+      for (int i = 0; i < set.Domains(); ++i) {
+        EXPECT_EQ(set.symbols[i].empty(), set.KindOf(i) == kLonePair) << i;
+        if (!set.symbols[i].empty()) {
+          EXPECT_EQ(set.colors[i], ElementColour(set.symbols[i])) << i;
+        }
+      }
       EXPECT_EQ(DetermineGeometry(bonds + set.lonePair, 0), book.electronGeometry);
       EXPECT_EQ(DetermineGeometry(bonds, set.lonePair), book.shape);
 
@@ -157,6 +166,15 @@ TEST(MolecularShapesTable, LonePairsTakeTheLastDirectionsAndSitWhereTheShapeSays
   const MoleculeSet* sncl2 = find("SnCl<sub>2</sub>");
   EXPECT_NEAR(AngleBetween(dir(sncl2, 0), dir(sncl2, 2)), 132.5f, 0.01f);
   EXPECT_NEAR(AngleBetween(dir(sncl2, 1), dir(sncl2, 2)), 132.5f, 0.01f);
+}
+
+TEST(MolecularShapesTable, AtomsTakeTheirModelColours) {
+  EXPECT_EQ(ElementColour("H"), "F4F6FA");   // white
+  EXPECT_EQ(ElementColour("O"), "E03131");   // red
+  EXPECT_EQ(ElementColour("Cl"), "2FB344");  // green
+  EXPECT_EQ(ElementColour(""), kAtomColour);
+  EXPECT_TRUE(DarkInkOn("H"));
+  EXPECT_FALSE(DarkInkOn("O"));
 }
 
 TEST(MolecularShapesTable, HexToColourReadsSixOrEightDigits) {

@@ -1,12 +1,14 @@
 #include "simulations/chemistry/molecular_shapes/camera_view.h"
 
 #include <algorithm>
+#include <cmath>
 #include <memory>
 #include <optional>
 #include <string>
 
 #include "engine/core/log.h"
 #include "engine/net/worker_pool.h"
+#include "engine/render/camera.h"
 #include "engine/scene/schema.h"
 #include "engine/ui/ui_input.h"
 #include "shell/model_viewer/panorama.h"
@@ -19,7 +21,7 @@ using explore::Vec3;
 
 COMPONENT(CameraOrbit,
           FIELDS(target, light, distance, minDistance, maxDistance, xSpeed, ySpeed, zoomSpeed, wheelStep, leftOffset,
-                 upOffset, x, y),
+                 upOffset, liftShare, x, y),
           REQUIRED(target));
 COMPONENT(SkyboxChanger, FIELDS(source, CubemapResolution));
 
@@ -76,6 +78,10 @@ void CameraOrbit::UpdateCameraPosition() {
   Quat yaw = Quat::Euler(0, x, 0);
   Vec3 centre = target ? target->Position() : Vec3::Zero();
   Vec3 at = turn * Vec3{0, 0, -distance} + centre + yaw * Vec3{-1, 0, 0} * leftOffset + Vec3::Up() * upOffset;
+  if (auto* camera = Owner().Get<explore::Camera>(); camera && liftShare != 0) {
+    float halfHeight = distance * std::tan(camera->fieldOfView / 2 * explore::kDegToRad);
+    at -= turn * Vec3::Up() * (liftShare * halfHeight);
+  }
   Owner().SetRotation(turn);
   Owner().SetPosition(at);
   if (explore::Object* lamp = light.Get()) lamp->SetRotation(turn * kLightFromView);

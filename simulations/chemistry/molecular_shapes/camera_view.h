@@ -26,6 +26,9 @@ class CameraOrbit : public explore::Component {
   float zoomSpeed = 0.5f;
   float wheelStep = 0.5f;  // distance per notch of a mouse wheel
   float leftOffset = 1, upOffset = 1;
+  // The molecule stands this share of the view's half-height above its middle at every distance, clear of what lies
+  // along the stage's foot.
+  float liftShare = 0;
   float x = 0, y = 0;  // yaw and pitch, degrees
 
   void OnStart() override;

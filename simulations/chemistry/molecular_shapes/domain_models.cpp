@@ -1,9 +1,13 @@
 #include "simulations/chemistry/molecular_shapes/domain_models.h"
 
+#include <cmath>
 #include <memory>
 
+#include "engine/render/camera.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/shapes.h"
+#include "engine/render/world_text.h"
+#include "engine/scene/schema.h"
 #include "engine/scene/world.h"
 
 namespace MolecularShapes {
@@ -29,9 +33,16 @@ std::shared_ptr<const MeshData> Rod(float radius) {
 
 // The lone pair's lobe: narrow at the central atom, round at its far end.
 std::shared_ptr<const MeshData> Lobe() {
-  std::vector<Vec2> profile = {{0, 0.3f},      {0.16f, 0.45f}, {0.32f, 0.75f}, {0.42f, 1.05f}, {0.44f, 1.25f},
-                               {0.40f, 1.45f}, {0.28f, 1.64f}, {0.12f, 1.74f}, {0, 1.77f}};
-  return std::make_shared<MeshData>(explore::MakeLathe(profile, 40, 60));
+  // A smooth pear: r(y) = w · sin(π s)^0.8 along its length, widest past its middle.
+  constexpr float kFrom = 0.3f, kTo = 1.78f, kWidth = 0.44f;
+  constexpr int kSteps = 24;
+  std::vector<Vec2> profile;
+  for (int i = 0; i <= kSteps; ++i) {
+    float s = static_cast<float>(i) / kSteps;
+    float bulge = std::pow(std::sin(explore::kPi * std::pow(s, 0.75f)), 0.8f);
+    profile.push_back({kWidth * bulge, kFrom + (kTo - kFrom) * s});
+  }
+  return std::make_shared<MeshData>(explore::MakeLathe(profile, 64, 89));
 }
 
 std::shared_ptr<const MeshData> Ball(float radius) {
@@ -60,13 +71,48 @@ Object& Part(Object& parent, const std::string& name, std::shared_ptr<const Mesh
   return o;
 }
 
+constexpr float kSymbolSize = 0.36f;  // world units: above the smallest type at the farthest zoom
+
+// An atom's symbol, empty until the gallery names it.
+void AddSymbol(Object& atom, float radius) {
+  Object& o = explore::World::Current().CreateObject("Symbol", &atom);
+  auto& words = o.Add<explore::WorldText>();
+  words.fontSize = kSymbolSize;
+  words.size = {0.9f, 0.5f};
+  words.style = explore::FontStyle::Bold;
+  words.faceCamera = true;
+  words.sortingOrder = 4;
+  o.Add<LookAtCamera>().lift = radius * 1.05f;
+}
+
 }  // namespace
+
+COMPONENT(LookAtCamera, FIELDS(lift));
+
+void LookAtCamera::OnLateFrame() {
+  explore::Camera* camera = explore::Camera::Main();
+  if (!camera) return;
+  Object& eye = camera->Owner();
+  Owner().SetRotation(eye.Rotation());
+  if (lift > 0)
+    if (Object* parent = Owner().Parent()) Owner().SetPosition(parent->Position() - eye.Forward() * lift);
+}
+
+void NameAtom(Object& atom, const std::string& symbol, Color colour) {
+  if (auto* r = atom.Get<MeshRenderer>()) r->color = colour;
+  if (Object* o = atom.Find("Symbol"))
+    if (auto* words = o->Get<explore::WorldText>()) {
+      words->text = symbol;
+      words->color = DarkInkOn(symbol) ? Color::Hex("#1B2540") : Color::White();
+    }
+}
 
 void MakeNucleus(Object& nucleus, Color colour) {
   auto* r = nucleus.Get<MeshRenderer>();
   if (!r) r = &nucleus.Add<MeshRenderer>();
   r->mesh = Shared().nucleus;
   r->color = colour;
+  if (!nucleus.Find("Symbol")) AddSymbol(nucleus, kNucleusRadius);
 }
 
 Object& MakeDomain(DomainKind kind, Object& parent, const std::string& name) {
@@ -89,7 +135,7 @@ Object& MakeDomain(DomainKind kind, Object& parent, const std::string& name) {
       Part(d, "Lobe", m.lobe, kLobeColour, {}, true);
       return d;
   }
-  Part(d, "Sphere", m.atom, HexToColor(kAtomColour), {0, kBondLength, 0});
+  AddSymbol(Part(d, "Sphere", m.atom, HexToColor(kAtomColour), {0, kBondLength, 0}), kAtomRadius);
   return d;
 }
 

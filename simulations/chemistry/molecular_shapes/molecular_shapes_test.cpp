@@ -109,6 +109,13 @@ TEST(MolecularShapes, BuildingShowsEachShapeWithItsAngles) {
   EXPECT_THAT(pupil.Texts(), Contains("Linear"));
   EXPECT_THAT(ArcLabels(), ElementsAre("180°"));
 
+  // Two bonds and four lone pairs: still straight across, and the angle is shown.
+  pupil.Tap("Lone pair/Add");
+  pupil.Wait(kSettle);
+  EXPECT_THAT(pupil.Texts(), Contains("Octahedral"));
+  EXPECT_THAT(ArcLabels(), ElementsAre("180°"));
+  pupil.Tap("Lone pair/Remove");
+
   // Four bonds and two lone pairs: square planar, 90° exactly.
   pupil.Tap("Lone pair/Remove");
   TapTimes(pupil, "Single bond/Add", 2);
@@ -198,6 +205,19 @@ TEST(MolecularShapes, TheGalleryShowsActualAndExpectedShapes) {
   pupil.Wait(kSettle);
   EXPECT_THAT(ArcLabels(), ElementsAre("107.5°", "107.5°", "107.5°"));
 
+  // Water stands last but one in the longest list, which the menu sets in columns to keep it on the screen.
+  pupil.Tap("Molecules");
+  pupil.Tap("Menu/4 electron domains");
+  pupil.Checkpoint("long list");
+  pupil.Tap("Items/H2O");
+  pupil.Wait(kSettle);
+  EXPECT_THAT(pupil.Texts(), Contains("Bent"));
+  EXPECT_THAT(ArcLabels(), ElementsAre("104.5°"));
+  // Its atoms are named: O in the middle, H at the ends.
+  std::vector<std::string> texts = pupil.Texts();
+  EXPECT_THAT(texts, Contains("O"));
+  EXPECT_EQ(std::count(texts.begin(), texts.end(), "H"), 2);
+
   // Sulfur tetrafluoride: a seesaw, its lone pair in the equator.
   pupil.Tap("Molecules");
   pupil.Tap("Menu/5 electron domains");
@@ -228,10 +248,14 @@ TEST(MolecularShapes, TheGalleryShowsActualAndExpectedShapes) {
   EXPECT_THAT(ArcLabels(), UnorderedElementsAreArray(brf5));
   pupil.Checkpoint("square pyramid");
 
-  // Back to the builder: everything goes and the builder starts empty.
+  // Back to the builder: everything goes and the builder starts empty, its atoms unnamed.
   pupil.Tap("Build");
   EXPECT_EQ(MoleculeShapeController::Instance()->counter, -1);
   EXPECT_THAT(ArcLabels(), ElementsAre());
+  pupil.Tap("Single bond/Add");
+  pupil.Wait(kSettle);
+  EXPECT_THAT(pupil.Texts(), Not(Contains("F")));
+  EXPECT_THAT(pupil.Texts(), Not(Contains("Br")));
 }
 
 TEST(MolecularShapes, AfterRemoveAllTheOldPickMovesNothing) {

@@ -75,7 +75,7 @@ local readings = kit.canvas('Readings', order=1, reference=theme.narrowest, chil
   // The gallery's menu opens to the right of its button, over the stage; the button then shows the formula picked.
   kit.obj('Gallery menu', active=false, children=[
     kit.nestedMenu('Molecules', 'Select Molecule', kit.rect([0, 1], [0, 1], [0, 1], [0, 0], [240, 64]), groups=[],
-                   color=chem, width=280),
+                   color=chem, width=300),
   ]) + kit.rect([0, 1], [0, 1], [0, 1], [stageLeft + 16, -(theme.topBar + 16)], [240, 64]),
 ]);
 
@@ -139,11 +139,12 @@ local orbiting(camera) = camera + {
 } + kit.with('CameraOrbit', {
   target: kit.ref('Molecule'),
   light: kit.ref('Lamp'),
-  distance: 8,
-  minDistance: 6.5,
-  maxDistance: 13,
+  distance: 8.5,
+  minDistance: 7.6,
+  maxDistance: 11.5,
   leftOffset: 0,
-  upOffset: -0.5,
+  upOffset: 0,
+  liftShare: 0.17,
 }) + kit.with('SkyboxChanger', { source: 'art/sky.svg' });
 
 { namespace: 'MolecularShapes' } + lab + {

@@ -1,6 +1,7 @@
 #include "simulations/chemistry/molecular_shapes/shape_builder.h"
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 
 #include "engine/core/log.h"
@@ -139,6 +140,7 @@ void MoleculeShapeController::MoleculeAngleSprite(const MoleculeSet& set) {
   std::vector<Vec3> directions;
   for (auto& d : moleculesList) directions.push_back(d->Up());
   bool lessThan = isSimulation && LonePairsSqueeze(BondingDomains(), LonePairs());
+  int drawn = 0;
   for (const BondAngle& a : set.moleculeRadialAngle) {
     if (a.from >= static_cast<int>(directions.size()) || a.to >= static_cast<int>(directions.size())) continue;
     // An arc to a lone pair would run into its lobe: only the angles between bonds are shown.
@@ -147,6 +149,22 @@ void MoleculeShapeController::MoleculeAngleSprite(const MoleculeSet& set) {
     for (size_t k = 0; k < directions.size(); ++k)
       if (static_cast<int>(k) != a.from && static_cast<int>(k) != a.to) others.push_back(directions[k]);
     arcs->CreateNewAngle(directions[a.from], directions[a.to], others, AngleLabel(a.txtValue, lessThan),
+                         toggleBondAngle->IsOn());
+    ++drawn;
+  }
+  // Two bonds always show the angle between them, also where the set draws none between opposite domains (two
+  // bonds and four lone pairs round an octahedron stand straight across).
+  if (drawn == 0 && BondingDomains() == 2) {
+    std::vector<int> bonds;
+    std::vector<Vec3> others;
+    for (size_t k = 0; k < moleculesList.size(); ++k) {
+      if (moleculesList[k]->Tag() == kLonePairTag)
+        others.push_back(directions[k]);
+      else
+        bonds.push_back(static_cast<int>(k));
+    }
+    float angle = std::round(AngleBetween(directions[bonds[0]], directions[bonds[1]]) * 10) / 10;
+    arcs->CreateNewAngle(directions[bonds[0]], directions[bonds[1]], others, AngleLabel(angle, lessThan),
                          toggleBondAngle->IsOn());
   }
   isConstructing = false;
@@ -166,13 +184,21 @@ void MoleculeShapeController::ActivateSetMolecules(int single, int dbl, int trip
     if (moleculesList[i]->Tag() != kLonePairTag) SetAtomColour(*moleculesList[i], HexToColor(colors[i]));
 }
 
+void MoleculeShapeController::NameAtoms(const MoleculeSet& set) {
+  NameAtom(*nucleus, set.central, set.central.empty() ? nucleusColour : HexToColor(ElementColour(set.central)));
+  for (size_t i = 0; i < moleculesList.size() && i < set.symbols.size(); ++i)
+    if (Object* sphere = moleculesList[i]->Find("Sphere"))
+      NameAtom(*sphere, set.symbols[i], HexToColor(set.colors.at(i)));
+}
+
 void MoleculeShapeController::RemoveAllMolecules() {
   for (auto& ref : std::vector<Ref<Object>>(moleculesList)) {
     Object& d = *ref;
     d.SetPosition(kWaiting);
-    if (d.Tag() != kLonePairTag) SetAtomColour(d, HexToColor(std::string("#") + kAtomColour));
+    if (Object* sphere = d.Find("Sphere")) NameAtom(*sphere, "", HexToColor(std::string("#") + kAtomColour));
     d.SetActive(false);
   }
+  NameAtom(*nucleus, "", nucleusColour);
   moleculesList.clear();
   counter = -1;
   counts.fill(0);

@@ -49,6 +49,8 @@ class MoleculeShapeController : public explore::SingleInstance<MoleculeShapeCont
   void CreateAngle(const MoleculeSet& set);
   void ActivateSetMolecules(int single, int dbl, int triple, int lonePair, const std::vector<std::string>& colors);
   void RemoveAllMolecules();
+  // The gallery names its atoms and colours them by element; the builder's stay unnamed.
+  void NameAtoms(const MoleculeSet& set);
   void ShowLonePair(bool on);
   void UpdateGeometryText();
   const MoleculeSet* GetExpectedMoleculeSet() const { return Bonds::Ideal(counter + 1); }

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "simulations/chemistry/molecular_shapes/angle_arcs.h"
 #include "simulations/chemistry/molecular_shapes/camera_view.h"
 
 namespace MolecularShapes {
@@ -69,6 +70,13 @@ TEST(MolecularShapesRules, OneFingerOrbitsAndTwoZoom) {
   EXPECT_NEAR(Zoom(9, 100, 110, 0.5f, 4, 13), 4, 1e-5f);
   EXPECT_NEAR(Zoom(9, 100, 110, 0.5f, 6, 13), 6, 1e-5f);
   EXPECT_NEAR(Zoom(9, 110, 100, 0.5f, 6, 20), 14, 1e-5f);
+}
+
+TEST(MolecularShapesRules, LabelsNearestTheCameraKeepTheirPlaceAndThoseRunningIntoThemStandDown) {
+  // Three boxes: the far one overlaps the near one and stands down; the third is clear of both and shows.
+  std::vector<explore::Rect> boxes = {{0, 0, 60, 30}, {40, 10, 60, 30}, {200, 0, 60, 30}};
+  EXPECT_EQ(ClearLabels(boxes, {5, 2, 9}), (std::vector<bool>{false, true, true}));
+  EXPECT_EQ(ClearLabels(boxes, {1, 2, 9}), (std::vector<bool>{true, false, true}));
 }
 
 }  // namespace

@@ -171,6 +171,7 @@ void UIHandler::OnMenuSelection(const std::string& formula, const MoleculeSet& s
   toggleActual->SetOnSilently(true);
   Arcs().ClearAllAngles();
   b.ActivateSetMolecules(set.singleBond, set.doubleBond, set.tripleBond, set.lonePair, set.colors);
+  b.NameAtoms(set);
   b.CreateAngle(set);
   btnMoleculesText->SetText(formula);
   explore::Log::Info("Picked " + formula + ": " + std::to_string(set.singleBond) + " single, " +
