@@ -57,4 +57,16 @@ class PinchZoom : public Component {
   bool pinching_ = false;
 };
 
+// Scales its element, uniformly, so that the whole of it fits inside its parent on any screen: a picture that the
+// pupil then zooms and pans within that frame.
+class FitInParent : public Component {
+ public:
+  void OnStart() override { Fit(); }
+  void OnLateFrame() override { Fit(); }
+  void Fit();
+};
+
+// The uniform scale that fits `size` inside `room`; 1 for an empty size.
+float FitScale(Vec2 size, Vec2 room);
+
 }  // namespace explore::picture_gestures

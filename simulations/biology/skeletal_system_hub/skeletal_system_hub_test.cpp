@@ -120,12 +120,12 @@ TEST(SkeletalSystemHub, NamingTurnsToPortraitEndsInVictoryAndTheHubTurnsBack) {
   pupil.Checkpoint("naming");
   ExpectButtonsOnTheirBones(pupil);
   Name(pupil, 6, "llium");  // the old misspelling
-  EXPECT_TRUE(pupil.Shows("Naming/Backdrop/Viewport/Skeleton/Bone 6 marks/Cross"));
+  EXPECT_TRUE(pupil.Shows("Naming/Backdrop/Viewport/Fit/Skeleton/Bone 6 marks/Cross"));
   // Restarting the mode keeps the screen upright and brings the quiz back fresh.
   pupil.Tap("Naming/Lesson/Top bar/Buttons/Restart");
   pupil.Frames(2);
   EXPECT_LT(pupil.Width(), pupil.Height());
-  EXPECT_FALSE(pupil.Shows("Naming/Backdrop/Viewport/Skeleton/Bone 6 marks/Cross"));
+  EXPECT_FALSE(pupil.Shows("Naming/Backdrop/Viewport/Fit/Skeleton/Bone 6 marks/Cross"));
   NameEveryBone(pupil);
   EXPECT_TRUE(pupil.Shows("Naming/Lesson/Victory"));
   pupil.Checkpoint("naming-won");
