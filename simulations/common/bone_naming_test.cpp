@@ -25,8 +25,11 @@ TEST(BoneNaming, EveryButtonTakesItsTextbookNameInAnyCase) {
     for (char& c : upper) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
     EXPECT_TRUE(NameMatches(i, upper)) << upper;
     // Another bone's name is wrong, unless the two are both phalanges.
-    for (int j = 0; j < kBoneCount; ++j)
-      if (name != kTextbook[j]) EXPECT_FALSE(NameMatches(j, name)) << j << " " << name;
+    for (int j = 0; j < kBoneCount; ++j) {
+      if (name != kTextbook[j]) {
+        EXPECT_FALSE(NameMatches(j, name)) << j << " " << name;
+      }
+    }
   }
 }
 
