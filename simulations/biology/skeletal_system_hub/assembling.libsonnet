@@ -27,7 +27,7 @@ local tray = {
   'Right arm': [-50, -60],
   'Left arm': [60, -60],
   'Vertebral column': [160, -56],
-  'Right leg': [250, -80],
+  'Right leg': [240, -80],
   'Left leg': [340, -80],
   'Right hand': [412, -10],
   'Left hand': [412, -190],

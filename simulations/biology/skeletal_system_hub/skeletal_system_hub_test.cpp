@@ -135,6 +135,16 @@ TEST(SkeletalSystemHub, NamingTurnsToPortraitEndsInVictoryAndTheHubTurnsBack) {
   EXPECT_TRUE(pupil.Shows("Hub panel"));
 }
 
+TEST(SkeletalSystemHub, LeavingFromTheUprightModeOpensTheNextItemAsItsRecordSays) {
+  explore::Player pupil("SkeletalSystemHub");
+  Open(pupil, "Name the bones");
+  ASSERT_LT(pupil.Width(), pupil.Height());
+  pupil.Leave();
+  pupil.Open("SkeletalSystemHub");
+  pupil.Wait(0.5f);
+  EXPECT_GT(pupil.Width(), pupil.Height());
+}
+
 TEST(SkeletalSystemHub, NamingPinchesAndMovesTheSkeleton) {
   explore::Player pupil("SkeletalSystemHub");
   Open(pupil, "Name the bones");
