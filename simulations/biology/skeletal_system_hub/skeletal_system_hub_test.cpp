@@ -94,6 +94,18 @@ TEST(SkeletalSystemHub, LabellingQuicklyWinsThreeStarsAndAMissGoesBackWithACross
   EXPECT_TRUE(pupil.Shows("Hub panel"));
 }
 
+TEST(SkeletalSystemHub, TheMusicButtonAlsoSilencesTheRightAndWrongSounds) {
+  explore::Player pupil("SkeletalSystemHub");
+  Open(pupil, "Label the bones");
+  pupil.Tap("Labelling/Lesson/Top bar/Buttons/Music button");
+  pupil.Sounds();
+  pupil.Drag("Skull label", "Skull place");
+  EXPECT_THAT(pupil.Sounds(), Not(Contains("sound:correct")));
+  pupil.Tap("Labelling/Lesson/Top bar/Buttons/Music button");
+  pupil.Drag("Ribs label", "Ribs place");
+  EXPECT_THAT(pupil.Sounds(), Contains("sound:correct"));
+}
+
 TEST(SkeletalSystemHub, ASlowAssemblyEarnsOneStarAndPlacedPiecesLoseTheirCaptions) {
   explore::Player pupil("SkeletalSystemHub");
   Open(pupil, "Build a skeleton");
