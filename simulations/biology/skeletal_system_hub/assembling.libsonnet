@@ -56,7 +56,7 @@ local world = [
     green_light: kit.ref('Right light'),
     correct_sound: kit.ref('Right sound'),
     wrong_sound: kit.ref('Wrong sound'),
-  } + dts.victoryFields() + dts.muteFields()),
+  } + dts.victoryFields(tray='Tray') + dts.muteFields()),
   dts.music(),
 ];
 
