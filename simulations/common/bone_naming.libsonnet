@@ -14,14 +14,17 @@ local boneButton(i, k) =
     kit.panel('Centre', kit.rect(size=[14, 14]), color='#FFFFFF', radius=7, blocks=false),
   ]) + kit.rect(pos=skeleton.place(skeleton.bones[i].at, k), size=[dot, dot])
   + kit.with('Image', { color: accent, cornerRadius: dot / 2 })
-  + kit.with('Button', { hitPadding: [16, 16] });
+  + kit.with('Button', { hitPadding: [24, 24] });
 
 // A bone's marks, over its button: the tick covers the number, the cross sits on its corner.
 local boneMarks(i, k) = kit.obj('Bone ' + (i + 1) + ' marks', children=[
-  // The ring round the bone whose name the answer panel asks for.
-  kit.obj('Ring', active=false) + kit.rect(size=[dot + 20, dot + 20])
-  + kit.with('Image', { color: '#FFFFFF00', cornerRadius: (dot + 20) / 2, outlineWidth: 5,
-                        outlineColor: '#F59E0B', blocksPointer: false }),
+  // The ring round the bone whose name the answer panel asks for: its dot, in an amber ring.
+  kit.panel('Ring', kit.rect(size=[dot + 20, dot + 20]), color='#F59E0B', radius=(dot + 20) / 2, blocks=false,
+            children=[
+    kit.panel('Dot', kit.rect(size=[dot, dot]), color=accent, radius=dot / 2, blocks=false, children=[
+      kit.panel('Centre', kit.rect(size=[14, 14]), color='#FFFFFF', radius=7, blocks=false),
+    ]),
+  ]) + { active: false },
   kit.panel('Tick', kit.fill(), color=theme.right, radius=dot / 2, blocks=false, children=[
     kit.picture('Icon', 'icon:check-rounded', kit.rect(size=[26, 26])),
   ]) + { active: false },
@@ -39,18 +42,20 @@ local n = std.length(skeleton.bones);
   scene(title, hint, help, quizType, quizFields={}, chips=[], dialogs=[])::
     local top = theme.topBar + (if std.length(chips) > 0 then theme.chipsRow else 0) + 8;
     local cardHeight = 168;
-    // Design pixels a skeleton unit: the whole skeleton stands in the portrait screen under the answer card.
-    local k = (1280 - (top + cardHeight + 8) - 40) / skeleton.height;
+    // Design pixels a skeleton unit; the picture is then fitted into the room under the answer card.
+    local k = 1;
     local answerCard(name, children, active) = kit.panel(name, kit.rect([0, 1], [1, 1], [0.5, 1], [0, -top],
                                                                          [-32, cardHeight]), children=children)
       + { active: active };
     kit.game(
       title=title, hint=hint, help=help, portrait=true, stageSize=[9, 16], chips=chips, accent=accent,
+      boardReference=theme.narrowest,
       board=[
         // Under the answer card, to the foot of the screen.
         local viewTop = top + cardHeight + 8;
         kit.panel('Viewport', kit.rect([0, 0], [1, 1], [0.5, 0.5], [0, -(viewTop - 16) / 2], [-32, -(viewTop + 16)]),
                   color='#E7EEF7', children=[
+          kit.obj('Fit', children=[
           skeleton.picture('Skeleton', kit.rect(size=[skeleton.width * k, skeleton.height * k]), k,
                            extra=[boneButton(i, k) for i in std.range(0, n - 1)]
                                  + [boneMarks(i, k) for i in std.range(0, n - 1)])
@@ -61,6 +66,8 @@ local n = std.length(skeleton.bones);
           })
           + kit.with('picture_gestures.ImageMovement', { moveSpeed: 1 })
           + kit.with('picture_gestures.PinchZoom', { _minZoom: 1, _maxZoom: 3 }),
+          ]) + kit.rect(size=[skeleton.width * k, skeleton.height * k + 24])
+          + kit.with('picture_gestures.FitInParent'),
         ]) + kit.with('Mask'),
       ],
       pieces=[

@@ -84,6 +84,10 @@ TEST(PictureGestures, APinchScalesBySpreadWithinItsLimitsAndThePivotMoveKeepsThe
   EXPECT_FLOAT_EQ(move.pivot.y, 0.5f);
   EXPECT_FLOAT_EQ(move.shift.x, 100);
   EXPECT_FLOAT_EQ(move.shift.y, 0);
+  // A 460 x 1054 picture in a 688 x 608 frame is held by its height; in a wide, low frame too.
+  EXPECT_NEAR(picture_gestures::FitScale({460, 1054}, {688, 608}), 608.0f / 1054, 1e-6f);
+  EXPECT_NEAR(picture_gestures::FitScale({460, 1054}, {200, 2000}), 200.0f / 460, 1e-6f);
+  EXPECT_FLOAT_EQ(picture_gestures::FitScale({0, 10}, {100, 100}), 1);
 }
 
 }  // namespace

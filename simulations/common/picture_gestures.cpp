@@ -12,6 +12,21 @@ namespace explore::picture_gestures {
 COMPONENT(ImageMovement, FIELDS(moveSpeed, isDragging, dragStartPosition));
 COMPONENT(PinchZoom, FIELDS(_minZoom, _maxZoom, _zoomLerpSpeed, _currentZoom, blockPan, isMouseDown),
           HANDLERS(ClickOnMouseDown));
+COMPONENT(FitInParent);
+
+float FitScale(Vec2 size, Vec2 room) {
+  if (size.x <= 0 || size.y <= 0) return 1;
+  return std::max(0.0f, std::min(room.x / size.x, room.y / size.y));
+}
+
+void FitInParent::Fit() {
+  auto* rect = Owner().Get<RectLayout>();
+  Object* parent = Owner().Parent();
+  auto* room = parent ? parent->Get<RectLayout>() : nullptr;
+  if (!rect || !room) return;
+  float s = FitScale(rect->Size(), room->Size());
+  if (std::abs(Owner().LocalScale().x - s) > 1e-4f) Owner().SetLocalScale({s, s, 1});
+}
 
 float PinchedZoom(float startZoom, float startSpread, float spread, float minZoom, float maxZoom) {
   if (startSpread <= 0) return std::clamp(startZoom, minZoom, maxZoom);

@@ -25,7 +25,7 @@ PivotMove PivotAt(Vec2 localPoint, Vec2 oldPivot, Vec2 size, float scale);
 // A one-finger pan: a finger that goes down on the picture drags it. Two fingers (a pinch) never pan.
 class ImageMovement : public Component {
  public:
-  float moveSpeed = 1;  // design pixels moved per design pixel of the finger's travel
+  float moveSpeed = 10;  // design pixels moved per design pixel of the finger's travel; a scene sets its own
   bool isDragging = false;
   Vec2 dragStartPosition;  // screen pixels
 
@@ -38,8 +38,8 @@ class ImageMovement : public Component {
 // Two fingers on the picture zoom it about the point between them, easing to the zoom the fingers ask for.
 class PinchZoom : public Component {
  public:
-  float _minZoom = 1;
-  float _maxZoom = 3;
+  float _minZoom = 3;  // a scene that starts the picture at its whole size gives 1
+  float _maxZoom = 10;
   float _zoomLerpSpeed = 10;  // of the way to the target each second
   float _currentZoom = 1;     // the target
   bool blockPan = false;      // set as a pinch starts, cleared once no finger touches
@@ -56,5 +56,17 @@ class PinchZoom : public Component {
   float startZoom_ = 1;
   bool pinching_ = false;
 };
+
+// Scales its element, uniformly, so that the whole of it fits inside its parent on any screen: a picture that the
+// pupil then zooms and pans within that frame.
+class FitInParent : public Component {
+ public:
+  void OnStart() override { Fit(); }
+  void OnLateFrame() override { Fit(); }
+  void Fit();
+};
+
+// The uniform scale that fits `size` inside `room`; 1 for an empty size.
+float FitScale(Vec2 size, Vec2 room);
 
 }  // namespace explore::picture_gestures

@@ -23,14 +23,14 @@ local tray = {
   'Rib cage': [60, 196],
   Pelvis: [175, 200],
   'Right foot': [280, 210],
-  'Left foot': [390, 210],
+  'Left foot': [380, 210],
   'Right arm': [-50, -60],
   'Left arm': [60, -60],
   'Vertebral column': [160, -56],
-  'Right leg': [250, -80],
+  'Right leg': [240, -80],
   'Left leg': [340, -80],
-  'Right hand': [425, -10],
-  'Left hand': [425, -190],
+  'Right hand': [412, -10],
+  'Left hand': [412, -190],
 };
 local captionAbove(p) = std.member(['Right leg', 'Left leg'], p.name);
 local pieceName(p) = p.name + ' piece';
@@ -56,7 +56,7 @@ local world = [
     green_light: kit.ref('Right light'),
     correct_sound: kit.ref('Right sound'),
     wrong_sound: kit.ref('Wrong sound'),
-  } + dts.victoryFields() + dts.muteFields()),
+  } + dts.victoryFields(tray='Tray') + dts.muteFields()),
   dts.music(),
 ];
 
@@ -75,9 +75,9 @@ local card(p) =
                kit.rect(pos=[0, if twoLines then captionY - 12 else captionY], size=[120, if twoLines then 52 else 28]),
                size=theme.type.small, style='bold', align='center', wrap=twoLines),
     ]) + kit.fill() + kit.with('ShownWith', { source: kit.ref(item + '/Speling'), element: kit.ref(item + ' card/Caption/Text') }),
-    kit.obj('Tick', children=[dts.mark('Mark', true, [0, 0], corner=[0.5, 0.5]) + { active: false }])
+    kit.obj('Tick', children=[dts.mark('Mark', true, [0, 0], corner=[1, 1]) + { active: false }])
     + kit.fill() + kit.with('ShownWith', { source: kit.ref(item + '/Tick'), element: kit.ref(item + ' card/Tick/Mark') }),
-    kit.obj('Cross', children=[dts.mark('Mark', false, [0, 0], corner=[0.5, 0.5]) + { active: false }])
+    kit.obj('Cross', children=[dts.mark('Mark', false, [0, 0], corner=[1, 1]) + { active: false }])
     + kit.fill() + kit.with('ShownWith', { source: kit.ref(item + '/Cross'), element: kit.ref(item + ' card/Cross/Mark') }),
   ]);
 
@@ -85,9 +85,9 @@ local board = [
   kit.panel('Outline card', kit.rect(pos=[centre[0], -44], size=[300, 612]), color=theme.card),
   skeleton.picture('Outline', kit.rect(pos=centre, size=[skeleton.width * k, skeleton.height * k]), k,
                    tint='#1B254030'),
-  kit.panel('Tray', kit.rect(pos=[190, -44], size=[570, 612]), color='#E3E8F2'),
-  modes.light('Right light', true, [190, -320]),
-  modes.light('Wrong light', false, [190, -320]),
+  kit.panel('Tray', kit.rect(pos=[180, -44], size=[550, 612]), color='#E3E8F2'),
+  modes.light('Right light', true, [180, -320]),
+  modes.light('Wrong light', false, [180, -320]),
 ];
 
 modes.template(root, 'Assemblingsystem', dts.game(

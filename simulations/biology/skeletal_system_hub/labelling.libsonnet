@@ -20,11 +20,12 @@ local labels = [
   { name: 'Ulna', at: [119, 480], side: -1, y: -16 },
   { name: 'Femur', at: [178, 640], side: -1, y: -98 },
   { name: 'Fibula', at: [184, 866], side: -1, y: -220 },
-  { name: 'Sternum', at: [230, 276], side: 1, y: 200 },
-  { name: 'Ribs', at: [302, 300], side: 1, y: 124 },
-  { name: 'Vertebral column', at: [230, 386], side: 1, y: 52 },
-  { name: 'Pelvis', at: [288, 452], side: 1, y: -24 },
-  { name: 'Radius', at: [362, 480], side: 1, y: -100 },
+  { name: 'Sternum', at: [230, 276], side: 1, y: 210 },
+  { name: 'Ribs', at: [302, 300], side: 1, y: 140 },
+  { name: 'Vertebral column', at: [230, 386], side: 1, y: 70 },
+  // The pelvis's line crosses the forearm near the elbow, well above the radius's dot.
+  { name: 'Pelvis', at: [296, 440], side: 1, y: 0 },
+  { name: 'Radius', at: [365, 510], side: 1, y: -90 },
   { name: 'Tibia', at: [260, 866], side: 1, y: -220 },
 ];
 local n = std.length(labels);

@@ -12,14 +12,22 @@ local firstOfEach(o, prefix) = [[o.name, prefix + o.name]]
   // The mode `root` (a hidden template carrying `modeType`, whose Reset and mainmenu the buttons call) over a
   // scene's objects.
   template(root, modeType, scene)::
+    // The shared drag-to-slot pieces take the computing colour; a biology mode takes its own.
+    local recolour(c) = c + (
+      if !std.objectHas(c, 'color') then {}
+      else if c.color == theme.subject.computing then { color: theme.subject.biology }
+      else if c.color == theme.quietFill then { color: '#DCFCE7' }
+      else {}
+    );
     local patch(o) = o + {
       components: [
+        local c = recolour(c0);
         if c.type == 'Button' && std.length(std.get(c, 'onClick', [])) == 1 && std.objectHas(c.onClick[0], '$call')
            && std.member(['OnLeave', 'OnRestart'], c.onClick[0]['$call'].method)
         then c + { onClick: [kit.call(root, if c.onClick[0]['$call'].method == 'OnLeave' then 'mainmenu'
                                       else 'Reset')] }
         else c
-        for c in o.components
+        for c0 in o.components
       ],
       children: [patch(child) for child in o.children],
     };

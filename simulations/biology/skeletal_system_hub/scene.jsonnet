@@ -44,7 +44,7 @@ local namingRoot = 'Naming template';
 local namingMode = naming.scene(
   title='Name the bones',
   hint='Tap a bone and type its name',
-  help='Tap a numbered button on the skeleton and type the name of that bone, then press Submit. A right name '
+  help='Tap a green dot on the skeleton and type the name of its bone, then press Submit. A right name '
        + 'ticks the bone; a wrong one gets a cross, and you can try again. Pinch to zoom in on the small bones of '
        + 'the hands and feet.',
   quizType='manage',

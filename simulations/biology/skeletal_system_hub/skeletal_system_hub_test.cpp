@@ -94,6 +94,18 @@ TEST(SkeletalSystemHub, LabellingQuicklyWinsThreeStarsAndAMissGoesBackWithACross
   EXPECT_TRUE(pupil.Shows("Hub panel"));
 }
 
+TEST(SkeletalSystemHub, TheMusicButtonAlsoSilencesTheRightAndWrongSounds) {
+  explore::Player pupil("SkeletalSystemHub");
+  Open(pupil, "Label the bones");
+  pupil.Tap("Labelling/Lesson/Top bar/Buttons/Music button");
+  pupil.Sounds();
+  pupil.Drag("Skull label", "Skull place");
+  EXPECT_THAT(pupil.Sounds(), Not(Contains("sound:correct")));
+  pupil.Tap("Labelling/Lesson/Top bar/Buttons/Music button");
+  pupil.Drag("Ribs label", "Ribs place");
+  EXPECT_THAT(pupil.Sounds(), Contains("sound:correct"));
+}
+
 TEST(SkeletalSystemHub, ASlowAssemblyEarnsOneStarAndPlacedPiecesLoseTheirCaptions) {
   explore::Player pupil("SkeletalSystemHub");
   Open(pupil, "Build a skeleton");
@@ -120,12 +132,12 @@ TEST(SkeletalSystemHub, NamingTurnsToPortraitEndsInVictoryAndTheHubTurnsBack) {
   pupil.Checkpoint("naming");
   ExpectButtonsOnTheirBones(pupil);
   Name(pupil, 6, "llium");  // the old misspelling
-  EXPECT_TRUE(pupil.Shows("Naming/Backdrop/Viewport/Skeleton/Bone 6 marks/Cross"));
+  EXPECT_TRUE(pupil.Shows("Naming/Backdrop/Viewport/Fit/Skeleton/Bone 6 marks/Cross"));
   // Restarting the mode keeps the screen upright and brings the quiz back fresh.
   pupil.Tap("Naming/Lesson/Top bar/Buttons/Restart");
   pupil.Frames(2);
   EXPECT_LT(pupil.Width(), pupil.Height());
-  EXPECT_FALSE(pupil.Shows("Naming/Backdrop/Viewport/Skeleton/Bone 6 marks/Cross"));
+  EXPECT_FALSE(pupil.Shows("Naming/Backdrop/Viewport/Fit/Skeleton/Bone 6 marks/Cross"));
   NameEveryBone(pupil);
   EXPECT_TRUE(pupil.Shows("Naming/Lesson/Victory"));
   pupil.Checkpoint("naming-won");
@@ -133,6 +145,16 @@ TEST(SkeletalSystemHub, NamingTurnsToPortraitEndsInVictoryAndTheHubTurnsBack) {
   pupil.Frames(2);
   EXPECT_GT(pupil.Width(), pupil.Height());
   EXPECT_TRUE(pupil.Shows("Hub panel"));
+}
+
+TEST(SkeletalSystemHub, LeavingFromTheUprightModeOpensTheNextItemAsItsRecordSays) {
+  explore::Player pupil("SkeletalSystemHub");
+  Open(pupil, "Name the bones");
+  ASSERT_LT(pupil.Width(), pupil.Height());
+  pupil.Leave();
+  pupil.Open("SkeletalSystemHub");
+  pupil.Wait(0.5f);
+  EXPECT_GT(pupil.Width(), pupil.Height());
 }
 
 TEST(SkeletalSystemHub, NamingPinchesAndMovesTheSkeleton) {
