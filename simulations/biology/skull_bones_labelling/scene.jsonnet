@@ -25,8 +25,8 @@ local onSkull(p) = [skullAt[0] + (p[0] - 200) * skullScale, skullAt[1] - (p[1] -
 
 // The places down each side, from the top.
 local columnX = 370;
-local leftYs = [216, 104, -8, -120];
-local rightYs = [216, 132, 48, -36, -120];
+local leftYs = [216, 132, 48, -36, -120];
+local rightYs = [216, 104, -8, -120];
 local sideIndex(i) = std.length([j for j in std.range(0, i - 1) if bones[j].side == bones[i].side]);
 local slotAt(i) = if bones[i].side == 'left' then [-columnX, leftYs[sideIndex(i)]]
 else [columnX, rightYs[sideIndex(i)]];
