@@ -97,7 +97,7 @@ dts.leaveAsks(dts.game(
   help='Scientists answer a question about living things step by step. Read each line of the malaria example and '
        + 'drag the step it shows to its place. Each wrong drop costs a tenth of your health; finish within 30 '
        + 'seconds for three stars.',
-  chips=[kit.chip('Clock', 'icon:timer-outline', '00:01'), dts.healthChip(width=124)] + dts.muteButtons(),
+  chips=[kit.chip('Clock', 'icon:timer-outline', '00:01'), dts.healthChip(width=124, segments=10)] + dts.muteButtons(),
   world=world,
   board=board,
   pieces=pieces,
