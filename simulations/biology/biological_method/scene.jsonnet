@@ -49,6 +49,8 @@ local world = [
     destinations: [kit.ref(slotName(i)) for i in std.range(0, n - 1)],
     draggableSprites: [kit.ref(s.name) for s in steps],
     totalRightAnswers: 0,
+    // Letting a name go where there is no place is no answer: it goes back unmarked.
+    blankDropsReturn: true,
     // The victory's Leave: the manager listens to it and leaves through the shell.
     homeBtn: kit.ref('Victory/Slide/Card/Leave activity'),
     exitPanel: kit.ref('Exit'),

@@ -151,6 +151,15 @@ TEST(SkullBonesLabelling, AMissGoesBackWithACrossAndASlowLabellingEarnsOneStar) 
   EXPECT_EQ(LitStars(pupil), 2) << "finished after half a minute";
 }
 
+TEST(SkullBonesLabelling, LettingANameGoOnThePictureAwayFromEveryPlaceIsNoAnswer) {
+  explore::Player pupil("SkullBonesLabelling");
+  pupil.Drag("Maxilla", "640,300");
+  EXPECT_FALSE(pupil.Shows("Lesson/Cards/Maxilla card/Cross/Mark"));
+  EXPECT_FALSE(pupil.Shows("Lesson/Cards/Maxilla card/Tick/Mark"));
+  pupil.Drag("Maxilla", "Place 5");
+  EXPECT_TRUE(pupil.Shows("Lesson/Cards/Maxilla card/Tick/Mark"));
+}
+
 TEST(SkullBonesLabelling, AMinuteOrMoreEarnsOneStar) {
   explore::Player pupil("SkullBonesLabelling");
   pupil.Wait(62);
