@@ -27,7 +27,8 @@ COMPONENT(SlotManager,
           HANDLERS(MuteMusic, MuteSound, OnHomeButtonClick, ReloadScene));
 COMPONENT(VictoryItem, BASE(DraggedItem), FIELDS(tagToCompare, wrong, match));
 COMPONENT(VictoryManager, BASE(SlotManager),
-          FIELDS(draggableSprites, totalRightAnswers, victoryDialog, homeBtn, exitPanel, gameOverDialog, closeUpTray),
+          FIELDS(draggableSprites, totalRightAnswers, victoryDialog, homeBtn, exitPanel, gameOverDialog,
+                 blankDropsReturn, closeUpTray),
           HANDLERS(HideVictory, OnExitButtonClick, OnExitNoButtonClick, OnExitYesButtonClick));
 COMPONENT(SubmitItem, BASE(DraggedItem), FIELDS(tagToCompare, currentAnswer, match));
 COMPONENT(SubmitManager, BASE(SlotManager),
@@ -201,10 +202,12 @@ void VictoryItem::SnapToDestination() {
     return;
   }
   o.SetPosition(_initialPosition);
+  VictoryManager* manager = VictoryManager::Instance();
+  if (manager && !manager->CountsAsWrong(hits)) return;
   if (cross) cross->SetActive(true);
   if (wrong) PlayThrough(wrong);
   After(crossSeconds, [this] { CloseCross(); });
-  if (VictoryManager* manager = VictoryManager::Instance()) manager->ItemMissed();
+  if (manager) manager->ItemMissed();
 }
 
 bool VictoryItem::Pressable() const {
@@ -233,6 +236,14 @@ void VictoryManager::RememberTray() {
   for (auto& item : draggableSprites)
     if (item) places.push_back(item->Owner().Position());
   trayPlaces_ = ReadingOrder(std::move(places));
+}
+
+bool VictoryManager::CountsAsWrong(const std::vector<Hit>& hits) const {
+  if (!blankDropsReturn) return true;
+  for (const Hit& hit : hits)
+    for (const auto& slot : destinations)
+      if (slot && hit.object == slot.Get()) return true;
+  return false;
 }
 
 void VictoryManager::ItemMissed() {

@@ -198,6 +198,9 @@ class VictoryManager : public SingleInstance<VictoryManager, InstanceRule::kLate
   Ref<Object> exitPanel;
   // Shown when the round's last life goes; only in an activity whose round has lives.
   Ref<Object> gameOverDialog;
+  // A drop that lands on no slot at all (on the picture's blank space, or back in the tray) is no answer: the piece
+  // goes back unmarked and costs nothing. Otherwise every drop that misses its own slot is wrong.
+  bool blankDropsReturn = false;
   // After each placement the cards still in the tray close up into its first places, in reading order, so the
   // tray shows no holes.
   bool closeUpTray = false;
@@ -211,6 +214,8 @@ class VictoryManager : public SingleInstance<VictoryManager, InstanceRule::kLate
   void ItemMissed();
   // The round's lives ran out: the game is over and no piece can be picked up any more.
   bool GameOver() const { return gameOver_; }
+  // Whether a drop that missed its own slot counts as a wrong answer: with blankDropsReturn, only one onto a slot.
+  bool CountsAsWrong(const std::vector<Hit>& hits) const;
   // The tray's places, taken from where the items lie (at the start, with closeUpTray).
   void RememberTray();
   // Puts the victory dialog away, leaving the finished board in sight.

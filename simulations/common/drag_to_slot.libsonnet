@@ -225,8 +225,9 @@ local narrow(o) = o + {
   ]),
 
   // Health for the top bar: a bar that empties by a share with each wrong drop (`healthFields` gives the round its
-  // lives), a heart beside it.
-  healthChip(name='Health', width=196):: kit.obj(name, children=[
+  // lives), a heart beside it. `segments` marks the bar in that many equal parts, one a life, so that the pupil can
+  // count what is left.
+  healthChip(name='Health', width=196, segments=0):: kit.obj(name, children=[
     kit.picture('Icon', 'icon:favorite-rounded', kit.rect([0, 0.5], [0, 0.5], [0, 0.5], [14, 0], [28, 28]),
                 color=theme.wrong),
     kit.panel('Track', kit.rect([0, 0.5], [1, 0.5], [0, 0.5], [50, 0], [-68, 20]), color=theme.line, radius=10,
@@ -234,6 +235,13 @@ local narrow(o) = o + {
     kit.obj('Bar') + kit.rect([0, 0.5], [1, 0.5], [0, 0.5], [50, 0], [-68, 20])
     + kit.with('Image', { color: theme.right, cornerRadius: 10, kind: 'filled', fillMethod: 'horizontal',
                           blocksPointer: false }),
+  ] + [
+    kit.obj('Marks', children=[
+      kit.panel('Mark ' + k, kit.rect([k / segments, 0], [k / segments, 1], [0.5, 0.5], [0, 0], [2, 0]),
+                color=theme.card, radius=0, blocks=false)
+      for k in std.range(1, segments - 1)
+    ]) + kit.rect([0, 0.5], [1, 0.5], [0, 0.5], [50, 0], [-68, 20])
+    for _ in (if segments > 1 then [1] else [])
   ]) + kit.rect(size=[width, 56]) + kit.with('Image', { color: theme.card, cornerRadius: 28, blocksPointer: false })
   + { kitWidth:: width },
   // The round's lives, one a wrong drop, shown on `healthChip`'s bar; the last ends the game.

@@ -457,6 +457,19 @@ TEST_F(HealthScene, TheTenthMissEndsTheGameAndNoPieceCanBePickedUpAfter) {
   EXPECT_EQ(LitStarCount(), 0);
 }
 
+TEST_F(HealthScene, WithBlankDropsReturningOnlyADropOntoAnotherSlotIsWrong) {
+  manager->blankDropsReturn = true;
+  Drag(Item(1), {0, 0});  // onto nothing: no answer
+  EXPECT_EQ(Item(1).Position(), Vec3(2, -2, 0));
+  EXPECT_FALSE(items[1]->cross->ActiveSelf());
+  EXPECT_EQ(bar->FillAmount(), 1);
+  Drag(Item(1), slots[0]->Position().XY());  // onto the other slot: wrong
+  EXPECT_TRUE(items[1]->cross->ActiveSelf());
+  EXPECT_NEAR(bar->FillAmount(), 0.9f, 1e-6f);
+  Drag(Item(1), slots[1]->Position().XY());
+  EXPECT_TRUE(items[1]->Placed());
+}
+
 TEST(DragToSlotRules, ATraysPlacesReadRowByRowFromTheTopLeft) {
   std::vector<Vec3> places = {{1, 0, 0}, {-1, 0.01f, 0}, {0, 1, 0}, {-1, -1, 0}};
   std::vector<Vec3> read = {{0, 1, 0}, {-1, 0.01f, 0}, {1, 0, 0}, {-1, -1, 0}};

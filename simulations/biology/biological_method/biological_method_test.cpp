@@ -106,6 +106,17 @@ TEST(BiologicalMethod, EachWrongDropCostsATenthAndTheTenthEndsTheGameForGood) {
   EXPECT_EQ(LitStars(pupil), 0);
 }
 
+TEST(BiologicalMethod, LettingACardGoWhereThereIsNoPlaceCostsNothing) {
+  explore::Player pupil("BiologicalMethod");
+  pupil.Sounds();
+  pupil.Drag("Deduction", "740,560");  // on the lines of the example, away from every place
+  EXPECT_FALSE(pupil.Shows("Lesson/Cards/Deduction card/Cross/Mark"));
+  EXPECT_THAT(pupil.Sounds(), Not(Contains("sound:wrong")));
+  EXPECT_EQ(Health(pupil), 1);
+  pupil.Drag("Deduction", "Step 4");
+  EXPECT_TRUE(pupil.Shows("Lesson/Cards/Deduction card/Tick/Mark"));
+}
+
 TEST(BiologicalMethod, NineWrongDropsLeaveATenthAndASlowOrderStillWinsOneStar) {
   explore::Player pupil("BiologicalMethod");
   for (int k = 0; k < 9; ++k) Miss(pupil);

@@ -49,6 +49,8 @@ local world = [
     destinations: [kit.ref(slotName(i)) for i in std.range(0, n - 1)],
     draggableSprites: [kit.ref(s.name) for s in steps],
     totalRightAnswers: 0,
+    // Letting a name go where there is no place is no answer: it goes back unmarked.
+    blankDropsReturn: true,
     // The victory's Leave: the manager listens to it and leaves through the shell.
     homeBtn: kit.ref('Victory/Slide/Card/Leave activity'),
     exitPanel: kit.ref('Exit'),
@@ -97,7 +99,7 @@ dts.leaveAsks(dts.game(
   help='Scientists answer a question about living things step by step. Read each line of the malaria example and '
        + 'drag the step it shows to its place. Each wrong drop costs a tenth of your health; finish within 30 '
        + 'seconds for three stars.',
-  chips=[kit.chip('Clock', 'icon:timer-outline', '00:01'), dts.healthChip(width=124)] + dts.muteButtons(),
+  chips=[kit.chip('Clock', 'icon:timer-outline', '00:01'), dts.healthChip(width=124, segments=10)] + dts.muteButtons(),
   world=world,
   board=board,
   pieces=pieces,

@@ -5,11 +5,12 @@
   { name: 'Frontal bone', at: [110, 70], side: 'left' },
   { name: 'Sphenoid bone', at: [158, 146], side: 'left' },
   { name: 'Nasal bone', at: [60, 152], side: 'left' },
-  { name: 'Maxilla', at: [70, 206], side: 'left' },
+  // On its body, the cheek under the eye socket.
+  { name: 'Zygomatic bone', at: [124, 178], side: 'left' },
+  // Low on the upper jaw, clear of the cheekbone's line above it.
+  { name: 'Maxilla', at: [84, 214], side: 'left' },
   { name: 'Parietal bone', at: [245, 60], side: 'right' },
   { name: 'Temporal bone', at: [250, 140], side: 'right' },
-  // On its arch, which runs back under the temple to the temporal bone.
-  { name: 'Zygomatic bone', at: [166, 184], side: 'right' },
   { name: 'Occipital bone', at: [340, 200], side: 'right' },
   { name: 'Mandible', at: [196, 276], side: 'right' },
 ]

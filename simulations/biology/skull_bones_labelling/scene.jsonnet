@@ -14,8 +14,8 @@ local slotName(i) = 'Place ' + (i + 1);
 
 // Laid out for the narrowest screen (960 × 720, the top bar taking the top 88): the diagram card above, the tray of
 // names in two rows under it.
-local cardSize = [176, 56];
-local slotSize = [184, 64];
+local cardSize = [176, 64];
+local slotSize = [184, 72];
 
 // The picture: 400 × 340 drawn at 1.2 design pixels a unit, its middle at `skullAt`.
 local skullScale = 1.2;
@@ -25,8 +25,8 @@ local onSkull(p) = [skullAt[0] + (p[0] - 200) * skullScale, skullAt[1] - (p[1] -
 
 // The places down each side, from the top.
 local columnX = 370;
-local leftYs = [216, 104, -8, -120];
-local rightYs = [216, 132, 48, -36, -120];
+local leftYs = [212, 130, 48, -34, -116];
+local rightYs = [212, 102, -8, -116];
 local sideIndex(i) = std.length([j for j in std.range(0, i - 1) if bones[j].side == bones[i].side]);
 local slotAt(i) = if bones[i].side == 'left' then [-columnX, leftYs[sideIndex(i)]]
 else [columnX, rightYs[sideIndex(i)]];
@@ -54,6 +54,8 @@ local world = [
     destinations: [kit.ref(slotName(i)) for i in std.range(0, n - 1)],
     draggableSprites: [kit.ref(b.name) for b in bones],
     totalRightAnswers: 0,
+    // Letting a name go where there is no place is no answer: it goes back unmarked.
+    blankDropsReturn: true,
     // The victory's Leave: the manager listens to it and leaves through the shell.
     homeBtn: kit.ref('Victory/Slide/Card/Leave activity'),
     exitPanel: kit.ref('Exit'),
@@ -107,7 +109,7 @@ local board = [
 local pieces = [
   kit.canvas('Cards', order=1, children=[
     // The marks stand high on the corner, clear of the longer names.
-    dts.card(b.name, cardSize, b.name, marks=true, markLift=12)
+    dts.card(b.name, cardSize, b.name, marks=true, markLift=8)
     for b in bones
   ]),
 ];

@@ -24,8 +24,8 @@ using ::testing::Not;
 // The bones that a side view of the skull shows, named as a textbook labels them, in the order of their places
 // (down the diagram's left, then its right). Where each lies, from the textbook: `ahead` of `behind` along the
 // skull from the face back, `above` over `below`.
-const char* const kBones[] = {"Frontal bone",  "Sphenoid bone",  "Nasal bone",     "Maxilla", "Parietal bone",
-                              "Temporal bone", "Zygomatic bone", "Occipital bone", "Mandible"};
+const char* const kBones[] = {"Frontal bone",  "Sphenoid bone", "Nasal bone",     "Zygomatic bone", "Maxilla",
+                              "Parietal bone", "Temporal bone", "Occipital bone", "Mandible"};
 struct Relation {
   const char* ahead;
   const char* behind;
@@ -149,6 +149,15 @@ TEST(SkullBonesLabelling, AMissGoesBackWithACrossAndASlowLabellingEarnsOneStar) 
   LabelEveryBone(pupil);
   pupil.Wait(1.6f);
   EXPECT_EQ(LitStars(pupil), 2) << "finished after half a minute";
+}
+
+TEST(SkullBonesLabelling, LettingANameGoOnThePictureAwayFromEveryPlaceIsNoAnswer) {
+  explore::Player pupil("SkullBonesLabelling");
+  pupil.Drag("Maxilla", "640,300");
+  EXPECT_FALSE(pupil.Shows("Lesson/Cards/Maxilla card/Cross/Mark"));
+  EXPECT_FALSE(pupil.Shows("Lesson/Cards/Maxilla card/Tick/Mark"));
+  pupil.Drag("Maxilla", "Place 5");
+  EXPECT_TRUE(pupil.Shows("Lesson/Cards/Maxilla card/Tick/Mark"));
 }
 
 TEST(SkullBonesLabelling, AMinuteOrMoreEarnsOneStar) {
