@@ -29,8 +29,8 @@ local tray = {
   'Vertebral column': [160, -56],
   'Right leg': [240, -80],
   'Left leg': [340, -80],
-  'Right hand': [412, -10],
-  'Left hand': [412, -190],
+  'Right hand': [392, -10],
+  'Left hand': [392, -190],
 };
 local captionAbove(p) = std.member(['Right leg', 'Left leg'], p.name);
 local pieceName(p) = p.name + ' piece';
