@@ -188,8 +188,8 @@ local questionCard = kit.canvas('Question card', order=2, reference=theme.narrow
 
 // ---- screens ----
 
-local legend(name, art, text, y) = kit.obj(name, children=[
-  kit.picture('Picture', art, kit.rect([0, 0.5], [0, 0.5], [0, 0.5], [0, 0], [56, 56])),
+local legend(name, art, text, y, color='#FFFFFF') = kit.obj(name, children=[
+  kit.picture('Picture', art, kit.rect([0, 0.5], [0, 0.5], [0, 0.5], [0, 0], [56, 56]), color=color),
   kit.text('Text', text, kit.rect([0, 0.5], [1, 0.5], [0, 0.5], [76, 0], [-76, 64])),
 ]) + kit.rect([0.5, 1], [0.5, 1], [0.5, 1], [0, y], [560, 64]);
 
@@ -198,7 +198,7 @@ local instructions = kit.dialog('Instructions', 'Digestion maze quiz', size=[660
   legend('Answers', 'art/pickup.svg', 'Read the question at the top, then go to the right answer.', -172),
   legend('Germs', 'art/germ_side.svg', 'Keep away from the germs: three catches end the game.', -252),
   legend('Tunnel', 'icon:swap-horiz-rounded', 'Where a row runs out at one side, it comes back in at the other.',
-         -332),
+         -332, color='#C7666E'),  // as the mark at each end of such a row
   kit.button('Play', 'Play', kit.rect([0.5, 0], [0.5, 0], [0.5, 0], [0, 36], [220, 64]), onClick=[call('Play')],
              color=accent),
 ]);
