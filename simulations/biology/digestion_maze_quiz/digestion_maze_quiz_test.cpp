@@ -81,7 +81,7 @@ std::vector<Pickup> Pickups(Object& level) {
 // The maze's junctions: 9 by 5, 3 units apart (maze.libsonnet); a way between two is open when a ray meets no wall.
 constexpr int kColumns = 9, kRows = 5;
 constexpr float kStep = 3;
-const Vec2 kOrigin{-12, -9.5f};
+const Vec2 kOrigin{-12, -9.38f};
 Vec2 JunctionAt(int i, int j) { return kOrigin + Vec2{kStep * i, kStep * j}; }
 std::pair<int, int> NearestJunction(Vec3 p) {
   int i = static_cast<int>(std::lround((p.x - kOrigin.x) / kStep));
@@ -237,7 +237,10 @@ TEST(DigestionMazeQuiz, EveryQuestionsRightPickupIsTheTextbooksAnswerAndTheOther
 }
 
 TEST(DigestionMazeQuiz, SwipingToEveryRightAnswerWinsWithAllSevenRight) {
-  Player pupil("DigestionMazeQuiz");
+  // A seed whose germs' first turns leave a careful pupil a way to every right answer.
+  explore::PlayerOptions options;
+  options.seed = 4;
+  Player pupil("DigestionMazeQuiz", options);
   pupil.Wait(0.5f);
   pupil.Checkpoint("instructions");
   Begin(pupil);
@@ -298,8 +301,12 @@ TEST(DigestionMazeQuiz, RunningIntoTheGermsThreeTimesEndsTheGameWithTheClockStop
   EXPECT_TRUE(pupil.Shows("Question card/Card/Hearts/Heart 2/Full"));
   EXPECT_THAT(pupil.Sounds(), Contains("sound:thud"));
   pupil.Checkpoint("caught");
-  // A germ that touches the hidden figure in the two seconds after a catch costs nothing more.
+  // The hidden figure runs on for two seconds, but what it touches then answers nothing; a germ that touches it
+  // costs nothing more.
+  Figure().SetPosition(Pickups(Level())[0].token->Position());
   pupil.Wait(1.5f);
+  EXPECT_EQ(Game().CurrentLevel, 0);
+  EXPECT_FALSE(pupil.Shows("Right mark") || pupil.Shows("Wrong mark"));
   EXPECT_EQ(Game().totalHealth, 2);
   SteerTo(pupil, *germ, 60, [] { return GameManager::IsGameEnd; });
   ASSERT_TRUE(GameManager::IsGameEnd) << "the germs stopped hunting";
@@ -307,6 +314,8 @@ TEST(DigestionMazeQuiz, RunningIntoTheGermsThreeTimesEndsTheGameWithTheClockStop
   EXPECT_EQ(Game().CurrentLevel, 0);
   pupil.Wait(1);
   EXPECT_THAT(pupil.Texts(), Contains("Caught three times!"));
+  EXPECT_TRUE(pupil.Shows("Closing/Card/Germ")) << "the germ, not a smiling figure, at a loss";
+  EXPECT_FALSE(pupil.Shows("Closing/Card/Figure"));
   const float stopped = Game().totalTime;
   pupil.Wait(6.5f);
   EXPECT_EQ(Game().totalTime, stopped) << "the clock stopped when the game closed";
@@ -425,17 +434,17 @@ TEST(DigestionMazeQuiz, TheTunnelOfTheThirdLayoutCarriesTheFigureAndTheGermsRoun
   for (const auto& child : level.Children()) child->SetActive(true);
   pupil.Wait(0.1f);
   Object& figure = *level.Find("Figures/Player");
-  figure.SetPosition({12, -3.5f, 0});  // the middle row's last junction
+  figure.SetPosition({12, -3.38f, 0});  // the middle row's last junction
   pupil.Wait(0.1f);
   pupil.Key("Right");
   pupil.Wait(0.3f);
   pupil.Checkpoint("tunnel");
   pupil.Wait(0.7f);
   EXPECT_LT(figure.Position().x, -8) << "out at the right, in at the left";
-  EXPECT_NEAR(figure.Position().y, -3.5f, 0.01f);
+  EXPECT_NEAR(figure.Position().y, -3.38f, 0.01f);
   EXPECT_TRUE(Maze::Simulation::SameDirection(figure.Get<Maze::Simulation::Movement>()->direction, {1, 0}));
   Object& germ = *level.Find("Figures/Germ 1");
-  germ.SetPosition({-12.5f, -3.5f, 0});
+  germ.SetPosition({-12.5f, -3.38f, 0});
   germ.Get<Maze::Simulation::AIMovement>()->currentDirection = {-1, 0};
   pupil.Wait(1);
   EXPECT_GT(germ.Position().x, 10) << "germs go through as the figure does";

@@ -15,9 +15,9 @@ COMPONENT(DisableWithDelay, FIELDS(delay));
 COMPONENT(GameManager,
           FIELDS(winSound, loseSound, clickSound, captureSound, music, round, fadeScreen, startScreen, dmyScreen,
                  hintScreen, closeScreen, endScreen, dummyLevel, correct_Ans_Sign, wrong_Ans_Sign, startGame,
-                 questionHeading, questionNumber, closeHeading, closeMessage, endHeading, endScore, musicOn, musicOff,
-                 soundOn, soundOff, questions, blast, totalCorrect, totalWrong, currentQuestion, totalHealth, totalTime,
-                 CurrentLevel),
+                 questionHeading, questionNumber, closeHeading, closeMessage, closeWon, closeLost, endHeading, endScore,
+                 musicOn, musicOff, soundOn, soundOff, questions, blast, totalCorrect, totalWrong, currentQuestion,
+                 totalHealth, totalTime, CurrentLevel),
           HANDLERS(Play, TouchToStart, OnMusic, OnSound));
 
 bool GameManager::IsGameEnd = false;
@@ -62,7 +62,9 @@ void Answer::OnStart() {
 
 void Answer::OnContactBegin(const explore::ContactEvent& e) {
   auto* other = e.other.Get();
-  if (!other || !other->Get<MazePlayer>() || isTrigger) return;
+  auto* player = other ? other->Get<MazePlayer>() : nullptr;
+  // A caught figure runs on hidden until it stands at its start again: what it touches then answers nothing.
+  if (!player || player->isCaptured || isTrigger) return;
   isTrigger = true;
   auto* game = GameManager::Instance();
   if (!game) return;
@@ -236,6 +238,8 @@ explore::Routine GameManager::EndScreenShow(bool value) {
   totalTime = r ? r->ElapsedSeconds() : totalTime;
   if (const Question* q = Current()) ShowChildren(q->Level.Get(), false, true);
   SetText(closeHeading, value ? "Caught three times!" : "All questions answered!");
+  explore::kit::SetShown(closeWon, !value);
+  explore::kit::SetShown(closeLost, value);
   SetText(closeMessage, value ? "The germs caught you three times. The game is over."
                               : "You answered all " + std::to_string(asked_) + " questions.");
   explore::kit::SetShown(closeScreen, true);
@@ -248,6 +252,7 @@ explore::Routine GameManager::EndScreenShow(bool value) {
   co_await explore::Seconds(kEndFade);
 
   explore::kit::SetShown(closeScreen, false);
+  explore::kit::SetShown(dummyLevel, true);  // the maze's picture again, behind the end screen
   SetText(endHeading, value ? "Game over" : "Quiz complete");
   SetText(endScore, "Right answers: " + std::to_string(totalCorrect) + " of " + std::to_string(asked_));
   if (r) r->Finish(0);  // shows the end screen with the time taken

@@ -59,6 +59,7 @@ class GameManager : public explore::SingleInstance<GameManager> {
   Ref<explore::Object> startGame;  // the touch-to-start prompt
   Ref<explore::Label> questionHeading, questionNumber;
   Ref<explore::Label> closeHeading, closeMessage, endHeading, endScore;
+  Ref<explore::Object> closeWon, closeLost;                   // the closing's picture: the figure, or the germ that won
   Ref<explore::Object> musicOn, musicOff, soundOn, soundOff;  // the pictures of the two sound buttons
   std::vector<Question> questions;
   Ref<explore::Object> blast;

@@ -11,7 +11,7 @@ local columns = 9, rows = 5;
 local step = 3;             // from junction to junction
 local half = 0.9;           // half a corridor's width
 local border = 1.4;         // the outer wall, thick enough for an answer's label
-local centreY = -3.5;       // the maze's middle: low on the stage, under the question
+local centreY = -3.38;      // the maze's middle: low on the stage, under the question
 local originX = -(columns - 1) * step / 2;
 local originY = centreY - (rows - 1) * step / 2;
 local width = (columns - 1) * step + 2 * (half + border);
@@ -178,7 +178,7 @@ local sprite(r, art, order) = kit.obj(r.name, at=r.at)
     [x, y],
   pocketAt(pocket):: junctionAt(pocketJunction(pocket)[0], pocketJunction(pocket)[1]),
   // The most a label may reach either side of the middle, inside the border's rounded ends.
-  labelReach: width / 2 - 0.3,
+  labelReach: width / 2 - 1.1,
   borderThickness: border,
 
   // The picture of a layout's maze, and its walls as colliders on the layer `layer` (none for the intro's picture),
@@ -200,7 +200,11 @@ local sprite(r, art, order) = kit.obj(r.name, at=r.at)
              kit.obj('Entry', at=[-sign * 1.0, 0]),
            ]) + kit.with('BoxCollider2D', { size: [0.6, 2 * half], isTrigger: true })
              + kit.with('Passage', { connection: kit.ref(level + '/Maze/Passage ' + other + '/Entry') });
-           [passage('left', -1, 'right'), passage('right', 1, 'left')])
+           // A mark at each mouth: a way through, not a hole in the wall.
+           local mouth(side, sign) = kit.obj('Mouth ' + side, at=[sign * (edge - 0.7), y])
+             + kit.with('SpriteRenderer', { sprite: 'icon:swap-horiz-rounded', size: [1.1, 1.1],
+                                            color: '#C7666E', sortingOrder: 2 });
+           [passage('left', -1, 'right'), passage('right', 1, 'left'), mouth('left', -1), mouth('right', 1)])
     else []
   ),
 }

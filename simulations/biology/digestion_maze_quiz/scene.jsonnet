@@ -42,7 +42,7 @@ local germ(level, k, at) = kit.obj('Germ %d' % (k + 1), at=maze.junctionAt(at[0]
                                    children=facing('Germ', 'art/germ', [1.45, 1.45], 7))
   + kit.with('Rigidbody2D', { bodyType: 'kinematic' })
   + kit.with('CircleCollider2D', { radius: 0.55, isTrigger: true })
-  + kit.with('AIMovement', { player: kit.ref(level + '/Figures/Player'), moveSpeed: 2, wallLayer: ['Obstacle'] });
+  + kit.with('AIMovement', { player: kit.ref(level + '/Figures/Player'), moveSpeed: 1.6, wallLayer: ['Obstacle'] });
 
 // The answers of question q in the layout's pockets, turned round by the question's place among those on its
 // layout, so that on each layout the right one lies in a different place from level to level. Answer2 is the right one; the wrong ones take the other tags.
@@ -150,6 +150,8 @@ local world = [
     questionNumber: kit.ref('Question card/Card/Number'),
     closeHeading: kit.ref('Closing/Card/Heading'),
     closeMessage: kit.ref('Closing/Card/Message'),
+    closeWon: kit.ref('Closing/Card/Figure'),
+    closeLost: kit.ref('Closing/Card/Germ'),
     endHeading: kit.ref('Result/Card/Heading'),
     endScore: kit.ref('Result/Card/Right answers'),
     musicOn: kit.ref('Question card/Card/Music/On'),
@@ -186,15 +188,17 @@ local questionCard = kit.canvas('Question card', order=2, reference=theme.narrow
 
 // ---- screens ----
 
-local legend(name, art, text, y) = kit.obj(name, children=[
-  kit.picture('Picture', art, kit.rect([0, 0.5], [0, 0.5], [0, 0.5], [0, 0], [56, 56])),
+local legend(name, art, text, y, color='#FFFFFF') = kit.obj(name, children=[
+  kit.picture('Picture', art, kit.rect([0, 0.5], [0, 0.5], [0, 0.5], [0, 0], [56, 56]), color=color),
   kit.text('Text', text, kit.rect([0, 0.5], [1, 0.5], [0, 0.5], [76, 0], [-76, 64])),
 ]) + kit.rect([0.5, 1], [0.5, 1], [0.5, 1], [0, y], [560, 64]);
 
-local instructions = kit.dialog('Instructions', 'Digestion maze quiz', size=[660, 456], children=[
+local instructions = kit.dialog('Instructions', 'Digestion maze quiz', size=[660, 536], children=[
   legend('You', 'art/player_side.svg', 'You are a bite of food. Swipe, or use the arrow keys, to steer.', -92),
   legend('Answers', 'art/pickup.svg', 'Read the question at the top, then go to the right answer.', -172),
   legend('Germs', 'art/germ_side.svg', 'Keep away from the germs: three catches end the game.', -252),
+  legend('Tunnel', 'icon:swap-horiz-rounded', 'Where a row runs out at one side, it comes back in at the other.',
+         -332, color='#C7666E'),  // as the mark at each end of such a row
   kit.button('Play', 'Play', kit.rect([0.5, 0], [0.5, 0], [0.5, 0], [0, 36], [220, 64]), onClick=[call('Play')],
              color=accent),
 ]);
@@ -229,9 +233,11 @@ local fade = kit.canvas('Fade', order=1, active=false, reference=theme.narrowest
 local closing = kit.dialog('Closing', 'All questions answered!', size=[600, 320], children=[
   kit.text('Message', '', kit.rect([0.5, 1], [0.5, 1], [0.5, 1], [0, -92], [520, 72]), align='center'),
   kit.picture('Figure', 'art/player_down.svg', kit.rect([0.5, 0], [0.5, 0], [0.5, 0], [0, 36], [96, 96])),
+  kit.picture('Germ', 'art/germ_down.svg', kit.rect([0.5, 0], [0.5, 0], [0.5, 0], [0, 36], [96, 96]))
+  + { active: false },
 ]);
 
-local result = kit.result('Result', 'Quiz complete', shows='time', stars=0, size=[600, 380], accent=accent,
+local result = kit.result('Result', 'Quiz complete', shows='time', stars=0, size=[600, 320], accent=accent,
                           tint='#DCFCE7', children=[
   kit.text('Right answers', 'Right answers: 0 of 0', kit.rect([0.5, 1], [0.5, 1], [0.5, 1], [0, -164], [520, 40]),
            size=26, style='bold', align='center', wrap=false),
@@ -245,9 +251,10 @@ local result = kit.result('Result', 'Quiz complete', shows='time', stars=0, size
   title='Digestion in man: maze quiz',
   hint='Steer onto the right answer; dodge the germs',
   help='Read the question at the top, then swipe (or use the arrow keys) to steer the bite of food onto the '
-       + 'pickup whose label answers it. Germs chase you: three catches end the game. Each answer brings a new maze.',
+       + 'pickup whose label answers it. Germs chase you: three catches end the game. Each answer brings a new maze; '
+       + 'a row that runs out at one side comes back in at the other.',
   background='#FDEDEA',
-  stageSize=[28.8, 24],
+  stageSize=[28.8, 24.6],  // 29 px a unit at every shape, room for the question above the maze
   chips=[
     kit.chip('Clock', 'icon:timer-outline-rounded', '00:00'),
     kit.chip('Score', 'icon:check-circle-rounded', '0', width=104),
