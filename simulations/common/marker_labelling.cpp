@@ -85,8 +85,15 @@ void LabelCard::OnLateFrame() {
   if (!l) return;
   // The line runs from the card's end that faces the diagram, where its colour bar is, to the dot.
   l->SetPointCount(2);
-  Object* marker = VisibleMarker();
-  l->SetPoint(0, marker ? marker->Position() : Owner().Position());
+  Vec3 from = Owner().Position();
+  if (Object* marker = VisibleMarker()) {
+    // From just inside the card's end, under its colour bar, so that no gap shows between the two.
+    Vec3 m = marker->Position();
+    Vec3 in = from - m;
+    float length = in.Length();
+    from = length > kLineInset ? m + in * (kLineInset / length) : from;
+  }
+  l->SetPoint(0, from);
   l->SetPoint(1, d->Owner().Position());
 }
 

@@ -46,6 +46,7 @@ constexpr float kShadeAfterSeconds = 1;      // and stays this long under it
 constexpr float kLayoutDelaySeconds = 0.3f;  // from the start to the labels laid out and the clock running
 constexpr float kDotRadius = 0.33f;          // world units
 constexpr float kLineWidth = 0.06f;
+constexpr float kLineInset = 0.34f;  // a line starts this far in from its dot's resting place, under the card
 constexpr int kLineOrder = 7;
 
 // The fraction of the way a glide moves in a frame, `elapsed` seconds into one `length` long. Applied to where the
