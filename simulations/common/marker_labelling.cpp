@@ -9,6 +9,7 @@
 #include "engine/audio/audio_system.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
+#include "engine/render/camera.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/schema.h"
 #include "engine/scene/world.h"
@@ -23,9 +24,10 @@ COMPONENT(CorrectPoint, FIELDS(linkedPart, tick, cross));
 COMPONENT(DropPlace, FIELDS(partName, correctPlacePoint, IsCorrectAttaced, IsCuppied, attachedObject));
 COMPONENT(SideArea, FIELDS(isPlaceRightSide));
 COMPONENT(Manager,
-          FIELDS(bodyParts, bodyPartsColors, bodyPartName, dropPlaces, layouts, round, timeLeftText, scoreCaption,
-                 resultHeading, FadeScreen, music, soundClick, rightAnsSound, wrongAnsSound, musicIcon, soundIcon,
-                 musicOnSprite, musicOffSprite, soundOnSprite, soundOffSprite, submitButton, submitNeedsALink),
+          FIELDS(bodyParts, bodyPartsColors, bodyPartName, dropPlaces, layouts, round, timeLeftText, scoreValue,
+                 scoreCaption, resultHeading, FadeScreen, music, soundClick, rightAnsSound, wrongAnsSound, musicIcon,
+                 soundIcon, musicOnSprite, musicOffSprite, soundOnSprite, soundOffSprite, submitButton,
+                 submitNeedsALink),
           HANDLERS(PlayGame, SubmitAns, OnTimeUp, MusicToggle, SoundToggle, BackToMainMenu));
 COMPONENT(ModeMenu, FIELDS(modes, mainMenuObject, result, gameButtons),
           HANDLERS(OpenMode, ShowMenu, Leave, SubmitAns, MusicToggle, SoundToggle));
@@ -35,6 +37,16 @@ COMPONENT(ModeMenu, FIELDS(modes, mainMenuObject, result, gameButtons),
 float GlideFraction(float elapsed, float length) {
   if (!(length > 0)) return 1;
   return std::clamp(elapsed / length, 0.0f, 1.0f);
+}
+
+float LiftAt(float fingerY, float bottom, float lift) {
+  return std::clamp(fingerY - bottom - kLiftFloor, 0.0f, std::max(lift, 0.0f));
+}
+
+float FingerYFor(float dotY, float bottom, float lift) {
+  if (dotY - lift >= bottom + kLiftFloor + lift) return dotY - lift;  // held the whole lift up
+  if (dotY <= bottom + kLiftFloor) return dotY;                       // under the finger
+  return (dotY + bottom + kLiftFloor) / 2;                            // on the ramp between
 }
 
 std::string ClockText(float seconds) { return kit::RoundClockText(std::max(seconds, 0.0f), true, false, true); }
@@ -71,9 +83,17 @@ void LabelCard::OnLateFrame() {
   if (d->isTriggerEntered) d->Owner().SetPosition(d->triggerPos);
   LineRenderer* l = line.Get();
   if (!l) return;
-  // The line runs from the card's middle, under the card, to the dot.
+  // The line runs from the card's end that faces the diagram, where its colour bar is, to the dot.
   l->SetPointCount(2);
-  l->SetPoint(0, Owner().Position());
+  Vec3 from = Owner().Position();
+  if (Object* marker = VisibleMarker()) {
+    // From just inside the card's end, under its colour bar, so that no gap shows between the two.
+    Vec3 m = marker->Position();
+    Vec3 in = from - m;
+    float length = in.Length();
+    from = length > kLineInset ? m + in * (kLineInset / length) : from;
+  }
+  l->SetPoint(0, from);
   l->SetPoint(1, d->Owner().Position());
 }
 
@@ -153,7 +173,12 @@ void MarkerDot::OnPointerDrag(const PointerEvent& e) {
   }
   if (label->IsLinked) return;
   Vec3 at = Owner().Position();
-  Owner().SetPosition(Vec3{e.world.x, e.world.y, at.z} + offset + dragOffSet);
+  Vec3 lift = dragOffSet;
+  if (Camera* camera = Camera::Main()) {
+    float bottom = camera->ScreenToWorld(Vec3{e.screen.x, 0, 0}).y;
+    lift.y = LiftAt(e.world.y, bottom, dragOffSet.y);
+  }
+  Owner().SetPosition(Vec3{e.world.x, e.world.y, at.z} + offset + lift);
 }
 
 void MarkerDot::OnPointerRelease(const PointerEvent& e) {
@@ -397,8 +422,9 @@ Routine Manager::Reveal() {
     heading->SetText(correctTotal == static_cast<int>(dropPlaces.size()) ? "All labels right!"
                      : timedOut_                                         ? "Time is up"
                                                                          : "Labels checked");
-  if (Label* caption = scoreCaption.Get())
-    caption->SetText("of " + std::to_string(dropPlaces.size()) + " labels correct");
+  if (Label* value = scoreValue.Get())
+    value->SetText(std::to_string(correctTotal) + "/" + std::to_string(dropPlaces.size()));
+  if (Label* caption = scoreCaption.Get()) caption->SetText("labels correct");
   if (kit::GameRound* r = round.Get()) {
     r->SetScore(static_cast<float>(correctTotal));
     r->Finish(0);

@@ -46,11 +46,18 @@ constexpr float kShadeAfterSeconds = 1;      // and stays this long under it
 constexpr float kLayoutDelaySeconds = 0.3f;  // from the start to the labels laid out and the clock running
 constexpr float kDotRadius = 0.33f;          // world units
 constexpr float kLineWidth = 0.06f;
+constexpr float kLineInset = 0.34f;  // a line starts this far in from its dot's resting place, under the card
 constexpr int kLineOrder = 7;
 
 // The fraction of the way a glide moves in a frame, `elapsed` seconds into one `length` long. Applied to where the
 // object now is, so it slows as it nears its goal.
 float GlideFraction(float elapsed, float length);
+// Near the bottom of the screen the dot is held less far up from the finger, so that a part drawn low can still be
+// reached: the lift is the finger's height above `bottom` less kLiftFloor, up to `lift`.
+constexpr float kLiftFloor = 0.35f;  // world units
+float LiftAt(float fingerY, float bottom, float lift);
+// Where a finger must be for the dot to stand at `dotY`.
+float FingerYFor(float dotY, float bottom, float lift);
 // A label is right on a drop place when both name the same part.
 inline bool IsRightLink(const std::string& dropPart, const std::string& labelPart) { return dropPart == labelPart; }
 // The clock and the time left as the game shows them: whole minutes and seconds, rounded down (119.98 s: "01:59").
@@ -160,7 +167,8 @@ class Manager : public SingleInstance<Manager, InstanceRule::kLatestReplaces> {
   std::vector<Ref<Object>> layouts;
   Ref<kit::GameRound> round;  // the 120 s countdown and the result
   Ref<Label> timeLeftText;    // on the result
-  Ref<Label> scoreCaption;    // under the result's score: "of 10 labels correct"
+  Ref<Label> scoreValue;      // the result's score: "7/10"
+  Ref<Label> scoreCaption;    // under it
   Ref<Label> resultHeading;   // says how the game ended
   Ref<Object> FadeScreen;
   Ref<AudioSource> music, soundClick, rightAnsSound, wrongAnsSound;

@@ -136,7 +136,7 @@ local slug(prefix, name) = prefix + name;
         countdown: 120,
         countdownRoundsDown: true,
         clockAtStart: false,
-      } + kit.resultFields('Result', shows='score'))
+      } + kit.resultFields('Result', shows=null))
       + kit.with('marker_labelling.Manager', {
         bodyParts: [kit.ref(labelName(i)) for i in std.range(0, n - 1)],
         bodyPartsColors: [lineColours[i % std.length(lineColours)] for i in std.range(0, n - 1)],
@@ -148,6 +148,7 @@ local slug(prefix, name) = prefix + name;
         else [],
         round: kit.ref(game),
         timeLeftText: kit.ref('Result/Card/Time left/Value'),
+        scoreValue: kit.ref('Result/Card/Line/Score/Value'),
         scoreCaption: kit.ref('Result/Card/Right caption'),
         resultHeading: kit.ref('Result/Card/Heading'),
         FadeScreen: kit.ref('Shade'),
@@ -194,9 +195,9 @@ local slug(prefix, name) = prefix + name;
     kit.result('Result', 'Labels checked', shows=null, stars=0, size=[460, 360], accent=accent, tint='#DCFCE7',
                onLeave=onLeave, leaveText=leaveText, children=[
       // The score: how many labels are on the parts they name, with a tick rather than a star.
-      kit.obj('Line', children=[kit.chip('Score', 'icon:check-circle-rounded', '0')])
-      + kit.rect([0.5, 1], [0.5, 1], [0.5, 1], [0, -92], [132, 56]),
-      kit.text('Right caption', 'of %d labels correct' % count, kit.rect([0.5, 1], [0.5, 1], [0.5, 1], [0, -160],
+      kit.obj('Line', children=[kit.chip('Score', 'icon:check-circle-rounded', '0/%d' % count, width=152)])
+      + kit.rect([0.5, 1], [0.5, 1], [0.5, 1], [0, -92], [152, 56]),
+      kit.text('Right caption', 'labels correct', kit.rect([0.5, 1], [0.5, 1], [0.5, 1], [0, -160],
                                                                       [420, 32]),
                size=theme.type.small, color=theme.muted, align='center', wrap=false),
       kit.obj('Time left', children=[

@@ -53,7 +53,13 @@ inline void DragDotTo(Player& pupil, const std::string& label, const std::string
   Vec3 goal = Find(pupil, part + " drop").Position();
   float goalSide = DropOf(pupil, part).correctPlacePoint->Owner().Position().x > 0 ? 1.0f : -1.0f;
   float laneX = goalSide * std::fabs(start.x);
-  auto dotTo = [&](float x, float y) { pupil.Move(PixelsAt(pupil, Vec3{x, y, 0} - lift)); };
+  float bottom = Camera::Main()->ScreenToWorld(Vec3{0, 0, 0}).y;
+  auto dotTo = [&](float x, float y) {
+    float fingerY = marker_labelling::FingerYFor(y, bottom, lift.y);
+    // Every part can be reached with the finger clear of the screen's bottom edge (a phone's gesture bar).
+    EXPECT_GE(fingerY - bottom, marker_labelling::kLiftFloor) << part << " is too low to reach";
+    pupil.Move(PixelsAt(pupil, Vec3{x - lift.x, fingerY, 0}));
+  };
   pupil.Press(PixelsAt(pupil, start));
   if ((start.x > 0) != (goalSide > 0)) {
     dotTo(start.x, kAboveTheDiagram);

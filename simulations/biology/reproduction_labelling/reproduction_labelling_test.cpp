@@ -100,8 +100,8 @@ TEST(ReproductionLabelling, TheMaleSystemsLabelsAreTheTextbooksAndAllRightScores
   pupil.Checkpoint("male middle");
   for (size_t i = 5; i < kMale.size(); ++i) Link(pupil, Prefixed("Male", kMale[i]), Prefixed("Male", kMale[i]));
   pupil.Wait(6);
-  EXPECT_EQ(ScoreShown(pupil), "10");
-  EXPECT_THAT(pupil.Texts(), Contains("of 10 labels correct"));
+  EXPECT_EQ(ScoreShown(pupil), "10/10");
+  EXPECT_THAT(pupil.Texts(), Contains("labels correct"));
   EXPECT_EQ(MarksShown(true), 10);
   pupil.Checkpoint("male won");
 }
@@ -130,8 +130,7 @@ TEST(ReproductionLabelling, TheFemaleSystemLostToTheClockAndTheResultsMenuGoesBa
   pupil.Checkpoint("female middle");
   pupil.Wait(121);
   pupil.Wait(5);
-  EXPECT_EQ(ScoreShown(pupil), "1");
-  EXPECT_THAT(pupil.Texts(), Contains("of 8 labels correct"));
+  EXPECT_EQ(ScoreShown(pupil), "1/8");
   EXPECT_EQ(MarksShown(false), 7);
   EXPECT_THAT(pupil.Texts(), Contains("00:00"));
   pupil.Checkpoint("female lost");
@@ -150,7 +149,7 @@ TEST(ReproductionLabelling, PlayingAgainReopensTheSameSystemAndTheTopBarsLeaveGo
   Link(pupil, "Female Vagina", "Female Vagina");
   pupil.Tap("Submit");
   pupil.Wait(5.5f);
-  EXPECT_EQ(ScoreShown(pupil), "1");
+  EXPECT_EQ(ScoreShown(pupil), "1/8");
   pupil.Tap("Play again");
   pupil.Wait(1);
   EXPECT_FALSE(pupil.Shows("Mode menu")) << "the same system opens at once";

@@ -24,7 +24,7 @@ local female = [
   { name: 'Ovary', drop: [88, 300], slot: 2 },
   { name: 'Fimbriae', drop: [410, 215], slot: 5 },
   { name: 'Oviduct', drop: [115, 162], slot: 0 },
-  { name: 'Uterus', drop: [230, 147], slot: 4 },
+  { name: 'Uterus', drop: [230, 138], slot: 4 },
   { name: 'Endometrium', drop: [198, 238], slot: 1 },
   { name: 'Myometrium', drop: [280, 290], slot: 6 },
   { name: 'Cervix', drop: [230, 390], slot: 3 },

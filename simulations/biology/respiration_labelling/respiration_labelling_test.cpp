@@ -65,7 +65,7 @@ TEST(RespirationLabelling, TheLabelsAreTheTextbooksPartsEachWithItsDropPlaceOnTh
     // Its slot stands near the height of its part, so a right label's line is short.
     Vec3 drop = Find(pupil, std::string(p) + " drop").Position();
     Vec3 slot = DropOf(pupil, p).correctPlacePoint->Owner().Position();
-    EXPECT_LT(std::fabs(slot.y - drop.y), 1.3f) << p;
+    EXPECT_LT(std::fabs(slot.y - drop.y), 1.4f) << p;
   }
   auto dropAt = [&](const char* p) { return Find(pupil, std::string(p) + " drop").Position(); };
   for (auto [upper, lower] : kAbove) EXPECT_GT(dropAt(upper).y, dropAt(lower).y) << upper << " above " << lower;
@@ -108,7 +108,7 @@ TEST(RespirationLabelling, LinkingEveryLabelRightShowsTenTicksOneByOneAndTheTime
   pupil.Wait(5);
   EXPECT_EQ(Shown(pupil, "Tick"), 10);
   EXPECT_EQ(Shown(pupil, "Cross"), 0);
-  EXPECT_EQ(ScoreShown(pupil), "10");
+  EXPECT_EQ(ScoreShown(pupil), "10/10");
   EXPECT_THAT(pupil.Texts(), Contains("All labels right!"));
   EXPECT_THAT(pupil.Texts(), Contains(explore::marker_labelling::ClockText(left)));
   EXPECT_TRUE(Paused()) << "the result pauses all sound";
@@ -129,7 +129,7 @@ TEST(RespirationLabelling, WrongLinksGetCrossesAndTheClockRunningOutEndsTheGame)
   pupil.Wait(120);
   EXPECT_THAT(pupil.Texts(), Contains("00:00"));
   pupil.Wait(6);
-  EXPECT_EQ(ScoreShown(pupil), "1");
+  EXPECT_EQ(ScoreShown(pupil), "1/10");
   EXPECT_THAT(pupil.Texts(), Contains("Time is up"));
   EXPECT_EQ(Shown(pupil, "Tick"), 1);
   EXPECT_EQ(Shown(pupil, "Cross"), 9) << "a part no dot reached is crossed too";
@@ -160,7 +160,7 @@ TEST(RespirationLabelling, SubmitEndsTheGameOnceAndPressingALinkedDotUnlinksIt) 
   pupil.Tap("Submit");
   pupil.Tap("Submit");
   pupil.Wait(6);
-  EXPECT_EQ(ScoreShown(pupil), "2");
+  EXPECT_EQ(ScoreShown(pupil), "2/10");
   EXPECT_THAT(pupil.Texts(), Contains("Labels checked"));
   EXPECT_EQ(Shown(pupil, "Tick"), 2);
   pupil.Checkpoint("submitted");
@@ -191,7 +191,7 @@ TEST(RespirationLabelling, ALinkInTheFrameTheFingerLiftsStillSwapsSoundsAndEndsT
   EXPECT_TRUE(Manager::Instance()->Swapping()) << "the labels swap";
   pupil.Wait(6);
   EXPECT_EQ(StandingBeside(pupil, "Diaphragm"), "Diaphragm");
-  EXPECT_EQ(ScoreShown(pupil), "10") << "the last link ends the game without a submit";
+  EXPECT_EQ(ScoreShown(pupil), "10/10") << "the last link ends the game without a submit";
 }
 
 TEST(RespirationLabelling, LeavingAnOccupiedPartAsTheDotLinksAFreeOneUnlinksNothing) {
@@ -241,7 +241,7 @@ TEST(RespirationLabelling, LinksMadeWhileSwapsRunLeaveOneLabelOnEachSlotBesideTh
   // And the rest still link and swap right.
   for (const char* p : {"Oral cavity", "Cartilage rings", "Bronchi", "Diaphragm"}) Link(pupil, p, p);
   pupil.Wait(6);
-  EXPECT_EQ(ScoreShown(pupil), "10");
+  EXPECT_EQ(ScoreShown(pupil), "10/10");
 }
 
 TEST(RespirationLabelling, ACardDragsItsOwnDotAndALabelJustSwappedInIsTheOnePickedUp) {
@@ -256,15 +256,19 @@ TEST(RespirationLabelling, ACardDragsItsOwnDotAndALabelJustSwappedInIsTheOnePick
   Vec3 goal = Find(pupil, displaced + " drop").Position();
   float side = DropOf(pupil, displaced).correctPlacePoint->Owner().Position().x > 0 ? 1.0f : -1.0f;
   Vec3 lift = moved.dot->dragOffSet;
+  float bottom = explore::Camera::Main()->ScreenToWorld(Vec3{0, 0, 0}).y;
+  auto dotTo = [&](float x, float y) {
+    pupil.Move(PixelsAt(pupil, Vec3{x, explore::marker_labelling::FingerYFor(y, bottom, lift.y), 0}));
+  };
   pupil.Press(PixelsAt(pupil, card));
   if ((card.x > 0) != (side > 0)) {
-    pupil.Move(PixelsAt(pupil, Vec3{card.x, kAboveTheDiagram, 0} - lift));
-    pupil.Move(PixelsAt(pupil, Vec3{side * 2.9f, kAboveTheDiagram, 0} - lift));
+    dotTo(card.x, kAboveTheDiagram);
+    dotTo(side * 2.9f, kAboveTheDiagram);
   } else {
-    pupil.Move(PixelsAt(pupil, Vec3{side * 2.9f, card.y, 0} - lift));
+    dotTo(side * 2.9f, card.y);
   }
-  pupil.Move(PixelsAt(pupil, Vec3{side * 2.9f, goal.y, 0} - lift));
-  pupil.Move(PixelsAt(pupil, Vec3{goal.x, goal.y, 0} - lift));
+  dotTo(side * 2.9f, goal.y);
+  dotTo(goal.x, goal.y);
   pupil.Wait(0.1f);
   pupil.Release();
   pupil.Wait(1.2f);

@@ -7,14 +7,14 @@ local ml = import 'simulations/common/marker_labelling.libsonnet';
 local parts = [
   { name: 'Nasal passage', drop: [120, 75], slot: 0 },
   { name: 'Larynx', drop: [205, 225], slot: 2 },
-  { name: 'Trachea', drop: [215, 340], slot: 3 },
-  { name: 'Cartilage rings', drop: [245, 268], slot: 6 },
-  { name: 'Ribs', drop: [410, 330], slot: 7 },
+  { name: 'Trachea', drop: [225, 342], slot: 3 },
+  { name: 'Cartilage rings', drop: [250, 290], slot: 6 },
+  { name: 'Ribs', drop: [405, 358], slot: 7 },
   { name: 'Oral cavity', drop: [125, 150], slot: 1 },
   { name: 'Pharynx', drop: [255, 130], slot: 5 },
   { name: 'Bronchi', drop: [170, 420], slot: 4 },
   { name: 'Bronchioles', drop: [355, 455], slot: 8 },
-  { name: 'Diaphragm', drop: [280, 545], slot: 9 },
+  { name: 'Diaphragm', drop: [290, 512], slot: 9 },
 ];
 
 // Three starting layouts: for label 0, 1, ... the slot it starts on. None puts a label beside its own part.
