@@ -45,7 +45,11 @@ bool NameMatches(int bone, std::string_view typed) {
   if (bone < 0 || bone >= kBoneCount) return false;
   std::string_view name = Trimmed(typed);
   if (SameIgnoringCase(name, BoneNames()[bone])) return true;
-  return bone == kRibBone && SameIgnoringCase(name, "Ribs");
+  if (bone == kRibBone) return SameIgnoringCase(name, "Ribs");
+  if (bone == kPelvisBone)
+    for (const char* also : {"Hip bone", "Pelvic girdle", "Ischium"})
+      if (SameIgnoringCase(name, also)) return true;
+  return false;
 }
 
 void NamingQuiz::OnStart() {

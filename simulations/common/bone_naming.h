@@ -30,6 +30,9 @@ namespace explore::bone_naming {
 constexpr int kBoneCount = 25;
 constexpr float kPanelCloseSeconds = 0.5f;  // the answer panel stays this long after a submit
 constexpr int kRibBone = 3;
+// The pelvis's button stands on the hip bone below its socket, which a pupil may name for what it is: "Hip bone",
+// "Pelvic girdle" or "Ischium" are right there too.
+constexpr int kPelvisBone = 4;
 constexpr const char* kAllNamed = "Every bone is named. Well done!";
 
 // The bones in button order, as a textbook spells them; "Phalanges" stands for the hand (8) and the foot (13).

@@ -60,6 +60,11 @@ TEST(BoneNaming, TypedNamesAreJudgedAsAPupilMeansThem) {
       {3, "Ribs", true},
       {3, "ribs ", true},
       {2, "Ribs", false},
+      {4, "Pelvis", true},
+      {4, "ischium", true},  // what the button stands on
+      {4, "Hip bone", true},
+      {4, "Pelvic girdle", true},
+      {5, "Ischium", false},
       {8, "Phalanges", true},
       {13, "phalanges", true},
       {0, "", false},
