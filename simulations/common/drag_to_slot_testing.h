@@ -1,10 +1,13 @@
 #pragma once
-// What the drag-to-slot activities' play-through tests share: the victory dialog's lit stars and its exit
-// confirmation.
+// What the drag-to-slot activities' play-through tests share: the victory dialog's lit stars, its buttons and exit
+// confirmation, a wrong drop's cross, the sounds switch, and the submit form's answer list.
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <string>
+#include <vector>
 
 #include "shell/navigation/navigation.h"
 #include "tools/play/player.h"
@@ -36,6 +39,76 @@ inline void ExpectLeavingAsksFirstAndYesLeaves(Player& pupil) {
   EXPECT_EQ(shell.leaves, 0);
   pupil.Tap("Top bar/Leave");
   pupil.Tap("Exit/Card/Yes");
+  EXPECT_EQ(shell.leaves, 1);
+}
+
+// One card dropped on one place, as a pupil drags it.
+struct Drop {
+  std::string card;
+  std::string slot;
+};
+
+// Fills the whole board the right way.
+using Fill = std::function<void(Player&)>;
+
+// A wrong drop shows a cross on the card and no tick; the cross goes within 1.1 s, as the card goes back to the
+// tray.
+inline void ExpectAWrongDropCrossesAndGoesBack(Player& pupil, const Drop& wrong) {
+  const std::string card = "Lesson/Cards/" + wrong.card + " card/";
+  pupil.Drag(wrong.card, wrong.slot);
+  EXPECT_TRUE(pupil.Shows(card + "Cross/Mark")) << wrong.card;
+  EXPECT_FALSE(pupil.Shows(card + "Tick/Mark")) << wrong.card;
+  pupil.Checkpoint("wrong");
+  pupil.Wait(1.1f);
+  EXPECT_FALSE(pupil.Shows(card + "Cross/Mark")) << wrong.card;
+}
+
+// A board filled after `seconds` of play wins with `stars` lit.
+inline void ExpectAWinAfter(Player& pupil, float seconds, const Fill& fill, int stars) {
+  pupil.Wait(seconds);
+  fill(pupil);
+  pupil.Wait(1.6f);
+  EXPECT_THAT(pupil.Texts(), ::testing::Contains("Well done!"));
+  EXPECT_EQ(LitStars(pupil), stars) << "finished after " << seconds << " s";
+}
+
+// The victory's Play again restarts the item through the shell and its Leave activity leaves it: neither opens the
+// first scene directly.
+inline void ExpectTheVictoryPlaysAgainAndLeaves(Player& pupil, const Fill& fill) {
+  explore::ShellStandIn shell;  // after the player, so it stands in for the shell's leave and restart
+  fill(pupil);
+  pupil.Wait(1.6f);
+  pupil.Tap("Play again");
+  EXPECT_EQ(shell.restarts, 1);
+  EXPECT_EQ(shell.leaves, 0);
+  pupil.Tap("Leave activity");
+  EXPECT_EQ(shell.leaves, 1);
+}
+
+// The Sounds button silences the drops, and a second tap brings them back.
+inline void ExpectTheSoundsButtonSilencesTheDrops(Player& pupil, const Drop& muted, const Drop& heard) {
+  pupil.Tap("Sounds button");
+  pupil.Sounds();
+  pupil.Drag(muted.card, muted.slot);
+  EXPECT_THAT(pupil.Sounds(), ::testing::Not(::testing::Contains("sound:drop")));
+  pupil.Tap("Sounds button");
+  pupil.Drag(heard.card, heard.slot);
+  EXPECT_THAT(pupil.Sounds(), ::testing::Contains("sound:drop"));
+}
+
+// The submit form's answer list: after `drops` the board scores `score`, and the list's Play again restarts the item
+// through the shell and its Leave leaves it.
+inline void ExpectTheAnswerListPlaysAgainAndLeaves(Player& pupil, const std::vector<Drop>& drops,
+                                                   const std::string& score) {
+  explore::ShellStandIn shell;  // after the player, so it stands in for the shell's leave and restart
+  pupil.Wait(0.6f);
+  for (const Drop& drop : drops) pupil.Drag(drop.card, drop.slot);
+  pupil.Tap("Submit");
+  EXPECT_THAT(pupil.Texts(), ::testing::Contains(score));
+  pupil.Tap("Show answers");
+  pupil.Tap("Play again");
+  EXPECT_EQ(shell.restarts, 1);
+  pupil.Tap("Answer list/Leave");
   EXPECT_EQ(shell.leaves, 1);
 }
 

@@ -120,11 +120,7 @@ TEST(BiologicalMethod, LettingACardGoWhereThereIsNoPlaceCostsNothing) {
 TEST(BiologicalMethod, NineWrongDropsLeaveATenthAndASlowOrderStillWinsOneStar) {
   explore::Player pupil("BiologicalMethod");
   for (int k = 0; k < 9; ++k) Miss(pupil);
-  pupil.Wait(62);
-  PutEveryStepInOrder(pupil);
-  pupil.Wait(1.6f);
-  EXPECT_THAT(pupil.Texts(), Contains("Well done!"));
-  EXPECT_EQ(LitStars(pupil), 1);
+  ExpectAWinAfter(pupil, 62, PutEveryStepInOrder, 1);
   EXPECT_NEAR(Health(pupil), 0.1f, 1e-5f);
 }
 
@@ -141,13 +137,7 @@ TEST(BiologicalMethod, TheGameOverButtonsTryAgainAndLeaveThroughTheShell) {
 
 TEST(BiologicalMethod, TheVictoryButtonsPlayAgainAndLeaveThroughTheShell) {
   explore::Player pupil("BiologicalMethod");
-  explore::ShellStandIn shell;
-  PutEveryStepInOrder(pupil);
-  pupil.Wait(1.6f);
-  pupil.Tap("Play again");
-  EXPECT_EQ(shell.restarts, 1);
-  pupil.Tap("Leave activity");
-  EXPECT_EQ(shell.leaves, 1);
+  ExpectTheVictoryPlaysAgainAndLeaves(pupil, PutEveryStepInOrder);
 }
 
 TEST(BiologicalMethod, LeavingAsksFirstAndYesLeavesThroughTheShell) {

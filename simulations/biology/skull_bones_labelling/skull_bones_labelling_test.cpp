@@ -12,7 +12,6 @@
 #include "engine/ui/rect_layout.h"
 #include "simulations/common/drag_to_slot_testing.h"
 #include "tools/play/player.h"
-#include "tools/play/shell_stand_in.h"
 
 namespace {
 
@@ -139,16 +138,8 @@ TEST(SkullBonesLabelling, AQuickFullLabellingWinsThreeStars) {
 
 TEST(SkullBonesLabelling, AMissGoesBackWithACrossAndASlowLabellingEarnsOneStar) {
   explore::Player pupil("SkullBonesLabelling");
-  pupil.Drag("Temporal bone", "Place 8");  // the occipital bone's place
-  EXPECT_TRUE(pupil.Shows("Lesson/Cards/Temporal bone card/Cross/Mark"));
-  EXPECT_FALSE(pupil.Shows("Lesson/Cards/Temporal bone card/Tick/Mark"));
-  pupil.Checkpoint("wrong");
-  pupil.Wait(1.1f);
-  EXPECT_FALSE(pupil.Shows("Lesson/Cards/Temporal bone card/Cross/Mark"));
-  pupil.Wait(40);
-  LabelEveryBone(pupil);
-  pupil.Wait(1.6f);
-  EXPECT_EQ(LitStars(pupil), 2) << "finished after half a minute";
+  ExpectAWrongDropCrossesAndGoesBack(pupil, {"Temporal bone", "Place 8"});  // the occipital bone's place
+  ExpectAWinAfter(pupil, 40, LabelEveryBone, 2);                            // finished after half a minute
 }
 
 TEST(SkullBonesLabelling, LettingANameGoOnThePictureAwayFromEveryPlaceIsNoAnswer) {
@@ -162,10 +153,7 @@ TEST(SkullBonesLabelling, LettingANameGoOnThePictureAwayFromEveryPlaceIsNoAnswer
 
 TEST(SkullBonesLabelling, AMinuteOrMoreEarnsOneStar) {
   explore::Player pupil("SkullBonesLabelling");
-  pupil.Wait(62);
-  LabelEveryBone(pupil);
-  pupil.Wait(1.6f);
-  EXPECT_EQ(LitStars(pupil), 1);
+  ExpectAWinAfter(pupil, 62, LabelEveryBone, 1);
   pupil.Checkpoint("slow");
 }
 
@@ -177,22 +165,12 @@ TEST(SkullBonesLabelling, LeavingAsksFirstAndYesLeavesThroughTheShell) {
 // Play again restarts the item through the shell, and Leave leaves it: neither opens the first scene directly.
 TEST(SkullBonesLabelling, TheVictoryButtonsPlayAgainAndLeaveThroughTheShell) {
   explore::Player pupil("SkullBonesLabelling");
-  explore::ShellStandIn shell;  // after the player, so it stands in for the shell's leave and restart
-  LabelEveryBone(pupil);
-  pupil.Wait(1.6f);
-  pupil.Tap("Play again");
-  EXPECT_EQ(shell.restarts, 1);
-  EXPECT_EQ(shell.leaves, 0);
-  pupil.Tap("Leave activity");
-  EXPECT_EQ(shell.leaves, 1);
+  ExpectTheVictoryPlaysAgainAndLeaves(pupil, LabelEveryBone);
 }
 
 TEST(SkullBonesLabelling, TheSoundsButtonSilencesTheDrops) {
   explore::Player pupil("SkullBonesLabelling");
-  pupil.Tap("Sounds button");
-  pupil.Sounds();
-  pupil.Drag("Frontal bone", "Place 1");
-  EXPECT_THAT(pupil.Sounds(), Not(Contains("sound:drop")));
+  ExpectTheSoundsButtonSilencesTheDrops(pupil, {"Frontal bone", "Place 1"}, {"Sphenoid bone", "Place 2"});
 }
 
 }  // namespace

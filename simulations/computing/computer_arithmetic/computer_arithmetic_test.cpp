@@ -9,21 +9,16 @@
 #include "simulations/common/drag_to_slot_testing.h"
 #include "simulations/computing/computer_arithmetic/units.h"
 #include "tools/play/player.h"
-#include "tools/play/shell_stand_in.h"
 
 namespace {
+
+using namespace explore::drag_to_slot_testing;
 
 using ::testing::Contains;
 using ::testing::Not;
 
 // In the order of the places.
 const char* const kUnits[] = {"Input unit", "Control unit", "Arithmetic and logic unit", "Memory", "Output unit"};
-
-int LitStars(explore::Player& pupil) {
-  int lit = 0;
-  for (int i = 1; i <= 3; ++i) lit += pupil.Shows("Lesson/Victory/Slide/Card/Stars/Star " + std::to_string(i) + "/Lit");
-  return lit;
-}
 
 Computer_Arithmetics::DragAndDrop& Item(explore::Player& pupil, const std::string& name) {
   explore::Object* o = pupil.GetWorld().Find(name, true);
@@ -92,11 +87,7 @@ TEST(ComputerArithmetic, AWrongDropBuzzesAndTurnsBackAndASlowDiagramEarnsOneStar
   pupil.Checkpoint("wrong");
   pupil.Wait(1.1f);
   EXPECT_FALSE(pupil.Shows("Lesson/Cards/Memory card/Cross/Mark"));
-  pupil.Wait(62);
-  PlaceAll(pupil);
-  pupil.Wait(1.6f);
-  EXPECT_THAT(pupil.Texts(), Contains("Well done!"));
-  EXPECT_EQ(LitStars(pupil), 1);
+  ExpectAWinAfter(pupil, 62, PlaceAll, 1);
   pupil.Checkpoint("slow");
 }
 
@@ -125,18 +116,12 @@ TEST(ComputerArithmetic, TheInputArrowLeadsIntoMemory) {
 
 TEST(ComputerArithmetic, LeavingAsksFirstAndYesLeavesThroughTheShell) {
   explore::Player pupil("ComputerArithmetic");
-  explore::drag_to_slot_testing::ExpectLeavingAsksFirstAndYesLeaves(pupil);
+  ExpectLeavingAsksFirstAndYesLeaves(pupil);
 }
 
 TEST(ComputerArithmetic, TheVictoryButtonsPlayAgainAndLeaveThroughTheShell) {
   explore::Player pupil("ComputerArithmetic");
-  explore::ShellStandIn shell;
-  PlaceAll(pupil);
-  pupil.Wait(1.6f);
-  pupil.Tap("Play again");
-  EXPECT_EQ(shell.restarts, 1);
-  pupil.Tap("Leave activity");
-  EXPECT_EQ(shell.leaves, 1);
+  ExpectTheVictoryPlaysAgainAndLeaves(pupil, PlaceAll);
 }
 
 }  // namespace

@@ -5,10 +5,12 @@
 #include <vector>
 
 #include "shell/navigation/navigation.h"
+#include "simulations/common/drag_to_slot_testing.h"
 #include "tools/play/player.h"
-#include "tools/play/shell_stand_in.h"
 
 namespace {
+
+using namespace explore::drag_to_slot_testing;
 
 using ::testing::Contains;
 using ::testing::Not;
@@ -63,16 +65,7 @@ TEST(DatabaseDesignProcess, TwoStepsSwappedScoreFourAndTheAnswerListMarksEachSte
 
 TEST(DatabaseDesignProcess, TheAnswerListPlaysAgainAndLeavesThroughTheShell) {
   explore::Player pupil("DatabaseDesignProcess");
-  explore::ShellStandIn shell;  // after the player, so it stands in for the shell's leave and restart
-  pupil.Wait(0.6f);
-  pupil.Drag("Feasibility study", "Step 1");
-  pupil.Tap("Submit");
-  EXPECT_THAT(pupil.Texts(), Contains("1/6"));
-  pupil.Tap("Show answers");
-  pupil.Tap("Play again");
-  EXPECT_EQ(shell.restarts, 1);
-  pupil.Tap("Answer list/Leave");
-  EXPECT_EQ(shell.leaves, 1);
+  ExpectTheAnswerListPlaysAgainAndLeaves(pupil, {{"Feasibility study", "Step 1"}}, "1/6");
 }
 
 }  // namespace

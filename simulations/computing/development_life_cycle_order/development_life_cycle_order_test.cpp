@@ -48,18 +48,10 @@ TEST(DevelopmentLifeCycleOrder, AQuickFullCycleWinsThreeStars) {
 
 TEST(DevelopmentLifeCycleOrder, AWrongDropGoesBackWithACrossAndASlowCycleEarnsOneStar) {
   explore::Player pupil("DevelopmentLifeCycleOrder");
-  pupil.Drag("Coding", "Phase 3");  // design comes before coding
-  EXPECT_TRUE(pupil.Shows("Lesson/Cards/Coding card/Cross/Mark"));
-  EXPECT_FALSE(pupil.Shows("Lesson/Cards/Coding card/Tick/Mark"));
-  pupil.Checkpoint("wrong");
-  pupil.Wait(1.1f);
-  EXPECT_FALSE(pupil.Shows("Lesson/Cards/Coding card/Cross/Mark"));
-  pupil.Drag("Coding", "Phase 3");  // it is back in the tray and can be tried again at once
-  pupil.Wait(62);
-  CompleteTheCycle(pupil);
-  pupil.Wait(1.6f);
-  EXPECT_THAT(pupil.Texts(), Contains("Well done!"));
-  EXPECT_EQ(LitStars(pupil), 1);
+  const Drop wrong = {"Coding", "Phase 3"};  // design comes before coding
+  ExpectAWrongDropCrossesAndGoesBack(pupil, wrong);
+  pupil.Drag(wrong.card, wrong.slot);  // it is back in the tray and can be tried again at once
+  ExpectAWinAfter(pupil, 62, CompleteTheCycle, 1);
   pupil.Checkpoint("slow");
 }
 
@@ -82,13 +74,7 @@ TEST(DevelopmentLifeCycleOrder, TheVictoryDialogLeavesForTheShellOrPlaysAgain) {
 
 TEST(DevelopmentLifeCycleOrder, TheSoundsButtonSilencesTheDrops) {
   explore::Player pupil("DevelopmentLifeCycleOrder");
-  pupil.Tap("Sounds button");
-  pupil.Sounds();
-  pupil.Drag("Preliminary investigation", "Phase 1");
-  EXPECT_THAT(pupil.Sounds(), Not(Contains("sound:drop")));
-  pupil.Tap("Sounds button");
-  pupil.Drag("Analysis", "Phase 2");
-  EXPECT_THAT(pupil.Sounds(), Contains("sound:drop"));
+  ExpectTheSoundsButtonSilencesTheDrops(pupil, {"Preliminary investigation", "Phase 1"}, {"Analysis", "Phase 2"});
 }
 
 }  // namespace

@@ -7,7 +7,6 @@
 #include "engine/scene/world.h"
 #include "simulations/common/drag_to_slot_testing.h"
 #include "tools/play/player.h"
-#include "tools/play/shell_stand_in.h"
 
 namespace {
 
@@ -67,14 +66,7 @@ TEST(DevelopmentLifeCycleSubmit, NothingIsJudgedUntilSubmitAndEveryRowHasOneMark
 
 TEST(DevelopmentLifeCycleSubmit, TheAnswerListPlaysAgainThroughTheShellAndLeaves) {
   explore::Player pupil("DevelopmentLifeCycleSubmit");
-  explore::ShellStandIn shell;
-  pupil.Tap("Submit");
-  EXPECT_THAT(pupil.Texts(), Contains("0/7"));
-  pupil.Tap("Show answers");
-  pupil.Tap("Play again");
-  EXPECT_EQ(shell.restarts, 1);
-  pupil.Tap("Answer list/Leave");
-  EXPECT_EQ(shell.leaves, 1);
+  ExpectTheAnswerListPlaysAgainAndLeaves(pupil, {}, "0/7");
 }
 
 }  // namespace

@@ -8,7 +8,6 @@
 #include "shell/navigation/navigation.h"
 #include "simulations/common/drag_to_slot_testing.h"
 #include "tools/play/player.h"
-#include "tools/play/shell_stand_in.h"
 
 namespace {
 
@@ -53,18 +52,10 @@ TEST(NetworkLayersOrder, AQuickFullStackWinsThreeStars) {
 
 TEST(NetworkLayersOrder, AWrongDropGoesBackWithACrossAndASlowStackEarnsOneStar) {
   explore::Player pupil("NetworkLayersOrder");
-  pupil.Drag("Transport", "Layer 3");  // the network layer's place
-  EXPECT_TRUE(pupil.Shows("Lesson/Cards/Transport card/Cross/Mark"));
-  EXPECT_FALSE(pupil.Shows("Lesson/Cards/Transport card/Tick/Mark"));
-  pupil.Checkpoint("wrong");
-  pupil.Wait(1.1f);
-  EXPECT_FALSE(pupil.Shows("Lesson/Cards/Transport card/Cross/Mark"));
-  pupil.Drag("Transport", "Layer 3");  // it is back in the tray and can be tried again at once
-  pupil.Wait(62);
-  BuildStack(pupil);
-  pupil.Wait(1.6f);
-  EXPECT_THAT(pupil.Texts(), Contains("Well done!"));
-  EXPECT_EQ(LitStars(pupil), 1);
+  const Drop wrong = {"Transport", "Layer 3"};  // the network layer's place
+  ExpectAWrongDropCrossesAndGoesBack(pupil, wrong);
+  pupil.Drag(wrong.card, wrong.slot);  // it is back in the tray and can be tried again at once
+  ExpectAWinAfter(pupil, 62, BuildStack, 1);
   pupil.Checkpoint("slow");
 }
 
@@ -75,24 +66,12 @@ TEST(NetworkLayersOrder, LeavingAsksFirstAndYesLeavesThroughTheShell) {
 
 TEST(NetworkLayersOrder, TheVictoryButtonsPlayAgainAndLeaveThroughTheShell) {
   explore::Player pupil("NetworkLayersOrder");
-  explore::ShellStandIn shell;  // after the player, so it stands in for the shell's leave and restart
-  BuildStack(pupil);
-  pupil.Wait(1.6f);
-  pupil.Tap("Play again");
-  EXPECT_EQ(shell.restarts, 1);
-  pupil.Tap("Leave activity");
-  EXPECT_EQ(shell.leaves, 1);
+  ExpectTheVictoryPlaysAgainAndLeaves(pupil, BuildStack);
 }
 
 TEST(NetworkLayersOrder, TheSoundsButtonSilencesTheDrops) {
   explore::Player pupil("NetworkLayersOrder");
-  pupil.Tap("Sounds button");
-  pupil.Sounds();
-  pupil.Drag("Physical", "Layer 1");
-  EXPECT_THAT(pupil.Sounds(), Not(Contains("sound:drop")));
-  pupil.Tap("Sounds button");
-  pupil.Drag("Data link", "Layer 2");
-  EXPECT_THAT(pupil.Sounds(), Contains("sound:drop"));
+  ExpectTheSoundsButtonSilencesTheDrops(pupil, {"Physical", "Layer 1"}, {"Data link", "Layer 2"});
 }
 
 }  // namespace

@@ -7,7 +7,6 @@
 #include "shell/navigation/navigation.h"
 #include "simulations/common/drag_to_slot_testing.h"
 #include "tools/play/player.h"
-#include "tools/play/shell_stand_in.h"
 
 namespace {
 
@@ -44,20 +43,12 @@ TEST(OperatorPrecedence, AQuickFullLadderWinsThreeStars) {
 
 TEST(OperatorPrecedence, AWrongDropBuzzesAndGoesBackWithACrossAndASlowLadderEarnsOneStar) {
   explore::Player pupil("OperatorPrecedence");
+  const Drop wrong = {"Additive", "Rung 2"};  // * / % rank above + -
   pupil.Sounds();
-  pupil.Drag("Additive", "Rung 2");  // * / % rank above + -
+  ExpectAWrongDropCrossesAndGoesBack(pupil, wrong);
   EXPECT_THAT(pupil.Sounds(), Contains("sound:wrong"));
-  EXPECT_TRUE(pupil.Shows("Lesson/Cards/Additive card/Cross/Mark"));
-  EXPECT_FALSE(pupil.Shows("Lesson/Cards/Additive card/Tick/Mark"));
-  pupil.Checkpoint("wrong");
-  pupil.Wait(1.1f);
-  EXPECT_FALSE(pupil.Shows("Lesson/Cards/Additive card/Cross/Mark"));
-  pupil.Drag("Additive", "Rung 2");  // it is back in the tray and can be tried again at once
-  pupil.Wait(62);
-  FillTheLadder(pupil);
-  pupil.Wait(1.6f);
-  EXPECT_THAT(pupil.Texts(), Contains("Well done!"));
-  EXPECT_EQ(LitStars(pupil), 1);
+  pupil.Drag(wrong.card, wrong.slot);  // it is back in the tray and can be tried again at once
+  ExpectAWinAfter(pupil, 62, FillTheLadder, 1);
   pupil.Checkpoint("slow");
 }
 
@@ -68,24 +59,12 @@ TEST(OperatorPrecedence, LeavingAsksFirstAndYesLeavesThroughTheShell) {
 
 TEST(OperatorPrecedence, TheVictoryButtonsPlayAgainAndLeaveThroughTheShell) {
   explore::Player pupil("OperatorPrecedence");
-  explore::ShellStandIn shell;  // after the player, so it stands in for the shell's leave and restart
-  FillTheLadder(pupil);
-  pupil.Wait(1.6f);
-  pupil.Tap("Play again");
-  EXPECT_EQ(shell.restarts, 1);
-  pupil.Tap("Leave activity");
-  EXPECT_EQ(shell.leaves, 1);
+  ExpectTheVictoryPlaysAgainAndLeaves(pupil, FillTheLadder);
 }
 
 TEST(OperatorPrecedence, TheSoundsButtonSilencesTheDrops) {
   explore::Player pupil("OperatorPrecedence");
-  pupil.Tap("Sounds button");
-  pupil.Sounds();
-  pupil.Drag("Not", "Rung 1");
-  EXPECT_THAT(pupil.Sounds(), Not(Contains("sound:drop")));
-  pupil.Tap("Sounds button");
-  pupil.Drag("Multiplicative", "Rung 2");
-  EXPECT_THAT(pupil.Sounds(), Contains("sound:drop"));
+  ExpectTheSoundsButtonSilencesTheDrops(pupil, {"Not", "Rung 1"}, {"Multiplicative", "Rung 2"});
 }
 
 }  // namespace

@@ -8,7 +8,6 @@
 #include "engine/ui/label.h"
 #include "simulations/common/drag_to_slot_testing.h"
 #include "tools/play/player.h"
-#include "tools/play/shell_stand_in.h"
 
 namespace {
 
@@ -114,15 +113,7 @@ TEST(RelationalAndLogicalOperators, TheMuteButtonsSilenceTheMusicAndTheEffects) 
 
 TEST(RelationalAndLogicalOperators, TheAnswerListPlaysAgainAndLeavesThroughTheShell) {
   explore::Player pupil("RelationalAndLogicalOperators");
-  explore::ShellStandIn shell;
-  pupil.Wait(0.6f);
-  pupil.Tap("Submit");
-  EXPECT_THAT(pupil.Texts(), Contains("0/9"));
-  pupil.Tap("Show answers");
-  pupil.Tap("Play again");
-  EXPECT_EQ(shell.restarts, 1);
-  pupil.Tap("Answer list/Leave");
-  EXPECT_EQ(shell.leaves, 1);
+  ExpectTheAnswerListPlaysAgainAndLeaves(pupil, {}, "0/9");
 }
 
 }  // namespace
