@@ -96,13 +96,37 @@ inline void ExpectTheSoundsButtonSilencesTheDrops(Player& pupil, const Drop& mut
   EXPECT_THAT(pupil.Sounds(), ::testing::Contains("sound:drop"));
 }
 
+// Drops the cards in turn.
+inline void DropAll(Player& pupil, const std::vector<Drop>& drops) {
+  for (const Drop& drop : drops) pupil.Drag(drop.card, drop.slot);
+}
+
+// The submit form opens with its clock at one second, `heading` on the board and no score yet.
+inline void ExpectTheSubmitFormOpensUnscored(Player& pupil, const std::string& heading) {
+  EXPECT_THAT(pupil.Texts(), ::testing::Contains("00:01"));
+  EXPECT_THAT(pupil.Texts(), ::testing::Contains(heading));
+  EXPECT_THAT(pupil.Texts(), ::testing::Not(::testing::Contains("Score")));
+  pupil.Wait(0.6f);
+  pupil.Checkpoint("start");
+}
+
+// Every card dropped on a right slot sounds and, submitted, scores `score`.
+inline void ExpectARightSortScores(Player& pupil, const std::vector<Drop>& drops, const std::string& score) {
+  pupil.Wait(0.6f);
+  DropAll(pupil, drops);
+  EXPECT_THAT(pupil.Sounds(), ::testing::Contains("sound:drop"));
+  pupil.Tap("Submit");
+  pupil.Checkpoint("scored");
+  EXPECT_THAT(pupil.Texts(), ::testing::Contains(score));
+}
+
 // The submit form's answer list: after `drops` the board scores `score`, and the list's Play again restarts the item
 // through the shell and its Leave leaves it.
 inline void ExpectTheAnswerListPlaysAgainAndLeaves(Player& pupil, const std::vector<Drop>& drops,
                                                    const std::string& score) {
   explore::ShellStandIn shell;  // after the player, so it stands in for the shell's leave and restart
   pupil.Wait(0.6f);
-  for (const Drop& drop : drops) pupil.Drag(drop.card, drop.slot);
+  DropAll(pupil, drops);
   pupil.Tap("Submit");
   EXPECT_THAT(pupil.Texts(), ::testing::Contains(score));
   pupil.Tap("Show answers");

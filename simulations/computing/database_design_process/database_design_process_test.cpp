@@ -23,11 +23,7 @@ std::string Slot(int i) { return "Step " + std::to_string(i + 1); }
 
 TEST(DatabaseDesignProcess, TheClockStartsAtOneSecondAndTheStepsWaitInTheTray) {
   explore::Player pupil("DatabaseDesignProcess");
-  EXPECT_THAT(pupil.Texts(), Contains("00:01"));
-  EXPECT_THAT(pupil.Texts(), Contains("Requirements analysis"));
-  EXPECT_THAT(pupil.Texts(), Not(Contains("Score")));
-  pupil.Wait(0.6f);
-  pupil.Checkpoint("start");
+  ExpectTheSubmitFormOpensUnscored(pupil, "Requirements analysis");
 }
 
 TEST(DatabaseDesignProcess, TheRightOrderScoresSixOutOfSix) {

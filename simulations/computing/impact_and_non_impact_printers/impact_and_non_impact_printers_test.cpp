@@ -16,10 +16,7 @@ using namespace explore::drag_to_slot_testing;
 using ::testing::Contains;
 using ::testing::Not;
 
-struct Sort {
-  const char* printer;
-  const char* slot;
-};
+using Sort = Drop;
 
 // Every printer on a slot of its own group.
 std::vector<Sort> RightSort() {
@@ -32,22 +29,12 @@ std::vector<Sort> RightSort() {
 
 TEST(ImpactAndNonImpactPrinters, TheClockStartsAtOneSecondAndThePrintersWaitInTheTray) {
   explore::Player pupil("ImpactAndNonImpactPrinters");
-  EXPECT_THAT(pupil.Texts(), Contains("00:01"));
-  EXPECT_THAT(pupil.Texts(), Contains("Non-impact printers"));
-  EXPECT_THAT(pupil.Texts(), Not(Contains("Score")));
-  pupil.Wait(0.6f);
-  pupil.Checkpoint("start");
+  ExpectTheSubmitFormOpensUnscored(pupil, "Non-impact printers");
 }
 
 TEST(ImpactAndNonImpactPrinters, ARightSortScoresEightOutOfEight) {
   explore::Player pupil("ImpactAndNonImpactPrinters");
-  pupil.Wait(0.6f);
-  for (const Sort& s : RightSort()) pupil.Drag(s.printer, s.slot);
-  EXPECT_THAT(pupil.Sounds(), Contains("sound:drop"));
-  EXPECT_FALSE(pupil.Shows("Backdrop/Tray")) << "every printer is placed: the empty tray goes";
-  pupil.Tap("Submit");
-  pupil.Checkpoint("scored");
-  EXPECT_THAT(pupil.Texts(), Contains("8/8"));
+  ExpectARightSortScores(pupil, RightSort(), "8/8");
 }
 
 TEST(ImpactAndNonImpactPrinters, APartlyWrongSortScoresTheRightOnesAndTheAnswerListMarksEachPrinterOnce) {
@@ -56,7 +43,7 @@ TEST(ImpactAndNonImpactPrinters, APartlyWrongSortScoresTheRightOnesAndTheAnswerL
   std::vector<Sort> sort = RightSort();
   std::swap(sort[1].slot, sort[4].slot);  // the daisy wheel among the non-impact, the laser among the impact
   sort.pop_back();                        // the electrostatic printer stays in the tray
-  for (const Sort& s : sort) pupil.Drag(s.printer, s.slot);
+  for (const Sort& s : sort) pupil.Drag(s.card, s.slot);
   // Moved off a right slot onto a wrong free one, a printer becomes wrong.
   pupil.Drag("Chain", "Non-impact 4");
   pupil.Drag("Thermal", "Impact 4");

@@ -3,17 +3,17 @@
 
 #include <cstdlib>
 
+#include "simulations/common/drag_to_slot_testing.h"
 #include "tools/play/player.h"
 
 namespace {
 
+using namespace explore::drag_to_slot_testing;
+
 using ::testing::Contains;
 using ::testing::Not;
 
-struct Sort {
-  const char* device;
-  const char* slot;
-};
+using Sort = Drop;
 
 // Every device on a slot of its own group.
 const Sort kRightSort[] = {
@@ -23,29 +23,16 @@ const Sort kRightSort[] = {
     {"Plotter", "Output slot 5"},
 };
 
-void SortDevices(explore::Player& pupil, const std::vector<Sort>& sort) {
-  for (const Sort& s : sort) pupil.Drag(s.device, s.slot);
-}
-
 std::vector<Sort> RightSort() { return {std::begin(kRightSort), std::end(kRightSort)}; }
 
 TEST(InputAndOutputDevices, TheClockStartsAtOneSecondAndTheDevicesWaitInTheTray) {
   explore::Player pupil("InputAndOutputDevices");
-  EXPECT_THAT(pupil.Texts(), Contains("00:01"));
-  EXPECT_THAT(pupil.Texts(), Contains("Input devices"));
-  EXPECT_THAT(pupil.Texts(), Not(Contains("Score")));
-  pupil.Wait(0.6f);
-  pupil.Checkpoint("start");
+  ExpectTheSubmitFormOpensUnscored(pupil, "Input devices");
 }
 
 TEST(InputAndOutputDevices, ARightSortScoresTenOutOfTen) {
   explore::Player pupil("InputAndOutputDevices");
-  pupil.Wait(0.6f);
-  SortDevices(pupil, RightSort());
-  EXPECT_THAT(pupil.Sounds(), Contains("sound:drop"));
-  pupil.Tap("Submit");
-  pupil.Checkpoint("scored");
-  EXPECT_THAT(pupil.Texts(), Contains("10/10"));
+  ExpectARightSortScores(pupil, RightSort(), "10/10");
 }
 
 TEST(InputAndOutputDevices, APartlyWrongSortScoresTheRightOnesAndTheAnswerListMarksEachDevice) {
@@ -54,7 +41,7 @@ TEST(InputAndOutputDevices, APartlyWrongSortScoresTheRightOnesAndTheAnswerListMa
   std::vector<Sort> sort = RightSort();
   std::swap(sort[2].slot, sort[5].slot);  // the scanner among the outputs, the monitor among the inputs
   sort.pop_back();                        // the plotter stays in the tray
-  SortDevices(pupil, sort);
+  DropAll(pupil, sort);
   pupil.Checkpoint("sorting");
   pupil.Wait(5);
   pupil.Tap("Submit");

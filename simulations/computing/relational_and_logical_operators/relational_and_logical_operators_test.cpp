@@ -16,10 +16,7 @@ using namespace explore::drag_to_slot_testing;
 using ::testing::Contains;
 using ::testing::Not;
 
-struct Sort {
-  const char* card;
-  const char* slot;
-};
+using Sort = Drop;
 
 std::vector<Sort> RightSort() {
   return {

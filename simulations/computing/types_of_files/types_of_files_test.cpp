@@ -15,10 +15,7 @@ using namespace explore::drag_to_slot_testing;
 using ::testing::Contains;
 using ::testing::Not;
 
-struct Sort {
-  const char* file;
-  const char* slot;
-};
+using Sort = Drop;
 
 // Every card on a slot of its own grouping.
 std::vector<Sort> RightSort() {
@@ -32,21 +29,12 @@ std::vector<Sort> RightSort() {
 
 TEST(TypesOfFiles, TheClockStartsAtOneSecondAndTheCardsWaitInTheTray) {
   explore::Player pupil("TypesOfFiles");
-  EXPECT_THAT(pupil.Texts(), Contains("00:01"));
-  EXPECT_THAT(pupil.Texts(), Contains("By organisation"));
-  EXPECT_THAT(pupil.Texts(), Not(Contains("Score")));
-  pupil.Wait(0.6f);
-  pupil.Checkpoint("start");
+  ExpectTheSubmitFormOpensUnscored(pupil, "By organisation");
 }
 
 TEST(TypesOfFiles, ARightSortScoresEightOutOfEight) {
   explore::Player pupil("TypesOfFiles");
-  pupil.Wait(0.6f);
-  for (const Sort& s : RightSort()) pupil.Drag(s.file, s.slot);
-  EXPECT_THAT(pupil.Sounds(), Contains("sound:drop"));
-  pupil.Tap("Submit");
-  pupil.Checkpoint("scored");
-  EXPECT_THAT(pupil.Texts(), Contains("8/8"));
+  ExpectARightSortScores(pupil, RightSort(), "8/8");
 }
 
 TEST(TypesOfFiles, APartlyWrongSortScoresTheRightOnesAndTheAnswerListMarksEachCardOnce) {
@@ -55,7 +43,7 @@ TEST(TypesOfFiles, APartlyWrongSortScoresTheRightOnesAndTheAnswerListMarksEachCa
   std::vector<Sort> sort = RightSort();
   std::swap(sort[0].slot, sort[5].slot);  // master among the organisations, sequential among the uses
   sort.erase(sort.begin() + 4);           // the data file stays in the tray
-  for (const Sort& s : sort) pupil.Drag(s.file, s.slot);
+  for (const Sort& s : sort) pupil.Drag(s.card, s.slot);
   pupil.Checkpoint("sorting");
   pupil.Tap("Submit");
   EXPECT_THAT(pupil.Texts(), Contains("5/8"));
