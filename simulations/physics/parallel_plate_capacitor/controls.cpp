@@ -16,11 +16,11 @@ COMPONENT(UIController, FIELDS(MeterVal_Text, lightBulbObjects),
           HANDLERS(RestartBtn_fn, CapacitanceBtn_fn, LightBulb_fn));
 COMPONENT(BatteryItem, FIELDS(_battery_Slider, _batteryBg_Image, positiveSprite, negativeSprite, _voltsInput,
                               previousVal, isPositiveOutput));
-COMPONENT(AreaSliderItem, FIELDS(scaleSpeed, totalSteps_minToMax, calculationOffset, calculationStartVal,
-                                 _areaAnchorPos, TopPlate, BottomPlate, minScale_Plate, maxScale_Plate, _areaText));
-COMPONENT(SeprationSliderItem,
-          FIELDS(scaleSpeed, totalSteps_minToMax, calculationOffset, calculationStartVal, _areaAnchorPos, TopPlate,
-                 BottomPlate, WireToUpperJoint, WireToLowerJoint, ElectroFields, ElectroFieldsParent, minYpos_TopPlate,
+COMPONENT(PlateHandle, FIELDS(scaleSpeed, totalSteps_minToMax, calculationOffset, calculationStartVal, _areaAnchorPos,
+                              TopPlate, BottomPlate));
+COMPONENT(AreaSliderItem, BASE(PlateHandle), FIELDS(minScale_Plate, maxScale_Plate, _areaText));
+COMPONENT(SeprationSliderItem, BASE(PlateHandle),
+          FIELDS(WireToUpperJoint, WireToLowerJoint, ElectroFields, ElectroFieldsParent, minYpos_TopPlate,
                  minYpos_BottomPlate, maxYpos_TopPlate, maxYpos_BottomPlate, minYscale_TopWire, minYscale_BottomWire,
                  maxYscale_TopWire, maxYscale_BottomWire, minYscale_Electricfield, maxYscale_Electricfield,
                  _separationText));
@@ -105,15 +105,41 @@ void BatteryItem::OnBatteryValueChange(float value) {
   }
 }
 
-// ---- plate-area handle ----
+// ---- the handles ----
 
-void AreaSliderItem::OnEnable() {
+void PlateHandle::OnEnable() {
   Listen(GameController::Events().UpdateWorldSlidersPositionAction, [this] { UpdateSliderPos(); });
 }
 
-void AreaSliderItem::UpdateSliderPos() {
+void PlateHandle::UpdateSliderPos() {
   if (_areaAnchorPos) Owner().SetPosition(_areaAnchorPos->Position());
 }
+
+void PlateHandle::OnPointerPress(const explore::PointerEvent& e) {
+  if (!MayDrag(isDragging)) return;
+  isDragging = true;
+  lastTouchPos = e.screen;
+  movedSteps_ = 0;
+  SetInteracting(true);
+}
+
+void PlateHandle::OnPointerDrag(const explore::PointerEvent& e) {
+  if (!isDragging) return;
+  int steps = StepsSincePress(e);
+  int n = steps - movedSteps_;
+  if (n == 0) return;
+  Step(n);
+  GameController::Events().UpdateWorldSlidersPositionAction.Raise();
+  movedSteps_ = steps;
+}
+
+void PlateHandle::OnPointerRelease(const explore::PointerEvent&) {
+  if (!isDragging) return;
+  isDragging = false;
+  SetInteracting(false);
+}
+
+// ---- plate-area handle ----
 
 void AreaSliderItem::OnStart() {
   stepSize = (maxScale_Plate - minScale_Plate) / static_cast<float>(totalSteps_minToMax);
@@ -131,28 +157,8 @@ void AreaSliderItem::Report(float e) {
   }
 }
 
-void AreaSliderItem::OnPointerPress(const explore::PointerEvent& e) {
-  if (!MayDrag(isDragging)) return;
-  isDragging = true;
-  lastTouchPos = e.screen;
-  movedSteps_ = 0;
-  SetInteracting(true);
-}
-
-void AreaSliderItem::OnPointerDrag(const explore::PointerEvent& e) {
-  if (!isDragging) return;
-  int steps = DragSteps(e.screen.x - lastTouchPos.x, scaleSpeed, explore::Screen().size.x, totalSteps_minToMax);
-  int n = steps - movedSteps_;
-  if (n == 0) return;
-  ScaleTransform(n > 0 ? 1 : -1, std::abs(n));
-  GameController::Events().UpdateWorldSlidersPositionAction.Raise();
-  movedSteps_ = steps;
-}
-
-void AreaSliderItem::OnPointerRelease(const explore::PointerEvent&) {
-  if (!isDragging) return;
-  isDragging = false;
-  SetInteracting(false);
+int AreaSliderItem::StepsSincePress(const explore::PointerEvent& e) const {
+  return DragSteps(e.screen.x - lastTouchPos.x, scaleSpeed, explore::Screen().size.x, totalSteps_minToMax);
 }
 
 void AreaSliderItem::ScaleTransform(float dir, int steps) {
@@ -166,14 +172,6 @@ void AreaSliderItem::ScaleTransform(float dir, int steps) {
 }
 
 // ---- plate-separation handle ----
-
-void SeprationSliderItem::OnEnable() {
-  Listen(GameController::Events().UpdateWorldSlidersPositionAction, [this] { UpdateSliderPos(); });
-}
-
-void SeprationSliderItem::UpdateSliderPos() {
-  if (_areaAnchorPos) Owner().SetPosition(_areaAnchorPos->Position());
-}
 
 void SeprationSliderItem::OnStart() {
   stepSize = (minYpos_TopPlate - maxYpos_TopPlate) / static_cast<float>(totalSteps_minToMax);
@@ -193,29 +191,9 @@ void SeprationSliderItem::Report(float e) {
   }
 }
 
-void SeprationSliderItem::OnPointerPress(const explore::PointerEvent& e) {
-  if (!MayDrag(isDragging)) return;
-  isDragging = true;
-  lastTouchPos = e.screen;
-  movedSteps_ = 0;
-  SetInteracting(true);
-}
-
-void SeprationSliderItem::OnPointerDrag(const explore::PointerEvent& e) {
-  if (!isDragging) return;
-  // Screen y grows upward.
-  int steps = DragSteps(e.screen.y - lastTouchPos.y, scaleSpeed, explore::Screen().size.y, totalSteps_minToMax);
-  int n = steps - movedSteps_;
-  if (n == 0) return;
-  MovePlates(n < 0 ? 1 : -1, std::abs(n));
-  GameController::Events().UpdateWorldSlidersPositionAction.Raise();
-  movedSteps_ = steps;
-}
-
-void SeprationSliderItem::OnPointerRelease(const explore::PointerEvent&) {
-  if (!isDragging) return;
-  isDragging = false;
-  SetInteracting(false);
+// Screen y grows upward.
+int SeprationSliderItem::StepsSincePress(const explore::PointerEvent& e) const {
+  return DragSteps(e.screen.y - lastTouchPos.y, scaleSpeed, explore::Screen().size.y, totalSteps_minToMax);
 }
 
 void SeprationSliderItem::MovePlates(float scaleFactor, int steps) {

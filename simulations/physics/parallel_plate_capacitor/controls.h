@@ -4,6 +4,7 @@
 // parts with their sign and role, the read-outs, the option toggles and the current arrows.
 //
 // Dragged items let one control move at a time: each acts on a drag only if it is itself dragging or nothing else is.
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -61,8 +62,9 @@ class BatteryItem : public explore::Component {
   void OnBatteryValueChange(float value);
 };
 
-// The handle that widens the plates: a drag to the right enlarges both, in 31 steps of 10 mm².
-class AreaSliderItem : public explore::Component {
+// A handle dragged over the plates in whole steps: what the two handles share. A press takes the drag unless another
+// one is under way, and each step the finger makes since the press is passed to Step once.
+class PlateHandle : public explore::Component {
  public:
   float scaleSpeed = 0.05f;
   int totalSteps_minToMax = 31;
@@ -70,35 +72,48 @@ class AreaSliderItem : public explore::Component {
   float calculationStartVal = 100;
   Ref<Object> _areaAnchorPos;
   Ref<Object> TopPlate, BottomPlate;
-  float minScale_Plate = 0.6f, maxScale_Plate = 1.2f;
-  Ref<Label> _areaText;
-  float newScale = 0, plateArea_mm2 = 0, stepSize = 0;
+  float stepSize = 0;
   bool isDragging = false;
   Vec2 lastTouchPos;  // where the finger pressed
 
   void OnEnable() override;
-  void OnStart() override;
   void OnPointerPress(const explore::PointerEvent& e) override;
   void OnPointerDrag(const explore::PointerEvent& e) override;
   void OnPointerRelease(const explore::PointerEvent& e) override;
   void UpdateSliderPos();
-  void ScaleTransform(float dir, int steps);
+
+ protected:
+  // Steps the finger has made since the press, signed along the handle's own axis.
+  virtual int StepsSincePress(const explore::PointerEvent& e) const = 0;
+  // Moves the plates by `n` steps, either way.
+  virtual void Step(int n) = 0;
 
  private:
   int movedSteps_ = 0;  // steps made since the press
+};
+
+// The handle that widens the plates: a drag to the right enlarges both, in 31 steps of 10 mm².
+class AreaSliderItem : public PlateHandle {
+ public:
+  float minScale_Plate = 0.6f, maxScale_Plate = 1.2f;
+  Ref<Label> _areaText;
+  float newScale = 0, plateArea_mm2 = 0;
+
+  void OnStart() override;
+  void ScaleTransform(float dir, int steps);
+
+ protected:
+  int StepsSincePress(const explore::PointerEvent& e) const override;
+  void Step(int n) override { ScaleTransform(n > 0 ? 1 : -1, std::abs(n)); }
+
+ private:
   void Report(float e);
 };
 
 // The handle that moves the plates apart: a drag up widens the gap, in 41 steps of 0.2 mm, stretching the plates'
 // wires and the field lines with it.
-class SeprationSliderItem : public explore::Component {
+class SeprationSliderItem : public PlateHandle {
  public:
-  float scaleSpeed = 0.05f;
-  int totalSteps_minToMax = 41;
-  float calculationOffset = 0.2f;
-  float calculationStartVal = 2;
-  Ref<Object> _areaAnchorPos;
-  Ref<Object> TopPlate, BottomPlate;
   Ref<Object> WireToUpperJoint, WireToLowerJoint;
   std::vector<Ref<Object>> ElectroFields;
   Ref<Object> ElectroFieldsParent;  // or every child of this object
@@ -106,20 +121,21 @@ class SeprationSliderItem : public explore::Component {
   float minYscale_TopWire = 0, minYscale_BottomWire = 0, maxYscale_TopWire = 1, maxYscale_BottomWire = 1;
   float minYscale_Electricfield = 0.4f, maxYscale_Electricfield = 2;
   Ref<Label> _separationText;
-  float newYpos_TopPlate = 0, newYpos_BottomPlate = 0, sepration_mm = 0, stepSize = 0;
-  bool isDragging = false;
-  Vec2 lastTouchPos;  // where the finger pressed
+  float newYpos_TopPlate = 0, newYpos_BottomPlate = 0, sepration_mm = 0;
 
-  void OnEnable() override;
+  SeprationSliderItem() {
+    totalSteps_minToMax = 41;
+    calculationOffset = 0.2f;
+    calculationStartVal = 2;
+  }
   void OnStart() override;
-  void OnPointerPress(const explore::PointerEvent& e) override;
-  void OnPointerDrag(const explore::PointerEvent& e) override;
-  void OnPointerRelease(const explore::PointerEvent& e) override;
-  void UpdateSliderPos();
   void MovePlates(float scaleFactor, int steps);
 
+ protected:
+  int StepsSincePress(const explore::PointerEvent& e) const override;
+  void Step(int n) override { MovePlates(n < 0 ? 1 : -1, std::abs(n)); }
+
  private:
-  int movedSteps_ = 0;  // steps made since the press
   void Report(float e);
 };
 
