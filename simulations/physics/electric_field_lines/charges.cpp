@@ -7,6 +7,7 @@
 #include "engine/scene/schema.h"
 #include "engine/scene/world.h"
 #include "simulations/common/field_lines.h"
+#include "simulations/common/line_arrow.h"
 
 namespace ElectricField {
 
@@ -42,16 +43,7 @@ void ChargeController::Initialization() {
     line.drawingObject = Ref<Object>(&l);
     line.drawing = Ref<LineRenderer>(&renderer);
     line.holder->Add<LineReference>().Line = Ref<Object>(&l);
-    if (ArrowHead) {
-      Object& a = world.CreateObject("Arrow");
-      auto& head = a.Add<explore::SpriteRenderer>();
-      head.sprite = ArrowHead;
-      head.size = {kArrowLength, kArrowLength * 0.7f};
-      head.color = mat;
-      head.sortingOrder = 3;
-      a.SetActive(false);
-      line.arrow = Ref<Object>(&a);
-    }
+    if (ArrowHead) line.arrow = Ref<Object>(&explore::NewLineArrowHead(world, ArrowHead, mat, kArrowLength));
   }
   RotationAdjustment();
   ChangeNumberOfLines();

@@ -8,6 +8,7 @@
 #include "engine/scene/world.h"
 #include "simulations/common/area_drag.h"
 #include "simulations/common/field_lines.h"
+#include "simulations/common/line_arrow.h"
 #include "simulations/physics/faradays_law/magnet.h"
 
 namespace FaradaysLaw {
@@ -67,16 +68,7 @@ void ChargeController::Initialization() {
     line.holder->Add<LineReference>().Line = line.drawingObject;
     line.returning = NewDrawing("L again");
     line.returnObject = Ref<Object>(&line.returning->Owner());
-    if (ArrowHead) {
-      Object& a = world.CreateObject("Arrow");
-      auto& head = a.Add<explore::SpriteRenderer>();
-      head.sprite = ArrowHead;
-      head.size = {kArrowLength, kArrowLength * 0.7f};
-      head.color = mat;
-      head.sortingOrder = 3;
-      a.SetActive(false);
-      line.arrow = Ref<Object>(&a);
-    }
+    if (ArrowHead) line.arrow = Ref<Object>(&explore::NewLineArrowHead(world, ArrowHead, mat, kArrowLength));
   }
   if (Through)
     for (int k = 0; k < kInsideLines; ++k) inside_.push_back(NewDrawing("L inside"));
