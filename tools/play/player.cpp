@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <fstream>
@@ -604,6 +605,13 @@ std::vector<std::string> Player::Texts() const {
   });
   return out;
 }
+
+bool Player::ShowsText(const std::string& text) const {
+  auto texts = Texts();
+  return std::find(texts.begin(), texts.end(), text) != texts.end();
+}
+
+std::string Player::TargetAt(Vec3 world) const { return PixelsOf(world, static_cast<float>(Height())); }
 
 bool Player::Shows(const std::string& nameOrPath) const {
   const Object* o = impl_->world->Find(nameOrPath, true);

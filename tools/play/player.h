@@ -111,6 +111,10 @@ class Player {
   bool Shows(const std::string& nameOrPath) const;
   // The texts of every shown label and world text, in scene order.
   std::vector<std::string> Texts() const;
+  // Whether one of those texts reads exactly `text`.
+  bool ShowsText(const std::string& text) const;
+  // The pointer target ("x,y") of a point in the world as the main camera shows it, for Tap, Drag and the rest.
+  std::string TargetAt(Vec3 world) const;
   // Sounds played since the last call.
   std::vector<std::string> Sounds();
   // Fails on text that overflows its box or lacks a glyph, and on a control off screen or too small; on text under

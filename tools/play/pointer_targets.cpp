@@ -57,4 +57,10 @@ std::optional<Vec2> ScreenCentre(const Object& o) {
   return box->Center();
 }
 
+std::string PixelsOf(Vec3 world, float screenHeight) {
+  Camera* cam = Camera::Main();
+  Vec3 s = cam ? cam->WorldToScreen(world) : world;
+  return std::to_string(s.x) + "," + std::to_string(screenHeight - s.y);
+}
+
 }  // namespace explore

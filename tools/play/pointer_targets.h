@@ -22,5 +22,8 @@ Object* FindTarget(const World& world, const std::string& target);
 // The centre of an object on the screen: its canvas rectangle, or its picture seen by the main camera.
 std::optional<Vec2> ScreenCentre(const Object& o);
 std::optional<Rect> ScreenBox(const Object& o);
+// The "x,y" target, in pixels from the top left of a screen of this height, of a point in the world as the main
+// camera shows it.
+std::string PixelsOf(Vec3 world, float screenHeight);
 
 }  // namespace explore

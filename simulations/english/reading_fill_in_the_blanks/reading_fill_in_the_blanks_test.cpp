@@ -19,10 +19,6 @@ namespace {
 
 using explore::Player;
 
-bool Shows(Player& p, const std::string& text) {
-  auto texts = p.Texts();
-  return std::find(texts.begin(), texts.end(), text) != texts.end();
-}
 // The mixer names what it played by clip: the bank's "correct" is the clip "sound:correct".
 bool Played(const std::vector<std::string>& sounds, const std::string& clip) {
   return std::find(sounds.begin(), sounds.end(), "sound:" + clip) != sounds.end();
@@ -85,7 +81,7 @@ TEST(ReadingFillInTheBlanks, EveryBlankRightAtTheFirstTryWinsThreeStars) {
   Player pupil("ReadingFillInTheBlanks");
   explore::ShellStandIn shell;
   Start(pupil);
-  EXPECT_TRUE(Shows(pupil, "Sentence 1 of 8"));
+  EXPECT_TRUE(pupil.ShowsText("Sentence 1 of 8"));
   pupil.Sounds();
   for (int i = 0; i < 8; ++i) {
     std::string word = Game(pupil).BlankOption(Game(pupil).currentQuestionIndex);
@@ -95,7 +91,7 @@ TEST(ReadingFillInTheBlanks, EveryBlankRightAtTheFirstTryWinsThreeStars) {
     EXPECT_TRUE(pupil.GetWorld().Find(blank + "/Mark", true)->ActiveSelf()) << "with a tick";
     EXPECT_FALSE(pupil.GetWorld().Find(ChipWith(pupil, word), true)->ActiveSelf()) << "its chip is used up";
     if (i < 7) {  // the last word ends the game and puts the sentences away
-      EXPECT_TRUE(Shows(pupil, Completed(Game(pupil).questionOptions.questions[i].question, word)))
+      EXPECT_TRUE(pupil.ShowsText(Completed(Game(pupil).questionOptions.questions[i].question, word)))
           << "the sentence reads whole";
     }
     if (i < 7) {
@@ -108,9 +104,9 @@ TEST(ReadingFillInTheBlanks, EveryBlankRightAtTheFirstTryWinsThreeStars) {
   }
   EXPECT_TRUE(Played(pupil.Sounds(), "correct"));
   EXPECT_EQ(Game(pupil).correctAttempt, 8);
-  EXPECT_TRUE(Shows(pupil, "Every blank is filled!"));
-  EXPECT_TRUE(Shows(pupil, "Well done!")) << "a win is praised";
-  EXPECT_FALSE(Shows(pupil, "Game over")) << "a win is not called game over";
+  EXPECT_TRUE(pupil.ShowsText("Every blank is filled!"));
+  EXPECT_TRUE(pupil.ShowsText("Well done!")) << "a win is praised";
+  EXPECT_FALSE(pupil.ShowsText("Game over")) << "a win is not called game over";
   pupil.Wait(2);
   pupil.Checkpoint("game over");
   pupil.Wait(6);  // the score comes five seconds on, and the stars grow one after another
@@ -131,9 +127,9 @@ TEST(ReadingFillInTheBlanks, EveryBlankRightAtTheFirstTryWinsThreeStars) {
   pupil.Tap("Review panel/Card/Close");
   pupil.Tap("Game over/Card/Score/Review");
   const std::string& third = Game(pupil).questionOptions.questions[2].question;
-  EXPECT_TRUE(Shows(pupil, third));
-  EXPECT_TRUE(Shows(pupil, "Sentence 3 of 8"));
-  EXPECT_TRUE(Shows(pupil, Game(pupil).BlankOption(2)));
+  EXPECT_TRUE(pupil.ShowsText(third));
+  EXPECT_TRUE(pupil.ShowsText("Sentence 3 of 8"));
+  EXPECT_TRUE(pupil.ShowsText(Game(pupil).BlankOption(2)));
   pupil.Checkpoint("review");
   pupil.Tap("Review panel/Card/Close");
 
@@ -156,20 +152,20 @@ TEST(ReadingFillInTheBlanks, FiveWrongDropsUseUpTheHealth) {
   pupil.Drag(ChipWith(pupil, wrong), "640,560");
   pupil.Wait(0.6f);
   EXPECT_EQ(Game(pupil).Health(), 100);
-  EXPECT_TRUE(Shows(pupil, "100%"));
+  EXPECT_TRUE(pupil.ShowsText("100%"));
   const char* percents[] = {"80%", "60%", "40%", "20%", "0%"};
   const float fills[] = {0.8f, 0.6f, 0.4f, 0.2f, 0};
   for (int k = 0; k < 5; ++k) {
     pupil.Sounds();
     pupil.Drag(ChipWith(pupil, wrong), BlankShown(pupil));
     EXPECT_TRUE(Played(pupil.Sounds(), "wrong"));
-    EXPECT_TRUE(Shows(pupil, percents[k]));
+    EXPECT_TRUE(pupil.ShowsText(percents[k]));
     EXPECT_FLOAT_EQ(pupil.GetWorld().Find("Health/Bar")->Get<explore::Image>()->FillAmount(), fills[k]);
     if (k == 0) pupil.Checkpoint("wrong drop");
     if (k < 4) pupil.Wait(0.6f);  // the chip flies home and the cross goes
   }
-  EXPECT_TRUE(Shows(pupil, "Out of health!"));
-  EXPECT_TRUE(Shows(pupil, "Game over"));
+  EXPECT_TRUE(pupil.ShowsText("Out of health!"));
+  EXPECT_TRUE(pupil.ShowsText("Game over"));
   EXPECT_FALSE(pupil.GetWorld().Find("Question data", true)->ActiveSelf()) << "the sentences are put away";
   pupil.Wait(6);
   pupil.Checkpoint("lost");
@@ -186,7 +182,7 @@ TEST(ReadingFillInTheBlanks, ARightWordAfterAWrongOneFillsTheBlankButEarnsNoFirs
   Player pupil("ReadingFillInTheBlanks");
   Start(pupil);
   pupil.Tap("Question data/Previous");  // from the first sentence back round to the last
-  EXPECT_TRUE(Shows(pupil, "Sentence 8 of 8"));
+  EXPECT_TRUE(pupil.ShowsText("Sentence 8 of 8"));
   std::string word = Game(pupil).BlankOption(7);
   pupil.Drag(ChipWith(pupil, WrongWordFor(pupil)), BlankShown(pupil));
   pupil.Wait(0.6f);
@@ -202,7 +198,7 @@ TEST(ReadingFillInTheBlanks, ARightWordAfterAWrongOneFillsTheBlankButEarnsNoFirs
   pupil.Wait(0.6f);
   EXPECT_EQ(Game(pupil).Health(), 80);
   pupil.Tap("Question data/Next");
-  EXPECT_TRUE(Shows(pupil, "Sentence 1 of 8"));
+  EXPECT_TRUE(pupil.ShowsText("Sentence 1 of 8"));
 }
 
 }  // namespace

@@ -24,10 +24,6 @@ float NeedleAngle(Player& p) { return Signed(p.GetWorld().Find("Galvanometer/Nee
 ACGeneratorCurrentFlowController& Current(Player& p) {
   return *p.GetWorld().Find("Current")->Get<ACGeneratorCurrentFlowController>();
 }
-bool Shows(Player& p, const std::string& text) {
-  auto texts = p.Texts();
-  return std::find(texts.begin(), texts.end(), text) != texts.end();
-}
 // By hand: e = cos(angle) x strength x speed x loops / 3 x area x 50.
 float HandEmf(float angle, float strength, float speed, float loops, float area) {
   return std::cos(angle * 3.14159265f / 180) * strength * speed * loops / 3 * area * 50;
@@ -48,11 +44,11 @@ int Markers(Player& p) {
 TEST(AcGenerator, TheEmfPeaksWithTheMagnetAcrossTheCoilAndAlternates) {
   Player pupil("AcGenerator");
   pupil.Checkpoint("start");
-  for (const char* text : {"75 %", "50 %", "3", "60 %"}) EXPECT_TRUE(Shows(pupil, text)) << text;
+  for (const char* text : {"75 %", "50 %", "3", "60 %"}) EXPECT_TRUE(pupil.ShowsText(text)) << text;
   pupil.Slide("Strength", 1);
   pupil.Slide("Speed", 1);
   pupil.Slide("Area", 1);
-  EXPECT_TRUE(Shows(pupil, "100 %"));
+  EXPECT_TRUE(pupil.ShowsText("100 %"));
 
   // Magnet across the coil's axis: the peak, +50; a quarter turn on, along the axis: nothing; half a turn: -50.
   for (float target : {0.0f, 90.0f, 180.0f, 270.0f}) {
@@ -115,7 +111,7 @@ TEST(AcGenerator, FlippedPolesReverseTheEmfAndOneLoopGivesAThird) {
 
   pupil.Slide("Loops", 1);
   pupil.Frames(1);
-  EXPECT_TRUE(Shows(pupil, "1"));
+  EXPECT_TRUE(pupil.ShowsText("1"));
   Object* coil = pupil.GetWorld().Find("Coil/Coil group");
   EXPECT_NEAR(coil->LocalPosition().x, 0.56f, 1e-5f);
   auto shown = [&](const char* path) { return coil->Find(path)->Active(); };

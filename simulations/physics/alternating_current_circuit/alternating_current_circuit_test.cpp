@@ -41,18 +41,14 @@ int MarkersShown(Player& p) {
     if (c->Name().rfind("Marker", 0) == 0 && c->Active()) ++n;
   return n;
 }
-bool Shows(Player& p, const std::string& text) {
-  auto texts = p.Texts();
-  return std::find(texts.begin(), texts.end(), text) != texts.end();
-}
 
 TEST(AlternatingCurrentCircuit, DraggingTheTimeSwingsTheCurrentInStepWithTheGraph) {
   Player pupil("AlternatingCurrentCircuit");
   pupil.Checkpoint("start");
-  EXPECT_TRUE(Shows(pupil, "50 Hz"));
-  EXPECT_TRUE(Shows(pupil, "200 V"));
-  EXPECT_TRUE(Shows(pupil, "2 kΩ"));
-  EXPECT_TRUE(Shows(pupil, "200 mA")) << "the current's axis is in milliamperes";
+  EXPECT_TRUE(pupil.ShowsText("50 Hz"));
+  EXPECT_TRUE(pupil.ShowsText("200 V"));
+  EXPECT_TRUE(pupil.ShowsText("2 kΩ"));
+  EXPECT_TRUE(pupil.ShowsText("200 mA")) << "the current's axis is in milliamperes";
   // Worked by hand: a graph 6 high, 200 V of 400: amplitude 1.5; across 2 kΩ the current's (100 mA) is 0.75.
   EXPECT_NEAR(Graph(pupil).frequency, 12, 1e-5f) << "three cycles across the graph at 50 Hz";
   EXPECT_NEAR(Graph(pupil).PeakValue1, 1.5f, 1e-5f);
@@ -83,7 +79,7 @@ TEST(AlternatingCurrentCircuit, DraggingTheTimeSwingsTheCurrentInStepWithTheGrap
 
   // A larger resistance, a smaller current: peak current = peak voltage ÷ R.
   pupil.Slide("Resistance", 5);
-  EXPECT_TRUE(Shows(pupil, "5 kΩ"));
+  EXPECT_TRUE(pupil.ShowsText("5 kΩ"));
   EXPECT_NEAR(Graph(pupil).PeakValue2, 1.5f / 5, 1e-5f);
   EXPECT_EQ(Graph(pupil).counter, 0) << "a change of the circuit starts the clock again";
   auto& peak = pupil.GetWorld().Find("Graph/Peak current")->Get<explore::LineRenderer>()->points;
@@ -113,7 +109,7 @@ TEST(AlternatingCurrentCircuit, TheClockRunsStepsAndResets) {
   EXPECT_EQ(Graph(pupil).counter, 0) << "time does not run back past zero";
 
   pupil.Slide("Frequency", 100);
-  EXPECT_TRUE(Shows(pupil, "100 Hz"));
+  EXPECT_TRUE(pupil.ShowsText("100 Hz"));
   EXPECT_NEAR(Graph(pupil).frequency, 24, 1e-5f) << "six cycles across the graph";
   pupil.Tap("Slow motion");
   pupil.Tap("Play");
@@ -244,7 +240,7 @@ TEST(AlternatingCurrentCircuit, TheAxesAreNumberedWhereTheTracesReachThoseValues
   float x0 = pupil.GetWorld().Find("Graph/Start")->Position().x;
   float q = (pupil.GetWorld().Find("Graph/End")->Position().x - x0) / Graph(pupil).frequency;
   EXPECT_NEAR(Middle(pupil, "Time 40").x, OnScreen(x0 + 16 * q, 0).x, 2);
-  EXPECT_TRUE(Shows(pupil, "Time (ms)"));
+  EXPECT_TRUE(pupil.ShowsText("Time (ms)"));
 }
 
 TEST(AlternatingCurrentCircuit, PeakLabelsAndScalesStayApartAtEveryShape) {

@@ -21,10 +21,6 @@ using explore::Player;
 using explore::Vec2;
 using explore::Vec3;
 
-bool Shows(Player& p, const std::string& text) {
-  auto texts = p.Texts();
-  return std::find(texts.begin(), texts.end(), text) != texts.end();
-}
 // The scale note under an arrow's name.
 std::string Note(Player& p, const std::string& name) {
   return p.GetWorld().Find("Arrow labels/" + name + "/Scale")->Get<explore::Label>()->Text();
@@ -52,9 +48,9 @@ TEST(AngularMomentumConservation, PullingTheApplesInSpeedsTheSpinAsLStays) {
   pupil.Checkpoint("start");
   EXPECT_EQ(Readout(pupil, "Radius slider"), "1 m");
   EXPECT_EQ(Readout(pupil, "Omega slider"), "1 rad/s");
-  EXPECT_TRUE(Shows(pupil, "ω = 1 rad/s"));
+  EXPECT_TRUE(pupil.ShowsText("ω = 1 rad/s"));
   EXPECT_EQ(Readout(pupil, "Mass slider"), "1 kg");
-  EXPECT_TRUE(Shows(pupil, "L = 1 kg·m²/s"));
+  EXPECT_TRUE(pupil.ShowsText("L = 1 kg·m²/s"));
   EXPECT_NEAR(explore::Distance(At(pupil, "Left apple"), At(pupil, "Right apple")), 2 * kWorldPerMetre, 1e-3f)
       << "laid out for r = 1 before any control is touched";
   EXPECT_EQ(pupil.GetWorld().Find("Momentum arrow")->LocalScale().x, kThinner) << "equal arrows: L is the thinner";
@@ -67,36 +63,36 @@ TEST(AngularMomentumConservation, PullingTheApplesInSpeedsTheSpinAsLStays) {
 
   // Set up r = 2 m, ω = 1 rad/s, m = 1 kg: L = 1 × 2² × 1 = 4 kg·m²/s.
   pupil.Slide("Radius slider", 20);
-  EXPECT_TRUE(Shows(pupil, "L = 4 kg·m²/s"));
+  EXPECT_TRUE(pupil.ShowsText("L = 4 kg·m²/s"));
   EXPECT_NEAR(explore::Distance(At(pupil, "Left apple"), At(pupil, "Right apple")), 4 * kWorldPerMetre, 1e-3f);
   pupil.Tap("Clock buttons/Play");
   EXPECT_NEAR(TurnIn(pupil, 1), kDegreesPerSecond, 0.5f) << "1 rad/s for 1 s";
 
   // Halve r during the spin: ω = L / (m r²) = 4 / (1 × 1²) = 4 rad/s, and the read-out says so.
   pupil.Slide("Slider_PostRadius", 10);
-  EXPECT_TRUE(Shows(pupil, "ω = 4 rad/s"));
+  EXPECT_TRUE(pupil.ShowsText("ω = 4 rad/s"));
   EXPECT_EQ(Readout(pupil, "Omega slider"), "1 rad/s") << "the starting ω, where its knob stands";
   EXPECT_EQ(Readout(pupil, "Radius slider"), "1 m") << "the radius read-out follows the apples";
-  EXPECT_TRUE(Shows(pupil, "L = 4 kg·m²/s")) << "L is conserved";
+  EXPECT_TRUE(pupil.ShowsText("L = 4 kg·m²/s")) << "L is conserved";
   EXPECT_NEAR(explore::Distance(At(pupil, "Left apple"), At(pupil, "Right apple")), 2 * kWorldPerMetre, 1e-3f);
   EXPECT_NEAR(TurnIn(pupil, 1), 4 * kDegreesPerSecond, 2) << "four times as fast";
   pupil.Checkpoint("pulled in");
 
   // Double m: ω = 4 / (2 × 1²) = 2 rad/s. Out to r = 1.5: ω = 4 / (2 × 2.25) = 0.888…, shown to three figures.
   pupil.Slide("Slider_PostMass", 20);
-  EXPECT_TRUE(Shows(pupil, "ω = 2 rad/s"));
+  EXPECT_TRUE(pupil.ShowsText("ω = 2 rad/s"));
   EXPECT_EQ(Readout(pupil, "Mass slider"), "2 kg");
   pupil.Slide("Slider_PostRadius", 15);
-  EXPECT_TRUE(Shows(pupil, "ω = 0.889 rad/s"));
+  EXPECT_TRUE(pupil.ShowsText("ω = 0.889 rad/s"));
   EXPECT_EQ(Readout(pupil, "Radius slider"), "1.5 m");
   EXPECT_NEAR(Lab(pupil).Current().omega, 4 / 4.5f, 1e-5f);
-  EXPECT_TRUE(Shows(pupil, "L = 4 kg·m²/s"));
+  EXPECT_TRUE(pupil.ShowsText("L = 4 kg·m²/s"));
 
   // Any setup slider stops the spin and fixes a new L: m = 1, r = 1.5, ω = 1 gives 2.25.
   pupil.Slide("Mass slider", 10);
   EXPECT_FALSE(Lab(pupil).isPlaying);
-  EXPECT_TRUE(Shows(pupil, "L = 2.25 kg·m²/s"));
-  EXPECT_TRUE(Shows(pupil, "ω = 1 rad/s"));
+  EXPECT_TRUE(pupil.ShowsText("L = 2.25 kg·m²/s"));
+  EXPECT_TRUE(pupil.ShowsText("ω = 1 rad/s"));
   EXPECT_NEAR(TurnIn(pupil, 0.5f), 0, 1e-6f);
   pupil.Slide("Slider_PostMass", 20);
   EXPECT_EQ(Readout(pupil, "Slider_PostMass"), "1 kg") << "stopped: the post sliders take no input";
@@ -107,7 +103,7 @@ TEST(AngularMomentumConservation, ArrowsPointDownTheAxisByTheRightHandRule) {
   pupil.Slide("Arrow scale", 5);  // at 0.5 the run's ω, up to 8 rad/s, is drawn at a half; L = 1 as it is
   pupil.Tap("Clock buttons/Play");
   pupil.Slide("Slider_PostRadius", 5);  // ω = 1 / 0.25 = 4, L = 1
-  ASSERT_TRUE(Shows(pupil, "ω = 4 rad/s"));
+  ASSERT_TRUE(pupil.ShowsText("ω = 4 rad/s"));
 
   // From the top the right apple goes round clockwise: its angle on screen falls.
   pupil.Tap("View switches/Top");
@@ -120,8 +116,8 @@ TEST(AngularMomentumConservation, ArrowsPointDownTheAxisByTheRightHandRule) {
   float turned = std::atan2(a.x * b.y - a.y * b.x, a.x * b.x + a.y * b.y) * explore::kDegreesPerRadian;
   EXPECT_NEAR(turned, -4 * 3 / 60.0f * kDegreesPerSecond, 0.3f) << "clockwise seen from above";
   EXPECT_GT(At(pupil, "Omega arrow/Shaft/Tip").z, At(pupil, "Spinner").z + 1) << "ω points away, down the axis";
-  EXPECT_TRUE(Shows(pupil, "ω ⊗")) << "seen end on, pointing away: a cross";
-  EXPECT_TRUE(Shows(pupil, "L ⊗"));
+  EXPECT_TRUE(pupil.ShowsText("ω ⊗")) << "seen end on, pointing away: a cross";
+  EXPECT_TRUE(pupil.ShowsText("L ⊗"));
   pupil.Checkpoint("top view");
 
   // From the side both arrows point down; ω = 4 at a half is twice as long as L = 1, and the longer is thinner.
@@ -149,8 +145,8 @@ TEST(AngularMomentumConservation, ArrowsPointDownTheAxisByTheRightHandRule) {
   pupil.Tap("Arrow switches/Show ω");
   pupil.Frames(2);
   EXPECT_FALSE(pupil.GetWorld().Find("Omega arrow", true)->Active());
-  EXPECT_FALSE(Shows(pupil, "ω"));
-  EXPECT_TRUE(Shows(pupil, "L"));
+  EXPECT_FALSE(pupil.ShowsText("ω"));
+  EXPECT_TRUE(pupil.ShowsText("L"));
   pupil.Tap("Arrow switches/Slow");
   pupil.Frames(1);
   EXPECT_EQ(explore::Time::Scale(), explore::game_clock::kSlowMotion);
@@ -168,29 +164,29 @@ TEST(AngularMomentumConservation, HalvingTheRadiusMakesTheOmegaArrowFourTimesAsL
   pupil.Tap("Clock buttons/Play");
   float before = length("Omega arrow"), momentumBefore = length("Momentum arrow");
   pupil.Slide("Slider_PostRadius", 5);  // ω = 1 / (1 × 0.5²) = 4 rad/s
-  ASSERT_TRUE(Shows(pupil, "ω = 4 rad/s"));
+  ASSERT_TRUE(pupil.ShowsText("ω = 4 rad/s"));
   EXPECT_NEAR(length("Omega arrow") / before, 4, 1e-4f) << "four times ω, four times the arrow";
   EXPECT_FLOAT_EQ(length("Momentum arrow"), momentumBefore) << "L is conserved";
   pupil.Slide("Slider_PostMass", 5);  // ω = 1 / (0.5 × 0.25) = 8 rad/s, the run's largest
-  ASSERT_TRUE(Shows(pupil, "ω = 8 rad/s"));
+  ASSERT_TRUE(pupil.ShowsText("ω = 8 rad/s"));
   EXPECT_NEAR(length("Omega arrow") / before, 8, 1e-4f);
   EXPECT_EQ(Note(pupil, "ω label"), "ω arrow × ¼") << "the factor holds for the whole run";
 
   // A new setup starts a new run: r = 2 m fixes L = 4, and ω can reach 4 / (0.5 × 0.5²) = 32 rad/s.
   pupil.Slide("Mass slider", 10);
   pupil.Slide("Radius slider", 20);
-  ASSERT_TRUE(Shows(pupil, "L = 4 kg·m²/s"));
+  ASSERT_TRUE(pupil.ShowsText("L = 4 kg·m²/s"));
   EXPECT_EQ(Note(pupil, "L label"), "L arrow × ½");
   EXPECT_EQ(Note(pupil, "ω label"), "ω arrow × 1/16");
   EXPECT_NEAR(length("Momentum arrow"), 4 * 0.5f, 1e-5f);
   pupil.Frames(1);
-  EXPECT_TRUE(Shows(pupil, "ω")) << "ω = 1 rad/s at a sixteenth is a short arrow, but it keeps its name";
+  EXPECT_TRUE(pupil.ShowsText("ω")) << "ω = 1 rad/s at a sixteenth is a short arrow, but it keeps its name";
   pupil.Tap("Clock buttons/Play");
   pupil.Slide("Slider_PostRadius", 5);  // ω = 4 / (1 × 0.5²) = 16 rad/s
-  ASSERT_TRUE(Shows(pupil, "ω = 16 rad/s"));
+  ASSERT_TRUE(pupil.ShowsText("ω = 16 rad/s"));
   EXPECT_NEAR(length("Omega arrow"), 16 / 16.0f, 1e-5f);
   pupil.Slide("Slider_PostMass", 5);  // ω = 32 rad/s, the run's largest: the longest arrow it draws
-  ASSERT_TRUE(Shows(pupil, "ω = 32 rad/s"));
+  ASSERT_TRUE(pupil.ShowsText("ω = 32 rad/s"));
   pupil.Tap("View switches/Side");
   pupil.Wait(1);
   explore::Rect stage = explore::Camera::Main()->viewport;
@@ -208,26 +204,26 @@ TEST(AngularMomentumConservation, HalvingTheRadiusMakesTheOmegaArrowFourTimesAsL
 TEST(AngularMomentumConservation, TheShownNumbersAgreeWithTheLaw) {
   Player pupil("AngularMomentumConservation");
   pupil.Slide("Radius slider", 5);
-  EXPECT_TRUE(Shows(pupil, "L = 0.25 kg·m²/s"));
+  EXPECT_TRUE(pupil.ShowsText("L = 0.25 kg·m²/s"));
   pupil.Tap("Clock buttons/Play");
   pupil.Slide("Slider_PostRadius", 20);
-  EXPECT_TRUE(Shows(pupil, "ω = 0.0625 rad/s"));
-  EXPECT_TRUE(Shows(pupil, "L = 0.25 kg·m²/s"));
+  EXPECT_TRUE(pupil.ShowsText("ω = 0.0625 rad/s"));
+  EXPECT_TRUE(pupil.ShowsText("L = 0.25 kg·m²/s"));
   pupil.Slide("Slider_PostMass", 15);  // ω = 0.25 / (1.5 × 4) = 0.041666…
-  EXPECT_TRUE(Shows(pupil, "ω = 0.0417 rad/s"));
+  EXPECT_TRUE(pupil.ShowsText("ω = 0.0417 rad/s"));
   // The two groups of sliders say which one acts when.
-  EXPECT_TRUE(Shows(pupil, "Set up (stops the spin)"));
-  EXPECT_TRUE(Shows(pupil, "While it spins (press ▶)"));
+  EXPECT_TRUE(pupil.ShowsText("Set up (stops the spin)"));
+  EXPECT_TRUE(pupil.ShowsText("While it spins (press ▶)"));
 }
 
 TEST(AngularMomentumConservation, WithoutSpinNothingTurnsAndTheViewZooms) {
   Player pupil("AngularMomentumConservation");
   pupil.Slide("Omega slider", 0);
-  EXPECT_TRUE(Shows(pupil, "L = 0 kg·m²/s"));
+  EXPECT_TRUE(pupil.ShowsText("L = 0 kg·m²/s"));
   pupil.Tap("Clock buttons/Play");
   pupil.Slide("Slider_PostRadius", 20);
   EXPECT_EQ(Readout(pupil, "Radius slider"), "2 m") << "the apples move";
-  EXPECT_TRUE(Shows(pupil, "ω = 0 rad/s")) << "but nothing turns them";
+  EXPECT_TRUE(pupil.ShowsText("ω = 0 rad/s")) << "but nothing turns them";
   EXPECT_NEAR(TurnIn(pupil, 1), 0, 1e-6f);
   EXPECT_FALSE(pupil.GetWorld().Find("Omega head", true)->Active()) << "a zero vector has no head";
 

@@ -7,7 +7,6 @@
 #include <string>
 
 #include "engine/animation/animator.h"
-#include "engine/render/camera.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/world.h"
 #include "engine/ui/label.h"
@@ -24,10 +23,7 @@ using ::testing::Not;
 constexpr float kAtomX = -3.4f, kAtomY = 1.3f;
 constexpr float kAboveFinger = 1.4f;
 
-std::string Pixel(Player& p, float x, float y) {
-  explore::Vec3 s = explore::Camera::Main()->WorldToScreen({x, y, 0});
-  return std::to_string(s.x) + "," + std::to_string(p.Height() - s.y);
-}
+std::string Pixel(Player& p, float x, float y) { return p.TargetAt({x, y, 0}); }
 
 // Drags a particle so that it is let go over a world point.
 void DropAt(Player& p, const std::string& particle, float x, float y) {
@@ -40,10 +36,6 @@ void DropAt(Player& p, const std::string& particle, float x, float y) {
 void ToAtom(Player& p, const std::string& particle) { DropAt(p, particle, kAtomX, kAtomY); }
 void ToTray(Player& p, const std::string& particle) { DropAt(p, particle, 4.5f, -3.2f + kAboveFinger); }
 
-bool Shows(Player& p, const std::string& text) {
-  auto t = p.Texts();
-  return std::find(t.begin(), t.end(), text) != t.end();
-}
 std::string Field(Player& p, const std::string& path) { return p.GetWorld().Find(path)->Get<explore::Label>()->Text(); }
 bool Shaking(Player& p) { return p.GetWorld().Find("Atom/Nucleus")->Get<explore::Animator>()->Enabled(); }
 
@@ -67,12 +59,12 @@ TEST(AtomicNucleus, TheCountsOfParticlesMakeTheElementAndItsCharge) {
   EXPECT_EQ(Field(pupil, "Element name"), "Hydrogen");
   EXPECT_EQ(Field(pupil, "Mass number/Value"), "1");
   EXPECT_EQ(Field(pupil, "Net charge/Value"), "0");
-  EXPECT_TRUE(Shows(pupil, "Neutral Atom"));
-  EXPECT_TRUE(Shows(pupil, "Stable"));
+  EXPECT_TRUE(pupil.ShowsText("Neutral Atom"));
+  EXPECT_TRUE(pupil.ShowsText("Stable"));
 
   Add(pupil, "Neutrons", 0, 2);  // tritium, hydrogen-3, is radioactive
   EXPECT_EQ(Field(pupil, "Mass number/Value"), "3");
-  EXPECT_TRUE(Shows(pupil, "Unstable"));
+  EXPECT_TRUE(pupil.ShowsText("Unstable"));
   EXPECT_TRUE(Shaking(pupil));
   pupil.Checkpoint("tritium");
 
@@ -83,8 +75,8 @@ TEST(AtomicNucleus, TheCountsOfParticlesMakeTheElementAndItsCharge) {
   EXPECT_EQ(Field(pupil, "Element symbol"), "N");
   EXPECT_EQ(Field(pupil, "Element name"), "Nitrogen");
   EXPECT_EQ(Field(pupil, "Mass number/Value"), "14");
-  EXPECT_TRUE(Shows(pupil, "Neutral Atom"));
-  EXPECT_TRUE(Shows(pupil, "Stable")) << "nitrogen-14 is stable";
+  EXPECT_TRUE(pupil.ShowsText("Neutral Atom"));
+  EXPECT_TRUE(pupil.ShowsText("Stable")) << "nitrogen-14 is stable";
   EXPECT_FALSE(Shaking(pupil));
   pupil.Checkpoint("nitrogen");
 
@@ -92,7 +84,7 @@ TEST(AtomicNucleus, TheCountsOfParticlesMakeTheElementAndItsCharge) {
   ToTray(pupil, "Electrons/6");
   ToTray(pupil, "Electrons/5");
   EXPECT_EQ(Field(pupil, "Net charge/Value"), "+2");
-  EXPECT_TRUE(Shows(pupil, "+Ion"));
+  EXPECT_TRUE(pupil.ShowsText("+Ion"));
   pupil.Wait(0.5f);
   EXPECT_NEAR(pupil.GetWorld().Find("Needle")->LocalEuler().z, 360 - 18, 0.5f) << "two units right of zero";
 

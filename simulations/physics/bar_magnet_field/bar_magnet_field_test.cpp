@@ -35,11 +35,6 @@ float Heading(const Object& o) {
 
 float Glow(Object& compass) { return compass.Child(0).Get<explore::SpriteRenderer>()->color.a; }
 
-bool Shows(Player& p, const std::string& text) {
-  auto texts = p.Texts();
-  return std::find(texts.begin(), texts.end(), text) != texts.end();
-}
-
 std::string Pixels(Player& p, Vec3 world) {
   Vec3 s = explore::Camera::Main()->WorldToScreen(world);
   return std::to_string(static_cast<int>(s.x)) + "," + std::to_string(static_cast<int>(p.Height() - s.y));
@@ -48,7 +43,7 @@ std::string Pixels(Player& p, Vec3 world) {
 TEST(BarMagnetField, CompassesPointFromNorthToSouthAndGlowNearThePoles) {
   Player pupil("BarMagnetField");
   pupil.Checkpoint("start");
-  EXPECT_TRUE(Shows(pupil, "75 %"));
+  EXPECT_TRUE(pupil.ShowsText("75 %"));
   // The stage shows about 12 by 8 units; the grid reaches 2 units past each edge, a compass a unit.
   EXPECT_GE(Grid(pupil).allPoints.size(), 16u * 12u) << "compasses cover the stage";
 
@@ -95,7 +90,7 @@ TEST(BarMagnetField, CompassesPointFromNorthToSouthAndGlowNearThePoles) {
   EXPECT_GT(std::fabs(Heading(*big)), 5) << "the big compass turns toward the magnet";
   pupil.Slide("Strength", 0);
   pupil.Frames(1);
-  EXPECT_TRUE(Shows(pupil, "0 %"));
+  EXPECT_TRUE(pupil.ShowsText("0 %"));
   for (auto& c : Grid(pupil).allPoints) EXPECT_EQ(Glow(*c), 0);
   EXPECT_NEAR(Heading(*above), 0, 0.1f);
   // A magnet of no strength has no field: the big compass shows no needle pointing anywhere, and no field is drawn
@@ -143,7 +138,7 @@ TEST(BarMagnetField, TheMagnetAndTheBigCompassAreDraggedAboveTheFinger) {
   pupil.Tap("Compass toggle");
   pupil.Frames(1);
   EXPECT_FALSE(pupil.GetWorld().Find("Compass"));
-  EXPECT_FALSE(Shows(pupil, "Compass")) << "its label goes with it";
+  EXPECT_FALSE(pupil.ShowsText("Compass")) << "its label goes with it";
 }
 
 }  // namespace

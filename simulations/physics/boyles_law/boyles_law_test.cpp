@@ -5,7 +5,6 @@
 #include <cmath>
 #include <string>
 
-#include "engine/render/camera.h"
 #include "engine/scene/world.h"
 #include "simulations/physics/boyles_law/gas.h"
 #include "tools/play/player.h"
@@ -33,16 +32,8 @@ float Gauge(Player& p) {
 }
 
 // A world point as a pointer target, in pixels from the top left.
-std::string Pixel(Player& p, float x, float y) {
-  Vec3 s = explore::Camera::Main()->WorldToScreen({x, y, 0});
-  return std::to_string(s.x) + "," + std::to_string(p.Height() - s.y);
-}
+std::string Pixel(Player& p, float x, float y) { return p.TargetAt({x, y, 0}); }
 std::string HandleAt(Player& p, float handleX) { return Pixel(p, kOriginX + (handleX + kGripX) * kUnit, kOriginY); }
-
-bool Shows(Player& p, const std::string& text) {
-  auto t = p.Texts();
-  return std::find(t.begin(), t.end(), text) != t.end();
-}
 
 TEST(BoylesLaw, PressureTimesVolumeStaysTheSameOnTheGauge) {
   Player pupil("BoylesLaw");
@@ -50,9 +41,9 @@ TEST(BoylesLaw, PressureTimesVolumeStaysTheSameOnTheGauge) {
   pupil.Checkpoint("start");
   EXPECT_EQ(HandleX(pupil), 450);
   EXPECT_NEAR(Gauge(pupil), 1.0f, 0.02f) << "2.1 L at 1 atm";
-  EXPECT_TRUE(Shows(pupil, "p = 1.00 atm"));
-  EXPECT_TRUE(Shows(pupil, "V = 2.10 L"));
-  EXPECT_TRUE(Shows(pupil, "p × V = 2.1 atm·L"));
+  EXPECT_TRUE(pupil.ShowsText("p = 1.00 atm"));
+  EXPECT_TRUE(pupil.ShowsText("V = 2.10 L"));
+  EXPECT_TRUE(pupil.ShowsText("p × V = 2.1 atm·L"));
 
   // Worked by hand: p = 2.1 / V, so 1.05 L reads 2 atm and 0.7 L reads 3 atm.
   pupil.Press(HandleAt(pupil, 450));
@@ -66,9 +57,9 @@ TEST(BoylesLaw, PressureTimesVolumeStaysTheSameOnTheGauge) {
     EXPECT_NEAR(Gauge(pupil) * v, kBoyleConstant, 0.1f);
     if (litres < 1) pupil.Checkpoint("pushed");
   }
-  EXPECT_TRUE(Shows(pupil, "p = 3.00 atm")) << "0.7 L: 2.1 / 0.7 = 3";
-  EXPECT_TRUE(Shows(pupil, "V = 0.70 L"));
-  EXPECT_TRUE(Shows(pupil, "p × V = 2.1 atm·L"));
+  EXPECT_TRUE(pupil.ShowsText("p = 3.00 atm")) << "0.7 L: 2.1 / 0.7 = 3";
+  EXPECT_TRUE(pupil.ShowsText("V = 0.70 L"));
+  EXPECT_TRUE(pupil.ShowsText("p × V = 2.1 atm·L"));
 
   // Pushed past the gas's end the piston stops where the gas stops following it.
   pupil.Move(HandleAt(pupil, 100));
@@ -123,16 +114,16 @@ TEST(BoylesLaw, MoleculesStayInTheGasAndTheScaleCanBeHidden) {
   }
   pupil.Release();
 
-  EXPECT_TRUE(Shows(pupil, "0.6"));
+  EXPECT_TRUE(pupil.ShowsText("0.6"));
   explore::Object* scale = pupil.GetWorld().Find("Volume scale");
   ASSERT_TRUE(scale);
   pupil.Tap("Show scale");
   pupil.Frames(2);
   EXPECT_FALSE(scale->Active());
-  EXPECT_FALSE(Shows(pupil, "0.6")) << "its numbers go with it";
+  EXPECT_FALSE(pupil.ShowsText("0.6")) << "its numbers go with it";
   pupil.Tap("Show scale");
   pupil.Frames(2);
-  EXPECT_TRUE(Shows(pupil, "0.6"));
+  EXPECT_TRUE(pupil.ShowsText("0.6"));
 }
 
 }  // namespace

@@ -19,10 +19,6 @@ using explore::Player;
 
 explore::Object* Obj(Player& p, const std::string& path) { return p.GetWorld().Find(path, true); }
 Capacitor& Model(Player& p) { return *Obj(p, "Capacitor")->Get<Capacitor>(); }
-bool Shows(Player& p, const std::string& text) {
-  auto t = p.Texts();
-  return std::find(t.begin(), t.end(), text) != t.end();
-}
 std::string At(Player& p, explore::Vec3 world) {
   explore::Vec3 s = explore::Camera::Main()->WorldToScreen(world);
   return explore::FormatFixed(s.x, 1) + "," + explore::FormatFixed(p.Height() - s.y, 1);
@@ -45,18 +41,18 @@ TEST(CapacitorSliderVariant, PartedPlatesKeepTheirSignAndCharge) {
   Player pupil("CapacitorSliderVariant");
   pupil.Checkpoint("start");
   // 200 mm² at 2 + 8 / 3 mm: C = 200e-6 × 8.854e-12 ÷ 4.667e-3 = 0.379 pF.
-  EXPECT_TRUE(Shows(pupil, "200 mm²"));
-  EXPECT_TRUE(Shows(pupil, "4.67 mm"));
-  EXPECT_TRUE(Shows(pupil, "0.38 pF"));
-  EXPECT_TRUE(Shows(pupil, "0.38 pC")) << "it starts with the battery at 1 V, so the plates hold a charge";
+  EXPECT_TRUE(pupil.ShowsText("200 mm²"));
+  EXPECT_TRUE(pupil.ShowsText("4.67 mm"));
+  EXPECT_TRUE(pupil.ShowsText("0.38 pF"));
+  EXPECT_TRUE(pupil.ShowsText("0.38 pC")) << "it starts with the battery at 1 V, so the plates hold a charge";
   pupil.Slide("Battery voltage", -6);
   Capacitor& c = Model(pupil);
   EXPECT_FLOAT_EQ(c.plateCharge, -1.5f);
-  EXPECT_TRUE(Shows(pupil, "0.57 pC"));  // 0.379 × 1.5
+  EXPECT_TRUE(pupil.ShowsText("0.57 pC"));  // 0.379 × 1.5
   auto signs = [&pupil] { return Obj(pupil, "Upper charges")->Get<SpacedGrid>()->Visible(); };
   pupil.Frames(1);
   EXPECT_EQ(signs(), 14) << "one sign for each 0.04 pC";
-  EXPECT_TRUE(Shows(pupil, "0.43 pJ"));  // ½ × 0.379 × 1.5²
+  EXPECT_TRUE(pupil.ShowsText("0.43 pJ"));  // ½ × 0.379 × 1.5²
 
   SwingTo(pupil, 0);  // open
   EXPECT_FALSE(c.isConnected);
@@ -72,9 +68,9 @@ TEST(CapacitorSliderVariant, PartedPlatesKeepTheirSignAndCharge) {
   pupil.Slide("Separation", 30);
   pupil.Frames(2);
   EXPECT_EQ(c.MeterText(), "−3.214 V");
-  EXPECT_TRUE(Shows(pupil, "0.57 pC")) << "the charge stays";
-  EXPECT_TRUE(Shows(pupil, "0.91 pJ"));
-  EXPECT_TRUE(Shows(pupil, "−3.214 V")) << "the meter's wire ends stay on the plates";
+  EXPECT_TRUE(pupil.ShowsText("0.57 pC")) << "the charge stays";
+  EXPECT_TRUE(pupil.ShowsText("0.91 pJ"));
+  EXPECT_TRUE(pupil.ShowsText("−3.214 V")) << "the meter's wire ends stay on the plates";
   EXPECT_EQ(signs(), 14) << "the same charge, the same signs";
   EXPECT_EQ(Obj(pupil, "Upper charges/Charge 1")->Get<explore::SpriteRenderer>()->sprite->name,
             "kit:art/charge_minus.svg");
@@ -111,7 +107,7 @@ TEST(CapacitorSliderVariant, TheBulbDrainsTheHeldChargeExponentially) {
   EXPECT_NEAR(k, std::exp(-1 / 7.026), 0.01);
   EXPECT_NEAR(c.Energy_pJ() / u0, k * k, 1e-4) << "energy falls as the square of the charge";
   pupil.Frames(1);
-  EXPECT_TRUE(Shows(pupil, Round2Text(c.Energy_pJ()) + " pJ"));
+  EXPECT_TRUE(pupil.ShowsText(Round2Text(c.Energy_pJ()) + " pJ"));
   auto& arrow = *Obj(pupil, "Bulb arrow top")->Get<explore::SpriteRenderer>();
   EXPECT_EQ(arrow.color.a, 1);
   EXPECT_NEAR(Obj(pupil, "Bulb arrow top")->LocalEuler().z, 180, 0.01f) << "from the positive plate to the bulb";

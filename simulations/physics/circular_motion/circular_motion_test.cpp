@@ -19,11 +19,6 @@ using explore::Player;
 using explore::Vec2;
 using explore::Vec3;
 
-bool Shows(Player& p, const std::string& text) {
-  auto texts = p.Texts();
-  return std::find(texts.begin(), texts.end(), text) != texts.end();
-}
-
 Vec3 At(Player& p, const std::string& path) { return p.GetWorld().Find(path)->Position(); }
 Vec2 OnScreen(Player& p, const std::string& path) { return explore::Camera::Main()->WorldToScreen(At(p, path)).XY(); }
 float Length(Vec2 v) { return std::hypot(v.x, v.y); }
@@ -45,8 +40,8 @@ float Tilt(Player& p) { return p.GetWorld().Find("View")->Get<explore::TiltView>
 TEST(CircularMotion, ArrowsFollowTheFormulasAndTheRightHandRule) {
   Player pupil("CircularMotion");
   pupil.Checkpoint("start");
-  EXPECT_TRUE(Shows(pupil, "1 m"));
-  EXPECT_TRUE(Shows(pupil, "1 rad/s"));
+  EXPECT_TRUE(pupil.ShowsText("1 m"));
+  EXPECT_TRUE(pupil.ShowsText("1 rad/s"));
 
   // r = 1.5, ω = 1.5 to start with and α = 0.5, seen from the top.
   pupil.Slide("Radius", 15);
@@ -55,18 +50,18 @@ TEST(CircularMotion, ArrowsFollowTheFormulasAndTheRightHandRule) {
   pupil.Tap("View switches/Top");
   pupil.Wait(1);
   EXPECT_EQ(Tilt(pupil), 0);
-  EXPECT_TRUE(Shows(pupil, "1.5 m"));
-  EXPECT_TRUE(Shows(pupil, "0.5 rad/s²"));
+  EXPECT_TRUE(pupil.ShowsText("1.5 m"));
+  EXPECT_TRUE(pupil.ShowsText("0.5 rad/s²"));
 
   pupil.Tap("Clock buttons/Play");
   pupil.Wait(1);
   pupil.Tap("Clock buttons/Play");
   float w = Lab(pupil).InitialOmega;
   EXPECT_NEAR(w, 1.5f + 0.5f * 1, 0.05f) << "ω grew by α t in about a second";
-  EXPECT_TRUE(Shows(pupil, "1.5 rad/s")) << "the read-out is the starting ω";
+  EXPECT_TRUE(pupil.ShowsText("1.5 rad/s")) << "the read-out is the starting ω";
   // Seen from above, ω and α point up the axis, at the viewer: a dot, named for both.
   EXPECT_NE(DiscFace(pupil).find("disc_out"), std::string::npos) << DiscFace(pupil);
-  EXPECT_TRUE(Shows(pupil, "ω, α"));
+  EXPECT_TRUE(pupil.ShowsText("ω, α"));
   pupil.Checkpoint("top view");
 
   // Worked by hand: 0.9 world units per unit of each quantity at arrow scale 1, r = 1.5. v = ωr = 3 m/s would be
@@ -105,11 +100,11 @@ TEST(CircularMotion, ArrowsFollowTheFormulasAndTheRightHandRule) {
   // Turning the other way, steadily: ω points down and v turns round.
   // A negative reading carries a minus sign and fits its box (the checkpoint lints it).
   pupil.Slide("Alpha slider", -9);
-  EXPECT_TRUE(Shows(pupil, "\u22120.9 rad/s²"));
+  EXPECT_TRUE(pupil.ShowsText("\u22120.9 rad/s²"));
   pupil.Checkpoint("slowing");
   pupil.Slide("Alpha slider", 0);
   pupil.Slide("Omega slider", -20);
-  EXPECT_TRUE(Shows(pupil, "\u22122 rad/s"));
+  EXPECT_TRUE(pupil.ShowsText("\u22122 rad/s"));
   EXPECT_LT((OnScreen(pupil, "Omega/Tip") - OnScreen(pupil, "Omega")).y, 0) << "clockwise from above: down";
   pupil.Tap("View switches/Top");
   pupil.Wait(1);
@@ -121,16 +116,16 @@ TEST(CircularMotion, ArrowsFollowTheFormulasAndTheRightHandRule) {
   EXPECT_NEAR(Length(v), kArrowRoom, 1e-3f) << "v = 3 m/s again, 2.2 long";
   EXPECT_FLOAT_EQ(Lab(pupil).InitialOmega, -2) << "without α, ω stays";
   EXPECT_NE(DiscFace(pupil).find("disc_in"), std::string::npos) << "clockwise: ω points away, a cross";
-  EXPECT_TRUE(Shows(pupil, "ω"));
+  EXPECT_TRUE(pupil.ShowsText("ω"));
 
   float angle = Lab(pupil).BodyAngle();
   pupil.Tap("Clock buttons/Reset");
   pupil.Frames(2);
   EXPECT_EQ(Lab(pupil).BodyAngle(), angle) << "the body keeps its place";
   EXPECT_NEAR(pupil.GetWorld().Find("Turning")->LocalEuler().z, 0, 1e-3f) << "the view turns back";
-  EXPECT_TRUE(Shows(pupil, "1 m"));
-  EXPECT_TRUE(Shows(pupil, "1 rad/s"));
-  EXPECT_TRUE(Shows(pupil, "0 rad/s²"));
+  EXPECT_TRUE(pupil.ShowsText("1 m"));
+  EXPECT_TRUE(pupil.ShowsText("1 rad/s"));
+  EXPECT_TRUE(pupil.ShowsText("0 rad/s²"));
   EXPECT_FLOAT_EQ(Lab(pupil).InitialOmega, 1);
 }
 

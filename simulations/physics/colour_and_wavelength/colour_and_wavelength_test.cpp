@@ -45,11 +45,6 @@ std::string OnStrip(Player& p, float nm) {
   return std::to_string(StripX(p, nm)) + "," + std::to_string(p.Height() - (r.y + r.height / 2));
 }
 
-bool Shows(Player& p, const std::string& text) {
-  auto t = p.Texts();
-  return std::find(t.begin(), t.end(), text) != t.end();
-}
-
 // Hue in degrees, 0 to 360, of an 8-bit colour.
 float Hue(const uint8_t* rgb) {
   float r = rgb[0] / 255.0f, g = rgb[1] / 255.0f, b = rgb[2] / 255.0f;
@@ -64,13 +59,13 @@ bool HueIn(float hue, const Band& band) {
 TEST(ColourAndWavelength, ThePointerReadsTheWavelengthOfEachColourOfTheSpectrum) {
   Player pupil("ColourAndWavelength");
   pupil.Checkpoint("start");
-  EXPECT_TRUE(Shows(pupil, "550 nm"));
+  EXPECT_TRUE(pupil.ShowsText("550 nm"));
   for (const char* name : {"← Ultraviolet", "Infrared →", "400", "750", "Wavelength in nanometres (nm)"})
-    EXPECT_TRUE(Shows(pupil, name)) << name;
+    EXPECT_TRUE(pupil.ShowsText(name)) << name;
 
   // The strip's colours, read from the screen with the pointer out of the way at the violet end.
   pupil.Slide("Wavelength", kShortest);
-  EXPECT_TRUE(Shows(pupil, "380 nm"));
+  EXPECT_TRUE(pupil.ShowsText("380 nm"));
   auto shot = std::filesystem::temp_directory_path() / "colour_and_wavelength_strip.png";
   pupil.Shot(shot);
   auto picture = explore::LoadImageFile(shot.string());
@@ -117,7 +112,7 @@ TEST(ColourAndWavelength, ThePointerReadsTheWavelengthOfEachColourOfTheSpectrum)
     float value = Strip(pupil).Value();
     EXPECT_EQ(value, std::round(value)) << "snapped to a whole nanometre";
     EXPECT_NEAR(value, middle, 1);
-    EXPECT_TRUE(Shows(pupil, std::to_string(static_cast<int>(value)) + " nm"));
+    EXPECT_TRUE(pupil.ShowsText(std::to_string(static_cast<int>(value)) + " nm"));
     // The name over that colour is the one the textbook gives.
     explore::Rect label = pupil.GetWorld().Find(band.name)->Get<explore::RectLayout>()->ScreenRect();
     EXPECT_LT(std::fabs(label.x + label.width / 2 - StripX(pupil, value)), 4) << "the name stands over its colour";
@@ -126,7 +121,7 @@ TEST(ColourAndWavelength, ThePointerReadsTheWavelengthOfEachColourOfTheSpectrum)
 
   // The ends: the shortest and longest waves the eye sees, and the invisible light named beyond each.
   pupil.Slide("Wavelength", kLongest);
-  EXPECT_TRUE(Shows(pupil, "750 nm"));
+  EXPECT_TRUE(pupil.ShowsText("750 nm"));
   pupil.Checkpoint("red end");
   explore::Rect uv = pupil.GetWorld().Find("Ultraviolet")->Get<explore::RectLayout>()->ScreenRect();
   explore::Rect ir = pupil.GetWorld().Find("Infrared")->Get<explore::RectLayout>()->ScreenRect();
@@ -143,7 +138,7 @@ TEST(ColourAndWavelength, ADragBetweenWholeNanometresSnapsToTheNearestOne) {
     float value = Strip(pupil).Value();
     EXPECT_EQ(value, std::round(value)) << asked;
     EXPECT_NEAR(value, asked, 1);
-    EXPECT_TRUE(Shows(pupil, std::to_string(static_cast<int>(value)) + " nm"));
+    EXPECT_TRUE(pupil.ShowsText(std::to_string(static_cast<int>(value)) + " nm"));
   }
 }
 

@@ -35,17 +35,13 @@ float TraceHeight(Player& p, const char* trace) {
   for (auto& q : points) EXPECT_EQ(q.y, first) << trace << " is a level line, not a wave";
   return first;
 }
-bool Shows(Player& p, const std::string& text) {
-  auto texts = p.Texts();
-  return std::find(texts.begin(), texts.end(), text) != texts.end();
-}
 
 TEST(DirectCurrentCircuit, CurrentLeavesThePlusTerminalAsFastAsOhmsLawSays) {
   Player pupil("DirectCurrentCircuit");
   pupil.Checkpoint("start");
-  EXPECT_TRUE(Shows(pupil, "6 V"));
-  EXPECT_TRUE(Shows(pupil, "2 Ω"));
-  EXPECT_TRUE(Shows(pupil, "Arrows: conventional current (+ to −)"));
+  EXPECT_TRUE(pupil.ShowsText("6 V"));
+  EXPECT_TRUE(pupil.ShowsText("2 Ω"));
+  EXPECT_TRUE(pupil.ShowsText("Arrows: conventional current (+ to −)"));
   pupil.Wait(0.6f);  // the markers are laid out half a second after the start
   ASSERT_GE(Flow(pupil).Markers().size(), 14u);
 
@@ -58,8 +54,8 @@ TEST(DirectCurrentCircuit, CurrentLeavesThePlusTerminalAsFastAsOhmsLawSays) {
   pupil.Slide("Voltage", 12);
   pupil.Slide("Resistance", 1);
   EXPECT_EQ(Value(pupil, "Voltage"), 12);
-  EXPECT_TRUE(Shows(pupil, "12 V"));
-  EXPECT_TRUE(Shows(pupil, "1 Ω"));
+  EXPECT_TRUE(pupil.ShowsText("12 V"));
+  EXPECT_TRUE(pupil.ShowsText("1 Ω"));
   EXPECT_NEAR(Glow(pupil), 1, 1e-6f) << "12 V across 1 ohm: full glow";
   EXPECT_NEAR(TraceHeight(pupil, "Graph/Current trace"), kPeak, 1e-5f);
   pupil.Checkpoint("full");
@@ -149,8 +145,8 @@ TEST(DirectCurrentCircuit, TheGraphsNumbersReadTheVoltageAndTheCurrent) {
   pupil.Slide("Resistance", 1);
   pupil.Frames(1);
   EXPECT_NEAR(LabelHeight(pupil, "Current scale -6"), ScreenHeight(TraceHeight(pupil, "Graph/Current trace")), 2);
-  EXPECT_TRUE(Shows(pupil, "−6 A"));
-  EXPECT_TRUE(Shows(pupil, "Battery")) << "a 12 V supply is a battery of cells";
+  EXPECT_TRUE(pupil.ShowsText("−6 A"));
+  EXPECT_TRUE(pupil.ShowsText("Battery")) << "a 12 V supply is a battery of cells";
 }
 
 }  // namespace

@@ -20,10 +20,6 @@ using explore::field::kTwoChargeStep;
 
 ChargeController& Charge(Player& p, const char* name) { return *p.GetWorld().Find(name)->Get<ChargeController>(); }
 Vec3 At(Player& p, const char* name) { return p.GetWorld().Find(name)->Position(); }
-bool Shows(Player& p, const std::string& text) {
-  auto texts = p.Texts();
-  return std::find(texts.begin(), texts.end(), text) != texts.end();
-}
 
 // A world point as "x,y" pixels from the top left.
 std::string Pixels(Player& p, Vec3 world) {
@@ -51,15 +47,15 @@ const std::vector<Vec3>& LineTowardOther(ChargeController& c, Vec3 other) {
 TEST(ElectricFieldLines, UnlikeChargesJoinAndTheLargerSendsItsLinesIntoTheSmaller) {
   Player pupil("ElectricFieldLines");
   pupil.Checkpoint("start");
-  EXPECT_TRUE(Shows(pupil, "+1 nC"));
-  EXPECT_TRUE(Shows(pupil, "\u22121 nC"));
+  EXPECT_TRUE(pupil.ShowsText("+1 nC"));
+  EXPECT_TRUE(pupil.ShowsText("\u22121 nC"));
   // The card writes each value as the stage does, sign and all.
   auto readout = [&](const char* name) { return pupil.GetWorld().Find(name)->Get<explore::Label>()->Text(); };
   EXPECT_EQ(readout("Value A/Value"), "+1 nC");
   EXPECT_EQ(readout("Value B/Value"), "\u22121 nC");
-  EXPECT_TRUE(Shows(pupil, "Line brightness"));
-  EXPECT_TRUE(Shows(pupil, "80 %"));
-  EXPECT_TRUE(Shows(pupil, "Field lines leave positive charges (+) and end on negative ones (−)."));
+  EXPECT_TRUE(pupil.ShowsText("Line brightness"));
+  EXPECT_TRUE(pupil.ShowsText("80 %"));
+  EXPECT_TRUE(pupil.ShowsText("Field lines leave positive charges (+) and end on negative ones (−)."));
   Vec3 a = At(pupil, "Charge A"), b = At(pupil, "Charge B");
   float middle = (a.x + b.x) / 2;
 
@@ -100,8 +96,8 @@ TEST(ElectricFieldLines, UnlikeChargesJoinAndTheLargerSendsItsLinesIntoTheSmalle
     }
     EXPECT_GE(arrows, 16) << "every line of the +2 charge, and the -2 charge's lines that run off";
   }
-  EXPECT_TRUE(Shows(pupil, "+2 nC"));
-  EXPECT_TRUE(Shows(pupil, "\u22122 nC"));
+  EXPECT_TRUE(pupil.ShowsText("+2 nC"));
+  EXPECT_TRUE(pupil.ShowsText("\u22122 nC"));
 
   pupil.Slide("Value A", 1);
   pupil.Slide("Value B", -3);

@@ -20,10 +20,6 @@ using explore::Vec3;
 
 constexpr float kLift = 1.0f;  // a picked-up weight rides this far above the finger (the scene's value)
 
-std::string Pixel(Player& p, Vec3 w) {
-  Vec3 s = explore::Camera::Main()->WorldToScreen(w);
-  return std::to_string(s.x) + "," + std::to_string(p.Height() - s.y);
-}
 explore::Object& Find(Player& p, const std::string& name) { return *p.GetWorld().Find(name); }
 Info& Weight(Player& p, int i) { return *Find(p, "Weight " + std::to_string(i)).Get<Info>(); }
 
@@ -34,7 +30,7 @@ Vec3 Grip(Player& p, int weight) {
   return {b.Center().x, b.Center().y, 0};
 }
 void TapWeight(Player& p, int weight) {
-  p.Tap(Pixel(p, Grip(p, weight)));
+  p.Tap(p.TargetAt(Grip(p, weight)));
   p.Frames(2);
 }
 
@@ -43,17 +39,13 @@ void Hang(Player& p, int weight, const std::string& hook) {
   explore::Object& w = Find(p, "Weight " + std::to_string(weight));
   Vec3 grip = Grip(p, weight);
   Vec3 to = Find(p, hook).Position() + (grip - w.Position()) - Vec3{0, kLift, 0};
-  p.Drag(Pixel(p, grip), Pixel(p, to));
+  p.Drag(p.TargetAt(grip), p.TargetAt(to));
   p.Frames(2);
 }
 
 float BeamAngle(Player& p) {
   float z = Find(p, "Beam").LocalEuler().z;
   return z > 180 ? z - 360 : z;
-}
-bool Shows(Player& p, const std::string& text) {
-  auto t = p.Texts();
-  return std::find(t.begin(), t.end(), text) != t.end();
 }
 
 TEST(EquilibriumOfTorques, EqualMomentsBalanceAndTheBiggerMomentTiltsTheBeam) {
@@ -72,10 +64,10 @@ TEST(EquilibriumOfTorques, EqualMomentsBalanceAndTheBiggerMomentTiltsTheBeam) {
   ASSERT_TRUE(Weight(pupil, 2).EngagedNode);
   EXPECT_EQ(Weight(pupil, 8).EngagedNode->Name(), "Hook R2");
   pupil.Wait(5);  // the beam eases onto its angle
-  EXPECT_TRUE(Shows(pupil, "40 N m"));
-  EXPECT_TRUE(Shows(pupil, "Equal moments: balanced"));
+  EXPECT_TRUE(pupil.ShowsText("40 N m"));
+  EXPECT_TRUE(pupil.ShowsText("Equal moments: balanced"));
   EXPECT_NEAR(BeamAngle(pupil), 0, 0.1f);
-  EXPECT_TRUE(Shows(pupil, "100 N")) << "the hung weight's force";
+  EXPECT_TRUE(pupil.ShowsText("100 N")) << "the hung weight's force";
   // Force arrows as long as their forces: 200 N twice 100 N.
   auto arrow = [&](int w) {
     return Find(pupil, "Weight " + std::to_string(w) + "/Force").Get<explore::SpriteRenderer>()->WorldBounds().height;
@@ -88,7 +80,7 @@ TEST(EquilibriumOfTorques, EqualMomentsBalanceAndTheBiggerMomentTiltsTheBeam) {
   EXPECT_FALSE(Weight(pupil, 5).EngagedNode) << "a hook holds one weight: with no free hook near, it goes home";
   Hang(pupil, 6, "Hook L2");  // 10 kg at 0.2 m left: anticlockwise 40 + 20 = 60 N m against 40
   pupil.Wait(5);
-  EXPECT_TRUE(Shows(pupil, "60 N m"));
+  EXPECT_TRUE(pupil.ShowsText("60 N m"));
   EXPECT_NEAR(BeamAngle(pupil), 8, 0.1f) << "net -200: the left side goes down by 8°";
   EXPECT_GT(Find(pupil, "Hook R8").Position().y, Find(pupil, "Hook L8").Position().y);
   pupil.Checkpoint("tilted");
@@ -97,8 +89,8 @@ TEST(EquilibriumOfTorques, EqualMomentsBalanceAndTheBiggerMomentTiltsTheBeam) {
   Hang(pupil, 6, "Hook L8");
   pupil.Wait(3);
   EXPECT_NEAR(BeamAngle(pupil), 16, 0.5f);
-  EXPECT_TRUE(Shows(pupil, "120 N m"));
-  EXPECT_TRUE(Shows(pupil, "Left side goes down"));
+  EXPECT_TRUE(pupil.ShowsText("120 N m"));
+  EXPECT_TRUE(pupil.ShowsText("Left side goes down"));
 }
 
 TEST(EquilibriumOfTorques, ATappedWeightGoesHomeAndTheSupportsHoldTheBeamLevel) {
@@ -120,8 +112,8 @@ TEST(EquilibriumOfTorques, ATappedWeightGoesHomeAndTheSupportsHoldTheBeamLevel) 
   pupil.Tap("Supported");
   pupil.Wait(1);
   EXPECT_EQ(BeamAngle(pupil), 0) << "the supports hold it level";
-  EXPECT_TRUE(Shows(pupil, "The supports hold it level")) << "held level, no side goes down";
-  EXPECT_FALSE(Shows(pupil, "Right side goes down"));
+  EXPECT_TRUE(pupil.ShowsText("The supports hold it level")) << "held level, no side goes down";
+  EXPECT_FALSE(pupil.ShowsText("Right side goes down"));
   EXPECT_TRUE(Find(pupil, "Left support").Active());
   explore::Color tint = Find(pupil, "Right support").Get<explore::SpriteRenderer>()->color;
   EXPECT_GT(tint.g, tint.r) << "green while level";

@@ -38,10 +38,6 @@ int CountPointingAlong(Player& p) {
   for (auto* d : Domains(p)) n += Aligned(d->Owner().Rotation());
   return n;
 }
-bool Shows(Player& p, const std::string& text) {
-  auto texts = p.Texts();
-  return std::find(texts.begin(), texts.end(), text) != texts.end();
-}
 
 TEST(MagneticDomains, StrokesLineTheDomainsUpPassByPassAndHeatScramblesThem) {
   Player pupil("MagneticDomains");
@@ -87,7 +83,7 @@ TEST(MagneticDomains, StrokesLineTheDomainsUpPassByPassAndHeatScramblesThem) {
   EXPECT_EQ(CountFlagged(pupil), 0) << "heating clears the alignment at once";
   EXPECT_TRUE(pupil.GetWorld().Find("Burner"));
   EXPECT_FALSE(pupil.GetWorld().Find("Magnet in hand"));
-  EXPECT_TRUE(Shows(pupil, "The flame heats the bar: the domains jostle out of line."));
+  EXPECT_TRUE(pupil.ShowsText("The flame heats the bar: the domains jostle out of line."));
   pupil.Wait(4);
   EXPECT_LE(CountPointingAlong(pupil), 4) << "the heat has shaken most domains out of line";
   EXPECT_LE(poles->north->color.a, 4 / 12.0f + 1e-6f) << "and the poles fade with them";
@@ -102,7 +98,7 @@ TEST(MagneticDomains, StrokesLineTheDomainsUpPassByPassAndHeatScramblesThem) {
   std::vector<float> later;
   for (auto* d : Domains(pupil)) later.push_back(d->Owner().LocalEuler().z);
   EXPECT_EQ(frozen, later) << "stop freezes the scene";
-  EXPECT_TRUE(Shows(pupil, "Everything is frozen. Choose a mode to go on."));
+  EXPECT_TRUE(pupil.ShowsText("Everything is frozen. Choose a mode to go on."));
 
   pupil.Tap("Magnetize");
   EXPECT_EQ(explore::Time::Scale(), 1);
@@ -114,16 +110,16 @@ TEST(MagneticDomains, AFullyLinedUpBarSaysItIsAMagnet) {
   Player pupil("MagneticDomains");
   const std::string note = "All the domains are lined up: the bar is now a magnet.";
   pupil.Wait(2);
-  EXPECT_FALSE(Shows(pupil, note));
+  EXPECT_FALSE(pupil.ShowsText(note));
   ASSERT_TRUE(pupil.RunUntil([&] { return CountFlagged(pupil) == 12; }, 240)) << "every domain lines up";
   pupil.Frames(1);
-  EXPECT_TRUE(Shows(pupil, note));
+  EXPECT_TRUE(pupil.ShowsText(note));
   auto* poles = pupil.GetWorld().Find("Poles")->Get<BarPoles>();
   EXPECT_FLOAT_EQ(poles->north->color.a, 1) << "the poles at their clearest";
   pupil.Checkpoint("magnet");
   pupil.Tap("Heat (demagnetize)");
   pupil.Wait(2);
-  EXPECT_FALSE(Shows(pupil, note));
+  EXPECT_FALSE(pupil.ShowsText(note));
 }
 
 TEST(MagneticDomains, StoppingInTheMiddleOfAPassEndsTheSpins) {

@@ -23,10 +23,6 @@ using explore::Player;
 using ::testing::Contains;
 using ::testing::Not;
 
-bool Shows(Player& p, const std::string& text) {
-  auto t = p.Texts();
-  return std::find(t.begin(), t.end(), text) != t.end();
-}
 const std::vector<explore::Vec3>& PathPoints(Player& p) {
   return p.GetWorld().Find("Path")->Get<explore::LineRenderer>()->points;
 }
@@ -49,7 +45,7 @@ TEST(NewtonsCannon, TooSlowItFallsAt79ItOrbitsAndFrom112ItEscapes) {
 
   pupil.Slide("Launch speed", 3);
   pupil.Frames(2);
-  EXPECT_TRUE(Shows(pupil, "6.1 km/s"));
+  EXPECT_TRUE(pupil.ShowsText("6.1 km/s"));
   EXPECT_LT(PathPoints(pupil).size(), kClosed) << "the path meets the ground";
   auto sounds = Fire(pupil);
   EXPECT_THAT(sounds, Contains("sound:launch"));
@@ -57,13 +53,13 @@ TEST(NewtonsCannon, TooSlowItFallsAt79ItOrbitsAndFrom112ItEscapes) {
   EXPECT_TRUE(Blasting(pupil)) << "with a blast where it lands";
   explore::Vec3 landed = pupil.GetWorld().Find("Blast")->Position();
   EXPECT_NEAR(landed.x * landed.x + landed.y * landed.y, kPlanetRadiusSquared, 6) << "on the ground";
-  EXPECT_TRUE(Shows(pupil, "It fell back to the ground"));
+  EXPECT_TRUE(pupil.ShowsText("It fell back to the ground"));
   pupil.Wait(2);
 
   // 7.9 km/s: the path is a circle round the planet at the cannon's height, and the ball comes round to it.
   pupil.Slide("Launch speed", 8);
   pupil.Frames(2);
-  EXPECT_TRUE(Shows(pupil, "7.9 km/s"));
+  EXPECT_TRUE(pupil.ShowsText("7.9 km/s"));
   const auto& circle = PathPoints(pupil);
   ASSERT_EQ(circle.size(), kClosed);
   for (const auto& q : circle) EXPECT_NEAR((q + explore::Vec3{0, 8, 0}).Length(), 8, 0.05f);
@@ -72,12 +68,12 @@ TEST(NewtonsCannon, TooSlowItFallsAt79ItOrbitsAndFrom112ItEscapes) {
   EXPECT_THAT(sounds, Contains("sound:orbit"));
   EXPECT_THAT(sounds, Not(Contains("sound:boom")));
   EXPECT_FALSE(Blasting(pupil));
-  EXPECT_TRUE(Shows(pupil, "It went into orbit"));
+  EXPECT_TRUE(pupil.ShowsText("It went into orbit"));
 
   // 11.2 km/s, the mark the note calls escape: the ball leaves on an opening arc and does not come back.
   pupil.Slide("Launch speed", 17);
   pupil.Frames(2);
-  EXPECT_TRUE(Shows(pupil, "11.2 km/s"));
+  EXPECT_TRUE(pupil.ShowsText("11.2 km/s"));
   EXPECT_NEAR(PathPoints(pupil).back().Length(), kEscapeReach, 8.5f) << "from 11.2 km/s it escapes";
   sounds = Fire(pupil);
   EXPECT_THAT(sounds, Not(Contains("sound:orbit"))) << "it does not come round";
@@ -89,7 +85,7 @@ TEST(NewtonsCannon, TooSlowItFallsAt79ItOrbitsAndFrom112ItEscapes) {
   sounds = Fire(pupil);
   EXPECT_THAT(sounds, Not(Contains("sound:orbit")));
   EXPECT_THAT(sounds, Not(Contains("sound:boom"))) << "it leaves in silence";
-  EXPECT_TRUE(Shows(pupil, "It escaped the planet"));
+  EXPECT_TRUE(pupil.ShowsText("It escaped the planet"));
 }
 
 // The ball leaves from the barrel: the cannon is drawn where the path starts, 8 from the centre, standing on the
@@ -111,7 +107,7 @@ TEST(NewtonsCannon, TheBallLeavesTheBarrelAndLandsWhereTheTextbookSays) {
 
   pupil.Slide("Launch speed", 3 + (6500 - kSpeedAt3) / kSpeedPerUnit);
   pupil.Frames(2);
-  EXPECT_TRUE(Shows(pupil, "6.5 km/s"));
+  EXPECT_TRUE(pupil.ShowsText("6.5 km/s"));
   Fire(pupil);
   explore::Vec3 landed = pupil.GetWorld().Find("Blast")->Position();
   float degrees = std::atan2(landed.x, landed.y) * 180 / 3.14159265f;
@@ -142,7 +138,7 @@ TEST(NewtonsCannon, TheViewWidensToHoldTheWholePath) {
   explore::Vec2 least = cam->stage;
   pupil.Slide("Launch speed", 12.1f);
   pupil.Wait(1);
-  EXPECT_TRUE(Shows(pupil, "9.4 km/s"));
+  EXPECT_TRUE(pupil.ShowsText("9.4 km/s"));
   EXPECT_GT(cam->stage.y, least.y);
   explore::Rect view = cam->ViewportPixels();
   auto inside = [&](explore::Vec3 world) {

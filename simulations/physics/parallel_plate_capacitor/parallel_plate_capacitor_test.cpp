@@ -18,10 +18,6 @@ namespace {
 
 using explore::Player;
 
-bool Shows(Player& p, const std::string& text) {
-  auto texts = p.Texts();
-  return std::find(texts.begin(), texts.end(), text) != texts.end();
-}
 explore::Object* Obj(Player& p, const std::string& path) { return p.GetWorld().Find(path, true); }
 std::string Reading(Player& p) {
   auto* o = Obj(p, "Labels/Meter reading");
@@ -72,18 +68,18 @@ TEST(ParallelPlateCapacitor, ASlowDragMovesTheHandlesAsFarAsAQuickOne) {
   // An area step is a quarter of the screen's width over 31 steps; 4 steps in 16 moves of a quarter step each.
   float areaStep = 0.25f * static_cast<float>(pupil.Width()) / 31;
   SlowDragBy(pupil, "Area handle", 4 * areaStep + 0.5f, 0, 16);
-  EXPECT_TRUE(Shows(pupil, "240 mm²")) << "200 mm² and 4 steps of 10 mm²";
+  EXPECT_TRUE(pupil.ShowsText("240 mm²")) << "200 mm² and 4 steps of 10 mm²";
   // A gap step is 0.4 of the screen's height over 41; 5 steps up (wider) in 20 moves.
   float gapStep = 0.4f * static_cast<float>(pupil.Height()) / 41;
   SlowDragBy(pupil, "Gap handle", 0, -5 * gapStep - 0.5f, 20);
-  EXPECT_TRUE(Shows(pupil, "7.0 mm")) << "6.0 mm and 5 steps of 0.2 mm";
+  EXPECT_TRUE(pupil.ShowsText("7.0 mm")) << "6.0 mm and 5 steps of 0.2 mm";
 }
 
 // The hint asks for a tap on the contact by the battery: from the start, that charges the plates.
 TEST(ParallelPlateCapacitor, TheHintChargesThePlatesFromTheStart) {
   Player pupil("ParallelPlateCapacitor");
   pupil.Tap("Battery contact top");
-  EXPECT_TRUE(Shows(pupil, "0.30 pC")) << "Q = 0.295 pF × 1.00 V";
+  EXPECT_TRUE(pupil.ShowsText("0.30 pC")) << "Q = 0.295 pF × 1.00 V";
   EXPECT_TRUE(Obj(pupil, "Top charges/Charge 1")->Active());
 }
 
@@ -99,7 +95,7 @@ TEST(ParallelPlateCapacitor, ATapOnTheSwitchClosesItAndAnotherOpensIt) {
   pupil.Tap(blade());
   EXPECT_FALSE(model.isPlateConnected()) << "a closed one opens";
   EXPECT_NEAR(Obj(pupil, "Top blade")->LocalEuler().z, 0, 0.5f) << "the blade stands on its rest";
-  EXPECT_TRUE(Shows(pupil, "0.30 pC")) << "parted, the plates keep their charge";
+  EXPECT_TRUE(pupil.ShowsText("0.30 pC")) << "parted, the plates keep their charge";
 
   pupil.Tap("Battery contact top");
   EXPECT_TRUE(model.isPlateConnected());
@@ -112,20 +108,20 @@ TEST(ParallelPlateCapacitor, CapacitanceFollowsAreaAndGapAndPartedPlatesKeepThei
   Player pupil("ParallelPlateCapacitor");
   pupil.Checkpoint("start");
   // Worked by hand: 200 mm² at 6.0 mm gives C = 200e-6 × 8.854188e-12 ÷ 6e-3 = 0.295 pF.
-  EXPECT_TRUE(Shows(pupil, "200 mm²"));
-  EXPECT_TRUE(Shows(pupil, "6.0 mm"));
-  EXPECT_TRUE(Shows(pupil, "0.30 pF"));
-  EXPECT_TRUE(Shows(pupil, "1.00 V")) << "the battery starts on, so tapping the contact as the hint asks charges";
+  EXPECT_TRUE(pupil.ShowsText("200 mm²"));
+  EXPECT_TRUE(pupil.ShowsText("6.0 mm"));
+  EXPECT_TRUE(pupil.ShowsText("0.30 pF"));
+  EXPECT_TRUE(pupil.ShowsText("1.00 V")) << "the battery starts on, so tapping the contact as the hint asks charges";
 
   pupil.Slide("Battery voltage", 30);
-  EXPECT_TRUE(Shows(pupil, "1.50 V"));
+  EXPECT_TRUE(pupil.ShowsText("1.50 V"));
   pupil.Tap("Battery contact top");
   GameController& model = Model(pupil);
   ASSERT_TRUE(model.isPlateConnected());
   EXPECT_FLOAT_EQ(model.GetChargedVolts(), 1.5f);
   // Q = 0.295 pF × 1.5 V = 0.443 pC; U = ½ × 0.295 × 1.5² = 0.332 pJ.
-  EXPECT_TRUE(Shows(pupil, "0.44 pC"));
-  EXPECT_TRUE(Shows(pupil, "0.33 pJ"));
+  EXPECT_TRUE(pupil.ShowsText("0.44 pC"));
+  EXPECT_TRUE(pupil.ShowsText("0.33 pJ"));
   // The field runs from the positive top plate down to the negative bottom one.
   EXPECT_TRUE(Obj(pupil, "Top charges/Charge 1")->Active());
   EXPECT_EQ(Sprite(pupil, "Top charges/Charge 1").sprite->name, "kit:art/charge_plus.svg");
@@ -136,11 +132,11 @@ TEST(ParallelPlateCapacitor, CapacitanceFollowsAreaAndGapAndPartedPlatesKeepThei
   // The largest plates, 400 mm², closest together, 2.0 mm: C = 400e-6 × 8.854188e-12 ÷ 2e-3 = 1.77 pF.
   DragBy(pupil, "Area handle", 400, 0);
   DragBy(pupil, "Gap handle", 0, 400);
-  EXPECT_TRUE(Shows(pupil, "400 mm²"));
-  EXPECT_TRUE(Shows(pupil, "2.0 mm"));
-  EXPECT_TRUE(Shows(pupil, "1.77 pF"));
-  EXPECT_TRUE(Shows(pupil, "2.66 pC"));
-  EXPECT_TRUE(Shows(pupil, "1.99 pJ"));
+  EXPECT_TRUE(pupil.ShowsText("400 mm²"));
+  EXPECT_TRUE(pupil.ShowsText("2.0 mm"));
+  EXPECT_TRUE(pupil.ShowsText("1.77 pF"));
+  EXPECT_TRUE(pupil.ShowsText("2.66 pC"));
+  EXPECT_TRUE(pupil.ShowsText("1.99 pJ"));
   GridController& top = *Obj(pupil, "Top charges")->Get<GridController>();
   EXPECT_EQ(top.CellPositions.size(), 13u * 25u) << "the fullest grid at 2.66 pC";
 
@@ -160,10 +156,10 @@ TEST(ParallelPlateCapacitor, CapacitanceFollowsAreaAndGapAndPartedPlatesKeepThei
   EXPECT_FALSE(model.isPlateConnected());
   float step = 0.4f * static_cast<float>(pupil.Height()) / 41;  // pixels a gap step, as the scene sets it
   DragBy(pupil, "Gap handle", 0, -12 * step + 0.1f);
-  EXPECT_TRUE(Shows(pupil, "4.4 mm"));
-  EXPECT_TRUE(Shows(pupil, "0.80 pF"));
-  EXPECT_TRUE(Shows(pupil, "2.66 pC"));
-  EXPECT_TRUE(Shows(pupil, "4.38 pJ"));
+  EXPECT_TRUE(pupil.ShowsText("4.4 mm"));
+  EXPECT_TRUE(pupil.ShowsText("0.80 pF"));
+  EXPECT_TRUE(pupil.ShowsText("2.66 pC"));
+  EXPECT_TRUE(pupil.ShowsText("4.38 pJ"));
   EXPECT_EQ(Reading(pupil), "3.300 V");
   pupil.Checkpoint("parted");
 
@@ -206,8 +202,8 @@ TEST(ParallelPlateCapacitor, TheBulbEmptiesTheCapacitorWithTheCurrentLeavingTheP
   EXPECT_EQ(model.GetChargedVolts(), 0);
   EXPECT_EQ(top.color.a, 0) << "no current once the capacitor is empty";
   EXPECT_FALSE(Obj(pupil, "Bulb/Glow")->Active());
-  EXPECT_TRUE(Shows(pupil, "0.00 pC"));
-  EXPECT_TRUE(Shows(pupil, "0.00 pJ"));
+  EXPECT_TRUE(pupil.ShowsText("0.00 pC"));
+  EXPECT_TRUE(pupil.ShowsText("0.00 pJ"));
   EXPECT_FALSE(Obj(pupil, "Top charges/Charge 1")->Active());
 
   // Charged the other way, the current leaves the bottom plate and comes back along the top wire: it points left.

@@ -25,17 +25,13 @@ namespace {
 using explore::Player;
 using explore::Vec3;
 
-std::string Pixel(Player& p, Vec3 w) {
-  Vec3 s = explore::Camera::Main()->WorldToScreen(w);
-  return std::to_string(s.x) + "," + std::to_string(p.Height() - s.y);
-}
 explore::Object& Find(Player& p, const std::string& name) { return *p.GetWorld().Find(name); }
 
 // Drags an item by its middle onto the cart's deck.
 void Load(Player& p, const std::string& item) {
   Vec3 at = Find(p, item).Position() + Vec3{0, 0.5f, 0};
   Vec3 cart = Find(p, "Cart").Position() + Vec3{0, 0.6f, 0};
-  p.Drag(Pixel(p, at), Pixel(p, cart));
+  p.Drag(p.TargetAt(at), p.TargetAt(cart));
   p.Wait(0.5f);
 }
 
@@ -48,10 +44,6 @@ std::string PushAt(Player& p, float value) {
   return std::to_string(r.x + r.width * t) + "," + std::to_string(p.Height() - y);
 }
 
-bool Shows(Player& p, const std::string& text) {
-  auto t = p.Texts();
-  return std::find(t.begin(), t.end(), text) != t.end();
-}
 float Speed(Player& p) { return explore::speedometer::DialSpeed(Find(p, "Needle").LocalEuler().z, kFullSpeed); }
 float CartX(Player& p) { return Find(p, "Cart").Position().x; }
 float CartV(Player& p) { return Find(p, "Cart").Get<explore::Rigidbody>()->Velocity().x; }
@@ -72,9 +64,9 @@ TEST(PushLoadedBox, FrictionHoldsThenTheCartAcceleratesByFMinusFrictionOverMAndS
   pupil.Press(PushAt(pupil, 0));
   pupil.Move(PushAt(pupil, 0.2f));  // F = 100 N
   pupil.Wait(1);
-  EXPECT_TRUE(Shows(pupil, "100 N"));
-  EXPECT_TRUE(Shows(pupil, "Friction Force\n100 N")) << "friction matches the push below the limit";
-  EXPECT_TRUE(Shows(pupil, "Sum of Forces\n0 N"));
+  EXPECT_TRUE(pupil.ShowsText("100 N"));
+  EXPECT_TRUE(pupil.ShowsText("Friction Force\n100 N")) << "friction matches the push below the limit";
+  EXPECT_TRUE(pupil.ShowsText("Sum of Forces\n0 N"));
   // With no sum its value stands wholly left of the tails' line, which would otherwise cut through its words.
   pupil.Frames(2);
   explore::Rect sumLabel = Find(pupil, "Sum label").Get<explore::RectLayout>()->ScreenRect();
@@ -85,18 +77,18 @@ TEST(PushLoadedBox, FrictionHoldsThenTheCartAcceleratesByFMinusFrictionOverMAndS
   pupil.Move(PushAt(pupil, 0.6f));  // F = 300 N beats the limit
   pupil.Wait(1);
   // Moving, friction is 0.75 × 150 = 112.5 N: a = (300 - 112.5) / 150 = 1.25 m/s².
-  EXPECT_TRUE(Shows(pupil, "Applied Force\n300 N"));
+  EXPECT_TRUE(pupil.ShowsText("Applied Force\n300 N"));
   // The three shown numbers add up as the pupil works them: 300 N − 112.5 N = 187.5 N.
-  EXPECT_TRUE(Shows(pupil, "Friction Force\n112.5 N"));
-  EXPECT_TRUE(Shows(pupil, "Sum of Forces\n187.5 N"));
-  EXPECT_TRUE(Shows(pupil, "1.25 m/s²"));
+  EXPECT_TRUE(pupil.ShowsText("Friction Force\n112.5 N"));
+  EXPECT_TRUE(pupil.ShowsText("Sum of Forces\n187.5 N"));
+  EXPECT_TRUE(pupil.ShowsText("1.25 m/s²"));
   // Wherever the finger stands, the push is whole newtons and the three still add up.
   pupil.Move(PushAt(pupil, 0.6038f));
   pupil.Wait(0.2f);
   float push = Find(pupil, "Cart").Get<ForceController>()->ForceSlider->Value() * 500;
   float whole = std::nearbyint(push);
-  EXPECT_TRUE(Shows(pupil, explore::FormatReading(whole, 0, "N"))) << push;
-  EXPECT_TRUE(Shows(pupil, ForceLabel("Sum of Forces", whole - 112.5f))) << whole;
+  EXPECT_TRUE(pupil.ShowsText(explore::FormatReading(whole, 0, "N"))) << push;
+  EXPECT_TRUE(pupil.ShowsText(ForceLabel("Sum of Forces", whole - 112.5f))) << whole;
   pupil.Move(PushAt(pupil, 0.6f));
   pupil.Wait(0.2f);
   // The arrows are in proportion: from tail to point, 300 N is 300 / 112.5 times as long as the friction.
@@ -121,8 +113,8 @@ TEST(PushLoadedBox, FrictionHoldsThenTheCartAcceleratesByFMinusFrictionOverMAndS
   // Let go: the push springs back and friction alone slows the cart at 112.5 / 150 = 0.75 m/s² until it stops.
   pupil.Release();
   pupil.Wait(0.5f);
-  EXPECT_TRUE(Shows(pupil, "0 N"));
-  EXPECT_TRUE(Shows(pupil, "−0.75 m/s²"));
+  EXPECT_TRUE(pupil.ShowsText("0 N"));
+  EXPECT_TRUE(pupil.ShowsText("−0.75 m/s²"));
   pupil.Wait(6);
   float x = CartX(pupil);
   pupil.Wait(2);
@@ -145,13 +137,13 @@ TEST(PushLoadedBox, OnIceTheCartKeepsGoingAndAFullCartSwapsItsBottomItem) {
   EXPECT_FALSE(Find(pupil, "Sack").Get<Info>()->EngagedNode);
 
   pupil.Slide("Road surface", 0);
-  EXPECT_TRUE(Shows(pupil, "Ice"));
+  EXPECT_TRUE(pupil.ShowsText("Ice"));
   EXPECT_TRUE(Find(pupil, "Road 1/Ice").Active()) << "the road shows its ice";
   // By hand: no friction, F = -0.3 × 500 = -150 N on 150 kg: a = -1 m/s².
   pupil.Press(PushAt(pupil, 0));
   pupil.Move(PushAt(pupil, -0.3f));
   pupil.Wait(1);
-  EXPECT_TRUE(Shows(pupil, "−1.00 m/s²"));
+  EXPECT_TRUE(pupil.ShowsText("−1.00 m/s²"));
   EXPECT_FALSE(pupil.GetWorld().Find("Left friction")) << "no friction bar on ice";
   EXPECT_GT(Find(pupil, "Figure").Position().x, Find(pupil, "Girl").Position().x) << "pushing left, from the right";
   pupil.Release();
@@ -175,7 +167,7 @@ TEST(PushLoadedBox, OnIceTheCartKeepsGoingAndAFullCartSwapsItsBottomItem) {
 
   // Taking the middle item off closes the stack up.
   Vec3 middle = Find(pupil, "Crate B").Position() + Vec3{0, 0.5f, 0};
-  pupil.Drag(Pixel(pupil, middle), Pixel(pupil, Find(pupil, "Home 2").Position() + Vec3{0, 0.5f, 0}));
+  pupil.Drag(pupil.TargetAt(middle), pupil.TargetAt(Find(pupil, "Home 2").Position() + Vec3{0, 0.5f, 0}));
   pupil.Wait(0.5f);
   EXPECT_FLOAT_EQ(stack->GetAllMasses(), 100);
   EXPECT_NEAR(Find(pupil, "Man").Position().y - Find(pupil, "Girl").Position().y, kSlotHeight, 1e-3f);

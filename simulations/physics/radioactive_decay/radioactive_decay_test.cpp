@@ -31,18 +31,14 @@ int CoinsShowing(Player& p, const std::string& face) {
     if (auto* s = coin->Get<explore::SpriteRenderer>(); s && s->sprite && s->sprite->name == face) ++n;
   return n;
 }
-bool Shows(Player& p, const std::string& text) {
-  auto t = p.Texts();
-  return std::find(t.begin(), t.end(), text) != t.end();
-}
 bool CanPress(Player& p) { return p.GetWorld().Find("Decay")->Get<explore::Button>()->IsInteractable(); }
 
 TEST(RadioactiveDecay, SixHalfLivesHalveTheCountEachTimeOnTheCoinsAndOnTheGraph) {
   Player pupil("RadioactiveDecay");
   pupil.Checkpoint("start");
   EXPECT_EQ(CoinsShowing(pupil, "art/front.svg"), 64);
-  EXPECT_TRUE(Shows(pupil, "Undecayed: 64 of 64"));
-  EXPECT_TRUE(Shows(pupil, "In each half-life, on average half of the undecayed nuclei decay."));
+  EXPECT_TRUE(pupil.ShowsText("Undecayed: 64 of 64"));
+  EXPECT_TRUE(pupil.ShowsText("In each half-life, on average half of the undecayed nuclei decay."));
   explore::Object& marker = *pupil.GetWorld().Find("Marker");
   EXPECT_NEAR(marker.Position().y, kOriginY + kUnitsForAll, 1e-4f) << "the curve starts at 64";
 
@@ -57,8 +53,8 @@ TEST(RadioactiveDecay, SixHalfLivesHalveTheCountEachTimeOnTheCoinsAndOnTheGraph)
 
     EXPECT_EQ(CoinsShowing(pupil, "art/front.svg"), LeftAfter(n));
     EXPECT_EQ(CoinsShowing(pupil, "art/back.svg"), kStart - LeftAfter(n));
-    EXPECT_TRUE(Shows(pupil, "Undecayed: " + std::to_string(LeftAfter(n)) + " of 64"));
-    EXPECT_TRUE(Shows(pupil, "Half-lives passed: " + std::to_string(n)));
+    EXPECT_TRUE(pupil.ShowsText("Undecayed: " + std::to_string(LeftAfter(n)) + " of 64"));
+    EXPECT_TRUE(pupil.ShowsText("Half-lives passed: " + std::to_string(n)));
     // The marker stands on the graph at (n, N): n half-lives across, N of the 64 nuclei up.
     EXPECT_NEAR(marker.Position().x, kOriginX + n * kUnitsPerHalfLife, 1e-3f);
     EXPECT_NEAR((marker.Position().y - kOriginY) / kUnitsForAll * kStart, LeftAfter(n), 0.01f);

@@ -34,11 +34,6 @@ Reading Read(Player& p) {
   return {-top, -world.Find("Stack")->LocalPosition().y};
 }
 
-bool Shows(Player& p, const std::string& text) {
-  auto texts = p.Texts();
-  return std::find(texts.begin(), texts.end(), text) != texts.end();
-}
-
 TEST(StressOnElasticBlock, TheDentIsProportionalToForceOverArea) {
   Player pupil("StressOnElasticBlock");
   pupil.Wait(5);
@@ -47,7 +42,7 @@ TEST(StressOnElasticBlock, TheDentIsProportionalToForceOverArea) {
   Reading oneFlat = Read(pupil);
   EXPECT_NEAR(oneFlat.blockDent, kStep, 1e-3f);
   EXPECT_NEAR(oneFlat.stackDrop, kStep, 1e-3f) << "the box sits in the dent";
-  EXPECT_TRUE(Shows(pupil, "Stress = 1000 Pa"));
+  EXPECT_TRUE(pupil.ShowsText("Stress = 1000 Pa"));
 
   // The same box upright: half the area, twice the stress, twice as deep.
   pupil.Tap("Turn the boxes");
@@ -55,8 +50,8 @@ TEST(StressOnElasticBlock, TheDentIsProportionalToForceOverArea) {
   Reading oneUpright = Read(pupil);
   EXPECT_NEAR(oneUpright.blockDent, 2 * oneFlat.blockDent, 1e-3f);
   EXPECT_NEAR(oneUpright.stackDrop, 2 * kStep, 1e-3f);
-  EXPECT_TRUE(Shows(pupil, "Area = 0.01 m²"));
-  EXPECT_TRUE(Shows(pupil, "Stress = 2000 Pa"));
+  EXPECT_TRUE(pupil.ShowsText("Area = 0.01 m²"));
+  EXPECT_TRUE(pupil.ShowsText("Stress = 2000 Pa"));
   EXPECT_TRUE(pupil.GetWorld().Find("Vertical block", true)->ActiveSelf());
   EXPECT_FALSE(pupil.GetWorld().Find("Horizontal block", true)->ActiveSelf());
 
@@ -67,8 +62,8 @@ TEST(StressOnElasticBlock, TheDentIsProportionalToForceOverArea) {
   Reading fiveUpright = Read(pupil);
   EXPECT_NEAR(fiveUpright.blockDent, 5 * oneUpright.blockDent, 2e-3f);
   EXPECT_NEAR(fiveUpright.blockDent, kTravel, 2e-3f);
-  EXPECT_TRUE(Shows(pupil, "Force = 100 N"));
-  EXPECT_TRUE(Shows(pupil, "Stress = 10000 Pa"));
+  EXPECT_TRUE(pupil.ShowsText("Force = 100 N"));
+  EXPECT_TRUE(pupil.ShowsText("Stress = 10000 Pa"));
 
   // Three boxes laid flat again: three times the one flat box.
   pupil.Slide("Boxes", 3);
@@ -78,7 +73,7 @@ TEST(StressOnElasticBlock, TheDentIsProportionalToForceOverArea) {
   Reading threeFlat = Read(pupil);
   EXPECT_NEAR(threeFlat.blockDent, 3 * oneFlat.blockDent, 2e-3f);
   EXPECT_NEAR(threeFlat.stackDrop, 3 * kStep, 2e-3f);
-  EXPECT_TRUE(Shows(pupil, "Stress = 3000 Pa"));
+  EXPECT_TRUE(pupil.ShowsText("Stress = 3000 Pa"));
 }
 
 TEST(StressOnElasticBlock, TurningTwiceRestoresEveryBoxAndTheStackEasesInSmoothly) {

@@ -20,11 +20,6 @@ using explore::Player;
 constexpr float kSpoutX = -3.7f;  // the right wall's outer face, from the scene
 constexpr float kFloorY = -3.4f;
 
-bool Shows(Player& p, const std::string& text) {
-  auto texts = p.Texts();
-  return std::find(texts.begin(), texts.end(), text) != texts.end();
-}
-
 explore::ParticleSystem& Jet(Player& p) { return *p.GetWorld().Find("Jet")->Get<explore::ParticleSystem>(); }
 WaterTankManagment& Tank(Player& p) { return *p.GetWorld().Find("Tank")->Get<WaterTankManagment>(); }
 
@@ -59,8 +54,8 @@ TEST(TorricelliWaterTank, TheJetLandsAtTheRangeShown) {
     ASSERT_NEAR(Tank(pupil).waterLevel_H2->Value(), c.level, 1e-4f);
     ASSERT_NEAR(Tank(pupil).hole_h1->Value(), c.holeSlider, 1e-4f);
     pupil.Wait(1.5f);  // the drops from the old setting have landed
-    EXPECT_TRUE(Shows(pupil, c.speedText)) << c.speedText;
-    EXPECT_TRUE(Shows(pupil, c.rangeText)) << c.rangeText;
+    EXPECT_TRUE(pupil.ShowsText(c.speedText)) << c.speedText;
+    EXPECT_TRUE(pupil.ShowsText(c.rangeText)) << c.rangeText;
 
     // The drops leave the hole level at v, from y above the ground, and come down R from the tank.
     ASSERT_FALSE(Jet(pupil).Particles().empty());
@@ -78,9 +73,9 @@ TEST(TorricelliWaterTank, NoHeadMeansNoJetAndZeroReadings) {
   pupil.Slide("Hole height", 1.5f);  // y = 4
   pupil.Slide("Water level", 3);     // the water stands a metre under the hole
   pupil.Wait(3);                     // what was in the air has landed
-  EXPECT_TRUE(Shows(pupil, "0.00 m/s"));
-  EXPECT_TRUE(Shows(pupil, "0.00 m"));
-  EXPECT_FALSE(Shows(pupil, "NaN m/s"));
+  EXPECT_TRUE(pupil.ShowsText("0.00 m/s"));
+  EXPECT_TRUE(pupil.ShowsText("0.00 m"));
+  EXPECT_FALSE(pupil.ShowsText("NaN m/s"));
   EXPECT_FALSE(Jet(pupil).Emitting());
   EXPECT_TRUE(Jet(pupil).Particles().empty()) << "no water leaves from above its own surface";
   // The hole's y now stands above the water's H: its readout goes above the hole and H's below the surface, so
@@ -102,7 +97,7 @@ TEST(TorricelliWaterTank, NoHeadMeansNoJetAndZeroReadings) {
   // A centimetre above the hole the water still leaves it, slowly: v = √(2 × 9.8 × 0.01) = 0.44 m/s.
   pupil.Slide("Water level", 4.01f);
   pupil.Frames(2);
-  EXPECT_TRUE(Shows(pupil, "0.44 m/s"));
+  EXPECT_TRUE(pupil.ShowsText("0.44 m/s"));
 }
 
 TEST(TorricelliWaterTank, DrainRunsTheLevelDownToTheHoleInTheTimeOfTheFormula) {
@@ -115,9 +110,9 @@ TEST(TorricelliWaterTank, DrainRunsTheLevelDownToTheHoleInTheTimeOfTheFormula) {
   auto* icon = pupil.GetWorld().Find("Drain/Icon")->Get<explore::Image>();
   EXPECT_EQ(icon->sprite, tank.pauseButton);
   EXPECT_EQ(pupil.GetWorld().Find("Lower/Icon")->Get<explore::Image>()->sprite, tank.forwardButtonHover);
-  EXPECT_TRUE(Shows(pupil, "Stop")) << "the step button's caption says what its stop icon does";
-  EXPECT_TRUE(Shows(pupil, "Pause")) << "and the drain button's what its pause icon does";
-  EXPECT_FALSE(Shows(pupil, "H down"));
+  EXPECT_TRUE(pupil.ShowsText("Stop")) << "the step button's caption says what its stop icon does";
+  EXPECT_TRUE(pupil.ShowsText("Pause")) << "and the drain button's what its pause icon does";
+  EXPECT_FALSE(pupil.ShowsText("H down"));
   // By Torricelli's law the level falls fastest at first, while the head is largest: more in the first second
   // than in the second.
   pupil.Wait(1);
@@ -136,10 +131,10 @@ TEST(TorricelliWaterTank, DrainRunsTheLevelDownToTheHoleInTheTimeOfTheFormula) {
   EXPECT_NEAR(tank._time, 7.82f, 0.1f);
   EXPECT_NEAR(tank.waterLevel_H2->Value(), 1, 0.016f) << "down to the hole";
   EXPECT_EQ(icon->sprite, tank.playButton);
-  EXPECT_TRUE(Shows(pupil, "H down"));
+  EXPECT_TRUE(pupil.ShowsText("H down"));
   EXPECT_FALSE(Jet(pupil).Emitting());
   pupil.Wait(1.5f);
-  EXPECT_TRUE(Shows(pupil, "0.00 m/s"));
+  EXPECT_TRUE(pupil.ShowsText("0.00 m/s"));
   EXPECT_FALSE(Jet(pupil).Emitting()) << "the water at the hole's rim stays put";
   pupil.Checkpoint("drained");
 }
@@ -159,9 +154,9 @@ TEST(TorricelliWaterTank, StepAndPlusMinusButtonsMoveTheirSliders) {
   pupil.Tap("Hole height row/Plus");
   EXPECT_NEAR(tank.hole_h1->Value(), -1.4f, 1e-4f);
   pupil.Frames(1);
-  EXPECT_TRUE(Shows(pupil, "1.10 m")) << "the hole's height on the stage, to the centimetre as the level";
-  EXPECT_TRUE(Shows(pupil, "5.90 m")) << "the level on the stage, as the slider gives it";
-  EXPECT_TRUE(Shows(pupil, "5.90")) << "and on its slider";
+  EXPECT_TRUE(pupil.ShowsText("1.10 m")) << "the hole's height on the stage, to the centimetre as the level";
+  EXPECT_TRUE(pupil.ShowsText("5.90 m")) << "the level on the stage, as the slider gives it";
+  EXPECT_TRUE(pupil.ShowsText("5.90")) << "and on its slider";
 }
 
 // While the tank drains, the drops landing now left the hole one flight time earlier, at the head of then, so they

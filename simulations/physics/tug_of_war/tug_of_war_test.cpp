@@ -23,22 +23,13 @@ namespace {
 using explore::Player;
 using explore::Vec3;
 
-std::string Pixel(Player& p, Vec3 w) {
-  Vec3 s = explore::Camera::Main()->WorldToScreen(w);
-  return std::to_string(s.x) + "," + std::to_string(p.Height() - s.y);
-}
 Vec3 At(Player& p, const std::string& name) { return p.GetWorld().Find(name)->Position(); }
 
 // Drags a member by its picture so that its hands land on the knot.
 void PutOn(Player& p, const std::string& member, const std::string& knot) {
   float behind = member.rfind("Blue", 0) == 0 ? -kHand : kHand;
-  p.Drag(member, Pixel(p, At(p, knot) + Vec3{behind, 0, 0}));
+  p.Drag(member, p.TargetAt(At(p, knot) + Vec3{behind, 0, 0}));
   p.Frames(2);
-}
-
-bool Shows(Player& p, const std::string& text) {
-  auto t = p.Texts();
-  return std::find(t.begin(), t.end(), text) != t.end();
 }
 
 float Speedometer(Player& p) { return DialSpeed(p.GetWorld().Find("Needle")->LocalEuler().z); }
@@ -65,9 +56,9 @@ TEST(TugOfWar, TheResultantAcceleratesTheCartByFOverM) {
   pupil.Wait(2);  // the bars grow to their lengths
 
   // Worked by hand: 150 N - 70 N = 80 N towards red; a = 80 N / 90 kg = 0.889 m/s².
-  EXPECT_TRUE(Shows(pupil, "150 N"));
-  EXPECT_TRUE(Shows(pupil, "70 N"));
-  EXPECT_TRUE(Shows(pupil, "80 N"));
+  EXPECT_TRUE(pupil.ShowsText("150 N"));
+  EXPECT_TRUE(pupil.ShowsText("70 N"));
+  EXPECT_TRUE(pupil.ShowsText("80 N"));
   EXPECT_NEAR(pupil.GetWorld().Find("Resultant force")->LocalScale().x, 2 * 80 / 90.0f, 1e-3f);
   // The shared arrow's tip carries a shaft (24 of its picture's 40 units high) as thick as the bar it ends, so the
   // arrow does not step from thin to thick before its head.
@@ -91,7 +82,7 @@ TEST(TugOfWar, TheResultantAcceleratesTheCartByFOverM) {
   EXPECT_NEAR(Speedometer(pupil), 0, 1e-3f);
 
   pupil.Tap("Start");
-  EXPECT_TRUE(Shows(pupil, "Running")) << "the start button says the cart runs";
+  EXPECT_TRUE(pupil.ShowsText("Running")) << "the start button says the cart runs";
   EXPECT_FALSE(pupil.GetWorld().Find("Start")->Get<explore::Button>()->interactable);
   pupil.Wait(0.5f);
   float v1 = Speedometer(pupil);
@@ -106,7 +97,7 @@ TEST(TugOfWar, TheResultantAcceleratesTheCartByFOverM) {
   pupil.Tap("Cart back");
   pupil.Frames(3);
   EXPECT_EQ(At(pupil, "Cart").x, 0);
-  EXPECT_TRUE(Shows(pupil, "Start")) << "held again, the cart can be started again";
+  EXPECT_TRUE(pupil.ShowsText("Start")) << "held again, the cart can be started again";
   EXPECT_TRUE(Member(pupil, "Red 150 N").EngagedNode) << "members stay on the rope";
   pupil.Tap("Reset all");
   pupil.Frames(3);
@@ -117,7 +108,7 @@ TEST(TugOfWar, TheResultantAcceleratesTheCartByFOverM) {
   EXPECT_EQ(pupil.GetWorld().Find("Red force")->LocalScale().x, 0);
   // With nobody on the rope there is nothing to start.
   EXPECT_FALSE(pupil.GetWorld().Find("Start")->Get<explore::Button>()->interactable);
-  EXPECT_TRUE(Shows(pupil, "Start"));
+  EXPECT_TRUE(pupil.ShowsText("Start"));
   pupil.Checkpoint("reset");
 }
 
@@ -130,7 +121,7 @@ TEST(TugOfWar, StartWaitsForSomeoneOnTheRope) {
   pupil.Frames(2);
   EXPECT_TRUE(start.interactable);
   pupil.Tap("Start");
-  EXPECT_TRUE(Shows(pupil, "Running"));
+  EXPECT_TRUE(pupil.ShowsText("Running"));
 }
 
 TEST(TugOfWar, EqualPullsLeaveTheCartStandingAndStrayDropsGoHome) {
@@ -145,7 +136,7 @@ TEST(TugOfWar, EqualPullsLeaveTheCartStandingAndStrayDropsGoHome) {
   EXPECT_EQ(pupil.GetWorld().Find("Resultant force")->LocalScale().x, 0);
   EXPECT_FALSE(pupil.GetWorld().Find("Resultant tip")) << "no arrow for no resultant";
   EXPECT_FALSE(pupil.GetWorld().Find("Resultant value point")) << "nor a value on the bar";
-  EXPECT_TRUE(Shows(pupil, "0 N")) << "the cart reads no resultant";
+  EXPECT_TRUE(pupil.ShowsText("0 N")) << "the cart reads no resultant";
   pupil.Checkpoint("balanced");
 
   // A quick tap on a member on the rope sends it home; so does a drop far from any knot.
@@ -153,7 +144,7 @@ TEST(TugOfWar, EqualPullsLeaveTheCartStandingAndStrayDropsGoHome) {
   pupil.Frames(2);
   EXPECT_FALSE(Member(pupil, "Blue 150 N").EngagedNode);
   EXPECT_EQ(At(pupil, "Blue 150 N").x, home.x);
-  pupil.Drag("Blue 150 N", Pixel(pupil, {-2, 0.8f, 0}));
+  pupil.Drag("Blue 150 N", pupil.TargetAt({-2, 0.8f, 0}));
   pupil.Frames(2);
   EXPECT_EQ(At(pupil, "Blue 150 N").x, home.x);
   EXPECT_FALSE(pupil.GetWorld().Find("Pointer")) << "the marker is hidden";
@@ -174,7 +165,7 @@ TEST(TugOfWar, TheCartRollsItsFullRunUntilAStopPostBalancesThePull) {
   PutOn(pupil, "Blue 100 N", "Blue knot 1");
   PutOn(pupil, "Blue 30 N", "Blue knot 2");
   pupil.Wait(2);
-  EXPECT_TRUE(Shows(pupil, "90 N"));
+  EXPECT_TRUE(pupil.ShowsText("90 N"));
   pupil.Tap("Start");
   pupil.Wait(3);
   EXPECT_NEAR(At(pupil, "Cart").x, 4.5f, 0.1f) << "½ × 1 m/s² × (3 s)²";
@@ -197,14 +188,14 @@ TEST(TugOfWar, TheCartRollsItsFullRunUntilAStopPostBalancesThePull) {
   EXPECT_NEAR(Speedometer(pupil), 0, 1e-3f);
   EXPECT_NEAR(pupil.GetWorld().Find("Resultant force")->LocalScale().x, 0, 1e-4f) << "no unbalanced force";
   EXPECT_FALSE(pupil.GetWorld().Find("Resultant tip"));
-  EXPECT_TRUE(Shows(pupil, "0 N")) << "the cart's resultant";
-  EXPECT_TRUE(Shows(pupil, "220 N")) << "the teams still pull";
+  EXPECT_TRUE(pupil.ShowsText("0 N")) << "the cart's resultant";
+  EXPECT_TRUE(pupil.ShowsText("220 N")) << "the teams still pull";
   // The post pushes back with the 90 N the teams' resultant would have: an arrow towards blue, as long as 90 N's.
   EXPECT_NEAR(pupil.GetWorld().Find("Post force")->LocalScale().x, -2, 1e-3f);
   EXPECT_TRUE(pupil.GetWorld().Find("Post tip"));
   EXPECT_TRUE(pupil.GetWorld().Find("Post label")) << "the row is named";
   EXPECT_EQ(pupil.GetWorld().Find("Post value")->Get<explore::Label>()->Text(), "90 N");
-  EXPECT_TRUE(Shows(pupil, "At the stop post")) << "the start button no longer says the cart runs";
+  EXPECT_TRUE(pupil.ShowsText("At the stop post")) << "the start button no longer says the cart runs";
   pupil.Checkpoint("at the post");
 
   // At 4:3 the red value still has room beyond its arrow's head, at the stage's edge: it stands there, whole.
@@ -216,10 +207,10 @@ TEST(TugOfWar, TheCartRollsItsFullRunUntilAStopPostBalancesThePull) {
   pupil.SetScreenSize(1280, 720);
 
   // Lifting the red 150 N member off leaves blue ahead by 60 N: the cart leaves the post the other way.
-  pupil.Drag("Red 150 N", Pixel(pupil, {6, 3.5f, 0}));
+  pupil.Drag("Red 150 N", pupil.TargetAt({6, 3.5f, 0}));
   pupil.Wait(1);
   EXPECT_LT(At(pupil, "Cart").x, kTravel - 0.1f);
-  EXPECT_TRUE(Shows(pupil, "Running")) << "rolling again";
+  EXPECT_TRUE(pupil.ShowsText("Running")) << "rolling again";
   pupil.Wait(0.5f);  // the arrow shrinks away as a bar does
   EXPECT_FALSE(pupil.GetWorld().Find("Post tip")) << "off the post, the post pushes no more";
 }
@@ -236,7 +227,7 @@ TEST(TugOfWar, AValueWithNoRoomBeyondItsHeadStandsBeyondItsRowName) {
   EXPECT_FALSE(pupil.GetWorld().Find("Blue team label")) << "no blue arrow, no blue name";
   pupil.Tap("Start");
   pupil.Wait(4);
-  ASSERT_TRUE(Shows(pupil, "At the stop post"));
+  ASSERT_TRUE(pupil.ShowsText("At the stop post"));
   EXPECT_EQ(pupil.GetWorld().Find("Red value")->Get<explore::Label>()->Text(), "350 N");
   explore::Rect value = ScreenBox(pupil, "Red value"), name = ScreenBox(pupil, "Red team label");
   auto* redName = pupil.GetWorld().Find("Red team label");
@@ -264,7 +255,7 @@ TEST(TugOfWar, AFullRopeKeepsEveryValueClearAtFourByThree) {
     }
   }
   pupil.Wait(2);
-  EXPECT_TRUE(Shows(pupil, "350 N")) << "each team's pull: 150 + 100 + 70 + 30";
+  EXPECT_TRUE(pupil.ShowsText("350 N")) << "each team's pull: 150 + 100 + 70 + 30";
   pupil.SetScreenSize(960, 720);  // the rope filled at 16:9, where a dragged value crosses nothing on its way
   pupil.Checkpoint("full rope");
 }

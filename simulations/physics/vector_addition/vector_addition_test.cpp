@@ -43,11 +43,6 @@ void SetHead(Player& p, const std::string& name, Vec2 v) {
   p.Frames(2);
 }
 
-bool Shows(Player& p, const std::string& text) {
-  auto t = p.Texts();
-  return std::find(t.begin(), t.end(), text) != t.end();
-}
-
 std::string Value(Player& p, const std::string& path) { return p.GetWorld().Find(path)->Get<explore::Label>()->Text(); }
 
 float ResultantAlpha(Player& p, const std::string& name) { return TipRenderer(Find(p, name))->color.a; }
@@ -55,7 +50,7 @@ float ResultantAlpha(Player& p, const std::string& name) { return TipRenderer(Fi
 TEST(VectorAddition, ResultantComponentsAreTheSumsOfTheChainedVectors) {
   Player pupil("VectorAddition");
   pupil.Checkpoint("start");
-  EXPECT_TRUE(Shows(pupil, "Tap a vector's letter on the grid to read its numbers."));
+  EXPECT_TRUE(pupil.ShowsText("Tap a vector's letter on the grid to read its numbers."));
   EXPECT_EQ(Value(pupil, "Top bar/Hint"), kJoinHint);
 
   // A (4, 3) onto the grid with its tail at (-6, -4).
@@ -116,7 +111,7 @@ TEST(VectorAddition, ResultantComponentsAreTheSumsOfTheChainedVectors) {
   pupil.Wait(0.7f);
   EXPECT_TRUE(Find(pupil, "Vector B/Body/Bar").Get<TailController>()->Outside);
   EXPECT_EQ(Comps(pupil, "Resultant"), (Vec2{4, 3}));
-  EXPECT_TRUE(Shows(pupil, "Tap a vector's letter on the grid to read its numbers."));
+  EXPECT_TRUE(pupil.ShowsText("Tap a vector's letter on the grid to read its numbers."));
 }
 
 TEST(VectorAddition, HeadsSnapAndATrayVectorsHeadCannotBeDragged) {
