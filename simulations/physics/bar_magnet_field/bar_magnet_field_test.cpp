@@ -6,7 +6,6 @@
 #include <cmath>
 #include <string>
 
-#include "engine/render/camera.h"
 #include "engine/scene/world.h"
 #include "simulations/physics/bar_magnet_field/magnetic_field.h"
 #include "tools/play/player.h"
@@ -34,11 +33,6 @@ float Heading(const Object& o) {
 }
 
 float Glow(Object& compass) { return compass.Child(0).Get<explore::SpriteRenderer>()->color.a; }
-
-std::string Pixels(Player& p, Vec3 world) {
-  Vec3 s = explore::Camera::Main()->WorldToScreen(world);
-  return std::to_string(static_cast<int>(s.x)) + "," + std::to_string(static_cast<int>(p.Height() - s.y));
-}
 
 TEST(BarMagnetField, CompassesPointFromNorthToSouthAndGlowNearThePoles) {
   Player pupil("BarMagnetField");
@@ -108,14 +102,14 @@ TEST(BarMagnetField, TheMagnetAndTheBigCompassAreDraggedAboveTheFinger) {
   Player pupil("BarMagnetField");
   // Near the stage's foot the lift gives way, so that the magnet can still be laid along the bottom edge.
   auto& drag = *pupil.GetWorld().Find("Dragging")->Get<TouchController>();
-  pupil.Drag("Magnet", Pixels(pupil, {0, drag.LeftBottomPoint.y + 0.05f, 0}));
+  pupil.Drag("Magnet", pupil.TargetAt({0, drag.LeftBottomPoint.y + 0.05f, 0}));
   pupil.Frames(1);
   auto* picture = pupil.GetWorld().Find("Magnet")->Get<explore::SpriteRenderer>();
   ASSERT_TRUE(picture);
   EXPECT_NEAR(picture->WorldBounds().y, drag.LeftBottomPoint.y, 0.05f) << "its lower side on the stage's foot";
 
   // Higher up, the magnet rides 2 units above where the finger took it.
-  pupil.Drag("Magnet", Pixels(pupil, {1.5f, -1, 0}));
+  pupil.Drag("Magnet", pupil.TargetAt({1.5f, -1, 0}));
   pupil.Frames(1);
   Vec3 m = pupil.GetWorld().Find("Magnet")->Position();
   EXPECT_NEAR(m.x, 1.5f, 0.1f);
@@ -130,7 +124,7 @@ TEST(BarMagnetField, TheMagnetAndTheBigCompassAreDraggedAboveTheFinger) {
   pupil.Checkpoint("dragged");
 
   // Past the stage's right edge, the magnet stops with its end on the edge.
-  pupil.Drag("Magnet", Pixels(pupil, {40, -4, 0}));
+  pupil.Drag("Magnet", pupil.TargetAt({40, -4, 0}));
   pupil.Frames(1);
   float right = drag.RightTopPoint.x;
   EXPECT_NEAR(pupil.GetWorld().Find("Magnet")->Position().x + 1.6f, right, 1e-3f);

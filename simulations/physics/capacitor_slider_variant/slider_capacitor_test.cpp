@@ -7,8 +7,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/core/format.h"
-#include "engine/render/camera.h"
 #include "engine/scene/world.h"
 #include "tools/play/player.h"
 
@@ -19,21 +17,18 @@ using explore::Player;
 
 explore::Object* Obj(Player& p, const std::string& path) { return p.GetWorld().Find(path, true); }
 Capacitor& Model(Player& p) { return *Obj(p, "Capacitor")->Get<Capacitor>(); }
-std::string At(Player& p, explore::Vec3 world) {
-  explore::Vec3 s = explore::Camera::Main()->WorldToScreen(world);
-  return explore::FormatFixed(s.x, 1) + "," + explore::FormatFixed(p.Height() - s.y, 1);
-}
 // Swings the blades by taking the upper one by its knob and letting go where it points at `degrees`: 50 on the
 // battery's contact, 0 open, -50 on the bulb's.
 void SwingTo(Player& p, float degrees) {
   explore::Object* blade = Obj(p, "Upper blade");
   explore::Vec3 hinge = blade->Position();
   float r = degrees / 57.29578f;
-  p.Drag(At(p, hinge + blade->Up() * 0.8f), At(p, hinge + explore::Vec3{-std::sin(r), std::cos(r), 0} * 0.8f));
+  p.Drag(p.TargetAt(hinge + blade->Up() * 0.8f),
+         p.TargetAt(hinge + explore::Vec3{-std::sin(r), std::cos(r), 0} * 0.8f));
 }
 void Probe(Player& p, const char* end, explore::Vec3 tip) {
   std::string handle = std::string("Voltmeter/") + end + " end";
-  p.Drag(At(p, Obj(p, handle)->Position()), At(p, tip + explore::Vec3{0, 0.58f, 0}));
+  p.Drag(p.TargetAt(Obj(p, handle)->Position()), p.TargetAt(tip + explore::Vec3{0, 0.58f, 0}));
   p.Wait(0.1f);
 }
 
