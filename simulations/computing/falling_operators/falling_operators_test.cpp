@@ -9,7 +9,6 @@
 #include <vector>
 
 #include "engine/device/vibration.h"
-#include "engine/render/camera.h"
 #include "engine/scene/world.h"
 #include "simulations/computing/falling_operators/catch_game.h"
 #include "simulations/computing/falling_operators/catch_rules.h"
@@ -27,12 +26,6 @@ bool Has(const std::vector<std::string>& texts, const std::string& t) {
 }
 
 GameController& Game(Player& p) { return *p.GetWorld().Find("Game")->Get<GameController>(); }
-
-// The pixel, from the top left, where a world point shows.
-std::string PixelOf(Player& p, explore::Vec3 world) {
-  explore::Vec3 s = explore::Camera::Main()->WorldToScreen(world);
-  return std::to_string(static_cast<int>(s.x)) + "," + std::to_string(static_cast<int>(p.Height() - s.y));
-}
 
 // Operators in play: falling, not landed, not caught.
 std::vector<OperatorBall*> Falling(Player& p) {
@@ -66,8 +59,8 @@ constexpr float kNear = 0.5f;   // tokens below this height reach the basket wit
 
 void MoveBasket(Player& p, float x) {
   explore::Vec3 basket = p.GetWorld().Find("Basket")->Position();
-  p.Press(PixelOf(p, basket));
-  p.Move(PixelOf(p, {x, basket.y, 0}));
+  p.Press(p.TargetAt(basket));
+  p.Move(p.TargetAt({x, basket.y, 0}));
   p.Release();
 }
 

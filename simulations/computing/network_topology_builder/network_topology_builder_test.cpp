@@ -6,7 +6,6 @@
 #include <algorithm>
 #include <string>
 
-#include "engine/render/camera.h"
 #include "engine/scene/world.h"
 #include "engine/ui/dropdown.h"
 #include "engine/ui/label.h"
@@ -39,12 +38,6 @@ struct Restarts {
 
 TopologyHandler& Checker(Player& p) { return *p.GetWorld().Find("Checker")->Get<TopologyHandler>(); }
 
-// Where a world point is on the screen, as a pointer target.
-std::string At(Player& p, explore::Vec3 world) {
-  explore::Vec3 s = explore::Camera::Main()->WorldToScreen(world);
-  return std::to_string(static_cast<int>(s.x)) + "," + std::to_string(static_cast<int>(p.Height() - s.y));
-}
-
 // Drags a device from the palette to a point on the board (pixels from the top left) and returns it.
 Object& Place(Player& p, const std::string& device, const std::string& where) {
   Object* area = p.GetWorld().Find("NetworkArea");
@@ -57,7 +50,7 @@ Object& Place(Player& p, const std::string& device, const std::string& where) {
 
 // Draws a cable from a device's connector point to another device's body.
 void Cable(Player& p, Object& from, Object& to) {
-  p.Drag(At(p, from.Child(0).Position()), At(p, to.Position()));
+  p.Drag(p.TargetAt(from.Child(0).Position()), p.TargetAt(to.Position()));
   p.Frames(2);
 }
 
@@ -144,7 +137,7 @@ TEST(NetworkTopologyBuilder, ARightStarWinsAndAStarWithALooseDeviceLoses) {
   EXPECT_EQ(checker.vertices, 3);
   // Nor does a cable let go on its own device, or on the empty board.
   Cable(pupil, *star.hub, *star.hub);
-  pupil.Drag(At(pupil, star.a->Child(0).Position()), "620,640");
+  pupil.Drag(pupil.TargetAt(star.a->Child(0).Position()), "620,640");
   pupil.Frames(2);
   EXPECT_EQ(checker.vertices, 3);
   EXPECT_EQ(CablesAt(*star.hub), 3);
@@ -207,8 +200,8 @@ TEST(NetworkTopologyBuilder, ABusBetweenTwoTerminatorsWithComputersOnItWins) {
 
   Object& a = Place(pupil, "Computer", "440,200");
   Object& b = Place(pupil, "Printer", "800,200");
-  pupil.Drag(At(pupil, a.Child(0).Position()), At(pupil, first.Position()));
-  pupil.Drag(At(pupil, b.Child(0).Position()), At(pupil, last.Position()));
+  pupil.Drag(pupil.TargetAt(a.Child(0).Position()), pupil.TargetAt(first.Position()));
+  pupil.Drag(pupil.TargetAt(b.Child(0).Position()), pupil.TargetAt(last.Position()));
   pupil.Frames(2);
   EXPECT_EQ(checker.vertices, 3);
   EXPECT_EQ(first.Get<DeviceConnector>()->connectedCount, 1);
@@ -244,7 +237,7 @@ TEST(NetworkTopologyBuilder, ASignalGoesWithItsCableWhenTheCableOrItsDeviceIsDel
 
   // Select the laptop's cable halfway along and delete it mid-run.
   explore::Vec3 from = star.b->Child(0).Position(), to = star.hub->Child(0).Position();
-  pupil.Tap(At(pupil, from + (to - from) * 0.3f));
+  pupil.Tap(pupil.TargetAt(from + (to - from) * 0.3f));
   EXPECT_THAT(pupil.Texts(), Contains("1")) << "one item selected";
   pupil.Tap("Controls/Delete");
   pupil.Frames(2);
@@ -254,7 +247,7 @@ TEST(NetworkTopologyBuilder, ASignalGoesWithItsCableWhenTheCableOrItsDeviceIsDel
   EXPECT_EQ(SignalsOnScreen(pupil), 2) << "the deleted cable's signal goes with it";
 
   // Delete the switch, the end of the two other cables: they go on the next frame, with their signals.
-  pupil.Tap(At(pupil, star.hub->Position() + explore::Vec3{0, 0.2f, 0}));
+  pupil.Tap(pupil.TargetAt(star.hub->Position() + explore::Vec3{0, 0.2f, 0}));
   pupil.Tap("Controls/Delete");
   pupil.Frames(3);
   EXPECT_EQ(checker.node, 3);
@@ -277,11 +270,11 @@ TEST(NetworkTopologyBuilder, ADeviceDroppedByTheEdgeLiesWhollyOnTheBoardAndDelet
 
   WorldPointsCheck& limits = *WorldPointsCheck::Instance();
   // Past the right limit by less than the marker's inset, so still over the board.
-  Object& laptop = Place(pupil, "Laptop", At(pupil, {limits.worldRight + 0.4f, 0, 0}));
+  Object& laptop = Place(pupil, "Laptop", pupil.TargetAt({limits.worldRight + 0.4f, 0, 0}));
   EXPECT_LE(laptop.Position().x, limits.worldRight + 1e-4f);
   EXPECT_GT(laptop.Position().x, limits.worldRight - 0.1f) << "it moves in no further than it must";
 
-  pupil.Tap(At(pupil, laptop.Position() + explore::Vec3{0, 0.2f, 0}));
+  pupil.Tap(pupil.TargetAt(laptop.Position() + explore::Vec3{0, 0.2f, 0}));
   EXPECT_TRUE(pupil.Shows(armed));
   pupil.Tap("Controls/Delete");
   pupil.Frames(2);

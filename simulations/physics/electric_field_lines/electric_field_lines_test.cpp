@@ -21,12 +21,6 @@ using explore::field::kTwoChargeStep;
 ChargeController& Charge(Player& p, const char* name) { return *p.GetWorld().Find(name)->Get<ChargeController>(); }
 Vec3 At(Player& p, const char* name) { return p.GetWorld().Find(name)->Position(); }
 
-// A world point as "x,y" pixels from the top left.
-std::string Pixels(Player& p, Vec3 world) {
-  Vec3 s = explore::Camera::Main()->WorldToScreen(world);
-  return std::to_string(static_cast<int>(s.x)) + "," + std::to_string(static_cast<int>(p.Height() - s.y));
-}
-
 float PathLength(const std::vector<Vec3>& line) {
   float s = 0;
   for (size_t i = 1; i < line.size(); ++i) s += explore::Distance(line[i - 1], line[i]);
@@ -173,14 +167,14 @@ TEST(ElectricFieldLines, LikeChargesBendApartAndANeutralChargeHasNone) {
 
   // Drag A far past the stage's left edge: it stops with its value label (wider than its picture) inside the
   // stage, and its lines follow.
-  pupil.Drag("Charge A", Pixels(pupil, {-40, 1, 0}));
+  pupil.Drag("Charge A", pupil.TargetAt({-40, 1, 0}));
   pupil.Frames(1);
   Vec3 moved = At(pupil, "Charge A");
   float left = pupil.GetWorld().Find("Dragging")->Get<InputController>()->LeftBottomPoint.x;
   EXPECT_NEAR(moved.x - 0.6f - 0.9f, left, 1e-3f);
   EXPECT_LT(explore::Distance(A.LinePoints(0)[0], moved), 0.1f) << "the lines start at the charge's new place";
   // Dragged into a corner, a charge keeps its name and value on the stage.
-  pupil.Drag("Charge B", Pixels(pupil, {40, -40, 0}));
+  pupil.Drag("Charge B", pupil.TargetAt({40, -40, 0}));
   pupil.Frames(1);
   float bottom = pupil.GetWorld().Find("Dragging")->Get<InputController>()->LeftBottomPoint.y;
   EXPECT_GE(At(pupil, "Charge B").y - 0.6f, bottom + 1.2f - 1e-3f) << "room under it for its value";

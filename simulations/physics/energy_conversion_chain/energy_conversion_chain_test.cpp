@@ -7,7 +7,6 @@
 #include <string>
 #include <vector>
 
-#include "engine/render/camera.h"
 #include "engine/render/line_renderer.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/world.h"
@@ -62,12 +61,7 @@ void Watch(Player& p, Tally& t, float seconds) {
   }
 }
 
-// "x,y" from the top left for a world point.
-std::string At(Player& p, float x, float y) {
-  explore::Vec3 s = explore::Camera::Main()->WorldToScreen({x, y, 0});
-  return std::to_string(static_cast<int>(std::lround(s.x))) + "," +
-         std::to_string(static_cast<int>(std::lround(p.Height() - s.y)));
-}
+std::string At(Player& p, float x, float y) { return p.TargetAt({x, y, 0}); }
 
 // Turns the tap lever with a finger: pressed near its knob, swung round its pivot to the pointer angles given, so
 // the lever's z angle becomes the pointer's angle less 90°.

@@ -5,7 +5,6 @@
 #include <cmath>
 #include <string>
 
-#include "engine/render/camera.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/world.h"
 #include "simulations/common/field_lines.h"
@@ -214,10 +213,7 @@ TEST(FaradaysLaw, AStillMagnetInducesNothingAndTheBulbTakesOver) {
   // Pushed at the coil, the magnet stops at the coil's face and stays where it is let go: it never passes through
   // the coil and jumps back.
   auto* magnet = pupil.GetWorld().Find("Magnet")->Get<MovementController>();
-  auto pixel = [&](explore::Vec3 w) {
-    explore::Vec3 s = explore::Camera::Main()->WorldToScreen(w);
-    return std::to_string(s.x) + "," + std::to_string(pupil.Height() - s.y);
-  };
+  auto pixel = [&](explore::Vec3 w) { return pupil.TargetAt(w); };
   explore::Vec3 at = pupil.GetWorld().Find("Magnet")->Position();
   pupil.Press(pixel(at));
   pupil.Move(pixel({kCoilX + 3, at.y, 0}));

@@ -26,18 +26,13 @@ std::string Reading(Player& p) {
 GameController& Model(Player& p) { return *Obj(p, "Controller")->Get<GameController>(); }
 SpriteRenderer& Sprite(Player& p, const std::string& path) { return *Obj(p, path)->Get<SpriteRenderer>(); }
 
-// "x,y" from the top left for a point of the world.
-std::string At(Player& p, Vec3 world) {
-  Vec3 s = explore::Camera::Main()->WorldToScreen(world);
-  return explore::FormatFixed(s.x, 1) + "," + explore::FormatFixed(p.Height() - s.y, 1);
-}
-std::string At(Player& p, const std::string& object) { return At(p, Obj(p, object)->Position()); }
+std::string At(Player& p, const std::string& object) { return p.TargetAt(Obj(p, object)->Position()); }
 
 // Drags a probe so that its tip rests on a point of the world.
 void Probe(Player& p, const char* colour, Vec3 tip) {
   std::string handle = std::string("Voltmeter/") + colour + " probe";
   Vec3 offset = Obj(p, std::string("Voltmeter/") + colour + " tip")->Position() - Obj(p, handle)->Position();
-  p.Drag(At(p, handle), At(p, tip - offset));
+  p.Drag(At(p, handle), p.TargetAt(tip - offset));
   p.Wait(0.1f);  // a physics step or two finds the contact
 }
 
@@ -87,7 +82,7 @@ TEST(ParallelPlateCapacitor, TheHintChargesThePlatesFromTheStart) {
 TEST(ParallelPlateCapacitor, ATapOnTheSwitchClosesItAndAnotherOpensIt) {
   Player pupil("ParallelPlateCapacitor");
   GameController& model = Model(pupil);
-  auto blade = [&] { return At(pupil, Obj(pupil, "Top blade")->Position() + Vec3{0, 0.15f, 0}); };
+  auto blade = [&] { return pupil.TargetAt(Obj(pupil, "Top blade")->Position() + Vec3{0, 0.15f, 0}); };
   ASSERT_FALSE(model.isPlateConnected());
   pupil.Tap(blade());
   EXPECT_TRUE(model.isPlateConnected()) << "an open switch closes on the battery";

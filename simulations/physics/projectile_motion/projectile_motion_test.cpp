@@ -35,17 +35,10 @@ ProjectileMotion& Hub(Player& p) { return *p.GetWorld().Find("Settings")->Get<Pr
 explore::Object& Balls(Player& p) { return *p.GetWorld().Find("Balls"); }
 stopCannonBall& Ball(Player& p, size_t i) { return *Balls(p).Child(i).Get<stopCannonBall>(); }
 
-// "x,y" pixels from the top left of where the camera shows a world point.
-std::string ScreenOf(Player& p, Vec3 world) {
-  Vec3 s = explore::Camera::Main()->WorldToScreen(world);
-  return std::to_string(static_cast<int>(std::lround(s.x))) + "," +
-         std::to_string(static_cast<int>(std::lround(p.Height() - s.y)));
-}
-
 // Drags the target until its label reads the distance, as a pupil nudging it would.
 void PlaceTarget(Player& p, float x) {
   Vec3 at = p.GetWorld().Find("Target")->Position();
-  p.Drag(ScreenOf(p, at), ScreenOf(p, {x, at.y, 0}));
+  p.Drag(p.TargetAt(at), p.TargetAt({x, at.y, 0}));
 }
 
 // Fires and waits for the newest ball to land; returns where it came down.
@@ -161,15 +154,15 @@ TEST(ProjectileMotionLab, TheCannonTurnsInStepsOfFiveAndTypedAnglesAreClamped) {
   Vec3 pivot = pupil.GetWorld().Find("Cannon")->Position();
   auto towards = [&](float degrees) {
     float r = degrees * explore::kDegToRad;
-    return ScreenOf(pupil, pivot + Vec3{3 * std::cos(r), 3 * std::sin(r), 0});
+    return pupil.TargetAt(pivot + Vec3{3 * std::cos(r), 3 * std::sin(r), 0});
   };
   pupil.Sounds();
-  pupil.Drag(ScreenOf(pupil, pivot + Vec3{0.7f, 0.7f, 0}), towards(47));
+  pupil.Drag(pupil.TargetAt(pivot + Vec3{0.7f, 0.7f, 0}), towards(47));
   EXPECT_EQ(Hub(pupil).launchAngle, 50) << "47° goes up to the next 5°";
   EXPECT_TRUE(Has(pupil.Sounds(), "sound:click"));
   auto grip = [&](float degrees) {
     float r = degrees * explore::kDegToRad;
-    return ScreenOf(pupil, pivot + Vec3{std::cos(r), std::sin(r), 0});
+    return pupil.TargetAt(pivot + Vec3{std::cos(r), std::sin(r), 0});
   };
   pupil.Drag(grip(50), towards(10));
   EXPECT_EQ(Hub(pupil).launchAngle, 25) << "not below 25° by dragging";

@@ -6,8 +6,6 @@
 #include <cmath>
 #include <string>
 
-#include "engine/core/format.h"
-#include "engine/render/camera.h"
 #include "engine/scene/world.h"
 #include "simulations/physics/series_circuit_builder/circuit_items.h"
 #include "simulations/physics/series_circuit_builder/game_controller.h"
@@ -24,10 +22,7 @@ class Lab {
   Player pupil{"SeriesCircuitBuilder"};
 
   // A point of the work area as the pointer's "x,y" from the top left.
-  std::string At(Vec3 world) {
-    Vec3 s = explore::Camera::Main()->WorldToScreen(world);
-    return explore::FormatFixed(s.x, 1) + "," + explore::FormatFixed(pupil.Height() - s.y, 1);
-  }
+  std::string At(Vec3 world) { return pupil.TargetAt(world); }
   // Takes a part from the palette and drops it with its centre at `at`.
   CircuitItem& Take(const std::string& kind, Vec3 at) {
     pupil.Drag(kind + " button", At(at));

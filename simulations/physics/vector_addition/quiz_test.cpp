@@ -20,11 +20,7 @@ using explore::Player;
 
 explore::Object& Find(Player& p, const std::string& name) { return *p.GetWorld().Find(name, true); }
 
-std::string At(Player& p, Vec2 world) {
-  Vec3 s = explore::Camera::Main()->WorldToScreen({world.x, world.y, 0});
-  return std::to_string(static_cast<int>(std::lround(s.x))) + "," +
-         std::to_string(static_cast<int>(std::lround(p.Height() - s.y)));
-}
+std::string At(Player& p, Vec2 world) { return p.TargetAt({world.x, world.y, 0}); }
 
 Vec2 Tail(Player& p, const std::string& v) { return Find(p, v).Position().XY(); }
 Vec2 Comps(Player& p, const std::string& v) { return Components(Find(p, v)); }

@@ -3,7 +3,6 @@
 
 #include <algorithm>
 
-#include "engine/render/camera.h"
 #include "engine/scene/world.h"
 #include "simulations/physics/vector_addition/quiz.h"
 #include "tools/play/player.h"
@@ -15,12 +14,7 @@ using explore::Player;
 
 explore::Object& Find(Player& p, const std::string& name) { return *p.GetWorld().Find(name); }
 
-// Screen pixels from the top left of a world point.
-std::string At(Player& p, Vec2 world) {
-  Vec3 s = explore::Camera::Main()->WorldToScreen({world.x, world.y, 0});
-  return std::to_string(static_cast<int>(std::lround(s.x))) + "," +
-         std::to_string(static_cast<int>(std::lround(p.Height() - s.y)));
-}
+std::string At(Player& p, Vec2 world) { return p.TargetAt({world.x, world.y, 0}); }
 
 Vec2 Tail(Player& p, const std::string& v) { return Find(p, v).Position().XY(); }
 Vec2 Comps(Player& p, const std::string& v) { return Components(Find(p, v)); }
