@@ -7,7 +7,7 @@ local modes = import 'modes.libsonnet';
 local theme = kit.theme;
 
 local root = 'Assembling template';
-local k = 0.5;
+local k = 0.56;
 local centre = [-250, -40];
 local sizeOf(p) = [p.box[2] * k, p.box[3] * k];
 // A small piece (a hand, a foot) is picked up and dropped over more than its picture: a finger's width at least.
@@ -16,23 +16,36 @@ local reach(p) = local s = sizeOf(p); [std.max(s[0], kFinger), std.max(s[1], kFi
 local slotAt(p) = local c = skeleton.place([p.box[0] + p.box[2] / 2, p.box[1] + p.box[3] / 2], k);
   [centre[0] + c[0], centre[1] + c[1]];
 
-// Where each piece starts in the tray, and whether its caption stands above it (the legs, which reach down to the
-// bottom of the tray) rather than under it.
+// The tray: three rows, each piece standing on the row's base line with its caption under it, so that the captions
+// of a row line up: the skull, rib cage and pelvis; the long bones and the vertebral column; the hands and feet.
+local rows = [
+  { base: 140, pieces: ['Skull', 'Rib cage', 'Pelvis'] },
+  { base: -130, pieces: ['Right arm', 'Right leg', 'Vertebral column', 'Left leg', 'Left arm'] },
+  { base: -256, pieces: ['Right hand', 'Right foot', 'Left foot', 'Left hand'] },
+];
+local trayBox = { x: -95, width: 550 };
+local heightOf(name) = [p.box[3] for p in skeleton.pieces if p.name == name][0] * k;
 local tray = {
-  Skull: [-50, 200],
-  'Rib cage': [60, 196],
-  Pelvis: [175, 200],
-  'Right foot': [280, 210],
-  'Left foot': [380, 210],
-  'Right arm': [-50, -60],
-  'Left arm': [60, -60],
-  'Vertebral column': [160, -56],
-  'Right leg': [240, -80],
-  'Left leg': [340, -80],
-  'Right hand': [392, -10],
-  'Left hand': [392, -190],
+  [row.pieces[i]]: [trayBox.x + trayBox.width * (i + 0.5) / std.length(row.pieces),
+                    row.base + heightOf(row.pieces[i]) / 2]
+  for row in rows
+  for i in std.range(0, std.length(row.pieces) - 1)
 };
-local captionAbove(p) = std.member(['Right leg', 'Left leg'], p.name);
+// A placed piece's tick, at a point of its own bone (skeleton units) where no other piece's tick stands.
+local tickAt = {
+  Skull: [230, 40],
+  'Rib cage': [262, 300],
+  'Vertebral column': [230, 416],
+  Pelvis: [184, 458],
+  'Right arm': [130, 330],
+  'Left arm': [330, 330],
+  'Right leg': [180, 660],
+  'Left leg': [280, 660],
+  'Right hand': [106, 612],
+  'Left hand': [354, 612],
+  'Right foot': [195, 988],
+  'Left foot': [265, 988],
+};
 local pieceName(p) = p.name + ' piece';
 local slotName(p) = p.name + ' place';
 
@@ -60,22 +73,28 @@ local world = [
   dts.music(),
 ];
 
+// A placed piece's tick, smaller than a card's so that twelve of them leave the skeleton to be seen.
+local smallTick(at) = kit.panel('Mark', kit.rect(pos=at, size=[28, 28]), color=theme.right, radius=14, blocks=false,
+                                children=[kit.picture('Icon', 'icon:check-rounded', kit.rect(size=[20, 20]))]);
+
 // A piece on the screen: its picture, mirrored for the left side, its caption while it is not placed, and its tick
 // and cross.
 local card(p) =
   local s = sizeOf(p);
   local item = pieceName(p);
-  local captionY = if captionAbove(p) then s[1] / 2 + 20 else -(s[1] / 2 + 22);
+  local captionY = -(s[1] / 2 + 22);
   local twoLines = p.name == 'Vertebral column';
+  // The tick's place on the card, from the card's middle; a mirrored piece's card is not mirrored.
+  local tick = [(tickAt[p.name][0] - (p.box[0] + p.box[2] / 2)) * k, ((p.box[1] + p.box[3] / 2) - tickAt[p.name][1]) * k];
   kit.worldCard(item + ' card', item, s, children=[
     kit.obj('Picture', scale=if p.mirrored then [-1, 1, 1] else null) + kit.fill()
     + kit.with('Image', { sprite: p.art, blocksPointer: false }),
     kit.obj('Caption', children=[
       kit.text('Text', if twoLines then 'Vertebral\ncolumn' else p.name,
-               kit.rect(pos=[0, if twoLines then captionY - 12 else captionY], size=[120, if twoLines then 52 else 28]),
+               kit.rect(pos=[0, if twoLines then captionY - 12 else captionY], size=[108, if twoLines then 52 else 28]),
                size=theme.type.small, style='bold', align='center', wrap=twoLines),
     ]) + kit.fill() + kit.with('ShownWith', { source: kit.ref(item + '/Speling'), element: kit.ref(item + ' card/Caption/Text') }),
-    kit.obj('Tick', children=[dts.mark('Mark', true, [0, 0], corner=[1, 1]) + { active: false }])
+    kit.obj('Tick', children=[smallTick(tick) + { active: false }])
     + kit.fill() + kit.with('ShownWith', { source: kit.ref(item + '/Tick'), element: kit.ref(item + ' card/Tick/Mark') }),
     kit.obj('Cross', children=[dts.mark('Mark', false, [0, 0], corner=[1, 1]) + { active: false }])
     + kit.fill() + kit.with('ShownWith', { source: kit.ref(item + '/Cross'), element: kit.ref(item + ' card/Cross/Mark') }),
