@@ -6,7 +6,8 @@ local skeleton = import 'skeleton.libsonnet';
 local theme = kit.theme;
 
 // A bone's button, drawn at this size in design pixels once the picture is zoomed in as it opens; zoomed in further
-// it holds that size (picture_gestures.HoldSize), so that the bone shows round it. Its touch area is larger.
+// it holds that size (picture_gestures.HoldSize), so that the bone shows round it. Its touch area is larger: a
+// finger's width still when the whole skeleton is pinched into a 4:3 screen.
 local dot = 36;
 local accent = theme.subject.biology;
 
@@ -18,7 +19,7 @@ local boneButton(i, k) =
     kit.panel('Centre', kit.rect(size=[14, 14]), color='#FFFFFF', radius=7, blocks=false),
   ]) + kit.rect(pos=skeleton.place(dotAt(skeleton.bones[i]), k), size=[dot, dot])
   + kit.with('Image', { color: accent, cornerRadius: dot / 2 })
-  + kit.with('Button', { hitPadding: [14, 14] })
+  + kit.with('Button', { hitPadding: [18, 18] })
   + kit.with('picture_gestures.HoldSize');
 
 // A line from a button set beside its bone to the bone, ending in a small dot on it.

@@ -123,6 +123,7 @@ TEST(PictureGestures, APinchScalesBySpreadWithinItsLimitsAndThePivotMoveKeepsThe
   Vec2 out = picture_gestures::IntoFrame({-100, 300, 400, 800}, {16, 16, 688, 900});
   EXPECT_FLOAT_EQ(out.x, 116);
   EXPECT_FLOAT_EQ(out.y, -184);
+  EXPECT_FLOAT_EQ(picture_gestures::IntoFrame({50, -200, 700, 1500}, {16, 16, 688, 900}, 24).x, -10);
   // A picture 391 px wide at zoom 1 fills a frame 688 px wide at zoom 1.76.
   EXPECT_NEAR(picture_gestures::ZoomAcross(1, 391, 688), 688.0f / 391, 1e-5f);
   EXPECT_FLOAT_EQ(picture_gestures::ZoomAcross(1.5f, 0, 688), 1.5f);

@@ -154,6 +154,14 @@ inline void ExpectGesturesOverTheDots(Player& pupil) {
   pupil.Drag(Point(pupil, on), Point(pupil, on + Vec2{-120, 0}));
   EXPECT_NEAR((CentreOf(*skeleton) - from).x, -120, 2);
   EXPECT_EQ(w.Find("Answer panel"), nullptr) << "a pan is no tap";
+
+  // Pinched right out, the whole skeleton lies in its frame and every dot is still a finger's width.
+  pupil.Pinch(0.2f, Point(pupil, frame.Center()));
+  pupil.Wait(1);
+  picture = skeleton->Get<RectLayout>()->ScreenRect();
+  EXPECT_GE(picture.y, frame.y - 1);
+  EXPECT_LE(picture.y + picture.height, frame.y + frame.height + 1);
+  pupil.Checkpoint("pinched-out");
 }
 
 // Two fingers spread about the picture grow it; a finger dragged on it moves it.

@@ -46,15 +46,15 @@ PivotMove PivotAt(Vec2 localPoint, Vec2 oldPivot, Vec2 size, float scale) {
 namespace {
 constexpr float kFrameMargin = 24;  // design pixels
 
-float IntoSpan(float at, float size, float from, float span) {
+float IntoSpan(float at, float size, float from, float span, float margin) {
   if (size <= span) return std::clamp(at, from, from + span - size) - at;
-  return std::clamp(at, from + span - size, from) - at;
+  return std::clamp(at, from + span - size - margin, from + margin) - at;
 }
 }  // namespace
 
-Vec2 IntoFrame(Rect picture, Rect frame) {
-  return {IntoSpan(picture.x, picture.width, frame.x, frame.width),
-          IntoSpan(picture.y, picture.height, frame.y, frame.height)};
+Vec2 IntoFrame(Rect picture, Rect frame, float margin) {
+  return {IntoSpan(picture.x, picture.width, frame.x, frame.width, margin),
+          IntoSpan(picture.y, picture.height, frame.y, frame.height, margin)};
 }
 
 float ZoomAcross(float zoom, float pictureWidth, float frameWidth) {
@@ -200,11 +200,10 @@ void PinchZoom::KeepInFrame() {
   auto* rect = Owner().Get<RectLayout>();
   RectLayout* frame = FrameOf(Owner());
   if (!rect || !frame) return;
-  Rect now = rect->ScreenRect(), room = frame->ScreenRect();
-  // The picture may stand a little inside its frame's edge, so that a button at its very edge can be shown whole.
-  float m = kFrameMargin * frame->Scale();
-  room = {room.x + m, room.y + m, room.width - 2 * m, room.height - 2 * m};
-  Vec2 move = IntoFrame(now, room);
+  Rect now = rect->ScreenRect();
+  // A picture larger than its frame may stand a little inside its edge, so that a button at its very edge can be
+  // shown whole.
+  Vec2 move = IntoFrame(now, frame->ScreenRect(), kFrameMargin * frame->Scale());
   if (std::abs(move.x) < 0.01f && std::abs(move.y) < 0.01f) return;
   Vec2 pivotAt{now.x + rect->pivot.x * now.width, now.y + rect->pivot.y * now.height};
   rect->anchoredPosition = rect->AnchoredAt(pivotAt + move);

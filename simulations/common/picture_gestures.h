@@ -20,9 +20,9 @@ struct PivotMove {
   Vec2 shift;
 };
 PivotMove PivotAt(Vec2 localPoint, Vec2 oldPivot, Vec2 size, float scale);
-// How far to move a picture (screen pixels) so that it leaves no gap in its frame along a side where it is larger than
-// the frame, and lies wholly inside it along a side where it is smaller.
-Vec2 IntoFrame(Rect picture, Rect frame);
+// How far to move a picture (screen pixels) so that it leaves no gap wider than `margin` in its frame along a side
+// where it is larger than the frame, and lies wholly inside it along a side where it is smaller.
+Vec2 IntoFrame(Rect picture, Rect frame, float margin = 0);
 // The zoom at which a picture now `pictureWidth` wide at `zoom` fills `frameWidth`.
 float ZoomAcross(float zoom, float pictureWidth, float frameWidth);
 // The scale of a mark that holds its design size once the picture under it draws more than `grown` (design pixels
