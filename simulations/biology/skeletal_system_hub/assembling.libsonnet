@@ -7,12 +7,17 @@ local modes = import 'modes.libsonnet';
 local theme = kit.theme;
 
 local root = 'Assembling template';
-local k = 0.56;
-local centre = [-250, -40];
+// The outline under the top bar, with room under its feet for the banner that says a drop was right or wrong.
+local k = 0.52;
+local centre = [-250, -16];
 local sizeOf(p) = [p.box[2] * k, p.box[3] * k];
-// A small piece (a hand, a foot) is picked up and dropped over more than its picture: a finger's width at least.
+// The hands and feet are drawn larger in the tray, so that they can be seen and taken.
+local trayScale(p) = if std.member(['Right hand', 'Left hand', 'Right foot', 'Left foot'], p.name) then 1.6 else 1;
+local traySize(p) = local s = sizeOf(p); [s[0] * trayScale(p), s[1] * trayScale(p)];
+// A piece is picked up over its picture in the tray, a finger's width at least; a slot takes a drop over a finger's
+// width round its place.
 local kFinger = 64;
-local reach(p) = local s = sizeOf(p); [std.max(s[0], kFinger), std.max(s[1], kFinger)];
+local atLeastAFinger(s) = [std.max(s[0], kFinger), std.max(s[1], kFinger)];
 local slotAt(p) = local c = skeleton.place([p.box[0] + p.box[2] / 2, p.box[1] + p.box[3] / 2], k);
   [centre[0] + c[0], centre[1] + c[1]];
 
@@ -20,11 +25,11 @@ local slotAt(p) = local c = skeleton.place([p.box[0] + p.box[2] / 2, p.box[1] + 
 // of a row line up: the skull, rib cage and pelvis; the long bones and the vertebral column; the hands and feet.
 local rows = [
   { base: 140, pieces: ['Skull', 'Rib cage', 'Pelvis'] },
-  { base: -130, pieces: ['Right arm', 'Right leg', 'Vertebral column', 'Left leg', 'Left arm'] },
-  { base: -256, pieces: ['Right hand', 'Right foot', 'Left foot', 'Left hand'] },
+  { base: -139, pieces: ['Right arm', 'Right leg', 'Vertebral column', 'Left leg', 'Left arm'] },
+  { base: -300, pieces: ['Right hand', 'Right foot', 'Left foot', 'Left hand'] },
 ];
 local trayBox = { x: -95, width: 550 };
-local heightOf(name) = [p.box[3] for p in skeleton.pieces if p.name == name][0] * k;
+local heightOf(name) = [traySize(p)[1] for p in skeleton.pieces if p.name == name][0];
 local tray = {
   [row.pieces[i]]: [trayBox.x + trayBox.width * (i + 0.5) / std.length(row.pieces),
                     row.base + heightOf(row.pieces[i]) / 2]
@@ -50,12 +55,13 @@ local pieceName(p) = p.name + ' piece';
 local slotName(p) = p.name + ' place';
 
 local world = [
-  dts.victoryItem(pieceName(p), tray[p.name], reach(p), slotName(p),
+  dts.victoryItem(pieceName(p), tray[p.name], atLeastAFinger(traySize(p)), slotName(p),
+                  fields={ trayPicture: kit.ref(pieceName(p) + ' card/Picture'), trayScale: trayScale(p) },
                   type='AssemblingSystemAndSkeletonSimulation.DragAndDrop')
   + { children+: [kit.obj('Speling')] }
   for p in skeleton.pieces
 ] + [
-  dts.slot(slotName(p), slotAt(p), reach(p))
+  dts.slot(slotName(p), slotAt(p), atLeastAFinger(sizeOf(p)))
   for p in skeleton.pieces
 ] + [
   kit.obj('Right sound') + kit.with('AudioSource', { clip: 'sound:correct', volume: 0.7 }),
@@ -82,7 +88,7 @@ local smallTick(at) = kit.panel('Mark', kit.rect(pos=at, size=[28, 28]), color=t
 local card(p) =
   local s = sizeOf(p);
   local item = pieceName(p);
-  local captionY = -(s[1] / 2 + 22);
+  local captionY = -(traySize(p)[1] / 2 + 22);
   local twoLines = p.name == 'Vertebral column';
   // The tick's place on the card, from the card's middle; a mirrored piece's card is not mirrored.
   local tick = [(tickAt[p.name][0] - (p.box[0] + p.box[2] / 2)) * k, ((p.box[1] + p.box[3] / 2) - tickAt[p.name][1]) * k];
@@ -105,8 +111,8 @@ local board = [
   skeleton.picture('Outline', kit.rect(pos=centre, size=[skeleton.width * k, skeleton.height * k]), k,
                    tint='#1B254030'),
   kit.panel('Tray', kit.rect(pos=[180, -44], size=[550, 612]), color='#E3E8F2'),
-  modes.light('Right light', true, [180, -320]),
-  modes.light('Wrong light', false, [180, -320]),
+  modes.light('Right light', true, [centre[0], -318], 280),
+  modes.light('Wrong light', false, [centre[0], -318], 280),
 ];
 
 modes.template(root, 'Assemblingsystem', dts.game(

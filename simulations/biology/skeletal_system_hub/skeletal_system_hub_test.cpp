@@ -117,6 +117,13 @@ TEST(SkeletalSystemHub, ASlowAssemblyEarnsOneStarAndPlacedPiecesLoseTheirCaption
   EXPECT_FALSE(pupil.Shows("Assembling/Lesson/Cards/Skull piece card/Caption/Text"));
   EXPECT_TRUE(pupil.Shows("Assembling/Lesson/Cards/Rib cage piece card/Caption/Text"));
   pupil.Checkpoint("assembling-middle");
+  // The hands and feet are drawn larger in the tray than in the outline, the mirrored left ones too.
+  for (const char* p : {"Right hand", "Left foot"}) {
+    std::string picture = std::string("Assembling/Lesson/Cards/") + p + " piece card/Picture";
+    float inTray = DrawnWidth(pupil.GetWorld(), picture);
+    pupil.Drag(std::string(p) + " piece", std::string(p) + " place");
+    EXPECT_GT(inTray, 1.5f * DrawnWidth(pupil.GetWorld(), picture)) << p;
+  }
   pupil.Wait(61);
   for (const char* p : kPieces) pupil.Drag(std::string(p) + " piece", std::string(p) + " place");
   pupil.Wait(1.4f);
