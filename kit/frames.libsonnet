@@ -9,14 +9,16 @@ local margin = 20;
 local itemWidth(item) = std.get(item, 'kitWidth', 56) + 2;
 
 // In landscape the title keeps clear what the buttons and the chips beside them take. A portrait
-// bar is too narrow for chips: they stand in a row of their own just under it (`theme.chipsRow` tall). A right-to-left
+// bar is too narrow for chips: they stand in a row of their own just under it (`theme.chipsRow` tall), unless the game
+// says `chipsInBar` (a short title, and two sound buttons that fit beside help and restart). A right-to-left
 // bar is the mirror image: leave at the right, the title read from the right, the buttons at the left.
-local topBar(title, hint, extras, portrait=false, rtl=false) =
+local topBar(title, hint, extras, portrait=false, rtl=false, chipsInBar=false) =
   local rowWidth = std.foldl(function(sum, e) sum + itemWidth(e), extras, 0);
   local buttonsWidth = 2 * itemWidth({});
-  local rowTotal = buttonsWidth + (if portrait then 0 else rowWidth);
+  local inBar = !portrait || chipsInBar;
+  local rowTotal = buttonsWidth + (if inBar then rowWidth else 0);
   // The title and hint start 92 from the edge, past Leave, and stop 8 short of the buttons and chips.
-  local titleInset = 92 + margin + 8 + (if portrait then buttonsWidth else rowTotal);
+  local titleInset = 92 + margin + 8 + rowTotal;
   local start = if rtl then 1 else 0, end = 1 - start;
   local inward(x) = if rtl then -x else x;
   local row(name, children, width, y) = ui.obj(name, children=children)
@@ -38,13 +40,13 @@ local topBar(title, hint, extras, portrait=false, rtl=false) =
     else
       ui.text('Hint', hint, ui.rect([0, 1], [1, 1], [0, 1], [92, -52], [-titleInset, 28]), size=theme.type.small,
               color=theme.muted, wrap=false),
-    row('Buttons', (if portrait then [] else extras) + [
+    row('Buttons', (if inBar then extras else []) + [
       ui.iconButton('Help', 'icon:help-outline-rounded', ui.rect(size=[56, 56]),
                     onClick=[ui.call('Lesson', 'OnHelp')]),
       ui.iconButton('Restart', 'icon:refresh-rounded', ui.rect(size=[56, 56]),
                     onClick=[ui.call('Lesson', 'OnRestart')]),
     ], rowTotal, -16),
-  ] + (if portrait && std.length(extras) > 0 then [row('Chips', extras, rowWidth, -theme.topBar)] else []))
+  ] + (if !inBar && std.length(extras) > 0 then [row('Chips', extras, rowWidth, -theme.topBar)] else []))
   // kit.LessonFrame fades the bar under a dialog drawn below it, whose taps still reach Leave and Help.
   + ui.with('CanvasGroup', { alpha: 1 });
 
@@ -134,7 +136,7 @@ local lesson(children) = ui.obj('Lesson', children=children)
   // `accent` is the subject's colour (theme.subject), which the help card's button takes.
   game(title, hint, help, board=[], world=[], chips=[], pieces=[], dialogs=[], stageSize=[16, 9],
        background=theme.paper, portrait=false, rtl=false, helpHeading='How it works', helpButton='Got it',
-       boardReference=null, accent=theme.subject.computing):: {
+       boardReference=null, accent=theme.subject.computing, chipsInBar=false):: {
     objects: [
       ui.obj('Main Camera', at=[0, 0, -10], tag='MainCamera')
       + ui.with('Camera', { stage: stageSize, background: background }),
@@ -142,7 +144,7 @@ local lesson(children) = ui.obj('Lesson', children=children)
       ui.canvas('Backdrop', order=-10, reference=boardReference, children=[
         ui.panel('Paper', ui.fill(), color=background, radius=0, blocks=false),
       ] + board),
-      lesson(pieces + [topBar(title, hint, chips, portrait, rtl)] + dialogs
+      lesson(pieces + [topBar(title, hint, chips, portrait, rtl, chipsInBar)] + dialogs
              + [helpDialog(help, portrait, rtl, helpHeading, helpButton, accent)]),
     ],
   },

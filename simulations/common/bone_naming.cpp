@@ -13,7 +13,8 @@ namespace explore::bone_naming {
 
 COMPONENT(NamingQuiz,
           FIELDS(buttons, right, cross, rings, Victory_panel, userInputField, submitButton, bg_image, skeltol,
-                 progressText, hint, hintText, counter, index, audioSource, rightSound, wrongSound),
+                 progressText, hint, hintText, feedback, feedbackText, feedbackRight, feedbackWrong, namedScore,
+                 wrongScore, counter, wrongAnswers, index, audioSource, rightSound, wrongSound),
           HANDLERS(OnSubmitButtonClick, DisablePanel));
 
 const std::array<const char*, kBoneCount>& BoneNames() {
@@ -41,15 +42,41 @@ bool SameIgnoringCase(std::string_view a, std::string_view b) {
 }
 }  // namespace
 
+const std::vector<const char*>& OtherNames(int bone) {
+  // The everyday names a pupil may rightly give the very bone each button stands on.
+  static const std::array<std::vector<const char*>, kBoneCount> kOthers = [] {
+    std::array<std::vector<const char*>, kBoneCount> o{};
+    o[0] = {"Cranium"};  // the button is on the vault of the skull, over the brain
+    o[1] = {"Collar bone", "Collarbone"};
+    o[2] = {"Breastbone", "Breast bone"};
+    o[kRibBone] = {"Ribs", "Rib cage"};
+    o[kPelvisBone] = {"Hip bone", "Hip girdle", "Pelvic girdle", "Ischium"};
+    o[9] = {"Tailbone", "Tail bone"};
+    o[10] = {"Kneecap", "Knee cap"};
+    o[14] = {"Jawbone", "Jaw bone", "Lower jaw"};
+    o[15] = {"Shoulder blade"};
+    o[17] = {"Backbone", "Back bone", "Spine", "Spinal column"};
+    o[22] = {"Thigh bone", "Thighbone"};
+    o[23] = {"Shin bone", "Shinbone"};
+    return o;
+  }();
+  static const std::vector<const char*> kNone;
+  return bone >= 0 && bone < kBoneCount ? kOthers[bone] : kNone;
+}
+
 bool NameMatches(int bone, std::string_view typed) {
   if (bone < 0 || bone >= kBoneCount) return false;
   std::string_view name = Trimmed(typed);
   if (SameIgnoringCase(name, BoneNames()[bone])) return true;
-  if (bone == kRibBone) return SameIgnoringCase(name, "Ribs");
-  if (bone == kPelvisBone)
-    for (const char* also : {"Hip bone", "Pelvic girdle", "Ischium"})
-      if (SameIgnoringCase(name, also)) return true;
+  for (const char* also : OtherNames(bone))
+    if (SameIgnoringCase(name, also)) return true;
   return false;
+}
+
+std::string WrongWords(std::string_view typed) {
+  std::string_view name = Trimmed(typed);
+  if (name.empty()) return "Type the bone's name, then press Submit.";
+  return "\u201C" + std::string(name) + "\u201D is not this bone. Try again.";
 }
 
 void NamingQuiz::OnStart() {
@@ -94,14 +121,21 @@ void NamingQuiz::CheckForMatch() {
     kit::SetShown(at(cross), false);
     if (buttons[index]) buttons[index]->SetInteractable(false);
     Play(rightSound);
+    answered_ = 1;
+    feedback_ = kRightWords;
   } else {
     kit::SetShown(at(cross), true);
     kit::SetShown(at(right), false);
     Play(wrongSound);
+    ++wrongAnswers;
+    answered_ = 0;
+    feedback_ = WrongWords(userInputField ? userInputField->Text() : "");
   }
   ShowProgress();
   if (hasVictory && counter == static_cast<int>(buttons.size())) {
     Log::Info("Victory!");
+    if (namedScore) namedScore->SetText(std::to_string(counter) + "/" + std::to_string(buttons.size()));
+    if (wrongScore) wrongScore->SetText(std::to_string(wrongAnswers));
     kit::SetShown(Victory_panel, true);
   }
 }
@@ -112,6 +146,7 @@ void NamingQuiz::DisablePanel() {
   for (auto& ring : rings) kit::SetShown(ring, false);
   kit::SetShown(hint, true);
   if (hintText && counter == static_cast<int>(buttons.size())) hintText->SetText(kAllNamed);
+  ShowFeedback();
   if (pansSkeleton) SetPanning(true);
   if (userInputField) userInputField->SetText("");
 }
@@ -119,6 +154,16 @@ void NamingQuiz::DisablePanel() {
 void NamingQuiz::SetPanning(bool on) {
   if (!skeltol) return;
   if (auto* pan = skeltol->Get<picture_gestures::ImageMovement>()) pan->SetEnabled(on);
+}
+
+// The last answer's tick or cross and words stand in the hint's place, until every bone is named.
+void NamingQuiz::ShowFeedback() {
+  bool shown = answered_ >= 0 && counter < static_cast<int>(buttons.size());
+  kit::SetShown(feedback, shown);
+  kit::SetShown(hintText ? &hintText->Owner() : nullptr, !shown);
+  kit::SetShown(feedbackRight, shown && answered_ == 1);
+  kit::SetShown(feedbackWrong, shown && answered_ == 0);
+  if (shown && feedbackText) feedbackText->SetText(feedback_);
 }
 
 void NamingQuiz::ShowProgress() {

@@ -34,12 +34,19 @@ constexpr int kRibBone = 3;
 // "Pelvic girdle" or "Ischium" are right there too.
 constexpr int kPelvisBone = 4;
 constexpr const char* kAllNamed = "Every bone is named. Well done!";
+constexpr const char* kRightWords = "Right! The bone is ticked.";
+
+// What the answer panel's feedback says to a wrong name: the name typed, trimmed, and that it is not this bone.
+std::string WrongWords(std::string_view typed);
 
 // The bones in button order, as a textbook spells them; "Phalanges" stands for the hand (8) and the foot (13).
 const std::array<const char*, kBoneCount>& BoneNames();
 
-// Whether what the pupil typed names bone `bone`: white space at both ends does not count, nor does the case of the
-// letters. The rib's button also takes the plural, "Ribs". False for a bone outside the table.
+// The other names that are right for bone `bone` where its button stands: the rib's plural, "Ribs", and everyday
+// names such as "Collar bone" and "Kneecap".
+const std::vector<const char*>& OtherNames(int bone);
+// Whether what the pupil typed names bone `bone`, by its table name or another: white space at both ends does not
+// count, nor does the case of the letters. False for a bone outside the table.
 bool NameMatches(int bone, std::string_view typed);
 
 // ---- the quiz ----
@@ -53,12 +60,18 @@ class NamingQuiz : public Component {
   Ref<Object> Victory_panel;
   Ref<InputField> userInputField;
   Ref<Button> submitButton;
-  Ref<Object> bg_image;          // the answer panel, with the field and submit on it
-  Ref<Object> skeltol;           // carries the picture's pan, held still while the panel is open
-  Ref<Label> progressText;       // "3 of 25 named"
-  Ref<Object> hint;              // what to do, shown while no bone is chosen
-  Ref<Label> hintText;           // its words, which say so once every bone is named
+  Ref<Object> bg_image;     // the answer panel, with the field and submit on it
+  Ref<Object> skeltol;      // carries the picture's pan, held still while the panel is open
+  Ref<Label> progressText;  // "3 of 25 named"
+  Ref<Object> hint;         // what to do, shown while no bone is chosen
+  Ref<Label> hintText;      // its words, which say so once every bone is named
+  Ref<Object> feedback;     // in the hint's place after an answer: a tick or a cross and words
+  Ref<Label> feedbackText;
+  Ref<Object> feedbackRight, feedbackWrong;
+  Ref<Label> namedScore;         // on the victory panel: "25/25"
+  Ref<Label> wrongScore;         // and the wrong answers given on the way
   int counter = 0;               // bones named right
+  int wrongAnswers = 0;          // names typed that were not the bone's
   int index = -1;                // the chosen bone
   Ref<AudioSource> audioSource;  // effects
   SoundRef rightSound, wrongSound;
@@ -78,8 +91,11 @@ class NamingQuiz : public Component {
  private:
   void SetPanning(bool on);
   void ShowProgress();
+  void ShowFeedback();
   void Play(const SoundRef& clip);
   std::vector<bool> named_;
+  int answered_ = -1;  // the last answer: -1 none, 0 wrong, 1 right
+  std::string feedback_;
 };
 
 }  // namespace explore::bone_naming

@@ -5,20 +5,40 @@ local kit = import 'kit/kit.libsonnet';
 local skeleton = import 'skeleton.libsonnet';
 local theme = kit.theme;
 
-local dot = 32;  // a bone's button, drawn; its touch area is larger
+// A bone's button, drawn at this size in design pixels once the picture is zoomed in as it opens; zoomed in further
+// it holds that size (picture_gestures.HoldSize), so that the bone shows round it. Its touch area is larger: a
+// finger's width still when the whole skeleton is pinched into a 4:3 screen.
+local dot = 36;
 local accent = theme.subject.biology;
+
+local dotAt(b) = if std.objectHas(b, 'dot') then b.dot else b.at;
 
 local boneButton(i, k) =
   local name = 'Bone ' + (i + 1);
   kit.obj(name, children=[
     kit.panel('Centre', kit.rect(size=[14, 14]), color='#FFFFFF', radius=7, blocks=false),
-  ]) + kit.rect(pos=skeleton.place(skeleton.bones[i].at, k), size=[dot, dot])
+  ]) + kit.rect(pos=skeleton.place(dotAt(skeleton.bones[i]), k), size=[dot, dot])
   + kit.with('Image', { color: accent, cornerRadius: dot / 2 })
-  + kit.with('Button', { hitPadding: [24, 24] });
+  + kit.with('Button', { hitPadding: [18, 18] })
+  + kit.with('picture_gestures.HoldSize');
 
-// A bone's marks, over its button: the tick covers the number, the cross sits on its corner.
+// A line from a button set beside its bone to the bone, ending in a small dot on it.
+local leader(i, k) =
+  local b = skeleton.bones[i];
+  local from = skeleton.place(b.dot, k), to = skeleton.place(b.at, k);
+  local dx = to[0] - from[0], dy = to[1] - from[1];
+  local length = std.sqrt(dx * dx + dy * dy);
+  [
+    kit.panel('Bone ' + (i + 1) + ' line', kit.rect(pos=[(from[0] + to[0]) / 2, (from[1] + to[1]) / 2],
+                                                    size=[length, 2 * k]),
+              color=accent, radius=k, blocks=false) + { rotation: [0, 0, std.atan(dy / dx) * 180 / 3.14159265358979] },
+    kit.panel('Bone ' + (i + 1) + ' point', kit.rect(pos=to, size=[6 * k, 6 * k]), color=accent, radius=3 * k,
+              blocks=false),
+  ];
+
+// A bone's marks, over its button: the tick or the cross covers the dot, and the ring stands round it while the
+// answer panel asks for its bone.
 local boneMarks(i, k) = kit.obj('Bone ' + (i + 1) + ' marks', children=[
-  // The ring round the bone whose name the answer panel asks for: its dot, in an amber ring.
   kit.panel('Ring', kit.rect(size=[dot + 20, dot + 20]), color='#F59E0B', radius=(dot + 20) / 2, blocks=false,
             children=[
     kit.panel('Dot', kit.rect(size=[dot, dot]), color=accent, radius=dot / 2, blocks=false, children=[
@@ -26,13 +46,13 @@ local boneMarks(i, k) = kit.obj('Bone ' + (i + 1) + ' marks', children=[
     ]),
   ]) + { active: false },
   kit.panel('Tick', kit.fill(), color=theme.right, radius=dot / 2, blocks=false, children=[
-    kit.picture('Icon', 'icon:check-rounded', kit.rect(size=[26, 26])),
+    kit.picture('Icon', 'icon:check-rounded', kit.rect(size=[28, 28])),
   ]) + { active: false },
-  kit.panel('Cross', kit.rect([1, 1], [1, 1], [0.5, 0.5], [-2, -2], [24, 24]), color=theme.wrong, radius=12,
-            blocks=false, children=[
-    kit.picture('Icon', 'icon:close-rounded', kit.rect(size=[18, 18])),
+  kit.panel('Cross', kit.fill(), color=theme.wrong, radius=dot / 2, blocks=false, children=[
+    kit.picture('Icon', 'icon:close-rounded', kit.rect(size=[26, 26])),
   ]) + { active: false },
-]) + kit.rect(pos=skeleton.place(skeleton.bones[i].at, k), size=[dot, dot]);
+]) + kit.rect(pos=skeleton.place(dotAt(skeleton.bones[i]), k), size=[dot, dot])
+  + kit.with('picture_gestures.HoldSize');
 
 local n = std.length(skeleton.bones);
 
@@ -57,7 +77,9 @@ local n = std.length(skeleton.bones);
                   color='#E7EEF7', children=[
           kit.obj('Fit', children=[
           skeleton.picture('Skeleton', kit.rect(size=[skeleton.width * k, skeleton.height * k]), k,
-                           extra=[boneButton(i, k) for i in std.range(0, n - 1)]
+                           extra=std.flattenArrays([leader(i, k) for i in std.range(0, n - 1)
+                                                    if std.objectHas(skeleton.bones[i], 'dot')])
+                                 + [boneButton(i, k) for i in std.range(0, n - 1)]
                                  + [boneMarks(i, k) for i in std.range(0, n - 1)])
           + kit.with('Image', { color: '#FFFFFF00', blocksPointer: true })
           + kit.with('PointerEvents', {
@@ -65,7 +87,9 @@ local n = std.length(skeleton.bones);
             onPointerUp: [kit.call('Skeleton', 'ClickOnMouseDown', false)],
           })
           + kit.with('picture_gestures.ImageMovement', { moveSpeed: 1 })
-          + kit.with('picture_gestures.PinchZoom', { _minZoom: 1, _maxZoom: 3 }),
+          // It opens zoomed in across the frame, the skull at the top; pinched out, the whole skeleton shows.
+          + kit.with('picture_gestures.PinchZoom', { _minZoom: 1, _maxZoom: 4, openAcross: true,
+                                                        keepInFrame: true }),
           ]) + kit.rect(size=[skeleton.width * k, skeleton.height * k + 24])
           + kit.with('picture_gestures.FitInParent'),
         ]) + kit.with('Mask'),
@@ -75,6 +99,18 @@ local n = std.length(skeleton.bones);
           answerCard('Hint card', [
             kit.text('Hint', 'Tap a green dot, then type the name of its bone.', kit.rect([0, 1], [1, 1], [0, 1], [24, -24],
                                                                                  [-48, 36]), wrap=false),
+            // After an answer, in the hint's place: a tick or a cross, and what it means.
+            kit.obj('Feedback', children=[
+              kit.panel('Right', kit.rect([0, 0.5], [0, 0.5], [0, 0.5], [0, 0], [36, 36]), color=theme.right,
+                        radius=18, blocks=false, children=[
+                kit.picture('Icon', 'icon:check-rounded', kit.rect(size=[28, 28])),
+              ]) + { active: false },
+              kit.panel('Wrong', kit.rect([0, 0.5], [0, 0.5], [0, 0.5], [0, 0], [36, 36]), color=theme.wrong,
+                        radius=18, blocks=false, children=[
+                kit.picture('Icon', 'icon:close-rounded', kit.rect(size=[26, 26])),
+              ]) + { active: false },
+              kit.text('Text', '', kit.rect([0, 0], [1, 1], [0, 0.5], [52, 0], [-52, 0]), style='bold', wrap=false),
+            ]) + kit.rect([0, 1], [1, 1], [0, 1], [24, -24], [-48, 40]) + { active: false },
             kit.text('Progress', '0 of ' + n + ' named', kit.rect([0, 0], [1, 0], [0, 0], [24, 24], [-48, 32]),
                      size=theme.type.small, style='bold', color=accent, wrap=false),
             kit.text('Zoom tip', 'Pinch to zoom, drag to move', kit.rect([0, 0], [1, 0], [1, 0], [-24, 24], [-48, 32]),
@@ -107,6 +143,10 @@ local n = std.length(skeleton.bones);
           progressText: kit.ref('Hint card/Progress'),
           hint: kit.ref('Hint card'),
           hintText: kit.ref('Hint card/Hint'),
+          feedback: kit.ref('Hint card/Feedback'),
+          feedbackText: kit.ref('Hint card/Feedback/Text'),
+          feedbackRight: kit.ref('Hint card/Feedback/Right'),
+          feedbackWrong: kit.ref('Hint card/Feedback/Wrong'),
           audioSource: kit.ref('Quiz'),
           rightSound: 'sound:correct',
           wrongSound: 'sound:wrong',

@@ -65,6 +65,24 @@ TEST(BoneNaming, TypedNamesAreJudgedAsAPupilMeansThem) {
       {4, "Hip bone", true},
       {4, "Pelvic girdle", true},
       {5, "Ischium", false},
+      // Everyday names, each right where its button stands and nowhere else.
+      {0, "Cranium", true},
+      {14, "Cranium", false},
+      {1, "collar bone", true},
+      {1, "Collarbone", true},
+      {2, "Breastbone", true},
+      {3, "Rib cage", true},
+      {2, "Rib cage", false},
+      {9, "Tailbone", true},
+      {10, "Kneecap", true},
+      {14, "Jawbone", true},
+      {15, "Shoulder blade", true},
+      {17, "Backbone", true},
+      {17, "spine ", true},
+      {20, "Spine", false},
+      {22, "Thigh bone", true},
+      {23, "Shin bone", true},
+      {24, "Shin bone", false},
       {8, "Phalanges", true},
       {13, "phalanges", true},
       {0, "", false},
@@ -74,6 +92,11 @@ TEST(BoneNaming, TypedNamesAreJudgedAsAPupilMeansThem) {
       {kBoneCount, "Femur", false},
   };
   for (const Case& c : cases) EXPECT_EQ(NameMatches(c.bone, c.typed), c.right) << c.bone << " '" << c.typed << "'";
+}
+
+TEST(BoneNaming, AWrongAnswerSaysWhatWasTyped) {
+  EXPECT_EQ(WrongWords("  Tibia "), "\u201CTibia\u201D is not this bone. Try again.");
+  EXPECT_EQ(WrongWords(" "), "Type the bone's name, then press Submit.");
 }
 
 TEST(PictureGestures, APinchScalesBySpreadWithinItsLimitsAndThePivotMoveKeepsThePicture) {
@@ -93,6 +116,21 @@ TEST(PictureGestures, APinchScalesBySpreadWithinItsLimitsAndThePivotMoveKeepsThe
   EXPECT_NEAR(picture_gestures::FitScale({460, 1054}, {688, 608}), 608.0f / 1054, 1e-6f);
   EXPECT_NEAR(picture_gestures::FitScale({460, 1054}, {200, 2000}), 200.0f / 460, 1e-6f);
   EXPECT_FLOAT_EQ(picture_gestures::FitScale({0, 10}, {100, 100}), 1);
+  // A picture larger than its frame leaves no gap in it; a smaller one stays inside it.
+  Vec2 gap = picture_gestures::IntoFrame({50, -200, 700, 1500}, {16, 16, 688, 900});
+  EXPECT_FLOAT_EQ(gap.x, -34);
+  EXPECT_FLOAT_EQ(gap.y, 0);
+  Vec2 out = picture_gestures::IntoFrame({-100, 300, 400, 800}, {16, 16, 688, 900});
+  EXPECT_FLOAT_EQ(out.x, 116);
+  EXPECT_FLOAT_EQ(out.y, -184);
+  EXPECT_FLOAT_EQ(picture_gestures::IntoFrame({50, -200, 700, 1500}, {16, 16, 688, 900}, 24).x, -10);
+  // A picture 391 px wide at zoom 1 fills a frame 688 px wide at zoom 1.76.
+  EXPECT_NEAR(picture_gestures::ZoomAcross(1, 391, 688), 688.0f / 391, 1e-5f);
+  EXPECT_FLOAT_EQ(picture_gestures::ZoomAcross(1.5f, 0, 688), 1.5f);
+  // A mark grows with its picture to its own size, then holds it.
+  EXPECT_FLOAT_EQ(picture_gestures::HeldScale(0.6f), 1);
+  EXPECT_FLOAT_EQ(picture_gestures::HeldScale(1), 1);
+  EXPECT_FLOAT_EQ(picture_gestures::HeldScale(2.5f), 0.4f);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 // button stands on its bone, and pinching and moving the picture.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #include "engine/scene/object.h"
@@ -13,8 +14,36 @@
 
 namespace explore::bone_naming_testing {
 
+inline Vec2 CentreOf(const Object& o) { return o.Get<RectLayout>()->ScreenRect().Center(); }
+
+// A screen point as the player takes it: pixels from the top left.
+inline std::string Point(Player& pupil, Vec2 screen) {
+  return std::to_string(screen.x) + "," + std::to_string(static_cast<float>(pupil.Height()) - screen.y);
+}
+
+// Drags the picture, as a pupil does, until bone `number`'s button stands well inside the frame.
+inline void BringIntoView(Player& pupil, int number) {
+  World& w = pupil.GetWorld();
+  Object* button = w.Find("Skeleton/Bone " + std::to_string(number));
+  Object* view = w.Find("Viewport");
+  ASSERT_TRUE(button && view);
+  constexpr float kMargin = 24;
+  for (int tries = 0; tries < 6; ++tries) {
+    Rect v = view->Get<RectLayout>()->ScreenRect();
+    Vec2 at = CentreOf(*button), centre = v.Center();
+    Rect inner{v.x + kMargin, v.y + kMargin, v.width - 2 * kMargin, v.height - 2 * kMargin};
+    if (inner.Contains(at)) return;
+    Vec2 move = centre - at;
+    move.x = std::clamp(move.x, -(v.width / 2 - kMargin), v.width / 2 - kMargin);
+    move.y = std::clamp(move.y, -(v.height / 2 - kMargin), v.height / 2 - kMargin);
+    pupil.Drag(Point(pupil, centre - move * 0.5f), Point(pupil, centre + move * 0.5f));
+  }
+  ADD_FAILURE() << "bone " << number << " cannot be dragged into view";
+}
+
 // Taps bone `number` (from 1), types `name` in the answer panel, submits and waits for the panel to close.
 inline void Name(Player& pupil, int number, const std::string& name) {
+  BringIntoView(pupil, number);
   pupil.Tap("Bone " + std::to_string(number));
   pupil.Tap("Name field");
   pupil.Type(name);
@@ -66,8 +95,6 @@ inline const BonePlace kPlaces[bone_naming::kBoneCount] = {
     {"fibula", {"Right leg", "Left leg"}},
 };
 
-inline Vec2 CentreOf(const Object& o) { return o.Get<RectLayout>()->ScreenRect().Center(); }
-
 // Each bone's button lies on the picture of the piece that holds that bone.
 inline void ExpectButtonsOnTheirBones(Player& pupil) {
   World& w = pupil.GetWorld();
@@ -84,6 +111,59 @@ inline void ExpectButtonsOnTheirBones(Player& pupil) {
   }
 }
 
+inline float DrawnWidth(World& w, const std::string& path) {
+  Object* o = w.Find(path);
+  return o ? o->Get<RectLayout>()->ScreenRect().width : 0;
+}
+
+// The picture opens zoomed in across its frame, the skull at the top, with dots of a finger's size; a pinch or a
+// pan that starts on a dot zooms or moves the picture and opens no answer panel; zoomed in, the dots keep their
+// size, and the coccyx, smaller than a dot, shows beside its dot at every zoom.
+inline void ExpectGesturesOverTheDots(Player& pupil) {
+  World& w = pupil.GetWorld();
+  Object* skeleton = w.Find("Skeleton");
+  Object* view = w.Find("Viewport");
+  ASSERT_TRUE(skeleton && view);
+  Rect frame = view->Get<RectLayout>()->ScreenRect(), picture = skeleton->Get<RectLayout>()->ScreenRect();
+  EXPECT_NEAR(picture.width, frame.width, 2);
+  EXPECT_NEAR(picture.y + picture.height, frame.y + frame.height, 2);
+  float dot = DrawnWidth(w, "Skeleton/Bone 1");
+  EXPECT_GE(dot, 34) << "a dot as the picture opens, in pixels";
+  auto coccyxShows = [&] {
+    Rect button = w.Find("Skeleton/Bone 10")->Get<RectLayout>()->ScreenRect();
+    return !button.Contains(CentreOf(*w.Find("Skeleton/Bone 10 point")));
+  };
+  EXPECT_TRUE(coccyxShows());
+
+  // Two fingers beside the sacrum's dot: the first lands on the dot.
+  BringIntoView(pupil, 21);
+  float before = skeleton->LocalScale().x;
+  Object* sacrum = w.Find("Skeleton/Bone 21");
+  ASSERT_NE(sacrum, nullptr);
+  pupil.Pinch(2, Point(pupil, CentreOf(*sacrum) + Vec2{100, 0}));  // the fingers start 200 px apart
+  pupil.Wait(1);
+  EXPECT_GT(skeleton->LocalScale().x, before * 1.5f);
+  EXPECT_EQ(w.Find("Answer panel"), nullptr) << "a pinch is no tap";
+  EXPECT_NEAR(DrawnWidth(w, "Skeleton/Bone 21"), dot, 1) << "a dot holds its size as the picture grows";
+  EXPECT_TRUE(coccyxShows());
+  pupil.Checkpoint("pinched-on-a-dot");
+
+  // A finger that goes down on a dot and moves pans.
+  BringIntoView(pupil, 3);
+  Vec2 from = CentreOf(*skeleton), on = CentreOf(*w.Find("Skeleton/Bone 3"));
+  pupil.Drag(Point(pupil, on), Point(pupil, on + Vec2{-120, 0}));
+  EXPECT_NEAR((CentreOf(*skeleton) - from).x, -120, 2);
+  EXPECT_EQ(w.Find("Answer panel"), nullptr) << "a pan is no tap";
+
+  // Pinched right out, the whole skeleton lies in its frame and every dot is still a finger's width.
+  pupil.Pinch(0.2f, Point(pupil, frame.Center()));
+  pupil.Wait(1);
+  picture = skeleton->Get<RectLayout>()->ScreenRect();
+  EXPECT_GE(picture.y, frame.y - 1);
+  EXPECT_LE(picture.y + picture.height, frame.y + frame.height + 1);
+  pupil.Checkpoint("pinched-out");
+}
+
 // Two fingers spread about the picture grow it; a finger dragged on it moves it.
 inline void ExpectPinchAndPan(Player& pupil) {
   World& w = pupil.GetWorld();
@@ -93,7 +173,7 @@ inline void ExpectPinchAndPan(Player& pupil) {
   pupil.Pinch(2, "360,1000");
   pupil.Wait(1);
   EXPECT_GT(skeleton->LocalScale().x, before * 1.5f);
-  EXPECT_LE(skeleton->LocalScale().x, 3.001f);
+  EXPECT_LE(skeleton->LocalScale().x, 4.001f);
   Vec2 from = CentreOf(*skeleton);
   pupil.Drag("360,1000", "420,800");
   Vec2 to = CentreOf(*skeleton);

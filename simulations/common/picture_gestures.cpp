@@ -5,14 +5,17 @@
 #include "engine/input/touches.h"
 #include "engine/scene/object.h"
 #include "engine/scene/schema.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/ui_input.h"
 
 namespace explore::picture_gestures {
 
 COMPONENT(ImageMovement, FIELDS(moveSpeed, isDragging, dragStartPosition));
-COMPONENT(PinchZoom, FIELDS(_minZoom, _maxZoom, _zoomLerpSpeed, _currentZoom, blockPan, isMouseDown),
+COMPONENT(PinchZoom,
+          FIELDS(_minZoom, _maxZoom, _zoomLerpSpeed, _currentZoom, blockPan, isMouseDown, openAcross, keepInFrame),
           HANDLERS(ClickOnMouseDown));
 COMPONENT(FitInParent);
+COMPONENT(HoldSize);
 
 float FitScale(Vec2 size, Vec2 room) {
   if (size.x <= 0 || size.y <= 0) return 1;
@@ -41,11 +44,50 @@ PivotMove PivotAt(Vec2 localPoint, Vec2 oldPivot, Vec2 size, float scale) {
 }
 
 namespace {
+constexpr float kFrameMargin = 24;  // design pixels
+
+float IntoSpan(float at, float size, float from, float span, float margin) {
+  if (size <= span) return std::clamp(at, from, from + span - size) - at;
+  return std::clamp(at, from + span - size - margin, from + margin) - at;
+}
+}  // namespace
+
+Vec2 IntoFrame(Rect picture, Rect frame, float margin) {
+  return {IntoSpan(picture.x, picture.width, frame.x, frame.width, margin),
+          IntoSpan(picture.y, picture.height, frame.y, frame.height, margin)};
+}
+
+float ZoomAcross(float zoom, float pictureWidth, float frameWidth) {
+  if (pictureWidth <= 0 || frameWidth <= 0) return zoom;
+  return zoom * frameWidth / pictureWidth;
+}
+
+float HeldScale(float grown) { return grown > 1 ? 1 / grown : 1; }
+
+namespace {
 const InputState* Frame() {
   UiInput* ui = UiInput::Current();
   return ui ? &ui->FrameInput() : nullptr;
 }
+
+// A gesture has begun on the picture: what the finger pressed there lets go of it, with no click.
+void TakeFingers() {
+  if (UiInput* ui = UiInput::Current()) ui->ReleasePointer();
+}
+
+// The element that frames a picture: the nearest one round it that masks it, else its parent.
+RectLayout* FrameOf(const Object& picture) {
+  for (Object* o = picture.Parent(); o; o = o->Parent())
+    if (o->Get<Mask>()) return o->Get<RectLayout>();
+  return picture.Parent() ? picture.Parent()->Get<RectLayout>() : nullptr;
+}
 }  // namespace
+
+bool PressesOn(const Object& picture, Vec2 screen) {
+  UiInput* ui = UiInput::Current();
+  Object* top = ui ? ui->HitTest(screen) : nullptr;
+  return top && (top == &picture || top->IsDescendantOf(picture));
+}
 
 void ImageMovement::OnFrame() {
   const InputState* in = Frame();
@@ -58,13 +100,20 @@ void ImageMovement::OnFrame() {
     case TouchPhase::kBegan:
       if (IsTouchOverImage(t.position)) {
         isDragging = true;
-        dragStartPosition = t.position;
+        dragStartPosition = panStart_ = t.position;
+        pressOnPicture_ = PressesOn(Owner(), t.position);
       }
       break;
     case TouchPhase::kMoved:
       if (isDragging) {
         MoveImage(t.position - dragStartPosition);
         dragStartPosition = t.position;
+        // Once the finger has travelled as far as a drag, it pans: the dot it started on is not tapped.
+        UiInput* ui = UiInput::Current();
+        if (pressOnPicture_ && ui && (t.position - panStart_).Length() > ui->dragThreshold) {
+          pressOnPicture_ = false;
+          TakeFingers();
+        }
       }
       break;
     case TouchPhase::kEnded:
@@ -91,7 +140,13 @@ void ImageMovement::MoveImage(Vec2 screenDelta) {
 void PinchZoom::OnFrame() {
   auto* rect = Owner().Get<RectLayout>();
   const InputState* in = Frame();
-  if (rect && in && isMouseDown) {
+  // A first finger on a button of the picture is on the picture too: a second finger makes it a pinch.
+  if (in && in->TouchCount() > 0 && in->touches[0].phase == TouchPhase::kBegan &&
+      PressesOn(Owner(), in->touches[0].position))
+    onPicture_ = true;
+  if (in && in->TouchCount() == 1 && in->touches[0].phase == TouchPhase::kMoved && (isMouseDown || onPicture_))
+    touched_ = true;
+  if (rect && in && (isMouseDown || onPicture_)) {
     if (in->TouchCount() == 2) {
       if (!pinching_) {
         pinching_ = true;
@@ -103,7 +158,7 @@ void PinchZoom::OnFrame() {
       if (in->TouchCount() == 0) blockPan = false;
     }
   }
-  if (!in || in->TouchCount() == 0) isMouseDown = false;
+  if (!in || in->TouchCount() == 0) isMouseDown = onPicture_ = false;
   // The picture eases towards the zoom asked for, also after the fingers lift.
   float s = Owner().LocalScale().x;
   if (std::abs(s - _currentZoom) > 0.001f) {
@@ -131,6 +186,53 @@ void PinchZoom::OnPinchStart() {
   rect->pivot = move.pivot;
   rect->anchoredPosition += move.shift;
   blockPan = true;
+  touched_ = true;
+  TakeFingers();
+  onPicture_ = true;  // letting go of the press may have told the picture its finger is up
+}
+
+void PinchZoom::OnLateFrame() {
+  if (openAcross && !touched_) OpenAcross();
+  if (keepInFrame) KeepInFrame();
+}
+
+void PinchZoom::KeepInFrame() {
+  auto* rect = Owner().Get<RectLayout>();
+  RectLayout* frame = FrameOf(Owner());
+  if (!rect || !frame) return;
+  Rect now = rect->ScreenRect();
+  // A picture larger than its frame may stand a little inside its edge, so that a button at its very edge can be
+  // shown whole.
+  Vec2 move = IntoFrame(now, frame->ScreenRect(), kFrameMargin * frame->Scale());
+  if (std::abs(move.x) < 0.01f && std::abs(move.y) < 0.01f) return;
+  Vec2 pivotAt{now.x + rect->pivot.x * now.width, now.y + rect->pivot.y * now.height};
+  rect->anchoredPosition = rect->AnchoredAt(pivotAt + move);
+}
+
+void PinchZoom::OpenAcross() {
+  auto* rect = Owner().Get<RectLayout>();
+  RectLayout* frame = FrameOf(Owner());
+  if (!rect || !frame) return;
+  Rect room = frame->ScreenRect(), now = rect->ScreenRect();
+  if (room.width <= 0 || now.width <= 0) return;
+  float s = Owner().LocalScale().x;
+  float z = std::clamp(ZoomAcross(s, now.width, room.width), _minZoom, _maxZoom);
+  _currentZoom = z;
+  Owner().SetLocalScale({z, z, z});
+  // The picture's top at the frame's top, its middle across the frame's middle.
+  Vec2 size{now.width * z / s, now.height * z / s};
+  Vec2 pivotAt{room.x + room.width / 2 + (rect->pivot.x - 0.5f) * size.x,
+               room.y + room.height - (1 - rect->pivot.y) * size.y};
+  rect->anchoredPosition = rect->AnchoredAt(pivotAt);
+}
+
+void HoldSize::OnLateFrame() {
+  Object* parent = Owner().Parent();
+  auto* under = parent ? parent->Get<RectLayout>() : nullptr;
+  Canvas* canvas = under ? under->OwningCanvas() : nullptr;
+  if (!under || !canvas || canvas->Scale() <= 0) return;
+  float s = HeldScale(under->Scale() / canvas->Scale());
+  if (std::abs(Owner().LocalScale().x - s) > 1e-4f) Owner().SetLocalScale({s, s, 1});
 }
 
 void PinchZoom::OnPinch() {

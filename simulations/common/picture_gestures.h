@@ -1,7 +1,8 @@
 #pragma once
 // Moving and zooming a picture on a canvas with the fingers: a one-finger pan that starts on the picture, and a
 // two-finger pinch that zooms about the point between the fingers. The picture's children (buttons on it, marks)
-// move and grow with it.
+// move and grow with it. A gesture takes the fingers from whatever they pressed on the picture: a button under a
+// finger that pans, or under the first finger of a pinch, is let go without a click.
 #include "engine/core/math.h"
 #include "engine/scene/component.h"
 #include "engine/ui/rect_layout.h"
@@ -19,6 +20,14 @@ struct PivotMove {
   Vec2 shift;
 };
 PivotMove PivotAt(Vec2 localPoint, Vec2 oldPivot, Vec2 size, float scale);
+// How far to move a picture (screen pixels) so that it leaves no gap wider than `margin` in its frame along a side
+// where it is larger than the frame, and lies wholly inside it along a side where it is smaller.
+Vec2 IntoFrame(Rect picture, Rect frame, float margin = 0);
+// The zoom at which a picture now `pictureWidth` wide at `zoom` fills `frameWidth`.
+float ZoomAcross(float zoom, float pictureWidth, float frameWidth);
+// The scale of a mark that holds its design size once the picture under it draws more than `grown` (design pixels
+// per unit of the picture, its zoom and fit together) would let it: 1 below that.
+float HeldScale(float grown);
 
 // ---- the gestures ----
 
@@ -33,6 +42,10 @@ class ImageMovement : public Component {
   // Whether a screen point lies on the picture.
   bool IsTouchOverImage(Vec2 screen) const;
   void MoveImage(Vec2 screenDelta);
+
+ private:
+  Vec2 panStart_;                // where the finger went down
+  bool pressOnPicture_ = false;  // and it pressed the picture or something on it, not a card above
 };
 
 // Two fingers on the picture zoom it about the point between them, easing to the zoom the fingers ask for.
@@ -44,18 +57,38 @@ class PinchZoom : public Component {
   float _currentZoom = 1;     // the target
   bool blockPan = false;      // set as a pinch starts, cleared once no finger touches
   bool isMouseDown = false;   // a finger is down on the picture
+  // Opens zoomed in so that the picture fills the width of its frame (the masked element round it), its top at the
+  // frame's top, and keeps it so, as the screen turns or changes shape, until the pupil first moves or zooms it.
+  bool openAcross = false;
+  // Keeps the picture in its frame as it is zoomed and moved (IntoFrame), so that it cannot be lost.
+  bool keepInFrame = false;
 
   void OnFrame() override;
+  void OnLateFrame() override;
   // Wired to the picture's pointer down (true) and up (false).
   void ClickOnMouseDown(bool value) { isMouseDown = value; }
   void OnPinchStart();
   void OnPinch();
 
  private:
+  void OpenAcross();
+  void KeepInFrame();
   float startSpread_ = 0;
   float startZoom_ = 1;
   bool pinching_ = false;
+  bool onPicture_ = false;  // the fingers went down on the picture or on something on it, such as a button
+  bool touched_ = false;    // the pupil has moved or zoomed it
 };
+
+// Keeps a mark on a zoomed picture (a button, a tick) from growing past its own size: it grows with the picture up
+// to its design size and then holds it, so that a zoomed-in bone shows round the dot that names it.
+class HoldSize : public Component {
+ public:
+  void OnLateFrame() override;
+};
+
+// Whether the topmost element under a screen point is `picture` or lies on it.
+bool PressesOn(const Object& picture, Vec2 screen);
 
 // Scales its element, uniformly, so that the whole of it fits inside its parent on any screen: a picture that the
 // pupil then zooms and pans within that frame.

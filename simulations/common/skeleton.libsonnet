@@ -34,7 +34,8 @@ local armBox = [84, 194, 150, 374], handBox = [70, 560, 72, 140], legBox = [154,
   ],
 
   // The naming quiz's bones in button order, each at a point of its bone in skeleton units. Both phalanges buttons
-  // are "Phalanges": the hand's and the foot's.
+  // are "Phalanges": the hand's and the foot's. A bone smaller than its button (the coccyx) has the button at `dot`
+  // beside it, with a line to the bone.
   bones:: [
     { name: 'Skull', at: [230, 42] },
     { name: 'Clavicle', at: [188, 210] },
@@ -45,7 +46,7 @@ local armBox = [84, 194, 150, 374], handBox = [70, 560, 72, 140], legBox = [154,
     { name: 'Carpals', at: [102, 578] },
     { name: 'Metacarpals', at: [101, 621] },
     { name: 'Phalanges', at: [100, 666] },
-    { name: 'Coccyx', at: [230, 505] },
+    { name: 'Coccyx', at: [230, 512], dot: [258, 514] },
     { name: 'Patella', at: [264, 760] },
     { name: 'Tarsals', at: [197, 964] },
     { name: 'Metatarsals', at: [264, 994] },

@@ -66,13 +66,29 @@ namespace AssemblingSystemAndSkeletonSimulation {
 using namespace explore;
 
 COMPONENT(DragGameManager, BASE(LeblingSystemAndSkeletonSimulation::DragGameManager));
-COMPONENT(DragAndDrop, BASE(LeblingSystemAndSkeletonSimulation::DragAndDrop), FIELDS(speling));
+COMPONENT(DragAndDrop, BASE(LeblingSystemAndSkeletonSimulation::DragAndDrop), FIELDS(speling, trayPicture, trayScale));
 
 void DragAndDrop::OnCreate() {
   VictoryItem::OnCreate();
   if (Owner().ChildCount() > 2) speling = Ref<Object>(&Owner().Child(2));
 }
 
-void DragAndDrop::OnPlaced() { kit::SetShown(speling, false); }
+void DragAndDrop::OnStart() {
+  VictoryItem::OnStart();
+  DrawAt(trayScale);
+}
+
+void DragAndDrop::OnPlaced() {
+  kit::SetShown(speling, false);
+  DrawAt(1);
+}
+
+void DragAndDrop::DrawAt(float scale) {
+  Object* picture = trayPicture.Get();
+  if (!picture) return;
+  // A left piece is its right one mirrored: keep the mirror.
+  Vec3 now = picture->LocalScale();
+  picture->SetLocalScale({now.x < 0 ? -scale : scale, scale, now.z});
+}
 
 }  // namespace AssemblingSystemAndSkeletonSimulation

@@ -39,14 +39,22 @@ namespace AssemblingSystemAndSkeletonSimulation {
 
 class DragGameManager : public LeblingSystemAndSkeletonSimulation::DragGameManager {};
 
+// A piece is drawn in the tray at its own scale (the hands and feet larger, so that they can be seen and taken; the
+// long bones smaller, so that the tray holds them all) and at the outline's once it is placed.
 class DragAndDrop : public LeblingSystemAndSkeletonSimulation::DragAndDrop {
  public:
-  explore::Ref<explore::Object> speling;  // the piece's caption, its third child
+  explore::Ref<explore::Object> speling;      // the piece's caption, its third child
+  explore::Ref<explore::Object> trayPicture;  // the piece's picture on the screen
+  float trayScale = 1;                        // its size in the tray, to its size in the outline
 
   void OnCreate() override;
+  void OnStart() override;
 
  protected:
   void OnPlaced() override;
+
+ private:
+  void DrawAt(float scale);
 };
 
 }  // namespace AssemblingSystemAndSkeletonSimulation

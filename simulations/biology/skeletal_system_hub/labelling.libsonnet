@@ -7,36 +7,38 @@ local modes = import 'modes.libsonnet';
 local theme = kit.theme;
 
 local root = 'Labelling template';
-local k = 0.53;
-local centre = [-90, -24];
+// As large as the board's height allows: the skull under the top bar, the feet over the foot of the screen.
+local k = 0.57;
+local centre = [-110, -36];
 local pointAt(u) = local p = skeleton.place(u, k); [centre[0] + p[0], centre[1] + p[1]];
 
 // Each label: its name, the point of its bone in skeleton units, the side of its place and its place's height.
 // Left and right are the pupil's: the skeleton's right arm stands on the left.
 local labels = [
-  { name: 'Skull', at: [196, 60], side: -1, y: 216 },
-  { name: 'Clavicle', at: [188, 210], side: -1, y: 136 },
-  { name: 'Humerus', at: [131, 300], side: -1, y: 60 },
+  { name: 'Skull', at: [196, 60], side: -1, y: 223 },
+  { name: 'Clavicle', at: [188, 210], side: -1, y: 143 },
+  { name: 'Humerus', at: [131, 300], side: -1, y: 78 },
   { name: 'Ulna', at: [119, 480], side: -1, y: -16 },
-  { name: 'Femur', at: [178, 640], side: -1, y: -98 },
-  { name: 'Fibula', at: [184, 866], side: -1, y: -220 },
-  { name: 'Sternum', at: [230, 276], side: 1, y: 210 },
-  { name: 'Ribs', at: [302, 300], side: 1, y: 140 },
-  { name: 'Vertebral column', at: [230, 386], side: 1, y: 70 },
+  { name: 'Femur', at: [178, 640], side: -1, y: -107 },
+  { name: 'Fibula', at: [184, 866], side: -1, y: -236 },
+  { name: 'Sternum', at: [230, 276], side: 1, y: 152 },
+  { name: 'Ribs', at: [308, 350], side: 1, y: 92 },
+  { name: 'Vertebral column', at: [230, 386], side: 1, y: 32 },
   // The pelvis's line crosses the forearm near the elbow, well above the radius's dot.
-  { name: 'Pelvis', at: [296, 440], side: 1, y: 0 },
-  { name: 'Radius', at: [365, 510], side: 1, y: -90 },
-  { name: 'Tibia', at: [260, 866], side: 1, y: -220 },
+  { name: 'Pelvis', at: [296, 440], side: 1, y: -28 },
+  { name: 'Radius', at: [365, 510], side: 1, y: -88 },
+  { name: 'Tibia', at: [260, 866], side: 1, y: -236 },
 ];
 local n = std.length(labels);
 local cardSize = [196, 44];
-local slotX(side) = if side < 0 then -370 else 148;
+// A margin of 20 at each side of a 4:3 screen, the narrowest the board is laid out for.
+local slotX(side) = if side < 0 then -362 else 136;
 local slotName(l) = l.name + ' place';
 local itemName(l) = l.name + ' label';
 // The tray, shuffled so that neither column is given away.
 local trayOrder = ['Radius', 'Skull', 'Pelvis', 'Humerus', 'Tibia', 'Sternum', 'Femur', 'Vertebral column',
                    'Clavicle', 'Ribs', 'Ulna', 'Fibula'];
-local trayX = 368;
+local trayX = 352;
 local trayAt(l) = [trayX, 240 - 50 * std.find(l.name, trayOrder)[0]];
 
 // A line from the place's inner edge to the bone, with a dot on the bone.
@@ -80,13 +82,14 @@ local board = [
   for l in labels
 ] + [
   kit.panel('Tray', kit.rect(pos=[trayX, -35], size=[212, 612]), color='#E3E8F2'),
-  modes.light('Right light', true, [centre[0], -326]),
-  modes.light('Wrong light', false, [centre[0], -326]),
+  // Under the left column, clear of the feet.
+  modes.light('Right light', true, [-320, -318], 280),
+  modes.light('Wrong light', false, [-320, -318], 280),
 ];
 
 local pieces = [
   kit.canvas('Cards', order=1, children=[
-    dts.card(itemName(l), cardSize, l.name, marks=true, markInset=-4)
+    dts.card(itemName(l), cardSize, l.name, marks=true, markLift=16)
     for l in labels
   ]),
 ];

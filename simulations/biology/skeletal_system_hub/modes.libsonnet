@@ -48,7 +48,7 @@ local firstOfEach(o, prefix) = [[o.name, prefix + o.name]]
 
   // A pill on the board that says a drop was right or wrong, with a tick or a cross: the manager's green and red
   // lights, hidden until a drop.
-  light(name, right, at):: kit.panel(name, kit.rect(pos=at, size=[300, 44]),
+  light(name, right, at, width=300):: kit.panel(name, kit.rect(pos=at, size=[width, 44]),
                                       color=if right then theme.right else theme.wrong, radius=22, blocks=false,
                                       children=[
     kit.picture('Icon', if right then 'icon:check-rounded' else 'icon:close-rounded',

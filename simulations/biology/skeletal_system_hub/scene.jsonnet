@@ -50,6 +50,8 @@ local namingMode = naming.scene(
   quizType='manage',
   quizFields={
     Victory_panel: kit.ref('Victory'),
+    namedScore: kit.ref('Victory/Card/Score/Named/Value'),
+    wrongScore: kit.ref('Victory/Card/Score/Wrong/Value'),
     musicSource: kit.ref('Music'),
     musicButton: kit.ref('Music button/Icon'),
     audioButton: kit.ref('Sounds button/Icon'),
@@ -60,10 +62,23 @@ local namingMode = naming.scene(
   },
   chips=dts.muteButtons('Quiz'),
   dialogs=[
-    kit.dialog('Victory', 'Well done!', size=[600, 320], children=[
-      kit.text('Message', 'You named all 25 bones of the skeleton.', kit.rect([0, 1], [1, 1], [0.5, 1], [0, -96],
-                                                                              [-64, 64]),
-               color=theme.muted, align='center'),
+    kit.dialog('Victory', 'Well done!', size=[600, 348], children=[
+      kit.text('Message', 'You named all 25 bones of the skeleton.', kit.rect([0, 1], [1, 1], [0.5, 1], [0, -88],
+                                                                              [-64, 36]),
+               color=theme.muted, align='center', wrap=false),
+      // Two figures side by side, as a result shows its score and time.
+      kit.obj('Score', children=[
+        kit.obj(column.name, children=[
+          kit.text('Caption', column.caption, kit.rect([0, 1], [1, 1], [0.5, 1], [0, 0], [0, 28]),
+                   size=theme.type.small, color=theme.muted, align='center', wrap=false),
+          kit.text('Value', column.value, kit.rect([0, 1], [1, 1], [0.5, 1], [0, -30], [0, 40]), size=theme.type.title,
+                   style='bold', align='center', wrap=false),
+        ]) + kit.rect([column.x, 1], [column.x, 1], [0.5, 1], [0, 0], [240, 72])
+        for column in [
+          { name: 'Named', caption: 'Bones named', value: '25/25', x: 0.25 },
+          { name: 'Wrong', caption: 'Wrong answers', value: '0', x: 0.75 },
+        ]
+      ]) + kit.rect([0, 1], [1, 1], [0.5, 1], [0, -140], [-64, 72]),
       kit.quietButton('Choose a mode', 'Other modes', kit.rect([0.5, 0], [0.5, 0], [0.5, 0], [-116, 32], [216, 64]),
                       onClick=[kit.call(namingRoot, 'mainmenu')], color=accent, tint='#DCFCE7'),
       kit.button('Play again', 'Play again', kit.rect([0.5, 0], [0.5, 0], [0.5, 0], [116, 32], [216, 64]),

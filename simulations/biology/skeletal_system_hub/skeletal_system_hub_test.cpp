@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/scene/world.h"
+#include "engine/ui/label.h"
 #include "engine/ui/rect_layout.h"
 #include "simulations/common/bone_naming_testing.h"
 #include "tools/play/player.h"
@@ -116,6 +117,13 @@ TEST(SkeletalSystemHub, ASlowAssemblyEarnsOneStarAndPlacedPiecesLoseTheirCaption
   EXPECT_FALSE(pupil.Shows("Assembling/Lesson/Cards/Skull piece card/Caption/Text"));
   EXPECT_TRUE(pupil.Shows("Assembling/Lesson/Cards/Rib cage piece card/Caption/Text"));
   pupil.Checkpoint("assembling-middle");
+  // The hands and feet are drawn larger in the tray than in the outline, the mirrored left ones too.
+  for (const char* p : {"Right hand", "Left foot"}) {
+    std::string picture = std::string("Assembling/Lesson/Cards/") + p + " piece card/Picture";
+    float inTray = DrawnWidth(pupil.GetWorld(), picture);
+    pupil.Drag(std::string(p) + " piece", std::string(p) + " place");
+    EXPECT_GT(inTray, 1.5f * DrawnWidth(pupil.GetWorld(), picture)) << p;
+  }
   pupil.Wait(61);
   for (const char* p : kPieces) pupil.Drag(std::string(p) + " piece", std::string(p) + " place");
   pupil.Wait(1.4f);
@@ -133,13 +141,18 @@ TEST(SkeletalSystemHub, NamingTurnsToPortraitEndsInVictoryAndTheHubTurnsBack) {
   ExpectButtonsOnTheirBones(pupil);
   Name(pupil, 6, "llium");  // the old misspelling
   EXPECT_TRUE(pupil.Shows("Naming/Backdrop/Viewport/Fit/Skeleton/Bone 6 marks/Cross"));
+  EXPECT_THAT(pupil.Texts(), Contains("\u201Cllium\u201D is not this bone. Try again."));
   // Restarting the mode keeps the screen upright and brings the quiz back fresh.
   pupil.Tap("Naming/Lesson/Top bar/Buttons/Restart");
   pupil.Frames(2);
   EXPECT_LT(pupil.Width(), pupil.Height());
   EXPECT_FALSE(pupil.Shows("Naming/Backdrop/Viewport/Fit/Skeleton/Bone 6 marks/Cross"));
+  Name(pupil, 24, "Fibula");  // on the tibia
   NameEveryBone(pupil);
   EXPECT_TRUE(pupil.Shows("Naming/Lesson/Victory"));
+  EXPECT_EQ(pupil.GetWorld().Find("Naming/Lesson/Victory/Card/Score/Named/Value")->Get<explore::Label>()->Text(),
+            "25/25");
+  EXPECT_EQ(pupil.GetWorld().Find("Naming/Lesson/Victory/Card/Score/Wrong/Value")->Get<explore::Label>()->Text(), "1");
   pupil.Checkpoint("naming-won");
   pupil.Tap("Naming/Lesson/Victory/Card/Choose a mode");
   pupil.Frames(2);
@@ -161,6 +174,13 @@ TEST(SkeletalSystemHub, NamingPinchesAndMovesTheSkeleton) {
   explore::Player pupil("SkeletalSystemHub");
   Open(pupil, "Name the bones");
   ExpectPinchAndPan(pupil);
+}
+
+TEST(SkeletalSystemHub, NamingOpensZoomedInAndAPinchOrPanThatStartsOnADotMovesThePicture) {
+  explore::Player pupil("SkeletalSystemHub");
+  Open(pupil, "Name the bones");
+  pupil.Frames(2);
+  ExpectGesturesOverTheDots(pupil);
 }
 
 }  // namespace

@@ -22,8 +22,11 @@ TEST(SkeletonZoomNaming, ARightNameTicksAndLocksAWrongOneCrossesAndCanBeTriedAga
   pupil.Checkpoint("start");
   Name(pupil, 1, "skull ");  // a phone's keyboard adds the space
   EXPECT_TRUE(pupil.Shows("Bone 1 marks/Tick"));
+  EXPECT_THAT(pupil.Texts(), Contains(explore::bone_naming::kRightWords));
   Name(pupil, 6, "Illium");
   EXPECT_TRUE(pupil.Shows("Bone 6 marks/Cross"));
+  EXPECT_THAT(pupil.Texts(), Contains("\u201CIllium\u201D is not this bone. Try again."));
+  EXPECT_THAT(pupil.Texts(), Not(Contains(explore::bone_naming::kRightWords)));
   pupil.Checkpoint("wrong");
   Name(pupil, 6, "Ilium");
   EXPECT_TRUE(pupil.Shows("Bone 6 marks/Tick"));
@@ -48,6 +51,12 @@ TEST(SkeletonZoomNaming, EachButtonStandsOnThePieceThatHoldsItsBone) {
 TEST(SkeletonZoomNaming, APinchZoomsAndADragMovesThePicture) {
   explore::Player pupil("SkeletonZoomNaming");
   ExpectPinchAndPan(pupil);
+}
+
+TEST(SkeletonZoomNaming, ItOpensZoomedInAndAPinchOrPanThatStartsOnADotMovesThePicture) {
+  explore::Player pupil("SkeletonZoomNaming");
+  pupil.Frames(2);
+  ExpectGesturesOverTheDots(pupil);
 }
 
 }  // namespace
