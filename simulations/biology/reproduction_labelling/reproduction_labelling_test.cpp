@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/ui/button.h"
+#include "engine/ui/label.h"
 #include "simulations/common/marker_labelling_testing.h"
 #include "tools/play/player.h"
 #include "tools/play/shell_stand_in.h"
@@ -63,6 +64,14 @@ void ExpectAnswerKey(explore::Player& pupil, const std::string& mode, const std:
   ExpectEachSlotHoldsItsOwnLabel(pupil);
 }
 
+std::string Title(explore::Player& pupil) { return Find(pupil, "Top bar/Title").Get<explore::Label>()->Text(); }
+
+// The top bar as it stands over the menu: the lesson's title and no clock, as no game runs behind it.
+void ExpectTheMenusTopBar(explore::Player& pupil) {
+  EXPECT_EQ(Title(pupil), "Reproduction in man");
+  EXPECT_FALSE(pupil.Shows("Top bar/Buttons/Clock")) << "no clock behind the menu";
+}
+
 float DropY(explore::Player& pupil, const std::string& mode, const char* organ) {
   return Find(pupil, Prefixed(mode, organ) + " drop").Position().y;
 }
@@ -74,6 +83,7 @@ TEST(ReproductionLabelling, TheMenuOffersBothSystemsAndItsLeaveButtonLeavesThrou
   EXPECT_THAT(pupil.Texts(), Contains("Male system"));
   EXPECT_THAT(pupil.Texts(), Contains("Female system"));
   EXPECT_FALSE(pupil.Shows("Submit")) << "the menu has no game to submit";
+  ExpectTheMenusTopBar(pupil);
   pupil.Wait(0.4f);
   pupil.Checkpoint("menu");
   pupil.Tap("Leave lesson");
@@ -86,6 +96,8 @@ TEST(ReproductionLabelling, TheMaleSystemsLabelsAreTheTextbooksAndAllRightScores
   explore::Player pupil("ReproductionLabelling");
   Choose(pupil, "Male system");
   EXPECT_FALSE(pupil.Shows("Mode menu"));
+  EXPECT_EQ(Title(pupil), "Male reproductive system");
+  EXPECT_TRUE(pupil.Shows("Top bar/Buttons/Clock"));
   ExpectAnswerKey(pupil, "Male", kMale);
   for (auto [upper, lower] : kMaleAbove)
     EXPECT_GT(DropY(pupil, "Male", upper), DropY(pupil, "Male", lower)) << upper << " above " << lower;
@@ -101,7 +113,8 @@ TEST(ReproductionLabelling, TheMaleSystemsLabelsAreTheTextbooksAndAllRightScores
   for (size_t i = 5; i < kMale.size(); ++i) Link(pupil, Prefixed("Male", kMale[i]), Prefixed("Male", kMale[i]));
   pupil.Wait(6);
   EXPECT_EQ(ScoreShown(pupil), "10/10");
-  EXPECT_THAT(pupil.Texts(), Contains("labels correct"));
+  EXPECT_THAT(pupil.Texts(), Contains("Score"));
+  EXPECT_THAT(pupil.Texts(), Contains("Time left"));
   EXPECT_EQ(MarksShown(true), 10);
   pupil.Checkpoint("male won");
 }
@@ -109,6 +122,7 @@ TEST(ReproductionLabelling, TheMaleSystemsLabelsAreTheTextbooksAndAllRightScores
 TEST(ReproductionLabelling, TheFemaleSystemLostToTheClockAndTheResultsMenuGoesBack) {
   explore::Player pupil("ReproductionLabelling");
   Choose(pupil, "Female system");
+  EXPECT_EQ(Title(pupil), "Female reproductive system");
   ExpectAnswerKey(pupil, "Female", kFemale);
   for (auto [upper, lower] : kFemaleAbove)
     EXPECT_GT(DropY(pupil, "Female", upper), DropY(pupil, "Female", lower)) << upper << " above " << lower;
@@ -139,6 +153,7 @@ TEST(ReproductionLabelling, TheFemaleSystemLostToTheClockAndTheResultsMenuGoesBa
   EXPECT_TRUE(pupil.Shows("Mode menu"));
   EXPECT_FALSE(pupil.Shows("Result"));
   EXPECT_EQ(Manager::Instance(), nullptr);
+  ExpectTheMenusTopBar(pupil);
   Choose(pupil, "Male system");
   EXPECT_EQ(Manager::Instance()->bodyPartName.size(), kMale.size());
 }
@@ -161,6 +176,7 @@ TEST(ReproductionLabelling, PlayingAgainReopensTheSameSystemAndTheTopBarsLeaveGo
   pupil.Wait(0.5f);
   EXPECT_EQ(shell.leaves, 0);
   EXPECT_TRUE(pupil.Shows("Mode menu"));
+  ExpectTheMenusTopBar(pupil);
   pupil.Tap("Top bar/Leave");
   EXPECT_EQ(shell.leaves, 1);
 }
