@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/render/world_text.h"
 #include "engine/ui/button.h"
 #include "engine/ui/label.h"
 #include "simulations/common/marker_labelling_testing.h"
@@ -60,6 +61,9 @@ void ExpectAnswerKey(explore::Player& pupil, const std::string& mode, const std:
     EXPECT_EQ(DropOf(pupil, Prefixed(mode, organ)).partName, organ);
     // The label starts away from its own organ.
     EXPECT_NE(StandingBeside(pupil, Prefixed(mode, organ)), organ);
+    // Every name is set at one size, a long one on two lines rather than smaller.
+    auto* text = Find(pupil, Prefixed(mode, organ) + " label/Text").Get<explore::WorldText>();
+    EXPECT_FLOAT_EQ(text->fontSize, 0.28f) << organ;
   }
   ExpectEachSlotHoldsItsOwnLabel(pupil);
 }
