@@ -100,7 +100,7 @@ TEST(ReproductionLabelling, TheMaleSystemsLabelsAreTheTextbooksAndAllRightScores
   explore::Player pupil("ReproductionLabelling");
   Choose(pupil, "Male system");
   EXPECT_FALSE(pupil.Shows("Mode menu"));
-  EXPECT_EQ(Title(pupil), "Male reproductive system");
+  EXPECT_EQ(Title(pupil), "Male system");
   EXPECT_TRUE(pupil.Shows("Top bar/Buttons/Clock"));
   ExpectAnswerKey(pupil, "Male", kMale);
   for (auto [upper, lower] : kMaleAbove)
@@ -126,7 +126,7 @@ TEST(ReproductionLabelling, TheMaleSystemsLabelsAreTheTextbooksAndAllRightScores
 TEST(ReproductionLabelling, TheFemaleSystemLostToTheClockAndTheResultsMenuGoesBack) {
   explore::Player pupil("ReproductionLabelling");
   Choose(pupil, "Female system");
-  EXPECT_EQ(Title(pupil), "Female reproductive system");
+  EXPECT_EQ(Title(pupil), "Female system");
   ExpectAnswerKey(pupil, "Female", kFemale);
   for (auto [upper, lower] : kFemaleAbove)
     EXPECT_GT(DropY(pupil, "Female", upper), DropY(pupil, "Female", lower)) << upper << " above " << lower;

@@ -33,20 +33,20 @@ local female = [
 
 { namespace: 'ReproductionInMan' } + ml.modes(
   title='Reproduction in man',
-  hint='Drag each label’s dot onto the organ it names',
+  hint='Drag each label’s dot onto its organ',
   help='Choose the male or the female system. Drag the coloured dot of each label onto the ring on the organ it '
        + 'names; the label then moves beside that organ. Link them all within two minutes, or press Submit, to see '
        + 'which are right.',
   heading='Choose a system to label',
   modes=[
-    { prefix: 'Male ', caption: 'Male system', title: 'Male reproductive system', picture: 'art/male_system.svg',
+    { prefix: 'Male ', caption: 'Male system', title: 'Male system', picture: 'art/male_system.svg',
       parts: male,
       diagram: diagram('art/male_system.svg'), rows: 5,
       // Tall enough for "Bulbourethral gland" on two lines at the size of the other names.
       cardHeight: 0.76,
       // The slot each label starts on: a mixed order, none beside its own organ.
       layout: [0, 5, 1, 3, 9, 8, 2, 6, 4, 7] },
-    { prefix: 'Female ', caption: 'Female system', title: 'Female reproductive system',
+    { prefix: 'Female ', caption: 'Female system', title: 'Female system',
       picture: 'art/female_system.svg', parts: female,
       diagram: diagram('art/female_system.svg'), rows: 4,
       layout: [5, 0, 7, 1, 6, 3, 4, 2] },
