@@ -25,11 +25,11 @@ COMPONENT(DropPlace, FIELDS(partName, correctPlacePoint, IsCorrectAttaced, IsCup
 COMPONENT(SideArea, FIELDS(isPlaceRightSide));
 COMPONENT(Manager,
           FIELDS(bodyParts, bodyPartsColors, bodyPartName, dropPlaces, layouts, round, timeLeftText, scoreValue,
-                 scoreCaption, resultHeading, FadeScreen, music, soundClick, rightAnsSound, wrongAnsSound, musicIcon,
-                 soundIcon, musicOnSprite, musicOffSprite, soundOnSprite, soundOffSprite, submitButton,
-                 submitNeedsALink),
+                 resultHeading, FadeScreen, music, soundClick, rightAnsSound, wrongAnsSound, musicIcon, soundIcon,
+                 musicOnSprite, musicOffSprite, soundOnSprite, soundOffSprite, submitButton, submitNeedsALink,
+                 cardHeight, diagramMiddle, diagramHalfHeight),
           HANDLERS(PlayGame, SubmitAns, OnTimeUp, MusicToggle, SoundToggle, BackToMainMenu));
-COMPONENT(ModeMenu, FIELDS(modes, mainMenuObject, result, gameButtons),
+COMPONENT(ModeMenu, FIELDS(modes, mainMenuObject, result, gameButtons, clock, title, menuTitle, modeTitles),
           HANDLERS(OpenMode, ShowMenu, Leave, SubmitAns, MusicToggle, SoundToggle));
 
 // ---- rules ----
@@ -47,6 +47,18 @@ float FingerYFor(float dotY, float bottom, float lift) {
   if (dotY - lift >= bottom + kLiftFloor + lift) return dotY - lift;  // held the whole lift up
   if (dotY <= bottom + kLiftFloor) return dotY;                       // under the finger
   return (dotY + bottom + kLiftFloor) / 2;                            // on the ramp between
+}
+
+RowFit FitRows(float halfHeight, float topRow, float cardHalf, float diagramMiddle, float diagramHalf) {
+  if (!(topRow > 0)) return {};
+  // Fully fitted, the top card's top is level with the diagram's; the way there is taken as far as the screen's
+  // height allows, the rows' top and bottom staying within `room` of the middle.
+  float full = std::max(1.0f, (diagramHalf - cardHalf) / topRow);
+  float room = halfHeight * (1 - 2 * kReservedScreenShare);
+  float slack = room - topRow - cardHalf;
+  float need = topRow * (full - 1) + std::fabs(diagramMiddle);
+  float t = need > 0 ? std::clamp(slack / need, 0.0f, 1.0f) : 0.0f;
+  return {1 + t * (full - 1), t * diagramMiddle};
 }
 
 std::string ClockText(float seconds) { return kit::RoundClockText(std::max(seconds, 0.0f), true, false, true); }
@@ -127,6 +139,12 @@ void LabelCard::ResetPosition() {
 
 void LabelCard::GlideTo(Vec3 goal, std::function<void()> done) {
   StartRoutine(Glide(goal, ++glides_, std::move(done)));
+}
+
+void LabelCard::Settle(Vec3 at) {
+  ++glides_;
+  Owner().SetPosition(OnPlane(at, Owner().Position().z));
+  if (MarkerDot* d = dot.Get(); d && !d->isTouchDown) ResetPosition();
 }
 
 Routine LabelCard::Glide(Vec3 goal, int generation, std::function<void()> done) {
@@ -331,7 +349,45 @@ void Manager::OnStart() {
     Listen(r->timeUp, [this] { OnTimeUp(); });
   }
   UpdateSubmit();
+  for (const Ref<DropPlace>& p : dropPlaces)
+    if (DropPlace* place = p.Get())
+      if (CorrectPoint* slot = place->correctPlacePoint.Get())
+        rows_.push_back({Ref<Object>(&slot->Owner()), slot->Owner().Position().y});
+  for (const Ref<Object>& layout : layouts)
+    if (Object* l = layout.Get())
+      for (const auto& place : l->Children()) rows_.push_back({Ref<Object>(place.get()), place->Position().y});
+  FitRowsToScreen();
   StartRoutine(SetUp());
+}
+
+void Manager::OnFrame() {
+  if (Camera* camera = Camera::Main(); camera && camera->EffectiveSize() != fittedTo_) FitRowsToScreen();
+}
+
+void Manager::FitRowsToScreen() {
+  Camera* camera = Camera::Main();
+  if (!camera || rows_.empty() || !(cardHeight > 0)) return;
+  fittedTo_ = camera->EffectiveSize();
+  float top = 0;
+  for (const Row& r : rows_) top = std::max(top, std::fabs(r.y));
+  RowFit fit = FitRows(fittedTo_, top, cardHeight / 2, diagramMiddle, diagramHalfHeight);
+  if (fit.spread == fit_.spread && fit.middle == fit_.middle) return;
+  RowFit was = fit_;
+  fit_ = fit;
+  for (const Row& r : rows_)
+    if (Object* o = r.object.Get()) {
+      Vec3 at = o->Position();
+      o->SetPosition({at.x, fit.middle + r.y * fit.spread, at.z});
+    }
+  // Each label goes with the slot it stands on; one not yet on a slot, with its row.
+  for (const Ref<LabelCard>& ref : bodyParts)
+    if (LabelCard* l = ref.Get()) {
+      Vec3 at = l->Owner().Position();
+      if (CorrectPoint* slot = SlotOf(*l))
+        l->Settle(slot->Owner().Position());
+      else
+        l->Settle({at.x, fit.middle + (at.y - was.middle) / was.spread * fit.spread, at.z});
+    }
 }
 
 Routine Manager::SetUp() {
@@ -424,7 +480,6 @@ Routine Manager::Reveal() {
                                                                          : "Labels checked");
   if (Label* value = scoreValue.Get())
     value->SetText(std::to_string(correctTotal) + "/" + std::to_string(dropPlaces.size()));
-  if (Label* caption = scoreCaption.Get()) caption->SetText("labels correct");
   if (kit::GameRound* r = round.Get()) {
     r->SetScore(static_cast<float>(correctTotal));
     r->Finish(0);
@@ -483,10 +538,23 @@ CorrectPoint* Manager::SlotOf(const LabelCard& label) const {
 void ModeMenu::OnStart() {
   kit::SetShown(mainMenuObject, false);
   kit::SetShown(gameButtons, false);
-  if (chosen_ >= 0 && chosen_ < static_cast<int>(modes.size()))
+  if (chosen_ >= 0 && chosen_ < static_cast<int>(modes.size())) {
     OpenMode(chosen_);
-  else
+  } else {
+    ShowTopBarFor(-1);
     kit::SetShown(mainMenuObject, true);
+  }
+}
+
+void ModeMenu::ShowTopBarFor(int mode) {
+  // No game runs behind the menu, so it shows no clock.
+  if (Object* c = clock.Get()) c->SetActive(mode >= 0);
+  Label* t = title.Get();
+  if (!t) return;
+  if (mode >= 0 && mode < static_cast<int>(modeTitles.size()))
+    t->SetText(modeTitles[static_cast<size_t>(mode)]);
+  else if (!menuTitle.empty())
+    t->SetText(menuTitle);
 }
 
 void ModeMenu::OpenMode(int mode) {
@@ -495,6 +563,7 @@ void ModeMenu::OpenMode(int mode) {
   if (Object* old = modeObject.Get()) World::Current().Destroy(*old);
   kit::SetShown(mainMenuObject, false);
   kit::SetShown(gameButtons, true);
+  ShowTopBarFor(mode);
   Object& original = *modes[static_cast<size_t>(mode)];
   Object& copy = World::Current().Instantiate(original, original.Parent());
   copy.SetActive(true);
@@ -508,6 +577,7 @@ void ModeMenu::ShowMenu() {
   kit::SetShown(result, false);
   kit::SetShown(gameButtons, false);
   SetAudioPaused(false);
+  ShowTopBarFor(-1);
   kit::SetShown(mainMenuObject, true);
 }
 

@@ -58,6 +58,18 @@ constexpr float kLiftFloor = 0.35f;  // world units
 float LiftAt(float fingerY, float bottom, float lift);
 // Where a finger must be for the dot to stand at `dotY`.
 float FingerYFor(float dotY, float bottom, float lift);
+// On a screen taller than the stage's shape the label rows spread, as far as the screen lets them, until the two
+// columns stand as tall as the diagram and level with it. They keep clear of the top bar above and the Submit
+// button below, each about this share of the screen's height.
+constexpr float kReservedScreenShare = 96.0f / 720;
+struct RowFit {
+  float spread = 1;  // how far apart the rows stand, as a multiple of the scene's own spacing
+  float middle = 0;  // the world height of the rows' middle
+};
+// The rows' fit when the camera shows `halfHeight` world units above and below the middle, the scene's top row
+// stands `topRow` above its middle (at 0) with cards `cardHalf` half as tall, and the diagram reaches `diagramHalf`
+// above and below `diagramMiddle`.
+RowFit FitRows(float halfHeight, float topRow, float cardHalf, float diagramMiddle, float diagramHalf);
 // A label is right on a drop place when both name the same part.
 inline bool IsRightLink(const std::string& dropPart, const std::string& labelPart) { return dropPart == labelPart; }
 // The clock and the time left as the game shows them: whole minutes and seconds, rounded down (119.98 s: "01:59").
@@ -94,6 +106,8 @@ class LabelCard : public Component {
   void ResetPosition();
   // Glides the label to `goal` in kSwapSeconds; a later glide takes over from one still running.
   void GlideTo(Vec3 goal, std::function<void()> done);
+  // Puts the label at `at` at once, ending any glide (whose end is still reported).
+  void Settle(Vec3 at);
 
  private:
   Routine Glide(Vec3 goal, int generation, std::function<void()> done);
@@ -168,7 +182,6 @@ class Manager : public SingleInstance<Manager, InstanceRule::kLatestReplaces> {
   Ref<kit::GameRound> round;  // the 120 s countdown and the result
   Ref<Label> timeLeftText;    // on the result
   Ref<Label> scoreValue;      // the result's score: "7/10"
-  Ref<Label> scoreCaption;    // under it
   Ref<Label> resultHeading;   // says how the game ended
   Ref<Object> FadeScreen;
   Ref<AudioSource> music, soundClick, rightAnsSound, wrongAnsSound;
@@ -176,6 +189,9 @@ class Manager : public SingleInstance<Manager, InstanceRule::kLatestReplaces> {
   SpriteRef musicOnSprite, musicOffSprite, soundOnSprite, soundOffSprite;
   Ref<Button> submitButton;
   bool submitNeedsALink = false;  // submit can be pressed only while a label is linked
+  // World units; with them the rows spread on a taller screen (FitRows).
+  float cardHeight = 0;
+  float diagramMiddle = 0, diagramHalfHeight = 0;
 
   int attacedCount = 0;
   int correctTotal = 0;
@@ -185,6 +201,7 @@ class Manager : public SingleInstance<Manager, InstanceRule::kLatestReplaces> {
   void OnCreate() override;
   void OnEnable() override;
   void OnStart() override;
+  void OnFrame() override;
 
   void PlayGame();
   void CountAttached(bool isAdd);
@@ -208,6 +225,15 @@ class Manager : public SingleInstance<Manager, InstanceRule::kLatestReplaces> {
   Routine SetUp();
   Routine Reveal();
   void UpdateSubmit();
+  // Spreads the slots, the layouts' places and the labels on them to the screen's height.
+  void FitRowsToScreen();
+  struct Row {
+    Ref<Object> object;
+    float y;  // at the scene's own spacing
+  };
+  std::vector<Row> rows_;  // the slots and the layouts' places
+  RowFit fit_;
+  float fittedTo_ = 0;  // the camera's half height when the rows were last fitted
   int swaps_ = 0;
   bool revealStarted_ = false;
   bool musicOff_ = false, soundOff_ = false;
@@ -222,7 +248,11 @@ class ModeMenu : public SingleInstance<ModeMenu> {
   Ref<Object> mainMenuObject;      // the menu panel
   Ref<Object> result;              // the games' result, put away with the game
   Ref<Object> gameButtons;         // shown only while a game is open
-  Ref<Object> modeObject;          // the live copy
+  Ref<Object> clock;               // the top bar's clock chip, shown only while a game is open
+  Ref<Label> title;                // the top bar's title: the menu's, or the open mode's
+  std::string menuTitle;
+  std::vector<std::string> modeTitles;
+  Ref<Object> modeObject;  // the live copy
 
   void OnStart() override;
   void OpenMode(int mode);
@@ -238,6 +268,8 @@ class ModeMenu : public SingleInstance<ModeMenu> {
   static int ChosenMode() { return chosen_; }
 
  private:
+  // The top bar as it stands for the menu (mode -1) or for an open mode.
+  void ShowTopBarFor(int mode);
   static inline int chosen_ = -1;  // survives the scene, as a restart must reopen the mode
 };
 

@@ -6,7 +6,7 @@
 //   ml.scene(title=..., hint=..., help=..., diagram={ sprite: 'art/x.svg', size: [4.6, 5.8], at: [0, -0.35] },
 //            parts=[{ name: 'Trachea', drop: [215, 340], slot: 4 }, ...], layouts=[[...], ...])
 //
-// A long name may give its card's `text` on two lines and a smaller `fontSize`.
+// A long name may give its card's `text` on two lines (a mode's `cardHeight` making its cards tall enough for it).
 // `drop` is where the part is on the picture, in the picture's own pixels from its top left; `slot` the row beside it
 // (0 to 4 down the left column, 5 to 9 down the right). Each layout lists, for label 0, 1, ..., the slot it starts
 // on, so that every slot holds one label. A lesson with two diagrams gives `ml.modes(...)` a list of them.
@@ -40,8 +40,10 @@ local slug(prefix, name) = prefix + name;
 
   // The world objects of one game. `prefix` keeps the names of two games in one scene apart.
   // `shared` names the sounds and the submit button when several games share them (a mode menu's).
-  world(parts, diagram, layouts, prefix='', rows=5, submitNeedsALink=false, shared=false)::
+  // `cardHeight` makes every card of the game taller, for a name set on two lines.
+  world(parts, diagram, layouts, prefix='', rows=5, submitNeedsALink=false, shared=false, cardHeight=cardSize[1])::
     local n = std.length(parts);
+    local card = [cardSize[0], cardHeight];
     local dropAt(p) = [
       diagram.at[0] + (p.drop[0] / diagram.pixels[0] - 0.5) * diagram.size[0],
       diagram.at[1] + (0.5 - p.drop[1] / diagram.pixels[1]) * diagram.size[1],
@@ -58,9 +60,9 @@ local slug(prefix, name) = prefix + name;
     local label(i) =
       local right = slotAt(start[i], rows)[0] > 0;
       kit.obj(labelName(i), at=slotAt(start[i], rows), children=[
-        // A long name may be set on two lines in a smaller size (`text`, `fontSize`).
+        // A long name may be set on two lines (`text`), in cards made taller for it, or in a smaller `fontSize`.
         kit.worldText('Text', std.get(parts[i], 'text', name(i)), fontSize=std.get(parts[i], 'fontSize', 0.28),
-                      size=[cardSize[0] - 0.16, cardSize[1]], color=theme.ink, style='bold', order=9),
+                      size=[card[0] - 0.16, card[1]], color=theme.ink, style='bold', order=9),
         // Where the dot rests: on the end that faces the diagram, each marker with a bar of the label's colour
         // inside the card's end, so that the line stays with its card when the dot is away.
         kit.obj('Right marker', at=[cardSize[0] / 2 + markerGap, 0], active=!right, children=[swatch(i, -1)]),
@@ -73,11 +75,11 @@ local slug(prefix, name) = prefix + name;
         // Held straight up from the finger, so that the finger neither hides it nor pushes it into the diagram.
         + kit.with('marker_labelling.MarkerDot', { label: kit.ref(labelName(i)), dragOffSet: [0, 0.9, 0] }),
       ])
-      + kit.with('SpriteRenderer', { sprite: 'kit:art/label_card.svg', size: cardSize, sortingOrder: 8 })
+      + kit.with('SpriteRenderer', { sprite: 'kit:art/label_card.svg', size: card, sortingOrder: 8 })
       + kit.with('LineRenderer', { width: 0.06, sortingOrder: 7, points: [[0, 0, 0], [0, 0, 0]],
                                    color: lineColours[i % std.length(lineColours)] })
       + kit.with('Rigidbody2D', { bodyType: 'kinematic', gravityScale: 0 })
-      + kit.with('BoxCollider2D', { isTrigger: true, size: cardSize })
+      + kit.with('BoxCollider2D', { isTrigger: true, size: card })
       + kit.with('marker_labelling.LabelCard', {
         rightMarker: kit.ref(labelName(i) + '/Right marker'),
         leftMarker: kit.ref(labelName(i) + '/Left marker'),
@@ -87,7 +89,7 @@ local slug(prefix, name) = prefix + name;
       });
     // The mark of the reveal, at the card's outer end.
     local mark(markName, right, side) =
-      kit.obj(markName, at=[side * (cardSize[0] / 2 - 0.05), cardSize[1] / 2 - 0.02, -2], active=false, children=[
+      kit.obj(markName, at=[side * (card[0] / 2 - 0.05), card[1] / 2 - 0.02, -2], active=false, children=[
         kit.obj('Icon', at=[0, 0, -0.1])
         + kit.with('SpriteRenderer', { sprite: if right then 'icon:check-rounded' else 'icon:close-rounded',
                                        size: [0.3, 0.3], sortingOrder: 12, color: '#FFFFFF' }),
@@ -100,7 +102,7 @@ local slug(prefix, name) = prefix + name;
         mark('Tick', true, side),
         mark('Cross', false, side),
       ])
-      + kit.with('BoxCollider2D', { isTrigger: true, size: [cardSize[0] * 0.5, cardSize[1] * 0.5] })
+      + kit.with('BoxCollider2D', { isTrigger: true, size: [card[0] * 0.5, card[1] * 0.5] })
       + kit.with('marker_labelling.CorrectPoint', {
         tick: kit.ref(slotName(i) + '/Tick'),
         cross: kit.ref(slotName(i) + '/Cross'),
@@ -147,9 +149,8 @@ local slug(prefix, name) = prefix + name;
           [kit.ref(slug(prefix, 'Layouts') + '/Layout %d' % (k + 1)) for k in std.range(0, std.length(layouts) - 1)]
         else [],
         round: kit.ref(game),
-        timeLeftText: kit.ref('Result/Card/Time left/Value'),
+        timeLeftText: kit.ref('Result/Card/Line/Time left/Value'),
         scoreValue: kit.ref('Result/Card/Line/Score/Value'),
-        scoreCaption: kit.ref('Result/Card/Right caption'),
         resultHeading: kit.ref('Result/Card/Heading'),
         FadeScreen: kit.ref('Shade'),
         music: kit.ref('Music'),
@@ -164,6 +165,9 @@ local slug(prefix, name) = prefix + name;
         soundOffSprite: 'icon:volume-off-rounded',
         submitButton: kit.ref(own('Submit')),
         submitNeedsALink: submitNeedsALink,
+        cardHeight: card[1],
+        diagramMiddle: diagram.at[1],
+        diagramHalfHeight: diagram.size[1] / 2,
       }),
     ] + (if shared then [] else $.sounds(prefix)),
 
@@ -190,21 +194,21 @@ local slug(prefix, name) = prefix + name;
                    onClick=[kit.call(game, 'SoundToggle')]),
   ],
 
-  // The result: how many labels are right and the time left, with Play again and Leave.
+  // The result: how many labels are right and the time left, side by side under the heading, each a caption over
+  // its value, with Play again and Leave.
   result(count, onLeave=[kit.leave], leaveText='Leave')::
-    kit.result('Result', 'Labels checked', shows=null, stars=0, size=[460, 360], accent=accent, tint='#DCFCE7',
+    local column(name, caption, value, x) = kit.obj(name, children=[
+      kit.text('Caption', caption, kit.rect([0, 1], [1, 1], [0.5, 1], [0, 0], [0, 32]), size=theme.type.small,
+               color=theme.muted, align='center', wrap=false),
+      kit.text('Value', value, kit.rect([0, 0], [1, 0], [0.5, 0], [0, 0], [0, 52]), size=40, style='bold',
+               align='center', wrap=false),
+    ]) + kit.rect([0.5, 0.5], [0.5, 0.5], [0.5, 0.5], [x, 0], [180, 88]);
+    kit.result('Result', 'Labels checked', shows=null, stars=0, size=[460, 320], accent=accent, tint='#DCFCE7',
                onLeave=onLeave, leaveText=leaveText, children=[
-      // The score: how many labels are on the parts they name, with a tick rather than a star.
-      kit.obj('Line', children=[kit.chip('Score', 'icon:check-circle-rounded', '0/%d' % count, width=152)])
-      + kit.rect([0.5, 1], [0.5, 1], [0.5, 1], [0, -92], [152, 56]),
-      kit.text('Right caption', 'labels correct', kit.rect([0.5, 1], [0.5, 1], [0.5, 1], [0, -160],
-                                                                      [420, 32]),
-               size=theme.type.small, color=theme.muted, align='center', wrap=false),
-      kit.obj('Time left', children=[
-        kit.text('Caption', 'Time left', kit.rect([0, 0], [0.5, 1], [1, 0.5], [-8, 0], [0, 0]), color=theme.muted,
-                 align='right', wrap=false),
-        kit.text('Value', '00:00', kit.rect([0.5, 0], [1, 1], [0, 0.5], [8, 0], [0, 0]), style='bold', wrap=false),
-      ]) + kit.rect([0.5, 1], [0.5, 1], [0.5, 1], [0, -204], [400, 36]),
+      kit.obj('Line', children=[
+        column('Score', 'Score', '0/%d' % count, -96),
+        column('Time left', 'Time left', '00:00', 96),
+      ]) + kit.rect([0.5, 1], [0.5, 1], [0.5, 1], [0, -96], [400, 88]),
     ]),
 
   // A soft shade over the board while the last marks show, before the result.
@@ -231,9 +235,10 @@ local slug(prefix, name) = prefix + name;
     ),
 
   // A scene of several games, each a mode chosen from a menu: `modes` [{ prefix, caption, picture, parts, diagram,
-  // rows, layout }], `layout` the slot each label starts on. Each game keeps its labels where the scene puts them (one layout) and opens Submit at its first link.
-  // Playing again reopens the same mode; the result's Menu and the top bar's leave go back to the menu, whose Leave
-  // leaves the lesson.
+  // rows, layout, title, cardHeight }], `layout` the slot each label starts on and `title` the top bar's while the mode is open
+  // (the scene's `title` stands over the menu, which shows no clock). Each game keeps its labels where the scene puts
+  // them (one layout) and opens Submit at its first link. Playing again reopens the same mode; the result's Menu and
+  // the top bar's leave go back to the menu, whose Leave leaves the lesson.
   modes(title, hint, help, modes, heading, background='#EEF6F0')::
     local modeName(m) = m.prefix + 'mode';
     local choice(i, m) = kit.obj(m.caption, children=[
@@ -273,7 +278,8 @@ local slug(prefix, name) = prefix + name;
         kit.obj('Modes', children=[
           kit.obj(modeName(m), active=false,
                   children=$.world(m.parts, m.diagram, [m.layout], prefix=m.prefix, rows=m.rows,
-                                   submitNeedsALink=true, shared=true))
+                                   submitNeedsALink=true, shared=true,
+                                   cardHeight=std.get(m, 'cardHeight', cardSize[1])))
           for m in modes
         ]),
         kit.obj('Menu') + kit.with('marker_labelling.ModeMenu', {
@@ -281,6 +287,10 @@ local slug(prefix, name) = prefix + name;
           mainMenuObject: kit.ref('Mode menu'),
           result: kit.ref('Result'),
           gameButtons: kit.ref('Buttons'),
+          clock: kit.ref('Top bar/Buttons/Clock'),
+          title: kit.ref('Top bar/Title'),
+          menuTitle: title,
+          modeTitles: [std.get(m, 'title', title) for m in modes],
         }),
         $.music,
       ] + $.sounds(),

@@ -8,7 +8,9 @@
 #include <utility>
 #include <vector>
 
+#include "engine/render/world_text.h"
 #include "engine/ui/button.h"
+#include "engine/ui/label.h"
 #include "simulations/common/marker_labelling_testing.h"
 #include "tools/play/player.h"
 #include "tools/play/shell_stand_in.h"
@@ -59,8 +61,19 @@ void ExpectAnswerKey(explore::Player& pupil, const std::string& mode, const std:
     EXPECT_EQ(DropOf(pupil, Prefixed(mode, organ)).partName, organ);
     // The label starts away from its own organ.
     EXPECT_NE(StandingBeside(pupil, Prefixed(mode, organ)), organ);
+    // Every name is set at one size, a long one on two lines rather than smaller.
+    auto* text = Find(pupil, Prefixed(mode, organ) + " label/Text").Get<explore::WorldText>();
+    EXPECT_FLOAT_EQ(text->fontSize, 0.28f) << organ;
   }
   ExpectEachSlotHoldsItsOwnLabel(pupil);
+}
+
+std::string Title(explore::Player& pupil) { return Find(pupil, "Top bar/Title").Get<explore::Label>()->Text(); }
+
+// The top bar as it stands over the menu: the lesson's title and no clock, as no game runs behind it.
+void ExpectTheMenusTopBar(explore::Player& pupil) {
+  EXPECT_EQ(Title(pupil), "Reproduction in man");
+  EXPECT_FALSE(pupil.Shows("Top bar/Buttons/Clock")) << "no clock behind the menu";
 }
 
 float DropY(explore::Player& pupil, const std::string& mode, const char* organ) {
@@ -74,6 +87,7 @@ TEST(ReproductionLabelling, TheMenuOffersBothSystemsAndItsLeaveButtonLeavesThrou
   EXPECT_THAT(pupil.Texts(), Contains("Male system"));
   EXPECT_THAT(pupil.Texts(), Contains("Female system"));
   EXPECT_FALSE(pupil.Shows("Submit")) << "the menu has no game to submit";
+  ExpectTheMenusTopBar(pupil);
   pupil.Wait(0.4f);
   pupil.Checkpoint("menu");
   pupil.Tap("Leave lesson");
@@ -86,6 +100,8 @@ TEST(ReproductionLabelling, TheMaleSystemsLabelsAreTheTextbooksAndAllRightScores
   explore::Player pupil("ReproductionLabelling");
   Choose(pupil, "Male system");
   EXPECT_FALSE(pupil.Shows("Mode menu"));
+  EXPECT_EQ(Title(pupil), "Male system");
+  EXPECT_TRUE(pupil.Shows("Top bar/Buttons/Clock"));
   ExpectAnswerKey(pupil, "Male", kMale);
   for (auto [upper, lower] : kMaleAbove)
     EXPECT_GT(DropY(pupil, "Male", upper), DropY(pupil, "Male", lower)) << upper << " above " << lower;
@@ -101,7 +117,8 @@ TEST(ReproductionLabelling, TheMaleSystemsLabelsAreTheTextbooksAndAllRightScores
   for (size_t i = 5; i < kMale.size(); ++i) Link(pupil, Prefixed("Male", kMale[i]), Prefixed("Male", kMale[i]));
   pupil.Wait(6);
   EXPECT_EQ(ScoreShown(pupil), "10/10");
-  EXPECT_THAT(pupil.Texts(), Contains("labels correct"));
+  EXPECT_THAT(pupil.Texts(), Contains("Score"));
+  EXPECT_THAT(pupil.Texts(), Contains("Time left"));
   EXPECT_EQ(MarksShown(true), 10);
   pupil.Checkpoint("male won");
 }
@@ -109,6 +126,7 @@ TEST(ReproductionLabelling, TheMaleSystemsLabelsAreTheTextbooksAndAllRightScores
 TEST(ReproductionLabelling, TheFemaleSystemLostToTheClockAndTheResultsMenuGoesBack) {
   explore::Player pupil("ReproductionLabelling");
   Choose(pupil, "Female system");
+  EXPECT_EQ(Title(pupil), "Female system");
   ExpectAnswerKey(pupil, "Female", kFemale);
   for (auto [upper, lower] : kFemaleAbove)
     EXPECT_GT(DropY(pupil, "Female", upper), DropY(pupil, "Female", lower)) << upper << " above " << lower;
@@ -139,6 +157,7 @@ TEST(ReproductionLabelling, TheFemaleSystemLostToTheClockAndTheResultsMenuGoesBa
   EXPECT_TRUE(pupil.Shows("Mode menu"));
   EXPECT_FALSE(pupil.Shows("Result"));
   EXPECT_EQ(Manager::Instance(), nullptr);
+  ExpectTheMenusTopBar(pupil);
   Choose(pupil, "Male system");
   EXPECT_EQ(Manager::Instance()->bodyPartName.size(), kMale.size());
 }
@@ -161,6 +180,7 @@ TEST(ReproductionLabelling, PlayingAgainReopensTheSameSystemAndTheTopBarsLeaveGo
   pupil.Wait(0.5f);
   EXPECT_EQ(shell.leaves, 0);
   EXPECT_TRUE(pupil.Shows("Mode menu"));
+  ExpectTheMenusTopBar(pupil);
   pupil.Tap("Top bar/Leave");
   EXPECT_EQ(shell.leaves, 1);
 }

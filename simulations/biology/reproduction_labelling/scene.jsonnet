@@ -14,7 +14,7 @@ local male = [
   { name: 'Vas deferens', drop: [372, 345], slot: 7 },
   { name: 'Seminal vesicle', drop: [355, 175], slot: 5 },
   { name: 'Prostate gland', drop: [265, 235], slot: 1 },
-  { name: 'Bulbourethral gland', fontSize: 0.25, drop: [300, 280], slot: 6 },
+  { name: 'Bulbourethral gland', text: 'Bulbourethral\ngland', drop: [300, 280], slot: 6 },
   { name: 'Urethra', drop: [250, 338], slot: 2 },
   { name: 'Penis', drop: [172, 410], slot: 3 },
   { name: 'Urinary bladder', drop: [270, 100], slot: 0 },
@@ -33,17 +33,21 @@ local female = [
 
 { namespace: 'ReproductionInMan' } + ml.modes(
   title='Reproduction in man',
-  hint='Drag each label’s dot onto the organ it names',
+  hint='Drag each label’s dot onto its organ',
   help='Choose the male or the female system. Drag the coloured dot of each label onto the ring on the organ it '
        + 'names; the label then moves beside that organ. Link them all within two minutes, or press Submit, to see '
        + 'which are right.',
   heading='Choose a system to label',
   modes=[
-    { prefix: 'Male ', caption: 'Male system', picture: 'art/male_system.svg', parts: male,
+    { prefix: 'Male ', caption: 'Male system', title: 'Male system', picture: 'art/male_system.svg',
+      parts: male,
       diagram: diagram('art/male_system.svg'), rows: 5,
+      // Tall enough for "Bulbourethral gland" on two lines at the size of the other names.
+      cardHeight: 0.76,
       // The slot each label starts on: a mixed order, none beside its own organ.
       layout: [0, 5, 1, 3, 9, 8, 2, 6, 4, 7] },
-    { prefix: 'Female ', caption: 'Female system', picture: 'art/female_system.svg', parts: female,
+    { prefix: 'Female ', caption: 'Female system', title: 'Female system',
+      picture: 'art/female_system.svg', parts: female,
       diagram: diagram('art/female_system.svg'), rows: 4,
       layout: [5, 0, 7, 1, 6, 3, 4, 2] },
   ],

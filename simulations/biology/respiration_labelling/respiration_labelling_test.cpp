@@ -115,6 +115,48 @@ TEST(RespirationLabelling, LinkingEveryLabelRightShowsTenTicksOneByOneAndTheTime
   pupil.Checkpoint("won");
 }
 
+// The heights of the top and the bottom row of slots.
+std::pair<float, float> Rows(explore::Player& pupil) {
+  float top = -100, bottom = 100;
+  for (const char* p : kParts) {
+    float y = DropOf(pupil, p).correctPlacePoint->Owner().Position().y;
+    top = std::max(top, y);
+    bottom = std::min(bottom, y);
+  }
+  return {top, bottom};
+}
+
+TEST(RespirationLabelling, OnATallerScreenTheRowsSpreadToItsHeightAndTheLabelsKeepToTheirSlots) {
+  explore::Player pupil("RespirationLabelling");
+  pupil.Wait(0.5f);
+  auto wide = Rows(pupil);
+  pupil.SetScreenSize(960, 720);
+  pupil.Wait(0.1f);
+  // At 4:3 the two columns stand as tall as the diagram and level with it.
+  Manager* game = Manager::Instance();
+  float card = game->cardHeight / 2;
+  auto [top, bottom] = Rows(pupil);
+  EXPECT_NEAR(top + card, game->diagramMiddle + game->diagramHalfHeight, 1e-3f);
+  EXPECT_NEAR(bottom - card, game->diagramMiddle - game->diagramHalfHeight, 1e-3f);
+  EXPECT_GT(top - bottom, (wide.first - wide.second) * 1.2f);
+  ExpectEachSlotHoldsItsOwnLabel(pupil);
+  for (int i : {0, 2, 4, 6}) Link(pupil, kParts[i], kParts[i]);
+  pupil.Checkpoint("middle at 4:3");
+  // Turned back to 16:9 with a swap under way, every label still ends on its slot.
+  DragDotTo(pupil, "Bronchi", "Bronchi");
+  pupil.SetScreenSize(1280, 720);
+  pupil.Wait(1.2f);
+  EXPECT_FLOAT_EQ(Rows(pupil).first, wide.first);
+  EXPECT_FALSE(Manager::Instance()->Swapping());
+  ExpectEachSlotHoldsItsOwnLabel(pupil);
+  pupil.SetScreenSize(960, 720);
+  for (int i : {1, 3, 5, 8, 9}) Link(pupil, kParts[i], kParts[i]);
+  pupil.Wait(6);
+  EXPECT_EQ(ScoreShown(pupil), "10/10");
+  for (const char* p : kParts) EXPECT_EQ(StandingBeside(pupil, p), p);
+  pupil.Checkpoint("won at 4:3");
+}
+
 TEST(RespirationLabelling, WrongLinksGetCrossesAndTheClockRunningOutEndsTheGame) {
   explore::Player pupil("RespirationLabelling");
   pupil.Wait(0.5f);

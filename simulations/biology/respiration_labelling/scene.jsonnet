@@ -7,8 +7,8 @@ local ml = import 'simulations/common/marker_labelling.libsonnet';
 local parts = [
   { name: 'Nasal passage', drop: [120, 75], slot: 0 },
   { name: 'Larynx', drop: [205, 225], slot: 2 },
-  { name: 'Trachea', drop: [225, 342], slot: 3 },
-  { name: 'Cartilage rings', drop: [250, 290], slot: 6 },
+  { name: 'Trachea', drop: [230, 349], slot: 3 },
+  { name: 'Cartilage rings', drop: [262, 277], slot: 6 },
   { name: 'Ribs', drop: [405, 358], slot: 7 },
   { name: 'Oral cavity', drop: [125, 150], slot: 1 },
   { name: 'Pharynx', drop: [255, 130], slot: 5 },
