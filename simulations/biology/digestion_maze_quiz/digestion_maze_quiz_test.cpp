@@ -18,6 +18,7 @@
 #include "engine/render/world_text.h"
 #include "engine/scene/layers.h"
 #include "engine/scene/world.h"
+#include "engine/ui/rect_layout.h"
 #include "simulations/biology/digestion_maze_quiz/chasers.h"
 #include "simulations/biology/digestion_maze_quiz/game_manager.h"
 #include "simulations/biology/digestion_maze_quiz/movement.h"
@@ -365,6 +366,10 @@ TEST(DigestionMazeQuiz, AWrongAnswerThenThreeCatchesEndTheGameWithTheClockStoppe
   EXPECT_TRUE(pupil.Shows("Result/Card/Answers/Row 1/Wrong"));
   EXPECT_THAT(pupil.Texts(), Contains(EndsWith(": " + TextbookAnswer(missed))));
   EXPECT_FALSE(pupil.Shows("Result/Card/Answers/Row 2")) << "one row for each question answered";
+  // The card fits its one row: no empty band between it and the buttons.
+  explore::Rect row = pupil.GetWorld().Find("Result/Card/Answers/Row 1")->Get<explore::RectLayout>()->ScreenRect();
+  explore::Rect button = pupil.GetWorld().Find("Result/Card/Play again")->Get<explore::RectLayout>()->ScreenRect();
+  EXPECT_LT(row.y - (button.y + button.height), 0.12f * pupil.Height());
   EXPECT_FALSE(Figure().Parent()->Active()) << "the figures leave with the closing";
 }
 

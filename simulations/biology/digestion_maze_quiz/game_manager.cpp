@@ -4,6 +4,7 @@
 #include "engine/physics_scene/collider2d.h"
 #include "engine/physics_scene/rigidbody2d.h"
 #include "engine/scene/schema.h"
+#include "engine/ui/rect_layout.h"
 #include "kit/game_clock.h"
 #include "kit/shown.h"
 #include "simulations/biology/digestion_maze_quiz/movement.h"
@@ -271,13 +272,23 @@ void GameManager::ListAnswers() {
   explore::Object* list = answerList.Get();
   if (!list) return;
   const auto& rows = list->Children();
+  float hidden = 0;
   for (size_t k = 0; k < rows.size(); ++k) {
     explore::Object& row = *rows[k];
     row.SetActive(k < given_.size());
-    if (k >= given_.size() || row.Children().size() < 3) continue;
+    if (k >= given_.size()) {
+      if (auto* rect = row.Get<explore::RectLayout>()) hidden += rect->sizeDelta.y;
+      continue;
+    }
+    if (row.Children().size() < 3) continue;
     row.Children()[0]->SetActive(given_[k].right);
     row.Children()[1]->SetActive(!given_[k].right);
     if (auto* text = row.Children()[2]->Get<explore::Label>()) text->SetText(given_[k].cue + ": " + given_[k].answer);
+  }
+  // The card is as tall as its rows, so that a short game leaves no empty band above the buttons.
+  if (auto* card = list->Parent() ? list->Parent()->Get<explore::RectLayout>() : nullptr) {
+    if (fullCardHeight_ == 0) fullCardHeight_ = card->sizeDelta.y;
+    card->sizeDelta.y = fullCardHeight_ - hidden;
   }
 }
 

@@ -116,6 +116,7 @@ class GameManager : public explore::SingleInstance<GameManager> {
     bool right;
   };
   std::vector<Given> given_;
+  float fullCardHeight_ = 0;  // the end screen's card with a row for every question asked
   explore::Random random_;
   int asked_ = 0;
   bool answered_ = false;  // the current question has had its answer
