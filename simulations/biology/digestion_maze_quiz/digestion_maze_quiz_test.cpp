@@ -18,6 +18,7 @@
 #include "engine/render/world_text.h"
 #include "engine/scene/layers.h"
 #include "engine/scene/world.h"
+#include "engine/ui/rect_layout.h"
 #include "simulations/biology/digestion_maze_quiz/chasers.h"
 #include "simulations/biology/digestion_maze_quiz/game_manager.h"
 #include "simulations/biology/digestion_maze_quiz/movement.h"
@@ -34,6 +35,7 @@ using Maze::Simulation::Answer;
 using Maze::Simulation::AnswerNumber;
 using Maze::Simulation::GameManager;
 using ::testing::Contains;
+using ::testing::EndsWith;
 
 // What a school biology book gives as the answer to each question, found by words of the question; and answers that
 // the book says are not it.
@@ -236,10 +238,37 @@ TEST(DigestionMazeQuiz, EveryQuestionsRightPickupIsTheTextbooksAnswerAndTheOther
   EXPECT_EQ(Game().Asked(), 7);
 }
 
+// Each answer brings a maze not seen before: no two levels share their walls.
+TEST(DigestionMazeQuiz, EveryQuestionHasAMazeOfItsOwn) {
+  Player pupil("DigestionMazeQuiz");
+  std::set<std::string> layouts;
+  for (const auto& q : Game().questions) {
+    std::string walls;
+    for (const auto& wall : q.Level->Find("Maze/Walls")->Children()) walls += wall->Name() + " ";
+    EXPECT_TRUE(layouts.insert(walls).second) << q.Title;
+  }
+}
+
+// The germs hunt: a pupil who stands still where the figure starts is caught before long, in every maze.
+TEST(DigestionMazeQuiz, GermsCatchAFigureStandingStillInEveryMaze) {
+  for (int k = 1; k <= 12; ++k) {
+    SCOPED_TRACE(k);
+    Player pupil("DigestionMazeQuiz");
+    Start(pupil);
+    Object& level = *pupil.GetWorld().Find("Levels/Level " + std::to_string(k));
+    Level().SetActive(false);
+    level.SetActive(true);
+    for (const auto& child : level.Children()) child->SetActive(true);
+    float t = 0;
+    for (; t < 30 && Game().totalHealth == 3; t += 0.25f) pupil.Wait(0.25f);
+    EXPECT_LT(t, 30) << "the germs left a still figure alone";
+  }
+}
+
 TEST(DigestionMazeQuiz, SwipingToEveryRightAnswerWinsWithAllSevenRight) {
-  // A seed whose germs' first turns leave a careful pupil a way to every right answer.
+  // A seed whose germs leave a careful pupil a way to every right answer (they catch it on about half of them).
   explore::PlayerOptions options;
-  options.seed = 4;
+  options.seed = 1;
   Player pupil("DigestionMazeQuiz", options);
   pupil.Wait(0.5f);
   pupil.Checkpoint("instructions");
@@ -277,11 +306,15 @@ TEST(DigestionMazeQuiz, SwipingToEveryRightAnswerWinsWithAllSevenRight) {
   EXPECT_EQ(Game().totalCorrect, 7);
   pupil.Wait(1);
   pupil.Checkpoint("closing");
-  EXPECT_THAT(pupil.Texts(), Contains("All questions answered!"));
+  EXPECT_THAT(pupil.Texts(), Contains("The last maze is done!"));
   pupil.Wait(6.5f);
   pupil.Checkpoint("won");
   EXPECT_THAT(pupil.Texts(), Contains("Quiz complete"));
   EXPECT_THAT(pupil.Texts(), Contains("Right answers: 7 of 7"));
+  // Each question with its right answer, ticked.
+  for (const std::string& title : seen) EXPECT_THAT(pupil.Texts(), Contains(EndsWith(": " + TextbookAnswer(title))));
+  for (int row = 1; row <= 7; ++row)
+    EXPECT_TRUE(pupil.Shows("Result/Card/Answers/Row " + std::to_string(row) + "/Right"));
   const int seconds = static_cast<int>(Game().totalTime);
   char clock[16];
   std::snprintf(clock, sizeof clock, "%02d:%02d", seconds / 60, seconds % 60);
@@ -289,9 +322,17 @@ TEST(DigestionMazeQuiz, SwipingToEveryRightAnswerWinsWithAllSevenRight) {
   EXPECT_TRUE(explore::AudioSystem::Current()->GetMixer().Paused()) << "the end screen pauses the music";
 }
 
-TEST(DigestionMazeQuiz, RunningIntoTheGermsThreeTimesEndsTheGameWithTheClockStopped) {
+TEST(DigestionMazeQuiz, AWrongAnswerThenThreeCatchesEndTheGameWithTheClockStoppedAndTheRightAnswerShown) {
   Player pupil("DigestionMazeQuiz");
   Start(pupil);
+  // A wrong answer first: the end screen will name the right one.
+  const std::string missed = Game().Current()->Title;
+  for (const Pickup& p : Pickups(Level()))
+    if (p.tag != AnswerNumber::Answer2) {
+      ASSERT_TRUE(SteerTo(pupil, *p.token));
+      break;
+    }
+  pupil.Wait(3);
   Object* germ = Level().Find("Figures/Germ 1");
   // The pupil steers at a germ, and is caught.
   SteerTo(pupil, *germ, 30, [] { return Game().totalHealth < 3; });
@@ -305,13 +346,13 @@ TEST(DigestionMazeQuiz, RunningIntoTheGermsThreeTimesEndsTheGameWithTheClockStop
   // costs nothing more.
   Figure().SetPosition(Pickups(Level())[0].token->Position());
   pupil.Wait(1.5f);
-  EXPECT_EQ(Game().CurrentLevel, 0);
+  EXPECT_EQ(Game().CurrentLevel, 1);
   EXPECT_FALSE(pupil.Shows("Right mark") || pupil.Shows("Wrong mark"));
   EXPECT_EQ(Game().totalHealth, 2);
   SteerTo(pupil, *germ, 60, [] { return GameManager::IsGameEnd; });
   ASSERT_TRUE(GameManager::IsGameEnd) << "the germs stopped hunting";
   EXPECT_EQ(Game().totalHealth, 0);
-  EXPECT_EQ(Game().CurrentLevel, 0);
+  EXPECT_EQ(Game().CurrentLevel, 1);
   pupil.Wait(1);
   EXPECT_THAT(pupil.Texts(), Contains("Caught three times!"));
   EXPECT_TRUE(pupil.Shows("Closing/Card/Germ")) << "the germ, not a smiling figure, at a loss";
@@ -320,14 +361,27 @@ TEST(DigestionMazeQuiz, RunningIntoTheGermsThreeTimesEndsTheGameWithTheClockStop
   pupil.Wait(6.5f);
   EXPECT_EQ(Game().totalTime, stopped) << "the clock stopped when the game closed";
   pupil.Checkpoint("lost");
-  EXPECT_THAT(pupil.Texts(), Contains("Game over"));
+  EXPECT_THAT(pupil.Texts(), Contains("Caught three times"));
   EXPECT_THAT(pupil.Texts(), Contains("Right answers: 0 of 7"));
+  EXPECT_TRUE(pupil.Shows("Result/Card/Answers/Row 1/Wrong"));
+  EXPECT_THAT(pupil.Texts(), Contains(EndsWith(": " + TextbookAnswer(missed))));
+  EXPECT_FALSE(pupil.Shows("Result/Card/Answers/Row 2")) << "one row for each question answered";
+  // The card fits its one row: no empty band between it and the buttons.
+  explore::Rect row = pupil.GetWorld().Find("Result/Card/Answers/Row 1")->Get<explore::RectLayout>()->ScreenRect();
+  explore::Rect button = pupil.GetWorld().Find("Result/Card/Play again")->Get<explore::RectLayout>()->ScreenRect();
+  EXPECT_LT(row.y - (button.y + button.height), 0.12f * pupil.Height());
   EXPECT_FALSE(Figure().Parent()->Active()) << "the figures leave with the closing";
 }
 
 TEST(DigestionMazeQuiz, OnlyTheFirstPickupTouchedAnswersTheQuestion) {
   Player pupil("DigestionMazeQuiz");
   Start(pupil);
+  // The germs stand far off: this is about the pickups.
+  for (const auto& child : Level().Find("Figures")->Children())
+    if (auto* germ = child->Get<Maze::Simulation::AIMovement>()) {
+      germ->SetEnabled(false);
+      child->SetPosition({100, 100, 0});
+    }
   const std::string first = Game().Current()->Title;
   auto pickups = Pickups(Level());
   const Pickup* wrong = nullptr;

@@ -4,6 +4,7 @@
 #include "engine/physics_scene/collider2d.h"
 #include "engine/physics_scene/rigidbody2d.h"
 #include "engine/scene/schema.h"
+#include "engine/ui/rect_layout.h"
 #include "kit/game_clock.h"
 #include "kit/shown.h"
 #include "simulations/biology/digestion_maze_quiz/movement.h"
@@ -16,8 +17,8 @@ COMPONENT(GameManager,
           FIELDS(winSound, loseSound, clickSound, captureSound, music, round, fadeScreen, startScreen, dmyScreen,
                  hintScreen, closeScreen, endScreen, dummyLevel, correct_Ans_Sign, wrong_Ans_Sign, startGame,
                  questionHeading, questionNumber, closeHeading, closeMessage, closeWon, closeLost, endHeading, endScore,
-                 musicOn, musicOff, soundOn, soundOff, questions, blast, totalCorrect, totalWrong, currentQuestion,
-                 totalHealth, totalTime, CurrentLevel),
+                 answerList, musicOn, musicOff, soundOn, soundOff, questions, blast, totalCorrect, totalWrong,
+                 currentQuestion, totalHealth, totalTime, CurrentLevel),
           HANDLERS(Play, TouchToStart, OnMusic, OnSound));
 
 bool GameManager::IsGameEnd = false;
@@ -140,6 +141,7 @@ explore::Routine GameManager::GoToGameStart() {
   IsGameEnd = false;
   IsTimerRunning = false;
   answered_ = false;
+  given_.clear();
   SelectRandomQuestion();
 
   explore::kit::SetShown(dmyScreen, true);
@@ -167,6 +169,7 @@ void GameManager::TouchToStart() {
 bool GameManager::ScoreCount(bool add) {
   if (answered_ || IsGameEnd) return false;
   answered_ = true;
+  if (const Question* q = Current()) given_.push_back({q->Cue, q->RightAnswer, add});
   if (add) {
     ++totalCorrect;
     PlaySound(winSound);
@@ -237,11 +240,11 @@ explore::Routine GameManager::EndScreenShow(bool value) {
   if (r) r->StopClock();
   totalTime = r ? r->ElapsedSeconds() : totalTime;
   if (const Question* q = Current()) ShowChildren(q->Level.Get(), false, true);
-  SetText(closeHeading, value ? "Caught three times!" : "All questions answered!");
+  SetText(closeHeading, value ? "Caught three times!" : "The last maze is done!");
   explore::kit::SetShown(closeWon, !value);
   explore::kit::SetShown(closeLost, value);
   SetText(closeMessage, value ? "The germs caught you three times. The game is over."
-                              : "You answered all " + std::to_string(asked_) + " questions.");
+                              : "You have been through all " + std::to_string(asked_) + " mazes.");
   explore::kit::SetShown(closeScreen, true);
   co_await explore::Seconds(kClosingSeconds);
 
@@ -253,13 +256,40 @@ explore::Routine GameManager::EndScreenShow(bool value) {
 
   explore::kit::SetShown(closeScreen, false);
   explore::kit::SetShown(dummyLevel, true);  // the maze's picture again, behind the end screen
-  SetText(endHeading, value ? "Game over" : "Quiz complete");
+  SetText(endHeading, value ? "Caught three times" : "Quiz complete");
   SetText(endScore, "Right answers: " + std::to_string(totalCorrect) + " of " + std::to_string(asked_));
+  ListAnswers();
   if (r) r->Finish(0);  // shows the end screen with the time taken
   co_await explore::Seconds(kEndFadeOut);
 
   explore::kit::SetShown(fadeScreen, false);
   SetAudioPaused(true);
+}
+
+// Each question answered, with a tick or a cross for the pupil's answer and the right one beside it, so that a wrong
+// pick still teaches the fact; rows left over are hidden.
+void GameManager::ListAnswers() {
+  explore::Object* list = answerList.Get();
+  if (!list) return;
+  const auto& rows = list->Children();
+  float hidden = 0;
+  for (size_t k = 0; k < rows.size(); ++k) {
+    explore::Object& row = *rows[k];
+    row.SetActive(k < given_.size());
+    if (k >= given_.size()) {
+      if (auto* rect = row.Get<explore::RectLayout>()) hidden += rect->sizeDelta.y;
+      continue;
+    }
+    if (row.Children().size() < 3) continue;
+    row.Children()[0]->SetActive(given_[k].right);
+    row.Children()[1]->SetActive(!given_[k].right);
+    if (auto* text = row.Children()[2]->Get<explore::Label>()) text->SetText(given_[k].cue + ": " + given_[k].answer);
+  }
+  // The card is as tall as its rows, so that a short game leaves no empty band above the buttons.
+  if (auto* card = list->Parent() ? list->Parent()->Get<explore::RectLayout>() : nullptr) {
+    if (fullCardHeight_ == 0) fullCardHeight_ = card->sizeDelta.y;
+    card->sizeDelta.y = fullCardHeight_ - hidden;
+  }
 }
 
 void GameManager::Music_Toggle(bool val) {

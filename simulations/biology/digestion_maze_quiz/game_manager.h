@@ -22,12 +22,13 @@ namespace Maze::Simulation {
 using explore::Ref;
 
 // One question: its words, and its maze level, whose first child holds the figures and pickups and whose second
-// the walls.
+// the walls; and, for the end screen's list, what it asks in a few words and its right answer.
 struct Question {
   std::string Title;
   Ref<explore::Object> Level;
+  std::string Cue, RightAnswer;
 };
-RECORD(Question, Title, Level);
+RECORD(Question, Title, Level, Cue, RightAnswer);
 
 // On each answer pickup: its tag, and whether it has answered.
 class Answer : public explore::Component {
@@ -59,6 +60,9 @@ class GameManager : public explore::SingleInstance<GameManager> {
   Ref<explore::Object> startGame;  // the touch-to-start prompt
   Ref<explore::Label> questionHeading, questionNumber;
   Ref<explore::Label> closeHeading, closeMessage, endHeading, endScore;
+  // The end screen's list of the questions answered, each row a tick or a cross (its first and second child) and the
+  // question's right answer (its third).
+  Ref<explore::Object> answerList;
   Ref<explore::Object> closeWon, closeLost;                   // the closing's picture: the figure, or the germ that won
   Ref<explore::Object> musicOn, musicOff, soundOn, soundOff;  // the pictures of the two sound buttons
   std::vector<Question> questions;
@@ -104,6 +108,15 @@ class GameManager : public explore::SingleInstance<GameManager> {
   void ShowLevel(const Question& q);
   void ShowHeading();
 
+  void ListAnswers();
+
+  // The questions answered in this game, in order, and whether each answer was right.
+  struct Given {
+    std::string cue, answer;
+    bool right;
+  };
+  std::vector<Given> given_;
+  float fullCardHeight_ = 0;  // the end screen's card with a row for every question asked
   explore::Random random_;
   int asked_ = 0;
   bool answered_ = false;  // the current question has had its answer

@@ -10,6 +10,7 @@ local theme = kit.theme;
 local accent = theme.subject.biology;
 local call(method, arg=null) = kit.call('Game', method, arg);
 local count = std.length(questions);
+local asked = std.floor(count / 2) + 1;  // of N questions a game asks floor(N / 2) + 1
 local kLabelFont = 0.7;   // world units: about 21 design pixels on every screen shape
 local kCharWidth = 0.42;  // world units a letter of the label takes, and some
 local figureSize = [1.5, 1.5];
@@ -44,8 +45,9 @@ local germ(level, k, at) = kit.obj('Germ %d' % (k + 1), at=maze.junctionAt(at[0]
   + kit.with('CircleCollider2D', { radius: 0.55, isTrigger: true })
   + kit.with('AIMovement', { player: kit.ref(level + '/Figures/Player'), moveSpeed: 1.6, wallLayer: ['Obstacle'] });
 
-// The answers of question q in the layout's pockets, turned round by the question's place among those on its
-// layout, so that on each layout the right one lies in a different place from level to level. Answer2 is the right one; the wrong ones take the other tags.
+// The answers of question q in its layout's pockets, turned round by the question's number, so that the right one
+// lies now on the top row, now on the bottom, at the left, the middle or the right. Answer2 is the right one; the
+// wrong ones take the other tags.
 local tags = ['Answer2', 'Answer1', 'Answer3', 'Answer4'];
 local pickup(q, k, m, text, pocket) =
   local label = maze.labelAt(pocket);
@@ -73,6 +75,7 @@ local pickup(q, k, m, text, pocket) =
     ]),
   ]);
 
+local turn(k) = 3 * k;
 local level(k) =
   local q = questions[k];
   local name = 'Level %d' % (k + 1);
@@ -85,7 +88,7 @@ local level(k) =
       germ(name, g, place.germs[g])
       for g in std.range(0, germs - 1)
     ] + [
-      pickup(q, k, m, answers[m], pockets[(std.floor(k / 3) + m) % std.length(pockets)])
+      pickup(q, k, m, answers[m], pockets[(turn(k) + m) % std.length(pockets)])
       for m in std.range(0, std.length(answers) - 1)
     ]),
     kit.obj('Maze', active=false, children=maze.walls(q.layout, name)),
@@ -95,7 +98,7 @@ local level(k) =
 local distinctPockets = std.foldl(function(ok, k)
   local q = questions[k];
   local n = std.length(maze.places[q.layout].pockets);
-  local used = [(std.floor(k / 3) + m) % n for m in std.range(0, std.length(q.wrong))];
+  local used = [(turn(k) + m) % n for m in std.range(0, std.length(q.wrong))];
   ok && std.length(std.set(used)) == std.length(used), std.range(0, count - 1), true);
 assert distinctPockets : 'two answers of one question share a pocket';
 
@@ -154,11 +157,13 @@ local world = [
     closeLost: kit.ref('Closing/Card/Germ'),
     endHeading: kit.ref('Result/Card/Heading'),
     endScore: kit.ref('Result/Card/Right answers'),
+    answerList: kit.ref('Result/Card/Answers'),
     musicOn: kit.ref('Question card/Card/Music/On'),
     musicOff: kit.ref('Question card/Card/Music/Off'),
     soundOn: kit.ref('Question card/Card/Sound/On'),
     soundOff: kit.ref('Question card/Card/Sound/Off'),
-    questions: [{ Title: questions[k].title, Level: kit.ref('Levels/Level %d' % (k + 1)) }
+    questions: [{ Title: questions[k].title, Level: kit.ref('Levels/Level %d' % (k + 1)), Cue: questions[k].cue,
+                   RightAnswer: questions[k].right }
                 for k in std.range(0, count - 1)],
     blast: kit.ref('Blast'),
   }),
@@ -230,17 +235,29 @@ local fade = kit.canvas('Fade', order=1, active=false, reference=theme.narrowest
   ]),
 ]);
 
-local closing = kit.dialog('Closing', 'All questions answered!', size=[600, 320], children=[
+local closing = kit.dialog('Closing', 'The last maze is done!', size=[600, 320], children=[
   kit.text('Message', '', kit.rect([0.5, 1], [0.5, 1], [0.5, 1], [0, -92], [520, 72]), align='center'),
   kit.picture('Figure', 'art/player_down.svg', kit.rect([0.5, 0], [0.5, 0], [0.5, 0], [0, 36], [96, 96])),
   kit.picture('Germ', 'art/germ_down.svg', kit.rect([0.5, 0], [0.5, 0], [0.5, 0], [0, 36], [96, 96]))
   + { active: false },
 ]);
 
-local result = kit.result('Result', 'Quiz complete', shows='time', stars=0, size=[600, 320], accent=accent,
+// The time, the count of right answers, and each question answered with its right answer, ticked or crossed as the
+// pupil answered it: one row for each question a game asks.
+local rowHeight = 34;
+local answerRow(k) = kit.obj('Row %d' % (k + 1), active=false, children=[
+  kit.picture('Right', 'icon:check-circle-rounded', kit.rect([0, 0.5], [0, 0.5], [0, 0.5], [0, 0], [28, 28]),
+              color=theme.right),
+  kit.picture('Wrong', 'icon:cancel-rounded', kit.rect([0, 0.5], [0, 0.5], [0, 0.5], [0, 0], [28, 28]),
+              color=theme.wrong) + { active: false },
+  kit.text('Text', '', kit.rect([0, 0], [1, 1], [0, 0.5], [40, 0], [-40, 0]), size=theme.type.small, wrap=false),
+]) + kit.rect([0, 1], [1, 1], [0.5, 1], [0, -k * rowHeight], [0, rowHeight]);
+local result = kit.result('Result', 'Quiz complete', shows='time', stars=0, size=[640, 572], accent=accent,
                           tint='#DCFCE7', children=[
-  kit.text('Right answers', 'Right answers: 0 of 0', kit.rect([0.5, 1], [0.5, 1], [0.5, 1], [0, -164], [520, 40]),
+  kit.text('Right answers', 'Right answers: 0 of 0', kit.rect([0.5, 1], [0.5, 1], [0.5, 1], [0, -160], [560, 40]),
            size=26, style='bold', align='center', wrap=false),
+  kit.obj('Answers', children=[answerRow(k) for k in std.range(0, asked - 1)])
+  + kit.rect([0.5, 1], [0.5, 1], [0.5, 1], [0, -212], [540, asked * rowHeight]),
 ]);
 
 {

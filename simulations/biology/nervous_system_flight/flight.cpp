@@ -16,8 +16,8 @@ using explore::World;
 COMPONENT(GameController, FIELDS(_audioControllerRef, _planeControllerRef, _uiControllerRef, _levelControllerRef, round,
                                  _canInteract, _matchOver));
 COMPONENT(UIController,
-          FIELDS(MenuUIScreen, GameUIScreen, Gameplay_Object, QuestionImage, AudioIcon, AudioOn_Sprite, AudioOff_Sprite,
-                 endHeading, endScore, _gameControllerRef),
+          FIELDS(MenuUIScreen, GameUIScreen, Gameplay_Object, QuestionImage, Asking, Ready, Right, AudioIcon,
+                 AudioOn_Sprite, AudioOff_Sprite, endHeading, endScore, _gameControllerRef),
           HANDLERS(StartButton_fn, StartAgainButton_fn, CloseEndScreenButton_fn, AudioToggleButton_fn));
 COMPONENT(AudioController, FIELDS(BgSrc, AnswerSrc, correctClip, wrongClip, AudioOn, _gameControllerRef));
 COMPONENT(LevelController,
@@ -33,6 +33,8 @@ constexpr float kNextQuestionSeconds = 0.5f;  // real time between a right cloud
 constexpr int kFrameRate = 60;
 const explore::Color kSpentCloud{0.5f, 0.5f, 0.5f, 0.8f};
 const explore::Color kDisabledCloud{0.5f, 0.5f, 0.5f, 0.6f};
+// The answer on a spent cloud: near black, so that it still reads at 6:1 on the grey.
+const explore::Color kSpentAnswer{0.02f, 0.03f, 0.06f, 1};
 }  // namespace
 
 // The hub.
@@ -91,7 +93,10 @@ void GameController::MatchOver() {
 
 void GameController::IncrementScore() {
   SetScore(GetScore() + 1);
-  if (_uiControllerRef) _uiControllerRef->SetQuestion("");
+  if (_uiControllerRef) {
+    _uiControllerRef->SetQuestion("");
+    _uiControllerRef->ShowRightAnswer();
+  }
   if (_levelControllerRef) _levelControllerRef->OnLevelClear();
   StartRoutine(NextQuestionSoon());
 }
@@ -130,6 +135,15 @@ void UIController::SetQuestion(const std::string& picture) {
   explore::SpriteRef sprite = picture.empty() ? nullptr : World::Current().Assets().FindSprite(picture);
   QuestionImage->SetSprite(sprite);
   QuestionImage->SetEnabled(sprite != nullptr);
+  explore::kit::SetShown(Asking, sprite != nullptr);
+  explore::kit::SetShown(Ready, sprite == nullptr);
+  explore::kit::SetShown(Right, false);
+}
+
+void UIController::ShowRightAnswer() {
+  if (QuestionImage && QuestionImage->Enabled()) return;
+  explore::kit::SetShown(Ready, false);
+  explore::kit::SetShown(Right, true);
 }
 
 void UIController::OnMatchOver() {
@@ -324,11 +338,13 @@ void AnswerItem::DisableAnswer() {
 void AnswerItem::OnCorrect() {
   explore::kit::SetShown(Correct_Object, true);
   if (CloudRenderer) CloudRenderer->color = kSpentCloud;
+  if (AnswerRenderer) AnswerRenderer->color = kSpentAnswer;
 }
 
 void AnswerItem::OnWrong() {
   explore::kit::SetShown(Wrong_Object, true);
   if (CloudRenderer) CloudRenderer->color = kSpentCloud;
+  if (AnswerRenderer) AnswerRenderer->color = kSpentAnswer;
   explore::kit::SetShown(PowParticle_Object, true);
 }
 

@@ -81,6 +81,9 @@ class UIController : public explore::Component {
   Ref<Object> GameUIScreen;  // the question card
   Ref<Object> Gameplay_Object;
   Ref<explore::Image> QuestionImage;
+  // The card's two looks without a picture, so that it never stands empty: "get ready" while the plane flies in,
+  // "right" between a right cloud and the next picture. `Asking` holds the question's own words.
+  Ref<Object> Asking, Ready, Right;
   Ref<explore::Image> AudioIcon;  // the sound button's picture
   explore::SpriteRef AudioOn_Sprite, AudioOff_Sprite;
   Ref<explore::Label> endHeading, endScore;  // on the end screen
@@ -89,6 +92,8 @@ class UIController : public explore::Component {
   void OnStart() override;
   void SetScoreCount(int amount);
   void SetQuestion(const std::string& picture);
+  // Between a right cloud and the next picture: the card shows the tick instead of getting ready.
+  void ShowRightAnswer();
   void OnMatchOver();
   void StartButton_fn();
   void StartAgainButton_fn();

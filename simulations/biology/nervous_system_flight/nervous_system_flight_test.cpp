@@ -62,9 +62,12 @@ TEST(NervousSystemFlight, EveryQuestionHasTheTextbooksAnswerAmongItsClouds) {
     ASSERT_TRUE(kKey.count(level.QuestionSprite));
     EXPECT_EQ(level.AnswerSprite, kKey.at(level.QuestionSprite));
     EXPECT_THAT(level.OptionSprites, Contains(level.AnswerSprite));
-    EXPECT_GE(level.OptionSprites.size(), 3u);
-    EXPECT_EQ(std::set<std::string>(level.OptionSprites.begin(), level.OptionSprites.end()),
-              kFigureParts.at(FigureOf(level.QuestionSprite)));
+    // Three answers, all different: one cloud in three is the right one, so it is never long in coming.
+    std::set<std::string> options(level.OptionSprites.begin(), level.OptionSprites.end());
+    EXPECT_EQ(level.OptionSprites.size(), 3u);
+    EXPECT_EQ(options.size(), 3u);
+    for (const std::string& option : options)
+      EXPECT_TRUE(kFigureParts.at(FigureOf(level.QuestionSprite)).count(option));
     EXPECT_TRUE(pupil.GetWorld().Assets().FindSprite(level.QuestionSprite)) << "the picture is packed";
   }
 }
@@ -101,12 +104,29 @@ bool Clear(Player& p, float fromY, float toY) {
   return true;
 }
 
+// What the question card shows: the question with its picture, "get ready" or "right"; never an empty frame.
+std::string Card(Player& p) {
+  const UIController& ui = *p.GetWorld().Find("UI")->Get<UIController>();
+  bool picture = ui.QuestionImage->Enabled() && ui.QuestionImage->sprite != nullptr;
+  bool asking = ui.Asking->ActiveSelf(), ready = ui.Ready->ActiveSelf(), right = ui.Right->ActiveSelf();
+  if (asking + ready + right != 1 || picture != asking) return "broken";
+  return asking ? "asking" : ready ? "ready" : "right";
+}
+
 // Flies the match by finger: toward each right cloud when the way there is clear, out of the way of wrong ones.
+// Between a right cloud and the next picture the card says "right".
 void FlyToWin(Player& p, float seconds = 150) {
   const LevelController& levels = Levels(p);
   const float lanes[] = {levels.upperLaneY, levels.midLaneY, levels.lowerLaneY};
   p.Press(std::to_string(p.Width() / 2) + "," + std::to_string(p.Height() / 2));
+  int score = 0;
   for (float t = 0; t < seconds && !Hub(p).isMatchOver(); t += 0.05f) {
+    EXPECT_NE(Card(p), "broken") << "at " << t << " s";
+    if (Hub(p).GetScore() > score) {
+      score = Hub(p).GetScore();
+      EXPECT_EQ(Card(p), "right") << "after a right cloud";
+      if (score == 1) p.Checkpoint("right");
+    }
     float y = Plane(p).Owner().Position().y;
     AnswerItem* right = Aim(p, true);
     if (right && Clear(p, y, right->Owner().Position().y)) {
@@ -138,7 +158,11 @@ TEST(NervousSystemFlight, FlyingIntoEveryRightCloudWinsTheMatch) {
   Player pupil("NervousSystemFlight");
   pupil.Wait(0.5f);
   pupil.Checkpoint("menu");
-  Start(pupil);
+  pupil.Tap("Menu/Card/Start");
+  EXPECT_EQ(Card(pupil), "ready") << "the plane flies in; the first picture comes as it arrives";
+  pupil.Checkpoint("ready");
+  pupil.Wait(2.5f);
+  EXPECT_EQ(Card(pupil), "asking");
   pupil.Wait(3);
   pupil.Checkpoint("flying");
   FlyToWin(pupil);
@@ -157,6 +181,25 @@ TEST(NervousSystemFlight, FlyingIntoEveryRightCloudWinsTheMatch) {
   EXPECT_FALSE(pupil.GetWorld().Find("Play field"));
 }
 
+// The contrast of two colours as the screen shows them (1 to 21).
+float Contrast(explore::Color a, explore::Color b) {
+  auto channel = [](float c) { return c <= 0.04045f ? c / 12.92f : std::pow((c + 0.055f) / 1.055f, 2.4f); };
+  auto luminance = [&](explore::Color c) {
+    return 0.2126f * channel(c.r) + 0.7152f * channel(c.g) + 0.0722f * channel(c.b);
+  };
+  float la = luminance(a), lb = luminance(b);
+  return (std::max(la, lb) + 0.05f) / (std::min(la, lb) + 0.05f);
+}
+
+// A hit cloud turns grey, see-through over the sky; its answer must still read as it moves under the burst, well
+// clear of the 4.5:1 that still text needs.
+void ExpectSpentCloudReads(const AnswerItem& cloud) {
+  const explore::Color sky{0.749f, 0.890f, 0.980f, 1}, tint = cloud.CloudRenderer->color;
+  explore::Color grey{tint.r * tint.a + sky.r * (1 - tint.a), tint.g * tint.a + sky.g * (1 - tint.a),
+                      tint.b * tint.a + sky.b * (1 - tint.a), 1};
+  EXPECT_GE(Contrast(cloud.AnswerRenderer->color, grey), 6.0f);
+}
+
 TEST(NervousSystemFlight, ThreeWrongCloudsDarkenTheSmokeAndEndTheMatch) {
   Player pupil("NervousSystemFlight");
   Start(pupil);
@@ -171,7 +214,11 @@ TEST(NervousSystemFlight, ThreeWrongCloudsDarkenTheSmokeAndEndTheMatch) {
     int hearts = plane._currentHealth;
     if (hearts == 3 || hearts == 0) continue;
     EXPECT_EQ(plane.smokeParticles->sprite, hearts == 2 ? plane.DimTexture : plane.DarkTexture) << hearts;
-    if (hearts == 2 && lost++ == 0) pupil.Checkpoint("one heart gone");
+    if (hearts == 2 && lost++ == 0) {
+      pupil.Checkpoint("one heart gone");
+      for (AnswerItem* cloud : pupil.GetWorld().FindAll<AnswerItem>())
+        if (cloud->Wrong_Object->ActiveSelf()) ExpectSpentCloudReads(*cloud);
+    }
   }
   pupil.Release();
   ASSERT_TRUE(Hub(pupil).isMatchOver());

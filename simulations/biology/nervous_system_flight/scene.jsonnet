@@ -35,7 +35,7 @@ local cloud = kit.obj('Cloud', at=[15, lanes.mid], active=false, children=[
   + kit.with('Rigidbody2D', { bodyType: 'kinematic' })
   + kit.with('BoxCollider2D', { isTrigger: true, size: [3.6, 1.6] })
   + kit.with('AnswerItem', {
-    moveSpeed: -3.5,
+    moveSpeed: -4.5,
     limitX: -16,
     AnswerRenderer: kit.ref('Cloud/Answer'),
     CloudRenderer: kit.ref('Cloud'),
@@ -96,6 +96,9 @@ local world = [
     GameUIScreen: kit.ref('HUD'),
     Gameplay_Object: kit.ref('Play field'),
     QuestionImage: kit.ref('HUD/Question/Picture'),
+    Asking: kit.ref('HUD/Question/Asking'),
+    Ready: kit.ref('HUD/Question/Ready'),
+    Right: kit.ref('HUD/Question/Right'),
     AudioIcon: kit.ref('Top bar/Buttons/Sound/Icon'),
     AudioOn_Sprite: 'icon:music-note-rounded',
     AudioOff_Sprite: 'icon:music-off-rounded',
@@ -116,8 +119,8 @@ local world = [
     cloudsRoot: kit.ref('Clouds'),
     Levels: levels,
     questionFolder: 'art/questions/',
-    minSpawnTime: 1.2,
-    maxSpawnTime: 2.6,
+    minSpawnTime: 1.0,
+    maxSpawnTime: 2.2,
     upperLaneY: lanes.upper,
     midLaneY: lanes.mid,
     lowerLaneY: lanes.lower,
@@ -126,14 +129,27 @@ local world = [
 
 // ---- the question card, the hearts and the chips, under the top bar ----
 
+// The card's words beside its picture: a heading and a line under it.
+local words(name, heading, line, shown=true, children=[]) = kit.obj(name, active=shown, children=children + [
+  kit.text('Heading', heading, kit.rect([0, 1], [1, 1], [0, 1], [256, -24], [-268, 64]), style='bold'),
+  kit.text('Line', line, kit.rect([0, 1], [1, 1], [0, 1], [256, -100], [-268, 64]), size=theme.type.small,
+           color=theme.muted),
+]) + kit.fill();
+
 local hud = kit.canvas('HUD', order=1, reference=theme.narrowest, children=[
   kit.hearts('Hearts', kit.rect([0, 1], [0, 1], [0, 1], [20, -cardTop - 8], [136, 40]), count=3, full=3),
   kit.panel('Question', kit.rect([0.5, 1], [0.5, 1], [0.5, 1], [0, -cardTop], [520, 192]), children=[
-    kit.picture('Picture', 'art/questions/01_cerebrum.svg', kit.rect([0, 0.5], [0, 0.5], [0, 0.5], [8, 0],
-                                                                    [240, 180])),
-    kit.text('Ask', 'Which part is orange?', kit.rect([0, 1], [1, 1], [0, 1], [256, -24], [-268, 64]), style='bold'),
-    kit.text('How', 'Fly into the cloud that names it.', kit.rect([0, 1], [1, 1], [0, 1], [256, -100], [-268, 64]),
-             size=theme.type.small, color=theme.muted),
+    kit.picture('Picture', 'art/questions/01_cerebrum.svg', kit.rect([0, 0.5], [0, 0.5], [0, 0.5], [14, 0],
+                                                                    [232, 174])),
+    words('Asking', 'Which part is orange?', 'Fly into the cloud that names it.'),
+    // Without a picture the card says why, rather than standing empty.
+    words('Ready', 'Get ready!', 'The first picture comes as the plane arrives.', shown=false, children=[
+      kit.picture('Plane', 'art/plane.svg', kit.rect([0, 0.5], [0, 0.5], [0, 0.5], [28, 0], [200, 100])),
+    ]),
+    words('Right', 'Right!', 'The next picture is coming.', shown=false, children=[
+      kit.picture('Tick', 'icon:check-circle-rounded', kit.rect([0, 0.5], [0, 0.5], [0, 0.5], [68, 0], [120, 120]),
+                  color=theme.right),
+    ]),
   ]),
   kit.obj('Score', children=[
     kit.picture('Icon', 'icon:star-rounded', kit.rect([0, 0.5], [0, 0.5], [0, 0.5], [16, 0], [28, 28]),
