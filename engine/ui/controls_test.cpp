@@ -209,6 +209,23 @@ TEST_F(Controls, NestedMenuSetsAListTallerThanTheScreenInColumns) {
   EXPECT_GT(list->Find("b")->Get<RectLayout>()->ScreenRect().x, list->Find("a")->Get<RectLayout>()->ScreenRect().x);
 }
 
+TEST_F(Controls, NestedMenuItemsTakeTheirOwnWidth) {
+  auto& menu = ControlAt<NestedMenu>("Molecules", {-500, 250}, {240, 64});
+  menu.width = 300;
+  menu.itemWidth = 180;
+  menu.groups = {{"Eleven", {"a", "b", "c", "d", "e", "f", "g", "h", "i", "j", "k"}}};
+  Tap(Px({-500, 250}));
+  menu.OpenGroup(0);
+  Frame();
+  // Two columns of 180 px, sharing the 8 px between them, beside the 300 px groups.
+  Rect groups = menu.Owner().Find("Menu")->Get<RectLayout>()->ScreenRect();
+  Rect items = menu.Owner().Find("Items")->Get<RectLayout>()->ScreenRect();
+  EXPECT_FLOAT_EQ(groups.width, 300);
+  EXPECT_FLOAT_EQ(items.width, 2 * 180 - 8);
+  EXPECT_FLOAT_EQ(items.x, groups.x + 300 + 8);
+  EXPECT_FLOAT_EQ(menu.Owner().Find("Items/a")->Get<RectLayout>()->ScreenRect().width, 180 - 16);
+}
+
 TEST_F(Controls, NestedMenuKeepsAWideListInsideTheScreensRightEdge) {
   auto& menu = ControlAt<NestedMenu>("Molecules", {200, 250}, {240, 64});
   menu.groups = {{"Eleven", {"a", "b", "c", "d", "e", "f", "g", "h", "i", "j", "k"}}};

@@ -14,7 +14,7 @@
 
 namespace explore {
 
-COMPONENT(NestedMenu, FIELDS(interactable, dense, hitPadding, onChoose, onOpen, title, groups, width));
+COMPONENT(NestedMenu, FIELDS(interactable, dense, hitPadding, onChoose, onOpen, title, groups, width, itemWidth));
 COMPONENT(NestedMenuGroupRow, FIELDS(owner, group));
 COMPONENT(NestedMenuItemRow, FIELDS(owner, group, item));
 
@@ -110,7 +110,8 @@ void NestedMenu::OpenGroup(int group) {
     }
   }
   float height = ListHeight(rows);
-  float listWidth = columns * width - (columns - 1) * (2 * kPopupInset - kGapStep);
+  float column = itemWidth > 0 ? itemWidth : width;
+  float listWidth = columns * column - (columns - 1) * (2 * kPopupInset - kGapStep);
   // Level with its group's row, as far as the screen allows; beside the groups' column rather than in it.
   float rowDrop = menuDrop_ + (title.empty() ? 0 : kRowStep) + group * kRowStep;
   float drop = DropInside(rowDrop, height, Layout()->ScreenRect(), ScreenCanvas(Layout()), Layout()->Scale());
@@ -126,10 +127,10 @@ void NestedMenu::OpenGroup(int group) {
     auto& grid = *list.Get<LayoutGroup>();
     grid.kind = LayoutKind::Grid;
     grid.columns = static_cast<int>(columns);
-    grid.cellSize = {width - 2 * kPopupInset, kOptionHeight};
+    grid.cellSize = {column - 2 * kPopupInset, kOptionHeight};
   }
   for (size_t i = 0; i < items.size(); ++i) {
-    Object& row = AddRow(list, items[i], width, look::Card());
+    Object& row = AddRow(list, items[i], column, look::Card());
     auto& chooses = row.Add<NestedMenuItemRow>();
     chooses.owner = Ref<NestedMenu>(this);
     chooses.group = group;

@@ -24,8 +24,10 @@ class NestedMenu : public PopupControl {
   // The heading over the groups; none when empty.
   std::string title;
   std::vector<MenuGroup> groups;
-  // Design pixels: the width of the groups' column and of an item list.
+  // Design pixels: the width of the groups' column and of an item list's column; an item width of 0 takes `width`
+  // (short items, as chemical formulas, stand in narrower columns, so that a long list keeps beside the groups).
   float width = 260;
+  float itemWidth = 0;
 
   bool IsOpen() const override { return static_cast<bool>(menu_); }
   // The group whose items are open, or -1.

@@ -234,13 +234,13 @@ void CovalentBondStructureItem::GenerateResult() {
   Drawing judged = WrongConnection ? Drawing::Wrong : Judge();
   switch (judged) {
     case Drawing::Wrong:
-      ui->MatchOver("You failed!", false, "One of the lines is not a bond of this molecule. " + Answer());
+      ui->MatchOver("You Failed !", false, "One of the lines is not a bond of this molecule. " + Answer());
       break;
     case Drawing::Missing:
-      ui->GameStatus("Incorrect! Some bonds are still missing.");
+      ui->GameStatus("Incorrect !!");
       break;
     case Drawing::Complete:
-      ui->MatchOver("You won!", true, Answer());
+      ui->MatchOver("You Won !", true, Answer());
       break;
   }
 }

@@ -144,11 +144,11 @@ void LevelController::GenerateResult_Classic(const std::string& atom) {
   std::string answer = FormulaText(TargetSymbol) + " is made of " + AtomsInWords(TargetSymbol) + ".";
   switch (JudgeCatch(TargetSymbol, pottedAtoms, atom)) {
     case CatchOutcome::Lost:
-      ui->MatchOver("You failed!", false, "The flask caught one " + atom + " too many. " + answer);
+      ui->MatchOver("You Failed !", false, "The flask caught one " + atom + " too many. " + answer);
       break;
     case CatchOutcome::Won:
       explore::Log::Info("Same number of elements");
-      ui->MatchOver("You won!", true, answer);
+      ui->MatchOver("You Won !", true, answer);
       break;
     case CatchOutcome::Waiting:
       break;

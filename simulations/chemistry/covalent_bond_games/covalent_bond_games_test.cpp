@@ -12,6 +12,7 @@
 
 #include "engine/render/camera.h"
 #include "engine/scene/world.h"
+#include "engine/ui/rect_layout.h"
 #include "kit/game_clock.h"
 #include "simulations/chemistry/covalent_bond_games/bond_drawing.h"
 #include "simulations/chemistry/covalent_bond_games/catching.h"
@@ -243,7 +244,7 @@ TEST(CovalentBondGames, CatchingExactlyTheFormulasAtomsWins) {
                 std::accumulate(target.begin(), target.end(), 0, [](int n, const Symbol& s) { return n + s.Count; })));
   pupil.Wait(1.5f);
   EXPECT_TRUE(pupil.Shows("Won"));
-  EXPECT_TRUE(Shows(pupil, "You won!"));
+  EXPECT_TRUE(Shows(pupil, "You Won !"));
   EXPECT_TRUE(Shows(pupil, FormulaText(target) + " is made of " + AtomsInWords(target) + "."));
   EXPECT_GE(Game(pupil).round->Stars(), 1);
   pupil.Checkpoint("caught");
@@ -270,7 +271,7 @@ TEST(CovalentBondGames, OneAtomTooManyLoses) {
   EXPECT_EQ(Caught(pupil, rarest), Wanted(pupil, rarest) + 1);
   pupil.Wait(1.5f);
   EXPECT_TRUE(pupil.Shows("Lost"));
-  EXPECT_TRUE(Shows(pupil, "You failed!"));
+  EXPECT_TRUE(Shows(pupil, "You Failed !"));
   EXPECT_TRUE(Shows(pupil, "The flask caught one " + rarest + " too many. " + FormulaText(target) + " is made of " +
                                AtomsInWords(target) + "."));
   EXPECT_FALSE(pupil.Shows("Won"));
@@ -378,7 +379,8 @@ TEST(CovalentBondGames, DrawingTheTextbooksBondsWins) {
   float before = Game(pupil).SecondsLeft();
   pupil.Tap("Check");
   pupil.Wait(0.3f);
-  EXPECT_TRUE(Shows(pupil, "Incorrect! Some bonds are still missing."));
+  EXPECT_TRUE(Shows(pupil, "Incorrect !!"));
+  EXPECT_TRUE(Shows(pupil, "Some bonds are still missing."));
   EXPECT_FALSE(Game(pupil).isMatchOver());
   pupil.Checkpoint("bonds missing");
   pupil.Wait(2.5f);
@@ -401,7 +403,7 @@ TEST(CovalentBondGames, DrawingTheTextbooksBondsWins) {
   pupil.Tap("Check");
   pupil.Wait(1.5f);
   EXPECT_TRUE(pupil.Shows("Won"));
-  EXPECT_TRUE(Shows(pupil, "You won!"));
+  EXPECT_TRUE(Shows(pupil, "You Won !"));
   EXPECT_TRUE(Shows(pupil, s->Answer()));
   EXPECT_THAT(s->Answer(), ::testing::AnyOf(HasSubstr("double bond"), HasSubstr("triple bond")));
   pupil.Checkpoint("won");
@@ -457,7 +459,7 @@ TEST(CovalentBondGames, ALineTooManyLoses) {
   pupil.Tap("Check");
   pupil.Wait(1.5f);
   EXPECT_TRUE(pupil.Shows("Lost"));
-  EXPECT_TRUE(Shows(pupil, "You failed!"));
+  EXPECT_TRUE(Shows(pupil, "You Failed !"));
   EXPECT_TRUE(Shows(pupil, "One of the lines is not a bond of this molecule. " + s.Answer()));
   pupil.Checkpoint("failed");
 
@@ -502,7 +504,8 @@ TEST(CovalentBondGames, PausingStopsDrawingUntilResumedAndNextPlaysOnResumed) {
   std::vector<Bond> plan = PlanFromTextbook(*s);
   pupil.Tap("Pause");
   EXPECT_TRUE(explore::game_clock::Paused());
-  EXPECT_TRUE(pupil.Shows("HUD/Options/Paused"));
+  pupil.Wait(0.5f);
+  EXPECT_TRUE(pupil.Shows("Paused"));
   float left = Game(pupil).SecondsLeft();
   DrawLine(pupil, plan[0].a, plan[0].b);
   EXPECT_TRUE(s->GetLineRenderers().empty()) << "nothing is drawn while paused";
@@ -510,11 +513,18 @@ TEST(CovalentBondGames, PausingStopsDrawingUntilResumedAndNextPlaysOnResumed) {
   EXPECT_FLOAT_EQ(Game(pupil).SecondsLeft(), left);
   pupil.Checkpoint("paused");
 
-  pupil.Tap("Pause");
+  pupil.Tap("Paused/Card/Resume");
   EXPECT_FALSE(explore::game_clock::Paused());
   DrawBonds(pupil, plan);
-  // Paused with every bond drawn, the check still wins; Next then plays the next molecule running.
+  // Paused with every bond drawn, the pause card stands over Check: the structure is judged only when resumed.
   pupil.Tap("Pause");
+  EXPECT_THROW(pupil.Tap("HUD/Covalent UI/Check"), explore::PlayerError);
+  explore::Rect check = Screens(pupil).CheckResultButtonCovalentBonds->Owner().Get<explore::RectLayout>()->ScreenRect();
+  pupil.Tap(std::to_string(static_cast<int>(check.x + check.width / 2)) + "," +
+            std::to_string(static_cast<int>(pupil.Height() - check.y - check.height / 2)));
+  pupil.Wait(1.5f);
+  EXPECT_FALSE(pupil.Shows("Won"));
+  pupil.Tap("Paused/Card/Resume");
   pupil.Tap("Check");
   pupil.Wait(1.5f);
   ASSERT_TRUE(pupil.Shows("Won"));
@@ -522,7 +532,7 @@ TEST(CovalentBondGames, PausingStopsDrawingUntilResumedAndNextPlaysOnResumed) {
   pupil.Wait(0.5f);
   EXPECT_FALSE(explore::game_clock::Paused());
   EXPECT_FLOAT_EQ(explore::Time::Scale(), 1);
-  EXPECT_FALSE(pupil.Shows("HUD/Options/Paused"));
+  EXPECT_FALSE(pupil.Shows("Paused"));
   left = Game(pupil).SecondsLeft();
   pupil.Wait(1);
   EXPECT_LT(Game(pupil).SecondsLeft(), left - 0.5f) << "the clock runs";
@@ -543,13 +553,13 @@ TEST(CovalentBondGames, PausingStopsTheFlaskAndAtoms) {
   std::vector<float> after;
   for (ElementItem* a : Falling(pupil)) after.push_back(a->Owner().Position().y);
   EXPECT_EQ(after, heights);
-  pupil.Tap("Pause");
+  pupil.Tap("Paused/Card/Resume");
   MoveFlask(pupil, 4);
   EXPECT_NEAR(Flask(pupil).Position().x, 4, 0.05f);
 
-  // The home button resumes, and the next game runs at normal speed.
+  // The pause card's home button resumes, and the next game runs at normal speed.
   pupil.Tap("Pause");
-  pupil.Tap("HUD/Options/Home");
+  pupil.Tap("Paused/Card/Home");
   pupil.Wait(0.5f);
   EXPECT_FALSE(explore::game_clock::Paused());
   EXPECT_TRUE(pupil.Shows("Menu"));
@@ -569,6 +579,34 @@ TEST(CovalentBondGames, ARestartWhilePausedOpensRunning) {
 }
 
 // ---- every screen at every shape ----
+
+// The note that bonds are missing stands where no molecule has an atom, at every shape.
+TEST(CovalentBondGames, TheMissingBondsNoteCoversNoAtom) {
+  constexpr float kAtomRadius = 0.45f;  // world units, as drawn
+  for (auto [w, h] : std::vector<std::pair<int, int>>{{960, 720}, {1280, 720}, {1600, 720}}) {
+    explore::PlayerOptions options;
+    options.width = w;
+    options.height = h;
+    Player pupil("CovalentBondGames", options);
+    Begin(pupil, "Play drawing");
+    pupil.Tap("Check");
+    pupil.Wait(0.3f);
+    ASSERT_TRUE(pupil.Shows("HUD/Covalent UI/Status"));
+    explore::Rect note = Screens(pupil).GameStatusUI->Get<explore::RectLayout>()->ScreenRect();
+    explore::Camera& camera = *explore::Camera::Main();
+    explore::Vec3 holder = Levels(pupil).covalentBondsLevelHodler->Position();
+    for (auto& level : Levels(pupil).CovalentBonds_Levels)
+      for (const auto& atom : level->GetLineDrawers()) {
+        explore::Vec3 at = holder + atom->Owner().Position() - level->Owner().Position();
+        explore::Vec3 centre = camera.WorldToScreen(at);
+        float r = (camera.WorldToScreen(at + explore::Vec3::Up() * kAtomRadius).XY() - centre.XY()).Length();
+        float nearX = std::clamp(centre.x, note.x, note.x + note.width);
+        float nearY = std::clamp(centre.y, note.y, note.y + note.height);
+        EXPECT_GT(std::hypot(centre.x - nearX, centre.y - nearY), r)
+            << level->GetElementName() << " at " << w << "x" << h;
+      }
+  }
+}
 
 TEST(CovalentBondGames, EveryScreenFitsEveryShape) {
   for (auto [w, h] : std::vector<std::pair<int, int>>{{960, 720}, {1280, 720}, {1600, 720}}) {

@@ -154,7 +154,7 @@ local world = [
     GameStatusUI: kit.ref('HUD/Covalent UI/Status'),
     CheckResultButtonCovalentBonds: kit.ref('HUD/Covalent UI/Check'),
     PauseButtonIcon: kit.ref('HUD/Options/Pause/Icon'),
-    PausedUI: kit.ref('HUD/Options/Paused'),
+    PausedUI: kit.ref('Paused'),
     ClassicBG_Sprite: 'art/lab_wall.svg',
     CovalentBondsBG_Sprite: 'art/ruled_paper.svg',
     Pause_Sprite: 'icon:pause-rounded',
@@ -220,13 +220,16 @@ local covalentUi = kit.obj('Covalent UI', active=false, children=[
     + kit.with('ContentSizeFit', { horizontal: false, vertical: true }),
   ]) + kit.with('LayoutGroup', { kind: 'column', padding: [12, 12], spacing: 1, childAlignment: 'top' })
   + kit.with('ContentSizeFit', { horizontal: false, vertical: true }),
-  // Shown for a moment when a check finds bonds still missing.
-  kit.panel('Status', kit.rect([1, 0], [1, 0], [1, 0], [-20, 100], [420, 64]), color='#FEF2F2', blocks=false,
+  // Shown for a moment when a check finds bonds still missing: at the foot of the page left of Check, where no
+  // structure has an atom.
+  kit.panel('Status', kit.rect([0, 0], [0, 0], [0, 0], [20, 20], [440, 64]), color='#FEF2F2', blocks=false,
             children=[
     kit.picture('Icon', 'icon:error-outline-rounded', kit.rect([0, 0.5], [0, 0.5], [0, 0.5], [16, 0], [32, 32]),
                 color=theme.wrong),
-    kit.text('Text', '', kit.rect([0, 0], [1, 1], [0, 0.5], [58, 0], [-70, 0]), size=theme.type.small,
-             style='bold', color=theme.wrong),
+    kit.text('Text', '', kit.rect([0, 1], [1, 1], [0, 1], [60, -6], [-72, 28]), style='bold', color=theme.wrong,
+             wrap=false),
+    kit.text('Detail', 'Some bonds are still missing.', kit.rect([0, 0], [1, 0], [0, 0], [60, 6], [-72, 26]),
+             size=theme.type.small, wrap=false),
   ]) + { active: false },
   kit.button('Check', 'Check', kit.rect([1, 0], [1, 0], [1, 0], [-20, 20], [200, 64]),
              onClick=[kit.call('Screens', 'CheckResultFn')], color=accent),
@@ -236,10 +239,6 @@ local options = kit.obj('Options', active=false, children=[
   kit.iconButton('Pause', 'icon:pause-rounded', topLeft(20, -164, [56, 56]),
                  onClick=[kit.call('Screens', 'PauseToggleFn')]),
   kit.iconButton('Home', 'icon:home-rounded', topLeft(96, -164, [56, 56]), onClick=[kit.call('Screens', 'BackFn')]),
-  kit.panel('Paused', topLeft(20, -232, [132, 44]), color=theme.ink, radius=22, blocks=false, children=[
-    kit.text('Text', 'Paused', kit.fill(), size=theme.type.small, style='bold', color='#FFFFFF', align='center',
-             wrap=false),
-  ]) + { active: false },
 ]) + kit.fill();
 
 local hud = kit.canvas('HUD', order=1, reference=theme.narrowest, children=[classicUi, covalentUi, options]);
@@ -277,7 +276,7 @@ local menu = kit.dialog('Menu', 'Covalent bonds: catch and connect', size=[820, 
                   onClick=[kit.call('Screens', 'ExitButtonFn')], color=accent, tint=tint),
 ]);
 
-local won = kit.dialog('Won', 'You won!', size=[620, 470], order=6, children=[
+local won = kit.dialog('Won', 'You Won !', size=[620, 470], order=6, children=[
   kit.stars('Stars', kit.rect([0.5, 1], [0.5, 1], [0.5, 1], [0, -88], [300, 96])),
   kit.text('Time caption', 'Time taken', kit.rect([0.5, 1], [0.5, 1], [1, 1], [-4, -210], [160, 28]),
            size=theme.type.small, color=theme.muted, align='right', wrap=false),
@@ -289,7 +288,7 @@ local won = kit.dialog('Won', 'You won!', size=[620, 470], order=6, children=[
   kit.button('Next', 'Next', bottom(110, 190), onClick=[kit.call('Screens', 'NextButtonFn')], color=accent),
 ]);
 
-local lost = kit.dialog('Lost', 'You failed!', size=[620, 400], order=6, children=[
+local lost = kit.dialog('Lost', 'You Failed !', size=[620, 400], order=6, children=[
   kit.badge('Mark', false, kit.rect([0.5, 1], [0.5, 1], [0.5, 1], [0, -92], [200, 36]), word='Not this time'),
   kit.text('Detail', '', kit.rect([0.5, 1], [0.5, 1], [0.5, 1], [0, -144], [540, 112]), align='center'),
   kit.quietButton('Home', 'Home', bottom(-110, 190), onClick=[kit.call('Screens', 'BackFn')], color=accent,
@@ -297,6 +296,16 @@ local lost = kit.dialog('Lost', 'You failed!', size=[620, 400], order=6, childre
   // Another level of the same game, as Next is after a win.
   kit.button('Try another', 'Try another', bottom(110, 190), onClick=[kit.call('Screens', 'NextButtonFn')],
              color=accent),
+]);
+
+// Over the play field while the game is paused: nothing on it can be drawn, caught or checked, and the clock
+// stands; the top bar stays in reach.
+local paused = kit.dialog('Paused', 'Paused', size=[520, 300], order=4, children=[
+  kit.text('Detail', 'The clock has stopped. Resume when you are ready.',
+           kit.rect([0.5, 1], [0.5, 1], [0.5, 1], [0, -96], [440, 64]), color=theme.muted, align='center'),
+  kit.quietButton('Home', 'Home', bottom(-110, 190), onClick=[kit.call('Screens', 'BackFn')], color=accent,
+                  tint=tint),
+  kit.button('Resume', 'Resume', bottom(110, 190), onClick=[kit.call('Screens', 'PauseToggleFn')], color=accent),
 ]);
 
 { namespace: 'CovalentBond' } + kit.game(
@@ -310,5 +319,5 @@ local lost = kit.dialog('Lost', 'You failed!', size=[620, 400], order=6, childre
   world=world,
   board=[kit.picture('Background', 'art/lab_wall.svg', kit.fill())],
   pieces=[hud],
-  dialogs=[menu, won, lost],
+  dialogs=[menu, won, lost, paused],
 )

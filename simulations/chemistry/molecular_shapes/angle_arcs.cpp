@@ -2,11 +2,15 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <memory>
+#include <set>
 
 #include "engine/render/camera.h"
 #include "engine/scene/schema.h"
 #include "engine/scene/world.h"
+#include "engine/ui/rect_layout.h"
+#include "simulations/chemistry/molecular_shapes/domain_models.h"
 #include "simulations/chemistry/molecular_shapes/shape_rules.h"
 
 namespace MolecularShapes {
@@ -16,10 +20,11 @@ using explore::MeshData;
 using explore::MeshRenderer;
 using explore::Object;
 using explore::Quat;
+using explore::Rect;
 using explore::Vec3;
 
 COMPONENT(AngleArc, FIELDS(fadeStartThreshold));
-COMPONENT(MoleculesAngleController, FIELDS(nucleus), REQUIRED(nucleus));
+COMPONENT(MoleculesAngleController, FIELDS(nucleus, covers), REQUIRED(nucleus));
 
 namespace {
 
@@ -32,8 +37,17 @@ constexpr float kWideReach = 1.4f;
 constexpr float kRimWidth = 0.05f;
 constexpr float kLabelSize = 0.38f;    // world units; at the farthest zoom still above the smallest type
 constexpr float kLabelHidden = 0.12f;  // an arc fainter than this has no label
-// A label's width per character, as a share of its height (Inter's bold figures, with room between labels).
-constexpr float kCharacterWidth = 0.62f;
+// A label's width per character, as a share of its height (Inter's bold figures).
+constexpr float kCharacterWidth = 0.66f;
+// World units between an arc's rim and its label: just beyond it, or further out where that place is taken.
+constexpr float kLabelGaps[] = {0.08f, 0.45f, 0.8f};
+constexpr float kLabelMargin = 0.1f;  // world units kept clear round a label by the others
+constexpr float kOffMiddle = 0.15f;   // how much worse a label reads off its arc's middle
+
+// Characters, not bytes: "°" is two bytes of UTF-8.
+int Characters(const std::string& text) {
+  return static_cast<int>(std::count_if(text.begin(), text.end(), [](char c) { return (c & 0xC0) != 0x80; }));
+}
 
 // Points from a round `middle` on the great circle through a and b: the arc's points at this radius.
 std::vector<Vec3> ArcPoints(Vec3 a, Vec3 middle, Vec3 b, float radius) {
@@ -82,14 +96,18 @@ std::shared_ptr<const MeshData> Rim(const std::vector<Vec3>& outer, float width,
   return m;
 }
 
-// Where an arc's label stands: off its middle, unless another bond runs there (ClF₃'s 175° arc passes its
-// equatorial bond), then a third of the way along, clear of it.
-Vec3 LabelDirection(const std::vector<Vec3>& rim, const std::vector<Vec3>& others) {
+// Where an arc's label may stand, best first: off its middle, or a third of the way from either end where the
+// middle is crowded; never where another domain runs (ClF₃'s 175° arc passes its equatorial bond).
+std::vector<Vec3> LabelAnchors(const std::vector<Vec3>& rim, const std::vector<Vec3>& others) {
   constexpr float kClearDegrees = 20;
-  Vec3 middle = rim[rim.size() / 2].Normalized();
-  for (Vec3 o : others)
-    if (AngleBetween(middle, o) < kClearDegrees) return rim[rim.size() / 3].Normalized();
-  return middle;
+  std::vector<Vec3> anchors;
+  for (size_t at : {rim.size() / 2, rim.size() / 3, rim.size() - 1 - rim.size() / 3}) {
+    Vec3 d = rim[at].Normalized();
+    bool clear = std::none_of(others.begin(), others.end(), [&](Vec3 o) { return AngleBetween(d, o) < kClearDegrees; });
+    if (clear) anchors.push_back(d);
+  }
+  if (anchors.empty()) anchors.push_back(rim[rim.size() / 3].Normalized());
+  return anchors;
 }
 
 }  // namespace
@@ -127,20 +145,95 @@ float AngleArc::Opacity(Vec3 view) const {
   return std::clamp((d - fadeStartThreshold) / (1 - fadeStartThreshold), 0.0f, 1.0f);
 }
 
-std::vector<bool> ClearLabels(const std::vector<explore::Rect>& boxes, const std::vector<float>& ranks) {
-  std::vector<size_t> order(boxes.size());
-  for (size_t i = 0; i < order.size(); ++i) order[i] = i;
-  std::stable_sort(order.begin(), order.end(), [&](size_t a, size_t b) { return ranks[a] < ranks[b]; });
+Vec3 LabelPlace(Vec3 anchor, float rimRadius, Vec3 right, Vec3 up, float halfWidth, float halfHeight, float gap) {
+  Vec3 rim = anchor * rimRadius;
+  float sx = explore::Dot(rim, right), sy = explore::Dot(rim, up);
+  float length = std::hypot(sx, sy);
+  if (length < 1e-4f) sx = 0, sy = 1, length = 1;  // an arc seen end on, its label hidden: any side will do
+  sx /= length, sy /= length;
+  float reach = std::abs(sx) * halfWidth + std::abs(sy) * halfHeight;
+  return rim + (right * sx + up * sy) * (reach + gap);
+}
+
+std::vector<bool> ClearLabels(const std::vector<explore::Rect>& boxes, const std::vector<float>& ranks,
+                              const std::vector<int>& groups, const std::vector<explore::Rect>& blocked) {
   auto overlap = [](const explore::Rect& a, const explore::Rect& b) {
     return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
   };
-  std::vector<bool> shown(boxes.size(), false);
-  std::vector<explore::Rect> kept;
-  for (size_t i : order) {
-    bool clear = std::none_of(kept.begin(), kept.end(), [&](const explore::Rect& k) { return overlap(k, boxes[i]); });
-    if (clear) kept.push_back(boxes[i]), shown[i] = true;
+  // The groups in `first` take their places before the rest; within that, places go best first, so every group
+  // takes its best place clear of those taken before it.
+  auto place = [&](const std::vector<int>& first) {
+    auto turn = [&](size_t i) {
+      return static_cast<size_t>(std::find(first.begin(), first.end(), groups[i]) - first.begin());
+    };
+    std::vector<size_t> order(boxes.size());
+    for (size_t i = 0; i < order.size(); ++i) order[i] = i;
+    std::stable_sort(order.begin(), order.end(),
+                     [&](size_t a, size_t b) { return turn(a) != turn(b) ? turn(a) < turn(b) : ranks[a] < ranks[b]; });
+    std::vector<bool> shown(boxes.size(), false);
+    std::set<int> done;
+    std::vector<explore::Rect> kept = blocked;
+    for (size_t i : order) {
+      if (std::isinf(ranks[i]) || done.contains(groups[i])) continue;
+      bool clear = std::none_of(kept.begin(), kept.end(), [&](const explore::Rect& k) { return overlap(k, boxes[i]); });
+      if (clear) kept.push_back(boxes[i]), shown[i] = true, done.insert(groups[i]);
+    }
+    return std::pair{shown, done};
+  };
+  std::set<int> wanted;
+  for (size_t i = 0; i < boxes.size(); ++i)
+    if (!std::isinf(ranks[i])) wanted.insert(groups[i]);
+  // A group left out goes first next time, as long as that shows more groups.
+  std::vector<int> first;
+  auto [best, placed] = place(first);
+  for (size_t attempt = 0; attempt < wanted.size() && placed.size() < wanted.size(); ++attempt) {
+    std::vector<int> next;
+    for (int g : wanted)
+      if (!placed.contains(g)) next.push_back(g);
+    for (int g : first)
+      if (std::find(next.begin(), next.end(), g) == next.end()) next.push_back(g);
+    first = next;
+    auto [shown, done] = place(first);
+    if (done.size() > placed.size()) best = shown, placed = done;
   }
-  return shown;
+  return best;
+}
+
+std::vector<explore::Rect> MoleculesAngleController::Taken(const explore::Camera& camera) const {
+  std::vector<explore::Rect> boxes;
+  Object* centre = nucleus.Get();
+  if (!centre) return boxes;
+  Vec3 up = camera.Owner().Up();
+  auto block = [&](Vec3 at, float radius) {
+    Vec3 middle = camera.WorldToScreen(at);
+    float r = (camera.WorldToScreen(at + up * radius).XY() - middle.XY()).Length();
+    boxes.push_back({middle.x - r, middle.y - r, 2 * r, 2 * r});
+  };
+  block(centre->Position(), kNucleusRadius);
+  // Each bond's outer atom and its rod, and each lone pair's lobe, as round stretches along them.
+  constexpr float kRodReach = 0.2f, kLobeReach = 0.26f;
+  for (auto& domain : centre->Children()) {
+    if (!domain->Active() || domain->Tag() == "T1") continue;
+    Vec3 from = domain->Position(), along = domain->Up();
+    if (domain->Tag() == kLonePairTag) {
+      if (ShowsLobe(*domain))
+        for (float at : {0.75f, 1.15f, 1.5f}) block(from + along * at, kLobeReach);
+      continue;
+    }
+    if (Object* atom = domain->Find("Sphere")) block(atom->Position(), kAtomRadius);
+    for (float at : {0.65f, 0.95f, 1.25f, 1.55f}) block(from + along * at, kRodReach);
+  }
+  for (const auto& card : covers)
+    if (card && card->Active())
+      if (auto* layout = card->Get<explore::RectLayout>()) boxes.push_back(layout->ScreenRect());
+  // Beyond the stage on each side.
+  constexpr float kFar = 1e5f;
+  Rect stage = camera.ViewportPixels();
+  boxes.push_back({stage.x - kFar, -kFar, kFar, 3 * kFar});
+  boxes.push_back({stage.x + stage.width, -kFar, kFar, 3 * kFar});
+  boxes.push_back({-kFar, stage.y - kFar, 3 * kFar, kFar});
+  boxes.push_back({-kFar, stage.y + stage.height, 3 * kFar, kFar});
+  return boxes;
 }
 
 void MoleculesAngleController::OnLateFrame() {
@@ -148,13 +241,18 @@ void MoleculesAngleController::OnLateFrame() {
   if (!camera) return;
   explore::Object& eye = camera->Owner();
   Vec3 view = eye.Forward();
-  struct Shown {
+  // Every place each label may take, with its screen box and how well it reads there.
+  struct Place {
     explore::WorldText* text;
+    Object* label;
+    Vec3 at;
     float alpha;
   };
-  std::vector<Shown> labels;
+  std::vector<Place> places;
   std::vector<explore::Rect> boxes;
   std::vector<float> ranks;  // lower first
+  std::vector<int> values;   // the places of labels of one value share a number
+  std::vector<std::string> seen;
   for (auto& ref : anglesList) {
     Object* arc = ref.Get();
     if (!arc || !arc->Active()) continue;
@@ -165,32 +263,42 @@ void MoleculesAngleController::OnLateFrame() {
         r->color.a = (child->Name() == "Fan" ? kFanColour.a : kRimColour.a) * alpha;
       auto* t = child->Get<explore::WorldText>();
       if (!t) continue;
-      // The label stands face on to the camera, as it is drawn; it stays readable until its fan is nearly edge on.
+      // The label stands face on to the camera, as it is drawn, just outside its arc's rim as seen from the camera;
+      // it stays readable until its fan is nearly edge on.
       child->SetRotation(eye.Rotation());
+      t->color.a = 0;
       float labelAlpha = alpha < kLabelHidden ? 0 : std::min(1.0f, alpha * 3);
-      Vec3 at = child->Position();
-      Vec3 centre = camera->WorldToScreen(at);
-      float high = (camera->WorldToScreen(at + eye.Up() * t->fontSize).XY() - centre.XY()).Length();
-      float wide = high * kCharacterWidth * static_cast<float>(t->text.size());
-      // The best place for a value: on an arc seen face on, off to the side of the atom rather than in front of or
-      // behind it, and on the near side.
-      float along = explore::Dot(at.Normalized(), view);
-      float score = labelAlpha > 0 ? labelAlpha * (1.2f - std::abs(along)) - 0.3f * along : -1e9f;
-      labels.push_back({t, labelAlpha});
-      boxes.push_back({centre.x - wide / 2, centre.y - high / 2, wide, high});
-      ranks.push_back(-score);
+      float halfHeight = t->fontSize / 2, halfWidth = t->fontSize * kCharacterWidth * Characters(t->text) / 2;
+      auto same = std::find(seen.begin(), seen.end(), t->text);
+      int value = static_cast<int>(same - seen.begin());
+      if (same == seen.end()) seen.push_back(t->text);
+      size_t tries = a->anchors.size() * std::size(kLabelGaps);
+      for (size_t k = 0; k < tries; ++k) {
+        Vec3 anchor = a->anchors[k % a->anchors.size()];
+        float gap = kLabelGaps[k / a->anchors.size()];
+        Vec3 at = arc->Position() + LabelPlace(anchor, a->rimRadius, eye.Right(), eye.Up(), halfWidth, halfHeight, gap);
+        Vec3 centre = camera->WorldToScreen(at);
+        float perUnit = (camera->WorldToScreen(at + eye.Up()).XY() - centre.XY()).Length();
+        float high = 2 * (halfHeight + kLabelMargin) * perUnit, wide = 2 * (halfWidth + kLabelMargin) * perUnit;
+        // The best place for a value: on an arc seen face on, off to the side of the atom rather than in front of
+        // or behind it, on the near side, and off the arc's middle only where the middle is taken.
+        float along = explore::Dot((at - arc->Position()).Normalized(), view);
+        float score = labelAlpha * (1.2f - std::abs(along)) - 0.3f * along - kOffMiddle * static_cast<float>(k);
+        places.push_back({t, child.get(), at, labelAlpha});
+        boxes.push_back({centre.x - wide / 2, centre.y - high / 2, wide, high});
+        ranks.push_back(labelAlpha > 0 ? -score : std::numeric_limits<float>::infinity());
+        values.push_back(value);
+      }
+      child->SetPosition(places[places.size() - tries].at);
     }
   }
-  // Each value once, where it reads best; then none that runs into another.
-  for (size_t i = 0; i < labels.size(); ++i)
-    for (size_t j = 0; j < labels.size(); ++j)
-      if (j != i && labels[j].text->text == labels[i].text->text && ranks[j] < ranks[i]) {
-        ranks[i] = 1e9f;
-        break;
-      }
-  std::vector<bool> clear = ClearLabels(boxes, ranks);
-  for (size_t i = 0; i < labels.size(); ++i)
-    labels[i].text->color.a = clear[i] && ranks[i] < 1e8f ? labels[i].alpha : 0;
+  // Each value once, where it reads best and runs into no other, nor covers an atom or a bond.
+  std::vector<bool> clear = ClearLabels(boxes, ranks, values, Taken(*camera));
+  for (size_t i = 0; i < places.size(); ++i)
+    if (clear[i]) {
+      places[i].label->SetPosition(places[i].at);
+      places[i].text->color.a = places[i].alpha;
+    }
 }
 
 Object& MoleculesAngleController::CreateNewAngle(Vec3 from, Vec3 to, const std::vector<Vec3>& others,
@@ -218,7 +326,9 @@ Object& MoleculesAngleController::CreateNewAngle(Vec3 from, Vec3 to, const std::
   edgeRenderer.color = kRimColour, edgeRenderer.lit = false, edgeRenderer.translucent = true;
 
   Object& text = world.CreateObject("Label", &arc);
-  text.SetLocalPosition(LabelDirection(rim, others) * kLabelDistance * reach);
+  a.anchors = LabelAnchors(rim, others);
+  a.rimRadius = kArcRadius * reach;
+  text.SetLocalPosition(a.anchors[0] * kLabelDistance * reach);
   auto& words = text.Add<explore::WorldText>();
   words.text = label;
   words.fontSize = kLabelSize;

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/core/math.h"
+#include "engine/render/camera.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/world_text.h"
 #include "engine/scene/object.h"
@@ -27,6 +28,9 @@ class AngleArc : public explore::Component {
  public:
   explore::Vec3 from, to;  // unit directions of its two bonds
   explore::Vec3 normal;    // of its plane
+  // Unit directions of the rim points its label may stand beside, best first.
+  std::vector<explore::Vec3> anchors;
+  float rimRadius = 0;  // world units
   float fadeStartThreshold = 0.3f;
   // The drawn angle, in degrees.
   float Spans() const;
@@ -34,13 +38,24 @@ class AngleArc : public explore::Component {
   float Opacity(explore::Vec3 view) const;
 };
 
-// Which labels to show: the best ranked (lowest) first, each only if it keeps clear of those already shown, so that
-// a crowded shape reads one clear label per place. Boxes are screen rectangles; returns one flag per box.
-std::vector<bool> ClearLabels(const std::vector<explore::Rect>& boxes, const std::vector<float>& ranks);
+// Where a label of half-extents (halfWidth, halfHeight) stands, seen along a view whose screen axes are `right` and
+// `up`: just beyond the rim point `anchor` · rimRadius, pushed out along the anchor's direction on the screen until
+// its near edge clears the rim by `gap` (world units throughout).
+explore::Vec3 LabelPlace(explore::Vec3 anchor, float rimRadius, explore::Vec3 right, explore::Vec3 up, float halfWidth,
+                         float halfHeight, float gap);
+
+// Which labels to show: one per group (the labels of one value), each at the best ranked (lowest) of its places that
+// keeps clear of the labels already shown, the groups taken in the order of their best ranks; so that a crowded
+// shape reads every value once, none running into another. Boxes are screen rectangles; returns one flag per box.
+// `blocked` are the screen boxes of what no label may cover (the atoms and bonds).
+std::vector<bool> ClearLabels(const std::vector<explore::Rect>& boxes, const std::vector<float>& ranks,
+                              const std::vector<int>& groups, const std::vector<explore::Rect>& blocked = {});
 
 class MoleculesAngleController : public explore::SingleInstance<MoleculesAngleController> {
  public:
   explore::Ref<explore::Object> nucleus;  // the arcs are placed under it
+  // Screen cards that stand over the stage (the menu's button, the geometry card): no label hides under them.
+  std::vector<explore::Ref<explore::Object>> covers;
   std::vector<explore::Ref<explore::Object>> anglesList;
 
   // An arc between two bond directions (others: every other domain's direction), labelled `label`.
@@ -50,6 +65,11 @@ class MoleculesAngleController : public explore::SingleInstance<MoleculesAngleCo
   void ShowAngles(bool on);
   // Fades arcs seen edge on, turns the labels to the camera and keeps them from running into each other.
   void OnLateFrame() override;
+
+ private:
+  // The screen boxes no label may take: the central atom, the outer atoms, the bonds and the lone pairs on show,
+  // the cards over the stage, and everything beyond the stage.
+  std::vector<explore::Rect> Taken(const explore::Camera& camera) const;
 };
 
 }  // namespace MolecularShapes

@@ -152,10 +152,12 @@ struct Built {
       if (menu.empty() || menu.back().title != group) menu.push_back({group, {}});
       menu.back().rows.push_back({formula, &rows.back()});
     };
-    const std::string one = "1 electron domain", two = "2 electron domains", three = "3 electron domains",
+    const std::string one = "Diatomic molecules", two = "2 electron domains", three = "3 electron domains",
                       four = "4 electron domains", five = "5 electron domains", six = "6 electron domains";
-    add(one, "HCl", "H", {"Cl"}, Row(1, 0, 0, 0, single));
-    add(one, "HBr", "H", {"Br"}, Row(1, 0, 0, 0, single));
+    // A hydrogen halide counted on its halogen: one bond and three lone pairs round a tetrahedron, linear only
+    // because it has two atoms.
+    add(one, "HCl", "Cl", {"H"}, Row(1, 0, 0, 3, tetra));
+    add(one, "HBr", "Br", {"H"}, Row(1, 0, 0, 3, tetra));
 
     add(two, "BeCl<sub>2</sub>", "Be", {"Cl"}, Row(2, 0, 0, 0, doubleBond));
     add(two, "HgCl<sub>2</sub>", "Hg", {"Cl"}, Row(2, 0, 0, 0, doubleBond));
@@ -167,7 +169,9 @@ struct Built {
     add(three, "BH<sub>3</sub>", "B", {"H"}, Row(3, 0, 0, 0, triple));
     add(three, "BCl<sub>3</sub>", "B", {"Cl"}, Row(3, 0, 0, 0, triple));
     add(three, "SO<sub>3</sub>", "S", {"O"}, Row(0, 3, 0, 0, triple));
-    add(three, "SO<sub>2</sub>", "S", {"O"}, Row(0, 2, 0, 1, triple));
+    // SO₂ measures 119.5°, its lone pair opposite the bonds' bisector.
+    add(three, "SO<sub>2</sub>", "S", {"O"},
+        Row(0, 2, 0, 1, {{0, 0, 0}, {119.5f, 0, 0}, {-120.25f, 0, 0}}, {{0, 1, 119.5f}}));
     // Gaseous SnCl₂ is bent at about 95°, its lone pair standing 132.5° from each bond.
     add(three, "SnCl<sub>2</sub>", "Sn", {"Cl"},
         Row(2, 0, 0, 1, {{0, 0, 0}, {95, 0, 0}, {-132.5f, 0, 0}}, {{0, 1, 95}}));
@@ -176,8 +180,8 @@ struct Built {
     add(four, "CCl<sub>4</sub>", "C", {"Cl"}, Row(4, 0, 0, 0, tetra));
     add(four, "SiCl<sub>4</sub>", "Si", {"Cl"}, Row(4, 0, 0, 0, tetra));
     add(four, "NH<sub>4</sub><sup>+</sup>", "N", {"H"}, Row(4, 0, 0, 0, tetra));
-    add(four, "SO<sub>4</sub><sup>2-</sup>", "S", {"O"}, Row(2, 2, 0, 0, tetra));
-    add(four, "[MnCl<sub>4</sub>]<sup>2-</sup>", "Mn", {"Cl"}, Row(4, 0, 0, 0, tetra));
+    add(four, "SO<sub>4</sub><sup>2−</sup>", "S", {"O"}, Row(2, 2, 0, 0, tetra));
+    add(four, "[MnCl<sub>4</sub>]<sup>2−</sup>", "Mn", {"Cl"}, Row(4, 0, 0, 0, tetra));
     add(four, "NH<sub>3</sub>", "N", {"H"}, Row(3, 0, 0, 1, FourDomains(107.5f), EveryPair(4, 107.5f)));
     add(four, "PH<sub>3</sub>", "P", {"H"}, Row(3, 0, 0, 1, FourDomains(93.5f), EveryPair(4, 93.5f)));
     add(four, "NF<sub>3</sub>", "N", {"F"}, Row(3, 0, 0, 1, FourDomains(102.5f), EveryPair(4, 102.5f)));

@@ -22,8 +22,9 @@ struct Textbook {
 // Written from the table of shapes in a school chemistry book (VSEPR), with the measured angles it quotes.
 const std::map<std::string, Textbook>& Table() {
   static const std::map<std::string, Textbook> t = {
-      {"HCl", {1, "Linear", "Linear", {}}},
-      {"HBr", {1, "Linear", "Linear", {}}},
+      // Counted on the halogen: one bond and three lone pairs (AX₁E₃), linear as any two atoms are.
+      {"HCl", {4, "Tetrahedral", "Linear", {}}},
+      {"HBr", {4, "Tetrahedral", "Linear", {}}},
       {"BeCl<sub>2</sub>", {2, "Linear", "Linear", {180}}},
       {"HgCl<sub>2</sub>", {2, "Linear", "Linear", {180}}},
       {"CO<sub>2</sub>", {2, "Linear", "Linear", {180}}},
@@ -33,14 +34,14 @@ const std::map<std::string, Textbook>& Table() {
       {"BH<sub>3</sub>", {3, "Trigonal planar", "Trigonal planar", {120}}},
       {"BCl<sub>3</sub>", {3, "Trigonal planar", "Trigonal planar", {120}}},
       {"SO<sub>3</sub>", {3, "Trigonal planar", "Trigonal planar", {120}}},
-      {"SO<sub>2</sub>", {3, "Trigonal planar", "Bent", {120}}},  // measured 119.5°, shown as the ideal 120°
+      {"SO<sub>2</sub>", {3, "Trigonal planar", "Bent", {119.5f}}},
       {"SnCl<sub>2</sub>", {3, "Trigonal planar", "Bent", {95}}},
       {"CH<sub>4</sub>", {4, "Tetrahedral", "Tetrahedral", {109.5f}}},
       {"CCl<sub>4</sub>", {4, "Tetrahedral", "Tetrahedral", {109.5f}}},
       {"SiCl<sub>4</sub>", {4, "Tetrahedral", "Tetrahedral", {109.5f}}},
       {"NH<sub>4</sub><sup>+</sup>", {4, "Tetrahedral", "Tetrahedral", {109.5f}}},
-      {"SO<sub>4</sub><sup>2-</sup>", {4, "Tetrahedral", "Tetrahedral", {109.5f}}},
-      {"[MnCl<sub>4</sub>]<sup>2-</sup>", {4, "Tetrahedral", "Tetrahedral", {109.5f}}},
+      {"SO<sub>4</sub><sup>2−</sup>", {4, "Tetrahedral", "Tetrahedral", {109.5f}}},
+      {"[MnCl<sub>4</sub>]<sup>2−</sup>", {4, "Tetrahedral", "Tetrahedral", {109.5f}}},
       {"NH<sub>3</sub>", {4, "Tetrahedral", "Trigonal pyramidal", {107.5f}}},
       {"PH<sub>3</sub>", {4, "Tetrahedral", "Trigonal pyramidal", {93.5f}}},
       {"NF<sub>3</sub>", {4, "Tetrahedral", "Trigonal pyramidal", {102.5f}}},
@@ -74,8 +75,10 @@ TEST(MolecularShapesTable, EveryMoleculeHasTheTextbooksShapeAndAngles) {
       EXPECT_EQ(set.Domains(), book.domains);
       EXPECT_EQ(set.Counted(), book.domains);
       EXPECT_EQ(set.colors.size(), static_cast<size_t>(book.domains));
-      EXPECT_EQ(group.title,
-                std::to_string(book.domains) + (book.domains == 1 ? " electron domain" : " electron domains"));
+      // The groups count the electron domains, but for the two-atom molecules, which have no central atom to
+      // count round.
+      int atoms = bonds + 1;
+      EXPECT_EQ(group.title, atoms == 2 ? "Diatomic molecules" : std::to_string(book.domains) + " electron domains");
       // Every bond ends in a named atom in its element's colour; a lone pair has none.
       ASSERT_EQ(set.symbols.size(), static_cast<size_t>(book.domains));
       EXPECT_FALSE(set.central.empty());
@@ -163,9 +166,19 @@ TEST(MolecularShapesTable, LonePairsTakeTheLastDirectionsAndSitWhereTheShapeSays
   const MoleculeSet* sf4 = find("SF<sub>4</sub>");
   EXPECT_NEAR(AngleBetween(dir(sf4, 2), dir(sf4, 4)), AngleBetween(dir(sf4, 3), dir(sf4, 4)), 0.01f);
   EXPECT_NEAR(AngleBetween(dir(sf4, 0), dir(sf4, 4)), AngleBetween(dir(sf4, 1), dir(sf4, 4)), 0.01f);
-  const MoleculeSet* sncl2 = find("SnCl<sub>2</sub>");
-  EXPECT_NEAR(AngleBetween(dir(sncl2, 0), dir(sncl2, 2)), 132.5f, 0.01f);
-  EXPECT_NEAR(AngleBetween(dir(sncl2, 1), dir(sncl2, 2)), 132.5f, 0.01f);
+  // SnCl₂ (95°), SO₂ (119.5°) and the hydrogen halides: the lone pairs as far from the bonds as they can be.
+  struct Away {
+    const char* formula;
+    float fromEachBond;
+  };
+  for (Away a : {Away{"SnCl<sub>2</sub>", 132.5f}, Away{"SO<sub>2</sub>", 120.25f}, Away{"HCl", 109.47f},
+                 Away{"HBr", 109.47f}}) {
+    const MoleculeSet* s = find(a.formula);
+    int bonds = s->Domains() - s->lonePair;
+    for (int b = 0; b < bonds; ++b)
+      for (int l = bonds; l < s->Domains(); ++l)
+        EXPECT_NEAR(AngleBetween(dir(s, b), dir(s, l)), a.fromEachBond, 0.01f) << a.formula << " " << b << "-" << l;
+  }
 }
 
 TEST(MolecularShapesTable, AtomsTakeTheirModelColours) {

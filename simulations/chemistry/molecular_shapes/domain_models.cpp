@@ -149,4 +149,10 @@ void ShowLobe(Object& domain, bool shown) {
     if (auto* r = child->Get<MeshRenderer>()) r->SetEnabled(shown);
 }
 
+bool ShowsLobe(const Object& domain) {
+  for (auto& child : domain.Children())
+    if (auto* r = child->Get<MeshRenderer>()) return r->Enabled();
+  return false;
+}
+
 }  // namespace MolecularShapes

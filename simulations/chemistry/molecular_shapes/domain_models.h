@@ -38,5 +38,6 @@ explore::Object& MakeDomain(DomainKind kind, explore::Object& parent, const std:
 void SetAtomColour(explore::Object& domain, explore::Color colour);
 // Shows or hides a lone pair's lobe and electrons.
 void ShowLobe(explore::Object& domain, bool shown);
+bool ShowsLobe(const explore::Object& domain);
 
 }  // namespace MolecularShapes

@@ -13,6 +13,7 @@
 #include "simulations/chemistry/molecular_shapes/camera_view.h"
 #include "simulations/chemistry/molecular_shapes/shape_builder.h"
 #include "simulations/chemistry/molecular_shapes/shape_rules.h"
+#include "simulations/chemistry/molecular_shapes/ui_handler.h"
 #include "tools/play/player.h"
 
 namespace MolecularShapes {
@@ -54,6 +55,8 @@ std::vector<std::string> ArcLabels() {
   std::sort(labels.begin(), labels.end());
   return labels;
 }
+
+bool MenuOpen() { return UIHandler::Instance()->btnMolecules->IsOpen(); }
 
 std::vector<std::string> Times(int n, const std::string& s) { return std::vector<std::string>(n, s); }
 
@@ -147,6 +150,12 @@ TEST(MolecularShapes, BuildingShowsEachShapeWithItsAngles) {
   EXPECT_FALSE(MoleculeShapeController::Instance()->Moving());
   EXPECT_THAT(pupil.Texts(), Contains("Press + to add a bond to the central atom"));
   EXPECT_THAT(pupil.Texts(), Not(Contains("Linear")));
+
+  // Lone pairs alone: their own arrangement, and no molecule to give a shape, which the card says.
+  TapTimes(pupil, "Lone pair/Add", 3);
+  pupil.Wait(kSettle);
+  EXPECT_THAT(pupil.Texts(), Contains("Trigonal planar"));
+  EXPECT_THAT(pupil.Texts(), Contains("None: no bonds"));
 }
 
 TEST(MolecularShapes, OneFingerTurnsTheViewAndTwoZoom) {
@@ -190,8 +199,29 @@ TEST(MolecularShapes, TheGalleryShowsActualAndExpectedShapes) {
   pupil.Tap("Molecules");
   EXPECT_THAT(pupil.Sounds(), ElementsAre("sound:click"));  // the bank's "Click" as the menu opens
   pupil.Checkpoint("menu");
+  // The lists run over the controls card, which is shaded meanwhile: a press there only closes the menu.
+  EXPECT_TRUE(pupil.Shows("Menu shade"));
+  pupil.Tap("Menu/4 electron domains");
+  pupil.Tap("1100,400");
+  EXPECT_FALSE(MenuOpen());
+  EXPECT_FALSE(pupil.Shows("Menu shade"));
+  EXPECT_TRUE(UIHandler::Instance()->toggleLonePair->IsOn());
+
+  // Hydrogen chloride: one bond and three lone pairs on the chlorine, round a tetrahedron; two atoms make a line.
+  pupil.Tap("Molecules");
+  pupil.Tap("Menu/Diatomic molecules");
+  pupil.Tap("Items/HCl");
+  pupil.Wait(kSettle);
+  EXPECT_THAT(pupil.Texts(), Contains("Tetrahedral"));
+  EXPECT_THAT(pupil.Texts(), Contains("Linear"));
+  EXPECT_THAT(pupil.Texts(), Contains("Cl"));
+  EXPECT_EQ(MoleculeShapeController::Instance()->Count(kLonePair), 3);
+  EXPECT_THAT(ArcLabels(), ElementsAre());
+
+  pupil.Tap("Molecules");
   pupil.Tap("Menu/4 electron domains");
   pupil.Tap("Items/NH3");
+  EXPECT_FALSE(pupil.Shows("Menu shade"));
   EXPECT_THAT(pupil.Texts(), Contains("NH<sub>3</sub>"));
   pupil.Wait(kSettle);
   EXPECT_THAT(pupil.Texts(), Contains("Trigonal pyramidal"));

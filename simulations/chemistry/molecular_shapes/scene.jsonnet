@@ -75,8 +75,15 @@ local readings = kit.canvas('Readings', order=1, reference=theme.narrowest, chil
   // The gallery's menu opens to the right of its button, over the stage; the button then shows the formula picked.
   kit.obj('Gallery menu', active=false, children=[
     kit.nestedMenu('Molecules', 'Select Molecule', kit.rect([0, 1], [0, 1], [0, 1], [0, 0], [240, 64]), groups=[],
-                   color=chem, width=300),
+                   color=chem, width=300, itemWidth=180),
   ]) + kit.rect([0, 1], [0, 1], [0, 1], [stageLeft + 16, -(theme.topBar + 16)], [240, 64]),
+]);
+
+// Over the controls card while the gallery's menu is open: its lists run across the card, which waits under a shade
+// until a choice or a press elsewhere closes the menu. Above the card's canvas, below the menu's lists.
+local menuShade = kit.canvas('Menu shade', order=4, reference=theme.narrowest, active=false, children=[
+  kit.panel('Shade', kit.rect([1, 0], [1, 1], [1, 0], [-20, 20], [theme.controlsWidth, -(theme.topBar + 20)]),
+            color='#1B254099'),
 ]);
 
 local sound(name, clip, music=false, volume=0.8) =
@@ -102,7 +109,10 @@ local lab = kit.lab(
       txtElectronGeometry: kit.ref('Electron geometry'),
       toggleBondAngle: kit.ref('Bond angles'),
       toggleLonePair: kit.ref('Lone pairs'),
-    }) + kit.with('MoleculesAngleController', { nucleus: kit.ref('Molecule') }),
+    }) + kit.with('MoleculesAngleController', {
+      nucleus: kit.ref('Molecule'),
+      covers: [kit.ref('Gallery menu/Molecules'), kit.ref('Geometry card'), kit.ref('Arranging')],
+    }),
     kit.obj('Shapes') + kit.with('UIHandler', {
       toggleLonePair: kit.ref('Lone pairs'),
       toggleBondAngle: kit.ref('Bond angles'),
@@ -116,6 +126,7 @@ local lab = kit.lab(
       geometryRows: kit.ref('Geometry rows'),
       prompt: kit.ref('Prompt'),
       galleryMenu: kit.ref('Gallery menu'),
+      menuShade: kit.ref('Menu shade'),
       countSingle: kit.ref('Single bond/Count'),
       countDouble: kit.ref('Double bond/Count'),
       countTriple: kit.ref('Triple bond/Count'),
@@ -148,5 +159,5 @@ local orbiting(camera) = camera + {
 }) + kit.with('SkyboxChanger', { source: 'art/sky.svg' });
 
 { namespace: 'MolecularShapes' } + lab + {
-  objects: [orbiting(lab.objects[0])] + lab.objects[1:] + [readings],
+  objects: [orbiting(lab.objects[0])] + lab.objects[1:] + [readings, menuShade],
 }

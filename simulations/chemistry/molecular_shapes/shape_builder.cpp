@@ -27,6 +27,7 @@ namespace {
 // Where a domain waits while hidden, and so where a new one flies in from.
 constexpr Vec3 kWaiting{0, 3, 0};
 const char* const kKindNames[kDomainKinds] = {"Single bond", "Double bond", "Triple bond", "Lone pair"};
+constexpr const char* kNoAtomBonded = "None: no bonds";
 }  // namespace
 
 void MoleculeShapeController::OnCreate() {
@@ -209,7 +210,10 @@ void MoleculeShapeController::ShowLonePair(bool on) {
 }
 
 void MoleculeShapeController::UpdateGeometryText() {
-  txtMoleculeGeometry->SetText(DetermineGeometry(BondingDomains(), LonePairs()));
+  // Lone pairs alone hold no other atom, so there is no molecule to give a shape; the card says so.
+  std::string shape = DetermineGeometry(BondingDomains(), LonePairs());
+  if (shape.empty() && LonePairs() > 0) shape = kNoAtomBonded;
+  txtMoleculeGeometry->SetText(shape);
   txtElectronGeometry->SetText(DetermineGeometry(BondingDomains() + LonePairs(), 0));
 }
 

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "simulations/chemistry/molecular_shapes/angle_arcs.h"
 #include "simulations/chemistry/molecular_shapes/camera_view.h"
 
@@ -72,11 +74,43 @@ TEST(MolecularShapesRules, OneFingerOrbitsAndTwoZoom) {
   EXPECT_NEAR(Zoom(9, 110, 100, 0.5f, 6, 20), 14, 1e-5f);
 }
 
-TEST(MolecularShapesRules, LabelsNearestTheCameraKeepTheirPlaceAndThoseRunningIntoThemStandDown) {
-  // Three boxes: the far one overlaps the near one and stands down; the third is clear of both and shows.
-  std::vector<explore::Rect> boxes = {{0, 0, 60, 30}, {40, 10, 60, 30}, {200, 0, 60, 30}};
-  EXPECT_EQ(ClearLabels(boxes, {5, 2, 9}), (std::vector<bool>{false, true, true}));
-  EXPECT_EQ(ClearLabels(boxes, {1, 2, 9}), (std::vector<bool>{true, false, true}));
+TEST(MolecularShapesRules, EachValueTakesItsBestPlaceThatRunsIntoNoOther) {
+  // Boxes 0 and 1 overlap; 2 stands clear of both, 3 overlaps 2. Groups are the values the labels write.
+  std::vector<explore::Rect> boxes = {{0, 0, 60, 30}, {40, 10, 60, 30}, {200, 0, 60, 30}, {230, 20, 60, 30}};
+  constexpr float kHidden = std::numeric_limits<float>::infinity();
+  struct Case {
+    std::vector<float> ranks;
+    std::vector<int> groups;
+    std::vector<bool> shown;
+    std::vector<explore::Rect> blocked = {};
+  } cases[] = {
+      {{5, 2, 9, 9}, {0, 1, 2, 3}, {false, true, true, false}},  // the better of two running into each other shows
+      {{1, 2, 9, 9}, {0, 1, 2, 3}, {true, false, true, false}},
+      {{1, 2, 3, 9}, {0, 0, 0, 1}, {true, false, false, true}},  // one label a value; the next value finds room
+      {{1, 2, 3, 4}, {0, 1, 1, 2}, {true, false, true, false}},  // a value blocked at its best takes its next place
+      {{kHidden, 2, 3, 4}, {0, 1, 2, 2}, {false, true, true, false}},  // a hidden label takes no room
+      // A value with one place free only where another's best stands takes it, and the other its next.
+      {{1, 2, 3, kHidden}, {0, 1, 0, 3}, {false, true, true, false}},
+      // An atom under box 0: no label covers it, and the labels it would have run into show.
+      {{1, 2, 3, 4}, {0, 1, 1, 2}, {false, true, false, true}, {{10, 5, 10, 10}}},
+  };
+  for (const Case& c : cases) EXPECT_EQ(ClearLabels(boxes, c.ranks, c.groups, c.blocked), c.shown);
+}
+
+TEST(MolecularShapesRules, ALabelStandsJustOutsideItsArc) {
+  // Seen along z, the screen's axes x and y: a label of 0.6 × 0.2 beside rim points in four directions.
+  const explore::Vec3 right{1, 0, 0}, up{0, 1, 0};
+  struct Case {
+    explore::Vec3 anchor, centre;
+  } cases[] = {
+      {{1, 0, 0}, {1 + 0.3f + 0.1f, 0, 0}},       // to the side: half its width beyond the rim, and the gap
+      {{0, 1, 0}, {0, 1 + 0.1f + 0.1f, 0}},       // above: half its height
+      {{0, -1, 0}, {0, -1 - 0.1f - 0.1f, 0}},     // below
+      {{0.6f, 0, 0.8f}, {0.6f + 0.4f, 0, 0.8f}},  // leaning towards the camera: out from where the rim is seen
+  };
+  for (const Case& c : cases)
+    EXPECT_LT((LabelPlace(c.anchor, 1, right, up, 0.3f, 0.1f, 0.1f) - c.centre).Length(), 1e-5f)
+        << c.anchor.x << "," << c.anchor.y << "," << c.anchor.z;
 }
 
 }  // namespace

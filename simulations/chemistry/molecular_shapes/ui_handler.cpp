@@ -15,14 +15,14 @@ using explore::World;
 
 COMPONENT(UIHandler,
           FIELDS(toggleLonePair, toggleBondAngle, toggleActual, toggleExpected, btnMolecules, btnMoleculesText,
-                 txtConstruct, pnlSimulation, pnlIllustration, geometryRows, prompt, galleryMenu, countSingle,
-                 countDouble, countTriple, countLonePair, startInSimulation),
+                 txtConstruct, pnlSimulation, pnlIllustration, geometryRows, prompt, galleryMenu, menuShade,
+                 countSingle, countDouble, countTriple, countLonePair, startInSimulation),
           HANDLERS(OnAddSingle, OnAddDouble, OnAddTriple, OnAddLonePair, OnRemoveSingle, OnRemoveDouble, OnRemoveTriple,
                    OnRemoveLonePair, OnRemoveAll, OnSimulation, OnIllustration, OnLonePairs, OnBondAngles, OnActual,
                    OnExpected),
           REQUIRED(toggleLonePair, toggleBondAngle, toggleActual, toggleExpected, btnMolecules, btnMoleculesText,
-                   txtConstruct, pnlSimulation, pnlIllustration, geometryRows, prompt, galleryMenu, countSingle,
-                   countDouble, countTriple, countLonePair));
+                   txtConstruct, pnlSimulation, pnlIllustration, geometryRows, prompt, galleryMenu, menuShade,
+                   countSingle, countDouble, countTriple, countLonePair));
 
 namespace {
 constexpr const char* kSelectMolecule = "Select Molecule";
@@ -65,6 +65,9 @@ void UIHandler::OnStart() {
 void UIHandler::OnFrame() {
   MoleculeShapeController& b = Builder();
   txtConstruct->SetActive(b.isConstructing);
+  // The open menu's lists stand over the controls: those wait, dimmed, until it closes (a press on them closes it).
+  bool menuOpen = btnMolecules->IsOpen();
+  if (menuShade->Active() != menuOpen) menuShade->SetActive(menuOpen);
   bool empty = b.counter < 0;
   geometryRows->SetActive(!empty);
   prompt->Owner().SetActive(empty);

@@ -21,6 +21,7 @@ class UIHandler : public explore::SingleInstance<UIHandler> {
   explore::Ref<explore::Object> geometryRows;
   explore::Ref<explore::Label> prompt;
   explore::Ref<explore::Object> galleryMenu;  // the menu's button, over the stage in the gallery
+  explore::Ref<explore::Object> menuShade;    // dims the controls card while the menu lies open over it
   // The count beside each kind's buttons.
   explore::Ref<explore::Label> countSingle, countDouble, countTriple, countLonePair;
   bool isSimulation = false, isIllustration = false;
