@@ -12,7 +12,7 @@ namespace discharge_tube {
 using explore::World;
 
 COMPONENT(Particle, FIELDS(_speed, target, isStartMove));
-COMPONENT(Source, FIELDS(particle, speed, turnPoint, isMidSpawnPoint));
+COMPONENT(Source, FIELDS(particle, speed, turnPoint, isMidSpawnPoint, delay));
 COMPONENT(RollingWheel, FIELDS(degreesPerSecond, wheel, rails, axleRadius, rollTo));
 
 Vec3 StepToward(Vec3 from, Vec3 to, float distance) {
@@ -96,6 +96,7 @@ void Source::OnEnable() {
 }
 
 explore::Routine Source::Emit() {
+  if (delay > 0) co_await explore::Seconds(delay);
   for (;;) {
     if (!particle) co_return;
     Vec3 at = Owner().Position();

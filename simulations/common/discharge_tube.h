@@ -58,14 +58,16 @@ class Particle : public explore::Component {
   std::vector<Vec3> ahead_;  // the points still to pass, the last one first
 };
 
-// A particle source (`isMidSpawnPoint`: it emits a copy of `particle` every `speed` seconds while it is shown) or a
-// turn trigger (particles that enter it head for `turnPoint` at `speed`).
+// A particle source (`isMidSpawnPoint`: it emits a copy of `particle` every `speed` seconds while it is shown, the
+// first `delay` seconds after it is shown, so that sources of one beam can take turns) or a turn trigger (particles
+// that enter it head for `turnPoint` at `speed`).
 class Source : public explore::Component {
  public:
   Ref<Object> particle;
   float speed = 0.5f;
   Ref<Object> turnPoint;
   bool isMidSpawnPoint = false;
+  float delay = 0;
 
   void OnEnable() override;
 

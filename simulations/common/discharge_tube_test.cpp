@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/scene/world.h"
+
 namespace discharge_tube {
 namespace {
 
@@ -32,6 +34,36 @@ TEST(DischargeTube, AParticleStepsTowardItsTargetAndLandsOnIt) {
   EXPECT_EQ(StepToward({0, 0, 0}, {4, 3, 0}, 1), (Vec3{0.8f, 0.6f, 0}));
   EXPECT_EQ(StepToward({0, 0, 0}, {4, 3, 0}, 6), (Vec3{4, 3, 0})) << "never past it";
   EXPECT_EQ(StepToward({1, 1, 0}, {1, 1, 0}, 1), (Vec3{1, 1, 0}));
+}
+
+// Sources of one beam take turns: each waits its `delay` once, then emits every `speed` seconds while shown.
+TEST(DischargeTube, ASourceWaitsItsDelayOnceThenEmitsEverySpeedSeconds) {
+  explore::World world;
+  Object& electron = world.CreateObject("Electron");
+  electron.Add<Particle>();
+  electron.SetActive(false);
+  Object& spawn = world.CreateObject("Spawn");
+  spawn.SetActive(false);
+  Source& source = spawn.Add<Source>();
+  source.particle = Ref<Object>(&electron);
+  source.speed = 0.5f;
+  source.delay = 0.3f;
+  source.isMidSpawnPoint = true;
+  spawn.SetActive(true);
+  auto emitted = [&] {
+    int n = 0;
+    for (Particle* p : world.FindAll<Particle>()) n += p->isStartMove;
+    return n;
+  };
+  auto run = [&](float seconds) {
+    for (int i = 0; i < static_cast<int>(seconds * 100 + 0.5f); ++i) world.Frame(0.01f);
+  };
+  run(0.25f);
+  EXPECT_EQ(emitted(), 0) << "still waiting its delay";
+  run(0.1f);
+  EXPECT_EQ(emitted(), 1) << "the first particle at 0.3 s";
+  run(0.5f);
+  EXPECT_EQ(emitted(), 2) << "the next 0.5 s later, with no second delay";
 }
 
 }  // namespace

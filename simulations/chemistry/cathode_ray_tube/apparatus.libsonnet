@@ -10,17 +10,22 @@ local screenFace = 5.33;
 local cathodeX = -4.62;  // just off the solid disc's face
 local holedX = -3.61;  // the disc with a hole in its middle
 local objectX = 1.7;
+local screenGlowX = 5.36;  // the middle of the screen's coating, seen edge on
+// The screen seen face on, from the end of the tube, above its own end and over the glass's corner; the beam's spot
+// stands half as far from its middle as from the axis.
+local face = { at: [4.95, 2.98], size: 1.8, scale: 0.5 };
 local bend = 0.85;  // the beam stays clear of the plates: their faces are 1.09 from the axis  // how far a charged ray is bent at the screen
 local slightBend = 0.55;  // positive rays in the magnet: far heavier, they turn on a much wider circle
 
-local sprite(name, art, at, size, order, active=true, color='#FFFFFF') = kit.obj(name, at=at, active=active)
+local sprite(name, art, at, size, order, active=true, color='#FFFFFF', children=[]) =
+  kit.obj(name, at=at, active=active, children=children)
   + kit.with('SpriteRenderer', { sprite: art, size: size, sortingOrder: order, color: color });
 local trigger(name, at, size, extra={}) = kit.obj(name, at=at)
   + kit.with('BoxCollider2D', { isTrigger: true, size: size }) + extra;
-local lead(name, points) = kit.obj(name) + kit.with('LineRenderer', {
+local lead(name, points, width=0.05, color='#CBD5E1') = kit.obj(name) + kit.with('LineRenderer', {
   points: [[p[0], p[1], 0] for p in points],
-  width: 0.05,
-  color: '#CBD5E1',
+  width: width,
+  color: color,
   sortingOrder: 2,
 });
 
@@ -31,12 +36,15 @@ local particle(name, art) = kit.obj(name, at=[cathodeX, beamY], active=false)
   + kit.with('CircleCollider2D', { isTrigger: true, radius: 0.08 })
   + kit.with('Particles', { _speed: 3.8 });
 
-// One kind of ray: five spawn points across the face it leaves from, a little out of step, and two empty places that
-// the names of the electrodes are pinned to (which disc is the cathode depends on the ray).
+// One kind of ray: five spawn points across the face it leaves from, taking turns so that the particles follow one
+// another evenly spaced, and two empty places that the names of the electrodes are pinned to (which disc is the
+// cathode depends on the ray).
+local spawnEvery = 0.7;  // seconds between two particles of one spawn point; the five share it out
 local ray(name, template, x, left, holed) = kit.obj(name, children=[
   kit.obj('Spawn %d' % i, at=[x, beamY + 0.06 * (i - 2)]) + kit.with('InstantiateParticles', {
     particle: kit.ref(template),
-    speed: 0.55 + 0.04 * i,
+    speed: spawnEvery,
+    delay: spawnEvery / 5 * [0, 3, 1, 4, 2][i],
     isMidSpawnPoint: true,
   })
   for i in std.range(0, 4)
@@ -58,12 +66,16 @@ local place(name, rise) = kit.obj(name, at=[screenX, beamY + rise], children=[
   for k in std.range(1, 16)
 ])]));
 
-// An object that stops the rays, and its shadow on the screen.
+// An object that stops the rays, and its shadow on the screen: edge on, and its outline on the screen's face.
 local blocker(name, art) = kit.obj(name, at=[objectX, beamY], active=false, children=[
   trigger('Kill', [0, 0], [0.8, 0.8]),
 ]) + kit.with('SpriteRenderer', { sprite: art, size: [0.9, 0.9], sortingOrder: 7 });
-local shadow(name, art) = sprite(name, art, [screenFace - 0.05, beamY], [0.4, 1.05], 3, active=false,
-                                 color='#0B1324D0');
+local shadowAt = [screenFace - 0.05, beamY];
+local shadowColor = '#0B1324E6';
+local shadow(name, art) = sprite(name, art, shadowAt, [0.4, 1.05], 3, active=false, color=shadowColor) + {
+  children: [sprite('Face on', art, [face.at[0] - shadowAt[0], face.at[1] - shadowAt[1]],
+                    [1.05 * face.scale * 1.4, 1.05 * face.scale * 1.4], 6, color=shadowColor)],
+};
 
 // A pair of magnet poles, one in front of the tube and one behind it, each a flat block tinted by its pole, with the
 // field between them marked as out of or into the screen.
@@ -82,6 +94,7 @@ local poles(name, front, back, field) = kit.obj(name, at=plates.at, active=false
   bend:: bend,
   slightBend:: slightBend,
   objectX:: objectX,
+  face:: face,
 
   rays:: [
     ray('Cathode rays', 'Electron', cathodeX, 'Cathode (−)', 'Anode (+)'),
@@ -131,6 +144,15 @@ local poles(name, front, back, field) = kit.obj(name, at=plates.at, active=false
     blocker('Bulb', 'emoji:light-bulb'),
     blocker('Box', 'emoji:package'),
     blocker('Star', 'emoji:star'),
+    // Where the rays strike the screen it glows (the lab moves the spot to where the beam lands).
+    sprite('Beam glow', 'art/glow.svg', [screenGlowX, beamY], [0.34, 0.62], 2, active=false),
+    sprite('Lit screen', 'art/glow.svg', [screenGlowX, beamY], [0.42, 3.0], 2, active=false),
+    sprite('Screen face', 'art/screen_face.svg', face.at, [face.size, face.size], 3, children=[
+      sprite('Lit', 'art/glow.svg', [0, 0], [face.size * 0.9, face.size * 0.9], 4, active=false),
+      sprite('Spot', 'art/glow.svg', [0, 0], [0.44, 0.44], 5, active=false),
+    ]),
+    lead('Face lead', [[screenGlowX, beamY + 1.45], [face.at[0] + 0.2, face.at[1] - face.size / 2]], 0.03,
+         '#CCFBF188'),
     shadow('Football shadow', 'emoji:soccer-ball'),
     shadow('Bulb shadow', 'emoji:light-bulb'),
     shadow('Box shadow', 'emoji:package'),
@@ -170,6 +192,7 @@ local poles(name, front, back, field) = kit.obj(name, at=plates.at, active=false
     { text: 'N pole in front, field into the screen', name: 'N pole in front label', target: 'Poles NS/Front',
       offset: [0.4, -1.8], width: 360 },
     { text: 'Paddle wheel', target: 'Paddle wheel/Wheel', offset: [0, -1.6], width: 160 },
+    { text: 'Screen, face on', target: 'Screen face', offset: [-face.size / 2 - 0.15, 0], width: 180, pin: 'right' },
   ] + [
     { text: 'Shadow', name: o + ' shadow label', target: o + ' shadow', offset: [-0.3, 0], width: 100, pin: 'right' }
     for o in ['Football', 'Bulb', 'Box', 'Star']

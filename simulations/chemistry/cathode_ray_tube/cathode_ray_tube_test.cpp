@@ -27,6 +27,18 @@ SubatomicParticlesManager& Lab(Player& p) { return *p.GetWorld().Find("Lab")->Ge
 std::string TurnsToward(Player& p) { return Lab(p).midTrigger->turnPoint->Name(); }
 bool Marked(Player& p, const char* button) { return p.GetWorld().Find(button)->Child(0).ActiveSelf(); }
 std::string Finding(Player& p) { return p.GetWorld().Find("Finding")->Get<explore::Label>()->Text(); }
+bool Shown(Player& p, const char* name) { return p.GetWorld().Find(name) != nullptr; }
+
+// The screen glows where the beam lands: on its edge at the place's height, and on its face seen from the end, half
+// as far from the middle as the place is from the axis.
+void ExpectGlowAt(Player& p, const char* place) {
+  float rise = p.GetWorld().Find(place)->Position().y - kBeamY;
+  ASSERT_TRUE(Shown(p, "Beam glow")) << place;
+  ASSERT_TRUE(Shown(p, "Screen face/Spot")) << place;
+  EXPECT_NEAR(p.GetWorld().Find("Beam glow")->Position().y, kBeamY + rise, 1e-4f) << place;
+  EXPECT_NEAR(p.GetWorld().Find("Screen face/Spot")->LocalPosition().y, rise * 0.5f, 1e-4f) << place;
+  EXPECT_FALSE(Shown(p, "Lit screen"));
+}
 
 // Particles past the middle of the tube that are on their way to a place: heading for it or for a point of its path.
 int Heading(Player& p, const char* place) {
@@ -66,6 +78,9 @@ TEST(CathodeRayTube, ThePlatesAndTheMagnetBendEachRayAsItsChargeSays) {
   EXPECT_GT(Heading(pupil, "Screen top"), 3);
   ExpectOnTheCurve(pupil, 0.85f);
   EXPECT_THAT(Finding(pupil), HasSubstr("negatively charged"));
+  ExpectGlowAt(pupil, "Screen top");
+  EXPECT_TRUE(Shown(pupil, "Poles choice")) << "the card shows the set-up in use";
+  EXPECT_FALSE(Shown(pupil, "Objects")) << "and not the objects of the shadow experiment";
   pupil.Checkpoint("start");
 
   struct Step {
@@ -96,6 +111,7 @@ TEST(CathodeRayTube, ThePlatesAndTheMagnetBendEachRayAsItsChargeSays) {
     }
     pupil.Frames(1);
     EXPECT_EQ(TurnsToward(pupil), s.turn) << "after " << s.tap << ": " << s.why;
+    ExpectGlowAt(pupil, s.turn);
     if (std::string(s.tap) == "N in front") {
       EXPECT_TRUE(pupil.GetWorld().Find("Poles NS"));
       EXPECT_FALSE(pupil.GetWorld().Find("Poles SN"));
@@ -136,14 +152,22 @@ TEST(CathodeRayTube, ThePlatesAndTheMagnetBendEachRayAsItsChargeSays) {
 
 TEST(CathodeRayTube, AnObjectCastsASharpShadowAndTheRaysTurnAWheel) {
   Player pupil("CathodeRayTube");
-  pupil.Tap("Box button");
+  EXPECT_FALSE(Shown(pupil, "Objects")) << "objects wait for the shadow experiment";
+  Lab(pupil).Box(true);
   pupil.Frames(1);
-  EXPECT_FALSE(pupil.GetWorld().Find("Box")) << "objects wait for the shadow experiment";
+  EXPECT_FALSE(pupil.GetWorld().Find("Box")) << "and the handler itself ignores a pick of one";
 
   pupil.Tap("Shadow");
   pupil.Frames(1);
   EXPECT_TRUE(pupil.GetWorld().Find("Star")) << "the shadow experiment starts with the star";
   EXPECT_TRUE(pupil.GetWorld().Find("Star shadow"));
+  // The screen glows round the shadow, and seen face on the shadow has the star's outline.
+  EXPECT_TRUE(Shown(pupil, "Lit screen"));
+  EXPECT_TRUE(Shown(pupil, "Screen face/Lit"));
+  EXPECT_TRUE(Shown(pupil, "Star shadow/Face on"));
+  EXPECT_FALSE(Shown(pupil, "Beam glow")) << "no ray gets past the object";
+  EXPECT_FALSE(Shown(pupil, "Set-up")) << "no plates or poles in this experiment";
+  EXPECT_FALSE(Shown(pupil, "Set-up caption"));
   EXPECT_FALSE(pupil.GetWorld().Find("Poles SN"));
   EXPECT_EQ(TurnsToward(pupil), "Screen middle");
   pupil.Tap("Football button");
@@ -163,6 +187,10 @@ TEST(CathodeRayTube, AnObjectCastsASharpShadowAndTheRaysTurnAWheel) {
   pupil.Frames(1);
   EXPECT_FALSE(pupil.GetWorld().Find("Football"));
   EXPECT_FALSE(pupil.GetWorld().Find("Football shadow"));
+  EXPECT_FALSE(Shown(pupil, "Football shadow/Face on"));
+  EXPECT_FALSE(Shown(pupil, "Objects"));
+  EXPECT_FALSE(Shown(pupil, "Lit screen")) << "the wheel stops the rays: the screen is dark";
+  EXPECT_FALSE(Shown(pupil, "Beam glow"));
   explore::Object* wheel = pupil.GetWorld().Find("Paddle wheel/Wheel");
   ASSERT_TRUE(wheel);
   float before = wheel->LocalEuler().z, x = wheel->Position().x;

@@ -38,13 +38,13 @@ std::string Finding(Experiment experiment, RayKind kind) {
       if (kind == RayKind::Cathode) return "Cathode rays bend toward the positive plate: they are negatively charged.";
       if (kind == RayKind::Positive)
         return "Positive rays bend toward the negative plate: they are positively charged.";
-      return "Neutral rays pass between the plates without bending: they carry no charge.";
+      return "Neutral particles, such as neutrons, pass between the plates unbent: they carry no charge.";
     case Experiment::Magnetic:
       if (kind == RayKind::Cathode)
         return "A magnet bends cathode rays: they are streams of moving, negatively charged particles.";
       if (kind == RayKind::Positive)
         return "A magnet bends positive rays the other way, and less: their particles are positive and far heavier.";
-      return "Neutral rays pass the magnet without bending: they carry no charge.";
+      return "Neutral particles, such as neutrons, pass the magnet unbent: they carry no charge.";
     case Experiment::Wheel:
       return "The rays turn the paddle wheel: they are particles that have mass and momentum.";
     case Experiment::Shadow:

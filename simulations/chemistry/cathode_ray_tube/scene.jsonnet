@@ -7,7 +7,7 @@ local call(method) = kit.call('Lab', method, true);
 
 // A row of selection buttons on a track; a button's first child is its mark, a solid pill in the lesson's colour.
 // Three to a row are set apart by thin rules, so that their words never read as one.
-local choices(name, items, height=48, rules=false, style='bold') = kit.obj(name, children=[
+local choices(name, items, height=64, rules=false, style='bold') = kit.obj(name, children=[
   kit.obj(items[i].name, children=[
     kit.panel('Mark', kit.fill(if rules then 1 else 4), color=accent, radius=11, blocks=false) + { active: false },
     kit.text('Text', items[i].text, kit.fill(), size=kit.theme.type.small, style=style, align='center', wrap=false),
@@ -23,13 +23,13 @@ local choices(name, items, height=48, rules=false, style='bold') = kit.obj(name,
                                                          blocksPointer: false })
   + kit.with('CanvasGroup', { alpha: 1 });
 // The rays, one under another: their names are too long to stand three to a row.
-local column(name, items, rowHeight=44) = kit.obj(name, children=[
+local column(name, items, rowHeight=64) = kit.obj(name, children=[
   kit.obj(items[i].name, children=[
     kit.panel('Mark', kit.fill(3), color=accent, radius=11, blocks=false) + { active: false },
     kit.text('Text', items[i].text, kit.fill(), size=kit.theme.type.small, style='bold', align='center', wrap=false),
   ]) + kit.rect([0, 1 - (i + 1) / std.length(items)], [1, 1 - i / std.length(items)], [0.5, 0.5], [0, 0], [0, 0])
   + kit.with('Image', { color: '#FFFFFF00', blocksPointer: true })
-  + kit.with('Button', { onClick: items[i].calls, dense: true })  // a list of three, as a dense grid is
+  + kit.with('Button', { onClick: items[i].calls })
   for i in std.range(0, std.length(items) - 1)
 ]) + kit.rect(size=[252, rowHeight * std.length(items)]) + kit.with('Image', {
   color: kit.theme.track, cornerRadius: 14, blocksPointer: false,
@@ -45,12 +45,13 @@ local objects = [
 local objectButtons = kit.obj('Objects', children=[
   kit.obj(objects[i].name + ' button', children=[
     kit.panel('Mark', kit.fill(3), color=accent, radius=12, blocks=false) + { active: false },
-    kit.picture('Icon', objects[i].art, kit.rect(size=[36, 36])),
+    kit.picture('Icon', objects[i].art, kit.rect(size=[40, 40])),
   ]) + kit.rect([i / 4, 0], [(i + 1) / 4, 1], [0.5, 0.5], [0, 0], [-6, 0])
   + kit.with('Image', { color: kit.theme.track, cornerRadius: 14 })
-  + kit.with('Button', { onClick: [call(objects[i].name)], hitPadding: [4, 6] })
+  // Four to a row are 57 wide; the touch area reaches over half the gap on each side.
+  + kit.with('Button', { onClick: [call(objects[i].name)], hitPadding: [4, 0] })
   for i in std.range(0, 3)
-]) + kit.rect(size=[252, 52]) + kit.with('CanvasGroup', { alpha: 1 });
+]) + kit.rect(size=[252, 64]) + kit.with('CanvasGroup', { alpha: 1 });
 
 { namespace: 'CathodeRayTube' } + kit.lab(
   title='Cathode rays in a discharge tube',
@@ -101,9 +102,16 @@ local objectButtons = kit.obj('Objects', children=[
       objectButtons: [kit.ref('Objects/%s button' % o.name) for o in objects],
       platesRow: kit.ref('Plates choice'),
       polesRow: kit.ref('Poles choice'),
+      setUp: kit.ref('Set-up'),
       setUpCaption: kit.ref('Set-up caption'),
       objectsRow: kit.ref('Objects'),
+      objectsCaption: kit.ref('Objects caption'),
       finding: kit.ref('Finding'),
+      beamGlow: kit.ref('Beam glow'),
+      faceSpot: kit.ref('Screen face/Spot'),
+      litScreen: kit.ref('Lit screen'),
+      litFace: kit.ref('Screen face/Lit'),
+      faceScale: tube.face.scale,
     }),
     kit.obj('Activator') + kit.with('Activator', { manager: kit.ref('Lab') }),
   ],
@@ -135,7 +143,7 @@ local objectButtons = kit.obj('Objects', children=[
         { name: 'S in front', text: 'S in front', calls: [call('Toggle_SN')] },
         { name: 'N in front', text: 'N in front', calls: [call('Toggle_NS')] },
       ]) + { active: false },
-    ]) + kit.rect(size=[252, 48]),
+    ]) + kit.rect(size=[252, 64]),
     caption('Objects caption', 'Object in the rays'),
     objectButtons,
   ],

@@ -11,13 +11,12 @@ COMPONENT(Particles, BASE(discharge_tube::Particle));
 COMPONENT(InstantiateParticles, BASE(discharge_tube::Source));
 COMPONENT(PaddleWheel, BASE(discharge_tube::RollingWheel));
 COMPONENT(SubatomicParticlesManager, BASE(discharge_tube::RaysLab),
-          FIELDS(platesRow, polesRow, objectsRow, setUpCaption, finding),
+          FIELDS(platesRow, polesRow, objectsRow, setUp, objectsCaption, setUpCaption, finding, beamGlow, faceSpot,
+                 litScreen, litFace, faceScale),
           HANDLERS(Toggle_Electric, Toggle_Magnetic, Toggle_WheelPaddle, Toggle_Shadow));
 COMPONENT(Activator, FIELDS(manager));
 
 namespace {
-constexpr float kUnusedAlpha = 0.4f;  // a row of the card that does not apply to the experiment chosen
-
 void Show(const Ref<Object>& o, bool on) {
   if (o) o->SetActive(on);
 }
@@ -78,17 +77,39 @@ void SubatomicParticlesManager::Toggle_Shadow(bool v) {
 }
 
 void SubatomicParticlesManager::ShowChoices() {
-  auto dim = [](const Ref<explore::CanvasGroup>& row, bool applies) {
-    if (row) row->alpha = applies ? 1 : kUnusedAlpha;
-  };
-  // One place for the set-up: the poles in the magnet experiment, the plates otherwise (dimmed unless in use).
-  if (platesRow) platesRow->Owner().SetActive(!isMagneticRays);
+  // One place for the set-up: the poles in the magnet experiment, the plates in the plates experiment; the objects
+  // only in the shadow experiment. What an experiment does not use is not on the card.
+  bool fields = isElectricRays || isMagneticRays;
+  Show(setUp, fields);
+  if (setUpCaption) {
+    setUpCaption->Owner().SetActive(fields);
+    setUpCaption->SetText(isMagneticRays ? "Magnet poles" : "Plates");
+  }
+  if (platesRow) platesRow->Owner().SetActive(isElectricRays);
   if (polesRow) polesRow->Owner().SetActive(isMagneticRays);
-  if (setUpCaption) setUpCaption->SetText(isMagneticRays ? "Magnet poles" : "Plates");
-  dim(platesRow, isElectricRays);
-  dim(polesRow, isMagneticRays);
-  dim(objectsRow, isShadowToggle);
+  Show(objectsCaption, isShadowToggle);
+  if (objectsRow) objectsRow->Owner().SetActive(isShadowToggle);
   if (finding) finding->SetText(Finding(Chosen(), Kind()));
+  ShowGlow();
+}
+
+void SubatomicParticlesManager::ShowGlow() {
+  // The beam reaches the screen in the field experiments; the wheel stops it, and in the shadow experiment the
+  // screen glows all round the object's shadow.
+  const Object* lands = midTrigger ? midTrigger->turnPoint.Get() : nullptr;
+  bool spot = (isElectricRays || isMagneticRays) && lands && mideRightTrigger;
+  Show(beamGlow, spot);
+  Show(faceSpot, spot);
+  if (spot) {
+    float rise = lands->Position().y - mideRightTrigger->Position().y;
+    if (beamGlow) {
+      explore::Vec3 at = beamGlow->Position();
+      beamGlow->SetPosition({at.x, lands->Position().y, at.z});
+    }
+    if (faceSpot) faceSpot->SetLocalPosition({0, rise * faceScale, 0});
+  }
+  Show(litScreen, isShadowToggle);
+  Show(litFace, isShadowToggle);
 }
 
 void Activator::OnStart() {

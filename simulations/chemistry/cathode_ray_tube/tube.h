@@ -27,10 +27,17 @@ class SubatomicParticlesManager
     : public explore::SingleInstance<SubatomicParticlesManager, explore::InstanceRule::kKeepFirst,
                                      discharge_tube::RaysLab> {
  public:
-  // The rows of the card that apply to one experiment only, and the sentence on what the experiment shows.
+  // The rows of the card that apply to one experiment only, shown only in it, and the sentence on what the
+  // experiment shows.
   Ref<explore::CanvasGroup> platesRow, polesRow, objectsRow;
-  Ref<explore::Label> setUpCaption;  // over the plates' or the poles' row, whichever is shown
+  Ref<Object> setUp, objectsCaption;  // the rows' holder and the objects' caption
+  Ref<explore::Label> setUpCaption;   // over the plates' or the poles' row, whichever is shown
   Ref<explore::Label> finding;
+  // Where the rays strike the fluorescent screen it glows: a spot on its edge in the side view (`beamGlow`) and on
+  // its face seen from the end of the tube (`faceSpot`, `faceScale` times as far from the face's centre as the beam
+  // lands from the axis). In the shadow experiment the whole screen glows (`litScreen`, `litFace`) round the shadow.
+  Ref<Object> beamGlow, faceSpot, litScreen, litFace;
+  float faceScale = 0.5f;
 
   void OnStart() override;
 
@@ -46,6 +53,7 @@ class SubatomicParticlesManager
 
  private:
   void ShowChoices();
+  void ShowGlow();
 };
 
 // Opens the magnetic-field experiment when the scene starts.

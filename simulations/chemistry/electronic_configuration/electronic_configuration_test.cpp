@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cctype>
+#include <cmath>
 #include <map>
 #include <string>
 #include <vector>
@@ -243,6 +244,26 @@ TEST(ElectronicConfiguration, AStampTakenUpAgainOnItsWayHomeMarksOnlyTheBoxItIsL
   for (const char* box : {"Three_DYZ", "Three_DXZ", "Three_DX_Sq_Y_Sq"})
     EXPECT_FALSE(pupil.Shows(std::string(box) + "/Single")) << box;
   EXPECT_EQ(Game().undoAction.size(), 2u);
+}
+
+TEST(ElectronicConfiguration, AStampTakenFromTheTrayAtOnceAfterADropIsInTheFingerAndFillsTheNextBox) {
+  explore::Player pupil("ElectronicConfiguration");
+  pupil.Tap("Play");
+  pupil.Wait(0.4f);
+  auto* stamp = pupil.GetWorld().Find("Board/Tray/One electron");
+  explore::Vec3 home = stamp->Position();
+  // A quick pupil drops on 2s and at once goes back to the tray for the next electron, while the stamp still
+  // stands over 2s: its picture is still in the tray, and a press there takes it up.
+  pupil.Drag("One electron", "Two_S");
+  pupil.Wait(0.05f);
+  EXPECT_GT(std::abs(stamp->Position().y - home.y), 1) << "the stamp is still away";
+  EXPECT_TRUE(pupil.Shows("Board/Tray/One electron home"));
+  pupil.Drag("One electron home", "One_S");
+  pupil.Wait(kReturnSeconds + kFlightSeconds + 0.05f);
+  EXPECT_TRUE(pupil.Shows("Two_S/Single"));
+  EXPECT_TRUE(pupil.Shows("One_S/Single"));
+  EXPECT_EQ(Game().undoAction.size(), 2u);
+  EXPECT_NEAR(stamp->Position().y, home.y, 1e-5f) << "and it is home again";
 }
 
 TEST(ElectronicConfiguration, AfterTheLastQuestionTheGameStartsAgainAndLeaveGoesThroughTheShell) {

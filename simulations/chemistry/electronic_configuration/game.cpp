@@ -14,6 +14,7 @@ namespace ElectronicConfiguration {
 
 COMPONENT(DropPlace, FIELDS(name, containBond, type, bondName));
 COMPONENT(DragObject, FIELDS(name, IsPicked, IsRelease, initialPos, offset));
+COMPONENT(StampHome, FIELDS(stamp), REQUIRED(stamp));
 COMPONENT(ElectronicConfiguration,
           FIELDS(questions, dropPlaces, heading, winPanel, retryPanel, mainMenuPanel, gameplayPanel, board, ClickSound,
                  PickSound, DropSound, LevelCompleteSound, TryAgainSound, BackgroundSound, question_Index,
@@ -120,6 +121,24 @@ void DragObject::OnPointerRelease(const explore::PointerEvent& e) {
   IsPicked = false;
   IsRelease = true;
   StartRoutine(GoHome());
+}
+
+void DragObject::TakeUpFromHome(const explore::PointerEvent& e) {
+  if (IsPicked) return;
+  StopRoutines();
+  flight_.Kill();
+  Owner().SetPosition({initialPos.x, initialPos.y, 0});
+  OnPointerPress(e);
+}
+
+void StampHome::OnPointerPress(const explore::PointerEvent& e) {
+  if (stamp) stamp->TakeUpFromHome(e);
+}
+void StampHome::OnPointerDrag(const explore::PointerEvent& e) {
+  if (stamp) stamp->OnPointerDrag(e);
+}
+void StampHome::OnPointerRelease(const explore::PointerEvent& e) {
+  if (stamp) stamp->OnPointerRelease(e);
 }
 
 explore::Routine DragObject::GoHome() {

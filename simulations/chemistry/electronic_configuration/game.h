@@ -67,11 +67,25 @@ class DragObject : public explore::Component {
   void OnPointerPress(const explore::PointerEvent& e) override;
   void OnPointerDrag(const explore::PointerEvent& e) override;
   void OnPointerRelease(const explore::PointerEvent& e) override;
+  // A press on the stamp's home while it is still on its way back: it is taken up from home at once.
+  void TakeUpFromHome(const explore::PointerEvent& e);
 
  private:
   explore::Routine GoHome();
   explore::Vec3 PointerPoint(explore::Vec2 screen) const;
   explore::TweenHandle flight_;
+};
+
+// Where a stamp waits in the tray: its picture stays there while the stamp is away, like a stamp left on the pad,
+// and a press on it takes the stamp up at once, so that a quick pupil never finds the tray empty. It stands just
+// behind the stamp, which takes the press itself when it is home.
+class StampHome : public explore::Component {
+ public:
+  explore::Ref<DragObject> stamp;
+
+  void OnPointerPress(const explore::PointerEvent& e) override;
+  void OnPointerDrag(const explore::PointerEvent& e) override;
+  void OnPointerRelease(const explore::PointerEvent& e) override;
 };
 
 class ElectronicConfiguration

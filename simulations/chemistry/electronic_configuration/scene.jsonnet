@@ -10,14 +10,20 @@ local quietFill = '#E6F4F1';  // the quieter buttons, in a light shade of the ac
 local game = 'Game';
 local call(method) = kit.call(game, method);
 
-// ---- the diagram, in world units (the stage is 16 × 9) ----
+// ---- the diagram, in world units ----
+
+// The stage is 14.4 × 9: 80 design pixels to a unit at 16:9, and only a little wider than the board (14.1), so that
+// at 4:3 the board still stands as large as the width allows.
+local stage = [14.4, 9];
 
 // A subshell's row stands at the height of its energy. Rows of one column are 1.24 apart so that a box's name fits
 // under it; rows in different columns climb by 0.62, keeping the order of filling.
-local boxStep = 0.95;  // between the centres of a row's boxes: wider than a stamp, so it covers one box's centre
+// Between the centres of a row's boxes: a stamp's disc (0.42) and a box's centre (0.02) meet only nearer than 0.44,
+// so a stamp let go between two boxes marks neither, and one over a box marks that box alone.
+local boxStep = 0.9;
 local boxSize = 0.74;
 local stampRadius = 0.42;  // a stamp marks the box whose centre lies under its disc
-local columnX = { s: -5.65, p: -4.0, d: -0.35 };
+local columnX = { s: -4.9, p: -3.3, d: 0.05 };
 local rows = [
   { name: '1s', column: 's', y: -3.6, boxes: [{ box: 'One_S' }] },
   { name: '2s', column: 's', y: -2.35, boxes: [{ box: 'Two_S' }] },
@@ -53,13 +59,13 @@ local box(b, at) = kit.obj(b.box, at=at, children=[
 local row(r) =
   local x0 = columnX[r.column];
   [
-    kit.worldText(r.name + ' label', r.name, at=[x0 - 0.85, r.y], fontSize=0.42, size=[0.7, 0.6], color=theme.ink,
+    kit.worldText(r.name + ' label', r.name, at=[x0 - 0.78, r.y], fontSize=0.42, size=[0.55, 0.6], color=theme.ink,
                   style='bold', align='right'),
   ] + [
     box(r.boxes[i], [x0 + boxStep * i, r.y])
     for i in std.range(0, std.length(r.boxes) - 1)
   ] + [
-    kit.worldText(r.name + ' ' + r.boxes[i].sub, r.boxes[i].sub, at=[x0 + boxStep * i, r.y - 0.57], fontSize=0.36,
+    kit.worldText(r.name + ' ' + r.boxes[i].sub, r.boxes[i].sub, at=[x0 + boxStep * i, r.y - 0.57], fontSize=0.34,
                   size=[boxStep, 0.44], color=theme.muted)
     for i in std.range(0, std.length(r.boxes) - 1)
     if std.objectHas(r.boxes[i], 'sub')
@@ -69,23 +75,26 @@ local cardY = -0.8;  // both cards stand from -4.22 to 2.62
 local cardHeight = 6.84;
 // The rules of filling, in the space under the 3d row, where a pupil looks while filling: each with its bullet
 // standing apart, so that a rule's second line starts under its first.
-local ruleX = 1.45;
+// They stand right of the p boxes' captions and end inside the diagram's card.
+local bulletX = -0.72;
+local ruleLeft = -0.45;
+local ruleWidth = 4.45;
 local lineStep = 0.46;
 local rule(i, text, lines, top) = [
-  kit.worldText('Rule %d bullet' % i, '•', at=[ruleX - 2.55, top - lineStep / 2], fontSize=0.36,
+  kit.worldText('Rule %d bullet' % i, '•', at=[bulletX, top - lineStep / 2], fontSize=0.36,
                 size=[0.3, lineStep], color=accent, style='bold'),
-  kit.obj('Rule %d' % i, at=[ruleX + 0.15, top - lineStep / 2 * lines]) + kit.with('WorldText', {
+  kit.obj('Rule %d' % i, at=[ruleLeft + ruleWidth / 2, top - lineStep / 2 * lines]) + kit.with('WorldText', {
     text: text,
-    fontSize: 0.36,
-    size: [4.8, lineStep * lines],
+    fontSize: 0.34,
+    size: [ruleWidth, lineStep * lines],
     color: theme.ink,
     alignment: 'left',
     wrap: true,
   }),
 ];
 local rules = kit.obj('Rules', children=[
-  kit.worldText('Rules heading', 'Rules of filling', at=[ruleX, -0.42], fontSize=0.38, size=[5.1, 0.48],
-                color=accent, style='bold', align='left'),
+  kit.worldText('Rules heading', 'Rules of filling', at=[bulletX - 0.1 + 2.4, -0.42], fontSize=0.38,
+                size=[4.8, 0.48], color=accent, style='bold', align='left'),
 ] + rule(1, 'Fill the lowest energy first.', 1, -0.7)
   + rule(2, 'One electron in each box of a subshell before any pair.', 2, -1.22)
   + rule(3, 'Cr and Cu take 4s<sup>1</sup>, for a half-filled or a filled 3d.', 2, -2.2)
@@ -94,25 +103,32 @@ local rules = kit.obj('Rules', children=[
 local diagram = kit.obj('Diagram', children=[
   rules,
 ] + std.flattenArrays([row(r) for r in rows]) + [
-  kit.obj('Energy axis', at=[-7.5, -0.8]) + sprite('art/energy_axis.svg', [0.24, 6.3], 0),
-  kit.worldText('Energy', 'Energy', at=[-7.15, 1.3], fontSize=0.36, size=[1.6, 0.45], color=theme.muted,
+  kit.obj('Energy axis', at=[-6.68, -0.8]) + sprite('art/energy_axis.svg', [0.24, 6.3], 0),
+  kit.worldText('Energy', 'Energy', at=[-6.33, 1.3], fontSize=0.36, size=[1.6, 0.45], color=theme.muted,
                 style='bold', rotation=[0, 0, 90]),
 ]);
 
 // ---- the stamps and the buttons, on a card at the right ----
 
-local trayX = 6.0;
+local trayX = 5.65;
+// A stamp, and its home just behind it: the home keeps the stamp's picture in the tray while the stamp is away and
+// hands it a press at once.
 local stamp(name, kind, arrows, y, caption) = [
+  kit.obj(name + ' home', at=[trayX, y, 0.1], children=[
+    kit.obj('Arrows') + sprite(arrows, [0.8, 0.8], 4),
+  ]) + sprite('art/stamp.svg', [1.1, 1.1], 3)
+  + kit.with('CircleCollider2D', { isTrigger: true, radius: stampRadius })
+  + kit.with('StampHome', { stamp: kit.ref(name) }),
   kit.obj(name, at=[trayX, y], children=[
     kit.obj('Arrows') + sprite(arrows, [0.8, 0.8], 6),
   ]) + sprite('art/stamp.svg', [1.1, 1.1], 5)
   + kit.with('CircleCollider2D', { isTrigger: true, radius: stampRadius })
   + kit.with('DragObject', { name: kind }),
-  kit.worldText(name + ' caption', caption, at=[trayX, y - 0.8], fontSize=0.4, size=[3.1, 0.5], color=theme.ink),
+  kit.worldText(name + ' caption', caption, at=[trayX, y - 0.8], fontSize=0.36, size=[2.5, 0.46], color=theme.ink),
 ];
 
 local tray = kit.obj('Tray', children=[
-  kit.worldText('Tray heading', 'Electrons', at=[trayX, 2.05], fontSize=0.44, size=[3, 0.5], color=accent,
+  kit.worldText('Tray heading', 'Electrons', at=[trayX, 2.05], fontSize=0.42, size=[2.5, 0.5], color=accent,
                 style='bold'),
 ] + stamp('One electron', 'SingleBond', 'art/single.svg', 1.05, 'One electron')
   + stamp('Electron pair', 'DoubleBond', 'art/pair.svg', -0.55, 'Electron pair') + [
@@ -121,18 +137,19 @@ local tray = kit.obj('Tray', children=[
 ]);
 
 // The question, over both cards; in the world, so that it keeps its place above them on every screen.
-local heading = kit.worldText('Heading', '', at=[0, 3.08], fontSize=0.35, size=[15, 0.5], color=theme.ink,
+local heading = kit.worldText('Heading', '', at=[0, 3.08], fontSize=0.35, size=[13.8, 0.5], color=theme.ink,
                               style='bold');
 
-local board = kit.obj('Board', children=[heading, diagram, tray]);
+// The cards under the diagram and the tray, in the world with what they hold, so that they scale with it on every
+// screen. Each picture is the card and its soft shadow, 0.12 wider and taller on each side than the card.
+local card(name, art, x, width) = kit.obj(name, at=[x, cardY])
+  + sprite(art, [width + 0.24, cardHeight + 0.24], -1);
+local cards = [
+  card('Diagram card', 'art/diagram_card.svg', -1.4, 11.1),
+  card('Tray card', 'art/tray_card.svg', trayX, 2.6),
+];
 
-// The cards under the diagram and the tray, on the backdrop's canvas. It scales from the 1280 × 720 design as the
-// camera fits the 16 × 9 stage, 80 design pixels to a world unit, so the cards keep under what they hold.
-local pixelsPerUnit = 80;
-local card(name, x, width) = kit.obj(name)
-  + kit.rect(pos=[x * pixelsPerUnit, cardY * pixelsPerUnit], size=[width * pixelsPerUnit, cardHeight * pixelsPerUnit])
-  + kit.with('Image', { color: theme.card, cornerRadius: theme.corner, shadow: true, blocksPointer: false });
-local cards = [card('Diagram card', -1.825, 11.85), card('Tray card', trayX, 3.2)];
+local board = kit.obj('Board', children=[heading] + cards + [diagram, tray]);
 
 // ---- the sounds, on audio sources of the game's own ----
 
@@ -155,9 +172,10 @@ local undoLook(name, color) = kit.obj(name, children=[
 
 local gameplay = kit.obj('Gameplay', active=false, children=[
   kit.obj('Undo', children=[
-    undoLook('Can undo', theme.ink),
+    undoLook('Can undo', accent),
     undoLook('Nothing to undo', theme.muted) + { active: false },
-  ]) + kit.rect(size=[164, 64]) + kit.with('Image', { color: quietFill, cornerRadius: 16 })
+  ]) + kit.rect(size=[164, 64])
+  + kit.with('Image', { color: '#FFFFFF', cornerRadius: 16, outlineWidth: 2, outlineColor: accent })
   + kit.with('Button', { onClick: [call('UndoActionClick')] })
   + kit.with('kit.FollowWorld', { target: kit.ref('Undo place') }),
   kit.button('Submit', 'Submit', kit.rect(size=[164, 64]), onClick=[call('SubmitAnswer')], color=accent)
@@ -249,7 +267,7 @@ local controller = kit.obj(game) + kit.with('ElectronicConfiguration', {
   help='Drag the one-electron or the electron-pair stamp onto a box, then press Submit. Count the electrons ' +
        'first: Z, less the charge of a positive ion or plus that of a negative one. Then follow the rules of ' +
        'filling under the 3d boxes.',
-  board=cards,
+  stageSize=stage,
   world=[board, sounds, controller],
   pieces=[kit.canvas('Board canvas', order=1, reference=theme.narrowest, children=[gameplay])],
   dialogs=[menu, win, retry],

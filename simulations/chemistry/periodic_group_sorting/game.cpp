@@ -30,7 +30,7 @@ COMPONENT(LevelController,
           REQUIRED(TubeTemplate, ElementTemplate, TubeHolder, ElementDragablesHolder_L, ElementDragablesHolder_R));
 COMPONENT(UiController,
           FIELDS(MenuUI, SelectionUI, GameUI, HintUI, GameOverUI, GameWinUI, TrickToSolveUI, Level_Text, Mission_Text,
-                 Trick1_Text, Trick2_Text, MediumTube_Sprite, PromptUI, levels),
+                 Trick1_Text, Trick2_Text, MediumTube_Sprite, PromptUI, levels, Legend, Legend_Texts, Legend_Swatches),
           HANDLERS(Play_Fn, CloseSelectionUI_Fn, Group1A2A_Fn, Group3A4A_Fn, Group5A6A_Fn, Group7A8A_Fn, Submit_Fn,
                    Next_Fn, TryAgain_Fn, Home_Fn, ShowHint_Fn, HideHint_Fn, TrickToSolveUI_Fn, CloseTrickToSolveUI_Fn),
           REQUIRED(MenuUI, SelectionUI, GameUI, GameOverUI, GameWinUI, levels));
@@ -306,12 +306,25 @@ explore::Routine UiController::SubmitSequence() {
   explore::kit::SetShown(GameUI, false);
   if (auto* game = GameController::Instance()) game->SetInteractionState(false);
   explore::SendSceneMessage(ShowHintAction{});
+  ShowLegend(true);
   co_await explore::RealSeconds(kRevealSeconds);
   explore::kit::SetShown(levels->IsLevelCompleted() ? GameWinUI : GameOverUI, true);
 }
 
+void UiController::ShowLegend(bool shown) {
+  if (shown && levels) {
+    const int groups[] = {OddGroup(levels->CurrentMode()), EvenGroup(levels->CurrentMode())};
+    for (size_t i = 0; i < 2; ++i) {
+      if (i < Legend_Texts.size() && Legend_Texts[i]) Legend_Texts[i]->SetText(LegendText(groups[i]));
+      if (i < Legend_Swatches.size() && Legend_Swatches[i]) Legend_Swatches[i]->color = levels->ColorOf(groups[i]);
+    }
+  }
+  explore::kit::SetShown(Legend, shown);
+}
+
 void UiController::Next_Fn() {
   explore::Tween::KillEverything();
+  ShowLegend(false);
   levels->ClearLevelChunks();
   levels->IncrementCurrentLevel();
   SetLevelUI(levels->GetCurrentLevel());
@@ -322,6 +335,7 @@ void UiController::Next_Fn() {
 
 void UiController::TryAgain_Fn() {
   explore::Tween::KillEverything();
+  ShowLegend(false);
   levels->ClearLevelChunks();
   levels->ResetCurrentLevel();
   SetLevelUI(1);
@@ -332,6 +346,7 @@ void UiController::TryAgain_Fn() {
 
 void UiController::Home_Fn() {
   explore::kit::SetShown({GameUI, SelectionUI}, false);
+  ShowLegend(false);
   explore::kit::SetShown(MenuUI, true);
   DeactivePromptUI();
   explore::kit::SetShown({GameWinUI, GameOverUI}, false);

@@ -7,6 +7,7 @@
 
 #include "engine/render/camera.h"
 #include "engine/scene/single_instance.h"
+#include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "simulations/chemistry/periodic_group_sorting/group_rules.h"
 #include "simulations/chemistry/periodic_group_sorting/items.h"
@@ -83,10 +84,10 @@ class LevelController : public explore::Component {
   explore::Color GetColorByGroup(const std::string& symbol) const;
   bool IsLevelCompleted();
   int TilesPerGroupNow() const { return tilesPerGroup_; }
+  explore::Color ColorOf(int mainGroup) const;
 
  private:
   const std::vector<std::string>& Symbols(int mainGroup) const;
-  explore::Color ColorOf(int mainGroup) const;
   int tilesPerGroup_ = 3;
 };
 
@@ -97,6 +98,10 @@ class UiController : public explore::Component {
   explore::SpriteRef MediumTube_Sprite;
   explore::Ref<PromptItem> PromptUI;
   explore::Ref<LevelController> levels;
+  // Shown with the colours after Submit: the pair's two groups, odd first, each with its colour and what it means.
+  explore::Ref<explore::Object> Legend;
+  std::vector<explore::Ref<explore::Label>> Legend_Texts;
+  std::vector<explore::Ref<explore::Image>> Legend_Swatches;
 
   void OnStart() override;
   void Play_Fn();
@@ -123,6 +128,7 @@ class UiController : public explore::Component {
 
  private:
   void StartPair(Mode mode);
+  void ShowLegend(bool shown);
   explore::Routine SubmitSequence();
 };
 

@@ -60,6 +60,11 @@ std::string RomanGroup(int mainGroup) {
   return std::string(roman[mainGroup - 1]) + "-A";
 }
 
+std::string LegendText(int mainGroup) {
+  return "Group " + RomanGroup(mainGroup) + ": " + std::to_string(mainGroup) +
+         (mainGroup == 1 ? " valence electron" : " valence electrons");
+}
+
 std::string PairName(Mode mode) { return RomanGroup(OddGroup(mode)) + " and " + RomanGroup(EvenGroup(mode)); }
 
 PairTexts TextsFor(Mode mode) {

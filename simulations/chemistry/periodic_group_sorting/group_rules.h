@@ -44,5 +44,7 @@ PairTexts TextsFor(Mode mode);
 std::string PairName(Mode mode);
 // "I-A".
 std::string RomanGroup(int mainGroup);
+// What a group's colour means once Submit shows it: "Group III-A: 3 valence electrons".
+std::string LegendText(int mainGroup);
 
 }  // namespace Groups

@@ -67,4 +67,15 @@ TEST(GroupRules, TheTextsAreTheGamesOwn) {
   EXPECT_EQ(LevelText(3), "Level - 3");
 }
 
+// The legend after Submit: a main group's number is the number of its elements' valence electrons (helium, with 2,
+// is not dealt).
+TEST(GroupRules, TheLegendGivesEachGroupItsValenceElectrons) {
+  const char* const textbook[] = {
+      "Group I-A: 1 valence electron",    "Group II-A: 2 valence electrons",   "Group III-A: 3 valence electrons",
+      "Group IV-A: 4 valence electrons",  "Group V-A: 5 valence electrons",    "Group VI-A: 6 valence electrons",
+      "Group VII-A: 7 valence electrons", "Group VIII-A: 8 valence electrons",
+  };
+  for (int g = 1; g <= 8; ++g) EXPECT_EQ(LegendText(g), textbook[g - 1]);
+}
+
 }  // namespace

@@ -8,6 +8,7 @@
 
 #include "engine/render/camera.h"
 #include "engine/scene/world.h"
+#include "engine/ui/image.h"
 #include "simulations/chemistry/periodic_group_sorting/game.h"
 #include "simulations/common/elements.h"
 #include "tools/play/player.h"
@@ -74,6 +75,14 @@ void SortAll(explore::Player& pupil, Groups::Mode mode, bool mix = false) {
   }
 }
 
+// The pointing hand stands level with the top disc of the left stack, the first a pupil takes.
+void ExpectHandAtTopDisc(explore::Player& pupil) {
+  explore::Object* left = pupil.GetWorld().Find("Left stack");
+  ASSERT_GT(left->ChildCount(), 0u);
+  float top = left->Child(left->ChildCount() - 1).Position().y;
+  EXPECT_NEAR(pupil.GetWorld().Find("Prompt holder/Prompt")->Position().y, top, 0.1f);
+}
+
 void ChoosePair(explore::Player& pupil, const std::string& pair) {
   pupil.Tap("Play");
   pupil.Wait(0.3f);
@@ -97,6 +106,8 @@ TEST(PeriodicGroupSorting, SortingBothGroupsWinsAndNextDealsLevelTwo) {
   auto* levels = pupil.GetWorld().FindFirst<Groups::LevelController>();
   int n = levels->TilesPerGroupNow();
   ASSERT_EQ(TilesInStacks(pupil).size(), static_cast<size_t>(2 * n));
+  ExpectHandAtTopDisc(pupil);
+  EXPECT_FALSE(pupil.Shows("Legend")) << "the colours' meaning waits for Submit";
   // Each stack holds n of the pair's elements, both groups between them, all different.
   int perGroup[9] = {};
   for (auto* tile : TilesInStacks(pupil)) ++perGroup[MainGroup(*tile)];
@@ -117,6 +128,14 @@ TEST(PeriodicGroupSorting, SortingBothGroupsWinsAndNextDealsLevelTwo) {
       EXPECT_TRUE(Groups::SameColor(tile->ShownColor(), tile->GetElementColor())) << tile->GetSymbol();
   EXPECT_NE(Tubes(pupil)[0]->AvailableElements[0]->GetElementColor(),
             Tubes(pupil)[1]->AvailableElements[0]->GetElementColor());
+  // Beside the colours, what each means: the left tube holds group I-A, the right II-A.
+  ASSERT_TRUE(pupil.Shows("Legend"));
+  EXPECT_THAT(pupil.Texts(), Contains("Group I-A: 1 valence electron"));
+  EXPECT_THAT(pupil.Texts(), Contains("Group II-A: 2 valence electrons"));
+  for (int i = 0; i < 2; ++i) {
+    auto* swatch = pupil.GetWorld().Find(i ? "Legend/Group 2/Swatch" : "Legend/Group 1/Swatch")->Get<explore::Image>();
+    EXPECT_TRUE(Groups::SameColor(swatch->color, Tubes(pupil)[i]->AvailableElements[0]->GetElementColor()));
+  }
   pupil.Checkpoint("colours");
   EXPECT_FALSE(pupil.Shows("Sorted"));
   pupil.Wait(2.0f);
@@ -126,6 +145,7 @@ TEST(PeriodicGroupSorting, SortingBothGroupsWinsAndNextDealsLevelTwo) {
   pupil.Tap("Next");
   pupil.Wait(0.4f);
   EXPECT_THAT(pupil.Texts(), Contains("Level - 2"));
+  EXPECT_FALSE(pupil.Shows("Legend"));
   EXPECT_EQ(TilesInStacks(pupil).size(), static_cast<size_t>(2 * levels->TilesPerGroupNow()));
   for (auto* tile : TilesInStacks(pupil)) EXPECT_TRUE(Groups::SameColor(tile->ShownColor(), explore::Color::White()));
 }
@@ -200,6 +220,7 @@ TEST(PeriodicGroupSorting, FourTilesAGroupTakeTheTallTubeAndThePromptStandsHighe
     EXPECT_FLOAT_EQ(tube->TubeRenderer->Owner().LocalPosition().y, -0.4f + 0.5f);
   }
   EXPECT_FLOAT_EQ(pupil.GetWorld().Find("Prompt holder/Prompt")->LocalPosition().y, 2.6f);
+  ExpectHandAtTopDisc(pupil);
   pupil.Checkpoint("four of each");
   // The tall tubes, both stacks, the bar and the prompt stay on screen at every shape from 4:3 to 20:9.
   for (auto [w, h, name] : {std::tuple{960, 720, "four of each 4x3"}, std::tuple{1600, 720, "four of each 20x9"},

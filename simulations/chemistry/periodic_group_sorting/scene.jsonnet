@@ -7,6 +7,7 @@
 local kit = import 'kit/kit.libsonnet';
 local theme = kit.theme;
 local accent = theme.subject.chemistry;
+local quietTint = '#E6F4F1';  // under the word of a quiet button, in a light shade of the chemistry colour
 
 // Eight colours, the two of each pair far apart in hue and lightness: red and blue, yellow and violet, teal and
 // orange, green and pink.
@@ -19,7 +20,7 @@ local pairs = [
 ];
 
 // ---- the stage ----
-local stackY = -2.95;
+local stackY = -2.65;  // the lowest disc, in the rack's lowest socket, clear of its foot
 local stackX = 5;
 local tubeY = -0.4;  // the small tube's middle, above its holder
 local holderY = -0.6;
@@ -47,16 +48,21 @@ local tubeTemplate = kit.obj('Tube', active=false, children=[
 ]) + kit.with('BoxCollider', { size: [1.8, 5.0, 0.2], center: [0, tubeY, 0.6] })
   + kit.with('TubeItem', { HighlightFX: kit.ref('Tube/Glow'), TubeRenderer: kit.ref('Tube/Glass') });
 
+// The rack's sockets stand 1.5 apart, as the stack's discs do, the lowest 2.1 under the rack's middle.
+local rack(name, x) = kit.obj(name, at=[x, stackY + 2.1])
+  + kit.with('SpriteRenderer', { sprite: 'art/rack.svg', size: [1.6, 6.2] });
+// The game sets the hand 1.15 (three discs) or 2.6 (four) above its holder; the holder stands 1.85 above the
+// lowest disc, so that the hand points at the top disc, the first a pupil takes.
+local promptLift = 1.85;
+
 local world = [
-  kit.obj('Left rack', at=[-stackX, stackY + 2.25]) + kit.with('SpriteRenderer', { sprite: 'art/rack.svg',
-                                                                                    size: [1.6, 5.9] }),
-  kit.obj('Right rack', at=[stackX, stackY + 2.25]) + kit.with('SpriteRenderer', { sprite: 'art/rack.svg',
-                                                                                     size: [1.6, 5.9] }),
+  rack('Left rack', -stackX),
+  rack('Right rack', stackX),
   kit.obj('Left stack', at=[-stackX, stackY]),
   kit.obj('Right stack', at=[stackX, stackY]),
   kit.obj('Tube holder', at=[0, holderY]),
-  // The hand stands left of the left stack and points at it.
-  kit.obj('Prompt holder', at=[-stackX - 1.3, stackY], children=[
+  // The hand stands left of the left stack and points at its top disc.
+  kit.obj('Prompt holder', at=[-stackX - 1.3, stackY + promptLift], children=[
     kit.obj('Prompt', active=false)
     + kit.with('SpriteRenderer', { sprite: 'emoji:backhand-index-pointing-left', size: [0.9, 0.9],
                                    sortingOrder: 5 })
@@ -85,6 +91,9 @@ local world = [
     Trick2_Text: kit.ref('Tip/Card/Trick 2'),
     MediumTube_Sprite: 'art/tube_medium.svg',
     PromptUI: kit.ref('Prompt holder/Prompt'),
+    Legend: kit.ref('Legend'),
+    Legend_Texts: [kit.ref('Legend/Group %d/Text' % i) for i in [1, 2]],
+    Legend_Swatches: [kit.ref('Legend/Group %d/Swatch' % i) for i in [1, 2]],
     levels: kit.ref('Levels'),
   }),
 ];
@@ -114,6 +123,18 @@ local gameBar = kit.canvas('Game bar', order=1, active=false, reference=theme.na
   barButton('Submit button', 'Submit', 'icon:done-all-rounded', 210, 200, 'Submit_Fn', quiet=false),
 ]);
 
+// What the colours mean, shown with them after Submit where the mission stood: each group's colour, name and
+// valence electrons.
+local legendRow(i, x) = kit.obj('Group %d' % i, children=[
+  kit.panel('Swatch', kit.rect([0, 0.5], [0, 0.5], [0, 0.5], [16, 0], [32, 32]), radius=16, blocks=false),
+  kit.text('Text', '', kit.rect([0, 0], [1, 1], [0, 0.5], [60, 0], [-72, 0]), wrap=false),
+]) + kit.rect([0.5, 1], [0.5, 1], [0.5, 1], [x, -100], [464, 56])
+  + kit.with('Image', { color: theme.card, cornerRadius: 28, blocksPointer: false });
+local legend = kit.canvas('Legend', order=1, active=false, reference=theme.narrowest, children=[
+  legendRow(1, -236),
+  legendRow(2, 236),
+]);
+
 // ---- dialogs ----
 local closeIcon(target, fn) = kit.iconButton('Close', 'icon:close-rounded',
                                              kit.rect([1, 1], [1, 1], [1, 1], [-16, -16], [56, 56]),
@@ -125,7 +146,7 @@ local menu = kit.dialog('Menu', 'Sort the elements into groups', size=[680, 400]
                    + 'Drag each element into its group\'s tube, then press Submit.',
            kit.rect([0.5, 1], [0.5, 1], [0.5, 1], [0, -168], [600, 100]), align='center'),
   kit.quietButton('Exit', 'Leave', kit.rect([0.5, 0], [0.5, 0], [0.5, 0], [-120, 32], [200, 64]),
-                  onClick=[kit.leave], color=accent),
+                  onClick=[kit.leave], color=accent, tint=quietTint),
   kit.button('Play', 'Play', kit.rect([0.5, 0], [0.5, 0], [0.5, 0], [120, 32], [200, 64]),
              onClick=[kit.call('Screens', 'Play_Fn')], color=accent),
 ]);
@@ -137,7 +158,7 @@ local chooser = kit.dialog('Choose groups', 'Choose two groups', size=[680, 400]
   for i in std.range(0, 3)
 ] + [
   kit.quietButton('Back', 'Back', kit.rect([0.5, 0], [0.5, 0], [0.5, 0], [0, 28], [200, 64]),
-                  onClick=[kit.call('Screens', 'CloseSelectionUI_Fn')], color=accent),
+                  onClick=[kit.call('Screens', 'CloseSelectionUI_Fn')], color=accent, tint=quietTint),
 ]);
 
 // The hint: the main groups of the table, I-A to VIII-A across and the periods down, made by HintTable.
@@ -175,7 +196,7 @@ local verdict(name, heading, right, text, again, againFn) = kit.dialog(name, hea
             word=if right then 'Sorted' else 'Not sorted'),
   kit.text('Text', text, kit.rect([0.5, 1], [0.5, 1], [0.5, 1], [0, -144], [520, 64]), align='center'),
   kit.quietButton('Home', 'Home', kit.rect([0.5, 0], [0.5, 0], [0.5, 0], [-120, 32], [200, 64]),
-                  onClick=[kit.call('Screens', 'Home_Fn')], color=accent),
+                  onClick=[kit.call('Screens', 'Home_Fn')], color=accent, tint=quietTint),
   kit.button(again, again, kit.rect([0.5, 0], [0.5, 0], [0.5, 0], [120, 32], [200, 64]),
              onClick=[kit.call('Screens', againFn)], color=accent),
 ]);
@@ -190,7 +211,7 @@ local verdict(name, heading, right, text, again, againFn) = kit.dialog(name, hea
   stageSize=[14, 9.5],
   boardReference=theme.narrowest,
   world=world,
-  pieces=[gameBar],
+  pieces=[gameBar, legend],
   dialogs=[
     menu,
     chooser,
