@@ -6,7 +6,7 @@ local pivotY = 0.86;
 local bobDiameter = 1;  // at scale 1; the mass and length sliders draw it 0.07 to 0.15 m across
 local protractorRadius = 0.36;
 local gripRadius = 0.12;
-local figureRadius = protractorRadius + 0.14;  // clear of the release markers
+local figureRadius = protractorRadius + 0.18;  // clear of the release markers, which never cover a figure
 // The bob's own collider is small, so that its inertia about its centre adds next to nothing to the period.
 local massRadius = 0.1;  // in the bob's own units: 0.007 to 0.018 m as the sliders scale it
 local pi = 3.14159265358979;
@@ -50,13 +50,14 @@ local angles(n, x) = [
   beam:: kit.obj('Beam', at=[0, pivotY + 0.09]) + kit.with('SpriteRenderer', {
     sprite: 'art/beam.svg', size: [2.2, 0.07], sortingOrder: 3,
   }),
-  // The protractor's figures every 20°, drawn on it under the string and the bob, as a protractor's are printed;
-  // "0°" stands just beside the hanging string, a little lower than the 20°s beside it.
+  // The protractor's figures every 20° up to 60°, drawn on it under the string and the bob, as a protractor's are
+  // printed, and leaving room between two pendulums' protractors; "0°" stands just beside the hanging string, a
+  // little lower than the 20°s beside it.
   angleFigures(n, x):: [
     kit.worldText('Angle %d %d' % [n, d], '%d°' % std.abs(d),
-                  at=[x + figureRadius * std.sin(d * pi / 180) + (if d == 0 then 0.042 else 0),
-                      pivotY - figureRadius * std.cos(d * pi / 180) - (if d == 0 then 0.07 else 0)],
-                  fontSize=0.09, size=[0.2, 0.12], color='#D3DCEF', order=2)
-    for d in [-80, -60, -40, -20, 0, 20, 40, 60, 80]
+                  at=[x + figureRadius * std.sin(d * pi / 180) + (if d == 0 then 0.046 else 0),
+                      pivotY - figureRadius * std.cos(d * pi / 180) - (if d == 0 then 0.075 else 0)],
+                  fontSize=0.1, size=[0.22, 0.13], color='#D3DCEF', order=2)
+    for d in [-60, -40, -20, 0, 20, 40, 60]
   ],
 }

@@ -104,7 +104,7 @@ local barNames = kit.obj('Bar names', children=[
 { namespace: 'Pendulum_Physics', layers: { Bob: kBob } } + kit.lab(
   title='Simple pendulum',
   hint='Pull a bob aside and time its swings',
-  help='Drag a bob sideways and let go. Time ten full swings, there and back, and divide by ten. ' +
+  help='Drag a bob aside and let go. Time ten full swings, there and back, and divide by ten. ' +
        'For small swings the period is 2π√(L/g): it grows with the length, not with the mass. ' +
        'Tap Energy to watch potential energy turn into kinetic energy and back.',
   stageSize=[3.2, 2.2],
