@@ -7,8 +7,9 @@ local topY = 0.0;     // the springs' tops
 local endY = -1.3;    // their free ends, inside the hooking windows (y from -2 to -1)
 local springX = [-0.2, 2.0];
 local rulerX = 0.75;
-local rulerLength = 5;
-local shelfY = -6.2;
+local rulerLength = 6;  // to below where the heaviest weight hangs on the softest spring, 4.9 m
+local floorY = -7.55, stopY = 0.15;
+local shelfY = floorY + 0.28;  // standing on the floor
 local hook = 0.24;    // metres of hook above a weight's body
 local weightWidth = 0.9;
 local coilLooks = ['art/coil_%d.svg' % i for i in std.range(0, 9)];
@@ -21,9 +22,10 @@ local weights = [
   { n: 4, layer: 'L4', label: '250 g', art: 'weight_large', body: 0.8, x: -1.15 },
 ];
 local homeY(w) = shelfY + hook + w.body;
-// The floor of the stage and a stop under the beam: a weight on a soft spring rests on the floor rather than sink out
-// of view, and one flung up meets the stop rather than fly over the beam.
-local floorY = -6.55, stopY = 0.15;
+// The floor of the stage (above) and a stop under the beam: the floor lies below where any weight hangs at rest, even
+// 250 g on 0.5 N/m, 4.9 m down; a weight swung lower rests on it rather than sink out of view, and one flung up
+// meets the stop rather than fly over the beam.
+local stageTop = 0.75;  // the highest an arrow's tip may stand
 local stopsLayer = 12;
 local allButStops = -1 - std.pow(2, stopsLayer);
 
@@ -65,7 +67,7 @@ local weight(w) = kit.obj('Weight %d' % w.n, at=[w.x, homeY(w), 0], layer=w.laye
     sprite: 'art/%s.svg' % w.art, size: [weightWidth, (w.body + hook) * 1.0], pivot: [0.5, 1 - 0.02 / (w.body + hook)],
     sortingOrder: 5,
   }),
-  kit.worldText('Mass', w.label, at=[0, -hook - w.body / 2], fontSize=0.27, size=[0.86, 0.36], style='bold', order=6),
+  kit.worldText('Mass', w.label, at=[0, -hook - w.body / 2], fontSize=0.3, size=[0.88, 0.38], style='bold', order=6),
   // Both arrows stand on the weight's right, clear of the stopwatch's dock and of the ruler, in the colours of their
   // switches.
   arrow(w, 'Velocity', 0.58, '#4ADE80'),
@@ -86,14 +88,15 @@ local weight(w) = kit.obj('Weight %d' % w.n, at=[w.x, homeY(w), 0], layer=w.laye
     spring1: kit.ref('Spring one'), spring2: kit.ref('Spring two'),
     PausedButtonSpringOne: kit.ref('Hold 1'), PausedButtonSpringTwo: kit.ref('Hold 2'),
     MassRb: [kit.ref('Weight %d' % k) for k in std.range(1, 4)],
+    floorY: floorY, depth: hook + w.body,
   }) + kit.with('VectorControl', { toggle1: kit.ref('Velocity arrows'), toggle2: kit.ref('Acceleration arrows') })
   + kit.with('Calculate_Velocity_Vector', {
     arrowGenerator: kit.ref('Weight %d/Velocity' % w.n), VelocityVector: kit.ref('Weight %d/Velocity/Tip' % w.n),
-    VectorControl: 2,
+    VectorControl: 2, lowestTip: floorY + 0.15, highestTip: stageTop,
   }) + kit.with('Calculate_Acceleration_Vector', {
     arrowGenerator: kit.ref('Weight %d/Acceleration' % w.n),
     AccelerationVector: kit.ref('Weight %d/Acceleration/Tip' % w.n),
-    VectorControl: 6,
+    VectorControl: 6, lowestTip: floorY + 0.15, highestTip: stageTop,
   });
 
 {

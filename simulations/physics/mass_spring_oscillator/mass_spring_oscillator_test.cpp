@@ -169,17 +169,36 @@ TEST(MassSpringOscillator, ItHangsWhereTheTextbookSaysAndTheArrowsShowItsMotion)
   pupil.Checkpoint("highest");
 }
 
-TEST(MassSpringOscillator, AWeightTooHeavyForItsSpringRestsOnTheFloorInView) {
+TEST(MassSpringOscillator, TheHeaviestWeightOnTheSoftestSpringHangsInViewWithItsArrowsOnTheStage) {
   Player pupil("MassSpringOscillator");
   pupil.Slide("Spring 1", 0.5f);
-  // 250 g on 0.5 N/m would hang mg/k = 4.9 m below the ring, lower than the stage: it comes to rest on the floor.
-  HangAndPull(pupil, 4, 1, 0.2f);
-  pupil.Wait(8);
-  float bottom = Find(pupil, "Weight 4").Position().y - 0.24f - 0.8f;  // below the hook and the body
+  pupil.Tap("Velocity arrows");
+  pupil.Tap("Acceleration arrows");
   float floor = Find(pupil, "Floor").Position().y + 0.5f;
-  EXPECT_NEAR(bottom, floor, 0.02f);
+  // Let go at the ring, 250 g falls fast towards the floor: its arrows end on the stage, heads in view.
+  HangAndPull(pupil, 4, 1, 0);
+  for (int frame = 0; frame < 90; ++frame) {
+    pupil.Frames(1);
+    for (const char* arrow : {"Weight 4/Velocity/Tip", "Weight 4/Acceleration/Tip"}) {
+      float y = Find(pupil, arrow).Position().y;
+      EXPECT_GE(y, floor + 0.15f - 0.01f) << arrow << ", frame " << frame;
+      EXPECT_LE(y, 0.75f + 0.01f) << arrow << ", frame " << frame;
+    }
+  }
+  pupil.Checkpoint("falling");
+  // At rest it hangs mg/k = 0.25 × 9.8 / 0.5 = 4.9 m below the ring, clear of the floor, where the ruler reads it.
+  pupil.Wait(40);
+  float ring = Find(pupil, "Spring one/Rb1").Position().y;
+  EXPECT_NEAR(ring - Find(pupil, "Weight 4").Position().y, 4.9f, 0.03f);
+  EXPECT_GT(Find(pupil, "Weight 4").Position().y - 0.24f - 0.8f, floor) << "above the floor";
   EXPECT_NEAR(Body(pupil, 4).Velocity().y, 0, 0.01f);
-  pupil.Checkpoint("on the floor");  // the lint finds nothing cut by the stage's edge
+  pupil.Checkpoint("hanging 4.9 m down");  // the lint finds nothing cut by the stage's edge
+  // A weight off the springs, dragged down past the floor, stops on it.
+  Vec3 grip = Grip(pupil, 1);
+  pupil.Press(ScreenOf(pupil, grip));
+  pupil.Move(ScreenOf(pupil, grip + Vec3{0.3f, -3, 0}));
+  EXPECT_NEAR(Find(pupil, "Weight 1").Position().y - 0.24f - 0.42f, floor, 1e-3f);
+  pupil.Release();
 }
 
 TEST(MassSpringOscillator, PausedAWeightHooksInItsWindowAndAFlickPullsItOff) {

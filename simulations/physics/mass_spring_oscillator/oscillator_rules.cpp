@@ -50,6 +50,9 @@ float AccelerationTip(float ay, float divisor) {
 }
 bool VelocityHeadUp(float tip) { return tip >= 0; }
 bool AccelerationHeadUp(float tip) { return tip >= 0; }
+float TipWithin(float tip, float baseY, float lowestY, float highestY) {
+  return std::clamp(tip, std::min(lowestY - baseY, 0.0f), std::max(highestY - baseY, 0.0f));
+}
 float HeadScale(float tip) { return std::clamp(std::abs(tip) / kHeadLength, 0.0f, 1.0f); }
 
 double Period(double m, double k) { return 2 * kPi * std::sqrt(m / k); }

@@ -40,6 +40,9 @@ float AccelerationTip(float ay, float divisor);
 bool VelocityHeadUp(float tip);
 bool AccelerationHeadUp(float tip);
 float HeadScale(float tip);
+// An arrow's tip height kept on the stage: its tip, from a base at `baseY`, no lower than `lowestY` and no higher
+// than `highestY` (world heights), so that near the floor or the beam the arrow ends with its head in view.
+float TipWithin(float tip, float baseY, float lowestY, float highestY);
 
 // The textbook's period of a mass m (kg) on a spring of strength k (N/m), T = 2π√(m/k); and with a damper c
 // (N s/m), T = 2π / √(k/m − (c / 2m)²).

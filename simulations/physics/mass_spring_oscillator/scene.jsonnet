@@ -5,7 +5,7 @@ local kit = import 'kit/kit.libsonnet';
 
 local place(o, rect) = o + { components: [c for c in o.components if c.type != 'RectLayout'] + rect.components };
 local pin(target, offset=[0, 0]) = kit.with('kit.WorldPin', { target: kit.ref(target), offset: offset });
-local centre = [-0.7, -3.05];  // the middle of the apparatus, where the camera looks
+local centre = [-0.7, -3.55];  // the middle of the apparatus, where the camera looks
 
 local lab = kit.lab(
   title='Mass on a spring',
@@ -13,8 +13,8 @@ local lab = kit.lab(
   help='Drag a weight onto the ring at the foot of a spring, pull it down and let go; Hold stops it, so that you can ' +
        'read the ruler. Switch on Fast, undamped, time ten oscillations with the stopwatch and divide by ten. ' +
        'The period is 2π√(m/k): longer for a heavier weight, shorter for a stiffer spring, the same under any gravity.',
-  stageSize=[11, 7.5],
-  stageFocus=[8.1, 7.5],
+  stageSize=[11, 8.6],
+  stageFocus=[8.3, 8.6],
   extras=[
     kit.iconButton('Pause', 'icon:pause-rounded', kit.rect(size=[56, 56]), onClick=[kit.call('Stopwatch', 'Paused')]),
     kit.iconButton('Play', 'icon:play-arrow-rounded', kit.rect(size=[56, 56]), onClick=[kit.call('Stopwatch', 'play')])

@@ -24,14 +24,15 @@ COMPONENT(SpringControl,
           FIELDS(isMouseDragging, isdestination1, isdestination2, Rb1, Rb2, DefualtPosition, AttachPoint1, AttachPoint2,
                  spring1, spring2, PausedButtonSpringOne, PausedButtonSpringTwo, MassRb, horizontalMovement,
                  isconnected1, isconnected2, Is_VectorOnSpringOne, Is_VectorOnSpringTwo, Is_TruOnTimeScaleZero1,
-                 Is_TruOnTimeScaleZero2),
+                 Is_TruOnTimeScaleZero2, floorY, depth),
           REQUIRED(Rb1, Rb2, DefualtPosition, AttachPoint1, AttachPoint2, spring1, spring2));
 COMPONENT(VectorControl, FIELDS(object1, object2, toggle1, toggle2));
 COMPONENT(ArrowGenerator, FIELDS(point1, point2));
 COMPONENT(AccelerationArrowGenerator, BASE(ArrowGenerator));
-COMPONENT(Calculate_Velocity_Vector, FIELDS(arrowGenerator, VelocityVector, rb, VectorControl),
+COMPONENT(Calculate_Velocity_Vector, FIELDS(arrowGenerator, VelocityVector, rb, VectorControl, lowestTip, highestTip),
           REQUIRED(VelocityVector));
-COMPONENT(Calculate_Acceleration_Vector, FIELDS(arrowGenerator, AccelerationVector, rb, prevVelocity, VectorControl),
+COMPONENT(Calculate_Acceleration_Vector,
+          FIELDS(arrowGenerator, AccelerationVector, rb, prevVelocity, VectorControl, lowestTip, highestTip),
           REQUIRED(AccelerationVector));
 
 namespace {
@@ -183,6 +184,7 @@ void SpringControl::OnPointerDrag(const explore::PointerEvent& e) {
   isdestination1 = isdestination2 = true;
   for (int s = 0; s < 2; ++s)
     if (HookedTo(s) && Owner().Tag() == kHooked) DragOnSpring(s);
+  if (!joint->connectedBody) currentPosition.y = std::max(currentPosition.y, floorY + depth);
   Owner().SetPosition(currentPosition);
   if (auto* body = Body()) body->SetVelocity({0, 0, 0});  // a held weight is let go from rest
 }
@@ -295,7 +297,8 @@ void Calculate_Velocity_Vector::OnStart() {
 
 void Calculate_Velocity_Vector::OnStep() {
   if (!rb) return;
-  float tip = VelocityTip(rb->Velocity().y, VectorControl);
+  float base = VelocityVector->Parent() ? VelocityVector->Parent()->Position().y : 0;
+  float tip = TipWithin(VelocityTip(rb->Velocity().y, VectorControl), base, lowestTip, highestTip);
   SetTip(*VelocityVector, tip, VelocityHeadUp(tip));
   if (arrowGenerator) arrowGenerator->_UpdateLine();
 }
@@ -310,7 +313,8 @@ void Calculate_Acceleration_Vector::OnStep() {
   explore::Vec3 v = rb->Velocity();
   float a = (v.y - prevVelocity.y) / explore::Time::StepLength();
   prevVelocity = v;
-  float tip = AccelerationTip(a, VectorControl);
+  float base = AccelerationVector->Parent() ? AccelerationVector->Parent()->Position().y : 0;
+  float tip = TipWithin(AccelerationTip(a, VectorControl), base, lowestTip, highestTip);
   SetTip(*AccelerationVector, tip, AccelerationHeadUp(tip));
   if (arrowGenerator) arrowGenerator->_UpdateLine();
 }

@@ -32,6 +32,9 @@ class SpringControl : public explore::Component {
   explore::Vec3 screenPoint, offset, currentPosition;
   bool Is_VectorOnSpringOne = false, Is_VectorOnSpringTwo = false;
   bool Is_TruOnTimeScaleZero1 = false, Is_TruOnTimeScaleZero2 = false;
+  // The floor's top (world height) and the weight's depth below its hook's tip: a weight off the springs is dragged
+  // no lower than the floor, so that it never goes into it.
+  float floorY = -1e6f, depth = 0;
 
   void OnStart() override;
   void OnFrame() override;
@@ -89,6 +92,8 @@ class Calculate_Velocity_Vector : public explore::Component {
   explore::Ref<explore::Object> VelocityVector;  // the tip; its child 0 is the head
   explore::Ref<explore::Rigidbody> rb;
   float VectorControl = 1;
+  // The lowest and highest heights (world) the arrow's tip may reach, so that it ends on the stage.
+  float lowestTip = -1e6f, highestTip = 1e6f;
 
   void OnStart() override;
   void OnStep() override;
@@ -102,6 +107,7 @@ class Calculate_Acceleration_Vector : public explore::Component {
   explore::Ref<explore::Rigidbody> rb;
   explore::Vec3 prevVelocity;
   float VectorControl = 1;
+  float lowestTip = -1e6f, highestTip = 1e6f;  // as the velocity arrow's
 
   void OnStart() override;
   void OnStep() override;

@@ -3,11 +3,12 @@
 local kit = import 'kit/kit.libsonnet';
 
 local pivotY = 0.86;
-local bobDiameter = 0.5;  // at scale 1; the mass slider draws it 0.16 to 0.7 of that
+local bobDiameter = 1;  // at scale 1; the mass and length sliders draw it 0.07 to 0.15 m across
 local protractorRadius = 0.36;
 local gripRadius = 0.12;
+local figureRadius = protractorRadius + 0.18;  // clear of the release markers, which never cover a figure
 // The bob's own collider is small, so that its inertia about its centre adds next to nothing to the period.
-local massRadius = 0.05;  // in the bob's own units: 0.008 to 0.035 m as the mass slider scales it
+local massRadius = 0.1;  // in the bob's own units: 0.007 to 0.018 m as the sliders scale it
 local pi = 3.14159265358979;
 local octagon(r) = [[r * std.cos(pi * k / 4), r * std.sin(pi * k / 4)] for k in std.range(0, 7)];
 
@@ -46,14 +47,17 @@ local angles(n, x) = [
   pivot(name, x):: kit.obj(name, at=[x, pivotY + 0.04]) + kit.with('SpriteRenderer', {
     sprite: 'art/pivot.svg', size: [0.09, 0.12], sortingOrder: 4,
   }),
-  beam:: kit.obj('Beam', at=[0.15, pivotY + 0.09]) + kit.with('SpriteRenderer', {
+  beam:: kit.obj('Beam', at=[0, pivotY + 0.09]) + kit.with('SpriteRenderer', {
     sprite: 'art/beam.svg', size: [2.2, 0.07], sortingOrder: 3,
   }),
-  angleMarks(n, x):: [
-    kit.obj('Angle %d %d' % [n, i],
-            at=[x + (protractorRadius + 0.11) * std.sin(d * pi / 180),
-                pivotY - (protractorRadius + 0.11) * std.cos(d * pi / 180)])
-    for i in std.range(0, 4)
-    for d in [[-60, -30, 0, 30, 60][i]]
+  // The protractor's figures every 20° up to 60°, drawn on it under the string and the bob, as a protractor's are
+  // printed, and leaving room between two pendulums' protractors; "0°" stands just beside the hanging string, a
+  // little lower than the 20°s beside it.
+  angleFigures(n, x):: [
+    kit.worldText('Angle %d %d' % [n, d], '%d°' % std.abs(d),
+                  at=[x + figureRadius * std.sin(d * pi / 180) + (if d == 0 then 0.046 else 0),
+                      pivotY - figureRadius * std.cos(d * pi / 180) - (if d == 0 then 0.075 else 0)],
+                  fontSize=0.1, size=[0.22, 0.13], color='#D3DCEF', order=2)
+    for d in [-60, -40, -20, 0, 20, 40, 60]
   ],
 }

@@ -25,12 +25,18 @@ COMPONENT(ChangePosition,
 namespace {
 constexpr float kEarthGravity = -9.8f;
 constexpr float kShortest = 0.1f, kLongest = 1;  // metres
+constexpr float kLightest = 0.1f;                // kg
 constexpr const char* kWater = "Water";
 
 void Show(const explore::Ref<explore::Label>& label, const std::string& text) {
   if (label && label->Text() != text) label->SetText(text);
 }
 }  // namespace
+
+void SizeBob(explore::Object& bob, float massKg, float lengthMetres) {
+  float d = BobDiameter(massKg, lengthMetres);  // the bob's picture is a metre across at scale 1
+  bob.SetLocalScale({d, d, d});
+}
 
 void ScaleBars(const std::vector<explore::Ref<explore::Object>>& bars, float h) {
   for (const auto& bar : bars)
@@ -120,8 +126,7 @@ void ScaleController::OnStart() {
 
 void ScaleController::ChangeScale(float value) {
   float v = std::clamp(value, minSliderValue, maxSliderValue);
-  float s = BobScale(v);
-  objectToScale->SetLocalScale({s, s, s});
+  SizeBob(*objectToScale, v, Length ? Length->Value() : 1);
   Show(Value, explore::FormatFixed(v, 1) + " kg");
   ScaleBars(Energybars, BarHeight(v, Length ? Length->Value() : 1));
 }
@@ -158,6 +163,7 @@ void ChangePosition::MoveObject(float value) {
   explore::Vec3 a = point1->LocalPosition(), b = point2->LocalPosition();
   float t = std::clamp(value, 0.0f, 1.0f);
   Owner().SetLocalPosition(a + (b - a) * t);
+  SizeBob(Owner(), Scale ? Scale->Value() : kLightest, value);
   Show(Gravity_Value, explore::FormatFixed(value, 1) + " m");
   ScaleBars(Energybars, BarHeight(value, Scale ? Scale->Value() : 1));
 }

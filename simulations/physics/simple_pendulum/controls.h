@@ -62,7 +62,7 @@ class ChangeMassFrictionEffect : public explore::Component {
   bool live_ = false;
 };
 
-// The mass slider: the bob's size and the bars' height.
+// The mass slider: the bob's size (grown with the mass, kept small against the string) and the bars' height.
 class ScaleController : public explore::Component {
  public:
   explore::Ref<explore::Slider> Length;  // the length slider, which picks the bars' range
@@ -96,6 +96,9 @@ class ChangePosition : public explore::Component {
  private:
   void IgnoreWater();
 };
+
+// Draws the bob at its diameter for this mass and length (its picture is a metre across at scale 1).
+void SizeBob(explore::Object& bob, float massKg, float lengthMetres);
 
 // Gives a set of bars the height scale (1, h, 1).
 void ScaleBars(const std::vector<explore::Ref<explore::Object>>& bars, float h);

@@ -10,10 +10,10 @@ namespace Pendulum_Physics {
 
 COMPONENT(Kinetic_And_Potential_Energy,
           FIELDS(pendulum, thermalEnergy, Is_TharmelOn, kineticEnergyFillImage, potentialEnergyFillImage,
-                 totalEnergyFillImage, CheckEnergyFillImage, ThermalEnergyFillImage, ThermalEnergyFillImage1, Friction,
-                 _fillVal, _maxAngle),
+                 totalEnergyFillImage, totalKineticFillImage, CheckEnergyFillImage, ThermalEnergyFillImage,
+                 ThermalEnergyFillImage1, Friction, _fillVal, _maxAngle),
           REQUIRED(pendulum, kineticEnergyFillImage, potentialEnergyFillImage, totalEnergyFillImage,
-                   CheckEnergyFillImage, ThermalEnergyFillImage));
+                   totalKineticFillImage, CheckEnergyFillImage, ThermalEnergyFillImage));
 COMPONENT(Kinetic_And_Potential_EnergyOne, BASE(Kinetic_And_Potential_Energy));
 COMPONENT(ThermalEnergy, FIELDS(fillImage1, fillImage2, Target, maxThermalEnergy, currentThermalEnergy, Amount));
 COMPONENT(ThermalEnergy1, BASE(ThermalEnergy));
@@ -31,17 +31,29 @@ void Fill(const explore::Ref<explore::Image>& image, float amount) {
 
 void Kinetic_And_Potential_Energy::OnStart() { Fill(kineticEnergyFillImage, 0); }
 
+void Kinetic_And_Potential_Energy::Clear() {
+  release_ = 0;
+  for (auto* image : {&kineticEnergyFillImage, &potentialEnergyFillImage, &totalEnergyFillImage, &totalKineticFillImage,
+                      &CheckEnergyFillImage, &ThermalEnergyFillImage, &ThermalEnergyFillImage1})
+    Fill(*image, 0);
+}
+
+float Kinetic_And_Potential_Energy::OfRelease(float share) const { return release_ > 0 ? share / release_ : 0; }
+
 void Kinetic_And_Potential_Energy::OnFrame() {
   float dt = explore::Time::Delta();
-  float a = PotentialShare(pendulum->angle);
+  // While the bob is held, the energy it would swing with is all potential: that is the energy at release, the
+  // full height of every bar.
+  if (pendulum->isRotating) release_ = PotentialShare(pendulum->angle);
+  float a = OfRelease(PotentialShare(pendulum->angle));
   Fill(potentialEnergyFillImage, a);
   Fill(totalEnergyFillImage, a);
   if (pendulum->isRotating) {
     // A held bob has lost nothing yet: its heat bar stays empty until the swing gives energy to the air.
-    Fill(CheckEnergyFillImage, a);
+    Fill(CheckEnergyFillImage, OfRelease(release_));
     Fill(kineticEnergyFillImage, 0);
   } else {
-    _fillVal = KineticShare(pendulum->recentMax, pendulum->angle);
+    _fillVal = OfRelease(KineticShare(pendulum->recentMax, pendulum->angle));
     _maxAngle = pendulum->recentMax;
     // The kinetic bar follows its share all the way up to a full bar.
     Fill(kineticEnergyFillImage, MoveTowards(kineticEnergyFillImage->FillAmount(), _fillVal, kKineticRate * dt));
@@ -50,13 +62,17 @@ void Kinetic_And_Potential_Energy::OnFrame() {
     float target = thermalEnergy->Amount;
     float f = ThermalEnergyFillImage->FillAmount();
     if (target > f) {
-      f += (target - PotentialShare(pendulum->recentMax) - f) * std::clamp(kThermalRate * dt, 0.0f, 1.0f);
+      f += (target - OfRelease(PotentialShare(pendulum->recentMax)) - f) * std::clamp(kThermalRate * dt, 0.0f, 1.0f);
       Fill(ThermalEnergyFillImage, f);
       Fill(ThermalEnergyFillImage1, f);
     }
   }
   Is_TharmelOn = Friction && Friction->Value() > 0;
   if (!Is_TharmelOn) Fill(ThermalEnergyFillImage, 0);
+  // The total column, level at the energy of release: heat on top in its own colour, kinetic energy below it and
+  // potential energy at the foot, so that once the air has taken the swing's energy the column says so.
+  Fill(totalKineticFillImage,
+       std::max(CheckEnergyFillImage->FillAmount() - ThermalEnergyFillImage->FillAmount(), 0.0f));
 }
 
 void ThermalEnergy::OnFrame() {

@@ -1,7 +1,8 @@
 #pragma once
-// The energy bars of one pendulum, as shares of the energy it had at release: potential, kinetic, thermal (what
-// air drag has taken out of the swing) and the total column, where the energy at release stands in the kinetic
-// colour with the potential share drawn over it, so that the column stays level while energy changes form.
+// The energy bars of one pendulum, as shares of the energy it had at release, so that the small swings that are
+// timed fill the bars as a wide one does: potential, kinetic, thermal (what air drag has taken out of the swing)
+// and the total column, level at the energy of release, stacked from the foot as potential, kinetic and heat in
+// their own colours, so that it stays level while the energy changes form.
 #include "engine/scene/component.h"
 #include "engine/ui/image.h"
 #include "engine/ui/slider.h"
@@ -18,18 +19,28 @@ class Kinetic_And_Potential_Energy : public explore::Component {
   bool Is_TharmelOn = false;
   explore::Ref<explore::Image> kineticEnergyFillImage, potentialEnergyFillImage, totalEnergyFillImage,
       CheckEnergyFillImage, ThermalEnergyFillImage, ThermalEnergyFillImage1;
+  // The total column's kinetic part, between the heat on top (the check bar, in the heat colour) and the potential
+  // energy at its foot.
+  explore::Ref<explore::Image> totalKineticFillImage;
   explore::Ref<explore::Slider> Friction;
   float _fillVal = 0, _maxAngle = 0;
 
   void OnStart() override;
   void OnFrame() override;
+  // Empties the bars and forgets the energy at release, for a pendulum stopped and hung at rest.
+  void Clear();
+
+ private:
+  // A share of the energy at 90° as a share of the energy at release.
+  float OfRelease(float share) const;
+  float release_ = 0;  // the potential share at release, of the energy at 90°
 };
 
 // The second pendulum's bars: the same rules.
 class Kinetic_And_Potential_EnergyOne : public Kinetic_And_Potential_Energy {};
 
-// What the thermal bar aims at: the energy at release (its `Target`'s fill) less a hundredth. It empties its
-// images while a pendulum is held.
+// What the thermal bar aims at: the energy at release (its `Target`'s fill, a full bar) less a hundredth. It empties
+// its images while a pendulum is held.
 class ThermalEnergy : public explore::Component {
  public:
   explore::Ref<explore::Image> fillImage1, fillImage2, Target;

@@ -4,6 +4,7 @@
 
 #include "engine/core/format.h"
 #include "engine/core/log.h"
+#include "engine/render/camera.h"
 #include "engine/scene/schema.h"
 #include "engine/scene/world.h"
 #include "engine/ui/image.h"
@@ -24,8 +25,8 @@ COMPONENT(SetAngle2, BASE(SetAngle1));
 COMPONENT(Pendulum,
           FIELDS(drawLine, setAngle1, setAngle2, SlowMotion, rigidbody2, hingeJoint, rigidbody1, Pendulum2,
                  PendulumTwoProperties, PendulumTwoAngles, EnergyPanel, EnergyGraphParant, LengthSlider, angleText,
-                 ShowandHideEnergyGraph, PendulumOneCurrentSituation, FrictionText, stopWatch, twoPendulums, isRotating,
-                 startRotationZ, roundedRotationZ, angle, CurrentRotation, recentMax),
+                 ShowandHideEnergyGraph, PendulumOneCurrentSituation, FrictionText, stopWatch, twoPendulums, aloneX,
+                 besideX, moveWith, isRotating, startRotationZ, roundedRotationZ, angle, CurrentRotation, recentMax),
           HANDLERS(Reset, Wait, Single_Pendulum, Double_Pendulum));
 COMPONENT(PendulumGrip, FIELDS(pendulum, bob), REQUIRED(pendulum, bob));
 
@@ -110,16 +111,37 @@ explore::Routine SetAngle1::AngleChange() {
   }
 }
 
+void Pendulum::PlaceFor(bool two) {
+  float dx = (two ? besideX : aloneX) - Owner().Position().x;
+  if (aloneX == besideX || dx == 0) return;
+  // The hinge is pinned where it was made: it is made again at the new pivot.
+  if (hingeJoint) hingeJoint->SetEnabled(false);
+  auto shift = [dx](explore::Object& o) { o.SetPosition(o.Position() + explore::Vec3{dx, 0, 0}); };
+  shift(Owner());
+  for (const auto& o : moveWith)
+    if (o) shift(*o);
+  if (hingeJoint) hingeJoint->SetEnabled(true);
+}
+
+float Pendulum::FingerRotation(explore::Vec2 screen) const {
+  auto* camera = explore::Camera::Main();
+  if (!camera) return 0;
+  explore::Vec3 at = camera->ScreenToStage(screen, Owner().Position().z), pivot = Owner().Position();
+  return RotationToward(at.x - pivot.x, at.y - pivot.y);
+}
+
 bool Pendulum::IsOne() const { return Owner().Name() == "Pendulum_One"; }
 
 void Pendulum::OnStart() {
   if (!rigidbody2) rigidbody2 = explore::Ref<explore::Rigidbody2D>(Owner().Get<explore::Rigidbody2D>());
   if (!hingeJoint) hingeJoint = explore::Ref<explore::HingeJoint2D>(Owner().Get<explore::HingeJoint2D>());
   auto* store = explore::KeyValueStore::Current();
-  if (store && store->GetString(kCountKey) == kTwo) {
+  bool two = store && store->GetString(kCountKey) == kTwo;
+  if (two) {
     explore::kit::SetShown({Pendulum2, PendulumTwoProperties, PendulumTwoAngles, ShowandHideEnergyGraph}, true);
     if (twoPendulums) twoPendulums->SetOn(true);
   }
+  PlaceFor(two);
   Flags().isPaused = false;
   explore::kit::SetShown(angleText ? &angleText->Owner() : nullptr, false);
 }
@@ -156,8 +178,8 @@ void Pendulum::Release() {
 
 void Pendulum::OnFrame() {
   if (isRotating) {
-    float k = DragSensitivity(LengthSlider ? LengthSlider->Value() : 1);
-    roundedRotationZ = PulledRotation(startRotationZ, pointer_.x - startMousePosition.x, k);
+    // The bob stays under the finger: the pendulum turns as far as the finger has turned about the pivot.
+    roundedRotationZ = PulledRotation(startRotationZ, FingerRotation(pointer_) - FingerRotation(startMousePosition));
     Owner().SetLocalEuler({0, 0, static_cast<float>(roundedRotationZ)});
   }
   if (drawLine) drawLine->UpdateLine();
@@ -193,6 +215,8 @@ void Pendulum::Reset() {
   if (EnergyPanel)
     for (const auto& child : EnergyPanel->Children())
       if (auto* image = child->Get<explore::Image>()) image->SetFillAmount(0);
+  // Both pendulums hang still: neither has energy left to show.
+  for (auto* energy : explore::World::Current().FindAll<Kinetic_And_Potential_Energy>(true)) energy->Clear();
 }
 
 void Pendulum::Wait() {}
@@ -211,6 +235,7 @@ void Pendulum::Single_Pendulum() {
   if (stopWatch && stopWatch->Toggle1) stopWatch->Toggle1->SetOn(true);
   Turn(Pendulum2.Get(), kRest);
   for (auto* energy : explore::World::Current().FindAll<Kinetic_And_Potential_Energy>(true)) energy->SetEnabled(true);
+  PlaceFor(false);
 }
 
 void Pendulum::Double_Pendulum() {
@@ -223,6 +248,7 @@ void Pendulum::Double_Pendulum() {
     Turn(setAngle2->object2.Get(), kRest);
     Turn(setAngle2->object3.Get(), kRest);
   }
+  PlaceFor(true);
 }
 
 void PendulumGrip::OnLateFrame() {

@@ -1,8 +1,11 @@
 #pragma once
 // One pendulum: a body that turns on a hinge about its pivot, its rest rotation 180° so that its own "up" points
-// straight down to the bob. The pupil presses its grip, drags sideways to turn it, and lets go; the engine's 2D
+// straight down to the bob. The pupil presses its grip, drags it aside (the bob follows the finger round the
+// pivot) and lets go; the engine's 2D
 // physics swings it. It keeps the angle, the amplitude of the latest swing and whether it is held, which the
 // energy bars read, and draws its string and its two release-angle markers.
+#include <vector>
+
 #include "engine/physics_scene/hinge_joint2d.h"
 #include "engine/physics_scene/rigidbody2d.h"
 #include "engine/render/line_renderer.h"
@@ -73,6 +76,10 @@ class Pendulum : public explore::Component {
   explore::Ref<StopWatch> stopWatch;
   // The mode choice's "Two", turned on when a visit starts in two-pendulum mode, so that the choice shows the mode.
   explore::Ref<explore::Toggle> twoPendulums;
+  // Where the pivot stands (x, metres) when this pendulum hangs alone and when another hangs beside it, and what
+  // moves with it (its protractor, markers and pivot). Equal places: it never moves.
+  float aloneX = 0, besideX = 0;
+  std::vector<explore::Ref<explore::Object>> moveWith;
 
   bool isRotating = false;
   explore::Vec2 startMousePosition;
@@ -97,6 +104,10 @@ class Pendulum : public explore::Component {
 
  private:
   bool IsOne() const;
+  // Moves the pendulum and what goes with it to its place for one or two pendulums.
+  void PlaceFor(bool two);
+  // Where a finger on the screen stands about the pivot, as the rotation that would point the bob at it.
+  float FingerRotation(explore::Vec2 screen) const;
   AmplitudeTracker amplitude_;
   explore::Vec2 pointer_;
 };

@@ -18,8 +18,9 @@ constexpr float kHeldAngularDrag = 100;  // freezes the swing
 constexpr float kMostChosenAngularDrag = 100, kLeastChosenAngularDrag = 1;
 constexpr float kDampingThreshold = 0.15f;
 
-constexpr float kLightest = 0.1f, kHeaviest = 1.5f;  // kg
-constexpr float kSmallestBob = 0.1f, kLargestBob = 0.7f;
+constexpr float kLightest = 0.1f, kHeaviest = 1.5f;                          // kg
+constexpr float kLightBob = 0.11f, kHeavyBob = 0.15f, kSmallestBob = 0.07f;  // metres across
+constexpr float kMostOfLength = 0.6f;
 constexpr float kTallBars[2] = {0.4f, 1}, kShortBars[2] = {0.05f, 0.4f};
 constexpr float kOtherTall = 0.5f;
 
@@ -55,12 +56,16 @@ float AmplitudeTracker::Update(float angle) {
   return maxAngle;
 }
 
-int PulledRotation(float start, float dx, float sensitivity) {
-  float z = std::clamp(start + dx * sensitivity, kRest - kMostPull, kRest + kMostPull);
-  return static_cast<int>(std::nearbyint(z));
+float RotationToward(float dx, float dy) {
+  float z = std::atan2(-dx, dy) / kRadiansPerDegree;
+  return z < 0 ? z + 360 : z;
 }
 
-float DragSensitivity(float lengthMetres) { return lengthMetres <= kShortUpTo ? kShortSensitivity : kLongSensitivity; }
+int PulledRotation(float start, float turn) {
+  float d = std::remainder(turn, 360.0f);  // the short way round, -180 to 180
+  float z = std::clamp(start + d, kRest - kMostPull, kRest + kMostPull);
+  return static_cast<int>(std::nearbyint(z));
+}
 
 int PresetOfGravity(float gravity) {
   for (GravityType t : {GravityType::Earth, GravityType::Moon, GravityType::Jupiter})
@@ -102,9 +107,10 @@ float AngularDrag(float linearDrag, float sliderValue, float chosen) {
   return 0;
 }
 
-float BobScale(float massKg) {
-  float m = std::clamp(massKg, kLightest, kHeaviest);
-  return kSmallestBob + (kLargestBob - kSmallestBob) * Clamp01(m);
+float BobDiameter(float massKg, float lengthMetres) {
+  float share = (std::clamp(massKg, kLightest, kHeaviest) - kLightest) / (kHeaviest - kLightest);
+  float d = kLightBob + (kHeavyBob - kLightBob) * share;
+  return std::max(std::min(d, kMostOfLength * lengthMetres), kSmallestBob);
 }
 
 float BarHeight(float value, float otherControl) {

@@ -27,13 +27,12 @@ struct AmplitudeTracker {
   float Update(float angle);
 };
 
-// Degrees the pendulum turns for each pixel of sideways drag: a short pendulum turns more.
-inline constexpr float kShortSensitivity = 1.0f, kLongSensitivity = 0.17f;
-inline constexpr float kShortUpTo = 0.4f;  // metres
-float DragSensitivity(float lengthMetres);
-// The pendulum's rotation (degrees about z, 180 hanging) after a sideways pull of `dx` pixels from `start`, whole
-// degrees, and at most 90° to either side: beyond that a string would go slack, and a simple pendulum is no more.
-int PulledRotation(float start, float dx, float sensitivity);
+// The rotation (degrees about z, 180 hanging) that points a pendulum's bob from its pivot along `dx`, `dy`: the
+// angle a finger stands at about the pivot.
+float RotationToward(float dx, float dy);
+// The pendulum's rotation after the finger has turned `turn` degrees about the pivot since the press, from `start`:
+// whole degrees, and at most 90° to either side, since beyond that a string would go slack.
+int PulledRotation(float start, float turn);
 
 // Gravity presets (m/s², the y component), by the drop-down's index; 0 outside them. Jupiter's is 24.8 m/s²;
 // "Custom" starts at the slider's strongest, 25.
@@ -51,8 +50,9 @@ float DenormalizeDrag(float position, float minDrag, float maxDrag);
 float AngularDrag(float linearDrag, float sliderValue, float chosen);
 float ChosenAngularDrag(float sliderValue);
 
-// The bob's drawn scale for a mass in kilograms: 0.1 to 0.7, full size from 1 kg up.
-float BobScale(float massKg);
+// The bob's drawn diameter in metres: larger for a heavier bob (0.11 m at 0.1 kg to 0.15 m at 1.5 kg), yet small
+// against its string, as a simple pendulum's bob is: at most 0.6 of the length, and never under 0.07 m.
+float BobDiameter(float massKg, float lengthMetres);
 // The height scale of the energy bars: the mass or length picks it, in a taller range when the other control
 // stands above 0.5.
 float BarHeight(float value, float otherControl);

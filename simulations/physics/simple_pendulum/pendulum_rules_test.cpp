@@ -61,16 +61,25 @@ TEST(PendulumControls, GravityPresetsDragAndDamping) {
   EXPECT_EQ(AngularDrag(0.1f, 0.5f, 50), 50);
 }
 
-TEST(PendulumControls, SensitivityBobScaleAndBars) {
-  EXPECT_EQ(PulledRotation(180, 30, 1), 210);
-  EXPECT_EQ(PulledRotation(180, -40, 0.17f), 173);  // 6.8° rounds to 7
-  EXPECT_EQ(PulledRotation(180, 200, 1), 270) << "no further than level with the pivot";
-  EXPECT_EQ(PulledRotation(200, -500, 1), 90);
-  EXPECT_EQ(DragSensitivity(0.4f), 1);
-  EXPECT_EQ(DragSensitivity(0.5f), 0.17f);
-  EXPECT_NEAR(BobScale(1.2f), 0.7f, 1e-6f) << "full size from 1 kg up";
-  EXPECT_NEAR(BobScale(0.5f), 0.4f, 1e-6f);
-  EXPECT_NEAR(BobScale(0), 0.16f, 1e-6f) << "no lighter than 0.1 kg";
+// The bob follows the finger: the pendulum turns as far as the finger turns about the pivot.
+TEST(PendulumControls, ThePullFollowsTheFingersAngleAboutThePivot) {
+  EXPECT_NEAR(RotationToward(0, -1), 180, 1e-4f) << "straight down: hanging";
+  EXPECT_NEAR(RotationToward(1, -1), 225, 1e-4f) << "down and to the right: 45° that side";
+  EXPECT_NEAR(RotationToward(-1, -1.7320508f), 150, 1e-3f) << "30° to the left";
+  EXPECT_NEAR(RotationToward(1, 0), 270, 1e-4f);
+  EXPECT_EQ(PulledRotation(180, 30), 210);
+  EXPECT_EQ(PulledRotation(180, -6.6f), 173);
+  EXPECT_EQ(PulledRotation(190, -355), 195) << "the short way round";
+  EXPECT_EQ(PulledRotation(180, 120), 270) << "no further than level with the pivot";
+  EXPECT_EQ(PulledRotation(200, -150), 90);
+}
+
+TEST(PendulumControls, TheBobIsSmallAgainstItsStringAndTheBarsScale) {
+  EXPECT_NEAR(BobDiameter(0.1f, 1), 0.11f, 1e-6f);
+  EXPECT_NEAR(BobDiameter(1.5f, 1), 0.15f, 1e-6f) << "heavier, larger";
+  EXPECT_NEAR(BobDiameter(0, 1), 0.11f, 1e-6f) << "no lighter than 0.1 kg";
+  EXPECT_NEAR(BobDiameter(1.5f, 0.2f), 0.12f, 1e-6f) << "no more than 0.6 of a short string";
+  EXPECT_NEAR(BobDiameter(1.5f, 0.1f), 0.07f, 1e-6f) << "and still there to see";
   EXPECT_NEAR(BarHeight(1, 0.6f), 1, 1e-6f);
   EXPECT_NEAR(BarHeight(0.5f, 0.6f), 0.7f, 1e-6f);
   EXPECT_NEAR(BarHeight(0.5f, 0.5f), 0.225f, 1e-6f);

@@ -3,8 +3,9 @@
 local apparatus = import 'apparatus.libsonnet';
 local kit = import 'kit/kit.libsonnet';
 
-local x1 = -0.45, x2 = 0.75;  // the pivots
-local stripY = -0.68;  // the middle of the strip under the pendulums
+// The pivots: pendulum 1 hangs in the middle of the stage on its own, and moves aside for pendulum 2.
+local x1Alone = 0, x1 = -0.6, x2 = 0.6;
+local stripY = -0.69;  // the middle of the strip under the pendulums
 local kBob = 8, kWater = 4;  // layers: the two bobs never touch
 
 // Puts an element of the kit at a place of its parent, in place of the kit's own layout.
@@ -42,11 +43,17 @@ local wired(p, n, length, mass, other) = p {
   angleText: kit.ref('Angle %d reading' % n),
   ShowandHideEnergyGraph: kit.ref('Stopwatch card/Energy graphs/Graph of'),
   stopWatch: kit.ref('Stopwatch card'),
-} + (if n == 1 then { twoPendulums: kit.ref('Pendulums/Choices/Two') } else {})) + kit.with('Friction', { dragSlider: kit.ref('Air drag') })
+} + (if n == 1 then {
+  twoPendulums: kit.ref('Pendulums/Choices/Two'),
+  aloneX: x1Alone,
+  besideX: x1,
+  moveWith: [kit.ref('Angles 1')],
+} else {})) + kit.with('Friction', { dragSlider: kit.ref('Air drag') })
   + kit.with('ChangeMassFrictionEffect', { dragSlider: kit.ref('Air drag') });
 
 // A pendulum's energy bars on the stopwatch's card: potential, kinetic, thermal, and the total column (the energy
-// at release in the kinetic colour, the potential share over it). Bars carry no numbers: they are shares.
+// at release, stacked from the foot as potential, kinetic and heat). Bars carry no numbers: they are shares of the
+// energy at release.
 local colours = { potential: '#2563EB', kinetic: '#F59E0B', thermal: '#DC2626' };
 local barWidth = 32, barHeight = 100, pitch = 66, firstBar = 51;
 local column(i) = kit.rect([0, 0], [0, 0], [0.5, 0], [firstBar + i * pitch, 0], [barWidth, barHeight]);
@@ -65,7 +72,8 @@ local graph(n, active) = kit.obj('Energy %d' % n, active=active, children=[
     bar('Potential', 0, colours.potential),
     bar('Kinetic', 1, colours.kinetic),
     bar('Thermal', 2, colours.thermal),
-    bar('Check', 3, colours.kinetic),
+    bar('Check', 3, colours.thermal),
+    bar('Total kinetic', 3, colours.kinetic),
     bar('Total', 3, colours.potential),
   ]) + band,
 ]) + kit.fill();
@@ -80,6 +88,7 @@ local meter(n) = kit.obj('Energy meter %d' % n) + kit.with(if n == 1 then 'Therm
   kineticEnergyFillImage: kit.ref(path(n) + '/Bars/Kinetic'),
   potentialEnergyFillImage: kit.ref(path(n) + '/Bars/Potential'),
   totalEnergyFillImage: kit.ref(path(n) + '/Bars/Total'),
+  totalKineticFillImage: kit.ref(path(n) + '/Bars/Total kinetic'),
   CheckEnergyFillImage: kit.ref(path(n) + '/Bars/Check'),
   ThermalEnergyFillImage: kit.ref(path(n) + '/Bars/Thermal'),
   Friction: kit.ref('Air drag'),
@@ -95,7 +104,7 @@ local barNames = kit.obj('Bar names', children=[
 { namespace: 'Pendulum_Physics', layers: { Bob: kBob } } + kit.lab(
   title='Simple pendulum',
   hint='Pull a bob aside and time its swings',
-  help='Drag a bob sideways and let go. Time ten full swings, there and back, and divide by ten. ' +
+  help='Drag a bob aside and let go. Time ten full swings, there and back, and divide by ten. ' +
        'For small swings the period is 2π√(L/g): it grows with the length, not with the mass. ' +
        'Tap Energy to watch potential energy turn into kinetic energy and back.',
   stageSize=[3.2, 2.2],
@@ -111,7 +120,7 @@ local barNames = kit.obj('Bar names', children=[
                                          onRelease: [kit.call('Step', 'PointerUp')] } else c
         for c in super.components
       ],
-    } + kit.with('SlowAndNormal', {
+    } + kit.with('CanvasGroup', { alpha: 0.4 }) + kit.with('SlowAndNormal', {
       slowMotionToggle: kit.ref('Speed/Choices/Slow'),
       normalTimeToggle: kit.ref('Speed/Choices/Normal'),
     }),
@@ -120,17 +129,15 @@ local barNames = kit.obj('Bar names', children=[
   ],
   stage=[
     apparatus.beam,
-    wired(apparatus.pendulum(1, x1, 0.5, kBob, true), 1, 'Length 1', 'Mass 1', 'Pendulum_Two'),
+    wired(apparatus.pendulum(1, x1Alone, 0.5, kBob, true), 1, 'Length 1', 'Mass 1', 'Pendulum_Two'),
     wired(apparatus.pendulum(2, x2, 0.5, kWater, false), 2, 'Length 2', 'Mass 2', 'Pendulum_One'),
-    apparatus.pivot('Pivot 1', x1),
-    kit.obj('Angles 1', children=apparatus.angles(1, x1)) + kit.with('SetAngle1', {
+    kit.obj('Angles 1', at=[x1Alone, 0], children=apparatus.angles(1, 0) + apparatus.angleFigures(1, 0) + [apparatus.pivot('Pivot 1', 0)]) + kit.with('SetAngle1', {
       object1: kit.ref('Pendulum_One'), object2: kit.ref('Angles 1/Marker 1a'), object3: kit.ref('Angles 1/Marker 1b'),
     }),
-    kit.obj('Pendulum two angles', active=false, children=apparatus.angles(2, x2) + apparatus.angleMarks(2, x2) + [apparatus.pivot('Pivot 2', x2)]) + kit.with('SetAngle2', {
+    kit.obj('Pendulum two angles', active=false, children=apparatus.angles(2, x2) + apparatus.angleFigures(2, x2) + [apparatus.pivot('Pivot 2', x2)]) + kit.with('SetAngle2', {
       object1: kit.ref('Pendulum_Two'), object2: kit.ref('Pendulum two angles/Marker 2a'),
       object3: kit.ref('Pendulum two angles/Marker 2b'),
     }),
-    kit.obj('Angle marks', children=apparatus.angleMarks(1, x1)),
     meter(1),
     meter(2),
     kit.obj('Panel place', at=[-0.55, stripY]),
@@ -140,13 +147,6 @@ local barNames = kit.obj('Bar names', children=[
     }),
   ],
   labels=[
-    { text: ['60°', '30°', '0°', '30°', '60°'][i], name: 'Angle %d %d label' % [n, i],
-      // 0° stands beside the hanging string rather than under it.
-      target: (if n == 1 then 'Angle marks' else 'Pendulum two angles') + '/Angle %d %d' % [n, i],
-      offset: [if i == 2 then 0.08 else 0, 0], width: 48 }
-    for n in [1, 2]
-    for i in std.range(0, 4)
-  ] + [
     { text: '1', name: 'Pendulum 1 label', target: 'Pivot 1', offset: [-0.26, 0.13], width: 32, style: 'bold' },
     { text: '2', name: 'Pendulum 2 label', target: 'Pivot 2', offset: [-0.26, 0.13], width: 32, style: 'bold' },
     { text: '', name: 'Angle 1 reading', target: 'Pivot 1', offset: [0, 0.16], width: 80, style: 'bold', keepInView: true },
@@ -181,7 +181,7 @@ local barNames = kit.obj('Bar names', children=[
       kit.panel('Stopwatch card', kit.rect(size=[340, 208]), children=[
         place(kit.segmented('Show', '', [
           { text: 'Time', onSelect: [] }, { text: 'Energy', onSelect: [] },
-        ], width=176), kit.rect([0, 1], [0, 1], [0, 1], [16, -16], [176, 48])),
+        ], width=160), kit.rect([0, 1], [0, 1], [0, 1], [16, -16], [160, 48])),
         kit.obj('Stopwatch panel', children=[
           kit.text('Time', '00:00.00', kit.rect([0.5, 1], [0.5, 1], [0.5, 1], [0, -72], [268, 48]), size=32,
                    style='bold', align='center', wrap=false),

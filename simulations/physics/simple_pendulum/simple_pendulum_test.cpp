@@ -49,12 +49,20 @@ std::string ScreenOf(Player& p, explore::Vec3 world, float dx = 0) {
   return std::to_string(static_cast<int>(s.x + dx)) + "," + std::to_string(static_cast<int>(p.Height() - s.y));
 }
 
-// Presses the bob, drags it sideways far enough to turn the pendulum by `degrees`, and lets go.
-void PullAndRelease(Player& p, float degrees, float pixelsPerDegree) {
-  explore::Vec3 bob = p.GetWorld().Find("Pendulum_One/Bob")->Position();
+// Presses the bob and moves the finger round the pivot to `degrees` from straight down (positive to the right), at
+// the bob's distance, where the bob follows it.
+void Hold(Player& p, float degrees, const char* pendulum = "Pendulum_One") {
+  explore::Object& one = *p.GetWorld().Find(pendulum);
+  explore::Vec3 pivot = one.Position(), bob = p.GetWorld().Find(std::string(pendulum) + "/Bob")->Position();
+  float r = explore::Distance(pivot, bob), a = degrees * 3.14159265f / 180;
   p.Press(ScreenOf(p, bob));
-  p.Move(ScreenOf(p, bob, degrees * pixelsPerDegree));
-  EXPECT_NEAR(PendulumOne(p).angle, degrees, 0.6f);
+  p.Move(ScreenOf(p, pivot + explore::Vec3{r * std::sin(a), -r * std::cos(a), 0}));
+  p.Frames(2);
+}
+
+void PullAndRelease(Player& p, float degrees) {
+  Hold(p, degrees);
+  EXPECT_NEAR(PendulumOne(p).angle, std::fabs(degrees), 1.2f);
   p.Release();
 }
 
@@ -94,8 +102,8 @@ TEST(SimplePendulum, TheStopwatchTimesPeriodsOf2PiRootLOverG) {
     explore::Object& bob = *pupil.GetWorld().Find("Pendulum_One/Bob");
     EXPECT_NEAR(explore::Distance(one.Position(), bob.Position()), c.length, 1e-4f)
         << "pivot to bob is the length shown";
-    // A small swing, as the formula assumes: 8° on a long pendulum (0.17° a pixel), 8° on a short one (1° a pixel).
-    PullAndRelease(pupil, 8, c.length > 0.4f ? 1 / 0.17f : 1);
+    // A small swing, as the formula assumes.
+    PullAndRelease(pupil, 8);
     UntilTurningRight(pupil);
     pupil.Tap("Start");
     for (int n = 0; n < c.swings; ++n) UntilTurningRight(pupil);
@@ -105,28 +113,51 @@ TEST(SimplePendulum, TheStopwatchTimesPeriodsOf2PiRootLOverG) {
   }
 }
 
+// The bob stays under the finger at every screen shape: the pendulum turns to the finger's angle about the pivot.
+TEST(SimplePendulum, TheBobFollowsTheFingerRoundThePivot) {
+  for (auto [width, height] : {std::pair{1280, 720}, std::pair{960, 720}, std::pair{1600, 720}}) {
+    SCOPED_TRACE(std::to_string(width) + "x" + std::to_string(height));
+    Player pupil("SimplePendulum", {.width = width, .height = height});
+    for (float length : {1.0f, 0.3f}) {
+      pupil.Slide("Length 1", length);
+      for (float degrees : {-60.0f, 25.0f}) {
+        Hold(pupil, degrees);
+        explore::Object& one = *pupil.GetWorld().Find("Pendulum_One");
+        explore::Vec3 d = pupil.GetWorld().Find("Pendulum_One/Bob")->Position() - one.Position();
+        // Within a degree: the finger's first pixel and the whole degrees the pull turns by.
+        EXPECT_NEAR(std::atan2(d.x, -d.y) * 180 / 3.14159265f, degrees, 1.2f) << length << " m";
+        pupil.Release();
+        pupil.Tap("Stop swings");
+      }
+    }
+    // Pulled past the level of the pivot, it stops there: a string would go slack.
+    Hold(pupil, 130);
+    EXPECT_NEAR(PendulumOne(pupil).angle, 90, 0.6f);
+    pupil.Release();
+  }
+}
+
+// The bars are shares of the energy at release, so that a small swing fills them as a wide one does.
 TEST(SimplePendulum, TheBarsShowPotentialEnergyAsOneMinusCosAndAllOfItTurnsKinetic) {
   Player pupil("SimplePendulum");
-  pupil.Slide("Length 1", 0.4f);  // one degree a pixel
-  explore::Vec3 bob = pupil.GetWorld().Find("Pendulum_One/Bob")->Position();
-  pupil.Press(ScreenOf(pupil, bob));
-  pupil.Move(ScreenOf(pupil, bob, 45));
-  pupil.Frames(2);
-  // Held at 45°: the bob is 1 − cos 45° = 0.29 of its height at 90°, not a half.
-  EXPECT_NEAR(PendulumOne(pupil).angle, 45, 0.6f);
-  EXPECT_NEAR(Fill(pupil, "Energy 1/Bars/Potential"), 0.293f, 0.01f);
-  EXPECT_NEAR(Fill(pupil, "Energy 1/Bars/Check"), 0.293f, 0.01f);
-  EXPECT_EQ(Fill(pupil, "Energy 1/Bars/Kinetic"), 0);
-  EXPECT_THAT(pupil.Texts(), Contains("45°"));
-  pupil.Release();
+  pupil.Slide("Length 1", 0.4f);
+  // Held, all of the energy is potential: a full bar, even for the 8° swing that is timed.
+  for (float held : {8.0f, 45.0f}) {
+    Hold(pupil, held);
+    EXPECT_NEAR(Fill(pupil, "Energy 1/Bars/Potential"), 1, 0.01f) << held << "°";
+    EXPECT_NEAR(Fill(pupil, "Energy 1/Bars/Check"), 1, 0.01f);
+    EXPECT_EQ(Fill(pupil, "Energy 1/Bars/Kinetic"), 0);
+    EXPECT_THAT(pupil.Texts(), Contains(std::to_string(static_cast<int>(held)) + "°")) << "the angle, while held";
+    pupil.Release();
+  }
   pupil.Wait(0.3f);
   // The bars kept count while the stopwatch hid them: the total column stands at the energy of release.
   pupil.Tap("Energy");
-  EXPECT_NEAR(Fill(pupil, "Energy 1/Bars/Check"), 0.293f, 0.01f);
-  EXPECT_NEAR(Fill(pupil, "Energy 1/Bars/Potential") + Fill(pupil, "Energy 1/Bars/Kinetic"), 0.293f, 0.03f);
+  EXPECT_NEAR(Fill(pupil, "Energy 1/Bars/Check"), 1, 0.01f);
+  EXPECT_NEAR(Fill(pupil, "Energy 1/Bars/Potential") + Fill(pupil, "Energy 1/Bars/Kinetic"), 1, 0.03f);
   pupil.Tap("Stop swings");
-  pupil.Press(ScreenOf(pupil, bob));
-  pupil.Move(ScreenOf(pupil, bob, 90));
+  EXPECT_EQ(Fill(pupil, "Energy 1/Bars/Potential") + Fill(pupil, "Energy 1/Bars/Check"), 0) << "stopped: no energy";
+  Hold(pupil, 90);
   pupil.Checkpoint("held");
   pupil.Release();
   // From 90° the whole energy is kinetic at the bottom: the bar fills, past 0.9.
@@ -139,8 +170,10 @@ TEST(SimplePendulum, TheBarsShowPotentialEnergyAsOneMinusCosAndAllOfItTurnsKinet
       // Half the release angle: 1 − cos 45° = 0.29 is still potential, not a half.
       halfway = true;
       EXPECT_NEAR(Fill(pupil, "Energy 1/Bars/Potential"), 0.293f, 0.03f);
+      EXPECT_NEAR(Fill(pupil, "Energy 1/Bars/Total"), 0.293f, 0.03f) << "the column's foot is the potential energy";
     }
     EXPECT_NEAR(Fill(pupil, "Energy 1/Bars/Check"), 1, 1e-4f) << "the total column stays level";
+    EXPECT_NEAR(Fill(pupil, "Energy 1/Bars/Total kinetic"), 1, 1e-4f) << "no heat without air drag";
   }
   EXPECT_GT(most, 0.97f);
   EXPECT_TRUE(halfway);
@@ -153,7 +186,7 @@ TEST(SimplePendulum, StopSwingsStopsThemButKeepsTheAirDrag) {
   pupil.Slide("Air drag", 0.1f);
   auto& body = *pupil.GetWorld().Find("Pendulum_One")->Get<explore::Rigidbody2D>();
   EXPECT_NEAR(body.drag, 0.03f, 1e-3f);
-  PullAndRelease(pupil, 20, 1 / 0.17f);
+  PullAndRelease(pupil, 20);
   pupil.Tap("Start");
   pupil.Wait(0.7f);
   pupil.Tap("Stop swings");
@@ -164,7 +197,7 @@ TEST(SimplePendulum, StopSwingsStopsThemButKeepsTheAirDrag) {
   EXPECT_EQ(body.angularDrag, 100);
   EXPECT_EQ(Text(pupil, "Stopwatch card/Stopwatch panel/Time"), "00:00.00");
   // It swings freely again: through the bottom and well up the other side.
-  PullAndRelease(pupil, 20, 1 / 0.17f);
+  PullAndRelease(pupil, 20);
   float least = 360;
   for (int frame = 0; frame < 70; ++frame) {
     pupil.Frames(1);
@@ -174,33 +207,39 @@ TEST(SimplePendulum, StopSwingsStopsThemButKeepsTheAirDrag) {
 }
 
 // With air drag set before the pull, a held bob shows no heat: heat appears only as the swing loses energy, and
-// potential and heat together never exceed the energy of release.
+// potential and heat together never exceed the energy of release. The total column says where the energy went.
 TEST(SimplePendulum, HeatGrowsOnlyAsTheSwingLosesEnergy) {
   Player pupil("SimplePendulum");
-  pupil.Slide("Length 1", 0.4f);  // one degree a pixel
+  pupil.Slide("Length 1", 0.4f);
   pupil.Slide("Air drag", 0.5f);
   pupil.Tap("Energy");
-  explore::Vec3 bob = pupil.GetWorld().Find("Pendulum_One/Bob")->Position();
-  pupil.Press(ScreenOf(pupil, bob));
-  pupil.Move(ScreenOf(pupil, bob, 60));
-  pupil.Frames(3);
-  EXPECT_NEAR(Fill(pupil, "Energy 1/Bars/Potential"), 0.5f, 0.02f) << "1 − cos 60°";
+  Hold(pupil, 60);
+  EXPECT_NEAR(Fill(pupil, "Energy 1/Bars/Potential"), 1, 0.02f) << "all of it potential";
   EXPECT_EQ(Fill(pupil, "Energy 1/Bars/Thermal"), 0) << "nothing lost while held";
   pupil.Release();
   float heat = 0;
   for (int frame = 0; frame < 240; ++frame) {
     pupil.Frames(1);
     heat = Fill(pupil, "Energy 1/Bars/Thermal");
-    EXPECT_LE(Fill(pupil, "Energy 1/Bars/Potential") + heat, 0.5f + 0.03f) << "frame " << frame;
+    EXPECT_LE(Fill(pupil, "Energy 1/Bars/Potential") + heat, 1 + 0.03f) << "frame " << frame;
   }
-  EXPECT_GT(heat, 0) << "the air has taken some of the energy";
+  EXPECT_GT(heat, 0.1f) << "the air has taken some of the energy";
+  // The column: heat on top in its own colour, what is left below it.
+  EXPECT_NEAR(Fill(pupil, "Energy 1/Bars/Check"), 1, 1e-4f);
+  EXPECT_NEAR(Fill(pupil, "Energy 1/Bars/Total kinetic"), 1 - heat, 1e-4f);
+  pupil.Checkpoint("heat");
 }
 
 TEST(SimplePendulum, PauseStepAndSlowMotionAndTheNextSceneGetsTheDefaults) {
   Player pupil("SimplePendulum");
+  // Alone, pendulum 1 hangs in the middle of the stage; it moves aside, with its protractor, for pendulum 2.
+  auto pivotX = [&] { return pupil.GetWorld().Find("Pendulum_One")->Position().x; };
+  EXPECT_NEAR(pivotX(), 0, 1e-4f);
   pupil.Tap("Two");
   EXPECT_TRUE(pupil.Shows("Pendulum_Two"));
   EXPECT_THAT(pupil.Prefs(), Contains("PendulumCount = 1"));
+  EXPECT_NEAR(pivotX(), -0.6f, 1e-4f);
+  EXPECT_NEAR(pupil.GetWorld().Find("Pivot 1")->Position().x, -0.6f, 1e-4f);
   pupil.Tap("Gravity preset/Field");
   pupil.Tap("Moon");
   EXPECT_THAT(pupil.Texts(), Contains("1.6 m/s²")) << "gravity's strength, growing to the right";
@@ -255,6 +294,13 @@ TEST(SimplePendulum, PauseStepAndSlowMotionAndTheNextSceneGetsTheDefaults) {
   EXPECT_TRUE(pupil.GetWorld().Find("Speed/Choices/Normal")->Get<explore::Toggle>()->IsOn());
   pupil.Tap("One");
   EXPECT_FALSE(pupil.Shows("Pendulum_Two"));
+  EXPECT_NEAR(pivotX(), 0, 1e-4f);
+  // It swings about its new pivot.
+  PullAndRelease(pupil, 30);
+  pupil.Wait(0.4f);
+  explore::Vec3 bob = pupil.GetWorld().Find("Pendulum_One/Bob")->Position();
+  EXPECT_NEAR(explore::Distance(bob, pupil.GetWorld().Find("Pendulum_One")->Position()), 1, 1e-3f);
+  EXPECT_NEAR(pupil.GetWorld().Find("Pendulum_One")->Position().x, 0, 1e-3f);
   pupil.Tap("Energy");
   EXPECT_TRUE(pupil.Shows("Energy 1"));
   EXPECT_FALSE(pupil.Shows("Graph of")) << "one pendulum, one set of bars";

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/scene/schema.h"
+#include "engine/ui/canvas.h"
 #include "kit/game_clock.h"
 #include "kit/shown.h"
 #include "simulations/physics/simple_pendulum/flags.h"
@@ -18,8 +19,17 @@ COMPONENT(SlowAndNormal, BASE(explore::SteppedPace));
 namespace {
 constexpr float kSlow = explore::SteppedPace::kSlow;
 
+constexpr float kDimmedStep = 0.4f;  // the step button's alpha while the lab runs and it cannot be used
+
 SlowAndNormal* SpeedOf(const explore::Ref<explore::Object>& step) {
   return step ? step->Get<SlowAndNormal>() : nullptr;
+}
+
+// The step button can be used only while the lab is paused, and looks it: its icon dims with its disc.
+void LetStep(const explore::Ref<explore::Object>& step, bool on) {
+  if (!step) return;
+  if (auto* button = step->Get<explore::HoldButton>()) button->SetInteractable(on);
+  if (auto* group = step->Get<explore::CanvasGroup>()) group->alpha = on ? 1 : kDimmedStep;
 }
 }  // namespace
 
@@ -48,10 +58,8 @@ void StopWatch::Paused() {
   ApplyPace(0);
   explore::kit::SetShown(Pause, false);
   explore::kit::SetShown(Play, true);
-  if (Step) {
-    if (auto* button = Step->Get<explore::HoldButton>()) button->SetInteractable(true);
-    if (auto* speed = SpeedOf(Step)) speed->SetEnabled(true);
-  }
+  LetStep(Step, true);
+  if (auto* speed = SpeedOf(Step)) speed->SetEnabled(true);
 }
 
 void StopWatch::play() {
@@ -61,10 +69,8 @@ void StopWatch::play() {
   ApplyPace(slow ? kSlow : 1);
   explore::kit::SetShown(Pause, true);
   explore::kit::SetShown(Play, false);
-  if (Step) {
-    if (auto* button = Step->Get<explore::HoldButton>()) button->SetInteractable(false);
-    if (speed) speed->SetEnabled(false);
-  }
+  LetStep(Step, false);
+  if (speed) speed->SetEnabled(false);
 }
 
 }  // namespace Pendulum_Physics

@@ -7,7 +7,7 @@ local kit = import 'kit/kit.libsonnet';
 // of the point of incidence (a fingertip, about 35 pixels) goes onto it.
 local u = 0.25;
 
-local mouth = 3.5 * u;  // from the point of incidence to the laser's aperture
+local mouth = 4.05 * u;  // from the point of incidence to the laser's aperture, just beyond the protractor's rim
 local laserSize = [1.35 * u, 0.52 * u];
 local startAngle = 120;  // the holder's turn about z: 90 aims straight down, 180 along the boundary
 local waveWidth = 0.9 * u;
@@ -22,12 +22,30 @@ local beam(name, order=2) = kit.obj(name) + kit.with('SpriteRenderer', {
   sortingOrder: order,
 });
 
+// The protractor's numbers, every 10° from the normal, 0 to 90 in each quarter, upright so that each reads at a
+// glance, inside its ring of ticks.
+local pi = 3.14159265358979;
+local protractorRadius = 4 * u;
+local numberRadius = 0.8 * protractorRadius;
+local protractorNumbers = [
+  local a = d * pi / 180;
+  kit.worldText('Number %d' % d, '%d' % (if d <= 90 then d else if d <= 180 then 180 - d else if d <= 270 then d - 180 else 360 - d),
+                at=[numberRadius * std.sin(a), numberRadius * std.cos(a), -0.01],
+                fontSize=0.368 * u, size=[0.5 * u, 0.4 * u], style='bold', order=7)
+  for k in std.range(0, 35)
+  for d in [10 * k]
+];
+
+local trayWidth = 1.4 * u;
+
 local box(name, at, size) = kit.obj(name, at=at) + kit.with('BoxCollider', { size: size });
 
 {
   waveWidth: waveWidth,
   unit: u,
-  trayAt: [-4.1 * u, -2.9 * u],
+  // Far enough from the point of incidence that the protractor set on it stays clear of the tray.
+  trayAt: [-4.6 * u, -2.3 * u],
+  trayWidth: trayWidth,
 
   objects: [
     kit.obj('Point of incidence', at=[0, 0]),
@@ -35,7 +53,7 @@ local box(name, at, size) = kit.obj(name, at=at) + kit.with('BoxCollider', { siz
     kit.obj('Refraction end'),
     kit.obj('Normal', at=[0, 0]) + kit.with('SpriteRenderer', {
       sprite: 'art/normal.svg',
-      size: [0.05 * u, 8.4 * u],
+      size: [0.05 * u, 10 * u],
       color: '#E8EEFAB0',
       sortingOrder: 1,
     }),
@@ -48,15 +66,16 @@ local box(name, at, size) = kit.obj(name, at=at) + kit.with('BoxCollider', { siz
     kit.obj('Laser holder', rotation=[0, 0, startAngle], children=[
       kit.obj('Laser', at=[mouth + laserSize[0] / 2, 0], children=[
         kit.obj('Body') + kit.with('SpriteRenderer', { sprite: 'art/laser_on.svg', size: laserSize, sortingOrder: 4 }),
-        // A touch of 64 pixels or more on every screen; in front of the grip where the two meet.
+        // A round button on the body, its touch a little larger than its picture (about 50 pixels); the rest of the
+        // laser is the grip's, so that a finger on the body turns the laser rather than switching it off.
         kit.obj('Switch', at=[-0.11 * u, 0, -0.01]) + kit.with('SpriteRenderer', {
           sprite: 'icon:power-settings-new-rounded',
           size: [0.38 * u, 0.38 * u],
           color: '#FFFFFF',
           sortingOrder: 5,
-        }) + kit.with('CircleCollider2D', { radius: 0.66 * u })
+        }) + kit.with('CircleCollider2D', { radius: 0.45 * u })
         + kit.with('OnOffLaser', { OnSprite: 'art/laser_on.svg', OffSprite: 'art/laser_off.svg' }),
-        kit.obj('Handle', at=[0.7 * u, 0]) + kit.with('BoxCollider2D', { size: [1.1 * u, 1.3 * u] })
+        kit.obj('Handle', at=[0.25 * u, 0]) + kit.with('BoxCollider2D', { size: [2.0 * u, 1.3 * u] })
         + kit.with('LensRotationMovement'),
       ]),
       kit.obj('Mouth', at=[mouth, 0]),
@@ -74,11 +93,11 @@ local box(name, at, size) = kit.obj(name, at=at) + kit.with('BoxCollider', { siz
     ]),
 
     // The protractor's template: the tray puts copies of it on the stage.
-    kit.obj('Protractor', active=false, children=[]) + kit.with('SpriteRenderer', {
+    kit.obj('Protractor', active=false, children=protractorNumbers) + kit.with('SpriteRenderer', {
       sprite: 'art/protractor.svg',
-      size: [6.9 * u, 6.9 * u],
+      size: [2 * protractorRadius, 2 * protractorRadius],
       sortingOrder: 6,
-    }) + kit.with('CircleCollider2D', { radius: 3.45 * u, isTrigger: true })
+    }) + kit.with('CircleCollider2D', { radius: protractorRadius, isTrigger: true })
     + kit.with('Rigidbody2D', { bodyType: 'kinematic' })
     + { components+: [{ type: 'DragAndDrop', enabled: false }] },
   ],
@@ -87,10 +106,10 @@ local box(name, at, size) = kit.obj(name, at=at) + kit.with('BoxCollider', { siz
   tray(at):: kit.obj('Tray', at=at, tag='T1', children=[
     kit.obj('Tray picture') + kit.with('SpriteRenderer', {
       sprite: 'art/tray.svg',
-      size: [1.6 * u, 1.6 * u],
+      size: [trayWidth, trayWidth],
       sortingOrder: 1,
     }),
-  ]) + kit.with('BoxCollider2D', { size: [1.6 * u, 1.6 * u], isTrigger: true })
+  ]) + kit.with('BoxCollider2D', { size: [trayWidth, trayWidth], isTrigger: true })
   + kit.with('Tray', { item: kit.ref('Protractor tool') }),
 
   tools: kit.canvas('Tools', order=2, reference=kit.theme.narrowest, children=[

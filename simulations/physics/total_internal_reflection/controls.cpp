@@ -99,6 +99,14 @@ void OnOffLaser::OnPointerTap(const explore::PointerEvent& e) {
     if (auto* look = laser->Child(0).Get<explore::SpriteRenderer>()) look->sprite = isOn ? OnSprite : OffSprite;
 }
 
+void OnOffLaser::OnPointerPress(const explore::PointerEvent&) {
+  if (auto* model = TotalInternalReflection::Instance()) model->isDragging = true;
+}
+
+void OnOffLaser::OnPointerRelease(const explore::PointerEvent&) {
+  if (auto* model = TotalInternalReflection::Instance()) model->isDragging = false;
+}
+
 void LensRotationMovement::OnPointerPress(const explore::PointerEvent&) {
   if (auto* model = TotalInternalReflection::Instance()) model->isDragging = true;
 }

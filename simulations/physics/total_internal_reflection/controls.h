@@ -34,7 +34,10 @@ class OnOffLaser : public explore::Component {
   explore::SpriteRef OnSprite, OffSprite;
   bool isOn = true;
 
+  // A tap flips the switch; a finger that presses it and slides turns the laser, as one on the grip does.
   void OnPointerTap(const explore::PointerEvent& e) override;
+  void OnPointerPress(const explore::PointerEvent&) override;
+  void OnPointerRelease(const explore::PointerEvent&) override;
 };
 
 // The handle that turns the laser: the light model turns it while this is held.

@@ -94,7 +94,7 @@ void TotalInternalReflection::SimulateLight() {
     HideWaveMesh();
     SetAlpha(*reflectionSpriteRenderer, 1);
   } else if (k <= 1) {
-    SetAlpha(*reflectionSpriteRenderer, p);
+    SetAlpha(*reflectionSpriteRenderer, BeamOpacity(p));
     refractionSpriteRenderer->SetEnabled(true);
     Vec3 t = RefractedDirection(d, n1, n2);
     refractionPoint->SetPosition(l + t * kBeamLength);
@@ -124,9 +124,10 @@ void TotalInternalReflection::SimulateLight() {
   } else {
     reflectionSpriteRenderer->SetEnabled(true);
   }
-  SetAlpha(*refractionSpriteRenderer, 1 - p);
+  // Each beam as bright as its share of the light: the reflected share P, the refracted 1 − P.
+  SetAlpha(*refractionSpriteRenderer, BeamOpacity(1 - p));
   // The wave band carries the same share of the light as the refracted ray.
-  if (auto* band = refractionMesh->Get<explore::MeshRenderer>()) band->color.a = std::clamp(1 - p, 0.0f, 1.0f);
+  if (auto* band = refractionMesh->Get<explore::MeshRenderer>()) band->color.a = BeamOpacity(1 - p);
 }
 
 void TotalInternalReflection::HideWaveMesh() {

@@ -103,8 +103,9 @@ local stepButton(name, icon, anchor) = kit.obj(name, children=[
     ]),
   ]),
 
-  // Each medium's number and name, at the left of its half: medium 1 in the top corner, medium 2 just under the
-  // boundary, clear of the laser (even lying along the boundary) and of the beams.
+  // Each medium's number and name in the left corner of its half, away from the point of incidence: clear of the
+  // laser (even lying along the boundary), of the protractor set on the point of incidence, of its tray above
+  // medium 2's name, and of every beam, since no beam enters the lower left.
   names: kit.canvas('Media names', order=1, reference=kit.theme.narrowest, children=[
     stageArea([
       kit.obj('Medium 1', children=[
@@ -118,7 +119,7 @@ local stepButton(name, icon, anchor) = kit.obj(name, children=[
                  size=kit.theme.type.small, color=onStage, wrap=false),
         kit.text('Name', '', kit.rect([0, 1], [0, 1], [0, 1], [0, -28], [200, 32]), style='bold', color='#FFFFFF',
                  wrap=false),
-      ]) + kit.rect([0, 0.5], [0, 0.5], [0, 1], [24, -28], [200, 60]),
+      ]) + kit.rect([0, 0], [0, 0], [0, 0], [24, 16], [200, 60]),
     ]),
   ]),
 }

@@ -41,6 +41,8 @@ Vec3 RefractedDirection(Vec3 d, float n1, float n2) {
   return (d * eta + kNormal * (eta * -c - std::sqrt(1 - k))).Normalized();
 }
 
+float BeamOpacity(float share) { return std::pow(std::clamp(share, 0.0f, 1.0f), 1 / kScreenGamma); }
+
 float ReflectedBrightness(float incidenceDegrees, float n1, float n2) {
   float theta = incidenceDegrees * explore::kDegToRad;
   float s = std::sin(theta) * n1 / n2;

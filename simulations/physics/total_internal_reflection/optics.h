@@ -34,6 +34,12 @@ explore::Vec3 RefractedDirection(explore::Vec3 d, float n1, float n2);
 // unpolarised light, times kBrightnessFactor; 1 beyond the critical angle.
 float ReflectedBrightness(float incidenceDegrees, float n1, float n2);
 
+// The opacity that draws a beam carrying this share of the light (0 to 1) as bright as that share: a screen gives
+// out light as its pixel value to the power 2.2, so a beam drawn at an opacity equal to its share would look some
+// forty times too faint at a few per cent, and the light that every boundary reflects would seem not to be there.
+float BeamOpacity(float share);
+inline constexpr float kScreenGamma = 2.2f;
+
 // The index as a material chooser shows it: the slider's value to two decimals, as a number again.
 float ToHundredths(float index);
 

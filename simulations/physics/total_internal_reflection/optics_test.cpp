@@ -78,6 +78,15 @@ TEST(TotalInternalReflectionOptics, TheReflectedShareFollowsFresnelTimesTheBrigh
   }
 }
 
+// A beam's opacity is its share of the light as the screen's pixel value for it: drawn, it gives out that share.
+TEST(TotalInternalReflectionOptics, ABeamLooksAsBrightAsItsShareOfTheLight) {
+  for (float share : {0.0f, 0.044f, 0.27f, 0.73f, 1.0f})
+    EXPECT_NEAR(std::pow(BeamOpacity(share), kScreenGamma), share, 1e-5f) << share;
+  EXPECT_NEAR(BeamOpacity(0.044f), 0.241f, 1e-3f) << "the light glass reflects, plain to see";
+  EXPECT_EQ(BeamOpacity(1.1f), 1) << "the brightness factor's overshoot near grazing";
+  EXPECT_EQ(BeamOpacity(-0.1f), 0);
+}
+
 TEST(TotalInternalReflectionOptics, AMediumIsNamedOnlyWhenItsIndexIsThatMaterials) {
   struct Case {
     float index;

@@ -7,12 +7,12 @@ local media = import 'media.libsonnet';
 
 { namespace: 'TotalInternalReflection' } + kit.lab(
   title='Refraction and total internal reflection',
-  hint='Turn the laser by its grip and measure the angles with the protractor',
+  hint='Turn the laser by its grip; measure angles from the normal',
   help='Drag the laser by its ridged grip to turn it, and choose the two media. Set the protractor on the point ' +
        'where the light meets the boundary, and read each angle from the normal. Light bends towards the normal ' +
        'in a denser medium and away from it in a less dense one; beyond the critical angle all of it is reflected.',
-  stageSize=[16 * apparatus.unit, 10 * apparatus.unit],
-  stageFocus=[12 * apparatus.unit, 10 * apparatus.unit],
+  stageSize=[16 * apparatus.unit, 11 * apparatus.unit],
+  stageFocus=[11 * apparatus.unit, 11 * apparatus.unit],
   stage=apparatus.objects + [
     apparatus.tray(apparatus.trayAt),
     kit.obj('Light') + kit.with('TotalInternalReflection', {
@@ -52,9 +52,9 @@ local media = import 'media.libsonnet';
     }),
   ],
   labels=[
-    { text: 'Protractor', target: 'Tray', offset: [0, -1.05 * apparatus.unit], width: 120, keepInView: true },
-    { text: 'angles from the normal', name: 'Protractor use', target: 'Tray', offset: [0, -1.6 * apparatus.unit],
-      width: 240, keepInView: true },
+    // Under the tray from its left edge, clear of the protractor on the point of incidence at every shape.
+    { text: 'Protractor', target: 'Tray', offset: [-apparatus.trayWidth / 2, -1.15 * apparatus.unit], width: 120,
+      pin: 'left', keepInView: true },
   ],
   spacing=1,
   controls=[

@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/render/camera.h"
@@ -82,18 +83,24 @@ std::optional<float> BeamAngle(Player& p, bool below) {
   Vec2 centre = OnScreen(p, {0, 0, 0});
   // Beyond the stretch of the incident beam that runs on past the boundary.
   float radius = (OnScreen(p, {0.55f, 0, 0}).x - centre.x);
-  float best = 0;
-  std::optional<float> angle;
   // Above the boundary only the right-hand side, where the reflected beam leaves; the incident beam comes in on the
-  // left.
+  // left. The beam's middle: the mean of the angles where it is at its reddest.
+  std::vector<std::pair<float, float>> red;  // angle, redness
+  float best = 0;
   for (float a = below ? -88.0f : 0.5f; a <= 88; a += 0.05f) {
     float r = a * explore::kDegToRad;
     Vec2 at = centre + Vec2{std::sin(r), below ? std::cos(r) : -std::cos(r)} * radius;
     const uint8_t* px = picture->Pixel(static_cast<int>(at.x * scale), static_cast<int>(at.y * scale));
     float redness = px[0] - (px[1] + px[2]) / 2.0f;
-    if (redness > 90 && redness > best) best = redness, angle = a;
+    red.emplace_back(a, redness);
+    best = std::max(best, redness);
   }
-  return angle;
+  if (best <= 90) return std::nullopt;
+  float sum = 0;
+  int n = 0;
+  for (auto [a, redness] : red)
+    if (redness >= best - 8) sum += a, ++n;
+  return sum / n;
 }
 
 // The reflected beam's angle from the upward normal, from where its end marker stands.
@@ -117,9 +124,10 @@ TEST(TotalInternalReflection, TheBeamsBendBySnellsLawUpToTheCriticalAngle) {
   EXPECT_TRUE(item->currentObject->Get<tir::DragAndDrop>()->isUp);
   pupil.Checkpoint("protractor on the point of incidence");
 
-  // Air to glass at 30°: reflected at 30° (faintly, a few per cent of the light), refracted towards the normal.
+  // Air to glass at 30°: reflected at 30° (a few per cent of the light, drawn as bright as that on the screen,
+  // 0.0457^(1/2.2)), refracted towards the normal.
   EXPECT_NEAR(ReflectedAngle(pupil), 30, 0.01f);
-  EXPECT_NEAR(Light().reflectionSpriteRenderer->color.a, 0.0457f, 0.001f);
+  EXPECT_NEAR(Light().reflectionSpriteRenderer->color.a, 0.246f, 0.002f);
   EXPECT_NEAR(BeamAngle(pupil, true).value_or(-1), kAirToGlassAt30, 0.5f);
 
   TurnLaser(pupil, 15);
@@ -190,13 +198,15 @@ TEST(TotalInternalReflection, TheLaserSwitchTheBeamTogglesAndTheViewsAgree) {
 
   pupil.Tap(At(OnScreen(pupil, pupil.GetWorld().Find("Laser holder/Laser/Switch")->Position())));
   EXPECT_TRUE(Light().laserSpriteRenderer->Enabled());
-  // A press on the switch's reach over the body that slides away, as a finger set to turn the laser does, leaves
+  // A press on the switch that slides away, as a finger set to turn the laser does, turns the laser and leaves
   // the light on.
   Vec2 onSwitch = OnScreen(pupil, pupil.GetWorld().Find("Laser holder/Laser/Switch")->Position());
   pupil.Press(At(onSwitch));
-  pupil.Move(At(onSwitch + Vec2{0, 80}));
+  pupil.Move(At(onSwitch + Vec2{0, 8 * kPixelsPerDegree}));
   pupil.Release();
   EXPECT_TRUE(Light().laserSpriteRenderer->Enabled()) << "a slide is no tap";
+  EXPECT_NEAR(HolderAngle(pupil), 128, 0.5f) << "it turns the laser";
+  TurnLaser(pupil, -8);
   EXPECT_TRUE(Shown(pupil, "Refracted beam"));
   EXPECT_TRUE(ToggleOf(pupil, "Refracted ray").IsInteractable());
   EXPECT_NEAR(BeamAngle(pupil, true).value_or(-1), kAirToGlassAt30, 0.5f);
