@@ -13,7 +13,8 @@ local point(orbit) = polar(spacing * orbit, raySlope);
 local numberAt(orbit) = polar(spacing * orbit, raySlope - numberArc / (spacing * orbit) * 180 / pi);
 
 local electron(name, sprite, orbit) = kit.obj(name, at=point(orbit) + [1], tag='MoveAble')
-  + kit.with('SpriteRenderer', { sprite: sprite, size: [2.4, 2.4], sortingOrder: 6 })
+  // 30 px across on the narrowest screen, so that it reads as the thing to take.
+  + kit.with('SpriteRenderer', { sprite: sprite, size: [3, 3], sortingOrder: 6 })
   // About half the gap between orbits, so a finger anywhere near an electron takes it: 64 px across at 4:3.
   + kit.with('CircleCollider2D', { radius: 3.2 })
   + kit.with('ElectronInfo');
@@ -32,7 +33,7 @@ local head(name, angle) = kit.obj(name, rotation=[0, 0, angle]) + kit.with('Spri
     kit.obj('Atom', children=[
       kit.obj('Nucleus', at=[0, 0, 0.5]) + kit.with('SpriteRenderer', {
         sprite: 'art/nucleus.svg',
-        size: [2, 2],
+        size: [2.6, 2.6],
         sortingOrder: 4,
       }),
     ]) + kit.with('HydrogenSpectrum', {

@@ -43,8 +43,8 @@ std::string StatusText(int direction) {
 }
 
 std::string LabelText(float nanometres, float eV, int direction) {
-  return explore::FormatGeneral(nanometres) + " nm (" + explore::WithMinusSign(explore::FormatGeneral(eV)) + " eV)\n" +
-         StatusText(direction);
+  return explore::FormatReading(nanometres, kWavelengthDecimals, "nm") + " (" +
+         explore::WithMinusSign(explore::FormatReading(eV, kEnergyDecimals, "eV")) + ")\n" + StatusText(direction);
 }
 
 std::string SeriesName(int p) {

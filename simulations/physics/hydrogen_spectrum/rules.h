@@ -28,7 +28,11 @@ float EnergyChange(int p, int n, int direction);
 // "Light Emission", "Light Absorption" or nothing.
 std::string StatusText(int direction);
 
-// The label beside the arrow: "486 nm (−2.55 eV)", a typeset minus, and the status under it.
+// The digits every read-out of a jump shows, trailing zeros kept, so that the label and the card write one value
+// alike: tenths of a nanometre, hundredths of an electronvolt.
+constexpr int kWavelengthDecimals = 1, kEnergyDecimals = 2;
+
+// The label beside the arrow: "486.0 nm (−2.55 eV)", a typeset minus, and the status under it.
 std::string LabelText(float nanometres, float eV, int direction);
 
 // The series a jump down to orbit p belongs to: "Lyman" (p = 1), "Balmer", "Paschen", "Brackett", "Pfund" (p = 5),

@@ -34,18 +34,24 @@ TEST(HydrogenSpectrumRules, EachLineHasItsTextbookWavelengthAndEnergy) {
   }
 }
 
-// The label the pupil reads: one decimal of a nanometre and two of an electronvolt, so that even the smallest jump,
-// 9 to 8, gives its photon an energy.
+// The label the pupil reads: one decimal of a nanometre and two of an electronvolt, trailing zeros kept as the card
+// keeps them, so that even the smallest jump, 9 to 8, gives its photon an energy.
 TEST(HydrogenSpectrumRules, TheLabelGivesTheWavelengthTheEnergyAndTheDirectionOfTheLight) {
-  EXPECT_EQ(LabelText(Wavelength(2, 4), EnergyChange(2, 4, kEmission), kEmission), "486 nm (−2.55 eV)\nLight Emission");
-  EXPECT_EQ(LabelText(Wavelength(2, 3), EnergyChange(2, 3, kEmission), kEmission),
-            "656.1 nm (−1.89 eV)\nLight Emission");
-  EXPECT_EQ(LabelText(Wavelength(2, 4), EnergyChange(2, 4, kAbsorption), kAbsorption),
-            "486 nm (2.55 eV)\nLight Absorption");
-  EXPECT_EQ(LabelText(Wavelength(8, 9), EnergyChange(8, 9, kEmission), kEmission),
-            "27788.3 nm (−0.04 eV)\nLight Emission");
-  EXPECT_EQ(LabelText(Wavelength(1, 2), EnergyChange(1, 2, kEmission), kEmission),
-            "121.5 nm (−10.2 eV)\nLight Emission");
+  struct Case {
+    int p, n, direction;
+    const char* label;
+  };
+  const Case cases[] = {
+      {2, 4, kEmission, "486.0 nm (−2.55 eV)\nLight Emission"},
+      {2, 3, kEmission, "656.1 nm (−1.89 eV)\nLight Emission"},
+      {2, 4, kAbsorption, "486.0 nm (2.55 eV)\nLight Absorption"},
+      {8, 9, kEmission, "27788.3 nm (−0.04 eV)\nLight Emission"},
+      {1, 2, kEmission, "121.5 nm (−10.20 eV)\nLight Emission"},
+      {6, 7, kEmission, "12365.2 nm (−0.10 eV)\nLight Emission"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(LabelText(Wavelength(c.p, c.n), EnergyChange(c.p, c.n, c.direction), c.direction), c.label);
+  }
 }
 
 TEST(HydrogenSpectrumRules, OneOrbitForBothElectronsGivesNoPhoton) {

@@ -70,7 +70,7 @@ local at(name, t, top, size, pivotY=1) = kit.rect([t, 1], [t, 1], [0.5, pivotY],
         ]) + [
           // The pointer names the light it marks, in the light's colour, on whichever side has room.
           kit.obj('Pointer', children=[
-            kit.text('Light name', '', kit.rect([1, 0.5], [1, 0.5], [0, 0.5], [8, 0], [150, 26]),
+            kit.text('Light name', '', kit.rect([1, 0.5], [1, 0.5], [0, 0.5], [8, 0], [240, 26]),
                      size=kit.theme.type.small, style='bold', wrap=false),
           ]) + at('Pointer', along(486), rows.pointer, [24, 22])
           + kit.with('Image', { sprite: 'art/pointer.svg', blocksPointer: false }),
