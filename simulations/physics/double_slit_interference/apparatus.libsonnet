@@ -68,8 +68,8 @@ local rulerNumbers = [-12, -8, -4, 0, 4, 8, 12];
     + kit.with('FanToScreen', { apex: kit.ref('Bench/Lamp/Lens'), screen: kit.ref('Bench/Double slit'), halfWidth: 2.3,
                                 halfHeight: 0.85 }),
     kit.obj('Double slit', at=[slitX, lightHeight, 0], children=[
+      // The plate stands in a slot in the rail, with no foot to show through its face.
       solid('Plate', [0, 0, 0], [0.1, 2.0, 5.2], dark),
-      solid('Foot', [0, -0.75, 0], [0.5, 0.3, 1.0], metal),
       // The slits move apart along their own x, which is the bench's z.
       kit.obj('Slits', rotation=[0, -90, 0], children=[
         glow('Left slit', [-firstHalfGap, 0, 0], [0.12, 1.6, 0.14]),

@@ -12,6 +12,8 @@
 #include "engine/render/line_renderer.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/scene/world.h"
+#include "engine/ui/image.h"
+#include "engine/ui/label.h"
 #include "engine/ui/slider.h"
 #include "simulations/physics/double_slit_interference/game_controller.h"
 #include "tools/play/player.h"
@@ -43,7 +45,7 @@ constexpr float kScreenMm = 24;       // the stretch of screen shown, centred on
 constexpr float kStripHalf = 6;       // world units: the results view's screen is 12 across
 constexpr float kGraphUnitMm = 0.5f;  // the graph line's own units along the screen
 
-explore::Object& Find(Player& p, const char* path) { return *p.GetWorld().Find(path); }
+explore::Object& Find(Player& p, const std::string& path) { return *p.GetWorld().Find(path); }
 explore::MeshRenderer& Renderer(Player& p, const char* path) { return *Find(p, path).Get<explore::MeshRenderer>(); }
 
 void SetSteps(Player& p, const ByHand& r) {
@@ -89,6 +91,18 @@ std::vector<float> BrightFringesMm(Player& p) {
   return centres;
 }
 
+// Which view button reads as chosen: the filled look, its name in white; the other pale, its name muted.
+void ExpectChosen(Player& p, const std::string& chosen, const std::string& other) {
+  auto look = [&](const std::string& button) {
+    return Find(p, "Views/" + button + "/Mark").Get<explore::Image>()->sprite;
+  };
+  auto* controller = GameController::Instance();
+  EXPECT_EQ(look(chosen), controller->ButtonOnIcon) << chosen;
+  EXPECT_EQ(look(other), controller->ButtonOffIcon) << other;
+  EXPECT_EQ(Find(p, "Views/" + chosen + "/Text").Get<explore::Label>()->color, explore::Color::White());
+  EXPECT_NE(Find(p, "Views/" + other + "/Text").Get<explore::Label>()->color, explore::Color::White());
+}
+
 TEST(DoubleSlitInterference, TheFringesLieLambdaLOverDApartOnTheScreen) {
   Player pupil("DoubleSlitInterference");
   pupil.Wait(0.5f);
@@ -103,6 +117,7 @@ TEST(DoubleSlitInterference, TheFringesLieLambdaLOverDApartOnTheScreen) {
   for (const ByHand& r : kReadings) {
     SCOPED_TRACE(r.reading);
     pupil.Tap("Experiment");
+    ExpectChosen(pupil, "Experiment", "Results");
     SetSteps(pupil, r);
     for (const char* text : {r.nm, r.metres, r.millimetres, r.reading}) EXPECT_THAT(pupil.Texts(), Contains(text));
     if (r.wavelength == 21 && r.distance == 1) pupil.Checkpoint("bench");
@@ -115,6 +130,7 @@ TEST(DoubleSlitInterference, TheFringesLieLambdaLOverDApartOnTheScreen) {
 
     pupil.Tap("Results");
     pupil.Frames(2);
+    ExpectChosen(pupil, "Results", "Experiment");
     if (r.wavelength == 21 && r.distance == 1) pupil.Checkpoint("results");
     std::vector<float> fringes = BrightFringesMm(pupil);
     ASSERT_GE(fringes.size(), 3u);
