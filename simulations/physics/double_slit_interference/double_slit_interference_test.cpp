@@ -211,6 +211,36 @@ TEST(DoubleSlitInterference, TheSlitsAndScreenMoveByTheSizeOfEachChange) {
   EXPECT_NEAR(gap(), 7.0f, 1e-4f);
 }
 
+// The bench fills the stage card at every shape: whole in view with the screen near and far, and on a card about as
+// tall as it is wide (4:3) standing tall, the lamp at the foot and the far screen near the top, not in a band.
+TEST(DoubleSlitInterference, TheBenchFillsTheStageAtEveryShape) {
+  Player pupil("DoubleSlitInterference");
+  for (auto [w, h] : {std::pair{960, 720}, std::pair{1280, 720}, std::pair{1600, 720}}) {
+    SCOPED_TRACE(std::to_string(w) + "x" + std::to_string(h));
+    pupil.SetScreenSize(w, h);
+    pupil.Frames(2);
+    explore::Camera* camera = explore::Camera::Main();
+    explore::Rect card = camera->ViewportPixels();
+    auto screenY = [&](Vec3 world) { return camera->WorldToScreen(world).y; };
+    for (int distance : {0, 5}) {
+      pupil.Slide("Screen distance", static_cast<float>(distance));
+      pupil.Frames(2);
+      Vec3 stand = Find(pupil, "Bench/Screen stand").Position(), slit = Find(pupil, "Bench/Double slit").Position();
+      Vec3 lamp = Find(pupil, "Bench/Lamp").Position();
+      for (Vec3 corner :
+           {stand + Vec3{0, 1, 3.2f}, stand + Vec3{0, 1, -3.2f}, slit + Vec3{0, 1, 2.6f}, slit + Vec3{0, 1, -2.6f},
+            lamp + Vec3{0.7f, -0.9f, 0.65f}, lamp + Vec3{0.7f, -0.9f, -0.65f}}) {
+        Vec3 at = camera->WorldToScreen(corner);
+        EXPECT_TRUE(card.Contains({at.x, at.y})) << corner.x << ", " << corner.y << ", " << corner.z;
+      }
+      if (w == 960 && distance == 5) {
+        EXPECT_GE(screenY(stand) - screenY(lamp), 0.5f * card.height) << "the bench stands as tall as the card";
+      }
+    }
+    pupil.Checkpoint("bench " + std::to_string(w));
+  }
+}
+
 // The colour of λ is the same however the slider reached it, and the step buttons stop at the ends of the range.
 TEST(DoubleSlitInterference, EachWavelengthHasOneColourAndTheButtonsStopAtTheEnds) {
   Player pupil("DoubleSlitInterference");

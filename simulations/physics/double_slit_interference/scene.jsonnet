@@ -21,7 +21,7 @@ local stepButton(name, icon) = kit.iconButton(name, icon, kit.rect(size=[56, 56]
   + { components: [c + (if c.type == 'Image' then { color: '#E0EAFD', cornerRadius: 14 } else {})
                    for c in super.components] };
 
-{ namespace: 'DoubleSlit' } + kit.lab(
+local lab = { namespace: 'DoubleSlit' } + kit.lab(
   title='Double-slit interference',
   hint='Change the wavelength and the distances, and watch the fringes',
   help='Light through two narrow slits spreads out and meets on the screen in bright and dark fringes. Change ' +
@@ -43,7 +43,7 @@ local stepButton(name, icon) = kit.iconButton(name, icon, kit.rect(size=[56, 56]
       ButtonOnIcon: 'art/view_on.svg',
       ButtonOffIcon: 'art/view_off.svg',
       offText: kit.theme.muted,
-      experiment_Obj: [kit.ref('Bench')],
+      experiment_Obj: [kit.ref('Bench'), kit.ref('Bench note')],
       results_OBj: [kit.ref('Results'), kit.ref('Main Camera')],
       slitLines: [
         kit.ref('Bench/Guide lines/Left line'),
@@ -105,4 +105,6 @@ local stepButton(name, icon) = kit.iconButton(name, icon, kit.rect(size=[56, 56]
     kit.text('Spacing', '', kit.rect(size=[252, 36]), size=kit.theme.type.readout, style='bold',
              color=kit.theme.subject.physics, wrap=false),
   ],
-)
+);
+
+lab + { objects: lab.objects + [apparatus.note] }
