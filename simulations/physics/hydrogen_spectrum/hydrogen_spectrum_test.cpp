@@ -82,7 +82,7 @@ constexpr Line kLines[] = {
     {9, 2, 383.5f, 3.23f, "383.4 nm (−3.23 eV)\nLight Emission", "Balmer"},
     {2, 1, 121.6f, 10.20f, "121.5 nm (−10.20 eV)\nLight Emission", "Lyman"},
     {4, 3, 1875.1f, 0.66f, "1874.6 nm (−0.66 eV)\nLight Emission", "Paschen"},
-    {9, 8, 27796, 0.045f, "27788.3 nm (−0.04 eV)\nLight Emission", "Ends on orbit 8"},
+    {9, 8, 27796, 0.045f, "27788.3 nm (−0.04 eV)\nLight Emission", "Orbit 8 series"},
 };
 
 TEST(HydrogenSpectrum, OpensOnTheBlueGreenBalmerLineFromOrbitFourToTwo) {
@@ -167,6 +167,27 @@ TEST(HydrogenSpectrum, AJumpUpTakesTheSameLightIn) {
   EXPECT_TRUE(pupil.Shows("Right head"));
   EXPECT_FALSE(pupil.Shows("Left head"));
   pupil.Checkpoint("absorption");
+  // Up from orbit 7, a series without a school name: it is named by its lower orbit, where the jump starts.
+  MoveTo(pupil, "Start electron", 7);
+  MoveTo(pupil, "End electron", 9);
+  EXPECT_EQ(Card(pupil, "Series"), "Orbit 7 series");
+  EXPECT_EQ(Label(pupil), "11302.6 nm (0.11 eV)\nLight Absorption");
+}
+
+// A finger that carries an electron out to an orbit's circle, a little round from its point, leaves it on that
+// orbit, though it passed near other orbits' points on its way.
+TEST(HydrogenSpectrum, AnElectronDroppedOnAnOrbitsCircleNearItsPointTakesThatOrbit) {
+  Player pupil("HydrogenSpectrum");
+  explore::Vec3 from = Find(pupil, "End electron").Position();
+  explore::Vec3 to{36 * std::cos(20 * kDegrees), 36 * std::sin(20 * kDegrees), 0};  // orbit 6, 10° round
+  pupil.Press(Pixel(pupil, from));
+  for (int step = 1; step <= 12; ++step) {
+    pupil.Move(Pixel(pupil, from + (to - from) * (step / 12.0f)));
+    pupil.Frames(1);
+  }
+  pupil.Release();
+  pupil.Frames(2);
+  EXPECT_EQ(Find(pupil, "Transition").Get<explore::Label>()->Text(), "n = 4 → 6");
 }
 
 // Both electrons on one orbit: no photon, so nothing is worked out and nothing about one is shown.
@@ -253,6 +274,20 @@ TEST(HydrogenSpectrum, ReadsWholeOnEveryScreenShape) {
       explore::Rect card = ScreenRectOf(pupil, "Stage card");
       EXPECT_GE(pill.x - card.x, 8) << w << "x" << h << ", " << from << " to " << to;
       EXPECT_GE(card.y + card.height - (pill.y + pill.height), 8) << w << "x" << h;
+      // Nor does it cover either electron or the wave as it leaves.
+      explore::Camera* camera = explore::Camera::Main();
+      auto onPill = [&](explore::Vec3 world) {
+        explore::Vec3 at = camera->WorldToScreen(world);
+        return pill.Contains({at.x, at.y});
+      };
+      for (const char* electron : {"Start electron", "End electron"}) {
+        explore::Vec3 c = Find(pupil, electron).Position();
+        for (explore::Vec3 edge : {explore::Vec3{0, 1.8f, 0}, explore::Vec3{-1.8f, 0, 0}, explore::Vec3{1.8f, 0, 0}})
+          EXPECT_FALSE(onPill(c + edge)) << electron << " at " << w << "x" << h << ", " << from << " to " << to;
+      }
+      explore::Vec3 wave = Find(pupil, "Wave").Position();
+      for (float along = -4.5f; along <= 4.5f; along += 0.5f)
+        EXPECT_FALSE(onPill(wave + explore::Vec3{along, along, 0} * 0.7071f)) << w << "x" << h << ", " << along;
     }
     Jump(pupil, 9, 1);
     pupil.Frames(2);

@@ -50,7 +50,7 @@ std::string LabelText(float nanometres, float eV, int direction) {
 std::string SeriesName(int p) {
   static const char* const kNamed[] = {"Lyman", "Balmer", "Paschen", "Brackett", "Pfund", "Humphreys"};
   if (p >= 1 && p <= 6) return kNamed[p - 1];
-  return "Ends on orbit " + std::to_string(p);
+  return "Orbit " + std::to_string(p) + " series";
 }
 
 std::string SeriesLetter(int p) {

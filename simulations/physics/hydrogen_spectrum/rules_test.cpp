@@ -14,10 +14,10 @@ struct Line {
   const char* series;
 };
 constexpr Line kLines[] = {
-    {2, 1, 121.6f, 10.20f, "Lyman"}, {3, 1, 102.6f, 12.09f, "Lyman"},          {9, 1, 92.3f, 13.43f, "Lyman"},
-    {3, 2, 656.3f, 1.89f, "Balmer"}, {4, 2, 486.1f, 2.55f, "Balmer"},          {5, 2, 434.0f, 2.86f, "Balmer"},
-    {6, 2, 410.2f, 3.02f, "Balmer"}, {4, 3, 1875.1f, 0.66f, "Paschen"},        {5, 4, 4051.2f, 0.31f, "Brackett"},
-    {6, 5, 7459.9f, 0.17f, "Pfund"}, {9, 8, 27796, 0.045f, "Ends on orbit 8"},
+    {2, 1, 121.6f, 10.20f, "Lyman"}, {3, 1, 102.6f, 12.09f, "Lyman"},         {9, 1, 92.3f, 13.43f, "Lyman"},
+    {3, 2, 656.3f, 1.89f, "Balmer"}, {4, 2, 486.1f, 2.55f, "Balmer"},         {5, 2, 434.0f, 2.86f, "Balmer"},
+    {6, 2, 410.2f, 3.02f, "Balmer"}, {4, 3, 1875.1f, 0.66f, "Paschen"},       {5, 4, 4051.2f, 0.31f, "Brackett"},
+    {6, 5, 7459.9f, 0.17f, "Pfund"}, {9, 8, 27796, 0.045f, "Orbit 8 series"},
 };
 
 TEST(HydrogenSpectrumRules, EachLineHasItsTextbookWavelengthAndEnergy) {
