@@ -1,5 +1,6 @@
 #include "simulations/physics/convex_lens_ray_diagram/caption_point.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/render/camera.h"
@@ -13,6 +14,11 @@ COMPONENT(CaptionPoint, FIELDS(point, tip, halfWidth, gap), REQUIRED(point, tip)
 namespace {
 constexpr float kNameHalfWidth = 1.6f;  // about half the name's pill, in world units, for keeping it in view
 constexpr float kBeyondTip = 1.7f;      // more than half the two-line pill's height
+// Design pixels from the axis to the name's middle, at the least: the names of F and 2F under the axis (about 32 px
+// down) and half the two-line pill (about 29 px), with a gap, so that a small image's name never covers them.
+constexpr float kBelowAxisNamesPx = 72;
+// Above the axis only the markers themselves stand: half the pill and a gap.
+constexpr float kAboveAxisMarkersPx = 40;
 }  // namespace
 
 void CaptionPoint::OnLateFrame() {
@@ -27,6 +33,14 @@ void CaptionPoint::OnLateFrame() {
   // Near the stage's edge the name goes beyond the tip instead, clear of it, where no ray reaches.
   if (at.x + kNameHalfWidth > view.right || at.x - kNameHalfWidth < view.left)
     at = {end.x, end.y + (end.y < base.y ? -kBeyondTip : kBeyondTip), end.z};
+  // Clear of the focal points and their names on the axis, whatever the image's size.
+  explore::Rect pixels = camera->ViewportPixels();
+  float unitsPerPx = pixels.height > 0 ? (view.top - view.bottom) / pixels.height
+                                       : 0;  // design pixels are screen pixels on a 720 px tall screen
+  if (end.y < base.y)
+    at.y = std::min(at.y, base.y - kBelowAxisNamesPx * unitsPerPx);
+  else
+    at.y = std::max(at.y, base.y + kAboveAxisMarkersPx * unitsPerPx);
   point->SetPosition(at);
   bool seen = view.Contains(middle.XY());
   if (point->ActiveSelf() != seen) point->SetActive(seen);

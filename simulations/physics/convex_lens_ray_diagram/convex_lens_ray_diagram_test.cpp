@@ -71,6 +71,21 @@ bool OnLine(Vec3 a, Vec3 b, Vec3 c) {
   return std::fabs(cross) / (b - a).Length() < 0.02f;
 }
 
+// The image's name stands clear of the focal points' names at every focal length and screen shape, the arrow on
+// the axis at 2F′ of the longest focal length: at short ones the image is small and lies close to the axis.
+TEST(ConvexLensRayDiagram, TheImagesNameKeepsClearOfTheFocalPointsAtEveryFocalLength) {
+  Player pupil("ConvexLensRayDiagram");
+  for (auto [w, h] : {std::pair{960, 720}, std::pair{1280, 720}, std::pair{1600, 720}}) {
+    pupil.SetScreenSize(w, h);
+    for (float f : {2.0f, 2.5f, 3.0f, 3.5f, 4.0f, 5.0f}) {
+      SCOPED_TRACE(std::to_string(w) + "x" + std::to_string(h) + ", f " + std::to_string(f));
+      pupil.Slide("Focal length", f);
+      pupil.Frames(2);
+      EXPECT_NO_THROW(pupil.Lint());  // no name runs into another
+    }
+  }
+}
+
 TEST(ConvexLensRayDiagram, TheImageLiesWhereTheLensFormulaPutsItForARealAndAVirtualImage) {
   Player pupil("ConvexLensRayDiagram");
   // f = 5 units ("120 cm"), the arrow (3 units tall) standing on the axis at 2F: u = 10, so v = 10 and m = -1.

@@ -6,7 +6,6 @@ local kit = import 'kit/kit.libsonnet';
 local rayColour = '#FDE047';
 local fanColour = '#FDE047B0';
 local tip = apparatus.arrowHeight;
-local half = 114;  // two switches side by side in the card, a clear gap between them
 
 // The casts see every layer but the object's own.
 local ignoreRaycast = 2;
@@ -117,10 +116,11 @@ local hitLayers = ~(1 << ignoreRaycast);
   controls=[
     kit.slider('Focal length', 'Focal length', [2, 5], 5, whole=false, readout=false),
     kit.slider('Diameter', 'Diameter', [1, 2], 1, whole=false, readout=false),
+    // Each point's switch on its own row, so that no caption reads as the switch beside it.
     kit.obj('Points', children=[
-      kit.toggle('Show F', 'F', on=true, width=half),
-      kit.toggle('Show 2F', '2F', on=true, width=half),
-    ]) + kit.rect(size=[252, 44]) + kit.with('LayoutGroup', { kind: 'row', spacing: 3 }),
+      kit.toggle('Show F', 'F and F′', on=true),
+      kit.toggle('Show 2F', '2F and 2F′', on=true),
+    ]) + kit.rect(size=[252, 96]) + kit.with('LayoutGroup', { kind: 'column', spacing: 1 }),
     kit.toggle('Virtual image', 'Virtual image', on=true),
     kit.toggle('Show labels', 'Labels', on=true),
     kit.toggle('Keep on axis', 'Keep on axis', on=true),

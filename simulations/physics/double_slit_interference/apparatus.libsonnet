@@ -14,6 +14,20 @@ local splitOffset = 0.3;  // each slit's move per 0.1 mm step
 // Slits 0.2 mm apart stand two steps' worth apart, so that the drawn gap grows in proportion to d.
 local firstHalfGap = splitOffset * bench.separations[0] / 0.1;
 
+// The bench camera's two poses, each looking at the middle of the bench as it shows it, 20 units away: low and to
+// one side for a wide card; higher and further round for a card about as tall as wide, where the bench is 10.7
+// units wide and 11.1 tall (the screen anywhere from 1 to 2 m, with the names over the apparatus).
+local pi = 3.141592653589793;
+local pose(pitch, yaw, middle, stage) =
+  local p = pitch * pi / 180, y = yaw * pi / 180;
+  local right = [std.cos(y), 0, -std.sin(y)];
+  local up = [std.sin(y) * std.sin(p), std.cos(p), std.cos(y) * std.sin(p)];
+  local forward = [std.sin(y) * std.cos(p), -std.sin(p), std.cos(y) * std.cos(p)];
+  { position: [middle[0] * right[i] + middle[1] * up[i] - 20 * forward[i] for i in [0, 1, 2]],
+    rotation: [pitch, yaw, 0], stage: stage };
+local widePose = pose(30, 225, [0.69, 0.62], [14.4, 9.6]);
+local narrowPose = pose(40, 240, [0.98, 0.48], [11.7, 12.1]);
+
 local metal = '#475569';
 local dark = '#1E293B';
 
@@ -48,12 +62,20 @@ local rulerNumbers = [-12, -8, -4, 0, 4, 8, 12];
   bracketY: bracketY,
 
   bench: kit.obj('Bench', children=[
-    kit.obj('Bench camera', at=[11.45, 10.15, 12.43], rotation=[30, 225, 0], tag='MainCamera')
-    + kit.with('Camera', { stage: [14.4, 9.6], background: kit.theme.paper })
-    + kit.with('kit.StageViewport', { camera: kit.ref('Bench camera'), area: kit.ref('Stage card') }),
+    kit.obj('Bench camera', at=widePose.position, rotation=widePose.rotation, tag='MainCamera')
+    + kit.with('Camera', { stage: widePose.stage, background: kit.theme.paper })
+    + kit.with('kit.StageViewport', { camera: kit.ref('Bench camera'), area: kit.ref('Stage card') })
+    + kit.with('BenchView', {
+      camera: kit.ref('Bench camera'),
+      widePosition: widePose.position,
+      wideRotation: widePose.rotation,
+      wideStage: widePose.stage,
+      narrowPosition: narrowPose.position,
+      narrowRotation: narrowPose.rotation,
+      narrowStage: narrowPose.stage,
+    }),
     kit.obj('Light', at=[-4, 8, 6], rotation=[40, 150, 0]) + kit.with('DirectionalLight'),
     solid('Rail', [-0.5, -0.55, 0], [16.5, 0.3, 1.2], metal),
-    kit.obj('Note', at=[1.3, -3, 2.65]),  // below the rail, clear of the lamp
     kit.obj('Lamp', at=[6.6, lightHeight, 0], children=[
       solid('Housing', [0, 0, 0], [1.4, 1.3, 1.3], dark),
       solid('Post', [0, -0.55, 0], [0.4, 0.6, 0.4], metal, round=true),
@@ -68,8 +90,8 @@ local rulerNumbers = [-12, -8, -4, 0, 4, 8, 12];
     + kit.with('FanToScreen', { apex: kit.ref('Bench/Lamp/Lens'), screen: kit.ref('Bench/Double slit'), halfWidth: 2.3,
                                 halfHeight: 0.85 }),
     kit.obj('Double slit', at=[slitX, lightHeight, 0], children=[
+      // The plate stands in a slot in the rail, with no foot to show through its face.
       solid('Plate', [0, 0, 0], [0.1, 2.0, 5.2], dark),
-      solid('Foot', [0, -0.75, 0], [0.5, 0.3, 1.0], metal),
       // The slits move apart along their own x, which is the bench's z.
       kit.obj('Slits', rotation=[0, -90, 0], children=[
         glow('Left slit', [-firstHalfGap, 0, 0], [0.12, 1.6, 0.14]),
@@ -98,8 +120,6 @@ local rulerNumbers = [-12, -8, -4, 0, 4, 8, 12];
     { text: 'Light source', target: 'Bench/Lamp', offset: [0.3, 1.6], width: 180, keepInView: true },
     { text: 'Double slit', target: 'Bench/Double slit', offset: [0, 1.9], width: 160 },
     { text: 'Screen', target: 'Bench/Screen stand', offset: [0, 2.1], width: 120 },
-    { text: 'Not to scale: real slits are under 1 mm apart', name: 'Scale note', target: 'Bench/Note',
-      offset: [0, 0], width: 440 },
   ],
 
   // Lowered a little, so that the formula over the graph and the scale under it sit evenly in the card.
@@ -137,6 +157,16 @@ local rulerNumbers = [-12, -8, -4, 0, 4, 8, 12];
     }),
   ] + [kit.obj('Mark %d' % mm, at=[mm * worldPerMm, rulerY]) for mm in rulerNumbers] + [
     kit.obj('Ruler caption', at=[0, rulerY - 1.3]),
+  ]),
+
+  // In the stage card's lower right corner, which the bench leaves empty in either pose.
+  note: kit.canvas('Bench note', order=1, reference=kit.theme.narrowest, children=[
+    kit.obj('Stage area', children=[
+      kit.text('Scale note', 'Not to scale: real slits\nare under 1 mm apart',
+               kit.rect([1, 0], [1, 0], [1, 0], [-16, 12], [300, 64]), size=kit.theme.type.small,
+               color='#C9D4EE', align='right'),
+    ]) + kit.rect([0, 0], [1, 1], [0, 0], [20, 20],
+                  [-(2 * 20 + kit.theme.controlsWidth + 16), -(kit.theme.topBar + 20)]),
   ]),
 
   resultLabels: [

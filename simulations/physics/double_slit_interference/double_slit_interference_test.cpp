@@ -12,6 +12,8 @@
 #include "engine/render/line_renderer.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/scene/world.h"
+#include "engine/ui/image.h"
+#include "engine/ui/label.h"
 #include "engine/ui/slider.h"
 #include "simulations/physics/double_slit_interference/game_controller.h"
 #include "tools/play/player.h"
@@ -43,7 +45,7 @@ constexpr float kScreenMm = 24;       // the stretch of screen shown, centred on
 constexpr float kStripHalf = 6;       // world units: the results view's screen is 12 across
 constexpr float kGraphUnitMm = 0.5f;  // the graph line's own units along the screen
 
-explore::Object& Find(Player& p, const char* path) { return *p.GetWorld().Find(path); }
+explore::Object& Find(Player& p, const std::string& path) { return *p.GetWorld().Find(path); }
 explore::MeshRenderer& Renderer(Player& p, const char* path) { return *Find(p, path).Get<explore::MeshRenderer>(); }
 
 void SetSteps(Player& p, const ByHand& r) {
@@ -89,6 +91,18 @@ std::vector<float> BrightFringesMm(Player& p) {
   return centres;
 }
 
+// Which view button reads as chosen: the filled look, its name in white; the other pale, its name muted.
+void ExpectChosen(Player& p, const std::string& chosen, const std::string& other) {
+  auto look = [&](const std::string& button) {
+    return Find(p, "Views/" + button + "/Mark").Get<explore::Image>()->sprite;
+  };
+  auto* controller = GameController::Instance();
+  EXPECT_EQ(look(chosen), controller->ButtonOnIcon) << chosen;
+  EXPECT_EQ(look(other), controller->ButtonOffIcon) << other;
+  EXPECT_EQ(Find(p, "Views/" + chosen + "/Text").Get<explore::Label>()->color, explore::Color::White());
+  EXPECT_NE(Find(p, "Views/" + other + "/Text").Get<explore::Label>()->color, explore::Color::White());
+}
+
 TEST(DoubleSlitInterference, TheFringesLieLambdaLOverDApartOnTheScreen) {
   Player pupil("DoubleSlitInterference");
   pupil.Wait(0.5f);
@@ -103,6 +117,7 @@ TEST(DoubleSlitInterference, TheFringesLieLambdaLOverDApartOnTheScreen) {
   for (const ByHand& r : kReadings) {
     SCOPED_TRACE(r.reading);
     pupil.Tap("Experiment");
+    ExpectChosen(pupil, "Experiment", "Results");
     SetSteps(pupil, r);
     for (const char* text : {r.nm, r.metres, r.millimetres, r.reading}) EXPECT_THAT(pupil.Texts(), Contains(text));
     if (r.wavelength == 21 && r.distance == 1) pupil.Checkpoint("bench");
@@ -115,6 +130,7 @@ TEST(DoubleSlitInterference, TheFringesLieLambdaLOverDApartOnTheScreen) {
 
     pupil.Tap("Results");
     pupil.Frames(2);
+    ExpectChosen(pupil, "Results", "Experiment");
     if (r.wavelength == 21 && r.distance == 1) pupil.Checkpoint("results");
     std::vector<float> fringes = BrightFringesMm(pupil);
     ASSERT_GE(fringes.size(), 3u);
@@ -193,6 +209,36 @@ TEST(DoubleSlitInterference, TheSlitsAndScreenMoveByTheSizeOfEachChange) {
   pupil.Checkpoint("far screen");
   pupil.Slide("Screen distance", 2);
   EXPECT_NEAR(gap(), 7.0f, 1e-4f);
+}
+
+// The bench fills the stage card at every shape: whole in view with the screen near and far, and on a card about as
+// tall as it is wide (4:3) standing tall, the lamp at the foot and the far screen near the top, not in a band.
+TEST(DoubleSlitInterference, TheBenchFillsTheStageAtEveryShape) {
+  Player pupil("DoubleSlitInterference");
+  for (auto [w, h] : {std::pair{960, 720}, std::pair{1280, 720}, std::pair{1600, 720}}) {
+    SCOPED_TRACE(std::to_string(w) + "x" + std::to_string(h));
+    pupil.SetScreenSize(w, h);
+    pupil.Frames(2);
+    explore::Camera* camera = explore::Camera::Main();
+    explore::Rect card = camera->ViewportPixels();
+    auto screenY = [&](Vec3 world) { return camera->WorldToScreen(world).y; };
+    for (int distance : {0, 5}) {
+      pupil.Slide("Screen distance", static_cast<float>(distance));
+      pupil.Frames(2);
+      Vec3 stand = Find(pupil, "Bench/Screen stand").Position(), slit = Find(pupil, "Bench/Double slit").Position();
+      Vec3 lamp = Find(pupil, "Bench/Lamp").Position();
+      for (Vec3 corner :
+           {stand + Vec3{0, 1, 3.2f}, stand + Vec3{0, 1, -3.2f}, slit + Vec3{0, 1, 2.6f}, slit + Vec3{0, 1, -2.6f},
+            lamp + Vec3{0.7f, -0.9f, 0.65f}, lamp + Vec3{0.7f, -0.9f, -0.65f}}) {
+        Vec3 at = camera->WorldToScreen(corner);
+        EXPECT_TRUE(card.Contains({at.x, at.y})) << corner.x << ", " << corner.y << ", " << corner.z;
+      }
+      if (w == 960 && distance == 5) {
+        EXPECT_GE(screenY(stand) - screenY(lamp), 0.5f * card.height) << "the bench stands as tall as the card";
+      }
+    }
+    pupil.Checkpoint("bench " + std::to_string(w));
+  }
 }
 
 // The colour of λ is the same however the slider reached it, and the step buttons stop at the ends of the range.

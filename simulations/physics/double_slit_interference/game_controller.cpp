@@ -4,13 +4,15 @@
 #include "engine/scene/component.h"
 #include "engine/scene/schema.h"
 #include "engine/ui/image.h"
+#include "engine/ui/label.h"
 #include "simulations/physics/double_slit_interference/fringes.h"
 
 namespace DoubleSlit {
 
 COMPONENT(GameController,
           FIELDS(json, graphJson, wavelengthSlider, screenDistanceSlider, slitDistanceSlider, screenRenderer,
-                 graphScreen, experiment, results, ButtonOnIcon, ButtonOffIcon, experiment_Obj, results_OBj, slitLines),
+                 graphScreen, experiment, results, ButtonOnIcon, ButtonOffIcon, onText, offText, experiment_Obj,
+                 results_OBj, slitLines),
           HANDLERS(UpdateScreen, ShowExperiment, ShowResults),
           REQUIRED(json, graphJson, wavelengthSlider, screenDistanceSlider, slitDistanceSlider, screenRenderer,
                    graphScreen));
@@ -84,17 +86,20 @@ void GameController::ShowExperiment() { ShowView(true); }
 void GameController::ShowResults() { ShowView(false); }
 
 void GameController::ShowView(bool experimentView) {
-  auto mark = [](const explore::Ref<explore::Button>& button, const explore::SpriteRef& icon) {
+  auto mark = [this](const explore::Ref<explore::Button>& button, bool on) {
     if (!button) return;
+    bool marked = false;
     for (size_t i = 0; i < button->Owner().ChildCount(); ++i) {
-      if (auto* image = button->Owner().Child(i).Get<explore::Image>()) {
-        image->SetSprite(icon);
-        return;
+      explore::Object& child = button->Owner().Child(i);
+      if (auto* image = child.Get<explore::Image>(); image && !marked) {
+        image->SetSprite(on ? ButtonOnIcon : ButtonOffIcon);
+        marked = true;
       }
+      if (auto* name = child.Get<explore::Label>()) name->color = on ? onText : offText;
     }
   };
-  mark(experiment, experimentView ? ButtonOnIcon : ButtonOffIcon);
-  mark(results, experimentView ? ButtonOffIcon : ButtonOnIcon);
+  mark(experiment, experimentView);
+  mark(results, !experimentView);
   for (auto& o : experimentView ? results_OBj : experiment_Obj)
     if (o) o->SetActive(false);
   for (auto& o : experimentView ? experiment_Obj : results_OBj)

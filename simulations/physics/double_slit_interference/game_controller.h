@@ -5,6 +5,7 @@
 #include <tuple>
 #include <vector>
 
+#include "engine/core/math.h"
 #include "engine/core/record.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/scene/assets.h"
@@ -37,6 +38,9 @@ class GameController : public explore::SingleInstance<GameController> {
   explore::Ref<explore::MeshRenderer> screenRenderer, graphScreen;
   explore::Ref<explore::Button> experiment, results;
   explore::SpriteRef ButtonOnIcon, ButtonOffIcon;
+  // The colours of a view button's name while its view is shown and while it is not, so that the name reads on the
+  // chosen button's filled look as on the other's pale one.
+  explore::Color onText = explore::Color::White(), offText{0.333f, 0.380f, 0.494f, 1};
   std::vector<explore::Ref<explore::Object>> experiment_Obj, results_OBj;
   // What takes the light's colour besides the two screens: the guide lines and the slits.
   std::vector<explore::Ref<explore::MeshRenderer>> slitLines;

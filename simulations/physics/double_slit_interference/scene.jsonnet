@@ -9,23 +9,24 @@ local stepSlider(name, caption, steps, onChange=[], unit='', scale=1, offset=0, 
              decimals=decimals, valueWidth=104)
   + (if own then { components: [c for c in super.components if c.type != 'kit.ValueReadout'] } else {});
 
-// One of the two view buttons: a round mark that shows which view is on, and its name.
-local viewButton(name, icon) = kit.obj(name, children=[
-  kit.picture('Mark', icon, kit.rect([0.5, 1], [0.5, 1], [0.5, 1], [0, -6], [26, 26]), color=kit.theme.subject.physics),
-  kit.text('Text', name, kit.rect([0, 0], [1, 0], [0.5, 0], [0, 4], [0, 28]), size=kit.theme.type.small,
-           style='bold', color=kit.theme.subject.physics, align='center', wrap=false),
-]) + kit.rect(size=[122, 64]) + kit.with('Image', { color: '#E0EAFD', cornerRadius: 14 }) + kit.with('Button');
+// One of the two view buttons, side by side on a pale track as a segmented control: the chosen one filled in the
+// subject's blue with its name in white.
+local viewButton(name, on) = kit.obj(name, children=[
+  kit.picture('Mark', if on then 'art/view_on.svg' else 'art/view_off.svg', kit.fill(2)),
+  kit.text('Text', name, kit.fill(), size=kit.theme.type.small, style='bold',
+           color=if on then '#FFFFFF' else kit.theme.muted, align='center', wrap=false),
+]) + kit.rect(size=[124, 48]) + kit.with('Image', { color: '#FFFFFF00' }) + kit.with('Button', { hitPadding: [0, 8] });
 
 local stepButton(name, icon) = kit.iconButton(name, icon, kit.rect(size=[56, 56]), tint=kit.theme.subject.physics)
   + { components: [c + (if c.type == 'Image' then { color: '#E0EAFD', cornerRadius: 14 } else {})
                    for c in super.components] };
 
-{ namespace: 'DoubleSlit' } + kit.lab(
+local lab = { namespace: 'DoubleSlit' } + kit.lab(
   title='Double-slit interference',
   hint='Change the wavelength and the distances, and watch the fringes',
-  help='Light from the lamp passes through two narrow slits and spreads out. Where the waves from the two slits ' +
-       'meet on the screen they make bright and dark fringes. Change the wavelength λ, the distance L to the ' +
-       'screen and the separation d of the slits, then open Results: the fringes lie Δy = λL/d apart.',
+  help='Light through two narrow slits spreads out and meets on the screen in bright and dark fringes. Change ' +
+       'the wavelength λ, the distance L to the screen and the separation d of the slits. Open Results: the ' +
+       'fringes lie Δy = λL/d apart.',
   stage=[
     apparatus.bench,
     apparatus.results,
@@ -39,9 +40,10 @@ local stepButton(name, icon) = kit.iconButton(name, icon, kit.rect(size=[56, 56]
       graphScreen: kit.ref('Results/Graph screen'),
       experiment: kit.ref('Views/Experiment'),
       results: kit.ref('Views/Results'),
-      ButtonOnIcon: 'icon:radio-button-checked',
-      ButtonOffIcon: 'icon:radio-button-unchecked',
-      experiment_Obj: [kit.ref('Bench')],
+      ButtonOnIcon: 'art/view_on.svg',
+      ButtonOffIcon: 'art/view_off.svg',
+      offText: kit.theme.muted,
+      experiment_Obj: [kit.ref('Bench'), kit.ref('Bench note')],
       results_OBj: [kit.ref('Results'), kit.ref('Main Camera')],
       slitLines: [
         kit.ref('Bench/Guide lines/Left line'),
@@ -86,9 +88,10 @@ local stepButton(name, icon) = kit.iconButton(name, icon, kit.rect(size=[56, 56]
   spacing=2,
   controls=[
     kit.obj('Views', children=[
-      viewButton('Experiment', 'icon:radio-button-checked'),
-      viewButton('Results', 'icon:radio-button-unchecked'),
-    ]) + kit.rect(size=[252, 64]) + kit.with('LayoutGroup', { kind: 'row', spacing: 1 }),
+      viewButton('Experiment', true),
+      viewButton('Results', false),
+    ]) + kit.rect(size=[252, 48]) + kit.with('Image', { color: kit.theme.track, cornerRadius: 14, blocksPointer: false })
+    + kit.with('LayoutGroup', { kind: 'row', spacing: 0, padding: [2, 0] }),
     stepSlider('Wavelength', 'Wavelength', 36, own=true),
     kit.obj('Step', children=[
       stepButton('Shorter', 'icon:remove-rounded'),
@@ -102,4 +105,6 @@ local stepButton(name, icon) = kit.iconButton(name, icon, kit.rect(size=[56, 56]
     kit.text('Spacing', '', kit.rect(size=[252, 36]), size=kit.theme.type.readout, style='bold',
              color=kit.theme.subject.physics, wrap=false),
   ],
-)
+);
+
+lab + { objects: lab.objects + [apparatus.note] }

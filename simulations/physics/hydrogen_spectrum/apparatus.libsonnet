@@ -13,7 +13,8 @@ local point(orbit) = polar(spacing * orbit, raySlope);
 local numberAt(orbit) = polar(spacing * orbit, raySlope - numberArc / (spacing * orbit) * 180 / pi);
 
 local electron(name, sprite, orbit) = kit.obj(name, at=point(orbit) + [1], tag='MoveAble')
-  + kit.with('SpriteRenderer', { sprite: sprite, size: [2.4, 2.4], sortingOrder: 6 })
+  // 36 px across on the narrowest screen, so that it reads as the thing to take.
+  + kit.with('SpriteRenderer', { sprite: sprite, size: [3.6, 3.6], sortingOrder: 6 })
   // About half the gap between orbits, so a finger anywhere near an electron takes it: 64 px across at 4:3.
   + kit.with('CircleCollider2D', { radius: 3.2 })
   + kit.with('ElectronInfo');
@@ -32,7 +33,7 @@ local head(name, angle) = kit.obj(name, rotation=[0, 0, angle]) + kit.with('Spri
     kit.obj('Atom', children=[
       kit.obj('Nucleus', at=[0, 0, 0.5]) + kit.with('SpriteRenderer', {
         sprite: 'art/nucleus.svg',
-        size: [2, 2],
+        size: [3, 3],
         sortingOrder: 4,
       }),
     ]) + kit.with('HydrogenSpectrum', {
@@ -46,6 +47,14 @@ local head(name, angle) = kit.obj(name, rotation=[0, 0, angle]) + kit.with('Spri
       arrowHandler: kit.ref('Arrow'),
     }),
   ] + [kit.obj('Orbit %d' % n, at=numberAt(n)) for n in std.range(1, 9)] + [
+    // Each orbit's point, where an electron can stand: a faint ring, so that the pupil sees where to drop it.
+    kit.obj('Orbit %d point' % n, at=point(n) + [1.5]) + kit.with('SpriteRenderer', {
+      sprite: 'art/orbit_point.svg',
+      size: [2.4, 2.4],
+      sortingOrder: 2,
+    })
+    for n in std.range(1, 9)
+  ] + [
     electron('Start electron', 'art/electron_start.svg', 4),
     electron('End electron', 'art/electron_end.svg', 2),
     kit.obj('Arrow', rotation=[0, 0, raySlope], children=[
@@ -79,7 +88,9 @@ local head(name, angle) = kit.obj(name, rotation=[0, 0, angle]) + kit.with('Spri
     // Where no orbit point is: the drag's "none".
     kit.obj('Nowhere', at=[1000, 1000]),
     kit.obj('Touch') + kit.with('TouchController', {
-      SnappedDistance: 3,
+      // A finger within one and a quarter orbits of a point takes the electron to it, so that an electron follows
+      // the finger from point to point and a drop on an orbit's circle near its point lands there.
+      SnappedDistance: 7.5,
       ImaginaryPoint: kit.ref('Nowhere'),
       Weights: [kit.ref('Start electron'), kit.ref('End electron')],
       hydrogenSpectrum: kit.ref('Atom'),

@@ -46,7 +46,7 @@ void Jump(Player& p, int from, int to) {
   MoveTo(p, "Start electron", from);
 }
 
-std::string Label(Player& p) { return Find(p, "Transition label/Text").Get<explore::Label>()->Text(); }
+std::string Label(Player& p) { return Find(p, "Transition label/Pill/Text").Get<explore::Label>()->Text(); }
 std::string Card(Player& p, const std::string& row) { return Find(p, row + "/Value").Get<explore::Label>()->Text(); }
 explore::Color WaveColour(Player& p) { return Find(p, "Wave").Get<explore::SpriteRenderer>()->color; }
 bool WaveShown(Player& p) { return p.Shows("Stage/Wave"); }
@@ -79,17 +79,18 @@ constexpr Line kLines[] = {
     {3, 2, 656.3f, 1.89f, "656.1 nm (−1.89 eV)\nLight Emission", "Balmer"},
     {5, 2, 434.0f, 2.86f, "433.9 nm (−2.86 eV)\nLight Emission", "Balmer"},
     {6, 2, 410.2f, 3.02f, "410.1 nm (−3.02 eV)\nLight Emission", "Balmer"},
-    {2, 1, 121.6f, 10.20f, "121.5 nm (−10.2 eV)\nLight Emission", "Lyman"},
+    {9, 2, 383.5f, 3.23f, "383.4 nm (−3.23 eV)\nLight Emission", "Balmer"},
+    {2, 1, 121.6f, 10.20f, "121.5 nm (−10.20 eV)\nLight Emission", "Lyman"},
     {4, 3, 1875.1f, 0.66f, "1874.6 nm (−0.66 eV)\nLight Emission", "Paschen"},
-    {9, 8, 27796, 0.045f, "27788.3 nm (−0.04 eV)\nLight Emission", "Ends on orbit 8"},
+    {9, 8, 27796, 0.045f, "27788.3 nm (−0.04 eV)\nLight Emission", "Orbit 8 series"},
 };
 
 TEST(HydrogenSpectrum, OpensOnTheBlueGreenBalmerLineFromOrbitFourToTwo) {
   Player pupil("HydrogenSpectrum");
   pupil.Checkpoint("start");
-  EXPECT_EQ(Label(pupil), "486 nm (−2.55 eV)\nLight Emission");
+  EXPECT_EQ(Label(pupil), "486.0 nm (−2.55 eV)\nLight Emission");
   EXPECT_EQ(Find(pupil, "Transition").Get<explore::Label>()->Text(), "n = 4 → 2");
-  EXPECT_EQ(Card(pupil, "Wavelength"), "486 nm");
+  EXPECT_EQ(Card(pupil, "Wavelength"), "486.0 nm") << "the label's digits";
   EXPECT_EQ(Card(pupil, "Energy"), "−2.55 eV");
   EXPECT_EQ(Card(pupil, "Series"), "Balmer");
   // Given out, the light leaves as a wave in its own colour: pixel 106 of the strip, 486 nm.
@@ -139,6 +140,8 @@ TEST(HydrogenSpectrum, EachJumpDownGivesTheWavelengthAndEnergyOfItsLine) {
     ASSERT_TRUE(WaveShown(pupil));
     if (line.p == 2) {
       EXPECT_EQ(WaveColour(pupil), explore::light::VisibleColour(std::floor(nm)));
+      // Below 400 nm the line is at the edge of what the eye sees, as the books' 400 to 700 nm band has it.
+      EXPECT_THAT(pupil.Texts(), Contains(line.nm < 400 ? "Violet, edge of visible" : "Visible light"));
     } else {
       // Ultraviolet and infrared: the eye sees neither, and the wave is grey.
       EXPECT_EQ(WaveColour(pupil), HydrogenSpectrum::kInvisibleGrey);
@@ -157,13 +160,34 @@ TEST(HydrogenSpectrum, AJumpUpTakesTheSameLightIn) {
   MoveTo(pupil, "End electron", 6);
   MoveTo(pupil, "Start electron", 2);
   MoveTo(pupil, "End electron", 4);
-  EXPECT_EQ(Label(pupil), "486 nm (2.55 eV)\nLight Absorption");
+  EXPECT_EQ(Label(pupil), "486.0 nm (2.55 eV)\nLight Absorption");
   EXPECT_EQ(Card(pupil, "Energy"), "2.55 eV");
   EXPECT_FALSE(WaveShown(pupil)) << "light taken in sends no wave out";
   EXPECT_THAT(pupil.Texts(), Contains("Visible light"));
   EXPECT_TRUE(pupil.Shows("Right head"));
   EXPECT_FALSE(pupil.Shows("Left head"));
   pupil.Checkpoint("absorption");
+  // Up from orbit 7, a series without a school name: it is named by its lower orbit, where the jump starts.
+  MoveTo(pupil, "Start electron", 7);
+  MoveTo(pupil, "End electron", 9);
+  EXPECT_EQ(Card(pupil, "Series"), "Orbit 7 series");
+  EXPECT_EQ(Label(pupil), "11302.6 nm (0.11 eV)\nLight Absorption");
+}
+
+// A finger that carries an electron out to an orbit's circle, a little round from its point, leaves it on that
+// orbit, though it passed near other orbits' points on its way.
+TEST(HydrogenSpectrum, AnElectronDroppedOnAnOrbitsCircleNearItsPointTakesThatOrbit) {
+  Player pupil("HydrogenSpectrum");
+  explore::Vec3 from = Find(pupil, "End electron").Position();
+  explore::Vec3 to{36 * std::cos(20 * kDegrees), 36 * std::sin(20 * kDegrees), 0};  // orbit 6, 10° round
+  pupil.Press(Pixel(pupil, from));
+  for (int step = 1; step <= 12; ++step) {
+    pupil.Move(Pixel(pupil, from + (to - from) * (step / 12.0f)));
+    pupil.Frames(1);
+  }
+  pupil.Release();
+  pupil.Frames(2);
+  EXPECT_EQ(Find(pupil, "Transition").Get<explore::Label>()->Text(), "n = 4 → 6");
 }
 
 // Both electrons on one orbit: no photon, so nothing is worked out and nothing about one is shown.
@@ -201,7 +225,7 @@ TEST(HydrogenSpectrum, AnElectronStaysPutWhenTheFingerIsFarFromEveryOrbit) {
   pupil.Release();
   pupil.Frames(1);
   EXPECT_EQ(Find(pupil, "Start electron").Position(), before);
-  EXPECT_EQ(Label(pupil), "486 nm (−2.55 eV)\nLight Emission");
+  EXPECT_EQ(Label(pupil), "486.0 nm (−2.55 eV)\nLight Emission");
 }
 
 // Hue in degrees, 0 to 360; red's run past 360 round to 0.
@@ -234,11 +258,38 @@ TEST(HydrogenSpectrum, TheBalmerLinesLeaveInTheirTextbookColours) {
   }
 }
 
+explore::Rect ScreenRectOf(Player& p, const std::string& path) {
+  return Find(p, path).Get<explore::RectLayout>()->ScreenRect();
+}
+
 TEST(HydrogenSpectrum, ReadsWholeOnEveryScreenShape) {
   Player pupil("HydrogenSpectrum");
-  Jump(pupil, 9, 1);
   for (auto [w, h] : {std::pair{960, 720}, std::pair{1600, 720}, std::pair{1280, 720}}) {
     pupil.SetScreenSize(w, h);
+    pupil.Frames(2);
+    // The jump's label keeps clear of the stage card's edge, even where the arrow stands near it.
+    for (auto [from, to] : {std::pair{4, 2}, std::pair{2, 1}}) {
+      Jump(pupil, from, to);
+      explore::Rect pill = ScreenRectOf(pupil, "Transition label/Pill");
+      explore::Rect card = ScreenRectOf(pupil, "Stage card");
+      EXPECT_GE(pill.x - card.x, 8) << w << "x" << h << ", " << from << " to " << to;
+      EXPECT_GE(card.y + card.height - (pill.y + pill.height), 8) << w << "x" << h;
+      // Nor does it cover either electron or the wave as it leaves.
+      explore::Camera* camera = explore::Camera::Main();
+      auto onPill = [&](explore::Vec3 world) {
+        explore::Vec3 at = camera->WorldToScreen(world);
+        return pill.Contains({at.x, at.y});
+      };
+      for (const char* electron : {"Start electron", "End electron"}) {
+        explore::Vec3 c = Find(pupil, electron).Position();
+        for (explore::Vec3 edge : {explore::Vec3{0, 1.8f, 0}, explore::Vec3{-1.8f, 0, 0}, explore::Vec3{1.8f, 0, 0}})
+          EXPECT_FALSE(onPill(c + edge)) << electron << " at " << w << "x" << h << ", " << from << " to " << to;
+      }
+      explore::Vec3 wave = Find(pupil, "Wave").Position();
+      for (float along = -4.5f; along <= 4.5f; along += 0.5f)
+        EXPECT_FALSE(onPill(wave + explore::Vec3{along, along, 0} * 0.7071f)) << w << "x" << h << ", " << along;
+    }
+    Jump(pupil, 9, 1);
     pupil.Frames(2);
     // The view still spans the 60 units that hold orbit 9.
     explore::Camera* camera = explore::Camera::Main();

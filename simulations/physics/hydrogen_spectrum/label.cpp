@@ -75,8 +75,8 @@ void TransitionCard::OnLateFrame() {
     return;
   }
   float nm = arrow.GetWavelength();
-  Write(wavelength.Get(), explore::FormatReading(nm, nm == static_cast<float>(static_cast<int>(nm)) ? 0 : 1, "nm"));
-  Write(energy.Get(), explore::WithMinusSign(explore::FormatReading(arrow.GetEV(), 2, "eV")));
+  Write(wavelength.Get(), explore::FormatReading(nm, kWavelengthDecimals, "nm"));
+  Write(energy.Get(), explore::WithMinusSign(explore::FormatReading(arrow.GetEV(), kEnergyDecimals, "eV")));
   Write(series.Get(), SeriesName(std::min(n, p)));
 }
 

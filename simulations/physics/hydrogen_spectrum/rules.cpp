@@ -43,14 +43,14 @@ std::string StatusText(int direction) {
 }
 
 std::string LabelText(float nanometres, float eV, int direction) {
-  return explore::FormatGeneral(nanometres) + " nm (" + explore::WithMinusSign(explore::FormatGeneral(eV)) + " eV)\n" +
-         StatusText(direction);
+  return explore::FormatReading(nanometres, kWavelengthDecimals, "nm") + " (" +
+         explore::WithMinusSign(explore::FormatReading(eV, kEnergyDecimals, "eV")) + ")\n" + StatusText(direction);
 }
 
 std::string SeriesName(int p) {
   static const char* const kNamed[] = {"Lyman", "Balmer", "Paschen", "Brackett", "Pfund", "Humphreys"};
   if (p >= 1 && p <= 6) return kNamed[p - 1];
-  return "Ends on orbit " + std::to_string(p);
+  return "Orbit " + std::to_string(p) + " series";
 }
 
 std::string SeriesLetter(int p) {

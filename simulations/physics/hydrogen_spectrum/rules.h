@@ -28,11 +28,15 @@ float EnergyChange(int p, int n, int direction);
 // "Light Emission", "Light Absorption" or nothing.
 std::string StatusText(int direction);
 
-// The label beside the arrow: "486 nm (−2.55 eV)", a typeset minus, and the status under it.
+// The digits every read-out of a jump shows, trailing zeros kept, so that the label and the card write one value
+// alike: tenths of a nanometre, hundredths of an electronvolt.
+constexpr int kWavelengthDecimals = 1, kEnergyDecimals = 2;
+
+// The label beside the arrow: "486.0 nm (−2.55 eV)", a typeset minus, and the status under it.
 std::string LabelText(float nanometres, float eV, int direction);
 
-// The series a jump down to orbit p belongs to: "Lyman" (p = 1), "Balmer", "Paschen", "Brackett", "Pfund" (p = 5),
-// "Humphreys" (p = 6), and from p = 7 on, series without a name: "Ends on orbit 7".
+// The series of the jumps whose lower orbit is p, down to it or up from it: "Lyman" (p = 1), "Balmer", "Paschen",
+// "Brackett", "Pfund" (p = 5), "Humphreys" (p = 6), and from p = 7 on, series without a name: "Orbit 7 series".
 std::string SeriesName(int p);
 
 // The letter of the lower orbit that names a set of wave pictures: "A" for orbit 1 to "H" for orbit 8, "I" else.

@@ -14,10 +14,10 @@ struct Line {
   const char* series;
 };
 constexpr Line kLines[] = {
-    {2, 1, 121.6f, 10.20f, "Lyman"}, {3, 1, 102.6f, 12.09f, "Lyman"},          {9, 1, 92.3f, 13.43f, "Lyman"},
-    {3, 2, 656.3f, 1.89f, "Balmer"}, {4, 2, 486.1f, 2.55f, "Balmer"},          {5, 2, 434.0f, 2.86f, "Balmer"},
-    {6, 2, 410.2f, 3.02f, "Balmer"}, {4, 3, 1875.1f, 0.66f, "Paschen"},        {5, 4, 4051.2f, 0.31f, "Brackett"},
-    {6, 5, 7459.9f, 0.17f, "Pfund"}, {9, 8, 27796, 0.045f, "Ends on orbit 8"},
+    {2, 1, 121.6f, 10.20f, "Lyman"}, {3, 1, 102.6f, 12.09f, "Lyman"},         {9, 1, 92.3f, 13.43f, "Lyman"},
+    {3, 2, 656.3f, 1.89f, "Balmer"}, {4, 2, 486.1f, 2.55f, "Balmer"},         {5, 2, 434.0f, 2.86f, "Balmer"},
+    {6, 2, 410.2f, 3.02f, "Balmer"}, {4, 3, 1875.1f, 0.66f, "Paschen"},       {5, 4, 4051.2f, 0.31f, "Brackett"},
+    {6, 5, 7459.9f, 0.17f, "Pfund"}, {9, 8, 27796, 0.045f, "Orbit 8 series"},
 };
 
 TEST(HydrogenSpectrumRules, EachLineHasItsTextbookWavelengthAndEnergy) {
@@ -34,18 +34,24 @@ TEST(HydrogenSpectrumRules, EachLineHasItsTextbookWavelengthAndEnergy) {
   }
 }
 
-// The label the pupil reads: one decimal of a nanometre and two of an electronvolt, so that even the smallest jump,
-// 9 to 8, gives its photon an energy.
+// The label the pupil reads: one decimal of a nanometre and two of an electronvolt, trailing zeros kept as the card
+// keeps them, so that even the smallest jump, 9 to 8, gives its photon an energy.
 TEST(HydrogenSpectrumRules, TheLabelGivesTheWavelengthTheEnergyAndTheDirectionOfTheLight) {
-  EXPECT_EQ(LabelText(Wavelength(2, 4), EnergyChange(2, 4, kEmission), kEmission), "486 nm (−2.55 eV)\nLight Emission");
-  EXPECT_EQ(LabelText(Wavelength(2, 3), EnergyChange(2, 3, kEmission), kEmission),
-            "656.1 nm (−1.89 eV)\nLight Emission");
-  EXPECT_EQ(LabelText(Wavelength(2, 4), EnergyChange(2, 4, kAbsorption), kAbsorption),
-            "486 nm (2.55 eV)\nLight Absorption");
-  EXPECT_EQ(LabelText(Wavelength(8, 9), EnergyChange(8, 9, kEmission), kEmission),
-            "27788.3 nm (−0.04 eV)\nLight Emission");
-  EXPECT_EQ(LabelText(Wavelength(1, 2), EnergyChange(1, 2, kEmission), kEmission),
-            "121.5 nm (−10.2 eV)\nLight Emission");
+  struct Case {
+    int p, n, direction;
+    const char* label;
+  };
+  const Case cases[] = {
+      {2, 4, kEmission, "486.0 nm (−2.55 eV)\nLight Emission"},
+      {2, 3, kEmission, "656.1 nm (−1.89 eV)\nLight Emission"},
+      {2, 4, kAbsorption, "486.0 nm (2.55 eV)\nLight Absorption"},
+      {8, 9, kEmission, "27788.3 nm (−0.04 eV)\nLight Emission"},
+      {1, 2, kEmission, "121.5 nm (−10.20 eV)\nLight Emission"},
+      {6, 7, kEmission, "12365.2 nm (−0.10 eV)\nLight Emission"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(LabelText(Wavelength(c.p, c.n), EnergyChange(c.p, c.n, c.direction), c.direction), c.label);
+  }
 }
 
 TEST(HydrogenSpectrumRules, OneOrbitForBothElectronsGivesNoPhoton) {

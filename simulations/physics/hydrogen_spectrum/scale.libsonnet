@@ -22,6 +22,7 @@ local series = [
   { name: 'Paschen', p: 3, row: 0, align: 'center' },
   { name: 'Brackett', p: 4, row: 2, align: 'center' },
   { name: 'Pfund', p: 5, row: 1, align: 'center' },
+  { name: 'Humphreys', p: 6, row: 0, align: 'center' },
 ];
 
 // Rows from the top of the scale, in design pixels.
@@ -63,14 +64,14 @@ local at(name, t, top, size, pivotY=1) = kit.rect([t, 1], [t, 1], [0.5, pivotY],
                       color=onStage, radius=1, blocks=false),
             local x = { center: (from + to) / 2, right: to, left: from }[s.align];
             local pivot = { center: 0.5, right: 1, left: 0 }[s.align];
-            kit.text(s.name, s.name, kit.rect([x, 1], [x, 1], [pivot, 1], [0, -(top + 3)], [100, 26]),
+            kit.text(s.name, s.name, kit.rect([x, 1], [x, 1], [pivot, 1], [0, -(top + 3)], [130, 26]),
                      size=kit.theme.type.small, color=onStage, align=s.align, wrap=false),
           ]
           for s in series
         ]) + [
           // The pointer names the light it marks, in the light's colour, on whichever side has room.
           kit.obj('Pointer', children=[
-            kit.text('Light name', '', kit.rect([1, 0.5], [1, 0.5], [0, 0.5], [8, 0], [150, 26]),
+            kit.text('Light name', '', kit.rect([1, 0.5], [1, 0.5], [0, 0.5], [8, 0], [240, 26]),
                      size=kit.theme.type.small, style='bold', wrap=false),
           ]) + at('Pointer', along(486), rows.pointer, [24, 22])
           + kit.with('Image', { sprite: 'art/pointer.svg', blocksPointer: false }),

@@ -19,26 +19,30 @@ local legend(name, sprite, caption) = kit.obj(name, children=[
 ]) + kit.rect(size=[252, 32]);
 
 // Names on the stage that follow the apparatus, on their own pill so that orbits behind them do not run through.
-// The pill's right edge stands at the pinned point, so that it stays up and to the left of the arrow while the
-// wave leaves up and to the right.
+// The pill's lower right corner stands at the pinned point, above and to the left of the arrow's middle and higher
+// than the wave reaches as it leaves, so that it covers neither electron nor the wave even where the stage's edge
+// pushes it to the right.
+// Kept in view with a margin round the pill, so that it never touches the stage card's edge.
+local pinMargin = 12;
 local pinned(name, target, offset, size, children, active=true) =
-  kit.panel(name, kit.rect(size=size, pivot=[1, 0.5]), color=kit.theme.stageBacking + 'D9', radius=14,
-            blocks=false, children=children) + { active: active }
+  kit.obj(name, children=[
+    kit.panel('Pill', kit.fill(pinMargin), color=kit.theme.stageBacking + 'D9', radius=14, blocks=false,
+              children=children),
+  ]) + kit.rect(size=[size[0] + 2 * pinMargin, size[1] + 2 * pinMargin], pivot=[1, 0]) + { active: active }
   + kit.with('kit.WorldPin', { target: kit.ref(target), offset: offset, keepInView: true });
 
 local lab = { namespace: 'HydrogenSpectrum' } + kit.lab(
   title='Hydrogen spectrum',
-  hint='Drag an electron to another orbit and read the light of the jump',
-  help='The blue electron marks the orbit the electron starts on and the amber one the orbit it ends on: drag ' +
-       'either to another orbit. A jump down gives out light of one wavelength, 1/λ = R (1/p² − 1/n²), and a ' +
-       'jump up takes the same light in. Jumps down to orbit 2 give the visible Balmer lines; jumps down to ' +
-       'orbit 1 give ultraviolet light.',
+  hint='Drag an electron to another orbit’s point and read the light of the jump',
+  help='The blue and amber dots are the atom’s one electron before and after a jump: drag either to another ' +
+       'orbit’s point. A jump down gives out light of one wavelength, 1/λ = R |1/p² − 1/n²|; a jump up takes the ' +
+       'same light in. Jumps down to orbit 2 give the Balmer lines, red to violet; down to orbit 1, ultraviolet.',
   // The view spans 60 world units across, enough for orbit 9, 54 units from the nucleus at its left edge.
   stageSize=[60, 24],
   stage=apparatus.objects + [
     kit.obj('Readings') + kit.with('TextSnapController', {
       SnapElement: kit.ref('Arrow'),
-      text: kit.ref('Transition label/Text'),
+      text: kit.ref('Transition label/Pill/Text'),
       textCard: kit.ref('Transition label'),
       arrowHandler: kit.ref('Arrow'),
       nm0: kit.ref('Spectrum scale/Stage area/Scale/Scale area/nm0'),
@@ -68,8 +72,8 @@ local lab = { namespace: 'HydrogenSpectrum' } + kit.lab(
     row('Energy', 'Energy of the atom, ΔE'),
     row('Series', 'Series'),
     legend('Nucleus legend', 'art/nucleus.svg', 'Nucleus, one proton'),
-    legend('Start legend', 'art/electron_start.svg', 'Start electron, orbit n'),
-    legend('End legend', 'art/electron_end.svg', 'End electron, orbit p'),
+    legend('Start legend', 'art/electron_start.svg', 'Before jump, orbit n'),
+    legend('End legend', 'art/electron_end.svg', 'After jump, orbit p'),
     kit.text('Formula', '1/λ = R |1/p² − 1/n²|', kit.rect(size=[252, 32]), style='bold', wrap=false),
     kit.text('Constant', 'R = 1.0974 × 10<sup>7</sup> m<sup>−1</sup>', kit.rect(size=[252, 30]),
              size=kit.theme.type.small, color=kit.theme.muted, wrap=false),
@@ -91,7 +95,7 @@ lab + {
                  size=kit.theme.type.small, color='#C9D4EE', wrap=false),
       ]) + kit.rect([0, 0], [1, 1], [0, 0], [20, 20],
                     [-(2 * 20 + kit.theme.controlsWidth + 16), -(kit.theme.topBar + 20)]),
-      pinned('Transition label', 'Arrow', [1, 3.9], [240, 64], [
+      pinned('Transition label', 'Arrow', [1.8, 3.9], [260, 64], [
         kit.text('Text', '', kit.fill(), size=kit.theme.type.small, style='bold', color=onStage, align='center'),
       ]),
     ]),

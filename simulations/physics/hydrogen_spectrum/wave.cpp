@@ -18,12 +18,15 @@ namespace {
 constexpr int kStripLength = 321;
 // The wave's name is read on the dark scale: its colour is mixed this far towards white.
 constexpr float kNameLightening = 0.45f;
-constexpr float kStartAgainWithin = 1;  // world units from the end of its travel
+constexpr float kStartAgainWithin = 1;        // world units from the end of its travel
+constexpr float kClearlyVisibleFromNm = 400;  // where school books begin the visible band
 }  // namespace
 
 std::string LightName(float nm) {
   if (nm < explore::light::kShortestVisibleNm) return "Ultraviolet";
   if (nm > explore::light::kLongestVisibleNm) return "Infrared";
+  // The two shortest Balmer lines the lab makes (383 and 389 nm) lie where the eye barely sees.
+  if (nm < kClearlyVisibleFromNm) return "Violet, edge of visible";
   return "Visible light";
 }
 

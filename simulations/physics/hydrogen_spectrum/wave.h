@@ -44,7 +44,8 @@ class WaveController : public explore::SingleInstance<WaveController, explore::I
 constexpr const char* kWavesFolder = "art/orbit_waves/";
 // The grey of a wave that the eye cannot see: light enough to be seen on the dark stage, and without a hue.
 constexpr explore::Color kInvisibleGrey{0.6f, 0.6f, 0.6f, 1};
-// What the wave's name says of its light: "Ultraviolet", "Visible light" or "Infrared".
+// What the wave's name says of its light: "Ultraviolet", "Violet, edge of visible" (380 to 400 nm), "Visible light"
+// or "Infrared".
 std::string LightName(float nanometres);
 // The colour of the wave of this wavelength: pixel k of the strip, or grey outside the strip's 380 to 700 nm.
 explore::Color WaveColour(const std::vector<explore::Color>& strip, float nanometres);

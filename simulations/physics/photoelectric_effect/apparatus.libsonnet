@@ -38,7 +38,8 @@ local pointCount = 60;
     kit.obj('Metal', at=[target[0], target[1] - 0.35])
     + kit.with('SpriteRenderer', { sprite: 'art/metal_other.svg', size: [3.4, 1.02], sortingOrder: 1 }),
     kit.obj('Light target', at=target),
-    kit.obj('Electron start', at=target),
+    // Just above the metal's face, so that even the slowest electron is seen to leave it.
+    kit.obj('Electron start', at=[target[0], target[1] + 0.3]),
     kit.obj('Surface name', at=[target[0], target[1] - 1.25]),
     kit.obj('Electron destinations', children=[
       kit.obj('Destination %d' % a, at=[target[0] + reach * std.cos(a * pi / 180),
@@ -61,12 +62,20 @@ local pointCount = 60;
     // A freed electron with its kinetic energy beside it.
     kit.obj('Electron', active=false, children=[
       // Beside the electron, so that electrons flying apart take their labels apart.
+      // On a dark pill, over the beam and the other electrons.
       kit.worldText('Energy', '', at=[1.85, 0], fontSize=0.43, size=[3.2, 0.6], color='#E2E8F8',
-                    align='left', order=8),
+                    align='left', order=8) + { children: [
+        kit.obj('Backing', at=[-0.35, 0, 0.01]) + kit.with('SpriteRenderer', {
+          sprite: 'art/label_backing.svg',
+          size: [2.9, 0.65],
+          sortingOrder: 7,
+        }),
+      ] },
     ]) + kit.with('SpriteRenderer', { sprite: 'art/electron.svg', size: [0.36, 0.36], sortingOrder: 6 })
     + kit.with('ElectronController', {
       electronImage: kit.ref('Electron'),
       electronText: kit.ref('Electron/Energy'),
+      electronBacking: kit.ref('Electron/Energy/Backing'),
     }),
     kit.obj('Electron pool') + kit.with('ElectronPoolManager', {
       InitiatingPoint: kit.ref('Electron start'),

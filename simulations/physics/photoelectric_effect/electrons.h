@@ -15,9 +15,15 @@ class ElectronController : public explore::Component {
   float speed = 1000;    // world units a second
   explore::Ref<explore::SpriteRenderer> electronImage;
   explore::Ref<explore::WorldText> electronText;
+  // The pill behind the label, faded and hidden with it.
+  explore::Ref<explore::SpriteRenderer> electronBacking;
 
   void OnFrame() override;
   void OnDisable() override;
+  // Puts the label on the electron's left (right-aligned) or on its right, its pill behind the words.
+  void PlaceLabel(bool onLeft);
+  // Hides the label and its pill, as an older electron's are once a newer one is freed.
+  void HideLabel();
 };
 
 class ElectronPoolManager

@@ -100,13 +100,10 @@ void PhotonManager::OnPhotonReachingTheSurface(explore::Vec3, float energy, floa
       e->electronText->SetText(ElectronLabel(kinetic, MaxKineticEnergy(energy, SurfaceEnergy)));
       // An electron flying off to the right takes its label on its left, keeping it off the graph; the others
       // take theirs on the right, away from the incoming light.
-      bool onLeft = e->Target.x - electron.Position().x >= kRightwardFrom;
-      e->electronText->alignment = onLeft ? explore::TextAlign::Right : explore::TextAlign::Left;
-      explore::Vec3 at = e->electronText->Owner().LocalPosition();
-      e->electronText->Owner().SetLocalPosition({onLeft ? -std::fabs(at.x) : std::fabs(at.x), at.y, at.z});
+      e->PlaceLabel(e->Target.x - electron.Position().x >= kRightwardFrom);
       // The older electrons go on fading without their labels.
-      if (explore::WorldText* older = newestLabel_.Get(); older && older != e->electronText.Get()) older->color.a = 0;
-      newestLabel_ = e->electronText;
+      if (ElectronController* older = newestLabel_.Get(); older && older != e) older->HideLabel();
+      newestLabel_ = *e;
     }
   }
   ++freed_;

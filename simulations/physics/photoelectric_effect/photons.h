@@ -10,6 +10,7 @@
 #include "engine/scene/component.h"
 #include "engine/scene/object.h"
 #include "engine/scene/single_instance.h"
+#include "simulations/physics/photoelectric_effect/electrons.h"
 
 namespace PHOTOELECTRIC_EFFECT {
 
@@ -40,7 +41,7 @@ class PhotonManager : public explore::SingleInstance<PhotonManager, explore::Ins
   explore::Routine Emit();
   void SendPhoton();
   explore::Random random_;
-  explore::Ref<explore::WorldText> newestLabel_;  // only the newest electron's label is shown, so that each reads
+  explore::Ref<ElectronController> newestLabel_;  // only the newest electron's label is shown, so that each reads
   int sent_ = 0, freed_ = 0;
 };
 

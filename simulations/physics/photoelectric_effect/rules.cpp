@@ -50,13 +50,14 @@ std::string LightName(float electronVolts) {
   int nm = WavelengthNm(electronVolts);
   if (nm < explore::light::kShortestVisibleNm) return "Ultraviolet light (invisible)";
   if (nm > explore::light::kLongestVisibleNm) return "Infrared light (invisible)";
-  // The colours' bands as the school textbook gives them, each up to the first wavelength of the next (nm).
+  // The colours' bands as the school textbook gives them, each up to the first wavelength of the next (nm); 590 nm,
+  // where yellow meets orange, is drawn amber and named yellow, as sodium's 589 nm light is.
   struct Band {
     int below;
     const char* name;
   };
   constexpr Band kBands[] = {{420, "Violet light"}, {450, "Indigo light"}, {495, "Blue light"},
-                             {570, "Green light"},  {590, "Yellow light"}, {620, "Orange light"}};
+                             {570, "Green light"},  {591, "Yellow light"}, {620, "Orange light"}};
   for (const Band& band : kBands)
     if (nm < band.below) return band.name;
   return "Red light";

@@ -29,7 +29,8 @@ TEST(PhotoelectricEffectRules, ThePhotonLabelGivesTheWavelengthAndFrequencyOfIts
   }
   EXPECT_EQ(LightName(1.65f), "Infrared light (invisible)");  // 751 nm, just past red
   EXPECT_EQ(LightName(1.66f), "Red light");                   // 747 nm
-  EXPECT_EQ(LightName(2.10f), "Orange light");                // 590 nm
+  EXPECT_EQ(LightName(2.10f), "Yellow light");                // 590 nm, drawn amber, as sodium's yellow
+  EXPECT_EQ(LightName(2.05f), "Orange light");                // 605 nm
   EXPECT_EQ(LightName(2.13f), "Yellow light");                // 582 nm
   EXPECT_EQ(LightName(2.48f), "Green light");                 // 500 nm
   EXPECT_EQ(LightName(2.70f), "Blue light");                  // 459 nm
