@@ -51,6 +51,14 @@ local ray(name, template, x, left, holed) = kit.obj(name, children=[
 ] + [
   kit.obj('Solid disc', at=[-4.9, beamY]),
   kit.obj('Holed disc', at=[holedX, beamY]),
+] + [
+  // The supply's terminals marked as this ray wires them: the cathode's terminal negative.
+  kit.worldText('%s terminal' % t.side, t.sign, at=[t.x, 3.0], fontSize=0.46, size=[0.4, 0.5], color='#E2E8F0',
+                style='bold', order=4)
+  for t in [
+    { side: 'Left', x: -4.98, sign: if std.startsWith(left, 'Cathode') then '−' else '+' },
+    { side: 'Right', x: -3.02, sign: if std.startsWith(holed, 'Cathode') then '−' else '+' },
+  ]
 ]) + { electrodes:: [left, holed] };
 
 // A place at the screen that the beam can be turned toward, where its particles end, and the way there: a parabola
