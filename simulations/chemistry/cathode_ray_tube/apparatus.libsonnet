@@ -51,15 +51,29 @@ local ray(name, template, x, left, holed) = kit.obj(name, children=[
 ] + [
   kit.obj('Solid disc', at=[-4.9, beamY]),
   kit.obj('Holed disc', at=[holedX, beamY]),
+] + [
+  // The supply's terminals marked as this ray wires them: the cathode's terminal negative.
+  kit.worldText('%s terminal' % t.side, t.sign, at=[t.x, 3.0], fontSize=0.46, size=[0.4, 0.5], color='#E2E8F0',
+                style='bold', order=4)
+  for t in [
+    { side: 'Left', x: -4.98, sign: if std.startsWith(left, 'Cathode') then '−' else '+' },
+    { side: 'Right', x: -3.02, sign: if std.startsWith(holed, 'Cathode') then '−' else '+' },
+  ]
 ]) + { electrodes:: [left, holed] };
 
 // A place at the screen that the beam can be turned toward, where its particles end, and the way there: a parabola
-// between the plates and then the straight tangent (the rule's BeamRise, checked by the play-through).
+// between the plates and then the straight tangent (the rule's BeamRise, checked by the play-through). The screen
+// glows there while particles arrive: on its edge, and on its face (its spot under 'Screen face').
 local beamRise(x, rise) =
   local L = fieldEnd - fieldStart, c = rise / (L * L + 2 * L * (screenX - fieldEnd));
   if x <= fieldEnd then c * (x - fieldStart) * (x - fieldStart) else c * L * L + 2 * c * L * (x - fieldEnd);
 local place(name, rise) = kit.obj(name, at=[screenX, beamY + rise], children=[
-  trigger('Kill', [0, 0], [0.3, 0.6]),
+  // Short, so that a particle (0.16 across) never touches two places 0.3 apart at once.
+  trigger('Kill', [0, 0], [0.3, 0.12], kit.with('ScreenSpot', {
+    edgeGlow: kit.ref(name + '/Glow'),
+    faceGlow: kit.ref('Screen face/' + name + ' spot'),
+  })),
+  sprite('Glow', 'art/glow.svg', [screenGlowX - screenX, 0], [0.34, 0.62], 2, active=false),
 ] + (if rise == 0 then [] else [kit.obj('Path', children=[
   local x = fieldStart + (fieldEnd - fieldStart) * k / 16;
   kit.obj('Point %d' % k, at=[x - screenX, beamRise(x, rise) - rise])
@@ -96,6 +110,14 @@ local poles(name, front, back, field) = kit.obj(name, at=plates.at, active=false
   objectX:: objectX,
   face:: face,
 
+  places:: [
+    { name: 'Screen top', rise: bend },
+    { name: 'Screen middle', rise: 0 },
+    { name: 'Screen bottom', rise: -bend },
+    { name: 'Screen a little high', rise: slightBend },
+    { name: 'Screen a little low', rise: -slightBend },
+  ],
+
   rays:: [
     ray('Cathode rays', 'Electron', cathodeX, 'Cathode (−)', 'Anode (+)'),
     // Positive rays are made in the gas and drawn toward the cathode; some pass through its hole: then the holed
@@ -128,11 +150,7 @@ local poles(name, front, back, field) = kit.obj(name, at=plates.at, active=false
         turnPoint: kit.ref('Screen middle'), speed: 3.8,
       })),
     ]),
-    place('Screen top', bend),
-    place('Screen middle', 0),
-    place('Screen bottom', -bend),
-    place('Screen a little high', slightBend),
-    place('Screen a little low', -slightBend),
+  ] + [place(p.name, p.rise) for p in self.places] + [
     sprite('Plates NP', 'art/plates.svg', plates.at, plates.size, 4, active=false),
     // The same plates the other way up: the negative plate on top and the field pointing up.
     sprite('Plates PN', 'art/plates.svg', plates.at, plates.size, 4, active=false)
@@ -144,13 +162,15 @@ local poles(name, front, back, field) = kit.obj(name, at=plates.at, active=false
     blocker('Bulb', 'emoji:light-bulb'),
     blocker('Box', 'emoji:package'),
     blocker('Star', 'emoji:star'),
-    // Where the rays strike the screen it glows (the lab moves the spot to where the beam lands).
-    sprite('Beam glow', 'art/glow.svg', [screenGlowX, beamY], [0.34, 0.62], 2, active=false),
     sprite('Lit screen', 'art/glow.svg', [screenGlowX, beamY], [0.42, 3.0], 2, active=false),
     sprite('Screen face', 'art/screen_face.svg', face.at, [face.size, face.size], 3, children=[
       sprite('Lit', 'art/glow.svg', [0, 0], [face.size * 0.9, face.size * 0.9], 4, active=false),
-      sprite('Spot', 'art/glow.svg', [0, 0], [0.44, 0.44], 5, active=false),
+    ] + [
+      sprite(p.name + ' spot', 'art/glow.svg', [0, p.rise * face.scale], [0.44, 0.44], 5, active=false)
+      for p in self.places
     ]),
+    // The screen's name stands under the tube, on a short lead from the screen's lower end.
+    lead('Screen lead', [[screenGlowX, beamY - 1.65], [screenGlowX, beamY - 2.55]], 0.03, '#CCFBF188'),
     lead('Face lead', [[screenGlowX, beamY + 1.45], [face.at[0] + 0.2, face.at[1] - face.size / 2]], 0.03,
          '#CCFBF188'),
     shadow('Football shadow', 'emoji:soccer-ball'),
@@ -182,7 +202,7 @@ local poles(name, front, back, field) = kit.obj(name, at=plates.at, active=false
 
   labels: [
     { text: 'High voltage supply', target: 'Supply', offset: [0.3, 0.65], width: 220 },
-    { text: 'Fluorescent screen', target: 'Screen middle', offset: [0.2, -2.75], width: 200, pin: 'right' },
+    { text: 'Fluorescent screen', target: 'Screen middle', offset: [0.25, -2.75], width: 200, pin: 'right' },
     { text: 'Electric field down, from + to −', target: 'Plates NP', offset: [0, 2.05], width: 320 },
     { text: 'Electric field up, from + to −', target: 'Plates PN', offset: [0, 2.05], width: 320 },
     { text: 'N pole, behind the tube', target: 'Poles SN/Back', offset: [0, 1.75], width: 260 },
@@ -191,8 +211,10 @@ local poles(name, front, back, field) = kit.obj(name, at=plates.at, active=false
     { text: 'S pole, behind the tube', target: 'Poles NS/Back', offset: [0, 1.75], width: 260 },
     { text: 'N pole in front, field into the screen', name: 'N pole in front label', target: 'Poles NS/Front',
       offset: [0.4, -1.8], width: 360 },
-    { text: 'Paddle wheel', target: 'Paddle wheel/Wheel', offset: [0, -1.6], width: 160 },
-    { text: 'Screen, face on', target: 'Screen face', offset: [-face.size / 2 - 0.15, 0], width: 180, pin: 'right' },
+    // Above the wheel, inside the glass, so that it rolls clear of the screen's name below the tube.
+    { text: 'Paddle wheel', target: 'Paddle wheel/Wheel', offset: [0, 1.35], width: 160 },
+    // Level with the face's upper half, clear of the poles' name over the tube.
+    { text: 'Screen, face on', target: 'Screen face', offset: [-face.size / 2 - 0.1, 0.4], width: 180, pin: 'right' },
   ] + [
     { text: 'Shadow', name: o + ' shadow label', target: o + ' shadow', offset: [-0.3, 0], width: 100, pin: 'right' }
     for o in ['Football', 'Bulb', 'Box', 'Star']

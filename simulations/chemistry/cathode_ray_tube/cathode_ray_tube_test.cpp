@@ -27,16 +27,26 @@ SubatomicParticlesManager& Lab(Player& p) { return *p.GetWorld().Find("Lab")->Ge
 std::string TurnsToward(Player& p) { return Lab(p).midTrigger->turnPoint->Name(); }
 bool Marked(Player& p, const char* button) { return p.GetWorld().Find(button)->Child(0).ActiveSelf(); }
 std::string Finding(Player& p) { return p.GetWorld().Find("Finding")->Get<explore::Label>()->Text(); }
-bool Shown(Player& p, const char* name) { return p.GetWorld().Find(name) != nullptr; }
+bool Shown(Player& p, const char* name) {
+  explore::Object* o = p.GetWorld().Find(name);
+  return o && o->Active();
+}
 
-// The screen glows where the beam lands: on its edge at the place's height, and on its face seen from the end, half
-// as far from the middle as the place is from the axis.
-void ExpectGlowAt(Player& p, const char* place) {
-  float rise = p.GetWorld().Find(place)->Position().y - kBeamY;
-  ASSERT_TRUE(Shown(p, "Beam glow")) << place;
-  ASSERT_TRUE(Shown(p, "Screen face/Spot")) << place;
-  EXPECT_NEAR(p.GetWorld().Find("Beam glow")->Position().y, kBeamY + rise, 1e-4f) << place;
-  EXPECT_NEAR(p.GetWorld().Find("Screen face/Spot")->LocalPosition().y, rise * 0.5f, 1e-4f) << place;
+// The screen glows where the rays strike it, and only there: on its edge at the place's height, and on its face
+// seen from the end, half as far from the middle as the place is from the axis.
+const char* const kPlaces[] = {"Screen top", "Screen middle", "Screen bottom", "Screen a little high",
+                               "Screen a little low"};
+void ExpectGlowAt(Player& p, const std::string& place) {
+  for (const char* other : kPlaces) {
+    bool lit = place == other;
+    std::string spot = std::string("Screen face/") + other + " spot";
+    EXPECT_EQ(Shown(p, (std::string(other) + "/Glow").c_str()), lit) << other << " while the rays reach " << place;
+    EXPECT_EQ(Shown(p, spot.c_str()), lit) << other << " while the rays reach " << place;
+    if (!lit) continue;
+    float rise = p.GetWorld().Find(other)->Position().y - kBeamY;
+    EXPECT_NEAR(p.GetWorld().Find((std::string(other) + "/Glow").c_str())->Position().y, kBeamY + rise, 1e-4f);
+    EXPECT_NEAR(p.GetWorld().Find(spot.c_str())->LocalPosition().y, rise * 0.5f, 1e-4f) << other;
+  }
   EXPECT_FALSE(Shown(p, "Lit screen"));
 }
 
@@ -74,6 +84,7 @@ TEST(CathodeRayTube, ThePlatesAndTheMagnetBendEachRayAsItsChargeSays) {
   EXPECT_TRUE(Marked(pupil, "Poles choice/S in front"));
   EXPECT_TRUE(pupil.GetWorld().Find("Poles SN"));
   EXPECT_EQ(TurnsToward(pupil), "Screen top");
+  EXPECT_FALSE(Shown(pupil, "Screen top/Glow")) << "the screen is dark until the rays get there";
   pupil.Wait(3.5f);
   EXPECT_GT(Heading(pupil, "Screen top"), 3);
   ExpectOnTheCurve(pupil, 0.85f);
@@ -111,7 +122,6 @@ TEST(CathodeRayTube, ThePlatesAndTheMagnetBendEachRayAsItsChargeSays) {
     }
     pupil.Frames(1);
     EXPECT_EQ(TurnsToward(pupil), s.turn) << "after " << s.tap << ": " << s.why;
-    ExpectGlowAt(pupil, s.turn);
     if (std::string(s.tap) == "N in front") {
       EXPECT_TRUE(pupil.GetWorld().Find("Poles NS"));
       EXPECT_FALSE(pupil.GetWorld().Find("Poles SN"));
@@ -141,6 +151,9 @@ TEST(CathodeRayTube, ThePlatesAndTheMagnetBendEachRayAsItsChargeSays) {
       ExpectOnTheCurve(pupil, 0.85f);
       pupil.Checkpoint("plates");
     }
+    // The rays already past the middle land where they were heading; then the screen glows where the new ones land.
+    pupil.Wait(3);
+    ExpectGlowAt(pupil, s.turn);
   }
   EXPECT_FALSE(pupil.GetWorld().Find("Start")) << "neutral rays are not gathered";
   pupil.Wait(3.5f);
@@ -165,7 +178,8 @@ TEST(CathodeRayTube, AnObjectCastsASharpShadowAndTheRaysTurnAWheel) {
   EXPECT_TRUE(Shown(pupil, "Lit screen"));
   EXPECT_TRUE(Shown(pupil, "Screen face/Lit"));
   EXPECT_TRUE(Shown(pupil, "Star shadow/Face on"));
-  EXPECT_FALSE(Shown(pupil, "Beam glow")) << "no ray gets past the object";
+  pupil.Wait(3);
+  for (const char* place : kPlaces) EXPECT_FALSE(Shown(pupil, (std::string(place) + "/Glow").c_str())) << place;
   EXPECT_FALSE(Shown(pupil, "Set-up")) << "no plates or poles in this experiment";
   EXPECT_FALSE(Shown(pupil, "Set-up caption"));
   EXPECT_FALSE(pupil.GetWorld().Find("Poles SN"));
@@ -190,7 +204,6 @@ TEST(CathodeRayTube, AnObjectCastsASharpShadowAndTheRaysTurnAWheel) {
   EXPECT_FALSE(Shown(pupil, "Football shadow/Face on"));
   EXPECT_FALSE(Shown(pupil, "Objects"));
   EXPECT_FALSE(Shown(pupil, "Lit screen")) << "the wheel stops the rays: the screen is dark";
-  EXPECT_FALSE(Shown(pupil, "Beam glow"));
   explore::Object* wheel = pupil.GetWorld().Find("Paddle wheel/Wheel");
   ASSERT_TRUE(wheel);
   float before = wheel->LocalEuler().z, x = wheel->Position().x;

@@ -11,10 +11,10 @@ COMPONENT(Particles, BASE(discharge_tube::Particle));
 COMPONENT(InstantiateParticles, BASE(discharge_tube::Source));
 COMPONENT(PaddleWheel, BASE(discharge_tube::RollingWheel));
 COMPONENT(SubatomicParticlesManager, BASE(discharge_tube::RaysLab),
-          FIELDS(platesRow, polesRow, objectsRow, setUp, objectsCaption, setUpCaption, finding, beamGlow, faceSpot,
-                 litScreen, litFace, faceScale),
+          FIELDS(platesRow, polesRow, objectsRow, setUp, objectsCaption, setUpCaption, finding, litScreen, litFace),
           HANDLERS(Toggle_Electric, Toggle_Magnetic, Toggle_WheelPaddle, Toggle_Shadow));
 COMPONENT(Activator, FIELDS(manager));
+COMPONENT(ScreenSpot, FIELDS(edgeGlow, faceGlow, holdSeconds));
 
 namespace {
 void Show(const Ref<Object>& o, bool on) {
@@ -94,22 +94,27 @@ void SubatomicParticlesManager::ShowChoices() {
 }
 
 void SubatomicParticlesManager::ShowGlow() {
-  // The beam reaches the screen in the field experiments; the wheel stops it, and in the shadow experiment the
-  // screen glows all round the object's shadow.
-  const Object* lands = midTrigger ? midTrigger->turnPoint.Get() : nullptr;
-  bool spot = (isElectricRays || isMagneticRays) && lands && mideRightTrigger;
-  Show(beamGlow, spot);
-  Show(faceSpot, spot);
-  if (spot) {
-    float rise = lands->Position().y - mideRightTrigger->Position().y;
-    if (beamGlow) {
-      explore::Vec3 at = beamGlow->Position();
-      beamGlow->SetPosition({at.x, lands->Position().y, at.z});
-    }
-    if (faceSpot) faceSpot->SetLocalPosition({0, rise * faceScale, 0});
-  }
   Show(litScreen, isShadowToggle);
   Show(litFace, isShadowToggle);
+}
+
+void ScreenSpot::OnEnable() { Light(false); }
+
+void ScreenSpot::OnContactBegin(const explore::ContactEvent& contact) {
+  if (!contact.other || !contact.other->Get<discharge_tube::Particle>()) return;
+  left_ = holdSeconds;
+  Light(true);
+}
+
+void ScreenSpot::OnFrame() {
+  if (left_ <= 0) return;
+  left_ -= explore::FrameTime();
+  if (left_ <= 0) Light(false);
+}
+
+void ScreenSpot::Light(bool on) {
+  Show(edgeGlow, on);
+  Show(faceGlow, on);
 }
 
 void Activator::OnStart() {

@@ -33,11 +33,9 @@ class SubatomicParticlesManager
   Ref<Object> setUp, objectsCaption;  // the rows' holder and the objects' caption
   Ref<explore::Label> setUpCaption;   // over the plates' or the poles' row, whichever is shown
   Ref<explore::Label> finding;
-  // Where the rays strike the fluorescent screen it glows: a spot on its edge in the side view (`beamGlow`) and on
-  // its face seen from the end of the tube (`faceSpot`, `faceScale` times as far from the face's centre as the beam
-  // lands from the axis). In the shadow experiment the whole screen glows (`litScreen`, `litFace`) round the shadow.
-  Ref<Object> beamGlow, faceSpot, litScreen, litFace;
-  float faceScale = 0.5f;
+  // In the shadow experiment the whole screen glows (`litScreen` edge on, `litFace` seen from the end of the tube)
+  // round the object's shadow; elsewhere each place on the screen glows as the rays reach it (ScreenSpot).
+  Ref<Object> litScreen, litFace;
 
   void OnStart() override;
 
@@ -54,6 +52,22 @@ class SubatomicParticlesManager
  private:
   void ShowChoices();
   void ShowGlow();
+};
+
+// A place on the fluorescent screen that glows while the rays strike it: each particle that reaches its trigger lights
+// its spot on the screen's edge and on the screen's face, and the spots go dark `holdSeconds` after the last.
+class ScreenSpot : public explore::Component {
+ public:
+  Ref<Object> edgeGlow, faceGlow;
+  float holdSeconds = 0.5f;
+
+  void OnEnable() override;
+  void OnContactBegin(const explore::ContactEvent& contact) override;
+  void OnFrame() override;
+
+ private:
+  void Light(bool on);
+  float left_ = 0;  // seconds until the spots go dark
 };
 
 // Opens the magnetic-field experiment when the scene starts.

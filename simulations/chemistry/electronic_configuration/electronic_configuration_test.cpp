@@ -264,6 +264,13 @@ TEST(ElectronicConfiguration, AStampTakenFromTheTrayAtOnceAfterADropIsInTheFinge
   EXPECT_TRUE(pupil.Shows("One_S/Single"));
   EXPECT_EQ(Game().undoAction.size(), 2u);
   EXPECT_NEAR(stamp->Position().y, home.y, 1e-5f) << "and it is home again";
+  // Caught again where it was let go, right over a box's centre: the press takes the stamp, not the box under it.
+  pupil.Drag("One electron", "Three_PY");
+  pupil.Wait(0.1f);
+  pupil.Drag("One electron", "Three_PZ");
+  pupil.Wait(kReturnSeconds + kFlightSeconds + 0.05f);
+  EXPECT_TRUE(pupil.Shows("Three_PY/Single"));
+  EXPECT_TRUE(pupil.Shows("Three_PZ/Single"));
 }
 
 TEST(ElectronicConfiguration, AfterTheLastQuestionTheGameStartsAgainAndLeaveGoesThroughTheShell) {

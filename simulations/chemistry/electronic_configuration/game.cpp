@@ -112,7 +112,7 @@ void DragObject::OnPointerPress(const explore::PointerEvent& e) {
 void DragObject::OnPointerDrag(const explore::PointerEvent& e) {
   if (!IsPicked) return;
   explore::Vec3 p = PointerPoint(e.screen) + offset;
-  Owner().SetPosition({p.x, p.y, 0});
+  Owner().SetPosition({p.x, p.y, Owner().Position().z});
 }
 
 void DragObject::OnPointerRelease(const explore::PointerEvent& e) {
@@ -127,7 +127,7 @@ void DragObject::TakeUpFromHome(const explore::PointerEvent& e) {
   if (IsPicked) return;
   StopRoutines();
   flight_.Kill();
-  Owner().SetPosition({initialPos.x, initialPos.y, 0});
+  Owner().SetPosition({initialPos.x, initialPos.y, Owner().Position().z});
   OnPointerPress(e);
 }
 
@@ -144,8 +144,8 @@ void StampHome::OnPointerRelease(const explore::PointerEvent& e) {
 explore::Routine DragObject::GoHome() {
   co_await explore::Seconds(kReturnSeconds);
   IsRelease = false;
-  flight_ =
-      explore::Tween::Move(explore::Ref<explore::Object>(&Owner()), {initialPos.x, initialPos.y, 0}, kFlightSeconds);
+  flight_ = explore::Tween::Move(explore::Ref<explore::Object>(&Owner()),
+                                 {initialPos.x, initialPos.y, Owner().Position().z}, kFlightSeconds);
 }
 
 // ---- the game ----

@@ -119,7 +119,8 @@ local stamp(name, kind, arrows, y, caption) = [
   ]) + sprite('art/stamp.svg', [1.1, 1.1], 3)
   + kit.with('CircleCollider2D', { isTrigger: true, radius: stampRadius })
   + kit.with('StampHome', { stamp: kit.ref(name) }),
-  kit.obj(name, at=[trayX, y], children=[
+  // The stamp stands nearest the camera, so that a press on it over a box takes the stamp.
+  kit.obj(name, at=[trayX, y, -0.1], children=[
     kit.obj('Arrows') + sprite(arrows, [0.8, 0.8], 6),
   ]) + sprite('art/stamp.svg', [1.1, 1.1], 5)
   + kit.with('CircleCollider2D', { isTrigger: true, radius: stampRadius })
