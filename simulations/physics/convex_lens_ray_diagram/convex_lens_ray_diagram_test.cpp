@@ -10,7 +10,9 @@
 #include "engine/render/line_renderer.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/object.h"
+#include "engine/ui/label.h"
 #include "engine/ui/slider.h"
+#include "simulations/physics/convex_lens_ray_diagram/image_note.h"
 #include "simulations/physics/convex_lens_ray_diagram/ray_drawings.h"
 #include "tools/play/player.h"
 
@@ -69,6 +71,33 @@ const std::vector<Vec3>& Points(Player& p, const std::string& drawing, int line)
 bool OnLine(Vec3 a, Vec3 b, Vec3 c) {
   float cross = (b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x);
   return std::fabs(cross) / (b - a).Length() < 0.02f;
+}
+
+// An image the stage cannot show is said to lie beyond it, and at u = f there is none: the rays leave parallel.
+TEST(ConvexLensRayDiagram, AnImageBeyondTheStageOrNoneAtAllIsSaid) {
+  Player pupil("ConvexLensRayDiagram");
+  auto* view = Find(pupil, "Image notes").Get<OpticGeometry::ImageNoteView>();
+  auto note = [&] {
+    bool shown = view->note->Owner().Active();
+    EXPECT_EQ(view->backing->Active(), shown) << "the pill goes with the note";
+    return shown ? view->note->Text() : std::string();
+  };
+  EXPECT_EQ(note(), "") << "the image at 2F is in view";
+  // f = 5: u = 5.2 puts the image at v = 5.2 × 5 / 0.2 = 130 units, far beyond the stage's right edge.
+  DragObjectTo(pupil, -5.2f);
+  EXPECT_EQ(note(), "The image forms beyond the stage, to the right");
+  pupil.Checkpoint("image beyond the stage");
+  Find(pupil, "Object").SetPosition({-5, 0, 0});  // exactly at F′, which a finger seldom finds
+  pupil.Frames(2);
+  EXPECT_EQ(note(), "No image: the rays leave the lens parallel");
+  // u = 4.8: v = −4.8 × 5 / 0.2 = −120, a virtual image far to the left, unless virtual images are switched off.
+  DragObjectTo(pupil, -4.8f);
+  EXPECT_EQ(note(), "The image lies beyond the stage, to the left");
+  pupil.Tap("Virtual image");
+  pupil.Frames(1);
+  EXPECT_EQ(note(), "");
+  DragObjectTo(pupil, -10);
+  EXPECT_EQ(note(), "");
 }
 
 // The image's name stands clear of the focal points' names at every focal length and screen shape, the arrow on

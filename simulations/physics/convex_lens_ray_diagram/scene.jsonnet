@@ -66,6 +66,13 @@ local hitLayers = ~(1 << ignoreRaycast);
       r2: kit.ref('Ray fan drawing'),
       r3: kit.ref('Principal ray drawing'),
     }),
+    // Says where an image the stage does not show is, or that there is none.
+    kit.obj('Image note point'),
+    kit.obj('Image notes') + kit.with('ImageNoteView', {
+      point: kit.ref('Image note point'),
+      note: kit.ref('Image note'),
+      backing: kit.ref('Image note backing'),
+    }),
     kit.obj('Rays via lens points') + kit.with('LensRaycastSimulation', {
       enabled: false,
       lineColor: rayColour,
@@ -102,6 +109,8 @@ local hitLayers = ~(1 << ignoreRaycast);
       lines: 2, color: '#BAE6FD', style: 'bold', backed: true, keepInView: true },
     { text: 'Object', target: 'Object/Tip', offset: [0, 0.65], width: 96, color: '#FDBA74', style: 'bold',
       backed: true, keepInView: true },
+    { text: '', name: 'Image note', target: 'Image note point', offset: [0, 0], width: 520, backed: true,
+      keepInView: true },
     // Over the lens's top, where the rays meet it: a pill there would hide them.
     { text: 'Convex lens', name: 'Lens label', target: 'Lens/Top', offset: [0, 0.7], width: 140 },
   ] + [

@@ -66,6 +66,27 @@ explore::SpriteRef Surface(Player& p) { return p.GetWorld().Find("Metal")->Get<e
 
 PHOTOELECTRIC_EFFECT::PhotonManager& Photons() { return *PHOTOELECTRIC_EFFECT::PhotonManager::Instance(); }
 
+// Only the newest electron's energy shows, on its dark pill over the beam; the others fade without either. How many
+// labels show (none or one).
+int LabelsOnTheirPills(Player& p) {
+  int labelled = 0;
+  for (const auto& child : p.GetWorld().Find("Electron pool")->Parent()->Children()) {
+    auto* e = child->Get<PHOTOELECTRIC_EFFECT::ElectronController>();
+    if (!e || !child->Active()) continue;
+    bool shown = e->electronText->color.a > 0;
+    EXPECT_EQ(e->electronBacking->color.a > 0, shown) << "the pill goes with its words";
+    if (!shown) continue;
+    ++labelled;
+    // The pill stands behind the words, on their side of the electron and reaching back towards it.
+    float words = e->electronText->Owner().Position().x, pill = e->electronBacking->Owner().Position().x;
+    float electron = child->Position().x;
+    EXPECT_LT(std::fabs(pill - electron), std::fabs(words - electron));
+    EXPECT_GT((pill - electron) * (words - electron), 0);
+  }
+  EXPECT_LE(labelled, 1);
+  return labelled;
+}
+
 TEST(PhotoelectricEffect, UltravioletLightFreesElectronsFromSodiumWithAtMostHfMinusPhi) {
   Player pupil("PhotoelectricEffect");
   // 4.00 eV: λ = 1239.84 / 4.00 = 310 nm, f = 4.00 / 4.136 × 10⁻¹⁵ = 967 THz; sodium's K_max = 4.00 − 2.75 = 1.25 eV.
@@ -77,12 +98,16 @@ TEST(PhotoelectricEffect, UltravioletLightFreesElectronsFromSodiumWithAtMostHfMi
 
   pupil.Wait(0.5f);
   std::vector<float> seen;
+  int labelled = 0;
   for (int i = 0; i < 12; ++i) {
     pupil.Wait(0.25f);
     for (float k : ElectronLabels(pupil)) seen.push_back(k);
+    labelled += LabelsOnTheirPills(pupil);
   }
+  EXPECT_GT(labelled, 0);
   pupil.Checkpoint("sodium in ultraviolet");
   ASSERT_FALSE(seen.empty()) << "ultraviolet light frees electrons from sodium";
+
   for (float k : seen) {
     EXPECT_LE(k, 4.00f - kSodium + 1e-4f) << "no electron has more than hf − φ";
     EXPECT_GE(k, (4.00f - kSodium) / 2 - 0.01f);

@@ -36,17 +36,17 @@ local lockedSpeaker(name, at, soundNo=0) =
 { namespace: 'SoundWave' } + kit.lab(
   title='Sound waves and interference',
   hint='Pick an experiment, set the tone and listen',
-  help='Pick an experiment, set the tone\'s frequency and amplitude, and drag the ear to hear the sound ' +
-       'change. The crests are slowed down so that you can see them; they always travel at one speed, so a higher ' +
-       'note has crests closer together: λ = v ÷ f. Pause to look closely, and hold the slow-motion button to let ' +
-       'the paused waves creep on.',
+  help='Pick an experiment, set the frequency and amplitude, and drag the ear to hear the sound change. The ' +
+       'crests are slowed so that you can see them, but all travel at one speed, so a higher note has closer ' +
+       'crests: λ = v ÷ f. Pause to look closely, and hold the snail to let the paused waves creep on.',
   stageSize=[12.4, 7.8],
   spacing=2,
   extras=[
     iconToggle('Sound', 'icon:volume-off-rounded', 'icon:volume-up-rounded', true),
     iconToggle('Pause', 'icon:pause-rounded', 'icon:play-arrow-rounded', false),
     kit.obj('Hold', active=false, children=[
-      kit.picture('Icon', 'icon:slow-motion-video-rounded', kit.rect(size=[32, 32]), color=kit.theme.subject.physics),
+      // A snail: held, the paused waves creep on slowly.
+      kit.picture('Icon', 'emoji:snail', kit.rect(size=[36, 36])),
     ]) + kit.rect(size=[56, 56]) + kit.with('Image', { color: card, cornerRadius: 28 })
     + kit.with('PointerEvents', {
       onPointerDown: [kit.call('Hold', 'OnPointerDown')],
@@ -151,9 +151,11 @@ local lockedSpeaker(name, at, soundNo=0) =
     { text: 'Speaker', name: 'Intro speaker label', target: 'Intro speaker', offset: [0, -0.85], width: 120 },
     { text: 'Speaker', name: 'Measuring speaker label', target: 'Measuring speaker', offset: [0, 0.85],
       width: 120 },
-    { text: 'Speaker A', target: 'Speaker A', offset: [-1.25, 0], width: 140, backed: true,
+    // Short names beside the speakers, so that even on a 4:3 stage they stand clear of the speakers' bodies; the
+    // card's "B above A" names them in full.
+    { text: 'A', name: 'Speaker A label', target: 'Speaker A', offset: [-0.85, 0], width: 44, backed: true,
       keepInView: true },
-    { text: 'Speaker B', target: 'Speaker B', offset: [-1.25, 0], width: 140, backed: true,
+    { text: 'B', name: 'Speaker B label', target: 'Speaker B', offset: [-0.85, 0], width: 44, backed: true,
       keepInView: true },
     { text: 'Speaker', name: 'Reflection speaker label', target: 'Reflection speaker', offset: [0, -0.85],
       width: 120 },

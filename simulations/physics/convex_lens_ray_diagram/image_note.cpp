@@ -1,0 +1,42 @@
+#include "simulations/physics/convex_lens_ray_diagram/image_note.h"
+
+#include <cmath>
+
+#include "engine/render/camera.h"
+#include "engine/scene/schema.h"
+#include "simulations/physics/convex_lens_ray_diagram/lens_simulation.h"
+#include "simulations/physics/convex_lens_ray_diagram/stage_plane.h"
+#include "simulations/physics/convex_lens_ray_diagram/ui_handler.h"
+
+namespace OpticGeometry {
+
+COMPONENT(ImageNoteView, FIELDS(point, note, backing, aboveFoot), REQUIRED(point, note));
+
+std::string ImageNote(ImageKind kind, explore::Vec2 at, const View& view, bool virtualShown) {
+  if (kind == ImageKind::kAtFocus) return "No image: the rays leave the lens parallel";
+  bool real = kind == ImageKind::kReal, shown = real || (kind == ImageKind::kVirtual && virtualShown);
+  if (!shown || view.Contains(at)) return "";
+  if (at.x > view.right) return "The image forms beyond the stage, to the right";
+  if (at.x < view.left) return "The image lies beyond the stage, to the left";
+  return at.y > view.top ? "The image lies beyond the stage, above" : "The image forms beyond the stage, below";
+}
+
+void ImageNoteView::OnLateFrame() {
+  LensSimulation* lens = LensSimulation::Instance();
+  explore::Camera* camera = explore::Camera::Main();
+  if (!lens || !camera || !lens->objectTransform || !lens->lensTransform) return;
+  explore::Vec3 object = lens->objectTransform->Position(), centre = lens->lensTransform->Position();
+  LensImage image = ImageOf(std::fabs(object.x - centre.x), object.y - centre.y, lens->focalLength, centre.XY());
+  View view = VisibleStage(*camera, 0);
+  UIHandler* ui = UIHandler::Instance();
+  // The image's middle, half way between its foot on the axis and its tip, is what must be seen.
+  explore::Vec2 middle{image.position.x, (image.position.y + centre.y) / 2};
+  std::string text = ImageNote(image.kind, middle, view, !ui || ui->virtualImage);
+  if (note->Text() != text) note->SetText(text);
+  bool shown = !text.empty();
+  if (note->Owner().ActiveSelf() != shown) note->Owner().SetActive(shown);
+  if (backing && backing->ActiveSelf() != shown) backing->SetActive(shown);
+  point->SetPosition({(view.left + view.right) / 2, view.bottom + aboveFoot, 0});
+}
+
+}  // namespace OpticGeometry
