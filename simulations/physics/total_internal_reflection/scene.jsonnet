@@ -22,6 +22,8 @@ local media = import 'media.libsonnet';
       reflectionPoint: kit.ref('Reflection end'),
       refractionPoint: kit.ref('Refraction end'),
       refractionMesh: kit.ref('Wave band'),
+      incidentBand: kit.ref('Incident beam/Band'),
+      reflectedBand: kit.ref('Reflected beam/Band'),
       laserSpriteRenderer: kit.ref('Incident beam'),
       reflectionSpriteRenderer: kit.ref('Reflected beam'),
       refractionSpriteRenderer: kit.ref('Refracted beam'),
