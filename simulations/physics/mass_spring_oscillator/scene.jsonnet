@@ -43,7 +43,7 @@ local lab = kit.lab(
       timeToggle: kit.ref('Fast'),
       joints: [kit.ref('Weight %d' % n) for n in std.range(1, 4)],
     }),
-    kit.obj('Stopwatch place', at=[-2.7, -1.65]),
+    kit.obj('Stopwatch place', at=[-2.7, -1.85]),  // clear below spring one's Hold button
   ],
   labels=[
     { text: 'Spring 1', target: 'Spring one/Clamp', offset: [0, 0.32], width: 120, style: 'bold' },
