@@ -10,8 +10,8 @@ local centre = [-0.7, -3.55];  // the middle of the apparatus, where the camera 
 local lab = kit.lab(
   title='Mass on a spring',
   hint='Hang a weight, pull it down, let go',
-  help='Drag a weight onto the ring at the foot of a spring, pull it down and let go; Hold stops it, so that you can ' +
-       'read the ruler. Switch on Fast, undamped, time ten oscillations with the stopwatch and divide by ten. ' +
+  help='Drop a weight on the ring at a spring\'s foot, pull it down and let go; Hold stops it for the ruler. ' +
+       'Switch on Fast, undamped, time ten oscillations with the stopwatch and divide by ten. ' +
        'The period is 2π√(m/k): longer for a heavier weight, shorter for a stiffer spring, the same under any gravity.',
   stageSize=[11, 8.6],
   stageFocus=[8.3, 8.6],
@@ -43,7 +43,7 @@ local lab = kit.lab(
       timeToggle: kit.ref('Fast'),
       joints: [kit.ref('Weight %d' % n) for n in std.range(1, 4)],
     }),
-    kit.obj('Stopwatch place', at=[-2.7, -1.65]),
+    kit.obj('Stopwatch place', at=[-2.7, -1.85]),  // clear below spring one's Hold button
   ],
   labels=[
     { text: 'Spring 1', target: 'Spring one/Clamp', offset: [0, 0.32], width: 120, style: 'bold' },

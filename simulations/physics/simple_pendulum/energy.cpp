@@ -10,10 +10,10 @@ namespace Pendulum_Physics {
 
 COMPONENT(Kinetic_And_Potential_Energy,
           FIELDS(pendulum, thermalEnergy, Is_TharmelOn, kineticEnergyFillImage, potentialEnergyFillImage,
-                 totalEnergyFillImage, totalKineticFillImage, CheckEnergyFillImage, ThermalEnergyFillImage,
-                 ThermalEnergyFillImage1, Friction, _fillVal, _maxAngle),
+                 totalEnergyFillImage, totalKineticFillImage, totalHeatFillImage, CheckEnergyFillImage,
+                 ThermalEnergyFillImage, ThermalEnergyFillImage1, Friction, _fillVal, _maxAngle),
           REQUIRED(pendulum, kineticEnergyFillImage, potentialEnergyFillImage, totalEnergyFillImage,
-                   totalKineticFillImage, CheckEnergyFillImage, ThermalEnergyFillImage));
+                   totalKineticFillImage, totalHeatFillImage, CheckEnergyFillImage, ThermalEnergyFillImage));
 COMPONENT(Kinetic_And_Potential_EnergyOne, BASE(Kinetic_And_Potential_Energy));
 COMPONENT(ThermalEnergy, FIELDS(fillImage1, fillImage2, Target, maxThermalEnergy, currentThermalEnergy, Amount));
 COMPONENT(ThermalEnergy1, BASE(ThermalEnergy));
@@ -34,7 +34,7 @@ void Kinetic_And_Potential_Energy::OnStart() { Fill(kineticEnergyFillImage, 0); 
 void Kinetic_And_Potential_Energy::Clear() {
   release_ = 0;
   for (auto* image : {&kineticEnergyFillImage, &potentialEnergyFillImage, &totalEnergyFillImage, &totalKineticFillImage,
-                      &CheckEnergyFillImage, &ThermalEnergyFillImage, &ThermalEnergyFillImage1})
+                      &totalHeatFillImage, &CheckEnergyFillImage, &ThermalEnergyFillImage, &ThermalEnergyFillImage1})
     Fill(*image, 0);
 }
 
@@ -69,10 +69,12 @@ void Kinetic_And_Potential_Energy::OnFrame() {
   }
   Is_TharmelOn = Friction && Friction->Value() > 0;
   if (!Is_TharmelOn) Fill(ThermalEnergyFillImage, 0);
-  // The total column, level at the energy of release: heat on top in its own colour, kinetic energy below it and
-  // potential energy at the foot, so that once the air has taken the swing's energy the column says so.
-  Fill(totalKineticFillImage,
-       std::max(CheckEnergyFillImage->FillAmount() - ThermalEnergyFillImage->FillAmount(), 0.0f));
+  // The total column: the three bars stacked, potential at the foot, kinetic above it and heat on top, each in its
+  // own colour, so that the column and the bars always agree, and once the air has taken the swing's energy the
+  // column says so.
+  float pe = potentialEnergyFillImage->FillAmount(), ke = kineticEnergyFillImage->FillAmount();
+  Fill(totalKineticFillImage, std::min(pe + ke, 1.0f));
+  Fill(totalHeatFillImage, std::min(pe + ke + ThermalEnergyFillImage->FillAmount(), 1.0f));
 }
 
 void ThermalEnergy::OnFrame() {

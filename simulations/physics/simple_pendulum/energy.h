@@ -1,8 +1,8 @@
 #pragma once
 // The energy bars of one pendulum, as shares of the energy it had at release, so that the small swings that are
 // timed fill the bars as a wide one does: potential, kinetic, thermal (what air drag has taken out of the swing)
-// and the total column, level at the energy of release, stacked from the foot as potential, kinetic and heat in
-// their own colours, so that it stays level while the energy changes form.
+// and the total column, the three stacked from the foot in their own colours, level at the energy of release while
+// the energy changes form.
 #include "engine/scene/component.h"
 #include "engine/ui/image.h"
 #include "engine/ui/slider.h"
@@ -19,9 +19,9 @@ class Kinetic_And_Potential_Energy : public explore::Component {
   bool Is_TharmelOn = false;
   explore::Ref<explore::Image> kineticEnergyFillImage, potentialEnergyFillImage, totalEnergyFillImage,
       CheckEnergyFillImage, ThermalEnergyFillImage, ThermalEnergyFillImage1;
-  // The total column's kinetic part, between the heat on top (the check bar, in the heat colour) and the potential
-  // energy at its foot.
-  explore::Ref<explore::Image> totalKineticFillImage;
+  // The total column's kinetic part (up to potential + kinetic) and its heat on top (up to all three), over the
+  // potential energy at its foot; the check bar holds the energy at release, which the heat aims at, undrawn.
+  explore::Ref<explore::Image> totalKineticFillImage, totalHeatFillImage;
   explore::Ref<explore::Slider> Friction;
   float _fillVal = 0, _maxAngle = 0;
 

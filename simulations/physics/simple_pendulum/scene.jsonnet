@@ -72,7 +72,9 @@ local graph(n, active) = kit.obj('Energy %d' % n, active=active, children=[
     bar('Potential', 0, colours.potential),
     bar('Kinetic', 1, colours.kinetic),
     bar('Thermal', 2, colours.thermal),
-    bar('Check', 3, colours.thermal),
+    // The energy at release, which the heat bar aims at; the column over it shows the three bars stacked.
+    bar('Check', 3, '#00000000'),
+    bar('Total heat', 3, colours.thermal),
     bar('Total kinetic', 3, colours.kinetic),
     bar('Total', 3, colours.potential),
   ]) + band,
@@ -89,6 +91,7 @@ local meter(n) = kit.obj('Energy meter %d' % n) + kit.with(if n == 1 then 'Therm
   potentialEnergyFillImage: kit.ref(path(n) + '/Bars/Potential'),
   totalEnergyFillImage: kit.ref(path(n) + '/Bars/Total'),
   totalKineticFillImage: kit.ref(path(n) + '/Bars/Total kinetic'),
+  totalHeatFillImage: kit.ref(path(n) + '/Bars/Total heat'),
   CheckEnergyFillImage: kit.ref(path(n) + '/Bars/Check'),
   ThermalEnergyFillImage: kit.ref(path(n) + '/Bars/Thermal'),
   Friction: kit.ref('Air drag'),

@@ -172,8 +172,12 @@ TEST(SimplePendulum, TheBarsShowPotentialEnergyAsOneMinusCosAndAllOfItTurnsKinet
       EXPECT_NEAR(Fill(pupil, "Energy 1/Bars/Potential"), 0.293f, 0.03f);
       EXPECT_NEAR(Fill(pupil, "Energy 1/Bars/Total"), 0.293f, 0.03f) << "the column's foot is the potential energy";
     }
-    EXPECT_NEAR(Fill(pupil, "Energy 1/Bars/Check"), 1, 1e-4f) << "the total column stays level";
-    EXPECT_NEAR(Fill(pupil, "Energy 1/Bars/Total kinetic"), 1, 1e-4f) << "no heat without air drag";
+    EXPECT_NEAR(Fill(pupil, "Energy 1/Bars/Check"), 1, 1e-4f) << "the energy at release";
+    // The total column is the three bars stacked, and without air drag there is no heat on top.
+    float pe = Fill(pupil, "Energy 1/Bars/Potential"), ke = Fill(pupil, "Energy 1/Bars/Kinetic");
+    EXPECT_NEAR(Fill(pupil, "Energy 1/Bars/Total kinetic"), std::min(pe + ke, 1.0f), 1e-4f);
+    EXPECT_NEAR(Fill(pupil, "Energy 1/Bars/Total heat"), Fill(pupil, "Energy 1/Bars/Total kinetic"), 1e-4f);
+    EXPECT_GT(pe + ke, 0.85f) << "frame " << frame;
   }
   EXPECT_GT(most, 0.97f);
   EXPECT_TRUE(halfway);
@@ -224,9 +228,12 @@ TEST(SimplePendulum, HeatGrowsOnlyAsTheSwingLosesEnergy) {
     EXPECT_LE(Fill(pupil, "Energy 1/Bars/Potential") + heat, 1 + 0.03f) << "frame " << frame;
   }
   EXPECT_GT(heat, 0.1f) << "the air has taken some of the energy";
-  // The column: heat on top in its own colour, what is left below it.
-  EXPECT_NEAR(Fill(pupil, "Energy 1/Bars/Check"), 1, 1e-4f);
-  EXPECT_NEAR(Fill(pupil, "Energy 1/Bars/Total kinetic"), 1 - heat, 1e-4f);
+  // The column: the three bars stacked, potential, kinetic, then heat on top in its own colour.
+  float pe = Fill(pupil, "Energy 1/Bars/Potential"), ke = Fill(pupil, "Energy 1/Bars/Kinetic");
+  EXPECT_NEAR(Fill(pupil, "Energy 1/Bars/Total"), pe, 1e-4f);
+  EXPECT_NEAR(Fill(pupil, "Energy 1/Bars/Total kinetic"), pe + ke, 1e-4f);
+  EXPECT_NEAR(Fill(pupil, "Energy 1/Bars/Total heat"), std::min(pe + ke + heat, 1.0f), 1e-4f);
+  EXPECT_GT(pe + ke + heat, 0.9f) << "what the swing lost is heat";
   pupil.Checkpoint("heat");
 }
 

@@ -15,7 +15,10 @@ local waveWidth = 0.9 * u;
 // meet the boundary and then, leaving it at z = 0, the far edge of medium 2.
 local edgeDepth = 0.75 * u;
 
-local beam(name, order=2) = kit.obj(name) + kit.with('SpriteRenderer', {
+// A beam's picture for the ray view, and its band for the wave view, cut along the boundary.
+local beam(name, order=2) = kit.obj(name, children=[
+  kit.obj('Band') + kit.with('MeshRenderer', { color: '#FF4D4D', lit: false, translucent: true }),
+]) + kit.with('SpriteRenderer', {
   sprite: 'art/beam.svg',
   size: [1, 1],
   color: '#FF4D4D',

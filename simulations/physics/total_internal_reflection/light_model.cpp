@@ -18,9 +18,9 @@ using explore::Vec2;
 using explore::Vec3;
 
 COMPONENT(TotalInternalReflection,
-          FIELDS(startPoint, lensPoint, reflectionPoint, refractionPoint, refractionMesh, n1, n2, laserSpriteRenderer,
-                 reflectionSpriteRenderer, refractionSpriteRenderer, Right, Left, frontDistance, isWave, rayWidth,
-                 waveWidth, width, rotationSpeed, isDragging, waveAngleLimit, pp),
+          FIELDS(startPoint, lensPoint, reflectionPoint, refractionPoint, refractionMesh, incidentBand, reflectedBand,
+                 n1, n2, laserSpriteRenderer, reflectionSpriteRenderer, refractionSpriteRenderer, Right, Left,
+                 frontDistance, isWave, rayWidth, waveWidth, width, rotationSpeed, isDragging, waveAngleLimit, pp),
           REQUIRED(startPoint, lensPoint, reflectionPoint, refractionPoint, refractionMesh, laserSpriteRenderer,
                    reflectionSpriteRenderer, refractionSpriteRenderer, Right, Left));
 COMPONENT(MaterialController,
@@ -128,6 +128,7 @@ void TotalInternalReflection::SimulateLight() {
   SetAlpha(*refractionSpriteRenderer, BeamOpacity(1 - p));
   // The wave band carries the same share of the light as the refracted ray.
   if (auto* band = refractionMesh->Get<explore::MeshRenderer>()) band->color.a = BeamOpacity(1 - p);
+  DrawBands(d, r);
 }
 
 void TotalInternalReflection::HideWaveMesh() {
@@ -149,6 +150,22 @@ std::shared_ptr<const explore::Bitmap> SoftAcross() {
   return picture;
 }
 
+void BuildBand(explore::Object& target, Vec3 a, Vec3 b, Vec3 c, Vec3 d) {
+  auto* renderer = target.Get<explore::MeshRenderer>();
+  if (!renderer) renderer = &target.Add<explore::MeshRenderer>();
+  if (!renderer->texture) renderer->texture = SoftAcross();
+  explore::Mat4 toLocal = target.WorldToLocal();
+  auto mesh = std::make_shared<explore::MeshData>();
+  for (Vec3 corner : {a, b, c, d}) {
+    mesh->positions.push_back(toLocal.TransformPoint({corner.x, corner.y, 0}));
+    mesh->normals.push_back({0, 0, -1});
+  }
+  // Along the band from a and b to d and c; across it from the edge a-d to the edge b-c.
+  mesh->uvs = {{0, 0}, {0, 1}, {1, 1}, {1, 0}};
+  mesh->indices = {0, 1, 2, 0, 2, 3};
+  renderer->mesh = std::move(mesh);
+}
+
 void TotalInternalReflection::CreateMesh(Vec3 p1, Vec3 p2, Vec3 p3, Vec3 p4) {
   auto* renderer = refractionMesh->Get<explore::MeshRenderer>();
   if (!renderer) renderer = &refractionMesh->Add<explore::MeshRenderer>();
@@ -164,6 +181,30 @@ void TotalInternalReflection::CreateMesh(Vec3 p1, Vec3 p2, Vec3 p3, Vec3 p4) {
   for (int i : pp)
     if (i >= 0 && i < 4) mesh->indices.push_back(static_cast<uint32_t>(i));
   renderer->mesh = std::move(mesh);
+}
+
+void TotalInternalReflection::DrawBands(Vec3 d, Vec3 r) {
+  if (!incidentBand || !reflectedBand) return;
+  auto* incident = incidentBand->Get<explore::MeshRenderer>();
+  auto* reflected = reflectedBand->Get<explore::MeshRenderer>();
+  if (!incident || !reflected) return;
+  float reflectedAlpha = reflectionSpriteRenderer->color.a;
+  if (!isWave) {
+    incident->mesh = reflected->mesh = nullptr;
+    SetAlpha(*laserSpriteRenderer, 1);
+    return;
+  }
+  // The band runs from the laser's mouth to where its two edge rays meet the boundary, and back up from there.
+  Vec3 right = Right->Position(), left = Left->Position();
+  Vec3 p1(RaycastFromPoint(right, d, kEdgeReach)), p2(RaycastFromPoint(left, d, kEdgeReach));
+  BuildBand(*incidentBand, {right.x, right.y, 0}, {left.x, left.y, 0}, p2, p1);
+  BuildBand(*reflectedBand, p1, p2, p2 + r * kBeamLength, p1 + r * kBeamLength);
+  incident->SetEnabled(laserSpriteRenderer->Enabled());
+  reflected->SetEnabled(reflectionSpriteRenderer->Enabled());
+  incident->color.a = 1;
+  reflected->color.a = reflectedAlpha;
+  SetAlpha(*laserSpriteRenderer, 0);
+  SetAlpha(*reflectionSpriteRenderer, 0);
 }
 
 void MaterialController::OnStart() {

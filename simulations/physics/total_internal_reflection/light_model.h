@@ -23,6 +23,10 @@ class TotalInternalReflection : public explore::SingleInstance<TotalInternalRefl
   explore::Ref<explore::Object> lensPoint;                         // the point of incidence on the boundary
   explore::Ref<explore::Object> reflectionPoint, refractionPoint;  // placed 20 units along each beam
   explore::Ref<explore::Object> refractionMesh;                    // the refracted wave band
+  // The wave view's incident and reflected bands, each cut along the boundary where its edge rays meet it, so that
+  // no light seems to cross into medium 2 under total internal reflection (children of their beams' pictures, which
+  // stand in for them in the ray view).
+  explore::Ref<explore::Object> incidentBand, reflectedBand;
   float n1 = 1, n2 = 1.33f;
   explore::Ref<explore::SpriteRenderer> laserSpriteRenderer, reflectionSpriteRenderer, refractionSpriteRenderer;
   explore::Ref<explore::Object> Right, Left;  // the two edges of the beam at the mouth
@@ -42,7 +46,12 @@ class TotalInternalReflection : public explore::SingleInstance<TotalInternalRefl
  private:
   void HideWaveMesh();
   void CreateMesh(explore::Vec3 p1, explore::Vec3 p2, explore::Vec3 p3, explore::Vec3 p4);
+  // Draws the incident and reflected beams as bands in the wave view and as pictures in the ray view.
+  void DrawBands(explore::Vec3 d, explore::Vec3 r);
 };
+
+// Gives `target` a band's mesh (world points): one edge from a to d, the other from b to c, soft along both.
+void BuildBand(explore::Object& target, explore::Vec3 a, explore::Vec3 b, explore::Vec3 c, explore::Vec3 d);
 
 // Places a beam picture (one unit long and high at scale 1) between two points, `width` high.
 void StretchBetweenPoints(explore::SpriteRenderer& sprite, explore::Vec3 a, explore::Vec3 b, float width);

@@ -7,10 +7,11 @@ local media = import 'media.libsonnet';
 
 { namespace: 'TotalInternalReflection' } + kit.lab(
   title='Refraction and total internal reflection',
-  hint='Turn the laser by its grip; measure angles from the normal',
-  help='Drag the laser by its ridged grip to turn it, and choose the two media. Set the protractor on the point ' +
+  hint='Drag the laser to turn it; measure angles from the normal',
+  help='Drag the laser to turn it, and choose the two media. Set the protractor on the point ' +
        'where the light meets the boundary, and read each angle from the normal. Light bends towards the normal ' +
-       'in a denser medium and away from it in a less dense one; beyond the critical angle all of it is reflected.',
+       'in an optically denser medium (larger n) and away from it in a less dense one; beyond the critical angle ' +
+       'all of it is reflected.',
   stageSize=[16 * apparatus.unit, 11 * apparatus.unit],
   stageFocus=[11 * apparatus.unit, 11 * apparatus.unit],
   stage=apparatus.objects + [
@@ -21,6 +22,8 @@ local media = import 'media.libsonnet';
       reflectionPoint: kit.ref('Reflection end'),
       refractionPoint: kit.ref('Refraction end'),
       refractionMesh: kit.ref('Wave band'),
+      incidentBand: kit.ref('Incident beam/Band'),
+      reflectedBand: kit.ref('Reflected beam/Band'),
       laserSpriteRenderer: kit.ref('Incident beam'),
       reflectionSpriteRenderer: kit.ref('Reflected beam'),
       refractionSpriteRenderer: kit.ref('Refracted beam'),

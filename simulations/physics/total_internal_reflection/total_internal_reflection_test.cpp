@@ -191,6 +191,8 @@ TEST(TotalInternalReflection, TheLaserSwitchTheBeamTogglesAndTheViewsAgree) {
   pupil.Tap("View/Wave");
   EXPECT_TRUE(Light().isWave);
   EXPECT_FALSE(Shown(pupil, "Wave band"));
+  EXPECT_FALSE(pupil.GetWorld().Find("Incident beam/Band")->Get<explore::MeshRenderer>()->Enabled())
+      << "no incident band with the laser off";
   pupil.Tap("View/Ray");
   EXPECT_FALSE(Light().isWave);
   EXPECT_FALSE(Shown(pupil, "Refracted beam"));
@@ -236,6 +238,28 @@ TEST(TotalInternalReflection, TheLaserSwitchTheBeamTogglesAndTheViewsAgree) {
   ASSERT_TRUE(band->mesh);
   for (int corner : {0, 2}) EXPECT_NEAR(band->mesh->positions[corner].y, 0, 1e-4f) << "on the boundary";
   for (int corner : {1, 3}) EXPECT_LT(band->mesh->positions[corner].y, -1) << "at the far edge";
+  // The incident and reflected bands end and start on the boundary too, where the edge rays meet it: no light
+  // seems to cross it, even under total internal reflection.
+  auto lowest = [&](const std::string& path) {
+    explore::Object& o = *pupil.GetWorld().Find(path);
+    auto* mesh = o.Get<explore::MeshRenderer>();
+    EXPECT_TRUE(mesh && mesh->mesh && mesh->Enabled()) << path;
+    float least = 1e9f;
+    if (mesh && mesh->mesh)
+      for (Vec3 v : mesh->mesh->positions) least = std::min(least, o.LocalToWorld().TransformPoint(v).y);
+    return least;
+  };
+  for (bool total : {false, true}) {
+    if (total) Choose(pupil, "n1 list", "Glass"), Choose(pupil, "n2 list", "Air"), TurnLaser(pupil, 15);
+    SCOPED_TRACE(total ? "glass to air at 45°" : "air to glass at 30°");
+    EXPECT_NEAR(lowest("Incident beam/Band"), 0, 1e-3f);
+    EXPECT_NEAR(lowest("Reflected beam/Band"), 0, 1e-3f);
+  }
+  EXPECT_EQ(Light().laserSpriteRenderer->color.a, 0) << "the band stands in for the ray's picture";
+  pupil.Checkpoint("total internal reflection, wave view");
+  Choose(pupil, "n1 list", "Air");
+  Choose(pupil, "n2 list", "Glass");
+  TurnLaser(pupil, -15);
   pupil.Checkpoint("wave view");
   // Its crests: a wavelength apart in air, closer by the index in glass, as the light keeps its frequency.
   std::vector<Vec3> above, below;
