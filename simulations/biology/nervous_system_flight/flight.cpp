@@ -16,8 +16,8 @@ using explore::World;
 COMPONENT(GameController, FIELDS(_audioControllerRef, _planeControllerRef, _uiControllerRef, _levelControllerRef, round,
                                  _canInteract, _matchOver));
 COMPONENT(UIController,
-          FIELDS(MenuUIScreen, GameUIScreen, Gameplay_Object, QuestionImage, Asking, Ready, Right, AudioIcon,
-                 AudioOn_Sprite, AudioOff_Sprite, endHeading, endScore, _gameControllerRef),
+          FIELDS(MenuUIScreen, GameUIScreen, Gameplay_Object, QuestionImage, Asking, Ready, Right, RightLine, AudioIcon,
+                 AudioOn_Sprite, AudioOff_Sprite, endHeading, endScore, endPart, _gameControllerRef),
           HANDLERS(StartButton_fn, StartAgainButton_fn, CloseEndScreenButton_fn, AudioToggleButton_fn));
 COMPONENT(AudioController, FIELDS(BgSrc, AnswerSrc, correctClip, wrongClip, AudioOn, _gameControllerRef));
 COMPONENT(LevelController,
@@ -93,9 +93,10 @@ void GameController::MatchOver() {
 
 void GameController::IncrementScore() {
   SetScore(GetScore() + 1);
+  std::string answer = _levelControllerRef ? _levelControllerRef->CurrentAnswerSprite : std::string();
   if (_uiControllerRef) {
     _uiControllerRef->SetQuestion("");
-    _uiControllerRef->ShowRightAnswer();
+    _uiControllerRef->ShowRightAnswer(answer);
   }
   if (_levelControllerRef) _levelControllerRef->OnLevelClear();
   StartRoutine(NextQuestionSoon());
@@ -140,10 +141,11 @@ void UIController::SetQuestion(const std::string& picture) {
   explore::kit::SetShown(Right, false);
 }
 
-void UIController::ShowRightAnswer() {
+void UIController::ShowRightAnswer(const std::string& answer) {
   if (QuestionImage && QuestionImage->Enabled()) return;
   explore::kit::SetShown(Ready, false);
   explore::kit::SetShown(Right, true);
+  if (RightLine) RightLine->SetText(PartLine(answer));
 }
 
 void UIController::OnMatchOver() {
@@ -155,6 +157,9 @@ void UIController::OnMatchOver() {
   int questions = hub->_levelControllerRef ? static_cast<int>(hub->_levelControllerRef->Levels.size()) : 0;
   if (endHeading) endHeading->SetText(EndHeading(score, questions));
   if (endScore) endScore->SetText(ScoreLine(score, questions));
+  // A loss names the part of the picture left unanswered, so that the pupil leaves knowing it.
+  std::string missed = hub->_levelControllerRef ? hub->_levelControllerRef->CurrentAnswerSprite : "";
+  if (endPart) endPart->SetText(score < questions && !missed.empty() ? PartLine(missed) : "");
   hub->round->Finish(StarsFor(score, questions));
 }
 

@@ -84,16 +84,17 @@ class UIController : public explore::Component {
   // The card's two looks without a picture, so that it never stands empty: "get ready" while the plane flies in,
   // "right" between a right cloud and the next picture. `Asking` holds the question's own words.
   Ref<Object> Asking, Ready, Right;
+  Ref<explore::Label> RightLine;  // on the "right" card: what the part was
   Ref<explore::Image> AudioIcon;  // the sound button's picture
   explore::SpriteRef AudioOn_Sprite, AudioOff_Sprite;
-  Ref<explore::Label> endHeading, endScore;  // on the end screen
+  Ref<explore::Label> endHeading, endScore, endPart;  // on the end screen; endPart names the part a loss missed
   Ref<GameController> _gameControllerRef;
 
   void OnStart() override;
   void SetScoreCount(int amount);
   void SetQuestion(const std::string& picture);
-  // Between a right cloud and the next picture: the card shows the tick instead of getting ready.
-  void ShowRightAnswer();
+  // Between a right cloud and the next picture: the card shows the tick, and what the part was.
+  void ShowRightAnswer(const std::string& answer);
   void OnMatchOver();
   void StartButton_fn();
   void StartAgainButton_fn();

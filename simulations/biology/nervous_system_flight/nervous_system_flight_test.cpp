@@ -11,10 +11,12 @@
 #include <string>
 
 #include "engine/render/camera.h"
+#include "engine/render/sprite_renderer.h"
 #include "engine/scene/world.h"
 #include "kit/game_round.h"
 #include "simulations/biology/nervous_system_flight/flight.h"
 #include "simulations/biology/nervous_system_flight/plane.h"
+#include "simulations/biology/nervous_system_flight/rules.h"
 #include "tools/play/player.h"
 #include "tools/play/shell_stand_in.h"
 
@@ -57,6 +59,7 @@ TEST(NervousSystemFlight, EveryQuestionHasTheTextbooksAnswerAmongItsClouds) {
   Player pupil("NervousSystemFlight");
   const auto& levels = Levels(pupil).Levels;
   ASSERT_EQ(levels.size(), kKey.size());
+  std::set<int> places;  // where the right one stands among its question's answers
   for (const Level& level : levels) {
     SCOPED_TRACE(level.QuestionSprite);
     ASSERT_TRUE(kKey.count(level.QuestionSprite));
@@ -69,7 +72,13 @@ TEST(NervousSystemFlight, EveryQuestionHasTheTextbooksAnswerAmongItsClouds) {
     for (const std::string& option : options)
       EXPECT_TRUE(kFigureParts.at(FigureOf(level.QuestionSprite)).count(option));
     EXPECT_TRUE(pupil.GetWorld().Assets().FindSprite(level.QuestionSprite)) << "the picture is packed";
+    places.insert(
+        static_cast<int>(std::find(level.OptionSprites.begin(), level.OptionSprites.end(), level.AnswerSprite) -
+                         level.OptionSprites.begin()));
   }
+  // The last cloud's place is never drawn again at once: were the right one always first, no question's first cloud
+  // after a right answer could be right.
+  EXPECT_EQ(places.size(), 3u);
 }
 
 // The pupil holds a finger at a height on the screen, in the sky ahead of the plane.
@@ -125,6 +134,8 @@ void FlyToWin(Player& p, float seconds = 150) {
     if (Hub(p).GetScore() > score) {
       score = Hub(p).GetScore();
       EXPECT_EQ(Card(p), "right") << "after a right cloud";
+      const Level& answered = levels.Levels[levels.ClearedLevels.back()];
+      EXPECT_THAT(p.Texts(), Contains(PartLine(answered.AnswerSprite))) << "the card names the part";
       if (score == 1) p.Checkpoint("right");
     }
     float y = Plane(p).Owner().Position().y;
@@ -192,8 +203,9 @@ float Contrast(explore::Color a, explore::Color b) {
 }
 
 // A hit cloud turns grey, see-through over the sky; its answer must still read as it moves under the burst, well
-// clear of the 4.5:1 that still text needs.
-void ExpectSpentCloudReads(const AnswerItem& cloud) {
+// clear of the 4.5:1 that still text needs, and over the plane that is passing through it.
+void ExpectSpentCloudReads(const AnswerItem& cloud, const PlaneController& plane) {
+  EXPECT_GT(cloud.AnswerRenderer->sortingOrder, plane.Owner().Get<explore::SpriteRenderer>()->sortingOrder);
   const explore::Color sky{0.749f, 0.890f, 0.980f, 1}, tint = cloud.CloudRenderer->color;
   explore::Color grey{tint.r * tint.a + sky.r * (1 - tint.a), tint.g * tint.a + sky.g * (1 - tint.a),
                       tint.b * tint.a + sky.b * (1 - tint.a), 1};
@@ -217,12 +229,15 @@ TEST(NervousSystemFlight, ThreeWrongCloudsDarkenTheSmokeAndEndTheMatch) {
     if (hearts == 2 && lost++ == 0) {
       pupil.Checkpoint("one heart gone");
       for (AnswerItem* cloud : pupil.GetWorld().FindAll<AnswerItem>())
-        if (cloud->Wrong_Object->ActiveSelf()) ExpectSpentCloudReads(*cloud);
+        if (cloud->Wrong_Object->ActiveSelf()) ExpectSpentCloudReads(*cloud, plane);
     }
   }
   pupil.Release();
   ASSERT_TRUE(Hub(pupil).isMatchOver());
   EXPECT_FALSE(plane.smokeParticles->Emitting()) << "no hearts: the smoke stays off";
+  ASSERT_GE(Levels(pupil).currentLevel, 0);
+  EXPECT_THAT(pupil.Texts(), Contains(PartLine(Levels(pupil).Levels[Levels(pupil).currentLevel].AnswerSprite)))
+      << "the end names the part the pupil missed";
   EXPECT_EQ(Hub(pupil).round->Lives(), 0);
   EXPECT_THAT(pupil.Texts(), Contains("Out of hearts"));
   pupil.Wait(1.5f);
@@ -254,6 +269,22 @@ TEST(NervousSystemFlight, AMatchLostJustAfterARightAnswerStaysOver) {
   pupil.Tap("End/Card/Play again");
   pupil.Wait(2.5f);
   EXPECT_FALSE(scroller.stopScroller) << "and scrolls again in the next match";
+}
+
+// Held at the very top or bottom of the screen, the plane stops with all of itself in view.
+TEST(NervousSystemFlight, ThePlaneStaysWhollyOnScreen) {
+  Player pupil("NervousSystemFlight");
+  Start(pupil);
+  PlaneController& plane = Plane(pupil);
+  explore::Camera* camera = explore::Camera::Main();
+  const float half = plane.Owner().Get<explore::SpriteRenderer>()->size.y / 2;
+  pupil.Press(std::to_string(pupil.Width() / 2) + "," + std::to_string(pupil.Height() - 1));
+  pupil.Wait(2);
+  EXPECT_GE(plane.Owner().Position().y - half, camera->ScreenToWorld({0, 0, 10}).y);
+  pupil.Move(std::to_string(pupil.Width() / 2) + ",1");
+  pupil.Wait(2);
+  EXPECT_LE(plane.Owner().Position().y + half, camera->ScreenToWorld({0, static_cast<float>(pupil.Height()), 10}).y);
+  pupil.Release();
 }
 
 TEST(NervousSystemFlight, TheMenuLeavesThroughTheShell) {

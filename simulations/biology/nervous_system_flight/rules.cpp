@@ -1,5 +1,7 @@
 #include "simulations/biology/nervous_system_flight/rules.h"
 
+#include <cctype>
+
 namespace HumanNervousSystem {
 
 int DrawDifferent(int count, int previous, explore::Random& random) {
@@ -28,6 +30,12 @@ std::string EndHeading(int score, int questions) { return score >= questions ? "
 
 std::string ScoreLine(int score, int questions) {
   return "Score: " + std::to_string(score) + " out of " + std::to_string(questions);
+}
+
+std::string PartLine(const std::string& answer) {
+  std::string part = answer;
+  if (!part.empty()) part[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(part[0])));
+  return "The orange part was the " + part + ".";
 }
 
 }  // namespace HumanNervousSystem

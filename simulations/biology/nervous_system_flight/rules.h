@@ -23,5 +23,8 @@ int StarsFor(int score, int questions);
 // The end screen's heading and its line on the score.
 std::string EndHeading(int score, int questions);
 std::string ScoreLine(int score, int questions);
+// What the orange part was, for the card after a right cloud and the end screen after a loss: "The orange part was
+// the axon."
+std::string PartLine(const std::string& answer);
 
 }  // namespace HumanNervousSystem

@@ -53,6 +53,7 @@ TEST(NervousSystemFlightRules, StarsAndTheEndScreenFollowTheScore) {
     EXPECT_EQ(EndHeading(c.score, 10), c.heading) << c.score;
   }
   EXPECT_EQ(ScoreLine(7, 10), "Score: 7 out of 10");
+  EXPECT_EQ(PartLine("Medulla oblongata"), "The orange part was the medulla oblongata.");
 }
 
 }  // namespace

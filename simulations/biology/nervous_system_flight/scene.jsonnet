@@ -5,8 +5,11 @@ local levels = import 'levels.libsonnet';
 local theme = kit.theme;
 
 local accent = theme.subject.biology;
-local bandCentre = -2.4;  // the middle of the sky under the question card, in world units
-local lanes = { upper: bandCentre + 2.4, mid: bandCentre, lower: bandCentre - 2.4 };
+// The sky under the question card, in world units: the upper lane's clouds pass just under the card, the lower
+// lane's above the hills, and the plane flies between them with room to spare between two lanes' clouds.
+local bandCentre = -2.2;
+local laneGap = 2.2;
+local lanes = { upper: bandCentre + laneGap, mid: bandCentre, lower: bandCentre - laneGap };
 local cardTop = 96;  // design pixels from the top: under the top bar
 local ui(method) = kit.call('UI', method);
 
@@ -21,19 +24,20 @@ local layer(name, art, y, speed, order) = kit.obj(name, children=[
 ]) + kit.with('BGScroller', { moveSpeed: speed, resetOffset: 24, AddOffset_OnPosX: -24 });
 
 local cloud = kit.obj('Cloud', at=[15, lanes.mid], active=false, children=[
-  kit.worldText('Answer', '', at=[0, -0.05], fontSize=0.42, size=[3.3, 1.1], color=theme.ink, style='bold', order=6)
+  // Over the plane, as are the marks, so that the answer still reads while the plane passes through its cloud.
+  kit.worldText('Answer', '', at=[0, -0.05], fontSize=0.42, size=[3.3, 1.1], color=theme.ink, style='bold', order=8)
   + { components: [c + (if c.type == 'WorldText' then { wrap: true } else {}) for c in super.components] },
   kit.obj('Correct', at=[1.6, 0.7], active=false)
   + kit.with('SpriteRenderer', { sprite: 'icon:check-circle-rounded', size: [0.8, 0.8], color: theme.right,
-                                 sortingOrder: 7 }),
+                                 sortingOrder: 9 }),
   kit.obj('Wrong', at=[1.6, 0.7], active=false)
   + kit.with('SpriteRenderer', { sprite: 'icon:cancel-rounded', size: [0.8, 0.8], color: theme.wrong,
-                                 sortingOrder: 7 }),
+                                 sortingOrder: 9 }),
   kit.obj('Pow', active=false)
   + kit.with('SpriteRenderer', { sprite: 'art/burst.svg', size: [2.6, 2.6], sortingOrder: 4 }),
 ]) + kit.with('SpriteRenderer', { sprite: 'art/cloud.svg', size: [4.2, 2.3], sortingOrder: 5 })
   + kit.with('Rigidbody2D', { bodyType: 'kinematic' })
-  + kit.with('BoxCollider2D', { isTrigger: true, size: [3.6, 1.6] })
+  + kit.with('BoxCollider2D', { isTrigger: true, size: [3.4, 1.3] })  // the cloud's body, not its soft edge
   + kit.with('AnswerItem', {
     moveSpeed: -4.5,
     limitX: -16,
@@ -62,11 +66,11 @@ local plane = kit.obj('Plane', at=[-16, bandCentre], children=[
   }),
 ]) + kit.with('SpriteRenderer', { sprite: 'art/plane.svg', size: [2.6, 1.3], sortingOrder: 6 })
   + kit.with('Rigidbody2D', { bodyType: 'kinematic' })
-  + kit.with('BoxCollider2D', { isTrigger: true, size: [2.2, 0.8] })
+  + kit.with('BoxCollider2D', { isTrigger: true, size: [2.2, 0.7] })
   + kit.with('PlaneController', {
     moveSpeed: 7,
     rotateAngle: 25,
-    yLimit: 3.6,
+    yLimit: 2.8,  // from a little above the upper lane to a little below the lower, the whole plane on screen
     centreY: bandCentre,
     totalHealth: 3,
     smokeParticles: kit.ref('Plane/Smoke'),
@@ -78,7 +82,7 @@ local plane = kit.obj('Plane', at=[-16, bandCentre], children=[
 
 local world = [
   layer('Far clouds', 'art/far_clouds.svg', 3.2, -0.8, -6),
-  layer('Hills', 'art/hills.svg', -4.9, -2.5, -5),
+  layer('Hills', 'art/hills.svg', -5.5, -2.5, -5),
   kit.obj('Clouds'),
   cloud,
   kit.obj('Play field', active=false, children=[plane]),
@@ -99,11 +103,13 @@ local world = [
     Asking: kit.ref('HUD/Question/Asking'),
     Ready: kit.ref('HUD/Question/Ready'),
     Right: kit.ref('HUD/Question/Right'),
+    RightLine: kit.ref('HUD/Question/Right/Line'),
     AudioIcon: kit.ref('Top bar/Buttons/Sound/Icon'),
     AudioOn_Sprite: 'icon:music-note-rounded',
     AudioOff_Sprite: 'icon:music-off-rounded',
     endHeading: kit.ref('End/Card/Heading'),
     endScore: kit.ref('End/Card/Score line'),
+    endPart: kit.ref('End/Card/Part line'),
   }),
   kit.obj('Audio', children=[
     kit.obj('Music') + kit.with('AudioSource', { clip: 'sound:music-calm', loop: true, volume: 0.35 }),
@@ -146,7 +152,7 @@ local hud = kit.canvas('HUD', order=1, reference=theme.narrowest, children=[
     words('Ready', 'Get ready!', 'The first picture comes as the plane arrives.', shown=false, children=[
       kit.picture('Plane', 'art/plane.svg', kit.rect([0, 0.5], [0, 0.5], [0, 0.5], [28, 0], [200, 100])),
     ]),
-    words('Right', 'Right!', 'The next picture is coming.', shown=false, children=[
+    words('Right', 'Right!', '', shown=false, children=[
       kit.picture('Tick', 'icon:check-circle-rounded', kit.rect([0, 0.5], [0, 0.5], [0, 0.5], [68, 0], [120, 120]),
                   color=theme.right),
     ]),
@@ -170,13 +176,16 @@ local soundButton = kit.iconButton('Sound', 'icon:music-note-rounded', kit.rect(
 
 // ---- the menu and the end screen ----
 
+local tile(name, art, x) = kit.panel(name, kit.rect([0.5, 1], [0.5, 1], [0.5, 1], [x, -88], [168, 128]),
+                                     color='#F1F5F9', radius=16, blocks=false, children=[
+  kit.picture('Picture', art, kit.rect(size=[152, 114])),
+]);
+
 local menu = kit.dialog('Menu', 'Fly through the nervous system', size=[660, 480], children=[
-  kit.picture('Brain', 'art/questions/01_cerebrum.svg', kit.rect([0.5, 1], [0.5, 1], [0.5, 1], [-150, -92],
-                                                                [160, 120])),
-  kit.picture('Neuron', 'art/questions/05_cell_body.svg', kit.rect([0.5, 1], [0.5, 1], [0.5, 1], [0, -92],
-                                                                  [160, 120])),
-  kit.picture('Arc', 'art/questions/08_sensory_neuron.svg', kit.rect([0.5, 1], [0.5, 1], [0.5, 1], [150, -92],
-                                                                    [160, 120])),
+  // Three pictures apart, each on a tile of its own.
+  tile('Brain', 'art/questions/01_cerebrum.svg', -184),
+  tile('Neuron', 'art/questions/05_cell_body.svg', 0),
+  tile('Arc', 'art/questions/08_sensory_neuron.svg', 184),
   kit.text('Intro', 'Each picture shows one part of the brain, a neuron or a reflex arc in orange. Hold your finger '
                     + 'above or below the plane to steer it into the cloud that names that part. A wrong cloud '
                     + 'costs a heart.',
@@ -191,6 +200,8 @@ local endScreen = kit.result('End', 'Well done!', shows='time', stars=3, size=[6
                              onLeave=[ui('CloseEndScreenButton_fn')], accent=accent, tint='#DCFCE7', children=[
   kit.text('Score line', 'Score: 0 out of 10', kit.rect([0.5, 1], [0.5, 1], [0.5, 1], [0, -284], [480, 36]),
            style='bold', align='center', wrap=false),
+  kit.text('Part line', '', kit.rect([0.5, 1], [0.5, 1], [0.5, 1], [0, -324], [520, 30]), size=theme.type.small,
+           color=theme.muted, align='center', wrap=false),
 ]);
 // Play again starts a new match at once, with the plane's flight in, rather than reloading the lesson.
 local endScreenAgain = endScreen + { children: [
