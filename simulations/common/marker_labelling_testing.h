@@ -4,9 +4,12 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <span>
 #include <string>
 
 #include "engine/render/camera.h"
+#include "engine/render/image.h"
+#include "engine/render/sprite_renderer.h"
 #include "engine/scene/world.h"
 #include "engine/ui/label.h"
 #include "simulations/common/marker_labelling.h"
@@ -113,6 +116,51 @@ inline void ExpectEachSlotHoldsItsOwnLabel(Player& pupil) {
     EXPECT_NEAR(at.x, slot.x, 1e-3f) << l->partName << " on the slot of " << d->partName;
     EXPECT_NEAR(at.y, slot.y, 1e-3f) << l->partName << " on the slot of " << d->partName;
   }
+}
+
+// A colour a diagram draws a part in, so that a drop place can be read back from the picture. A part may have more
+// than one; parts may share one.
+struct Drawn {
+  const char* part;
+  int r, g, b;
+};
+
+// The most that packing moves a colour, as a squared distance in RGB.
+constexpr int kNearEnough = 24 * 24;
+
+// The part drawn in the colour nearest the picture's under the middle of `drop`'s drop place (the first of the parts
+// sharing that colour), or what lies there when no part's colour is near. `diagram` is the picture's object.
+inline std::string PartUnder(Player& pupil, const std::string& diagram, const std::string& drop,
+                             std::span<const Drawn> drawn) {
+  Object& picture = Find(pupil, diagram);
+  auto* renderer = picture.Get<SpriteRenderer>();
+  const Sprite* sprite = renderer ? renderer->sprite.get() : nullptr;
+  if (!sprite || sprite->png.empty()) return "no picture";
+  auto pixels = DecodeImage(sprite->png);
+  if (!pixels) return "no pixels";
+  Vec3 at = Find(pupil, drop + " drop").Position(), middle = picture.Position();
+  float u = (at.x - middle.x) / renderer->size.x + 0.5f, v = 0.5f - (at.y - middle.y) / renderer->size.y;
+  const uint8_t* px = pixels->Pixel(static_cast<int>(u * pixels->width), static_cast<int>(v * pixels->height));
+  const Drawn* nearest = nullptr;
+  int best = 1 << 30;
+  for (const Drawn& d : drawn) {
+    int e = (px[0] - d.r) * (px[0] - d.r) + (px[1] - d.g) * (px[1] - d.g) + (px[2] - d.b) * (px[2] - d.b);
+    if (e < best) best = e, nearest = &d;
+  }
+  if (!nearest || best > kNearEnough)
+    return "no part (" + std::to_string(px[0]) + ", " + std::to_string(px[1]) + ", " + std::to_string(px[2]) + ")";
+  for (const Drawn& d : drawn)
+    if (d.r == nearest->r && d.g == nearest->g && d.b == nearest->b) return d.part;
+  return nearest->part;
+}
+
+// What PartUnder reads over `part` when its drop place is on it: the first part drawn in its first colour.
+inline std::string DrawnLike(const std::string& part, std::span<const Drawn> drawn) {
+  for (const Drawn& own : drawn)
+    if (own.part == part)
+      for (const Drawn& d : drawn)
+        if (d.r == own.r && d.g == own.g && d.b == own.b) return d.part;
+  return part;
 }
 
 }  // namespace explore::marker_labelling_testing

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <span>
 #include <string>
 #include <utility>
 #include <vector>
@@ -45,6 +46,27 @@ const std::pair<const char*, const char*> kFemaleAbove[] = {
     {"Endometrium", "Cervix"},
 };
 
+// The colours each system's organs are drawn in (art/male_system.svg, art/female_system.svg), so that a drop place
+// can be read back from the picture.
+const Drawn kMaleDrawnIn[] = {
+    {"Testis", 0xF6, 0xDD, 0xE3},          {"Testis", 0xE0, 0xA3, 0xAE},  // and the tubules drawn in it
+    {"Scrotum", 0xF2, 0xC4, 0xA9},         {"Epididymis", 0xD7, 0x8B, 0xA4},
+    {"Vas deferens", 0x7C, 0x8F, 0xD0},    {"Seminal vesicle", 0xE7, 0xB3, 0xCF},
+    {"Prostate gland", 0xD6, 0x9C, 0xC4},  {"Bulbourethral gland", 0xC6, 0x88, 0xB5},
+    {"Urethra", 0xFB, 0xEA, 0xB2},         {"Penis", 0xED, 0xB4, 0x9F},
+    {"Penis", 0xE3, 0x9A, 0x86},  // its glans
+    {"Urinary bladder", 0xF7, 0xDC, 0x8F},
+};
+const Drawn kFemaleDrawnIn[] = {
+    // Each oviduct and the fimbriae at its end are one tube, drawn in one colour.
+    {"Oviduct", 0xF2, 0xA7, 0xAA},    {"Oviduct", 0xE2, 0x7F, 0x86},
+    {"Oviduct", 0xC9, 0x64, 0x6B},    {"Fimbriae", 0xF2, 0xA7, 0xAA},
+    {"Ovary", 0xF6, 0xD2, 0xC2},      {"Ovary", 0xFF, 0xF4, 0xEC},  // and its follicles
+    {"Uterus", 0xD9, 0x70, 0x7A},     {"Endometrium", 0xF6, 0xA7, 0xAE},
+    {"Myometrium", 0xD9, 0x70, 0x7A}, {"Cervix", 0xE4, 0x89, 0x93},
+    {"Vagina", 0xF3, 0xB3, 0xB0},     {"Vagina", 0xFB, 0xE0, 0xDC},
+};
+
 std::string Prefixed(const std::string& mode, const std::string& organ) { return mode + " " + organ; }
 
 void Choose(explore::Player& pupil, const char* system) {
@@ -52,7 +74,8 @@ void Choose(explore::Player& pupil, const char* system) {
   pupil.Wait(0.6f);
 }
 
-void ExpectAnswerKey(explore::Player& pupil, const std::string& mode, const std::vector<std::string>& organs) {
+void ExpectAnswerKey(explore::Player& pupil, const std::string& mode, const std::vector<std::string>& organs,
+                     std::span<const Drawn> drawn) {
   Manager* game = Manager::Instance();
   ASSERT_NE(game, nullptr);
   EXPECT_THAT(game->bodyPartName, ElementsAreArray(organs));
@@ -64,6 +87,10 @@ void ExpectAnswerKey(explore::Player& pupil, const std::string& mode, const std:
     // Every name is set at one size, a long one on two lines rather than smaller.
     auto* text = Find(pupil, Prefixed(mode, organ) + " label/Text").Get<explore::WorldText>();
     EXPECT_FLOAT_EQ(text->fontSize, 0.28f) << organ;
+    // Its drop place stands on it: the picture under it has the organ's colour.
+    EXPECT_EQ(PartUnder(pupil, mode + " mode/" + mode + " Diagram", Prefixed(mode, organ), drawn),
+              DrawnLike(organ, drawn))
+        << organ;
   }
   ExpectEachSlotHoldsItsOwnLabel(pupil);
 }
@@ -102,7 +129,7 @@ TEST(ReproductionLabelling, TheMaleSystemsLabelsAreTheTextbooksAndAllRightScores
   EXPECT_FALSE(pupil.Shows("Mode menu"));
   EXPECT_EQ(Title(pupil), "Male system");
   EXPECT_TRUE(pupil.Shows("Top bar/Buttons/Clock"));
-  ExpectAnswerKey(pupil, "Male", kMale);
+  ExpectAnswerKey(pupil, "Male", kMale, kMaleDrawnIn);
   for (auto [upper, lower] : kMaleAbove)
     EXPECT_GT(DropY(pupil, "Male", upper), DropY(pupil, "Male", lower)) << upper << " above " << lower;
   // The testis hangs in the scrotum below the body, with the epididymis on it.
@@ -127,7 +154,7 @@ TEST(ReproductionLabelling, TheFemaleSystemLostToTheClockAndTheResultsMenuGoesBa
   explore::Player pupil("ReproductionLabelling");
   Choose(pupil, "Female system");
   EXPECT_EQ(Title(pupil), "Female system");
-  ExpectAnswerKey(pupil, "Female", kFemale);
+  ExpectAnswerKey(pupil, "Female", kFemale, kFemaleDrawnIn);
   for (auto [upper, lower] : kFemaleAbove)
     EXPECT_GT(DropY(pupil, "Female", upper), DropY(pupil, "Female", lower)) << upper << " above " << lower;
   pupil.Checkpoint("female start");

@@ -13,7 +13,7 @@ local male = [
   { name: 'Epididymis', drop: [316, 436], slot: 8 },
   { name: 'Vas deferens', drop: [372, 345], slot: 7 },
   { name: 'Seminal vesicle', drop: [355, 175], slot: 5 },
-  { name: 'Prostate gland', drop: [265, 235], slot: 1 },
+  { name: 'Prostate gland', drop: [244, 236], slot: 1 },
   { name: 'Bulbourethral gland', text: 'Bulbourethral\ngland', drop: [300, 280], slot: 6 },
   { name: 'Urethra', drop: [250, 338], slot: 2 },
   { name: 'Penis', drop: [172, 410], slot: 3 },
@@ -21,13 +21,13 @@ local male = [
 ];
 
 local female = [
-  { name: 'Ovary', drop: [88, 300], slot: 2 },
+  { name: 'Ovary', drop: [80, 312], slot: 2 },
   { name: 'Fimbriae', drop: [410, 215], slot: 5 },
   { name: 'Oviduct', drop: [115, 162], slot: 0 },
-  { name: 'Uterus', drop: [230, 138], slot: 4 },
+  { name: 'Uterus', drop: [230, 152], slot: 4 },
   { name: 'Endometrium', drop: [198, 238], slot: 1 },
   { name: 'Myometrium', drop: [280, 290], slot: 6 },
-  { name: 'Cervix', drop: [230, 390], slot: 3 },
+  { name: 'Cervix', drop: [214, 392], slot: 3 },
   { name: 'Vagina', drop: [230, 500], slot: 7 },
 ];
 

@@ -41,6 +41,15 @@ const std::pair<const char*, const char*> kAbove[] = {
     {"Ribs", "Diaphragm"},
 };
 
+// The colour each part is drawn in (art/respiratory_system.svg), so that a drop place can be read back from the
+// picture: the rings are the white bands across the windpipe, the windpipe between them the pink tube.
+const Drawn kDrawnIn[] = {
+    {"Nasal passage", 0xF6, 0xB9, 0xBB},   {"Larynx", 0xE9, 0x8F, 0x92},    {"Trachea", 0xF2, 0xA7, 0xAA},
+    {"Cartilage rings", 0xFF, 0xF3, 0xF1}, {"Ribs", 0xF4, 0xEB, 0xD9},      {"Oral cavity", 0xFB, 0xD9, 0xD9},
+    {"Pharynx", 0xF6, 0xB9, 0xBB},         {"Bronchi", 0xF2, 0xA7, 0xAA},   {"Bronchioles", 0xC2, 0x4F, 0x63},
+    {"Diaphragm", 0xC8, 0x57, 0x4F},       {"Diaphragm", 0xE0, 0x83, 0x7B},  // the muscle and its sheen
+};
+
 bool Paused() { return explore::AudioSystem::Current()->GetMixer().Paused(); }
 
 int Shown(explore::Player& pupil, const char* mark) {
@@ -75,6 +84,8 @@ TEST(RespirationLabelling, TheLabelsAreTheTextbooksPartsEachWithItsDropPlaceOnTh
     if (std::string(p) != "Ribs") {
       EXPECT_GT(std::fabs(dropAt("Ribs").x), std::fabs(dropAt(p).x)) << p;
     }
+  // Each drop place stands on its part: the picture under it has that part's colour.
+  for (const char* p : kParts) EXPECT_EQ(PartUnder(pupil, "World/Diagram", p, kDrawnIn), DrawnLike(p, kDrawnIn)) << p;
   pupil.Wait(0.5f);
   // Labels are laid out in a mixed order, one on every slot and none beside its own part.
   ExpectEachSlotHoldsItsOwnLabel(pupil);

@@ -8,11 +8,11 @@ local parts = [
   { name: 'Nasal passage', drop: [120, 75], slot: 0 },
   { name: 'Larynx', drop: [205, 225], slot: 2 },
   { name: 'Trachea', drop: [230, 349], slot: 3 },
-  { name: 'Cartilage rings', drop: [262, 277], slot: 6 },
+  { name: 'Cartilage rings', drop: [255, 277], slot: 6 },
   { name: 'Ribs', drop: [405, 358], slot: 7 },
   { name: 'Oral cavity', drop: [125, 150], slot: 1 },
   { name: 'Pharynx', drop: [255, 130], slot: 5 },
-  { name: 'Bronchi', drop: [170, 420], slot: 4 },
+  { name: 'Bronchi', drop: [191, 416], slot: 4 },
   { name: 'Bronchioles', drop: [355, 455], slot: 8 },
   { name: 'Diaphragm', drop: [290, 512], slot: 9 },
 ];
