@@ -38,7 +38,7 @@ void SteppedPace::OnToggleChanged(bool isOn, float timeScale) {
 void SteppedPace::SetTimeScale(float scale) {
   float s = std::max(scale, kSlow);
   ApplyPace(s);
-  Time::SetStepLength(s * kNormalStep);
+  Time::SetStepLength(s * NormalStep());
 }
 
 void SteppedPace::PointerDown() {

@@ -36,6 +36,8 @@ class SteppedPace : public Component {
  protected:
   // How much of the lab's time a tap runs.
   virtual float StepSeconds() const = 0;
+  // Seconds of physics a step at normal speed; slow motion shortens it in proportion.
+  virtual float NormalStep() const { return kNormalStep; }
   // The lab stands paused, so that choosing Slow or Normal waits for it to run.
   virtual bool LabPaused() const;
 };

@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -14,6 +15,7 @@
 #include "engine/ui/label.h"
 #include "engine/ui/toggle.h"
 #include "simulations/physics/simple_pendulum/pendulum.h"
+#include "simulations/physics/simple_pendulum/stop_watch.h"
 #include "tools/play/player.h"
 
 namespace Pendulum_Physics {
@@ -184,6 +186,21 @@ TEST(SimplePendulum, TheBarsShowPotentialEnergyAsOneMinusCosAndAllOfItTurnsKinet
   pupil.Checkpoint("swinging");
 }
 
+// With no air drag a swing keeps its height: at the usual 0.02 s physics steps the hinge took half the energy of
+// this swing away in 20 s, and the amplitude fell from 31° to 26°.
+TEST(SimplePendulum, WithoutAirDragASwingKeepsItsAmplitude) {
+  Player pupil("SimplePendulum");
+  pupil.Wait(0.5f);
+  PullAndRelease(pupil, 31);
+  pupil.Wait(19);
+  float widest = 0;  // the turning point over the next two seconds, a full period of the 1 m pendulum
+  for (int i = 0; i < 40; ++i) {
+    pupil.Wait(0.05f);
+    widest = std::max(widest, std::fabs(PendulumOne(pupil).angle));
+  }
+  EXPECT_GT(widest, 30) << "released at 31°";
+}
+
 TEST(SimplePendulum, StopSwingsStopsThemButKeepsTheAirDrag) {
   Player pupil("SimplePendulum");
   // A little air drag, where the damping rule turns the body's angular drag up to 100.
@@ -263,7 +280,8 @@ TEST(SimplePendulum, PauseStepAndSlowMotionAndTheNextSceneGetsTheDefaults) {
   pupil.Tap("Time");
   pupil.Tap("Slow");
   EXPECT_FLOAT_EQ(explore::Time::Scale(), 0.1f);
-  EXPECT_FLOAT_EQ(explore::Time::StepLength(), 0.002f);
+  // A tenth of the lab's 1 ms physics step, held at the engine's shortest step.
+  EXPECT_NEAR(explore::Time::StepLength(), 1.0f / 3000, 1e-7f);
   pupil.Tap("Pause");
   EXPECT_EQ(explore::Time::Scale(), 0);
   pupil.Tap("Step");
@@ -297,7 +315,7 @@ TEST(SimplePendulum, PauseStepAndSlowMotionAndTheNextSceneGetsTheDefaults) {
   ASSERT_TRUE(pupil.RunUntil([&] { return !before && pupil.GetWorld().Find("Lesson"); }));
   pupil.Wait(0.5f);
   EXPECT_EQ(explore::Time::Scale(), 1);
-  EXPECT_EQ(explore::Time::StepLength(), 0.02f);
+  EXPECT_EQ(explore::Time::StepLength(), Pendulum_Physics::SlowAndNormal::kPhysicsStep);
   EXPECT_TRUE(pupil.GetWorld().Find("Speed/Choices/Normal")->Get<explore::Toggle>()->IsOn());
   pupil.Tap("One");
   EXPECT_FALSE(pupil.Shows("Pendulum_Two"));

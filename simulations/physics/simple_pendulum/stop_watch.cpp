@@ -73,4 +73,9 @@ void StopWatch::play() {
   if (speed) speed->SetEnabled(false);
 }
 
+void SlowAndNormal::OnStart() {
+  SteppedPace::OnStart();
+  explore::Time::SetStepLength(kPhysicsStep);
+}
+
 }  // namespace Pendulum_Physics

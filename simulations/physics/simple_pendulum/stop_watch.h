@@ -29,9 +29,18 @@ class StopWatch : public explore::Stopwatch {
 
 // The slow-motion and normal-speed switches, and the step button they share an object with: a tap runs the
 // paused lab for 0.01 s of its time, and holding it runs the lab at a tenth of normal speed.
+//
+// The physics runs in steps of a millisecond, not the usual 0.02 s: the hinge keeps the bob on its circle by taking
+// away the speed each step's turn throws off it, and at 0.02 s a swing with no air drag lost half its energy in 20 s.
+// In steps of 1 ms it keeps all but a few per cent of its amplitude for minutes.
 class SlowAndNormal : public explore::SteppedPace {
+ public:
+  static constexpr float kPhysicsStep = 0.001f;
+  void OnStart() override;
+
  protected:
   float StepSeconds() const override { return 0.01f; }
+  float NormalStep() const override { return kPhysicsStep; }
 };
 
 }  // namespace Pendulum_Physics
