@@ -60,7 +60,8 @@ local n = std.length(skeleton.bones);
   // The mode's objects: `quizType` names the quiz component and `quizFields` adds to its fields; `chips` stand in
   // the row under the top bar and `dialogs` over the screen (the victory panel, named 'Victory').
   scene(title, hint, help, quizType, quizFields={}, chips=[], dialogs=[])::
-    local top = theme.topBar + (if std.length(chips) > 0 then theme.chipsRow else 0) + 8;
+    // The sound buttons, when there are, stand in the top bar beside help and restart.
+    local top = theme.topBar + 8;
     local cardHeight = 168;
     // Design pixels a skeleton unit; the picture is then fitted into the room under the answer card.
     local k = 1;
@@ -68,7 +69,7 @@ local n = std.length(skeleton.bones);
                                                                          [-32, cardHeight]), children=children)
       + { active: active };
     kit.game(
-      title=title, hint=hint, help=help, portrait=true, stageSize=[9, 16], chips=chips, accent=accent,
+      title=title, hint=hint, help=help, portrait=true, stageSize=[9, 16], chips=chips, chipsInBar=true, accent=accent,
       boardReference=theme.narrowest,
       board=[
         // Under the answer card, to the foot of the screen.
@@ -87,8 +88,9 @@ local n = std.length(skeleton.bones);
             onPointerUp: [kit.call('Skeleton', 'ClickOnMouseDown', false)],
           })
           + kit.with('picture_gestures.ImageMovement', { moveSpeed: 1 })
-          // It opens zoomed in across the frame, the skull at the top; pinched out, the whole skeleton shows.
-          + kit.with('picture_gestures.PinchZoom', { _minZoom: 1, _maxZoom: 4, openAcross: true,
+          // It opens zoomed in across the frame, the skull at the top, but showing the skeleton down to the knees at
+          // least; pinched out, the whole skeleton shows.
+          + kit.with('picture_gestures.PinchZoom', { _minZoom: 1, _maxZoom: 4, openAcross: true, openShowing: 0.78,
                                                         keepInFrame: true }),
           ]) + kit.rect(size=[skeleton.width * k, skeleton.height * k + 24])
           + kit.with('picture_gestures.FitInParent'),

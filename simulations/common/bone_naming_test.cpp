@@ -124,9 +124,12 @@ TEST(PictureGestures, APinchScalesBySpreadWithinItsLimitsAndThePivotMoveKeepsThe
   EXPECT_FLOAT_EQ(out.x, 116);
   EXPECT_FLOAT_EQ(out.y, -184);
   EXPECT_FLOAT_EQ(picture_gestures::IntoFrame({50, -200, 700, 1500}, {16, 16, 688, 900}, 24).x, -10);
-  // A picture 391 px wide at zoom 1 fills a frame 688 px wide at zoom 1.76.
-  EXPECT_NEAR(picture_gestures::ZoomAcross(1, 391, 688), 688.0f / 391, 1e-5f);
-  EXPECT_FLOAT_EQ(picture_gestures::ZoomAcross(1.5f, 0, 688), 1.5f);
+  // A picture 391 x 876 px at zoom 1 fills a frame 688 px wide at zoom 1.76; to show 78 % of its height in a frame
+  // 900 px high it stops at 1.32, and in one 1250 px high it fills the width.
+  EXPECT_NEAR(picture_gestures::ZoomAcross(1, {391, 876}, {688, 900}), 688.0f / 391, 1e-5f);
+  EXPECT_NEAR(picture_gestures::ZoomAcross(1, {391, 876}, {688, 900}, 0.78f), 900.0f / (876 * 0.78f), 1e-5f);
+  EXPECT_NEAR(picture_gestures::ZoomAcross(1, {391, 876}, {688, 1250}, 0.78f), 688.0f / 391, 1e-5f);
+  EXPECT_FLOAT_EQ(picture_gestures::ZoomAcross(1.5f, {0, 10}, {688, 900}), 1.5f);
   // A mark grows with its picture to its own size, then holds it.
   EXPECT_FLOAT_EQ(picture_gestures::HeldScale(0.6f), 1);
   EXPECT_FLOAT_EQ(picture_gestures::HeldScale(1), 1);

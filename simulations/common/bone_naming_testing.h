@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 
 #include "engine/scene/object.h"
@@ -116,7 +117,7 @@ inline float DrawnWidth(World& w, const std::string& path) {
   return o ? o->Get<RectLayout>()->ScreenRect().width : 0;
 }
 
-// The picture opens zoomed in across its frame, the skull at the top, with dots of a finger's size; a pinch or a
+// The picture opens zoomed in, the skull at the top, with dots of a finger's size; a pinch or a
 // pan that starts on a dot zooms or moves the picture and opens no answer panel; zoomed in, the dots keep their
 // size, and the coccyx, smaller than a dot, shows beside its dot at every zoom.
 inline void ExpectGesturesOverTheDots(Player& pupil) {
@@ -125,10 +126,13 @@ inline void ExpectGesturesOverTheDots(Player& pupil) {
   Object* view = w.Find("Viewport");
   ASSERT_TRUE(skeleton && view);
   Rect frame = view->Get<RectLayout>()->ScreenRect(), picture = skeleton->Get<RectLayout>()->ScreenRect();
-  EXPECT_NEAR(picture.width, frame.width, 2);
+  // Across the frame, or as far as shows the skeleton down to its knees, the skull at the top.
+  EXPECT_TRUE(std::abs(picture.width - frame.width) < 2 || std::abs(frame.height - 0.78f * picture.height) < 2)
+      << picture.width << " x " << picture.height << " in " << frame.width << " x " << frame.height;
+  EXPECT_GT(picture.height, frame.height * 1.2f);
   EXPECT_NEAR(picture.y + picture.height, frame.y + frame.height, 2);
   float dot = DrawnWidth(w, "Skeleton/Bone 1");
-  EXPECT_GE(dot, 34) << "a dot as the picture opens, in pixels";
+  EXPECT_GE(dot, 28) << "a dot as the picture opens, in pixels";
   auto coccyxShows = [&] {
     Rect button = w.Find("Skeleton/Bone 10")->Get<RectLayout>()->ScreenRect();
     return !button.Contains(CentreOf(*w.Find("Skeleton/Bone 10 point")));

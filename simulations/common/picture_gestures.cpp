@@ -12,7 +12,8 @@ namespace explore::picture_gestures {
 
 COMPONENT(ImageMovement, FIELDS(moveSpeed, isDragging, dragStartPosition));
 COMPONENT(PinchZoom,
-          FIELDS(_minZoom, _maxZoom, _zoomLerpSpeed, _currentZoom, blockPan, isMouseDown, openAcross, keepInFrame),
+          FIELDS(_minZoom, _maxZoom, _zoomLerpSpeed, _currentZoom, blockPan, isMouseDown, openAcross, openShowing,
+                 keepInFrame),
           HANDLERS(ClickOnMouseDown));
 COMPONENT(FitInParent);
 COMPONENT(HoldSize);
@@ -57,9 +58,11 @@ Vec2 IntoFrame(Rect picture, Rect frame, float margin) {
           IntoSpan(picture.y, picture.height, frame.y, frame.height, margin)};
 }
 
-float ZoomAcross(float zoom, float pictureWidth, float frameWidth) {
-  if (pictureWidth <= 0 || frameWidth <= 0) return zoom;
-  return zoom * frameWidth / pictureWidth;
+float ZoomAcross(float zoom, Vec2 picture, Vec2 frame, float shown) {
+  if (picture.x <= 0 || frame.x <= 0) return zoom;
+  float across = zoom * frame.x / picture.x;
+  if (shown <= 0 || picture.y <= 0) return across;
+  return std::min(across, zoom * frame.y / (picture.y * shown));
 }
 
 float HeldScale(float grown) { return grown > 1 ? 1 / grown : 1; }
@@ -216,7 +219,8 @@ void PinchZoom::OpenAcross() {
   Rect room = frame->ScreenRect(), now = rect->ScreenRect();
   if (room.width <= 0 || now.width <= 0) return;
   float s = Owner().LocalScale().x;
-  float z = std::clamp(ZoomAcross(s, now.width, room.width), _minZoom, _maxZoom);
+  float z =
+      std::clamp(ZoomAcross(s, {now.width, now.height}, {room.width, room.height}, openShowing), _minZoom, _maxZoom);
   _currentZoom = z;
   Owner().SetLocalScale({z, z, z});
   // The picture's top at the frame's top, its middle across the frame's middle.

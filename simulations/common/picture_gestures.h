@@ -23,8 +23,9 @@ PivotMove PivotAt(Vec2 localPoint, Vec2 oldPivot, Vec2 size, float scale);
 // How far to move a picture (screen pixels) so that it leaves no gap wider than `margin` in its frame along a side
 // where it is larger than the frame, and lies wholly inside it along a side where it is smaller.
 Vec2 IntoFrame(Rect picture, Rect frame, float margin = 0);
-// The zoom at which a picture now `pictureWidth` wide at `zoom` fills `frameWidth`.
-float ZoomAcross(float zoom, float pictureWidth, float frameWidth);
+// The zoom at which a picture now `picture` in size at `zoom` fills the width of `frame`, or less when that would
+// show under `shown` of its height (0 for no such limit).
+float ZoomAcross(float zoom, Vec2 picture, Vec2 frame, float shown = 0);
 // The scale of a mark that holds its design size once the picture under it draws more than `grown` (design pixels
 // per unit of the picture, its zoom and fit together) would let it: 1 below that.
 float HeldScale(float grown);
@@ -60,6 +61,7 @@ class PinchZoom : public Component {
   // Opens zoomed in so that the picture fills the width of its frame (the masked element round it), its top at the
   // frame's top, and keeps it so, as the screen turns or changes shape, until the pupil first moves or zooms it.
   bool openAcross = false;
+  float openShowing = 0;  // but never showing less than this share of its height (0: no such limit)
   // Keeps the picture in its frame as it is zoomed and moved (IntoFrame), so that it cannot be lost.
   bool keepInFrame = false;
 

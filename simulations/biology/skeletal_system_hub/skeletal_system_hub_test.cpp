@@ -138,6 +138,12 @@ TEST(SkeletalSystemHub, NamingTurnsToPortraitEndsInVictoryAndTheHubTurnsBack) {
   Open(pupil, "Name the bones");
   EXPECT_LT(pupil.Width(), pupil.Height());
   pupil.Checkpoint("naming");
+  // The sound buttons stand in the top bar beside help and restart, upright too.
+  auto rowOf = [&](const char* button) {
+    return CentreOf(*pupil.GetWorld().Find(std::string("Naming/Lesson/Top bar/Buttons/") + button)).y;
+  };
+  EXPECT_FLOAT_EQ(rowOf("Music button"), rowOf("Help"));
+  EXPECT_FLOAT_EQ(rowOf("Sounds button"), rowOf("Restart"));
   ExpectButtonsOnTheirBones(pupil);
   Name(pupil, 6, "llium");  // the old misspelling
   EXPECT_TRUE(pupil.Shows("Naming/Backdrop/Viewport/Fit/Skeleton/Bone 6 marks/Cross"));
