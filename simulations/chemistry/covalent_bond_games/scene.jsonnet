@@ -282,7 +282,7 @@ local won = kit.dialog('Won', 'You Won !', size=[620, 470], order=6, children=[
            size=theme.type.small, color=theme.muted, align='right', wrap=false),
   kit.obj('Line', children=[kit.chip('Time', 'icon:timer-outline', '00:00')])
   + kit.rect([0.5, 1], [0.5, 1], [0.5, 1], [70, -196], [132, 56]),
-  kit.text('Detail', '', kit.rect([0.5, 1], [0.5, 1], [0.5, 1], [0, -264], [540, 84]), align='center'),
+  kit.text('Detail', '', kit.rect([0.5, 1], [0.5, 1], [0.5, 1], [0, -264], [572, 84]), align='center'),
   kit.quietButton('Home', 'Home', bottom(-110, 190), onClick=[kit.call('Screens', 'BackFn')], color=accent,
                   tint=tint),
   kit.button('Next', 'Next', bottom(110, 190), onClick=[kit.call('Screens', 'NextButtonFn')], color=accent),
@@ -290,7 +290,7 @@ local won = kit.dialog('Won', 'You Won !', size=[620, 470], order=6, children=[
 
 local lost = kit.dialog('Lost', 'You Failed !', size=[620, 400], order=6, children=[
   kit.badge('Mark', false, kit.rect([0.5, 1], [0.5, 1], [0.5, 1], [0, -92], [200, 36]), word='Not this time'),
-  kit.text('Detail', '', kit.rect([0.5, 1], [0.5, 1], [0.5, 1], [0, -144], [540, 112]), align='center'),
+  kit.text('Detail', '', kit.rect([0.5, 1], [0.5, 1], [0.5, 1], [0, -144], [572, 112]), align='center'),
   kit.quietButton('Home', 'Home', bottom(-110, 190), onClick=[kit.call('Screens', 'BackFn')], color=accent,
                   tint=tint),
   // Another level of the same game, as Next is after a win.
