@@ -42,10 +42,12 @@ constexpr float kLabelHidden = 0.12f;  // an arc fainter than this has no label
 constexpr float kCharacterWidth = 0.66f;
 // World units between an arc's rim and its label: just beyond it, or further out where that place is taken.
 constexpr float kLabelGaps[] = {0.08f, 0.45f, 0.8f};
-constexpr float kLabelMargin = 0.1f;  // world units kept clear round a label by the others
-constexpr float kOffMiddle = 0.15f;   // how much worse a label reads off its arc's middle
-constexpr int kLabelsPerValue = 2;    // a value on several arcs is written on up to this many, where they fit
-constexpr float kRepeatAlpha = 0.6f;  // and only on arcs seen this nearly face on
+constexpr float kLabelMargin = 0.1f;   // world units kept clear round a label by the others
+constexpr float kOffMiddle = 0.15f;    // how much worse a label reads off its arc's middle
+constexpr int kLabelsPerValue = 2;     // a value on several arcs is written on up to this many, where they fit
+constexpr float kRepeatAlpha = 0.6f;   // and only on arcs seen this nearly face on
+constexpr float kLabelLift = 2.6f;     // world units towards the camera: beyond the molecule's reach
+constexpr float kNearestShare = 0.3f;  // of the way to the camera, at the nearest zoom still well clear of it
 
 // Characters, not bytes: "°" is two bytes of UTF-8.
 int Characters(const std::string& text) {
@@ -321,9 +323,15 @@ void MoleculesAngleController::OnLateFrame() {
   }
   // Each value once, where it reads best and runs into no other, nor covers an atom or a bond.
   std::vector<bool> clear = ClearLabels(boxes, ranks, values, Taken(*camera), owners, kLabelsPerValue, near);
+  // A label shown stands in front of the molecule on its line of sight, made smaller in step so that it keeps its
+  // place and size on the screen: no fan or atom it would stand behind dims or hides it.
+  Vec3 from = eye.Position();
   for (size_t i = 0; i < places.size(); ++i)
     if (clear[i]) {
-      places[i].label->SetPosition(places[i].at);
+      Vec3 sight = places[i].at - from;
+      float share = std::max(kNearestShare, 1 - kLabelLift / sight.Length());
+      places[i].label->SetPosition(from + sight * share);
+      places[i].label->SetLocalScale({share, share, share});
       places[i].text->color.a = places[i].alpha;
     }
 }
