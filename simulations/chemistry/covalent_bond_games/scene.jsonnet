@@ -276,21 +276,21 @@ local menu = kit.dialog('Menu', 'Covalent bonds: catch and connect', size=[820, 
                   onClick=[kit.call('Screens', 'ExitButtonFn')], color=accent, tint=tint),
 ]);
 
-local won = kit.dialog('Won', 'You Won !', size=[620, 470], order=6, children=[
+local won = kit.dialog('Won', 'You Won !', size=[680, 470], order=6, children=[
   kit.stars('Stars', kit.rect([0.5, 1], [0.5, 1], [0.5, 1], [0, -88], [300, 96])),
   kit.text('Time caption', 'Time taken', kit.rect([0.5, 1], [0.5, 1], [1, 1], [-4, -210], [160, 28]),
            size=theme.type.small, color=theme.muted, align='right', wrap=false),
   kit.obj('Line', children=[kit.chip('Time', 'icon:timer-outline', '00:00')])
   + kit.rect([0.5, 1], [0.5, 1], [0.5, 1], [70, -196], [132, 56]),
-  kit.text('Detail', '', kit.rect([0.5, 1], [0.5, 1], [0.5, 1], [0, -264], [540, 84]), align='center'),
+  kit.text('Detail', '', kit.rect([0.5, 1], [0.5, 1], [0.5, 1], [0, -264], [620, 84]), align='center'),
   kit.quietButton('Home', 'Home', bottom(-110, 190), onClick=[kit.call('Screens', 'BackFn')], color=accent,
                   tint=tint),
   kit.button('Next', 'Next', bottom(110, 190), onClick=[kit.call('Screens', 'NextButtonFn')], color=accent),
 ]);
 
-local lost = kit.dialog('Lost', 'You Failed !', size=[620, 400], order=6, children=[
+local lost = kit.dialog('Lost', 'You Failed !', size=[680, 400], order=6, children=[
   kit.badge('Mark', false, kit.rect([0.5, 1], [0.5, 1], [0.5, 1], [0, -92], [200, 36]), word='Not this time'),
-  kit.text('Detail', '', kit.rect([0.5, 1], [0.5, 1], [0.5, 1], [0, -144], [540, 112]), align='center'),
+  kit.text('Detail', '', kit.rect([0.5, 1], [0.5, 1], [0.5, 1], [0, -144], [620, 112]), align='center'),
   kit.quietButton('Home', 'Home', bottom(-110, 190), onClick=[kit.call('Screens', 'BackFn')], color=accent,
                   tint=tint),
   // Another level of the same game, as Next is after a win.

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <map>
 #include <memory>
 #include <set>
 
@@ -41,8 +42,12 @@ constexpr float kLabelHidden = 0.12f;  // an arc fainter than this has no label
 constexpr float kCharacterWidth = 0.66f;
 // World units between an arc's rim and its label: just beyond it, or further out where that place is taken.
 constexpr float kLabelGaps[] = {0.08f, 0.45f, 0.8f};
-constexpr float kLabelMargin = 0.1f;  // world units kept clear round a label by the others
-constexpr float kOffMiddle = 0.15f;   // how much worse a label reads off its arc's middle
+constexpr float kLabelMargin = 0.1f;   // world units kept clear round a label by the others
+constexpr float kOffMiddle = 0.15f;    // how much worse a label reads off its arc's middle
+constexpr int kLabelsPerValue = 2;     // a value on several arcs is written on up to this many, where they fit
+constexpr float kRepeatAlpha = 0.6f;   // and only on arcs seen this nearly face on
+constexpr float kLabelLift = 2.6f;     // world units towards the camera: beyond the molecule's reach
+constexpr float kNearestShare = 0.3f;  // of the way to the camera, at the nearest zoom still well clear of it
 
 // Characters, not bytes: "°" is two bytes of UTF-8.
 int Characters(const std::string& text) {
@@ -156,7 +161,8 @@ Vec3 LabelPlace(Vec3 anchor, float rimRadius, Vec3 right, Vec3 up, float halfWid
 }
 
 std::vector<bool> ClearLabels(const std::vector<explore::Rect>& boxes, const std::vector<float>& ranks,
-                              const std::vector<int>& groups, const std::vector<explore::Rect>& blocked) {
+                              const std::vector<int>& groups, const std::vector<explore::Rect>& blocked,
+                              const std::vector<int>& owners, int perGroup, const std::vector<bool>& repeatable) {
   auto overlap = [](const explore::Rect& a, const explore::Rect& b) {
     return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
   };
@@ -195,6 +201,22 @@ std::vector<bool> ClearLabels(const std::vector<explore::Rect>& boxes, const std
     first = next;
     auto [shown, done] = place(first);
     if (done.size() > placed.size()) best = shown, placed = done;
+  }
+  // Then more labels of a group, each of another owner (another arc), best first, where they run into nothing.
+  auto owner = [&](size_t i) { return owners.empty() ? static_cast<int>(i) : owners[i]; };
+  std::vector<explore::Rect> kept = blocked;
+  std::set<int> labelled;
+  std::map<int, int> count;
+  for (size_t i = 0; i < boxes.size(); ++i)
+    if (best[i]) kept.push_back(boxes[i]), labelled.insert(owner(i)), ++count[groups[i]];
+  std::vector<size_t> order(boxes.size());
+  for (size_t i = 0; i < order.size(); ++i) order[i] = i;
+  std::stable_sort(order.begin(), order.end(), [&](size_t a, size_t b) { return ranks[a] < ranks[b]; });
+  for (size_t i : order) {
+    if (std::isinf(ranks[i]) || labelled.contains(owner(i)) || count[groups[i]] >= perGroup) continue;
+    if (!repeatable.empty() && !repeatable[i]) continue;
+    if (std::any_of(kept.begin(), kept.end(), [&](const explore::Rect& k) { return overlap(k, boxes[i]); })) continue;
+    kept.push_back(boxes[i]), labelled.insert(owner(i)), ++count[groups[i]], best[i] = true;
   }
   return best;
 }
@@ -252,12 +274,16 @@ void MoleculesAngleController::OnLateFrame() {
   std::vector<explore::Rect> boxes;
   std::vector<float> ranks;  // lower first
   std::vector<int> values;   // the places of labels of one value share a number
+  std::vector<int> owners;   // and the places of one label
+  std::vector<bool> near;    // places where a value may be written again
+  size_t arcs = 0;
   std::vector<std::string> seen;
   for (auto& ref : anglesList) {
     Object* arc = ref.Get();
     if (!arc || !arc->Active()) continue;
     auto* a = arc->Get<AngleArc>();
     float alpha = a->Opacity(view);
+    ++arcs;
     for (auto& child : arc->Children()) {
       if (auto* r = child->Get<MeshRenderer>())
         r->color.a = (child->Name() == "Fan" ? kFanColour.a : kRimColour.a) * alpha;
@@ -288,15 +314,24 @@ void MoleculesAngleController::OnLateFrame() {
         boxes.push_back({centre.x - wide / 2, centre.y - high / 2, wide, high});
         ranks.push_back(labelAlpha > 0 ? -score : std::numeric_limits<float>::infinity());
         values.push_back(value);
+        owners.push_back(static_cast<int>(arcs));
+        // A value written again stands right by its arc, seen nearly face on, so that it reads as that arc's.
+        near.push_back(k < a->anchors.size() && labelAlpha >= kRepeatAlpha);
       }
       child->SetPosition(places[places.size() - tries].at);
     }
   }
   // Each value once, where it reads best and runs into no other, nor covers an atom or a bond.
-  std::vector<bool> clear = ClearLabels(boxes, ranks, values, Taken(*camera));
+  std::vector<bool> clear = ClearLabels(boxes, ranks, values, Taken(*camera), owners, kLabelsPerValue, near);
+  // A label shown stands in front of the molecule on its line of sight, made smaller in step so that it keeps its
+  // place and size on the screen: no fan or atom it would stand behind dims or hides it.
+  Vec3 from = eye.Position();
   for (size_t i = 0; i < places.size(); ++i)
     if (clear[i]) {
-      places[i].label->SetPosition(places[i].at);
+      Vec3 sight = places[i].at - from;
+      float share = std::max(kNearestShare, 1 - kLabelLift / sight.Length());
+      places[i].label->SetPosition(from + sight * share);
+      places[i].label->SetLocalScale({share, share, share});
       places[i].text->color.a = places[i].alpha;
     }
 }

@@ -44,12 +44,17 @@ class AngleArc : public explore::Component {
 explore::Vec3 LabelPlace(explore::Vec3 anchor, float rimRadius, explore::Vec3 right, explore::Vec3 up, float halfWidth,
                          float halfHeight, float gap);
 
-// Which labels to show: one per group (the labels of one value), each at the best ranked (lowest) of its places that
-// keeps clear of the labels already shown, the groups taken in the order of their best ranks; so that a crowded
-// shape reads every value once, none running into another. Boxes are screen rectangles; returns one flag per box.
-// `blocked` are the screen boxes of what no label may cover (the atoms and bonds).
+// Which labels to show: first one per group (the labels of one value), each at the best ranked (lowest) of its
+// places that keeps clear of the labels already shown, the groups taken in the order of their best ranks; so that a
+// crowded shape reads every value once, none running into another. Boxes are screen rectangles; returns one flag
+// per box.
+// `blocked` are the screen boxes of what no label may cover (the atoms and bonds). Then, where room is left, up to
+// `perGroup` labels of a group show, each of another owner (`owners` names the label a place belongs to; none given,
+// every place is its own), at places marked `repeatable` (all, when none are given).
 std::vector<bool> ClearLabels(const std::vector<explore::Rect>& boxes, const std::vector<float>& ranks,
-                              const std::vector<int>& groups, const std::vector<explore::Rect>& blocked = {});
+                              const std::vector<int>& groups, const std::vector<explore::Rect>& blocked = {},
+                              const std::vector<int>& owners = {}, int perGroup = 1,
+                              const std::vector<bool>& repeatable = {});
 
 class MoleculesAngleController : public explore::SingleInstance<MoleculesAngleController> {
  public:

@@ -65,13 +65,13 @@ local readings = kit.canvas('Readings', order=1, reference=theme.narrowest, chil
     ]) + kit.fill(),
     kit.text('Prompt', '', kit.fill(16), style='bold', color=theme.muted, align='center', wrap=false),
   ]),
+  // In the stage's top right corner, out of the way of the molecule as it springs into shape.
   kit.obj('Arranging', children=[
-    kit.panel('Pill', kit.rect(size=[300, 44]), color='#0B1324D0', radius=22, blocks=false, children=[
+    kit.panel('Pill', kit.fill(), color='#0B1324D0', radius=22, blocks=false, children=[
       kit.text('Text', 'Arranging the domains…', kit.fill(), size=theme.type.small, color='#FFFFFF', align='center',
                wrap=false),
     ]),
-  ]) + kit.rect([0, 1], [1, 1], [0.5, 1], [(stageLeft - stageRight) / 2, -(theme.topBar + 22)],
-                [-(stageLeft + stageRight), 44]) + { active: false },
+  ]) + kit.rect([1, 1], [1, 1], [1, 1], [-(stageRight + 16), -(theme.topBar + 16)], [260, 44]) + { active: false },
   // The gallery's menu opens to the right of its button, over the stage; the button then shows the formula picked.
   kit.obj('Gallery menu', active=false, children=[
     kit.nestedMenu('Molecules', 'Select Molecule', kit.rect([0, 1], [0, 1], [0, 1], [0, 0], [240, 64]), groups=[],

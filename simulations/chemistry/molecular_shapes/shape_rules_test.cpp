@@ -95,6 +95,17 @@ TEST(MolecularShapesRules, EachValueTakesItsBestPlaceThatRunsIntoNoOther) {
       {{1, 2, 3, 4}, {0, 1, 1, 2}, {false, true, false, true}, {{10, 5, 10, 10}}},
   };
   for (const Case& c : cases) EXPECT_EQ(ClearLabels(boxes, c.ranks, c.groups, c.blocked), c.shown);
+
+  // Room left over takes more labels of a value, one a label (boxes 0 and 1 are places of one label), up to a
+  // number: three arcs of 107.5° read as three angles where they fit.
+  std::vector<float> ranks = {1, 2, 3, 4};
+  std::vector<int> oneValue = {0, 0, 0, 0};
+  EXPECT_EQ(ClearLabels(boxes, ranks, oneValue, {}, {0, 0, 1, 2}, 3), (std::vector<bool>{true, false, true, false}));
+  EXPECT_EQ(ClearLabels(boxes, ranks, oneValue, {}, {0, 1, 2, 3}, 2), (std::vector<bool>{true, false, true, false}));
+  EXPECT_EQ(ClearLabels(boxes, ranks, oneValue, {}, {0, 1, 2, 3}, 1), (std::vector<bool>{true, false, false, false}));
+  // Only where a repeat may stand (by its arc, seen face on).
+  EXPECT_EQ(ClearLabels(boxes, ranks, oneValue, {}, {0, 1, 2, 3}, 3, {true, true, false, true}),
+            (std::vector<bool>{true, false, false, true}));
 }
 
 TEST(MolecularShapesRules, ALabelStandsJustOutsideItsArc) {
