@@ -75,7 +75,7 @@ local readings = kit.canvas('Readings', order=1, reference=theme.narrowest, chil
   // The gallery's menu opens to the right of its button, over the stage; the button then shows the formula picked.
   kit.obj('Gallery menu', active=false, children=[
     kit.nestedMenu('Molecules', 'Select Molecule', kit.rect([0, 1], [0, 1], [0, 1], [0, 0], [240, 64]), groups=[],
-                   color=chem, width=300, itemWidth=180),
+                   color=chem, width=300, itemWidth=230),
   ]) + kit.rect([0, 1], [0, 1], [0, 1], [stageLeft + 16, -(theme.topBar + 16)], [240, 64]),
 ]);
 

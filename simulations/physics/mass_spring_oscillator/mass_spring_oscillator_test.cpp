@@ -236,6 +236,22 @@ TEST(MassSpringOscillator, PausedAWeightHooksInItsWindowAndAFlickPullsItOff) {
   EXPECT_TRUE(Find(pupil, "Spring one").Get<DrawSpringOne>()->IsFree());
 }
 
+// A hooked weight taken again after a tap elsewhere is pulled down, not off: the jump from the tap to the weight is no
+// sideways flick.
+TEST(MassSpringOscillator, AWeightTakenAgainAfterATapElsewhereStaysOnItsSpring) {
+  Player pupil("MassSpringOscillator");
+  HangAndPull(pupil, 2, 1, 0);  // 100 g on spring one
+  pupil.Wait(3);
+  pupil.Tap("Velocity arrows");
+  Vec3 grip = Grip(pupil, 2);
+  pupil.Press(ScreenOf(pupil, grip));
+  for (int i = 1; i <= 10; ++i) pupil.Move(ScreenOf(pupil, grip + Vec3{0, -0.03f * static_cast<float>(i), 0}));
+  EXPECT_TRUE(Control(pupil, 2).HookedTo(0)) << "pulled straight down, it stays on the spring";
+  pupil.Release();
+  pupil.Wait(0.3f);
+  EXPECT_TRUE(Control(pupil, 2).HookedTo(0));
+}
+
 TEST(MassSpringOscillator, HoldStopsAWeightAndTheStopwatchDocksAgain) {
   Player pupil("MassSpringOscillator");
   HangAndPull(pupil, 1, 2, 0.3f);

@@ -28,6 +28,7 @@ bool InWindowTwo(float x, float y);
 inline constexpr float kHighestDrag = 0.3f, kLowestDrag = -4.8f;
 // Sideways pointer movement in a frame, in the input axis's units, that counts as a flick off the spring.
 inline constexpr float kFlick = 1;
+inline constexpr float kPointerAxisPerPixel = 0.1f;  // the pointer axis's scale: a flick is 10 px in one move
 
 // The arrows: their tips' heights for a velocity and an acceleration (both point the way the weight's motion goes:
 // the acceleration towards the rest position), whether the head points up (the way the tip lies, so that a short

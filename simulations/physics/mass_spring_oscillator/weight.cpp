@@ -108,8 +108,6 @@ void SpringControl::Unhook(int spring) {
 }
 
 void SpringControl::OnFrame() {
-  auto* input = explore::UiInput::Current();
-  horizontalMovement = input ? input->FrameInput().Axis("Mouse X") : 0;
   for (int s = 0; s < 2; ++s) {
     explore::Object* end = Attach(s);
     if (!end) continue;
@@ -124,6 +122,7 @@ void SpringControl::OnFrame() {
     Owner().SetPosition(DefualtPosition->Position());
     if (auto* body = Body()) body->SetVelocity({0, 0, 0});  // it sits still at home
   }
+  auto* input = explore::UiInput::Current();
   bool held = input && input->FrameInput().touches.size() > 0;
   bool releasedNow = wasHeld_ && !held;
   bool pressedNow = !wasHeld_ && held;
@@ -156,6 +155,10 @@ void SpringControl::OnPointerPress(const explore::PointerEvent& e) {
 void SpringControl::OnPointerDrag(const explore::PointerEvent& e) {
   explore::SpringJoint* joint = Joint();
   if (!joint) return;
+  // The sideways move of this drag since its last event, on the pointer axis's scale. The frame's pointer axis also
+  // counted the jump from wherever the pointer last was, so taking a weight again after a tap elsewhere read as a
+  // flick and pulled it off its spring.
+  horizontalMovement = e.delta.x * kPointerAxisPerPixel;
   float x = currentPosition.x, y = currentPosition.y;
   bool slowSideways = std::abs(horizontalMovement) < kFlick;
   if (Paused() && !joint->connectedBody) {
