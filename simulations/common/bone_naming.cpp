@@ -51,6 +51,10 @@ const std::vector<const char*>& OtherNames(int bone) {
     o[2] = {"Breastbone", "Breast bone"};
     o[kRibBone] = {"Ribs", "Rib cage"};
     o[kPelvisBone] = {"Hip bone", "Hip girdle", "Pelvic girdle", "Ischium"};
+    // The ilium and the pubis are parts of the hip bone: its name is true of them too. "Pelvis" stays the
+    // button's of its own, as every textbook name does.
+    o[5] = {"Hip bone", "Pelvic girdle"};
+    o[21] = {"Pubic bone", "Hip bone", "Pelvic girdle"};
     o[9] = {"Tailbone", "Tail bone"};
     o[10] = {"Kneecap", "Knee cap"};
     o[14] = {"Jawbone", "Jaw bone", "Lower jaw"};
@@ -109,7 +113,10 @@ void NamingQuiz::CheckForMatch() {
   auto at = [this](const std::vector<Ref<Object>>& marks) -> Object* {
     return index < static_cast<int>(marks.size()) ? marks[index].Get() : nullptr;
   };
-  if (CompareString()) {
+  if (Trimmed(userInputField ? userInputField->Text() : "").empty()) {
+    // Nothing typed is a slip, not an answer: no cross, no wrong sound and no count, only the prompt.
+    feedback_ = WrongWords("");
+  } else if (CompareString()) {
     Log::Info("found!!!");
     Log::Info("index " + std::to_string(index));
     Log::Info("counter" + std::to_string(counter));

@@ -65,6 +65,13 @@ TEST(BoneNaming, TypedNamesAreJudgedAsAPupilMeansThem) {
       {4, "Hip bone", true},
       {4, "Pelvic girdle", true},
       {5, "Ischium", false},
+      // The ilium and the pubis are parts of the hip bone.
+      {5, "Hip bone", true},
+      {5, "Pelvis", false},
+      {21, "Pubis", true},
+      {21, "Pubic bone", true},
+      {21, "hip bone", true},
+      {22, "Hip bone", false},
       // Everyday names, each right where its button stands and nowhere else.
       {0, "Cranium", true},
       {14, "Cranium", false},

@@ -28,6 +28,12 @@ TEST(SkeletonZoomNaming, ARightNameTicksAndLocksAWrongOneCrossesAndCanBeTriedAga
   EXPECT_THAT(pupil.Texts(), Contains("\u201CIllium\u201D is not this bone. Try again."));
   EXPECT_THAT(pupil.Texts(), Not(Contains(explore::bone_naming::kRightWords)));
   pupil.Checkpoint("wrong");
+  // Submitted with nothing typed, the bone is only asked for again: no cross and no wrong sound.
+  pupil.Sounds();
+  Name(pupil, 2, "");
+  EXPECT_FALSE(pupil.Shows("Bone 2 marks/Cross"));
+  EXPECT_THAT(pupil.Sounds(), Not(Contains("sound:wrong")));
+  EXPECT_THAT(pupil.Texts(), Contains("Type the bone's name, then press Submit."));
   Name(pupil, 6, "Ilium");
   EXPECT_TRUE(pupil.Shows("Bone 6 marks/Tick"));
   EXPECT_FALSE(pupil.Shows("Bone 6 marks/Cross"));
