@@ -269,6 +269,14 @@ void LevelController::SetNewTargetLevel() {
 
 void LevelController::OnLevelClear() {
   StopRoutines();
+  // The question's clouds still flying go with it: under the next picture their words would be judged against a
+  // question they do not answer, and a pupil reading the new picture truly could lose a heart to the last one's.
+  std::erase_if(instantiatedAnswers, [](const Ref<AnswerItem>& answer) {
+    if (!answer) return true;
+    if (!answer->isAvailable()) return false;  // a cloud already hit keeps its mark as it flies off
+    World::Current().Destroy(answer->Owner());
+    return true;
+  });
   if (currentLevel >= 0) ClearedLevels.push_back(currentLevel);
   CurrentAnswerSprite.clear();
   currentLevel = -1;

@@ -136,6 +136,8 @@ void FlyToWin(Player& p, float seconds = 150) {
       EXPECT_EQ(Card(p), "right") << "after a right cloud";
       const Level& answered = levels.Levels[levels.ClearedLevels.back()];
       EXPECT_THAT(p.Texts(), Contains(PartLine(answered.AnswerSprite))) << "the card names the part";
+      for (AnswerItem* a : p.GetWorld().FindAll<AnswerItem>())
+        EXPECT_FALSE(a->Owner().ActiveSelf() && a->isAvailable()) << "the answered question's clouds go with it";
       if (score == 1) p.Checkpoint("right");
     }
     float y = Plane(p).Owner().Position().y;
