@@ -22,11 +22,7 @@ using marker_labelling::LabelCard;
 using marker_labelling::Manager;
 
 // A world point as the player's "x,y" target: pixels from the top left.
-inline std::string PixelsAt(Player& pupil, Vec3 world) {
-  Vec3 s = Camera::Main()->WorldToScreen(world);
-  return std::to_string(static_cast<int>(std::lround(s.x))) + "," +
-         std::to_string(static_cast<int>(std::lround(pupil.Height() - s.y)));
-}
+inline std::string PixelsAt(Player& pupil, Vec3 world) { return pupil.TargetAt(world); }
 
 inline Object& Find(Player& pupil, const std::string& path) {
   Object* o = pupil.GetWorld().Find(path);
