@@ -51,6 +51,8 @@ constexpr float kPromptYFour = 2.6f;
 // The groups show their colours this long before the verdict.
 constexpr float kRevealSeconds = 2.0f;
 constexpr int kRolls = 100;
+// How much of an emptied rack shows while the colours are revealed.
+constexpr float kDimRack = 0.35f;
 
 UiController* Ui() {
   auto* game = GameController::Instance();
@@ -179,6 +181,7 @@ void LevelController::PlayLevel() {
   // Each rack has a socket for every tile of its stack, so that none stands empty as if a tile were missing.
   for (auto& rack : Racks)
     if (rack) rack->sprite = n <= 3 ? ShortRack_Sprite : TallRack_Sprite;
+  DimRacks(false);
   UiController* ui = Ui();
   if (ui) ui->SetPromptPosY(n == 3 ? kPromptYThree : kPromptYFour);
   explore::World& world = explore::World::Current();
@@ -210,6 +213,11 @@ void LevelController::PlayLevel() {
   if (ui) ui->ActivePromptUI();
   if (auto* game = GameController::Instance()) game->SetInteractionState(true);
   if (ui) ui->SetLevelUI(currentLevel);
+}
+
+void LevelController::DimRacks(bool dim) {
+  for (auto& rack : Racks)
+    if (rack) rack->color.a = dim ? kDimRack : 1.0f;
 }
 
 void LevelController::ClearLevelChunks() {
@@ -288,6 +296,7 @@ explore::Routine UiController::SubmitSequence() {
   if (auto* game = GameController::Instance()) game->SetInteractionState(false);
   explore::SendSceneMessage(ShowHintAction{});
   ShowLegend(true);
+  levels->DimRacks(true);
   co_await explore::RealSeconds(kRevealSeconds);
   explore::kit::SetShown(levels->IsLevelCompleted() ? GameWinUI : GameOverUI, true);
 }
@@ -333,6 +342,7 @@ void UiController::Home_Fn() {
   explore::kit::SetShown({GameWinUI, GameOverUI}, false);
   explore::Tween::KillEverything();
   levels->ClearLevelChunks();
+  levels->DimRacks(false);
   levels->ResetCurrentLevel();
   if (auto* game = GameController::Instance()) game->SetInteractionState(false);
 }

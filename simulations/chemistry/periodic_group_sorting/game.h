@@ -89,6 +89,8 @@ class LevelController : public explore::Component {
   bool IsLevelCompleted();
   int TilesPerGroupNow() const { return tilesPerGroup_; }
   explore::Color ColorOf(int mainGroup) const;
+  // The emptied racks step back while the groups' colours show, and come forward again with the next deal.
+  void DimRacks(bool dim);
 
  private:
   const std::vector<std::string>& Symbols(int mainGroup) const;

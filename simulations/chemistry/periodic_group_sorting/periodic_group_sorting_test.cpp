@@ -147,6 +147,9 @@ TEST(PeriodicGroupSorting, SortingBothGroupsWinsAndNextDealsLevelTwo) {
     auto* swatch = pupil.GetWorld().Find(i ? "Legend/Group 2/Swatch" : "Legend/Group 1/Swatch")->Get<explore::Image>();
     EXPECT_TRUE(Groups::SameColor(swatch->color, Tubes(pupil)[i]->AvailableElements[0]->GetElementColor()));
   }
+  // The emptied racks step back while the colours show.
+  for (const char* rack : {"Left rack", "Right rack"})
+    EXPECT_LT(pupil.GetWorld().Find(rack)->Get<explore::SpriteRenderer>()->color.a, 0.5f) << rack;
   pupil.Checkpoint("colours");
   EXPECT_FALSE(pupil.Shows("Sorted"));
   pupil.Wait(2.0f);
@@ -157,6 +160,7 @@ TEST(PeriodicGroupSorting, SortingBothGroupsWinsAndNextDealsLevelTwo) {
   pupil.Wait(0.4f);
   EXPECT_THAT(pupil.Texts(), Contains("Level - 2"));
   EXPECT_FALSE(pupil.Shows("Legend"));
+  EXPECT_EQ(pupil.GetWorld().Find("Left rack")->Get<explore::SpriteRenderer>()->color.a, 1.0f);
   EXPECT_EQ(TilesInStacks(pupil).size(), static_cast<size_t>(2 * levels->TilesPerGroupNow()));
   for (auto* tile : TilesInStacks(pupil)) EXPECT_TRUE(Groups::SameColor(tile->ShownColor(), explore::Color::White()));
 }
