@@ -246,7 +246,7 @@ void CovalentBondStructureItem::GenerateResult() {
   Drawing judged = WrongConnection ? Drawing::Wrong : Judge();
   switch (judged) {
     case Drawing::Wrong:
-      ui->MatchOver("You Failed !", false, WhatIsWrong(Elements(), Required(), Drawn(), ElementName) + " " + Answer());
+      ui->MatchOver("You Failed !", false, WhatIsWrong(Elements(), Required(), Drawn()) + " " + Answer());
       break;
     case Drawing::Missing:
       ui->GameStatus("Incorrect !!", "Some bonds are still missing.");

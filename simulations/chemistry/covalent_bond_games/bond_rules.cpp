@@ -114,8 +114,7 @@ std::string BondsInWords(const std::vector<std::string>& elements, const BondTab
   return text;
 }
 
-std::string WhatIsWrong(const std::vector<std::string>& elements, const BondTable& required, const BondTable& drawn,
-                        const std::string& name) {
+std::string WhatIsWrong(const std::vector<std::string>& elements, const BondTable& required, const BondTable& drawn) {
   int n = required.Atoms();
   if (drawn.Atoms() != n || static_cast<int>(elements.size()) != n) return kNotABond;
   auto bonds = [](int count) { return count == 1 ? std::string(" bond") : std::string(" bonds"); };
@@ -152,14 +151,15 @@ std::string WhatIsWrong(const std::vector<std::string>& elements, const BondTabl
           }
           if (o == order) ++count;
         }
-      if (order == 0) return name + " has no " + elements[i] + kBondSign[1] + elements[j] + " bond.";
+      if (order == 0)
+        return "The " + elements[i] + kBondSign[1] + elements[j] + " line is not a bond of this molecule.";
       if (lines > order && order <= 3) {
-        std::string has = count == 1 ? "a " : "";
-        std::string bond = elements[first] + kBondSign[order] + elements[second] + " " + kBondWord[order];
-        std::string drew = lines > 3    ? std::to_string(lines) + " lines"
-                           : count == 1 ? std::string("a ") + kBondWord[lines] + " bond"
-                                        : std::string(kBondWord[lines]) + " bonds";
-        return name + " has " + has + bond + bonds(count) + ", not " + drew + ".";
+        std::string bond = elements[first] + kBondSign[order] + elements[second];
+        std::string drawnAs = lines > 3    ? std::to_string(lines) + " lines"
+                              : count == 1 ? std::string("a ") + kBondWord[lines] + " bond"
+                                           : std::string(kBondWord[lines]) + " bonds";
+        return count == 1 ? "The " + bond + " bond is a " + kBondWord[order] + " bond, not " + drawnAs + "."
+                          : "The " + bond + " bonds are " + kBondWord[order] + " bonds, not " + drawnAs + ".";
       }
     }
 
@@ -180,7 +180,7 @@ std::string WhatIsWrong(const std::vector<std::string>& elements, const BondTabl
         if (elements[k] == elements[i]) most = std::max(most, partners(required, k, f));
       int drawnTo = partners(drawn, i, f);
       if (drawnTo > most)
-        return name + " has no " + elements[i] + " atom bonded to more than " + NumberWord(most) + " " + f +
+        return "Each " + elements[i] + " atom bonds to at most " + NumberWord(most) + " " + f +
                (most == 1 ? " atom" : " atoms") + ", but one " + elements[i] + " has lines to " + NumberWord(drawnTo) +
                ".";
     }

@@ -43,12 +43,11 @@ Drawing JudgeDrawing(const std::vector<std::string>& elements, const BondTable& 
 inline constexpr int kMostLines = 3;
 
 // What is wrong with lines that JudgeDrawing finds Wrong, in one sentence for the pupil, naming the first of these
-// that holds: an atom with more lines than it forms bonds ("Each H atom forms 1 bond, but one H has 2 lines."), two
-// elements that the molecule does not bond ("Water (H₂O) has no H–H bond."), a bond of a higher order than the
-// molecule's ("Ethene (C₂H₄) has a C=C double bond, not a triple bond."), an atom bonded to more atoms of an element
-// than any such atom of the molecule is. `name` is the molecule as the target card shows it.
-std::string WhatIsWrong(const std::vector<std::string>& elements, const BondTable& required, const BondTable& drawn,
-                        const std::string& name);
+// that holds: an atom with more lines than it forms bonds ("Each H atom forms 1 bond, but one H has 2 lines."), a line
+// between two elements that the molecule does not bond ("The H–H line is not a bond of this molecule."), a bond of a
+// higher order than the molecule's ("The C=C bond is a double bond, not a triple bond."), an atom bonded to more atoms
+// of an element than any such atom of the molecule is.
+std::string WhatIsWrong(const std::vector<std::string>& elements, const BondTable& required, const BondTable& drawn);
 
 // Whether the straight join of a and b passes within `radius` of any of the other atoms' middles: such a line
 // would run hidden under an atom between them, and no pupil means it.

@@ -85,28 +85,22 @@ TEST(BondRules, SaysWhatIsWrongWithADrawing) {
     const std::vector<std::string>& elements;
     BondTable required;
     std::vector<Line> lines;
-    const char* name;
     std::string says;
   };
   for (const Case& c : std::vector<Case>{
-           {kEthene, Ethene(), {{0, 2}, {2, 0}}, "Ethene", "Each H atom forms 1 bond, but one H has 2 lines."},
-           {so2, sulfurDioxide, {{0, 1}, {0, 1}, {1, 0}}, "SO2", "Each O atom forms 2 bonds, but one O has 3 lines."},
-           {kEthene, Ethene(), {{2, 3}}, "Ethene", "Ethene has no H\u2013H bond."},
-           {kEthene, Ethene(), {{0, 1}, {0, 1}, {1, 0}}, "Ethene", "Ethene has a C=C double bond, not a triple bond."},
+           {kEthene, Ethene(), {{0, 2}, {2, 0}}, "Each H atom forms 1 bond, but one H has 2 lines."},
+           {so2, sulfurDioxide, {{0, 1}, {0, 1}, {1, 0}}, "Each O atom forms 2 bonds, but one O has 3 lines."},
+           {kEthene, Ethene(), {{2, 3}}, "The H\u2013H line is not a bond of this molecule."},
+           {kEthene, Ethene(), {{0, 1}, {0, 1}, {1, 0}}, "The C=C bond is a double bond, not a triple bond."},
            {kEthene,
             Ethene(),
             {{0, 2}, {0, 3}, {0, 4}},
-            "Ethene",
-            "Ethene has no C atom bonded to more than two H atoms, but one C has lines to three."},
-           {ethyne,
-            c2h2,
-            {{0, 2}, {0, 3}},
-            "Ethyne",
-            "Ethyne has no C atom bonded to more than one H atom, but one C has lines to two."},
+            "Each C atom bonds to at most two H atoms, but one C has lines to three."},
+           {ethyne, c2h2, {{0, 2}, {0, 3}}, "Each C atom bonds to at most one H atom, but one C has lines to two."},
        }) {
     BondTable drawn = Table(static_cast<int>(c.elements.size()), c.lines);
     EXPECT_EQ(JudgeDrawing(c.elements, c.required, drawn), Drawing::Wrong) << c.says;
-    EXPECT_EQ(WhatIsWrong(c.elements, c.required, drawn, c.name), c.says);
+    EXPECT_EQ(WhatIsWrong(c.elements, c.required, drawn), c.says);
   }
 }
 

@@ -460,14 +460,11 @@ TEST(CovalentBondGames, AWrongLineLosesAndSaysWhatIsWrong) {
   };
   for (const Case& c : std::vector<Case>{
            {"Water", {{0, 1}, {1, 0}}, "Each H atom forms 1 bond, but one H has 2 lines."},
-           {"Water", {{1, 2}}, "Water (H<sub>2</sub>O) has no H\u2013H bond."},
-           {"Ethene",
-            {{0, 1}, {1, 0}, {0, 1}},
-            "Ethene (C<sub>2</sub>H<sub>4</sub>) has a C=C double bond, not a triple bond."},
+           {"Water", {{1, 2}}, "The H\u2013H line is not a bond of this molecule."},
+           {"Ethene", {{0, 1}, {1, 0}, {0, 1}}, "The C=C bond is a double bond, not a triple bond."},
            {"Ethene",
             {{0, 2}, {0, 3}, {0, 4}},
-            "Ethene (C<sub>2</sub>H<sub>4</sub>) has no C atom bonded to more than two H atoms, but one C has lines to "
-            "three."},
+            "Each C atom bonds to at most two H atoms, but one C has lines to three."},
        }) {
     Player pupil("CovalentBondGames");
     CovalentBondStructureItem& s = BeginDrawing(pupil, c.molecule);
@@ -699,7 +696,7 @@ TEST(CovalentBondGames, EveryScreenFitsEveryShape) {
     pupil.Checkpoint("won " + shape);
     pupil.Tap("Won/Card/Home");
     pupil.Wait(0.5f);
-    // The longest sentence a lost drawing shows: three hydrogens on one carbon of ethene.
+    // The longest sentences a lost drawing shows: three hydrogens on one carbon of ethene.
     BeginDrawing(pupil, "Ethene");
     pupil.Tap("Check");
     pupil.Wait(0.3f);
