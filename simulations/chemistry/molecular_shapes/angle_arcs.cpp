@@ -40,6 +40,7 @@ constexpr float kLabelSize = 0.38f;    // world units; at the farthest zoom stil
 constexpr float kLabelHidden = 0.12f;  // an arc fainter than this has no label
 // A label's width per character, as a share of its height (Inter's bold figures).
 constexpr float kCharacterWidth = 0.66f;
+constexpr float kFigureHeight = 0.75f;  // of the type's size: how tall its figures stand
 // World units between an arc's rim and its label: just beyond it, or further out where that place is taken.
 constexpr float kLabelGaps[] = {0.08f, 0.45f, 0.8f};
 constexpr float kLabelMargin = 0.1f;   // world units kept clear round a label by the others
@@ -364,10 +365,13 @@ void MoleculesAngleController::OnLateFrame() {
         // or behind it, on the near side, off the arc's middle only where the middle is taken, and over no fan.
         float along = explore::Dot((at - arc->Position()).Normalized(), view);
         float score = labelAlpha * (1.2f - std::abs(along)) - 0.3f * along - kOffMiddle * static_cast<float>(k);
+        // Over a fan where its figures are: the margin kept from other labels may lie over one.
+        float inkWide = 2 * halfWidth * perUnit, inkHigh = 2 * halfHeight * kFigureHeight * perUnit;
+        explore::Rect ink{centre.x - inkWide / 2, centre.y - inkHigh / 2, inkWide, inkHigh};
         float overFan = 0;
         for (const Outline& fan : fans) {
           float shows = std::min(1.0f, fan.alpha * 3);
-          if (shows > overFan && BoxMeetsConvex(box, fan.points)) overFan = shows;
+          if (shows > overFan && BoxMeetsConvex(ink, fan.points)) overFan = shows;
         }
         score -= kOverFan * overFan;
         places.push_back({t, child.get(), at, labelAlpha, score, overFan > 0});
