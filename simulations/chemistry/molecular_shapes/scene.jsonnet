@@ -32,7 +32,7 @@ local controls = [
     domainRow('Lone pair', 'Lone pair', 'LonePair'),
     kit.quietButton('Remove all', 'Remove all', kit.rect(size=[inner, 64]), onClick=[kit.call('Shapes', 'OnRemoveAll')],
                     color=chem, tint='#CCFBF1'),
-    kit.text('Build note', 'At most six electron domains round one atom.', kit.rect(size=[inner, 60]),
+    kit.text('Build note', 'The builder takes up to six electron domains.', kit.rect(size=[inner, 60]),
              size=theme.type.small, color=theme.muted),
   ], 4 * 56 + 64 + 60 + 5 * 8),
   column('Gallery panel', [
