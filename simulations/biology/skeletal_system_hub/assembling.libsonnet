@@ -11,8 +11,10 @@ local root = 'Assembling template';
 local k = 0.52;
 local centre = [-250, -16];
 local sizeOf(p) = [p.box[2] * k, p.box[3] * k];
-// The hands and feet are drawn larger in the tray, so that they can be seen and taken.
-local trayScale(p) = if std.member(['Right hand', 'Left hand', 'Right foot', 'Left foot'], p.name) then 1.6 else 1;
+// The hands and feet are drawn larger in the tray, so that they can be seen and taken: the feet, shorter from the
+// front, as tall as the hands.
+local trayScale(p) = if std.member(['Right hand', 'Left hand'], p.name) then 1.6
+else if std.member(['Right foot', 'Left foot'], p.name) then 1.6 * 140 / 80 else 1;
 local traySize(p) = local s = sizeOf(p); [s[0] * trayScale(p), s[1] * trayScale(p)];
 // A piece is picked up over its picture in the tray, a finger's width at least; a slot takes a drop over a finger's
 // width round its place.

@@ -97,9 +97,8 @@ local pieces = [
 modes.template(root, 'Lablingsystem', dts.game(
   title='Label the skeleton',
   hint='Drag each name to the place of its bone',
-  help='Each place beside the skeleton has a line to one bone. Drag the name of that bone onto the place. Left '
-       + 'and right are the skeleton\'s own: its right arm is on your left. Finish within 30 seconds for three '
-       + 'stars.',
+  help='Each place beside the skeleton has a line to one bone. Drag the name of that bone onto the place. Finish '
+       + 'within 30 seconds for three stars.',
   chips=[kit.chip('Clock', 'icon:timer-outline', '00:01')] + dts.muteButtons(),
   world=world,
   board=board,

@@ -115,6 +115,7 @@ TEST(SkeletalSystemHub, ASlowAssemblyEarnsOneStarAndPlacedPiecesLoseTheirCaption
   EXPECT_TRUE(pupil.Shows("Assembling/Lesson/Cards/Skull piece card/Cross/Mark"));
   pupil.Drag("Skull piece", "Skull place");
   EXPECT_FALSE(pupil.Shows("Assembling/Lesson/Cards/Skull piece card/Caption/Text"));
+  EXPECT_TRUE(pupil.Shows("Assembling/Lesson/Cards/Skull piece card/Tick/Mark"));
   EXPECT_TRUE(pupil.Shows("Assembling/Lesson/Cards/Rib cage piece card/Caption/Text"));
   pupil.Checkpoint("assembling-middle");
   // The hands and feet are drawn larger in the tray than in the outline, the mirrored left ones too.
@@ -128,6 +129,9 @@ TEST(SkeletalSystemHub, ASlowAssemblyEarnsOneStarAndPlacedPiecesLoseTheirCaption
   for (const char* p : kPieces) pupil.Drag(std::string(p) + " piece", std::string(p) + " place");
   pupil.Wait(1.4f);
   EXPECT_EQ(LitStars(pupil, "Assembling"), 1);
+  // Each tick shows for a moment, then leaves the built skeleton to be seen whole.
+  for (const char* p : kPieces)
+    EXPECT_FALSE(pupil.Shows(std::string("Assembling/Lesson/Cards/") + p + " piece card/Tick/Mark")) << p;
   pupil.Checkpoint("assembling-won");
   pupil.Tap("Assembling/Lesson/Victory/Slide/Card/Choose a mode");
   EXPECT_TRUE(pupil.Shows("Hub panel"));
@@ -187,6 +191,12 @@ TEST(SkeletalSystemHub, NamingOpensZoomedInAndAPinchOrPanThatStartsOnADotMovesTh
   Open(pupil, "Name the bones");
   pupil.Frames(2);
   ExpectGesturesOverTheDots(pupil);
+}
+
+TEST(SkeletalSystemHub, NamingOnAThreeFourScreenRingsTheNearestDotAndThePaperPansAndZooms) {
+  explore::Player pupil("SkeletalSystemHub");
+  Open(pupil, "Name the bones");
+  ExpectCrowdedDotsAndThePaperAtThreeFour(pupil);
 }
 
 }  // namespace
