@@ -32,9 +32,12 @@ local rows = [
 ];
 local trayBox = { x: -95, width: 550 };
 local heightOf(name) = [traySize(p)[1] for p in skeleton.pieces if p.name == name][0];
+// The vertebral column's caption takes two lines: the column stands higher, so that the caption's last line is on
+// its row's line and clear of the hands and feet under it.
+local lift(name) = if name == 'Vertebral column' then 26 else 0;
 local tray = {
   [row.pieces[i]]: [trayBox.x + trayBox.width * (i + 0.5) / std.length(row.pieces),
-                    row.base + heightOf(row.pieces[i]) / 2]
+                    row.base + lift(row.pieces[i]) + heightOf(row.pieces[i]) / 2]
   for row in rows
   for i in std.range(0, std.length(row.pieces) - 1)
 };
@@ -99,7 +102,7 @@ local card(p) =
     + kit.with('Image', { sprite: p.art, blocksPointer: false }),
     kit.obj('Caption', children=[
       kit.text('Text', if twoLines then 'Vertebral\ncolumn' else p.name,
-               kit.rect(pos=[0, if twoLines then captionY - 12 else captionY], size=[108, if twoLines then 52 else 28]),
+               kit.rect(pos=[0, if twoLines then captionY - 14 else captionY], size=[108, if twoLines then 52 else 28]),
                size=theme.type.small, style='bold', align='center', wrap=twoLines),
     ]) + kit.fill() + kit.with('ShownWith', { source: kit.ref(item + '/Speling'), element: kit.ref(item + ' card/Caption/Text') }),
     kit.obj('Tick', children=[smallTick(tick) + { active: false }])
@@ -126,5 +129,5 @@ modes.template(root, 'Assemblingsystem', dts.game(
   world=world,
   board=board,
   pieces=[kit.canvas('Cards', order=1, children=[card(p) for p in skeleton.pieces])],
-  dialogs=[dts.victoryDialog('You built the whole skeleton.', modes.victoryButtons(root))],
+  dialogs=[dts.victoryDialog('You built the whole skeleton.', modes.victoryButtons(root), closable=true)],
 ))

@@ -103,5 +103,5 @@ modes.template(root, 'Lablingsystem', dts.game(
   world=world,
   board=board,
   pieces=pieces,
-  dialogs=[dts.victoryDialog('You labelled all twelve bones.', modes.victoryButtons(root))],
+  dialogs=[dts.victoryDialog('You labelled all twelve bones.', modes.victoryButtons(root), closable=true)],
 ))

@@ -133,7 +133,12 @@ TEST(SkeletalSystemHub, ASlowAssemblyEarnsOneStarAndPlacedPiecesLoseTheirCaption
   for (const char* p : kPieces)
     EXPECT_FALSE(pupil.Shows(std::string("Assembling/Lesson/Cards/") + p + " piece card/Tick/Mark")) << p;
   pupil.Checkpoint("assembling-won");
-  pupil.Tap("Assembling/Lesson/Victory/Slide/Card/Choose a mode");
+  // The dialog can be put away, to look at the skeleton built.
+  pupil.Tap("Assembling/Lesson/Victory/Slide/Card/Close");
+  pupil.Wait(0.5f);
+  EXPECT_FALSE(pupil.Shows("Assembling/Lesson/Victory"));
+  pupil.Checkpoint("assembling-built");
+  pupil.Tap("Assembling/Lesson/Top bar/Leave");
   EXPECT_TRUE(pupil.Shows("Hub panel"));
 }
 
