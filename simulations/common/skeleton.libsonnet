@@ -46,7 +46,7 @@ local armBox = [84, 194, 150, 374], handBox = [70, 560, 72, 140], legBox = [154,
     { name: 'Carpals', at: [102, 578] },
     { name: 'Metacarpals', at: [101, 621] },
     { name: 'Phalanges', at: [100, 666] },
-    { name: 'Coccyx', at: [230, 512], dot: [190, 506] },
+    { name: 'Coccyx', at: [230, 512], dot: [211, 518] },  // in the open pelvic inlet beside it
     { name: 'Patella', at: [264, 760] },
     { name: 'Tarsals', at: [197, 964] },
     { name: 'Metatarsals', at: [264, 994] },

@@ -87,6 +87,22 @@ TEST(SkeletalSystemHub, LabellingQuicklyWinsThreeStarsAndAMissGoesBackWithACross
   pupil.Wait(1.4f);
   EXPECT_TRUE(pupil.Shows("Labelling/Lesson/Victory"));
   EXPECT_EQ(LitStars(pupil, "Labelling"), 3);
+  // Each card's tick stands clear of every other card.
+  auto box = [&](const std::string& path) {
+    explore::Object* o = pupil.GetWorld().Find("Labelling/Lesson/Cards/" + path);
+    return o ? o->Get<explore::RectLayout>()->ScreenRect() : explore::Rect{};
+  };
+  for (const Label& l : kLabels) {
+    explore::Rect tick = box(std::string(l.name) + " label card/Tick/Mark");
+    ASSERT_GT(tick.width, 0) << l.name;
+    for (const Label& other : kLabels) {
+      if (&other == &l) continue;
+      explore::Rect face = box(std::string(other.name) + " label card/Face");
+      bool apart = tick.x >= face.x + face.width || face.x >= tick.x + tick.width || tick.y >= face.y + face.height ||
+                   face.y >= tick.y + tick.height;
+      EXPECT_TRUE(apart) << l.name << "'s tick on " << other.name;
+    }
+  }
   pupil.Checkpoint("labelling-won");
   pupil.Tap("Labelling/Lesson/Victory/Slide/Card/Play again");
   pupil.Frames(2);
