@@ -196,6 +196,16 @@ inline void ExpectCrowdedDotsAndThePaperAtThreeFour(Player& pupil) {
   Object* skeleton = w.Find("Skeleton");
   Object* view = w.Find("Viewport");
   ASSERT_TRUE(skeleton && view);
+  // However crowded, no dot's centre lies in another's touch area, so each can be tapped at its centre.
+  for (int i = 1; i <= bone_naming::kBoneCount; ++i)
+    for (int j = 1; j <= bone_naming::kBoneCount; ++j) {
+      Object* a = w.Find("Skeleton/Bone " + std::to_string(i));
+      Object* b = w.Find("Skeleton/Bone " + std::to_string(j));
+      ASSERT_TRUE(a && b);
+      if (i != j) {
+        EXPECT_FALSE(b->Get<Button>()->HitRect().Contains(CentreOf(*a))) << "bone " << i << " under " << j;
+      }
+    }
   // The carpals (7), the metacarpals (8) and the phalanges (9) of the hand, a dot's width apart.
   Object* carpals = w.Find("Skeleton/Bone 7");
   Object* metacarpals = w.Find("Skeleton/Bone 8");

@@ -46,7 +46,7 @@ local armBox = [84, 194, 150, 374], handBox = [70, 560, 72, 140], legBox = [154,
     { name: 'Carpals', at: [102, 578] },
     { name: 'Metacarpals', at: [101, 621] },
     { name: 'Phalanges', at: [100, 666] },
-    { name: 'Coccyx', at: [230, 512], dot: [211, 518] },  // in the open pelvic inlet beside it
+    { name: 'Coccyx', at: [230, 512], dot: [204, 508] },  // in the open pelvic inlet beside it
     { name: 'Patella', at: [264, 760] },
     { name: 'Tarsals', at: [197, 964] },
     { name: 'Metatarsals', at: [264, 994] },
@@ -57,7 +57,7 @@ local armBox = [84, 194, 150, 374], handBox = [70, 560, 72, 140], legBox = [154,
     { name: 'Vertebral Column', at: [230, 386] },
     { name: 'Ulna', at: [119, 480] },
     { name: 'Radius', at: [362, 480] },
-    { name: 'Sacrum', at: [230, 488] },  // under its foramina, which show round it zoomed in
+    { name: 'Sacrum', at: [230, 449] },  // on its base, above its foramina, which show under it zoomed in
     { name: 'Pubis', at: [244, 556] },
     { name: 'Femur', at: [178, 640] },
     { name: 'Tibia', at: [260, 866] },
