@@ -10,7 +10,7 @@ namespace explore::kit {
 COMPONENT(ValueReadout, FIELDS(slider, label, unit, decimals, scale, offset));
 COMPONENT(WhenChosen, FIELDS(toggle, onChosen));
 COMPONENT(StageViewport, FIELDS(camera, area));
-COMPONENT(WorldPin, FIELDS(target, offset, keepInView));
+COMPONENT(WorldPin, FIELDS(target, offset, keepInView, edgeGap));
 
 std::string ReadoutText(float value, int decimals, const std::string& unit) {
   // A true minus sign, as every other number a pupil reads.
@@ -50,6 +50,8 @@ void WorldPin::OnLateFrame() {
   if (scale <= 0) return;
   if (keepInView) {
     Rect view = cam->ViewportPixels();
+    float gap = edgeGap * scale;
+    view = {view.x + gap, view.y + gap, view.width - 2 * gap, view.height - 2 * gap};
     Vec2 size = rect->sizeDelta * scale;
     auto keep = [](float at, float low, float high) {
       return low > high ? (low + high) / 2 : std::clamp(at, low, high);

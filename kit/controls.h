@@ -60,6 +60,7 @@ class WorldPin : public Component {
   // Kept wholly inside the camera's view, sliding along its edge, as a word about an apparatus near the stage's
   // edge must be read whole.
   bool keepInView = false;
+  float edgeGap = 0;  // design pixels it then keeps from the view's edge
   void OnLateFrame() override;
 };
 

@@ -151,7 +151,7 @@ local lesson(children) = ui.obj('Lesson', children=children)
 
   // Names of the apparatus, pinned to it and drawn over the stage. Each: { text, target, offset }, and optionally
   // name (the text and " label" by default), width (design pixels, 240 by default), color, style, keepInView
-  // (the name slides along the stage's edge rather than leave it), backed (the name sits on a solid pill as
+  // (the name slides along the stage's edge rather than leave it, `edgeGap` design pixels inside it), backed (the name sits on a solid pill as
   // wide as `width`, so that field lines or rays behind it do not run through the words; backing gives the pill
   // another colour than the stage's, as for a tag), pin ('left' or 'right': the name, or its pill, starts or
   // ends at the pinned point however the stage is scaled, rather than centre on it; `gap` design pixels keep it that
@@ -169,7 +169,8 @@ local lesson(children) = ui.obj('Lesson', children=children)
     local size = std.get(l, 'size', theme.type.small);
     local rise = size - theme.type.small;  // a larger name stands in a taller box
     local pin = ui.with('kit.WorldPin', { target: ui.ref(l.target), offset: l.offset,
-                                          keepInView: std.get(l, 'keepInView', false) });
+                                          keepInView: std.get(l, 'keepInView', false),
+                                          edgeGap: std.get(l, 'edgeGap', 0) });
     (if std.get(l, 'backed', false) then [
        ui.panel(name + ' backing', ui.rect(size=[width, 34 + rise + kLineStep * (lines - 1)], pivot=pivot),
                 color=std.get(l, 'backing', theme.stageBacking), radius=17, blocks=false) + pin,

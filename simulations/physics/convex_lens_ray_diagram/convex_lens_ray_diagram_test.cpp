@@ -89,14 +89,16 @@ TEST(ConvexLensRayDiagram, AnImageBeyondTheStageOrNoneAtAllIsSaid) {
   pupil.Frames(2);
   EXPECT_EQ(note(), "No image: the rays leave the lens parallel");
   // u = 4.8: v = −4.8 × 5 / 0.2 = −120, a virtual image very far to the left; u = 4.2: v = −26.25, beyond the
-  // stage's left edge; neither is said while virtual images are switched off.
+  // stage's left edge. Virtual images switched off, the note says so, in view or not.
   DragObjectTo(pupil, -4.8f);
   EXPECT_EQ(note(), "Almost parallel rays: the image is very far off");
   DragObjectTo(pupil, -4.2f);
   EXPECT_EQ(note(), "The image lies beyond the stage, to the left");
   pupil.Tap("Virtual image");
   pupil.Frames(1);
-  EXPECT_EQ(note(), "");
+  EXPECT_EQ(note(), "Virtual image hidden: switch it on to see it");
+  DragObjectTo(pupil, -3);
+  EXPECT_EQ(note(), "Virtual image hidden: switch it on to see it");
   DragObjectTo(pupil, -10);
   EXPECT_EQ(note(), "");
 }
@@ -253,6 +255,19 @@ TEST(ConvexLensRayDiagram, TheLensNameKeepsClearOfTheArrowBesideIt) {
     bool apart = name.x > high.x || name.x + name.width < low.x || name.y > high.y || name.y + name.height < low.y;
     EXPECT_TRUE(apart) << diameter;
   }
+}
+
+// The arrow's name keeps a gap from the stage's edge when the arrow stands by it, at the narrowest screen.
+TEST(ConvexLensRayDiagram, TheArrowsNameKeepsAGapFromTheStagesEdge) {
+  Player pupil("ConvexLensRayDiagram");
+  pupil.SetScreenSize(960, 720);
+  pupil.Wait(0.2f);
+  DragObjectTo(pupil, -11.8f);
+  pupil.Frames(1);
+  explore::Rect stage = explore::Camera::Main()->ViewportPixels();
+  explore::Rect pill = Find(pupil, "Object label backing").Get<explore::RectLayout>()->ScreenRect();
+  EXPECT_GE(pill.x, stage.x + 8 - 0.5f);
+  EXPECT_LE(pill.x + pill.width, stage.x + stage.width - 8 + 0.5f);
 }
 
 // Switching a drawing off while its rays still grow leaves the arrow free to drag.

@@ -14,8 +14,8 @@ COMPONENT(ImageNoteView, FIELDS(point, note, backing, aboveFoot), REQUIRED(point
 
 std::string ImageNote(const LensImage& image, explore::Vec2 at, float f, const View& view, bool virtualShown) {
   if (image.kind == ImageKind::kAtFocus) return "No image: the rays leave the lens parallel";
-  bool real = image.kind == ImageKind::kReal, shown = real || (image.kind == ImageKind::kVirtual && virtualShown);
-  if (!shown || view.Contains(at)) return "";
+  if (image.kind == ImageKind::kVirtual && !virtualShown) return "Virtual image hidden: switch it on to see it";
+  if (image.kind == ImageKind::kNone || view.Contains(at)) return "";
   if (std::fabs(image.v) >= kVeryFarFocalLengths * f) return "Almost parallel rays: the image is very far off";
   if (at.x > view.right) return "The image forms beyond the stage, to the right";
   if (at.x < view.left) return "The image lies beyond the stage, to the left";

@@ -1,7 +1,7 @@
 #pragma once
 // A line on the stage for an image the pupil cannot see: at u = f there is none, the rays leaving the lens parallel;
 // an object close to F sends its image very far off, the rays leaving almost parallel; any other image that forms
-// beyond the stage's edge is said to lie that way.
+// beyond the stage's edge is said to lie that way; and a virtual image switched off is said to be hidden.
 #include <string>
 
 #include "engine/scene/component.h"

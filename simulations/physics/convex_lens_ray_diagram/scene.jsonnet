@@ -106,11 +106,11 @@ local hitLayers = ~(1 << ignoreRaycast);
   // left of their marks, clear of an arrow standing or hanging there.
   labels=[
     { text: 'Real\nImage', name: 'Image caption', target: 'Image/Caption point', offset: [0, 0], width: 110,
-      lines: 2, color: '#BAE6FD', style: 'bold', backed: true, keepInView: true },
+      lines: 2, color: '#BAE6FD', style: 'bold', backed: true, keepInView: true, edgeGap: 8 },
     { text: 'Object', target: 'Object/Tip', offset: [0, 0.65], width: 96, color: '#FDBA74', style: 'bold',
-      backed: true, keepInView: true },
+      backed: true, keepInView: true, edgeGap: 8 },
     { text: '', name: 'Image note', target: 'Image note point', offset: [0, 0], width: 520, backed: true,
-      keepInView: true },
+      keepInView: true, edgeGap: 8 },
     // Under the lens's foot, clear of the arrow standing on the axis however near it comes; no pill, which would hide
     // the rays that pass there.
     { text: 'Convex lens', name: 'Lens label', target: 'Lens/Bottom', offset: [0, -0.7], width: 140 },
