@@ -151,13 +151,14 @@ local lesson(children) = ui.obj('Lesson', children=children)
 
   // Names of the apparatus, pinned to it and drawn over the stage. Each: { text, target, offset }, and optionally
   // name (the text and " label" by default), width (design pixels, 240 by default), color, style, keepInView
-  // (the name slides along the stage's edge rather than leave it, `edgeGap` design pixels inside it), backed (the name sits on a solid pill as
-  // wide as `width`, so that field lines or rays behind it do not run through the words; backing gives the pill
-  // another colour than the stage's, as for a tag), pin ('left' or 'right': the name, or its pill, starts or
-  // ends at the pinned point however the stage is scaled, rather than centre on it; `gap` design pixels keep it that
-  // far from the point, so that a caption and its value pinned to one point read "A = 0"), lines (2: a long name
-  // wraps onto a second line within `width`, or is set on two, "Real\nImage") and size (design pixels, the small
-  // type's 20 by default: a reading the pupil works from, such as an angle, may be set larger).
+  // (the name slides along the stage's edge rather than leave it, `edgeGap` design pixels inside it), backed (the
+  // name sits on a solid pill as wide as `width`, so that field lines or rays behind it do not run through the words;
+  // backing gives the pill another colour than the stage's, as for a tag), pin ('left' or 'right': the name, or
+  // its pill, starts or ends at the pinned point however the stage is scaled, rather than centre on it; `gap` design
+  // pixels keep it that far from the point, so that a caption and its value pinned to one point read "A = 0"),
+  // lines (2: a long name wraps onto a second line within `width`, or is set on two, "Real\nImage") and size
+  // (design pixels, the small type's 20 by default: a reading the pupil works from, such as an angle, may be set
+  // larger).
   labels(items):: ui.canvas('Labels', order=1, reference=theme.narrowest, children=std.flattenArrays([
     local name = std.get(l, 'name', l.text + ' label');
     local width = std.get(l, 'width', 240);
