@@ -13,7 +13,7 @@ local degrees = std.atan((face[1] - emission[1]) / (face[0] - emission[0])) * 18
 local along(d) = [emission[0] - d * std.cos(degrees * pi / 180), emission[1] - d * std.sin(degrees * pi / 180)];
 // A photon is taken back once its middle is within a unit of its target, its front just reaching the target: the
 // target lies a little way into the face, so that the wave is seen to strike the metal.
-local target = along(-(std.sqrt(std.pow(face[0] - emission[0], 2) + std.pow(face[1] - emission[1], 2)) + 0.55));
+local target = along(-(std.sqrt(std.pow(face[0] - emission[0], 2) + std.pow(face[1] - emission[1], 2)) + 0.42));
 
 // The graph's corners: 400 THz and 0 eV at the origin, 1199 THz and 2 eV at the far corner, with room up to 3 eV.
 local origin = [1.0, -3.0];
