@@ -76,10 +76,11 @@ local theme = import 'theme.libsonnet';
 
   // A round white button with an icon, as in the top bar.
   // On a white card it takes a `fill` of its own.
-  iconButton(name, icon, layout, onClick=[], tint=theme.ink, fill=theme.card):: $.obj(name, children=[
+  // `radius` 28 makes the 56-pixel button round; a 64-pixel one gives 32.
+  iconButton(name, icon, layout, onClick=[], tint=theme.ink, fill=theme.card, radius=28):: $.obj(name, children=[
     $.picture('Icon', icon, $.rect(size=[32, 32]), color=tint),
   ]) + layout
-    + $.with('Image', { color: fill, cornerRadius: 28 })
+    + $.with('Image', { color: fill, cornerRadius: radius })
     + $.with('Button', { onClick: onClick, hitPadding: [4, 4] }),
 
   // A labelled slider with its value and unit read out on the right.

@@ -77,7 +77,10 @@ explore::Vec3 LineOffset(explore::Vec3 a, explore::Vec3 b, int index) {
   explore::Vec2 along{b.x - a.x, b.y - a.y};
   float length = std::sqrt(along.x * along.x + along.y * along.y);
   if (length <= 1e-5f) return {0, 0, 0};
+  // Of the join's two normals, the one that points up (or right, on an upright join): the second lines of every
+  // double bond of a molecule then lie on one side, whichever end each was drawn from, and O=C=O reads straight.
   explore::Vec2 normal{-along.y / length, along.x / length};
+  if (normal.y < -1e-6f || (std::fabs(normal.y) <= 1e-6f && normal.x < 0)) normal = {-normal.x, -normal.y};
   // 1 → +1, 2 → −1, 3 → +2, 4 → −2 spacings.
   float steps = static_cast<float>((index + 1) / 2) * (index % 2 == 1 ? 1.0f : -1.0f);
   return {normal.x * kLineSpacing * steps, normal.y * kLineSpacing * steps, 0};

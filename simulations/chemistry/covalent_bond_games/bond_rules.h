@@ -56,7 +56,8 @@ bool PassesOverAnotherAtom(explore::Vec3 a, explore::Vec3 b, const std::vector<e
 // Lines at most this far apart keep a double or triple bond readable.
 inline constexpr float kLineSpacing = 0.3f;
 // Where the line with this index among the lines joining a and b lies, off the straight join: the first on it, the
-// second kLineSpacing along the join's unit normal, the third as far the other way, further ones further out.
+// second kLineSpacing along the join's unit normal that points up (right on an upright join), the third as far the
+// other way, further ones further out.
 explore::Vec3 LineOffset(explore::Vec3 a, explore::Vec3 b, int index);
 
 // The bonds in words: "two O–H single bonds", "one C=C double bond and four C–H single bonds". Each kind of bond is

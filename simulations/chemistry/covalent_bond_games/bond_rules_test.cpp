@@ -116,6 +116,10 @@ TEST(BondRules, LinesOfABondLieAcrossItEitherSide) {
     EXPECT_NEAR(third.Length(), kLineSpacing, 1e-5f);
     EXPECT_NEAR(explore::Dot(second, b), 0, 1e-5f) << "across the bond";
     EXPECT_NEAR(explore::Dot(second, third), -kLineSpacing * kLineSpacing, 1e-5f) << "on the other side";
+    // Drawn from either end, the second line lies on the same side: above the join, or right of an upright one.
+    explore::Vec3 back = LineOffset(b, a, 1);
+    EXPECT_NEAR(explore::Distance(back, second), 0, 1e-5f);
+    EXPECT_TRUE(second.y > 1e-6f || (std::fabs(second.y) <= 1e-6f && second.x > 0));
   }
 }
 

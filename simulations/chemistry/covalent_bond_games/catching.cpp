@@ -12,7 +12,7 @@
 namespace CovalentBond {
 
 COMPONENT(ElementItem, FIELDS(element_Text, element_Sprite, rb, looks, Id), REQUIRED(element_Text));
-COMPONENT(FlaskItem, FIELDS(CracObject, moveSpeedX, minLimitX, maxLimitX, slots, settleSeconds));
+COMPONENT(FlaskItem, FIELDS(CracObject, moveSpeedX, minLimitX, maxLimitX, slots, settleSeconds, settledScale));
 COMPONENT(ElementDetector);
 COMPONENT(DestroyElement);
 
@@ -113,6 +113,8 @@ void FlaskItem::OnElementDetection(ElementItem& atom) {
   if (place > 0 && slots[place - 1]) {
     explore::Vec3 rest = slots[place - 1]->LocalPosition();
     explore::Tween::MoveLocal(Ref<explore::Object>(&atom.Owner()), rest, settleSeconds);
+    // A little smaller in the glass, so that three sit side by side on its floor clear of its walls.
+    explore::Tween::Scale(Ref<explore::Object>(&atom.Owner()), explore::Vec3::One() * settledScale, settleSeconds);
   }
   if (game)
     if (auto* levels = game->GetLevelControllerRef()) {

@@ -50,6 +50,7 @@ class FlaskItem : public explore::Component {
   float maxLimitX = 6;
   std::vector<Ref<explore::Object>> slots;  // where caught atoms rest inside, in order
   float settleSeconds = 0.25f;
+  float settledScale = 0.85f;  // a caught atom's size in the flask
   std::vector<Ref<ElementItem>> registeredElements;
 
   void OnCreate() override;

@@ -12,6 +12,7 @@
 
 #include "engine/render/camera.h"
 #include "engine/scene/world.h"
+#include "engine/ui/image.h"
 #include "engine/ui/rect_layout.h"
 #include "kit/game_clock.h"
 #include "simulations/chemistry/covalent_bond_games/bond_drawing.h"
@@ -580,6 +581,13 @@ TEST(CovalentBondGames, PausingStopsDrawingUntilResumedAndNextPlaysOnResumed) {
 TEST(CovalentBondGames, PausingStopsTheFlaskAndAtoms) {
   Player pupil("CovalentBondGames");
   Begin(pupil, "Play catching");
+  // The game's pause and home buttons are 64 across and round; the kit's top-bar buttons keep their 56.
+  for (auto [path, size] : std::vector<std::pair<const char*, float>>{
+           {"HUD/Options/Pause", 64}, {"HUD/Options/Home", 64}, {"Top bar/Buttons/Help", 56}}) {
+    explore::Object& button = *pupil.GetWorld().Find(path);
+    EXPECT_FLOAT_EQ(button.Get<explore::RectLayout>()->sizeDelta.x, size) << path;
+    EXPECT_FLOAT_EQ(button.Get<explore::Image>()->cornerRadius, size / 2) << path;
+  }
   pupil.Wait(3);
   pupil.Tap("Pause");
   std::vector<float> heights;

@@ -33,7 +33,7 @@ local spawnXs = [-4.5, -2.9, -1.3, 0.3, 1.9, 3.5];
 local leftWall = [[-0.86, 1.52], [-0.72, 1.38], [-0.72, 0.65], [-1.43, -1.2], [-1.3, -1.4]];
 local mirror(points) = [[-p[0], p[1]] for p in points];
 // Where caught atoms rest, three on the bottom, two above, one in the neck.
-local slots = [[-0.85, -0.95], [0, -0.95], [0.85, -0.95], [-0.45, -0.2], [0.45, -0.2], [0, 0.5]];
+local slots = [[-0.8, -0.88], [0, -0.92], [0.8, -0.88], [-0.45, -0.12], [0.45, -0.12], [0, 0.55]];
 
 local flask = kit.obj('Flask', at=[0, flaskY], children=[
   kit.obj('Glass') + kit.with('SpriteRenderer', { sprite: 'art/flask.svg', size: [3.2, 3.2], sortingOrder: 3 }),
@@ -251,15 +251,11 @@ local covalentUi = kit.obj('Covalent UI', active=false, children=[
              onClick=[kit.call('Screens', 'CheckResultFn')], color=accent),
 ]);
 
-// The kit's round icon button, 64 across: its picture stays a circle.
-local round64(button) = button + {
-  components: [c + (if c.type == 'Image' then { cornerRadius: 32 } else {}) for c in super.components],
-};
 local options = kit.obj('Options', active=false, children=[
-  round64(kit.iconButton('Pause', 'icon:pause-rounded', topLeft(20, -164, [64, 64]),
-                         onClick=[kit.call('Screens', 'PauseToggleFn')])),
-  round64(kit.iconButton('Home', 'icon:home-rounded', topLeft(92, -164, [64, 64]),
-                         onClick=[kit.call('Screens', 'BackFn')])),
+  kit.iconButton('Pause', 'icon:pause-rounded', topLeft(20, -164, [64, 64]),
+                 onClick=[kit.call('Screens', 'PauseToggleFn')], radius=32),
+  kit.iconButton('Home', 'icon:home-rounded', topLeft(92, -164, [64, 64]), onClick=[kit.call('Screens', 'BackFn')],
+                 radius=32),
 ]) + kit.fill();
 
 local hud = kit.canvas('HUD', order=1, reference=theme.narrowest, children=[classicUi, covalentUi, options]);

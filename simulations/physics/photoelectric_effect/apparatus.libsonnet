@@ -4,15 +4,20 @@ local kit = import 'kit/kit.libsonnet';
 
 local pi = 3.14159265358979;
 
-local emission = [-4.6, 1.6];  // the lamp's window
-local target = [-2.2, -2.7];  // where the light falls on the metal's top face
+// The stage is 11 units wide: the lamp and metal on the left, the graph on the right, close enough together that
+// a 4:3 screen shows them large.
+local emission = [-3.95, 1.6];  // the lamp's window
+local face = [-1.75, -2.7];  // where the light falls on the metal's top face
 // The light runs down and to the right (x grows), so the plain arc tangent gives its direction.
-local degrees = std.atan((target[1] - emission[1]) / (target[0] - emission[0])) * 180 / pi;
+local degrees = std.atan((face[1] - emission[1]) / (face[0] - emission[0])) * 180 / pi;
 local along(d) = [emission[0] - d * std.cos(degrees * pi / 180), emission[1] - d * std.sin(degrees * pi / 180)];
+// A photon is taken back once its middle is within a unit of its target, its front just reaching the target: the
+// target lies a little way into the face, so that the wave is seen to strike the metal.
+local target = along(-(std.sqrt(std.pow(face[0] - emission[0], 2) + std.pow(face[1] - emission[1], 2)) + 0.42));
 
 // The graph's corners: 400 THz and 0 eV at the origin, 1199 THz and 2 eV at the far corner, with room up to 3 eV.
-local origin = [1.5, -3.0];
-local corner = [5.9, 0.4];
+local origin = [1.0, -3.0];
+local corner = [4.85, 0.4];
 local perEv = (corner[1] - origin[1]) / 2;
 local fx(THz) = origin[0] + (THz - 400) / 799 * (corner[0] - origin[0]);
 local ey(eV) = origin[1] + eV * perEv;
@@ -35,15 +40,15 @@ local pointCount = 60;
     kit.obj('Lamp glow', at=emission)
     + kit.with('SpriteRenderer', { sprite: 'art/lamp_glow.svg', size: [0.9, 0.9], sortingOrder: 3 }),
     kit.obj('Emission point', at=emission),
-    kit.obj('Metal', at=[target[0], target[1] - 0.35])
+    kit.obj('Metal', at=[face[0], face[1] - 0.35])
     + kit.with('SpriteRenderer', { sprite: 'art/metal_other.svg', size: [3.4, 1.02], sortingOrder: 1 }),
     kit.obj('Light target', at=target),
     // Just above the metal's face, so that even the slowest electron is seen to leave it.
-    kit.obj('Electron start', at=[target[0], target[1] + 0.3]),
-    kit.obj('Surface name', at=[target[0], target[1] - 1.25]),
+    kit.obj('Electron start', at=[face[0], face[1] + 0.3]),
+    kit.obj('Surface name', at=[face[0], face[1] - 1.25]),
     kit.obj('Electron destinations', children=[
-      kit.obj('Destination %d' % a, at=[target[0] + reach * std.cos(a * pi / 180),
-                                        target[1] + reach * std.sin(a * pi / 180)])
+      kit.obj('Destination %d' % a, at=[face[0] + reach * std.cos(a * pi / 180),
+                                        face[1] + reach * std.sin(a * pi / 180)])
       for a in fan
     ]),
 
@@ -59,24 +64,10 @@ local pointCount = 60;
       poolSize: 10,
     }),
 
-    // A freed electron with its kinetic energy beside it.
-    kit.obj('Electron', active=false, children=[
-      // Beside the electron, so that electrons flying apart take their labels apart.
-      // On a dark pill, over the beam and the other electrons.
-      kit.worldText('Energy', '', at=[1.85, 0], fontSize=0.43, size=[3.2, 0.6], color='#E2E8F8',
-                    align='left', order=8) + { children: [
-        kit.obj('Backing', at=[-0.35, 0, 0.01]) + kit.with('SpriteRenderer', {
-          sprite: 'art/label_backing.svg',
-          size: [2.9, 0.65],
-          sortingOrder: 7,
-        }),
-      ] },
-    ]) + kit.with('SpriteRenderer', { sprite: 'art/electron.svg', size: [0.36, 0.36], sortingOrder: 6 })
-    + kit.with('ElectronController', {
-      electronImage: kit.ref('Electron'),
-      electronText: kit.ref('Electron/Energy'),
-      electronBacking: kit.ref('Electron/Energy/Backing'),
-    }),
+    // A freed electron.
+    kit.obj('Electron', active=false)
+    + kit.with('SpriteRenderer', { sprite: 'art/electron.svg', size: [0.36, 0.36], sortingOrder: 6 })
+    + kit.with('ElectronController', { electronImage: kit.ref('Electron') }),
     kit.obj('Electron pool') + kit.with('ElectronPoolManager', {
       InitiatingPoint: kit.ref('Electron start'),
       ElectronTemplate: kit.ref('Electron'),
@@ -104,6 +95,8 @@ local pointCount = 60;
     kit.obj('Energy caption', at=[origin[0], ey(3) + 0.2]),
     kit.obj('Graph origin', at=origin),
     kit.obj('Graph middle', at=[(origin[0] + corner[0]) / 2, ey(1.5)]),
+    // Over the graph's top right, beside its caption: no photon, electron, point or line comes there.
+    kit.obj('Newest reading', at=[corner[0], ey(3) + 1.45]),
     kit.obj('Graph corner', at=corner),
     kit.obj('Law line') + kit.with('LineRenderer', { width: 0.05, color: '#FFFFFFA0', sortingOrder: 2 }),
     kit.obj('Law end', at=corner),
@@ -135,6 +128,8 @@ local pointCount = 60;
       EmissionPoint: kit.ref('Emission point'),
       RandomHolders: kit.ref('Electron destinations'),
       lampGlow: kit.ref('Lamp glow'),
+      newestReading: kit.ref('Newest electron'),
+      newestBacking: kit.ref('Newest electron backing'),
       Intensity: 3,
     }),
   ],
@@ -158,6 +153,8 @@ local pointCount = 60;
     { text: 'Kinetic energy K (eV)', target: 'Energy caption', offset: [-0.1, 0.35], width: 260, pin: 'left' },
     { text: 'hf − φ', name: 'Law label', target: 'Law end', offset: [-0.15, 0.35], width: 90, pin: 'right',
       color: '#FFFFFF' },
+    { text: '', name: 'Newest electron', target: 'Newest reading', offset: [0, 0], width: 172, pin: 'right',
+      backed: true, lines: 2, color: '#FFFFFF', style: 'bold' },
     // Said only for a metal whose threshold lies past the graph's 1199 THz.
     { text: '', name: 'Beyond label', target: 'Graph middle', offset: [0, 0], width: 220, lines: 2 },
     { text: 'f₀', name: 'Threshold label', target: 'Threshold', offset: [-0.2, 0.35], width: 40, pin: 'right',

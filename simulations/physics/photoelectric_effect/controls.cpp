@@ -42,6 +42,7 @@ void UIController::OnIntensity() {
 
 void UIController::OnSurfaceSelection(float index) {
   if (GraphController* graph = GraphController::Instance()) graph->RemoveAllPoints();
+  if (PhotonManager* photons = PhotonManager::Instance()) photons->ForgetNewest();
   int i = static_cast<int>(std::nearbyint(index));
   if (i < 0 || i >= kMetalCount) {
     SurfaceRenderer->sprite = OtherSurface;

@@ -1,35 +1,11 @@
 #include "simulations/physics/photoelectric_effect/electrons.h"
 
-#include <cmath>
-
 #include "engine/scene/schema.h"
 #include "engine/scene/world.h"
 
 namespace PHOTOELECTRIC_EFFECT {
 
-COMPONENT(ElectronController, FIELDS(speed, electronImage, electronText, electronBacking),
-          REQUIRED(electronImage, electronText));
-
-namespace {
-// The words fill the left part of their box when on the right, the right part when on the left: the pill's centre
-// stands this far from the box's, towards the electron.
-constexpr float kBackingShift = 0.35f;
-}  // namespace
-
-void ElectronController::PlaceLabel(bool onLeft) {
-  electronText->alignment = onLeft ? explore::TextAlign::Right : explore::TextAlign::Left;
-  explore::Vec3 at = electronText->Owner().LocalPosition();
-  electronText->Owner().SetLocalPosition({onLeft ? -std::fabs(at.x) : std::fabs(at.x), at.y, at.z});
-  if (electronBacking) {
-    explore::Vec3 b = electronBacking->Owner().LocalPosition();
-    electronBacking->Owner().SetLocalPosition({onLeft ? kBackingShift : -kBackingShift, b.y, b.z});
-  }
-}
-
-void ElectronController::HideLabel() {
-  electronText->color.a = 0;
-  if (electronBacking) electronBacking->color.a = 0;
-}
+COMPONENT(ElectronController, FIELDS(speed, electronImage), REQUIRED(electronImage));
 COMPONENT(ElectronPoolManager, FIELDS(InitiatingPoint, ElectronTemplate, poolSize),
           REQUIRED(InitiatingPoint, ElectronTemplate));
 
@@ -46,17 +22,12 @@ void ElectronController::OnFrame() {
     if (ElectronPoolManager* pool = ElectronPoolManager::Instance()) pool->ReturnElectronToPool(Owner());
     return;
   }
-  float fade = explore::FrameTime();
-  electronImage->color.a -= fade;
-  electronText->color.a -= fade;
-  if (electronBacking && electronBacking->color.a > 0) electronBacking->color.a -= fade;
+  electronImage->color.a -= explore::FrameTime();
 }
 
 void ElectronController::OnDisable() {
   Target = {};
   if (electronImage) electronImage->color.a = 1;
-  if (electronText) electronText->color.a = 1;
-  if (electronBacking) electronBacking->color.a = 1;
 }
 
 void ElectronPoolManager::OnCreate() {

@@ -1,8 +1,8 @@
 #pragma once
 // The freed electrons: each flies from the metal towards one of the destinations above it, at a speed that goes
-// with its kinetic energy, labelled with that energy, and fades out within a second; a pool keeps them for reuse.
+// with its kinetic energy, and fades out within a second; a pool keeps them for reuse. The newest one's energy is read
+// out beside the graph (PhotonManager), where neither the light nor the electrons pass.
 #include "engine/render/sprite_renderer.h"
-#include "engine/render/world_text.h"
 #include "engine/scene/component.h"
 #include "engine/scene/object.h"
 #include "engine/scene/single_instance.h"
@@ -14,16 +14,9 @@ class ElectronController : public explore::Component {
   explore::Vec3 Target;  // zero: none
   float speed = 1000;    // world units a second
   explore::Ref<explore::SpriteRenderer> electronImage;
-  explore::Ref<explore::WorldText> electronText;
-  // The pill behind the label, faded and hidden with it.
-  explore::Ref<explore::SpriteRenderer> electronBacking;
 
   void OnFrame() override;
   void OnDisable() override;
-  // Puts the label on the electron's left (right-aligned) or on its right, its pill behind the words.
-  void PlaceLabel(bool onLeft);
-  // Hides the label and its pill, as an older electron's are once a newer one is freed.
-  void HideLabel();
 };
 
 class ElectronPoolManager

@@ -12,6 +12,7 @@
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/world.h"
 #include "engine/ui/label.h"
+#include "engine/ui/rect_layout.h"
 #include "engine/ui/toggle.h"
 #include "simulations/physics/photoelectric_effect/photons.h"
 #include "tools/play/player.h"
@@ -33,11 +34,14 @@ void SetEnergy(Player& p, float eV) {
 
 std::string Text(Player& p, const std::string& path) { return p.GetWorld().Find(path)->Get<explore::Label>()->Text(); }
 
-// The kinetic energies the freed electrons' labels read now: "K = 0.95 eV".
+// The newest freed electron's kinetic energy as its reading shows it: "Newest electron", then "K = 0.95 eV"; none
+// when it is hidden.
 std::vector<float> ElectronLabels(Player& p) {
   std::vector<float> energies;
-  for (const std::string& t : p.Texts())
-    if (t.rfind("K = ", 0) == 0) energies.push_back(std::stof(t.substr(4)));
+  if (!p.Shows("Newest electron")) return energies;
+  std::string t = p.GetWorld().Find("Newest electron")->Get<explore::Label>()->Text();
+  size_t k = t.find("K = ");
+  if (t.rfind("Newest electron\n", 0) == 0 && k != std::string::npos) energies.push_back(std::stof(t.substr(k + 4)));
   return energies;
 }
 
@@ -66,25 +70,22 @@ explore::SpriteRef Surface(Player& p) { return p.GetWorld().Find("Metal")->Get<e
 
 PHOTOELECTRIC_EFFECT::PhotonManager& Photons() { return *PHOTOELECTRIC_EFFECT::PhotonManager::Instance(); }
 
-// Only the newest electron's energy shows, on its dark pill over the beam; the others fade without either. How many
-// labels show (none or one).
-int LabelsOnTheirPills(Player& p) {
-  int labelled = 0;
-  for (const auto& child : p.GetWorld().Find("Electron pool")->Parent()->Children()) {
-    auto* e = child->Get<PHOTOELECTRIC_EFFECT::ElectronController>();
-    if (!e || !child->Active()) continue;
-    bool shown = e->electronText->color.a > 0;
-    EXPECT_EQ(e->electronBacking->color.a > 0, shown) << "the pill goes with its words";
-    if (!shown) continue;
-    ++labelled;
-    // The pill stands behind the words, on their side of the electron and reaching back towards it.
-    float words = e->electronText->Owner().Position().x, pill = e->electronBacking->Owner().Position().x;
-    float electron = child->Position().x;
-    EXPECT_LT(std::fabs(pill - electron), std::fabs(words - electron));
-    EXPECT_GT((pill - electron) * (words - electron), 0);
+// The screen box of an object laid out on the labels' canvas, in pixels from the bottom left.
+explore::Rect Box(Player& p, const std::string& path) {
+  return p.GetWorld().Find(path)->Get<explore::RectLayout>()->ScreenRect();
+}
+
+// How near the segment from a to b comes to a box, in pixels (0 when it crosses it).
+float SegmentToBox(explore::Vec3 a, explore::Vec3 b, const explore::Rect& box) {
+  float best = 1e9f;
+  for (int i = 0; i <= 200; ++i) {
+    float t = static_cast<float>(i) / 200;
+    float x = a.x + (b.x - a.x) * t, y = a.y + (b.y - a.y) * t;
+    float dx = std::max({box.x - x, 0.0f, x - box.x - box.width});
+    float dy = std::max({box.y - y, 0.0f, y - box.y - box.height});
+    best = std::min(best, std::hypot(dx, dy));
   }
-  EXPECT_LE(labelled, 1);
-  return labelled;
+  return best;
 }
 
 TEST(PhotoelectricEffect, UltravioletLightFreesElectronsFromSodiumWithAtMostHfMinusPhi) {
@@ -98,13 +99,10 @@ TEST(PhotoelectricEffect, UltravioletLightFreesElectronsFromSodiumWithAtMostHfMi
 
   pupil.Wait(0.5f);
   std::vector<float> seen;
-  int labelled = 0;
   for (int i = 0; i < 12; ++i) {
     pupil.Wait(0.25f);
     for (float k : ElectronLabels(pupil)) seen.push_back(k);
-    labelled += LabelsOnTheirPills(pupil);
   }
-  EXPECT_GT(labelled, 0);
   pupil.Checkpoint("sodium in ultraviolet");
   ASSERT_FALSE(seen.empty()) << "ultraviolet light frees electrons from sodium";
 
@@ -240,6 +238,40 @@ TEST(PhotoelectricEffect, EachMetalHasItsOwnWorkFunctionAndChangingItClearsTheGr
   EXPECT_EQ(Photons().ElectronsFreed(), freed);
   EXPECT_LT(4.96f, kGold);
   pupil.Checkpoint("gold");
+}
+
+// The newest electron's reading stands over the graph's top right at every shape, where no photon, electron, point
+// or law line can reach it.
+TEST(PhotoelectricEffect, TheNewestElectronsReadingStandsWhereNothingCrossesIt) {
+  for (auto [w, h] : std::vector<std::pair<int, int>>{{960, 720}, {1280, 720}, {1600, 720}}) {
+    explore::PlayerOptions options;
+    options.width = w;
+    options.height = h;
+    Player pupil("PhotoelectricEffect", options);
+    std::string shape = std::to_string(w) + "x" + std::to_string(h);
+    pupil.Tap("Ba");  // φ = 2.70 eV, the lowest of the fifteen, in the lab's shortest ultraviolet
+    SetEnergy(pupil, 4.96f);
+    pupil.Slide("Intensity", 10);
+    pupil.Wait(2);
+    ASSERT_EQ(ElectronLabels(pupil).size(), 1u) << shape;
+    EXPECT_LE(ElectronLabels(pupil)[0], 4.96f - 2.70f + 1e-4f);
+    pupil.Lint();
+
+    explore::Rect pill = Box(pupil, "Newest electron backing");
+    auto at = [&](const std::string& name) { return OnScreen(pupil.GetWorld().Find(name)->Position()); };
+    // Above the graph's 3 eV tick, and no farther right than its 1200 THz one.
+    EXPECT_GT(pill.y, at("Energy 3").y) << shape;
+    EXPECT_LE(pill.x + pill.width, at("Frequency 1200").x + 1) << shape;
+    // The light's path and every electron's lie clear of it.
+    EXPECT_GT(SegmentToBox(at("Emission point"), at("Light target"), pill), 20) << shape;
+    for (const auto& d : pupil.GetWorld().Find("Electron destinations")->Children())
+      EXPECT_GT(SegmentToBox(at("Electron start"), OnScreen(d->Position()), pill), 20) << shape;
+
+    // A new metal starts without a reading.
+    pupil.Tap("Na");
+    EXPECT_FALSE(pupil.Shows("Newest electron"));
+    EXPECT_FALSE(pupil.Shows("Newest electron backing"));
+  }
 }
 
 TEST(PhotoelectricEffect, SlowMotionRunsAtAQuarterAndEndsWithTheLesson) {

@@ -14,7 +14,7 @@ namespace PHOTOELECTRIC_EFFECT {
 
 COMPONENT(PhotonManager,
           FIELDS(Target, EmissionPoint, Energy, Wavelength, Frequency, SurfaceEnergy, SurfaceEnergyText, Intensity,
-                 RandomHolders, lampGlow),
+                 RandomHolders, lampGlow, newestReading, newestBacking),
           REQUIRED(Target, EmissionPoint, RandomHolders));
 COMPONENT(PhotonController, FIELDS(Energy, WaveLength, Frequency, speed));
 COMPONENT(SinWaveController, FIELDS(lr, TotalLength, WaveSize, MidWiseLength, Amplitude, Speed), REQUIRED(lr));
@@ -27,8 +27,6 @@ constexpr explore::Color kInvisibleGrey{0.72f, 0.74f, 0.8f, 1};
 // A photon closer than this to its target has reached the metal: its wave's front touches it.
 constexpr float kArrivalDistance = 1;
 constexpr float kDegrees = 3.14159265f / 180;
-// An electron whose way goes at least this far to the right (world units) flies towards the graph.
-constexpr float kRightwardFrom = 0.6f;
 // Where a returned photon's wave is parked.
 constexpr explore::Vec3 kParked{1000, 1000, 1000};
 
@@ -54,6 +52,12 @@ void PhotonManager::SetLight(float energy, float wavelength, float frequency) {
   if (lampGlow) lampGlow->color = LightColour(wavelength);
   // The photons of the old light are gone with it, so that every electron from now on is the new light's.
   if (PhotonPoolManager* pool = PhotonPoolManager::Instance()) pool->ReturnAllPhotons();
+  ForgetNewest();
+}
+
+void PhotonManager::ForgetNewest() {
+  if (newestReading) newestReading->Owner().SetActive(false);
+  if (newestBacking) newestBacking->SetActive(false);
 }
 
 // The rate is read afresh for each wait, so a new intensity takes effect with the next photon.
@@ -96,15 +100,11 @@ void PhotonManager::OnPhotonReachingTheSurface(explore::Vec3, float energy, floa
     if (count > 0)
       e->Target = RandomHolders->Child(static_cast<size_t>(random_.Range(0, static_cast<int>(count)))).Position();
     e->speed = kinetic * 5;
-    if (e->electronText) {
-      e->electronText->SetText(ElectronLabel(kinetic, MaxKineticEnergy(energy, SurfaceEnergy)));
-      // An electron flying off to the right takes its label on its left, keeping it off the graph; the others
-      // take theirs on the right, away from the incoming light.
-      e->PlaceLabel(e->Target.x - electron.Position().x >= kRightwardFrom);
-      // The older electrons go on fading without their labels.
-      if (ElectronController* older = newestLabel_.Get(); older && older != e) older->HideLabel();
-      newestLabel_ = *e;
-    }
+  }
+  if (newestReading) {
+    newestReading->SetText("Newest electron\n" + ElectronLabel(kinetic, MaxKineticEnergy(energy, SurfaceEnergy)));
+    newestReading->Owner().SetActive(true);
+    if (newestBacking) newestBacking->SetActive(true);
   }
   ++freed_;
   if (GraphController* graph = GraphController::Instance()) graph->GeneratePoint(kinetic, frequency);

@@ -10,6 +10,7 @@
 #include "engine/scene/component.h"
 #include "engine/scene/object.h"
 #include "engine/scene/single_instance.h"
+#include "engine/ui/label.h"
 #include "simulations/physics/photoelectric_effect/electrons.h"
 
 namespace PHOTOELECTRIC_EFFECT {
@@ -27,12 +28,18 @@ class PhotonManager : public explore::SingleInstance<PhotonManager, explore::Ins
   explore::Vec3 Offset;
   // The lamp's window, lit in the colour of its light.
   explore::Ref<explore::SpriteRenderer> lampGlow;
+  // The newest freed electron's kinetic energy, on its pill over the graph's top right, where no point, line, photon
+  // or electron reaches.
+  explore::Ref<explore::Label> newestReading;
+  explore::Ref<explore::Object> newestBacking;
 
   void OnCreate() override;
   void OnStart() override;
   // Sets the photons' energy (eV), wavelength (nm) and frequency (THz), and the lamp's colour.
   void SetLight(float energy, float wavelength, float frequency);
   void OnPhotonReachingTheSurface(explore::Vec3 surfacePoint, float energy, float wavelength, float frequency);
+  // Takes the newest electron's reading away, as a new light or metal does.
+  void ForgetNewest();
   // Photons sent so far, and electrons freed: for the pupil's test.
   int PhotonsSent() const { return sent_; }
   int ElectronsFreed() const { return freed_; }
@@ -41,7 +48,6 @@ class PhotonManager : public explore::SingleInstance<PhotonManager, explore::Ins
   explore::Routine Emit();
   void SendPhoton();
   explore::Random random_;
-  explore::Ref<ElectronController> newestLabel_;  // only the newest electron's label is shown, so that each reads
   int sent_ = 0, freed_ = 0;
 };
 

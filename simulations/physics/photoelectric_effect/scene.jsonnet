@@ -45,7 +45,7 @@ local lab = { namespace: 'PHOTOELECTRIC_EFFECT' } + kit.lab(
        'one freed electron. Below the threshold frequency f₀ = φ / h no electron leaves, however bright the ' +
        'light, and above it none has more kinetic energy than hf − φ. Brighter light frees more electrons, not ' +
        'faster ones.',
-  stageSize=[13, 9],
+  stageSize=[11, 9],
   stage=apparatus.objects + [
     kit.obj('Controls') + kit.with('UIController', {
       EnergySlider: kit.ref('Photon energy'),
