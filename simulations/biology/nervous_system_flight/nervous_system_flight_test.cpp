@@ -312,19 +312,46 @@ TEST(NervousSystemFlight, ThePlaneStaysWhollyOnScreen) {
   pupil.Release();
 }
 
-// The lowest lane flies over the hills, not through them: every lane's cloud body stands above the hills' picture,
-// and the plane's at its lowest above their highest crest, which the art draws 0.15 of its height under its top.
+// The lowest of an outline's points, below its centre.
+float Lowest(const explore::Object& o) {
+  float lowest = 0;
+  for (explore::Vec2 p : o.Get<explore::PolygonCollider2D>()->points) lowest = std::min(lowest, p.y);
+  return lowest;
+}
+
+// The lowest lane flies over the hills, not through them: every lane's cloud, and the plane at its lowest, stands above
+// the hills' highest crest, which the art draws 0.15 of its height under its top.
 TEST(NervousSystemFlight, TheLowestLaneFliesOverTheHills) {
   Player pupil("NervousSystemFlight");
   const LevelController& levels = Levels(pupil);
   const explore::Object& hill = *pupil.GetWorld().Find("Hills/Copy 0");
   const explore::Vec2 hillSize = hill.Get<explore::SpriteRenderer>()->size;
-  const float hillsTop = hill.Position().y + hillSize.y / 2, crest = hillsTop - 0.15f * hillSize.y;
-  const float cloudHalf = pupil.GetWorld().Find("Cloud", true)->Get<explore::BoxCollider2D>()->size.y / 2;
-  for (float lane : {levels.upperLaneY, levels.midLaneY, levels.lowerLaneY}) EXPECT_GT(lane - cloudHalf, hillsTop);
+  const float crest = hill.Position().y + hillSize.y / 2 - 0.15f * hillSize.y;
+  const float cloudDepth = Lowest(*pupil.GetWorld().Find("Cloud", true));
+  for (float lane : {levels.upperLaneY, levels.midLaneY, levels.lowerLaneY}) EXPECT_GT(lane + cloudDepth, crest);
   const PlaneController& plane = *pupil.GetWorld().Find("Plane", true)->Get<PlaneController>();
-  const float planeHalf = plane.Owner().Get<explore::BoxCollider2D>()->size.y / 2;
-  EXPECT_GT(plane.centreY - plane.yLimit - planeHalf, crest);
+  EXPECT_GT(plane.centreY - plane.yLimit + Lowest(plane.Owner()), crest);
+}
+
+// The plane hits a cloud when their pictures touch, not before and not only deep inside: each body's outline reaches
+// across most of its picture, which the art leaves a margin round, and stays within it.
+TEST(NervousSystemFlight, ABodyIsItsPicture) {
+  Player pupil("NervousSystemFlight");
+  for (const char* name : {"Cloud", "Plane"}) {
+    SCOPED_TRACE(name);
+    const explore::Object& o = *pupil.GetWorld().Find(name, true);
+    const explore::Vec2 size = o.Get<explore::SpriteRenderer>()->size;
+    ASSERT_TRUE(o.Get<explore::PolygonCollider2D>());
+    explore::Vec2 low{0, 0}, high{0, 0};
+    for (explore::Vec2 p : o.Get<explore::PolygonCollider2D>()->points) {
+      low = {std::min(low.x, p.x), std::min(low.y, p.y)};
+      high = {std::max(high.x, p.x), std::max(high.y, p.y)};
+      EXPECT_LE(std::abs(p.x), size.x / 2);
+      EXPECT_LE(std::abs(p.y), size.y / 2);
+    }
+    EXPECT_GT(high.x - low.x, 0.8f * size.x);
+    EXPECT_GT(high.y - low.y, 0.7f * size.y);
+  }
 }
 
 TEST(NervousSystemFlight, TheMenuLeavesThroughTheShell) {

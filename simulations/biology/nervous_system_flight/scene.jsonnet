@@ -25,6 +25,17 @@ local layer(name, art, y, height, speed, order) = kit.obj(name, children=[
   for i in [0, 1]
 ]) + kit.with('BGScroller', { moveSpeed: speed, resetOffset: 24, AddOffset_OnPosX: -24 });
 
+// The outlines of the cloud's and the plane's pictures (art/cloud.svg at 4.2 × 2.3, art/plane.svg at 2.6 × 1.3),
+// in world units about their centres, so that the plane hits a cloud exactly when the pictures touch.
+local outline(points, size, box) = [
+  [(p[0] / box[0] - 0.5) * size[0], (0.5 - p[1] / box[1]) * size[1]]
+  for p in points
+];
+local cloudOutline = outline([[44, 174], [16, 140], [30, 106], [70, 98], [90, 60], [150, 48], [200, 24], [248, 52],
+                              [300, 64], [316, 98], [348, 128], [344, 160], [304, 174]], [4.2, 2.3], [360, 200]);
+local planeOutline = outline([[20, 22], [42, 22], [86, 50], [176, 44], [226, 52], [234, 62], [226, 74], [176, 80],
+                              [146, 80], [120, 112], [100, 112], [96, 80], [70, 80], [30, 74], [24, 62], [30, 52]],
+                             [2.6, 1.3], [240, 120]);
 local answerAt = [0, -0.05];
 local cloud = kit.obj('Cloud', at=[15, lanes.mid], active=false, children=[
   // Over the plane, as are the marks, so that the answer still reads while the plane passes through its cloud; once
@@ -43,7 +54,7 @@ local cloud = kit.obj('Cloud', at=[15, lanes.mid], active=false, children=[
   + kit.with('SpriteRenderer', { sprite: 'art/burst.svg', size: [2.6, 2.6], sortingOrder: 4 }),
 ]) + kit.with('SpriteRenderer', { sprite: 'art/cloud.svg', size: [4.2, 2.3], sortingOrder: 5 })
   + kit.with('Rigidbody2D', { bodyType: 'kinematic' })
-  + kit.with('BoxCollider2D', { isTrigger: true, size: [3.4, 1.3] })  // the cloud's body, not its soft edge
+  + kit.with('PolygonCollider2D', { isTrigger: true, points: cloudOutline })
   + kit.with('AnswerItem', {
     moveSpeed: -4.5,
     limitX: -16,
@@ -73,11 +84,11 @@ local plane = kit.obj('Plane', at=[-16, bandCentre], children=[
   }),
 ]) + kit.with('SpriteRenderer', { sprite: 'art/plane.svg', size: [2.6, 1.3], sortingOrder: 6 })
   + kit.with('Rigidbody2D', { bodyType: 'kinematic' })
-  + kit.with('BoxCollider2D', { isTrigger: true, size: [2.2, 0.7] })
+  + kit.with('PolygonCollider2D', { isTrigger: true, points: planeOutline })
   + kit.with('PlaneController', {
     moveSpeed: 7,
     rotateAngle: 25,
-    yLimit: 2.6,  // from a little above the upper lane to a little below the lower, the whole plane on screen
+    yLimit: 2.5,  // from a little above the upper lane to a little below the lower, the whole plane on screen
     centreY: bandCentre,
     totalHealth: 3,
     smokeParticles: kit.ref('Plane/Smoke'),

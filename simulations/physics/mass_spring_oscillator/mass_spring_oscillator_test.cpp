@@ -5,15 +5,17 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
 #include "engine/physics_scene/physics3d_system.h"
 #include "engine/physics_scene/rigidbody3d.h"
 #include "engine/physics_scene/spring_joint3d.h"
-#include "engine/render/camera.h"
+#include "engine/render/line_renderer.h"
 #include "engine/ui/button.h"
 #include "engine/ui/drawn_frame.h"
+#include "engine/ui/dropdown.h"
 #include "engine/ui/label.h"
 #include "engine/ui/rect_layout.h"
 #include "kit/game_clock.h"
@@ -57,12 +59,7 @@ SpringControl& Control(Player& p, int weight) {
   return *Find(p, "Weight " + std::to_string(weight)).Get<SpringControl>();
 }
 
-// "x,y" from the top left, for a point of the world.
-std::string ScreenOf(Player& p, Vec3 world) {
-  Vec3 s = explore::Camera::Main()->WorldToScreen(world);
-  return std::to_string(static_cast<int>(std::lround(s.x))) + "," +
-         std::to_string(static_cast<int>(std::lround(p.Height() - s.y)));
-}
+std::string ScreenOf(Player& p, Vec3 world) { return p.TargetAt(world); }
 
 // The middle of a weight's body, where a finger takes it.
 Vec3 Grip(Player& p, int weight) {
@@ -175,23 +172,32 @@ TEST(MassSpringOscillator, TheHeaviestWeightOnTheSoftestSpringHangsInViewWithIts
   pupil.Tap("Velocity arrows");
   pupil.Tap("Acceleration arrows");
   float floor = Find(pupil, "Floor").Position().y + 0.5f;
-  // Let go at the ring, 250 g falls fast towards the floor: its arrows end on the stage, heads in view.
+  EXPECT_FALSE(pupil.Shows("Floor note"));
+  // Let go at the ring, 250 g falls fast towards the floor: its arrows end on the stage, heads in view. It would
+  // swing down to 2mg/k = 9.8 m, but the floor stops it 5.2 m down, and a note says so, and where it comes to rest.
   HangAndPull(pupil, 4, 1, 0);
-  for (int frame = 0; frame < 90; ++frame) {
+  float lowest = 0;  // the weight's lowest foot
+  for (int frame = 0; frame < 120; ++frame) {
     pupil.Frames(1);
     for (const char* arrow : {"Weight 4/Velocity/Tip", "Weight 4/Acceleration/Tip"}) {
       float y = Find(pupil, arrow).Position().y;
       EXPECT_GE(y, floor + 0.15f - 0.01f) << arrow << ", frame " << frame;
       EXPECT_LE(y, 0.75f + 0.01f) << arrow << ", frame " << frame;
     }
+    lowest = std::min(lowest, Find(pupil, "Weight 4").Position().y - 0.24f - 0.8f);
+    if (frame == 60) pupil.Checkpoint("falling");
   }
-  pupil.Checkpoint("falling");
+  EXPECT_NEAR(lowest, floor, 0.02f) << "it stands on the floor, not in it";
+  EXPECT_TRUE(pupil.Shows("Floor note"));
+  EXPECT_EQ(Text(pupil, "Floor note/Line"), "Spring 1: at rest it hangs mg/k = 4.9 m down.");
+  pupil.Checkpoint("stopped by the floor");
   // At rest it hangs mg/k = 0.25 × 9.8 / 0.5 = 4.9 m below the ring, clear of the floor, where the ruler reads it.
   pupil.Wait(40);
   float ring = Find(pupil, "Spring one/Rb1").Position().y;
   EXPECT_NEAR(ring - Find(pupil, "Weight 4").Position().y, 4.9f, 0.03f);
   EXPECT_GT(Find(pupil, "Weight 4").Position().y - 0.24f - 0.8f, floor) << "above the floor";
   EXPECT_NEAR(Body(pupil, 4).Velocity().y, 0, 0.01f);
+  EXPECT_FALSE(pupil.Shows("Floor note")) << "off the floor, the note goes";
   pupil.Checkpoint("hanging 4.9 m down");  // the lint finds nothing cut by the stage's edge
   // A weight off the springs, dragged down past the floor, stops on it.
   Vec3 grip = Grip(pupil, 1);
@@ -199,6 +205,45 @@ TEST(MassSpringOscillator, TheHeaviestWeightOnTheSoftestSpringHangsInViewWithIts
   pupil.Move(ScreenOf(pupil, grip + Vec3{0.3f, -3, 0}));
   EXPECT_NEAR(Find(pupil, "Weight 1").Position().y - 0.24f - 0.42f, floor, 1e-3f);
   pupil.Release();
+}
+
+// Gravity at each place, m/s², from the textbook's table: Earth 9.8, the Moon 1.6, Jupiter 24.8. The slider reads
+// gravity's strength in m/s², and the list names a place only while the slider stands at its gravity.
+TEST(MassSpringOscillator, GravityReadsInItsUnitAndTheListFollowsTheSlider) {
+  Player pupil("MassSpringOscillator");
+  auto& list = *Find(pupil, "Place/Field").Get<explore::Dropdown>();
+  EXPECT_EQ(Text(pupil, "Gravity/Value"), "9.8 m/s²");
+  pupil.Tap("Place/Field");
+  pupil.Tap("Jupiter");
+  EXPECT_FLOAT_EQ(explore::Physics3D::Gravity().y, -24.8f);
+  EXPECT_EQ(Text(pupil, "Gravity/Value"), "24.8 m/s²");
+  // 100 g on 1.5 N/m rests mg/k = 0.1 × 24.8 / 1.5 = 1.653 m below the ring, where a pupil reads g = kx/m back.
+  HangAndPull(pupil, 2, 2, 0.2f);
+  pupil.Wait(30);
+  float ring = Find(pupil, "Spring two/Rb2").Position().y;
+  EXPECT_NEAR(ring - Find(pupil, "Weight 2").Position().y, 1.653f, 0.01f);
+  // Slid to 3 m/s², gravity is no place's: the list says "Custom"; slid back to 9.8, "Earth" again.
+  pupil.Slide("Gravity", 3);
+  EXPECT_EQ(list.Value(), static_cast<int>(GravityType::Custom));
+  EXPECT_TRUE(pupil.ShowsText("Custom"));
+  EXPECT_EQ(Text(pupil, "Gravity/Value"), "3.0 m/s²");
+  pupil.Checkpoint("custom");
+  pupil.Slide("Gravity", 9.8f);
+  EXPECT_EQ(list.Value(), static_cast<int>(GravityType::Earth));
+  // On Jupiter 250 g on 0.5 N/m would rest mg/k = 0.25 × 24.8 / 0.5 = 12.4 m down: it stays on the floor, and the
+  // note says why.
+  pupil.Tap("Place/Field");
+  pupil.Tap("Jupiter");
+  pupil.Slide("Spring 1", 0.5f);
+  HangAndPull(pupil, 4, 1, 0);
+  pupil.Wait(12);
+  EXPECT_TRUE(pupil.Shows("Floor note"));
+  EXPECT_EQ(Text(pupil, "Floor note/Line"), "Spring 1: at rest it would hang mg/k = 12.4 m down, past the floor.");
+  pupil.Checkpoint("on the floor on Jupiter");
+  // Slid to 3 m/s², the spring lifts it well off the floor to rest mg/k = 1.5 m down, and the note goes at once.
+  pupil.Slide("Gravity", 3);
+  pupil.Wait(1);
+  EXPECT_FALSE(pupil.Shows("Floor note"));
 }
 
 TEST(MassSpringOscillator, PausedAWeightHooksInItsWindowAndAFlickPullsItOff) {
@@ -288,6 +333,32 @@ TEST(MassSpringOscillator, HoldStopsAWeightAndTheStopwatchDocksAgain) {
   EXPECT_TRUE(watch.Docked());
   EXPECT_EQ(Text(pupil, "Stopwatch/Time"), "00:00.00");
   EXPECT_TRUE(pupil.Shows("Stopwatch/Start"));
+}
+
+// The x of a point of the world on the screen, in pixels from the left.
+float ScreenX(Player& p, Vec3 world) { return std::stof(p.TargetAt(world)); }
+
+// At every screen shape each Hold button stands whole on the stage, beside its spring and clear of its coil.
+TEST(MassSpringOscillator, TheHoldButtonsStandBesideTheirSpringsOnTheStage) {
+  Player pupil("MassSpringOscillator");
+  const int shapes[][2] = {{960, 720}, {1280, 720}, {1600, 720}};
+  for (auto [width, height] : shapes) {
+    SCOPED_TRACE(std::to_string(width) + "x" + std::to_string(height));
+    pupil.SetScreenSize(width, height);
+    pupil.Wait(0.2f);
+    explore::Rect stage = Find(pupil, "Stage card").Get<explore::RectLayout>()->ScreenRect();
+    for (int n : {1, 2}) {
+      explore::Object& spring = Find(pupil, n == 1 ? "Spring one" : "Spring two");
+      const float x = spring.Get<DrawSpring>()->point1->Position().x;
+      const float coil = spring.Get<explore::LineRenderer>()->width / 2;
+      explore::Rect hold = Find(pupil, "Hold " + std::to_string(n)).Get<explore::RectLayout>()->ScreenRect();
+      EXPECT_GE(hold.x, stage.x);
+      EXPECT_LE(hold.x + hold.width, stage.x + stage.width);
+      float left = ScreenX(pupil, {x - coil, 0, 0}), right = ScreenX(pupil, {x + coil, 0, 0});
+      float gap = n == 1 ? left - (hold.x + hold.width) : hold.x - right;  // spring one's on its left, two's right
+      EXPECT_GE(gap, 12) << "Hold " << n << " clear of its spring";
+    }
+  }
 }
 
 TEST(MassSpringOscillator, AVisitLeftPausedAndFastLeavesNothingBehind) {

@@ -3,12 +3,18 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/format.h"
+
 namespace SpringAndMasses_Physics {
 
 namespace {
 constexpr double kPi = 3.14159265358979323846;
 constexpr float kLookStart = 0.3f, kLookStep = 0.3f;  // N/m
 constexpr float kHeadLength = 0.2f;                   // metres: an arrow shorter than this has a smaller head
+// Gravity's y component at each place, m/s²: Jupiter's at its cloud tops, 24.8.
+constexpr float kEarthGravity = -9.8f, kMoonGravity = -1.625f, kJupiterGravity = -24.8f;
+constexpr float kCustomStart = -18;
+constexpr float kSamePreset = 0.05f;  // m/s²: a slid gravity this near a place's is that place's
 }  // namespace
 
 float MassForLayer(const std::string& layer, float current) {
@@ -26,17 +32,33 @@ int CoilLook(float strength, int count) {
 }
 
 float GravityPreset(int index) {
-  switch (index) {
-    case 0:
-      return -9.8f;
-    case 1:
-      return -1.625f;
-    case 2:
-    case 3:
-      return -kStrongestGravity;
+  switch (static_cast<GravityType>(index)) {
+    case GravityType::Earth:
+      return kEarthGravity;
+    case GravityType::Moon:
+      return kMoonGravity;
+    case GravityType::Custom:
+      return kCustomStart;
+    case GravityType::Jupiter:
+      return kJupiterGravity;
     default:
       return 0;
   }
+}
+
+int PresetOfGravity(float gravity) {
+  for (GravityType t : {GravityType::Earth, GravityType::Moon, GravityType::Jupiter})
+    if (std::fabs(gravity - GravityPreset(static_cast<int>(t))) < kSamePreset) return static_cast<int>(t);
+  return static_cast<int>(GravityType::Custom);
+}
+
+float RestStretch(float m, float g, float k) { return k <= 0 ? 0 : m * std::fabs(g) / k; }
+
+std::string FloorLine(int spring, float restStretch, float floorDrop) {
+  std::string on = "Spring " + std::to_string(spring) + ": at rest it ";
+  std::string at = explore::FormatFixed(restStretch, 1) + " m";
+  if (restStretch < floorDrop) return on + "hangs mg/k = " + at + " down.";
+  return on + "would hang mg/k = " + at + " down, past the floor.";
 }
 
 bool InWindowOne(float x, float y) { return x > -1 && x < 0.1f && y > -2 && y < -1; }

@@ -16,10 +16,19 @@ inline constexpr float kWeakest = 0.5f, kStrongest = 3, kStartStrength = 1.5f;
 // Which of `count` coil pictures draws a spring of this strength: 0.5 N/m gives the first, 1.5 the fifth, 3 the tenth.
 int CoilLook(float strength, int count);
 
-// The gravity drop-down's entries, and the slider's end (the strength of gravity, m/s²).
+// The gravity drop-down's entries, and the slider's end (the strength of gravity, m/s²), past Jupiter's 24.8.
 enum class GravityType { Earth, Moon, Custom, Jupiter };
-inline constexpr float kStrongestGravity = 18;
-float GravityPreset(int index);  // the y component, 0 outside the list
+inline constexpr float kStrongestGravity = 25;
+float GravityPreset(int index);  // the y component, 0 outside the list; "Custom" starts at −18
+// The entry a gravity (the y component) is: a place when it is that place's, else "Custom", for a slid gravity is no
+// planet's.
+int PresetOfGravity(float gravity);
+
+// How far below the ring a weight of m kg hangs at rest on a spring of k N/m under gravity g (m/s²): mg/k, metres.
+float RestStretch(float m, float g, float k);
+// The line under "Stopped by the floor" for a weight on spring 1 or 2 that the floor stops `floorDrop` metres below
+// its ring: where the weight hangs at rest, or would were the floor not there.
+std::string FloorLine(int spring, float restStretch, float floorDrop);
 
 // The windows in the lab's world (metres) in which a dragged weight hooks onto a free spring.
 bool InWindowOne(float x, float y);  // only while paused

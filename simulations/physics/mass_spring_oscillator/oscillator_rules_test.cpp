@@ -40,6 +40,15 @@ TEST(OscillatorRules, WeightsWeighWhatTheirLabelsSayThroughTheMassScale) {
   EXPECT_EQ(MassForLayer("Default", 0.7f), 0.7f) << "a weight on another layer keeps its mass";
 }
 
+TEST(OscillatorRules, AWeightStoppedByTheFloorIsToldWhereItWouldRest) {
+  // mg/k by hand: 0.25 × 9.8 / 0.5 = 4.9 m; 0.25 × 24.8 / 0.5 = 12.4 m; 0.1 × 1.625 / 1.5 = 0.108 m.
+  EXPECT_NEAR(RestStretch(0.25f, -9.8f, 0.5f), 4.9f, 1e-5f);
+  EXPECT_NEAR(RestStretch(0.25f, -24.8f, 0.5f), 12.4f, 1e-5f);
+  EXPECT_NEAR(RestStretch(0.1f, -1.625f, 1.5f), 0.10833f, 1e-5f);
+  EXPECT_EQ(FloorLine(1, 4.9f, 5.21f), "Spring 1: at rest it hangs mg/k = 4.9 m down.");
+  EXPECT_EQ(FloorLine(2, 12.4f, 5.21f), "Spring 2: at rest it would hang mg/k = 12.4 m down, past the floor.");
+}
+
 TEST(OscillatorRules, EachStrengthHasItsCoil) {
   struct Case {
     float strength;
@@ -54,8 +63,17 @@ TEST(OscillatorRules, GravityPresetsAndHookingWindows) {
   EXPECT_FLOAT_EQ(GravityPreset(0), -9.8f);
   EXPECT_FLOAT_EQ(GravityPreset(1), -1.625f);
   EXPECT_FLOAT_EQ(GravityPreset(2), -18);
-  EXPECT_FLOAT_EQ(GravityPreset(3), -18);
+  EXPECT_FLOAT_EQ(GravityPreset(3), -24.8f) << "Jupiter";
   EXPECT_FLOAT_EQ(GravityPreset(4), 0);
+  EXPECT_GE(kStrongestGravity, 24.8f) << "the slider reaches Jupiter's";
+  struct Place {
+    float gravity;
+    GravityType type;
+  };
+  const Place places[] = {{-9.8f, GravityType::Earth},    {-9.83f, GravityType::Earth}, {-1.625f, GravityType::Moon},
+                          {-24.8f, GravityType::Jupiter}, {-3, GravityType::Custom},    {-18, GravityType::Custom},
+                          {-9.9f, GravityType::Custom}};
+  for (const Place& p : places) EXPECT_EQ(PresetOfGravity(p.gravity), static_cast<int>(p.type)) << p.gravity;
   EXPECT_TRUE(InWindowOne(-0.45f, -1.3f));
   EXPECT_FALSE(InWindowOne(0.1f, -1.5f));
   EXPECT_FALSE(InWindowOne(-0.5f, -2.0f));

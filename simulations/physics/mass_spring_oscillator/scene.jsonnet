@@ -44,6 +44,12 @@ local lab = kit.lab(
       joints: [kit.ref('Weight %d' % n) for n in std.range(1, 4)],
     }),
     kit.obj('Stopwatch place', at=[-2.7, -1.85]),  // clear below spring one's Hold button
+    // Above the shelf, clear of spring one's weight however low it hangs.
+    kit.obj('Floor note place', at=[-2.75, -4.62]),
+    kit.obj('Floor watch') + kit.with('FloorNote', {
+      spring1: kit.ref('Spring one'), spring2: kit.ref('Spring two'),
+      note: kit.ref('Floor note'), line: kit.ref('Floor note/Line'),
+    }),
   ],
   labels=[
     { text: 'Spring 1', target: 'Spring one/Clamp', offset: [0, 0.32], width: 120, style: 'bold' },
@@ -68,7 +74,7 @@ local lab = kit.lab(
         for c in super.children
       ],
     },
-    kit.slider('Gravity', 'Strength', [0, 18], 9.8, whole=false, readout=false),
+    kit.slider('Gravity', 'Strength', [0, 25], 9.8, unit='m/s²', whole=false, decimals=1),
     kit.toggle('Velocity arrows', 'Velocity', accent='#16A34A'),
     kit.toggle('Acceleration arrows', 'Acceleration', accent='#EA580C'),
     kit.toggle('Fast', 'Fast, undamped'),
@@ -119,15 +125,23 @@ local stopwatch = kit.panel('Stopwatch', kit.rect(size=[400, 236]), children=[
     for o in super.objects
   ] + [
     kit.canvas('Stage controls', order=2, reference=kit.theme.narrowest, children=[
-      kit.button('Hold 1', 'Hold', kit.rect(size=[88, 64]), onClick=[kit.call('Spring one', 'PauseSpringOne')],
-                 color=kit.theme.subject.physics) + pin('Spring one/Clamp', [-0.65, -0.45]),
-      kit.button('Hold 2', 'Hold', kit.rect(size=[88, 64]), onClick=[kit.call('Spring two', 'PauseSpringTwo')],
-                 color=kit.theme.subject.physics) + pin('Spring two/Clamp', [0.65, -0.45]),
+      kit.button('Hold 1', 'Hold', kit.rect(size=[72, 64]), onClick=[kit.call('Spring one', 'PauseSpringOne')],
+                 color=kit.theme.subject.physics) + pin('Spring one/Clamp', [-0.85, -0.45]),
+      kit.button('Hold 2', 'Hold', kit.rect(size=[72, 64]), onClick=[kit.call('Spring two', 'PauseSpringTwo')],
+                 color=kit.theme.subject.physics) + pin('Spring two/Clamp', [0.85, -0.45]),
       kit.obj('Stopwatch dock', children=[
         kit.text('Dock caption', 'Stopwatch: drag it out', kit.rect([0.5, 0], [0.5, 0], [0.5, 1], [0, -4], [260, 28]),
                  size=kit.theme.type.small, color='#C9D4EE', align='center', wrap=false),
       ]) + kit.rect(size=[260, 156]) + kit.with('Image', { color: '#FFFFFF22', cornerRadius: 20, blocksPointer: false })
       + pin('Stopwatch place'),
+      // As wide as the stage leaves beside spring one's weight at 4:3.
+      kit.obj('Floor note', active=false, children=[
+        kit.text('Heading', 'Stopped by the floor', kit.rect([0, 1], [1, 1], [0.5, 1], [0, -10], [-24, 30]),
+                 size=kit.theme.type.small, style='bold', color='#FFFFFF', align='center', wrap=false),
+        kit.text('Line', '', kit.rect([0, 1], [1, 1], [0.5, 1], [0, -42], [-24, 80]), size=kit.theme.type.small,
+                 color='#C9D4EE', align='center'),
+      ]) + kit.rect(size=[264, 132]) + kit.with('Image', { color: '#FFFFFF22', cornerRadius: 16, blocksPointer: false })
+      + pin('Floor note place'),
     ]),
     kit.canvas('Stopwatch canvas', order=2, reference=kit.theme.narrowest, children=[stopwatch]),
   ],

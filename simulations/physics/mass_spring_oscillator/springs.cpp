@@ -76,7 +76,11 @@ void DrawSpring::PauseSpring() {
 void GravityChangeInSprings::OnStart() {
   gravitySlider->SetRange(-maxGravity, -minGravity);
   gravitySlider->SetValue(-minGravity);
-  Listen(gravitySlider->onChange, [this](float strength) { _ChangeGravity(-strength); });
+  Listen(gravitySlider->onChange, [this](float strength) {
+    _ChangeGravity(-strength);
+    // The list names the place whose gravity the slider shows, or "Custom" once it is slid off every place's.
+    if (gravityDropdown) gravityDropdown->SetValueSilently(PresetOfGravity(-strength));
+  });
   gravitySlider->SetValue(-kEarth);
   gravityDropdown->SetOptions({"Earth", "Moon", "Custom", "Jupiter"});
   Listen(gravityDropdown->onChange, [this](int i) { OnGravityDropdownValueChanged(i); });

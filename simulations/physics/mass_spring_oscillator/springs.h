@@ -51,8 +51,8 @@ class DrawSpringTwo : public DrawSpring {
   void PauseSpringTwo() { PauseSpring(); }
 };
 
-// The slider shows gravity's strength, growing to the right, and carries no number: the presets are places, and
-// "Jupiter" stands at the slider's end rather than at its true 24.8 m/s².
+// The slider shows gravity's strength in m/s², growing to the right, up to past Jupiter's 24.8; the list shows the
+// place it is, or "Custom".
 class GravityChangeInSprings : public explore::Component {
  public:
   explore::Ref<explore::Slider> gravitySlider;
