@@ -49,6 +49,8 @@ float FingerYFor(float dotY, float bottom, float lift) {
   return (dotY + bottom + kLiftFloor) / 2;                            // on the ramp between
 }
 
+float LiftEase(float travelled) { return std::clamp(travelled / kLiftEaseTravel, 0.0f, 1.0f); }
+
 RowFit FitRows(float halfHeight, float topRow, float cardHalf, float diagramMiddle, float diagramHalf) {
   if (!(topRow > 0)) return {};
   // Fully fitted, the top card's top is level with the diagram's; the way there is taken as far as the screen's
@@ -177,10 +179,13 @@ void MarkerDot::OnFrame() {
 void MarkerDot::OnPointerPress(const PointerEvent& e) {
   if (!Handling()) return;
   Play(Manager::Instance()->soundClick);
+  easeLift = isTriggerEntered && isTouchClicked;
   if (isTouchClicked) MouseDownClick();
   isTouchDown = true;
   Vec3 at = Owner().Position();
   offset = {at.x - e.world.x, at.y - e.world.y, 0};
+  pressedAt = {e.world.x, e.world.y, 0};
+  travelled = 0;
 }
 
 void MarkerDot::OnPointerDrag(const PointerEvent& e) {
@@ -195,6 +200,10 @@ void MarkerDot::OnPointerDrag(const PointerEvent& e) {
   if (Camera* camera = Camera::Main()) {
     float bottom = camera->ScreenToWorld(Vec3{e.screen.x, 0, 0}).y;
     lift.y = LiftAt(e.world.y, bottom, dragOffSet.y);
+  }
+  if (easeLift) {
+    travelled = std::max(travelled, (Vec3{e.world.x, e.world.y, 0} - pressedAt).Length());
+    lift = lift * LiftEase(travelled);
   }
   Owner().SetPosition(Vec3{e.world.x, e.world.y, at.z} + offset + lift);
 }

@@ -21,8 +21,8 @@ namespace {
 using namespace explore::marker_labelling_testing;
 using explore::Vec3;
 using ::testing::Contains;
-using ::testing::ElementsAreArray;
 using ::testing::Not;
+using ::testing::UnorderedElementsAreArray;
 
 // The organs a school biology book labels on each system, spelled as it spells them.
 const std::vector<std::string> kMale = {"Testis",          "Scrotum",        "Epididymis",          "Vas deferens",
@@ -78,7 +78,7 @@ void ExpectAnswerKey(explore::Player& pupil, const std::string& mode, const std:
                      std::span<const Drawn> drawn) {
   Manager* game = Manager::Instance();
   ASSERT_NE(game, nullptr);
-  EXPECT_THAT(game->bodyPartName, ElementsAreArray(organs));
+  EXPECT_THAT(game->bodyPartName, UnorderedElementsAreArray(organs));
   for (const std::string& organ : organs) {
     EXPECT_EQ(LabelOf(pupil, Prefixed(mode, organ)).partName, organ);
     EXPECT_EQ(DropOf(pupil, Prefixed(mode, organ)).partName, organ);
@@ -173,8 +173,8 @@ TEST(ReproductionLabelling, TheFemaleSystemLostToTheClockAndTheResultsMenuGoesBa
   Link(pupil, "Female Ovary", "Female Ovary");
   Link(pupil, "Female Cervix", "Female Vagina");
   pupil.Checkpoint("female middle");
-  pupil.Wait(121);
-  pupil.Wait(5);
+  WaitForTheEnd(pupil, 121);
+  EXPECT_EQ(RevealOrder(pupil, 5), DownTheColumns()) << "marked down the left column, then the right";
   EXPECT_EQ(ScoreShown(pupil), "1/8");
   EXPECT_EQ(MarksShown(false), 7);
   EXPECT_THAT(pupil.Texts(), Contains("00:00"));

@@ -34,9 +34,9 @@ local female = [
 { namespace: 'ReproductionInMan' } + ml.modes(
   title='Reproduction in man',
   hint='Drag each label’s dot onto its organ',
-  help='Choose the male or the female system. Drag the coloured dot of each label onto the ring on the organ it '
-       + 'names; the label then moves beside that organ. Link them all within two minutes, or press Submit, to see '
-       + 'which are right.',
+  help='Drag the coloured dot of each label onto the ring on the organ it names; the label then moves beside that '
+       + 'organ. To change a link, drag its dot off the organ. Link them all within two minutes, or press Submit, to '
+       + 'see which are right.',
   heading='Choose a system to label',
   modes=[
     { prefix: 'Male ', caption: 'Male system', title: 'Male system', picture: 'art/male_system.svg',
