@@ -23,6 +23,7 @@ local rowStep = 1.0;
 local topRow = 2.0;
 local markerGap = 0.24;
 local dropRadius = 0.2;
+local twoLineRise = 0.055;
 
 // Ten line colours, each clear on the paper and apart from its neighbours.
 local lineColours = ['#DC2626', '#2563EB', '#D97706', '#7C3AED', '#0F9D58', '#C026D3', '#0891B2', '#65A30D',
@@ -67,8 +68,13 @@ local slug(prefix, name) = prefix + name;
       local right = slotAt(start[i], rows)[0] > 0;
       kit.obj(labelName(i), at=slotAt(start[i], rows), children=[
         // A long name may be set on two lines (`text`), in cards made taller for it, or in a smaller `fontSize`.
-        kit.worldText('Text', std.get(parts[i], 'text', name(i)), fontSize=std.get(parts[i], 'fontSize', 0.28),
-                      size=[card[0] - 0.16, card[1]], color=theme.ink, style='bold', order=9),
+        // Two lines stand a little higher than their boxes' middle, so that the descenders of the second keep
+        // clear of the card's edge as the capitals of the first do.
+        local text = std.get(parts[i], 'text', name(i));
+        local twoLines = std.length(std.findSubstr('\n', text)) > 0;
+        kit.worldText('Text', text, at=[0, if twoLines then twoLineRise else 0, 0],
+                      fontSize=std.get(parts[i], 'fontSize', 0.28), size=[card[0] - 0.16, card[1]], color=theme.ink,
+                      style='bold', order=9),
         // Where the dot rests: on the end that faces the diagram, each marker with a bar of the label's colour
         // inside the card's end, so that the line stays with its card when the dot is away.
         kit.obj('Right marker', at=[cardSize[0] / 2 + markerGap, 0], active=!right, children=[swatch(i, -1)]),

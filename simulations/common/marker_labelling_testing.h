@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/physics_scene/collider2d.h"
 #include "engine/render/camera.h"
 #include "engine/render/image.h"
 #include "engine/render/sprite_renderer.h"
@@ -101,6 +102,21 @@ inline int MarksShown(bool ticks) {
           mark && mark->Active())
         ++n;
   return n;
+}
+
+// No two drop places so near that a dot pinned on one touches the other: each can be reached and left alone.
+inline void ExpectDropPlacesApart(Player& pupil) {
+  Manager* m = Manager::Instance();
+  ASSERT_NE(m, nullptr);
+  ASSERT_FALSE(m->bodyParts.empty());
+  float dot = m->bodyParts[0]->dot->Owner().Get<CircleCollider2D>()->radius;
+  for (const Ref<DropPlace>& a : m->dropPlaces)
+    for (const Ref<DropPlace>& b : m->dropPlaces) {
+      if (a.Get() >= b.Get()) continue;
+      float reach = dot + b->Owner().Get<CircleCollider2D>()->radius;
+      Vec3 gap = a->Owner().Position() - b->Owner().Position();
+      EXPECT_GT((Vec3{gap.x, gap.y, 0}).Length(), reach) << a->partName << " and " << b->partName;
+    }
 }
 
 // Waits, up to `seconds`, for the game to end (the clock out, the last link or Submit).

@@ -59,12 +59,13 @@ const Drawn kMaleDrawnIn[] = {
 };
 const Drawn kFemaleDrawnIn[] = {
     // Each oviduct and the fimbriae at its end are one tube, drawn in one colour.
-    {"Oviduct", 0xF2, 0xA7, 0xAA},    {"Oviduct", 0xE2, 0x7F, 0x86},
-    {"Oviduct", 0xC9, 0x64, 0x6B},    {"Fimbriae", 0xF2, 0xA7, 0xAA},
-    {"Ovary", 0xF6, 0xD2, 0xC2},      {"Ovary", 0xFF, 0xF4, 0xEC},  // and its follicles
-    {"Uterus", 0xD9, 0x70, 0x7A},     {"Endometrium", 0xF6, 0xA7, 0xAE},
-    {"Myometrium", 0xD9, 0x70, 0x7A}, {"Cervix", 0xE4, 0x89, 0x93},
-    {"Vagina", 0xF3, 0xB3, 0xB0},     {"Vagina", 0xFB, 0xE0, 0xDC},
+    {"Oviduct", 0xF2, 0xA7, 0xAA},     {"Oviduct", 0xE2, 0x7F, 0x86},
+    {"Oviduct", 0xC9, 0x64, 0x6B},     {"Fimbriae", 0xF2, 0xA7, 0xAA},
+    {"Ovary", 0xF6, 0xD2, 0xC2},       {"Ovary", 0xFF, 0xF4, 0xEC},  // and its follicles
+    {"Uterus", 0xFD, 0xE7, 0xE8},                                    // the hollow of the uterus, inside its lining
+    {"Endometrium", 0xF6, 0xA7, 0xAE}, {"Myometrium", 0xD9, 0x70, 0x7A},
+    {"Cervix", 0xE4, 0x89, 0x93},      {"Vagina", 0xF3, 0xB3, 0xB0},
+    {"Vagina", 0xFB, 0xE0, 0xDC},
 };
 
 std::string Prefixed(const std::string& mode, const std::string& organ) { return mode + " " + organ; }
@@ -93,6 +94,7 @@ void ExpectAnswerKey(explore::Player& pupil, const std::string& mode, const std:
         << organ;
   }
   ExpectEachSlotHoldsItsOwnLabel(pupil);
+  ExpectDropPlacesApart(pupil);
 }
 
 std::string Title(explore::Player& pupil) { return Find(pupil, "Top bar/Title").Get<explore::Label>()->Text(); }

@@ -88,6 +88,7 @@ TEST(RespirationLabelling, TheLabelsAreTheTextbooksPartsEachWithItsDropPlaceOnTh
   pupil.Wait(0.5f);
   // Labels are laid out in a mixed order, one on every slot and none beside its own part.
   ExpectEachSlotHoldsItsOwnLabel(pupil);
+  ExpectDropPlacesApart(pupil);
   for (const char* p : kParts) EXPECT_NE(StandingBeside(pupil, p), p);
 }
 
