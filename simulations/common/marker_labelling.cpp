@@ -135,7 +135,8 @@ Object* LabelCard::VisibleMarker() const {
 void LabelCard::ResetPosition() {
   MarkerDot* d = dot.Get();
   Object* marker = VisibleMarker();
-  if (!d || !marker || d->isTriggerEntered) return;
+  // A pinned dot stays on its part; a held one with the finger, while its label glides or meets a side.
+  if (!d || !marker || d->isTriggerEntered || d->isTouchDown) return;
   d->Owner().SetPosition(OnPlane(marker->Position(), d->Owner().Position().z));
 }
 
@@ -146,7 +147,7 @@ void LabelCard::GlideTo(Vec3 goal, std::function<void()> done) {
 void LabelCard::Settle(Vec3 at) {
   ++glides_;
   Owner().SetPosition(OnPlane(at, Owner().Position().z));
-  if (MarkerDot* d = dot.Get(); d && !d->isTouchDown) ResetPosition();
+  ResetPosition();
 }
 
 Routine LabelCard::Glide(Vec3 goal, int generation, std::function<void()> done) {
@@ -289,7 +290,8 @@ Routine MarkerDot::Return() {
     Owner().SetPosition(at + (goal - at) * GlideFraction(t, kReturnSeconds));
     co_await NextFrame();
   }
-  if (!isTriggerEntered && !isTouchDown) Owner().SetPosition(goal);
+  // On its marker, which has moved on if its label glided meanwhile.
+  if (!isTriggerEntered && !isTouchDown) own->ResetPosition();
 }
 
 // ---- the slots and the sides ----

@@ -107,7 +107,7 @@ class LabelCard : public Component {
 
   // The marker the dot rests on: the one facing the diagram.
   Object* VisibleMarker() const;
-  // Puts an unpinned dot on the visible marker.
+  // Puts a dot neither pinned nor held on the visible marker.
   void ResetPosition();
   // Glides the label to `goal` in kSwapSeconds; a later glide takes over from one still running.
   void GlideTo(Vec3 goal, std::function<void()> done);

@@ -28,7 +28,7 @@ local female = [
   { name: 'Oviduct', drop: [115, 162], slot: 0 },
   { name: 'Uterus', drop: [230, 245], slot: 4 },
   { name: 'Endometrium', drop: [230, 179], slot: 1 },
-  { name: 'Myometrium', drop: [280, 290], slot: 6 },
+  { name: 'Myometrium', drop: [264, 320], slot: 6 },
   { name: 'Cervix', drop: [214, 392], slot: 3 },
   { name: 'Vagina', drop: [230, 500], slot: 7 },
 ];

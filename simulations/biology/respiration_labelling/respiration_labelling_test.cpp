@@ -221,35 +221,43 @@ TEST(RespirationLabelling, SubmitEndsTheGameOnceAndPressingALinkedDotUnlinksIt) 
 }
 
 TEST(RespirationLabelling, AWrongLinkDraggedAwayComesOffAndGoesOntoTheRightPart) {
-  explore::Player pupil("RespirationLabelling");
-  pupil.Wait(0.5f);
-  Link(pupil, "Larynx", "Pharynx");
-  Manager* game = Manager::Instance();
-  ASSERT_EQ(DropOf(pupil, "Pharynx").attachedObject.Get(), &LabelOf(pupil, "Larynx"));
-  // The pupil hears "wrong", presses the dot where it is pinned and drags it down, towards the larynx below, in
-  // small steps: it comes off, follows the finger and pins on no part on the way.
-  Vec3 from = LabelOf(pupil, "Larynx").dot->Owner().Position();
-  Vec3 goal = Find(pupil, "Larynx drop").Position();
-  Vec3 lift = LabelOf(pupil, "Larynx").dot->dragOffSet;
-  pupil.Sounds();
-  pupil.Press(PixelsAt(pupil, from));
-  for (int step = 1; step <= 10; ++step) pupil.Move(PixelsAt(pupil, from - Vec3{0, 0.1f * step, 0}));
-  EXPECT_FALSE(DropOf(pupil, "Pharynx").IsCuppied) << "the dot has come off the pharynx";
-  EXPECT_FALSE(LabelOf(pupil, "Larynx").IsLinked);
-  EXPECT_EQ(game->attacedCount, 0);
-  EXPECT_LT(LabelOf(pupil, "Larynx").dot->Owner().Position().y, from.y - 0.4f) << "it follows the finger down";
-  // Then across onto the larynx.
-  pupil.Move(PixelsAt(pupil, goal - lift));
-  pupil.Wait(0.1f);
-  pupil.Release();
-  pupil.Wait(1.2f);
-  auto sounds = pupil.Sounds();
-  EXPECT_THAT(sounds, Contains("sound:correct"));
-  EXPECT_THAT(sounds, Not(Contains("sound:wrong"))) << "no second wrong link on the way";
-  EXPECT_EQ(DropOf(pupil, "Larynx").attachedObject.Get(), &LabelOf(pupil, "Larynx"));
-  EXPECT_FALSE(DropOf(pupil, "Pharynx").IsCuppied);
-  EXPECT_EQ(game->attacedCount, 1);
-  EXPECT_EQ(StandingBeside(pupil, "Larynx"), "Larynx");
+  // Pressed again at once, while the labels still glide, or once they stand still.
+  for (float wait : {0.05f, 0.5f, explore::marker_labelling::kSwapSeconds + 0.1f}) {
+    SCOPED_TRACE(wait);
+    explore::Player pupil("RespirationLabelling");
+    pupil.Wait(0.5f);
+    DragDotTo(pupil, "Larynx", "Pharynx");
+    pupil.Wait(wait);
+    Manager* game = Manager::Instance();
+    ASSERT_EQ(DropOf(pupil, "Pharynx").attachedObject.Get(), &LabelOf(pupil, "Larynx"));
+    // The pupil hears "wrong", presses the dot where it is pinned and drags it down, towards the larynx below, in
+    // small steps: it comes off, follows the finger and pins on no part on the way.
+    Vec3 from = LabelOf(pupil, "Larynx").dot->Owner().Position();
+    Vec3 goal = Find(pupil, "Larynx drop").Position();
+    Vec3 lift = LabelOf(pupil, "Larynx").dot->dragOffSet;
+    pupil.Sounds();
+    pupil.Press(PixelsAt(pupil, from));
+    for (int step = 1; step <= 10; ++step) pupil.Move(PixelsAt(pupil, from - Vec3{0, 0.1f * step, 0}));
+    EXPECT_FALSE(DropOf(pupil, "Pharynx").IsCuppied) << "the dot has come off the pharynx";
+    EXPECT_FALSE(LabelOf(pupil, "Larynx").IsLinked);
+    EXPECT_EQ(game->attacedCount, 0);
+    Vec3 held = LabelOf(pupil, "Larynx").dot->Owner().Position();
+    EXPECT_LT(held.y, from.y - 0.4f) << "it follows the finger down";
+    EXPECT_NEAR(held.x, from.x, 0.01f) << "and stays with it while its label glides";
+    // Then across onto the larynx.
+    pupil.Move(PixelsAt(pupil, goal - lift));
+    pupil.Wait(0.1f);
+    pupil.Release();
+    pupil.Wait(1.2f);
+    auto sounds = pupil.Sounds();
+    EXPECT_THAT(sounds, Contains("sound:correct"));
+    EXPECT_THAT(sounds, Not(Contains("sound:wrong"))) << "no second wrong link on the way";
+    EXPECT_EQ(DropOf(pupil, "Larynx").attachedObject.Get(), &LabelOf(pupil, "Larynx"));
+    EXPECT_FALSE(DropOf(pupil, "Pharynx").IsCuppied);
+    EXPECT_EQ(game->attacedCount, 1);
+    EXPECT_EQ(StandingBeside(pupil, "Larynx"), "Larynx");
+    ExpectEachSlotHoldsItsOwnLabel(pupil);
+  }
 }
 
 TEST(RespirationLabelling, ALinkInTheFrameTheFingerLiftsStillSwapsSoundsAndEndsTheGame) {

@@ -12,7 +12,7 @@ local parts = [
   { name: 'Ribs', drop: [405, 358], slot: 7 },
   { name: 'Oral cavity', drop: [125, 150], slot: 1 },
   { name: 'Pharynx', drop: [255, 130], slot: 5 },
-  { name: 'Bronchi', drop: [191, 416], slot: 4 },
+  { name: 'Bronchi', drop: [204, 418], slot: 4 },
   { name: 'Bronchioles', drop: [355, 455], slot: 8 },
   { name: 'Diaphragm', drop: [290, 512], slot: 9 },
 ];
