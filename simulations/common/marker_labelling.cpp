@@ -485,10 +485,9 @@ Routine Manager::Reveal() {
   }
   kit::SetShown(FadeScreen, true);
   co_await Seconds(kShadeSeconds);
+  // A game lost to the clock says so in its time left, 00:00, beside the score.
   if (Label* heading = resultHeading.Get())
-    heading->SetText(correctTotal == static_cast<int>(dropPlaces.size()) ? "All labels right!"
-                     : timedOut_                                         ? "Time is up"
-                                                                         : "Labels checked");
+    heading->SetText(correctTotal == static_cast<int>(dropPlaces.size()) ? "All labels right!" : "Labels checked");
   if (Label* value = scoreValue.Get())
     value->SetText(std::to_string(correctTotal) + "/" + std::to_string(dropPlaces.size()));
   if (kit::GameRound* r = round.Get()) {
@@ -512,7 +511,6 @@ void Manager::SubmitAns() {
 void Manager::OnTimeUp() {
   if (IsGameComplete) return;
   Log::Info("Time has run out!");
-  timedOut_ = true;
   EndScreenEnable();
   DisplayEndScreen();
 }

@@ -245,7 +245,6 @@ class Manager : public SingleInstance<Manager, InstanceRule::kLatestReplaces> {
   int swaps_ = 0;
   bool revealStarted_ = false;
   bool musicOff_ = false, soundOff_ = false;
-  bool timedOut_ = false;
 };
 
 // A menu of modes, each a template of a whole game; the chosen one is copied in. The choice outlives a restart, so

@@ -184,7 +184,9 @@ TEST(RespirationLabelling, WrongLinksGetCrossesAndTheClockRunningOutEndsTheGame)
   // The marks come down the left column, then down the right, as the pupil reads them.
   EXPECT_EQ(RevealOrder(pupil, 6), DownTheColumns());
   EXPECT_EQ(ScoreShown(pupil), "1/10");
-  EXPECT_THAT(pupil.Texts(), Contains("Time is up"));
+  // The time left, 00:00, says the clock ran out; the heading does not say it again.
+  EXPECT_THAT(pupil.Texts(), Contains("Labels checked"));
+  EXPECT_THAT(pupil.Texts(), Not(Contains("Time is up")));
   EXPECT_EQ(Shown(pupil, "Tick"), 1);
   EXPECT_EQ(Shown(pupil, "Cross"), 9) << "a part no dot reached is crossed too";
   EXPECT_TRUE(pupil.Shows("Ribs slot/Tick"));
