@@ -155,8 +155,9 @@ local lesson(children) = ui.obj('Lesson', children=children)
   // wide as `width`, so that field lines or rays behind it do not run through the words; backing gives the pill
   // another colour than the stage's, as for a tag), pin ('left' or 'right': the name, or its pill, starts or
   // ends at the pinned point however the stage is scaled, rather than centre on it; `gap` design pixels keep it that
-  // far from the point, so that a caption and its value pinned to one point read "A = 0") and lines (2: a long name
-  // wraps onto a second line within `width`, or is set on two, "Real\nImage").
+  // far from the point, so that a caption and its value pinned to one point read "A = 0"), lines (2: a long name
+  // wraps onto a second line within `width`, or is set on two, "Real\nImage") and size (design pixels, the small
+  // type's 20 by default: a reading the pupil works from, such as an angle, may be set larger).
   labels(items):: ui.canvas('Labels', order=1, reference=theme.narrowest, children=std.flattenArrays([
     local name = std.get(l, 'name', l.text + ' label');
     local width = std.get(l, 'width', 240);
@@ -165,13 +166,15 @@ local lesson(children) = ui.obj('Lesson', children=children)
     local pivot = { left: [0 - gap, 0.5], right: [1 + gap, 0.5], centre: [0.5, 0.5] }[side];
     local lines = std.get(l, 'lines', 1);
     local kLineStep = 24;  // design pixels a second line of the small type adds
+    local size = std.get(l, 'size', theme.type.small);
+    local rise = size - theme.type.small;  // a larger name stands in a taller box
     local pin = ui.with('kit.WorldPin', { target: ui.ref(l.target), offset: l.offset,
                                           keepInView: std.get(l, 'keepInView', false) });
     (if std.get(l, 'backed', false) then [
-       ui.panel(name + ' backing', ui.rect(size=[width, 34 + kLineStep * (lines - 1)], pivot=pivot),
+       ui.panel(name + ' backing', ui.rect(size=[width, 34 + rise + kLineStep * (lines - 1)], pivot=pivot),
                 color=std.get(l, 'backing', theme.stageBacking), radius=17, blocks=false) + pin,
      ] else []) + [
-      ui.text(name, l.text, ui.rect(size=[width, 32 + kLineStep * (lines - 1)], pivot=pivot), size=theme.type.small,
+      ui.text(name, l.text, ui.rect(size=[width, 32 + rise + kLineStep * (lines - 1)], pivot=pivot), size=size,
               style=std.get(l, 'style', 'regular'), color=std.get(l, 'color', '#C9D4EE'),
               // A name on its pill stays centred on the pill, which starts or ends at the point.
               align=if std.get(l, 'backed', false) then 'center'

@@ -26,7 +26,8 @@ COMPONENT(LevelController,
           FIELDS(Symbols_Group1A, Symbols_Group2A, Symbols_Group3A, Symbols_Group4A, Symbols_Group5A, Symbols_Group6A,
                  Symbols_Group7A, Symbols_Group8A, Color_Group1A, Color_Group2A, Color_Group3A, Color_Group4A,
                  Color_Group5A, Color_Group6A, Color_Group7A, Color_Group8A, TubeTemplate, ElementTemplate, TubeHolder,
-                 ElementDragablesHolder_L, ElementDragablesHolder_R, currentMode, currentLevel),
+                 ElementDragablesHolder_L, ElementDragablesHolder_R, Racks, ShortRack_Sprite, TallRack_Sprite,
+                 currentMode, currentLevel),
           REQUIRED(TubeTemplate, ElementTemplate, TubeHolder, ElementDragablesHolder_L, ElementDragablesHolder_R));
 COMPONENT(UiController,
           FIELDS(MenuUI, SelectionUI, GameUI, HintUI, GameOverUI, GameWinUI, TrickToSolveUI, Level_Text, Mission_Text,
@@ -50,6 +51,8 @@ constexpr float kPromptYFour = 2.6f;
 // The groups show their colours this long before the verdict.
 constexpr float kRevealSeconds = 2.0f;
 constexpr int kRolls = 100;
+// How much of an emptied rack shows while the colours are revealed.
+constexpr float kDimRack = 0.35f;
 
 UiController* Ui() {
   auto* game = GameController::Instance();
@@ -164,32 +167,9 @@ explore::Color LevelController::GetColorByGroup(const std::string& symbol) const
 std::vector<level> LevelController::GetRandomLevel(int n) {
   explore::Random random = explore::Random::FromPlatform();
   int oddGroup = OddGroup(CurrentMode()), evenGroup = EvenGroup(CurrentMode());
-  const auto& odd = Symbols(oddGroup);
-  const auto& even = Symbols(evenGroup);
   std::vector<level> tiles;
-  auto taken = [&](const std::string& s) {
-    return std::any_of(tiles.begin(), tiles.end(), [&](const level& l) { return l.symbol == s; });
-  };
-  auto draw = [&](const std::vector<std::string>& list, explore::Color c) {
-    if (list.empty()) return;
-    for (;;) {
-      const std::string& s = list[random.Range(0, static_cast<int>(list.size()))];
-      if (!taken(s)) {
-        tiles.push_back({s, c});
-        return;
-      }
-    }
-  };
-  for (int i = 0; i < n; ++i) {
-    draw(odd, ColorOf(oddGroup));
-    draw(even, ColorOf(evenGroup));
-  }
-  // Fisher–Yates.
-  for (int m = static_cast<int>(tiles.size()); m > 1;) {
-    int k = random.Range(0, m);
-    --m;
-    std::swap(tiles[m], tiles[k]);
-  }
+  for (const DealtTile& t : DealLevel(Symbols(oddGroup), oddGroup, Symbols(evenGroup), evenGroup, n, random))
+    tiles.push_back({t.entry, ColorOf(t.group)});
   return tiles;
 }
 
@@ -198,6 +178,10 @@ void LevelController::PlayLevel() {
   int n = TilesPerGroup(random.Range(1, kRolls + 1));
   tilesPerGroup_ = n;
   levelData = GetRandomLevel(n);
+  // Each rack has a socket for every tile of its stack, so that none stands empty as if a tile were missing.
+  for (auto& rack : Racks)
+    if (rack) rack->sprite = n <= 3 ? ShortRack_Sprite : TallRack_Sprite;
+  DimRacks(false);
   UiController* ui = Ui();
   if (ui) ui->SetPromptPosY(n == 3 ? kPromptYThree : kPromptYFour);
   explore::World& world = explore::World::Current();
@@ -229,6 +213,11 @@ void LevelController::PlayLevel() {
   if (ui) ui->ActivePromptUI();
   if (auto* game = GameController::Instance()) game->SetInteractionState(true);
   if (ui) ui->SetLevelUI(currentLevel);
+}
+
+void LevelController::DimRacks(bool dim) {
+  for (auto& rack : Racks)
+    if (rack) rack->color.a = dim ? kDimRack : 1.0f;
 }
 
 void LevelController::ClearLevelChunks() {
@@ -307,6 +296,7 @@ explore::Routine UiController::SubmitSequence() {
   if (auto* game = GameController::Instance()) game->SetInteractionState(false);
   explore::SendSceneMessage(ShowHintAction{});
   ShowLegend(true);
+  levels->DimRacks(true);
   co_await explore::RealSeconds(kRevealSeconds);
   explore::kit::SetShown(levels->IsLevelCompleted() ? GameWinUI : GameOverUI, true);
 }
@@ -352,6 +342,7 @@ void UiController::Home_Fn() {
   explore::kit::SetShown({GameWinUI, GameOverUI}, false);
   explore::Tween::KillEverything();
   levels->ClearLevelChunks();
+  levels->DimRacks(false);
   levels->ResetCurrentLevel();
   if (auto* game = GameController::Instance()) game->SetInteractionState(false);
 }

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/render/camera.h"
+#include "engine/render/sprite_renderer.h"
 #include "engine/scene/single_instance.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
@@ -63,6 +64,9 @@ class LevelController : public explore::Component {
   explore::Ref<explore::Object> TubeHolder;
   explore::Ref<explore::Object> ElementDragablesHolder_L;
   explore::Ref<explore::Object> ElementDragablesHolder_R;
+  // The racks the stacks stand on, with a socket for each tile a stack is dealt: three, or four.
+  std::vector<explore::Ref<explore::SpriteRenderer>> Racks;
+  explore::SpriteRef ShortRack_Sprite, TallRack_Sprite;
   int currentMode = 0;
   int currentLevel = 1;
   std::vector<level> levelData;
@@ -85,6 +89,8 @@ class LevelController : public explore::Component {
   bool IsLevelCompleted();
   int TilesPerGroupNow() const { return tilesPerGroup_; }
   explore::Color ColorOf(int mainGroup) const;
+  // The emptied racks step back while the groups' colours show, and come forward again with the next deal.
+  void DimRacks(bool dim);
 
  private:
   const std::vector<std::string>& Symbols(int mainGroup) const;

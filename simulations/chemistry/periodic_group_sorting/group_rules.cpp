@@ -1,5 +1,7 @@
 #include "simulations/chemistry/periodic_group_sorting/group_rules.h"
 
+#include <algorithm>
+
 #include "simulations/common/elements.h"
 
 namespace Groups {
@@ -11,6 +13,8 @@ namespace {
 constexpr int kLastRollForThree = 60;
 // The squared difference of two colours' channels under which they count as one.
 constexpr float kSameColor = 9.99999944E-11f;
+// Main group VIII-A, whose first element, helium, has a valence shell of 2.
+constexpr int kNobleGases = 8;
 }  // namespace
 
 int TableGroup(int mainGroup) { return mainGroup <= 2 ? mainGroup : mainGroup + 10; }
@@ -28,6 +32,47 @@ std::vector<std::string> GroupEntries(int mainGroup) {
 }
 
 int TilesPerGroup(int roll) { return roll <= kLastRollForThree ? 3 : 4; }
+
+bool EachStackMixed(const std::vector<DealtTile>& tiles, int n) {
+  auto mixed = [&](size_t from, size_t to) {
+    to = std::min(to, tiles.size());
+    for (size_t i = from + 1; i < to; ++i)
+      if (tiles[i].group != tiles[from].group) return true;
+    return false;
+  };
+  return mixed(0, n) && mixed(n, tiles.size());
+}
+
+std::vector<DealtTile> DealLevel(const std::vector<std::string>& odd, int oddGroup,
+                                 const std::vector<std::string>& even, int evenGroup, int n, explore::Random& random) {
+  std::vector<DealtTile> tiles;
+  if (odd.size() < static_cast<size_t>(n) || even.size() < static_cast<size_t>(n)) return tiles;
+  auto taken = [&](const std::string& s) {
+    return std::any_of(tiles.begin(), tiles.end(), [&](const DealtTile& t) { return t.entry == s; });
+  };
+  auto draw = [&](const std::vector<std::string>& list, int group) {
+    for (;;) {
+      const std::string& s = list[random.Range(0, static_cast<int>(list.size()))];
+      if (!taken(s)) {
+        tiles.push_back({s, group});
+        return;
+      }
+    }
+  };
+  for (int i = 0; i < n; ++i) {
+    draw(odd, oddGroup);
+    draw(even, evenGroup);
+  }
+  // Fisher–Yates, again while a stack would hold one group only (one shuffle in ten of three a group).
+  do {
+    for (int m = static_cast<int>(tiles.size()); m > 1;) {
+      int k = random.Range(0, m);
+      --m;
+      std::swap(tiles[m], tiles[k]);
+    }
+  } while (n > 1 && !EachStackMixed(tiles, n));
+  return tiles;
+}
 
 bool SameColor(explore::Color a, explore::Color b) {
   float dr = a.r - b.r, dg = a.g - b.g, db = a.b - b.b, da = a.a - b.a;
@@ -69,10 +114,13 @@ std::string PairName(Mode mode) { return RomanGroup(OddGroup(mode)) + " and " + 
 
 PairTexts TextsFor(Mode mode) {
   int odd = OddGroup(mode), even = EvenGroup(mode);
-  // The game's own words, kept as they stand ("3 electron", "seprate").
+  // The game's own words, kept as they stand ("3 electron", "seprate"). Helium, which the table shows at the top
+  // of group VIII-A, has only its 2 electrons: the tip says so, rather than give it 8.
+  std::string heliumToo = even == kNobleGases ? " (helium has 2)" : "";
   return {
       "Group " + RomanGroup(odd) + " elements have " + std::to_string(odd) + " electron in the valence shell",
-      "Group " + RomanGroup(even) + " elements have " + std::to_string(even) + " electrons in the valence shell",
+      "Group " + RomanGroup(even) + " elements have " + std::to_string(even) + " electrons in the valence shell" +
+          heliumToo,
       "Sort the elements of Group " + std::to_string(odd) + " and Group " + std::to_string(even) +
           " into seprate tubes.",
   };

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/core/math.h"
+#include "engine/core/random.h"
 
 namespace Groups {
 
@@ -24,6 +25,19 @@ std::vector<std::string> GroupEntries(int mainGroup);
 
 // A level deals 3 tiles of each group when the roll (1 to 100) is 60 or under, else 4.
 int TilesPerGroup(int roll);
+
+// One tile of a deal: "Na 11" and its main group.
+struct DealtTile {
+  std::string entry;
+  int group = 0;
+};
+// A level's tiles: n different entries of each group, drawn alternately (odd, even, odd ...), then shuffled; the
+// first n go onto the left stack and the rest onto the right. A shuffle that leaves a stack with one group only
+// would show the answer, so it is shuffled again until both stacks mix the two groups.
+std::vector<DealtTile> DealLevel(const std::vector<std::string>& odd, int oddGroup,
+                                 const std::vector<std::string>& even, int evenGroup, int n, explore::Random& random);
+// True when the first n tiles (the left stack) and the rest (the right) each hold tiles of both groups.
+bool EachStackMixed(const std::vector<DealtTile>& tiles, int n);
 
 // Colours are the same when their four channels differ by less than a trace.
 bool SameColor(explore::Color a, explore::Color b);

@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <set>
+
 namespace {
 
 using namespace Groups;
@@ -38,6 +41,34 @@ TEST(GroupRules, ThreeTilesAGroupOnSixtyRollsInAHundred) {
   EXPECT_EQ(TilesPerGroup(100), 4);
 }
 
+// A stack of one group only would tell the pupil the answer: every deal mixes both groups on each stack, with n
+// different elements of each group.
+TEST(GroupRules, EveryDealMixesBothGroupsOnEachStack) {
+  const Strings odd = GroupEntries(7), even = GroupEntries(8);
+  for (int n : {3, 4}) {
+    for (uint64_t seed = 1; seed <= 300; ++seed) {
+      explore::Random random(seed);
+      std::vector<DealtTile> tiles = DealLevel(odd, 7, even, 8, n, random);
+      ASSERT_EQ(tiles.size(), static_cast<size_t>(2 * n));
+      ASSERT_TRUE(EachStackMixed(tiles, n)) << "seed " << seed << ", " << n << " a group";
+      int perGroup[9] = {};
+      std::set<std::string> entries;
+      for (const DealtTile& t : tiles) {
+        ++perGroup[t.group];
+        entries.insert(t.entry);
+        const Strings& list = t.group == 7 ? odd : even;
+        EXPECT_NE(std::find(list.begin(), list.end(), t.entry), list.end()) << t.entry;
+      }
+      EXPECT_EQ(perGroup[7], n);
+      EXPECT_EQ(perGroup[8], n);
+      EXPECT_EQ(entries.size(), tiles.size());
+    }
+  }
+  // The check itself: a stack of one group is not mixed.
+  EXPECT_FALSE(EachStackMixed({{"F 9", 7}, {"Cl 17", 7}, {"Br 35", 7}, {"Ne 10", 8}, {"Ar 18", 8}, {"Kr 36", 8}}, 3));
+  EXPECT_TRUE(EachStackMixed({{"F 9", 7}, {"Ne 10", 8}, {"Br 35", 7}, {"Cl 17", 7}, {"Ar 18", 8}, {"Kr 36", 8}}, 3));
+}
+
 TEST(GroupRules, ATubeIsSortedWhenFullOfOneColour) {
   const Color red = Color::Hex("#F87171"), blue = Color::Hex("#60A5FA");
   EXPECT_TRUE(TubeSorted({red, red, red}, 3));
@@ -62,7 +93,10 @@ TEST(GroupRules, TheTextsAreTheGamesOwn) {
   PairTexts second = TextsFor(Mode::Group3A4A);
   EXPECT_EQ(second.trick1, "Group III-A elements have 3 electron in the valence shell");
   EXPECT_EQ(second.mission, "Sort the elements of Group 3 and Group 4 into seprate tubes.");
-  EXPECT_EQ(TextsFor(Mode::Group7A8A).trick2, "Group VIII-A elements have 8 electrons in the valence shell");
+  // Helium stands in the hint's table at the top of VIII-A with 2 electrons: the tip does not give it 8.
+  EXPECT_EQ(TextsFor(Mode::Group7A8A).trick2,
+            "Group VIII-A elements have 8 electrons in the valence shell (helium has 2)");
+  EXPECT_EQ(TextsFor(Mode::Group5A6A).trick2, "Group VI-A elements have 6 electrons in the valence shell");
   EXPECT_EQ(PairName(Mode::Group5A6A), "V-A and VI-A");
   EXPECT_EQ(LevelText(3), "Level - 3");
 }

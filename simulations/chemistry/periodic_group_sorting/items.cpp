@@ -24,9 +24,9 @@ constexpr float kTubeBottom = -2.0f;
 constexpr float kMediumRaise = 0.5f;
 constexpr int kSmallTubeTiles = 3;
 // The two tube pictures' sizes in world units, and their colliders'.
-constexpr explore::Vec2 kMediumTubeSize{1.7f, 6.0f};
-constexpr explore::Vec2 kMediumGlowSize{2.1f, 6.4f};
-constexpr Vec3 kMediumColliderSize{1.8f, 6.4f, 0.2f};
+constexpr explore::Vec2 kMediumTubeSize{2.0f, 6.25f};
+constexpr explore::Vec2 kMediumGlowSize{2.4f, 6.6f};
+constexpr Vec3 kMediumColliderSize{2.1f, 6.6f, 0.2f};
 // The prompt opens and closes its vertical scale over these times.
 constexpr float kPromptOpenSeconds = 0.35f;
 constexpr float kPromptCloseSeconds = 0.25f;

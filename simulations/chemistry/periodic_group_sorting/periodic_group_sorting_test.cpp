@@ -4,9 +4,10 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
 
-#include "engine/render/camera.h"
+#include "engine/render/sprite_renderer.h"
 #include "engine/scene/world.h"
 #include "engine/ui/image.h"
 #include "simulations/chemistry/periodic_group_sorting/game.h"
@@ -20,12 +21,6 @@ using ::testing::Contains;
 namespace el = explore::elements;
 
 const char* const kKey = "PeriodicGroupSorting";
-
-// "x,y" from the screen's top left, over a point of the stage.
-std::string OverWorld(explore::Player& pupil, explore::Vec3 at) {
-  explore::Vec3 s = explore::Camera::Main()->WorldToScreen(at);
-  return std::to_string(static_cast<int>(s.x)) + "," + std::to_string(static_cast<int>(pupil.Height() - s.y));
-}
 
 std::vector<Groups::ElementItem*> TilesInStacks(explore::Player& pupil) {
   std::vector<Groups::ElementItem*> tiles;
@@ -52,7 +47,7 @@ int MainGroup(const Groups::ElementItem& tile) {
 
 // Drags the topmost tile of the stacks into a tube, by pointer.
 void DragTopTileInto(explore::Player& pupil, Groups::ElementItem& tile, Groups::TubeItem& tube) {
-  pupil.Drag(OverWorld(pupil, tile.Owner().Position()), OverWorld(pupil, tube.Owner().Position()));
+  pupil.Drag(pupil.TargetAt(tile.Owner().Position()), pupil.TargetAt(tube.Owner().Position()));
 }
 
 // Puts every tile into a tube: its own group's tube (the odd group's on the left) or, if `mix`, the other one for
@@ -83,6 +78,21 @@ void ExpectHandAtTopDisc(explore::Player& pupil) {
   EXPECT_NEAR(pupil.GetWorld().Find("Prompt holder/Prompt")->Position().y, top, 0.1f);
 }
 
+// Each stack holds elements of both groups (one group alone would give the answer away), and its rack has a socket
+// for each of its n discs and no more: the lowest 1.08 above the rack's foot, 1.5 apart, 0.84 of tray above the top.
+void ExpectEachStackMixedOnItsRack(explore::Player& pupil, int n) {
+  for (const char* side : {"Left", "Right"}) {
+    explore::Object* stack = pupil.GetWorld().Find(std::string(side) + " stack");
+    ASSERT_EQ(stack->ChildCount(), static_cast<size_t>(n));
+    std::set<int> groups;
+    for (size_t i = 0; i < stack->ChildCount(); ++i)
+      groups.insert(MainGroup(*stack->Child(i).Get<Groups::ElementItem>()));
+    EXPECT_EQ(groups.size(), 2u) << side << " stack";
+    auto* rack = pupil.GetWorld().Find(std::string(side) + " rack")->Get<explore::SpriteRenderer>();
+    EXPECT_NEAR(rack->LocalSize().y, 1.08f + 1.5f * (n - 1) + 0.84f, 0.01f) << side << " rack";
+  }
+}
+
 void ChoosePair(explore::Player& pupil, const std::string& pair) {
   pupil.Tap("Play");
   pupil.Wait(0.3f);
@@ -108,11 +118,12 @@ TEST(PeriodicGroupSorting, SortingBothGroupsWinsAndNextDealsLevelTwo) {
   ASSERT_EQ(TilesInStacks(pupil).size(), static_cast<size_t>(2 * n));
   ExpectHandAtTopDisc(pupil);
   EXPECT_FALSE(pupil.Shows("Legend")) << "the colours' meaning waits for Submit";
-  // Each stack holds n of the pair's elements, both groups between them, all different.
+  // The stacks hold n of each group's elements between them, and each stack both groups.
   int perGroup[9] = {};
   for (auto* tile : TilesInStacks(pupil)) ++perGroup[MainGroup(*tile)];
   EXPECT_EQ(perGroup[1], n);
   EXPECT_EQ(perGroup[2], n);
+  ExpectEachStackMixedOnItsRack(pupil, n);
   pupil.Checkpoint("level one");
   for (auto* tube : Tubes(pupil)) EXPECT_EQ(tube->Capacity, n);
 
@@ -136,6 +147,9 @@ TEST(PeriodicGroupSorting, SortingBothGroupsWinsAndNextDealsLevelTwo) {
     auto* swatch = pupil.GetWorld().Find(i ? "Legend/Group 2/Swatch" : "Legend/Group 1/Swatch")->Get<explore::Image>();
     EXPECT_TRUE(Groups::SameColor(swatch->color, Tubes(pupil)[i]->AvailableElements[0]->GetElementColor()));
   }
+  // The emptied racks step back while the colours show.
+  for (const char* rack : {"Left rack", "Right rack"})
+    EXPECT_LT(pupil.GetWorld().Find(rack)->Get<explore::SpriteRenderer>()->color.a, 0.5f) << rack;
   pupil.Checkpoint("colours");
   EXPECT_FALSE(pupil.Shows("Sorted"));
   pupil.Wait(2.0f);
@@ -146,6 +160,7 @@ TEST(PeriodicGroupSorting, SortingBothGroupsWinsAndNextDealsLevelTwo) {
   pupil.Wait(0.4f);
   EXPECT_THAT(pupil.Texts(), Contains("Level - 2"));
   EXPECT_FALSE(pupil.Shows("Legend"));
+  EXPECT_EQ(pupil.GetWorld().Find("Left rack")->Get<explore::SpriteRenderer>()->color.a, 1.0f);
   EXPECT_EQ(TilesInStacks(pupil).size(), static_cast<size_t>(2 * levels->TilesPerGroupNow()));
   for (auto* tile : TilesInStacks(pupil)) EXPECT_TRUE(Groups::SameColor(tile->ShownColor(), explore::Color::White()));
 }
@@ -189,14 +204,14 @@ TEST(PeriodicGroupSorting, ATileDroppedOutsideATubeGoesBackOnTopOfItsStack) {
   ChoosePair(pupil, "V-A and VI-A");
   Groups::ElementItem* tile = TilesInStacks(pupil).front();  // the bottom of the left stack
   explore::Object* left = pupil.GetWorld().Find("Left stack");
-  pupil.Drag(OverWorld(pupil, tile->Owner().Position()), OverWorld(pupil, {-2, 3, 0}));
+  pupil.Drag(pupil.TargetAt(tile->Owner().Position()), pupil.TargetAt({0, 1, 0}));
   pupil.Wait(0.1f);
   EXPECT_EQ(tile->Owner().Parent(), left);
   EXPECT_EQ(&left->Child(left->ChildCount() - 1), &tile->Owner());
   // Into a tube and out again: it goes back to its first stack.
   DragTopTileInto(pupil, *tile, *Tubes(pupil)[0]);
   EXPECT_EQ(tile->GetRecentTube(), Tubes(pupil)[0]);
-  pupil.Drag(OverWorld(pupil, tile->Owner().Position()), OverWorld(pupil, {-2, 3, 0}));
+  pupil.Drag(pupil.TargetAt(tile->Owner().Position()), pupil.TargetAt({0, 1, 0}));
   pupil.Wait(0.1f);
   EXPECT_EQ(tile->Owner().Parent(), left);
   EXPECT_TRUE(Tubes(pupil)[0]->IsEmpty());
@@ -217,10 +232,11 @@ TEST(PeriodicGroupSorting, FourTilesAGroupTakeTheTallTubeAndThePromptStandsHighe
   ASSERT_EQ(levels->TilesPerGroupNow(), 4);
   for (auto* tube : Tubes(pupil)) {
     EXPECT_EQ(tube->Capacity, 4);
-    EXPECT_FLOAT_EQ(tube->TubeRenderer->Owner().LocalPosition().y, -0.4f + 0.5f);
+    EXPECT_FLOAT_EQ(tube->TubeRenderer->Owner().LocalPosition().y, -0.325f + 0.5f);
   }
   EXPECT_FLOAT_EQ(pupil.GetWorld().Find("Prompt holder/Prompt")->LocalPosition().y, 2.6f);
   ExpectHandAtTopDisc(pupil);
+  ExpectEachStackMixedOnItsRack(pupil, 4);
   pupil.Checkpoint("four of each");
   // The tall tubes, both stacks, the bar and the prompt stay on screen at every shape from 4:3 to 20:9.
   for (auto [w, h, name] : {std::tuple{960, 720, "four of each 4x3"}, std::tuple{1600, 720, "four of each 20x9"},

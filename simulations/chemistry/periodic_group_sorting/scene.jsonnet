@@ -2,7 +2,7 @@
 // elements of each (symbol and atomic number on a disc) onto two stacks, and the pupil drags them into two tubes,
 // one group in each. Submit shows every disc's group colour, then the verdict.
 //
-// The stage is 14 × 9 world units: the stacks at the sides, the tubes in the middle. The groups' elements come
+// The stage is 14 × 10.5 world units: the stacks at the sides, the tubes in the middle. The groups' elements come
 // from the periodic table in code (GroupEntries); their colours are set here.
 local kit = import 'kit/kit.libsonnet';
 local theme = kit.theme;
@@ -20,18 +20,24 @@ local pairs = [
 ];
 
 // ---- the stage ----
-local stackY = -2.65;  // the lowest disc, in the rack's lowest socket, clear of its foot
+// 68.6 pixels a unit at 16:9 and at 4:3 alike: the tall rack and the tall tube fill the height between the mission
+// line and the buttons with about 28 pixels to spare above and below.
+local stageSize = [14, 10.5];
+local stackY = -2.57;  // the lowest disc, in the rack's lowest socket, clear of its foot
 local stackX = 5;
-local tubeY = -0.4;  // the small tube's middle, above its holder
-local holderY = -0.6;
-local smallTube = [1.7, 4.6];
+// The tube's tiles stand from 2 below its middle, 1.4 apart. The small tube's picture is drawn round them, its
+// round bottom about the lowest; the tall one stands half a unit higher.
+local tubeY = -0.325;
+local holderY = -0.65;
+local smallTube = [2.0, 5.25];
+local disc = 1.3;
 
 local tileTemplate = kit.obj('Tile', active=false, children=[
-  kit.worldText('Number', '', at=[0, 0.27], fontSize=0.3, size=[0.9, 0.36], color=theme.ink, style='bold',
+  kit.worldText('Number', '', at=[0, 0.27], fontSize=0.36, size=[0.9, 0.42], color=theme.ink, style='bold',
                 order=4),
-  kit.worldText('Symbol', '', at=[0, -0.16], fontSize=0.46, size=[0.9, 0.56], color=theme.ink, style='bold', order=4),
-]) + kit.with('SpriteRenderer', { sprite: 'art/tile.svg', size: [1.06, 1.06], sortingOrder: 3 })
-  + kit.with('CircleCollider2D', { radius: 0.53 })
+  kit.worldText('Symbol', '', at=[0, -0.12], fontSize=0.48, size=[1.0, 0.56], color=theme.ink, style='bold', order=4),
+]) + kit.with('SpriteRenderer', { sprite: 'art/tile.svg', size: [disc, disc], sortingOrder: 3 })
+  + kit.with('CircleCollider2D', { radius: disc / 2 })
   + kit.with('ElementItem', {
     Symbol_text: kit.ref('Tile/Symbol'),
     AtomicNumber_text: kit.ref('Tile/Number'),
@@ -41,16 +47,17 @@ local tileTemplate = kit.obj('Tile', active=false, children=[
 
 local tubeTemplate = kit.obj('Tube', active=false, children=[
   kit.obj('Glow', at=[0, tubeY], active=false)
-  + kit.with('SpriteRenderer', { sprite: 'art/tube_glow.svg', size: [2.1, 5.0], sortingOrder: 0 }),
+  + kit.with('SpriteRenderer', { sprite: 'art/tube_glow.svg', size: [2.4, 5.6], sortingOrder: 0 }),
   kit.obj('Glass', at=[0, tubeY])
   + kit.with('SpriteRenderer', { sprite: 'art/tube_small.svg', size: smallTube, sortingOrder: 1 }),
   // The tube's collider stands just behind its tiles, so that a press on a tile in it reaches the tile.
-]) + kit.with('BoxCollider', { size: [1.8, 5.0, 0.2], center: [0, tubeY, 0.6] })
+]) + kit.with('BoxCollider', { size: [2.1, 5.6, 0.2], center: [0, tubeY, 0.6] })
   + kit.with('TubeItem', { HighlightFX: kit.ref('Tube/Glow'), TubeRenderer: kit.ref('Tube/Glass') });
 
-// The rack's sockets stand 1.5 apart, as the stack's discs do, the lowest 2.1 under the rack's middle.
-local rack(name, x) = kit.obj(name, at=[x, stackY + 2.1])
-  + kit.with('SpriteRenderer', { sprite: 'art/rack.svg', size: [1.6, 6.2] });
+// The rack's sockets stand 1.5 apart, as the stack's discs do, the lowest 1.08 above the rack's foot, where the
+// picture's pivot is: the game takes the short rack (three sockets) or the tall one (four) in its own size.
+local rack(name, x) = kit.obj(name, at=[x, stackY - 1.08])
+  + kit.with('SpriteRenderer', { sprite: 'art/rack_tall.svg', pivot: [0.5, 0] });
 // The game sets the hand 1.15 (three discs) or 2.6 (four) above its holder; the holder stands 1.85 above the
 // lowest disc, so that the hand points at the top disc, the first a pupil takes.
 local promptLift = 1.85;
@@ -76,6 +83,9 @@ local world = [
     TubeHolder: kit.ref('Tube holder'),
     ElementDragablesHolder_L: kit.ref('Left stack'),
     ElementDragablesHolder_R: kit.ref('Right stack'),
+    Racks: [kit.ref('Left rack'), kit.ref('Right rack')],
+    ShortRack_Sprite: 'art/rack_short.svg',
+    TallRack_Sprite: 'art/rack_tall.svg',
   } + { ['Color_Group%dA' % (g + 1)]: groupColors[g] for g in std.range(0, 7) }),
   kit.obj('Screens') + kit.with('UiController', {
     MenuUI: kit.ref('Menu'),
@@ -113,9 +123,9 @@ local gameBar = kit.canvas('Game bar', order=1, active=false, reference=theme.na
     kit.picture('Icon', 'icon:flag-outline-rounded', kit.rect([0, 0.5], [0, 0.5], [0, 0.5], [16, 0], [28, 28]),
                 color=theme.ink),
     kit.text('Value', 'Level - 1', kit.rect([0, 0], [1, 1], [0, 0.5], [52, 0], [-60, 0]), style='bold', wrap=false),
-  ]) + kit.rect([0, 1], [0, 1], [0, 1], [20, -100], [168, 56])
+  ]) + kit.rect([0, 1], [0, 1], [0, 1], [20, -88], [168, 56])
   + kit.with('Image', { color: theme.card, cornerRadius: 28, blocksPointer: false }),
-  kit.text('Mission', '', kit.rect([0, 1], [1, 1], [0, 1], [204, -100], [-224, 56]), size=theme.type.body,
+  kit.text('Mission', '', kit.rect([0, 1], [1, 1], [0, 1], [204, -88], [-224, 56]), size=theme.type.body,
            style='bold', color=accent),
   barButton('Home button', 'Home', 'icon:home-rounded', -330, 150, 'Home_Fn'),
   barButton('Table button', 'Table', 'icon:grid-view-rounded', -160, 160, 'ShowHint_Fn'),
@@ -128,7 +138,7 @@ local gameBar = kit.canvas('Game bar', order=1, active=false, reference=theme.na
 local legendRow(i, x) = kit.obj('Group %d' % i, children=[
   kit.panel('Swatch', kit.rect([0, 0.5], [0, 0.5], [0, 0.5], [16, 0], [32, 32]), radius=16, blocks=false),
   kit.text('Text', '', kit.rect([0, 0], [1, 1], [0, 0.5], [60, 0], [-72, 0]), wrap=false),
-]) + kit.rect([0.5, 1], [0.5, 1], [0.5, 1], [x, -100], [464, 56])
+]) + kit.rect([0.5, 1], [0.5, 1], [0.5, 1], [x, -88], [464, 56])
   + kit.with('Image', { color: theme.card, cornerRadius: 28, blocksPointer: false });
 local legend = kit.canvas('Legend', order=1, active=false, reference=theme.narrowest, children=[
   legendRow(1, -236),
@@ -208,7 +218,7 @@ local verdict(name, heading, right, text, again, againFn) = kit.dialog(name, hea
        + 'Submit: the discs show their group colours. The tip says how many valence electrons each group has.',
   accent=accent,
   background='#EDF4F3',
-  stageSize=[14, 9.5],
+  stageSize=stageSize,
   boardReference=theme.narrowest,
   world=world,
   pieces=[gameBar, legend],

@@ -6,7 +6,10 @@ local pivotY = 0.86;
 local bobDiameter = 1;  // at scale 1; the mass and length sliders draw it 0.07 to 0.15 m across
 local protractorRadius = 0.36;
 local gripRadius = 0.12;
-local figureRadius = protractorRadius + 0.18;  // clear of the release markers, which never cover a figure
+// The figures' middles stand this far from the pivot, their inner edges just beyond the rim.
+local figureRadius = protractorRadius + 0.1;
+local zeroGap = 0.025;  // between the hanging string and the "0°" figure
+local zeroRadius = protractorRadius - 0.11;  // the "0°" figure's middle: inside the ticks and the marker
 // The bob's own collider is small, so that its inertia about its centre adds next to nothing to the period.
 local massRadius = 0.1;  // in the bob's own units: 0.007 to 0.018 m as the sliders scale it
 local pi = 3.14159265358979;
@@ -33,8 +36,9 @@ local angles(n, x) = [
   }),
 ] + [
   kit.obj('Marker %d%s' % [n, side], at=[x, pivotY], rotation=[0, 0, 180], children=[
-    kit.obj('Arrow', at=[0, protractorRadius + 0.03]) + kit.with('SpriteRenderer', {
-      sprite: 'art/marker.svg', size: [0.06, 0.06], sortingOrder: 2,
+    // Just inside the rim, on the scale, pointing out at the degree it marks.
+    kit.obj('Arrow', at=[0, protractorRadius - 0.035]) + kit.with('SpriteRenderer', {
+      sprite: 'art/marker.svg', size: [0.06, 0.06], flipY: true, sortingOrder: 2,
     }),
   ])
   for side in ['a', 'b']
@@ -44,20 +48,24 @@ local angles(n, x) = [
   pivotY: pivotY,
   pendulum: pendulum,
   angles: angles,
-  pivot(name, x):: kit.obj(name, at=[x, pivotY + 0.04]) + kit.with('SpriteRenderer', {
+  // The pivot's block hangs from the beam; the dot on it (10 of the picture's 80 pixels under its middle) marks the
+  // hinge, from which the string and the protractor's angles are measured.
+  pivotDotBelowMiddle:: 0.12 * 10 / 80,
+  pivot(name, x):: kit.obj(name, at=[x, pivotY + self.pivotDotBelowMiddle]) + kit.with('SpriteRenderer', {
     sprite: 'art/pivot.svg', size: [0.09, 0.12], sortingOrder: 4,
   }),
-  beam:: kit.obj('Beam', at=[0, pivotY + 0.09]) + kit.with('SpriteRenderer', {
+  beam:: kit.obj('Beam', at=[0, pivotY + 0.065]) + kit.with('SpriteRenderer', {
     sprite: 'art/beam.svg', size: [2.2, 0.07], sortingOrder: 3,
   }),
-  // The protractor's figures every 20° up to 60°, drawn on it under the string and the bob, as a protractor's are
-  // printed, and leaving room between two pendulums' protractors; "0°" stands just beside the hanging string, a
-  // little lower than the 20°s beside it.
+  // The protractor's figures every 30° up to 60°, printed round its rim under the string and the bob. "0°" stands
+  // inside the rim beside the dashed line, right of the hanging string, which would otherwise run through it.
   angleFigures(n, x):: [
     kit.worldText('Angle %d %d' % [n, d], '%d°' % std.abs(d),
-                  at=[x + figureRadius * std.sin(d * pi / 180) + (if d == 0 then 0.046 else 0),
-                      pivotY - figureRadius * std.cos(d * pi / 180) - (if d == 0 then 0.075 else 0)],
+                  at=[x + figureRadius * std.sin(d * pi / 180), pivotY - figureRadius * std.cos(d * pi / 180)],
                   fontSize=0.1, size=[0.22, 0.13], color='#D3DCEF', order=2)
-    for d in [-60, -40, -20, 0, 20, 40, 60]
+    for d in [-60, -30, 30, 60]
+  ] + [
+    kit.worldText('Angle %d 0' % n, '0°', at=[x + zeroGap + 0.11, pivotY - zeroRadius], fontSize=0.09,
+                  size=[0.22, 0.12], color='#1B2540', align='left', order=2),
   ],
 }

@@ -5,10 +5,11 @@
 #include "engine/physics_scene/physics2d_system.h"
 #include "engine/scene/layers.h"
 #include "engine/scene/schema.h"
+#include "kit/shown.h"
 
 namespace Pendulum_Physics {
 
-COMPONENT(ChangeGravity, FIELDS(gravitySlider, minGravity, maxGravity, gravityDropdown, currentGravityType),
+COMPONENT(ChangeGravity, FIELDS(gravitySlider, minGravity, maxGravity, gravityDropdown, currentGravityType, customNote),
           HANDLERS(OnGravityDropdownValueChanged, _ChangeGravity), REQUIRED(gravitySlider, gravityDropdown));
 COMPONENT(Friction, FIELDS(dragSlider, maxDrag, minDrag, Gravity_Value, myRigidbody), REQUIRED(dragSlider));
 COMPONENT(ChangeMassFrictionEffect,
@@ -52,11 +53,18 @@ void ChangeGravity::OnStart() {
     _ChangeGravity(-strength);
     // The list names what the slider now gives.
     if (gravityDropdown) gravityDropdown->SetValueSilently(PresetOfGravity(-strength));
+    ShowCustomNote();
   });
   gravitySlider->SetValue(-kEarthGravity);
   gravityDropdown->SetOptions({"Earth", "Moon", "Custom", "Jupiter"});
   Listen(gravityDropdown->onChange, [this](int i) { OnGravityDropdownValueChanged(i); });
   explore::Physics2D::SetGravity({0, kEarthGravity});
+  ShowCustomNote();
+}
+
+void ChangeGravity::ShowCustomNote() {
+  bool custom = gravityDropdown && gravityDropdown->Value() == static_cast<int>(GravityType::Custom);
+  explore::kit::SetShown(customNote, custom);
 }
 
 void ChangeGravity::_ChangeGravity(float value) {
@@ -70,6 +78,7 @@ void ChangeGravity::SetGravityType(int index) {
   gravitySlider->SetValue(-GetGravityForType(index));
   _ChangeGravity(-gravitySlider->Value());
   gravityDropdown->SetValue(index);
+  ShowCustomNote();
 }
 
 void Friction::OnStart() {

@@ -21,12 +21,17 @@ class ChangeGravity : public explore::Component {
   float minGravity = -25, maxGravity = 0;
   explore::Ref<explore::Dropdown> gravityDropdown;
   GravityType currentGravityType = GravityType::Earth;
+  // Shown while the list reads "Custom", which starts gravity at the top of the slider: slide to set it.
+  explore::Ref<explore::Object> customNote;
 
   void OnStart() override;
   void OnGravityDropdownValueChanged(int index);
   void SetGravityType(int index);
   float GetGravityForType(int index) const { return GravityPreset(index); }
   void _ChangeGravity(float value);
+
+ private:
+  void ShowCustomNote();
 };
 
 // Air drag on a pendulum's body, 0 to 0.3 per second across its slider.

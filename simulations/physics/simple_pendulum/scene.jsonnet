@@ -7,6 +7,7 @@ local kit = import 'kit/kit.libsonnet';
 local x1Alone = 0, x1 = -0.6, x2 = 0.6;
 local stripY = -0.69;  // the middle of the strip under the pendulums
 local kBob = 8, kWater = 4;  // layers: the two bobs never touch
+local readingSize = 26;  // design pixels: the pendulums' numbers and the angle a held bob is pulled to
 
 // Puts an element of the kit at a place of its parent, in place of the kit's own layout.
 local place(o, rect) = o + { components: [c for c in o.components if c.type != 'RectLayout'] + rect.components };
@@ -147,13 +148,18 @@ local barNames = kit.obj('Bar names', children=[
     kit.obj('Mode place', at=[0.7, stripY]),
     kit.obj('Gravity') + kit.with('ChangeGravity', {
       gravitySlider: kit.ref('Gravity slider'), gravityDropdown: kit.ref('Gravity preset/Field'),
+      customNote: kit.ref('Custom note'),
     }),
   ],
   labels=[
-    { text: '1', name: 'Pendulum 1 label', target: 'Pivot 1', offset: [-0.26, 0.13], width: 32, style: 'bold' },
-    { text: '2', name: 'Pendulum 2 label', target: 'Pivot 2', offset: [-0.26, 0.13], width: 32, style: 'bold' },
-    { text: '', name: 'Angle 1 reading', target: 'Pivot 1', offset: [0, 0.16], width: 80, style: 'bold', keepInView: true },
-    { text: '', name: 'Angle 2 reading', target: 'Pivot 2', offset: [0, 0.16], width: 80, style: 'bold', keepInView: true },
+    { text: '1', name: 'Pendulum 1 label', target: 'Pivot 1', offset: [-0.26, 0.125], width: 40, style: 'bold',
+      size: readingSize },
+    { text: '2', name: 'Pendulum 2 label', target: 'Pivot 2', offset: [-0.26, 0.125], width: 40, style: 'bold',
+      size: readingSize },
+    { text: '', name: 'Angle 1 reading', target: 'Pivot 1', offset: [0, 0.155], width: 96, style: 'bold',
+      keepInView: true, size: readingSize },
+    { text: '', name: 'Angle 2 reading', target: 'Pivot 2', offset: [0, 0.155], width: 96, style: 'bold',
+      keepInView: true, size: readingSize },
   ],
   spacing=1,
   controls=[
@@ -168,11 +174,14 @@ local barNames = kit.obj('Bar names', children=[
         if c.name != 'Caption'
       ],
     },
+    // "Custom" sets gravity to the slider's top; the note says so while the list reads it.
+    kit.text('Custom note', 'Custom starts at 25 m/s²', kit.rect(size=[252, 28]), size=kit.theme.type.small,
+             color=kit.theme.muted, wrap=false) + { active: false },
     kit.slider('Air drag', 'Air drag', [0, 1], 0, unit='s⁻¹', whole=false, decimals=2, scale=0.3),
     kit.slider('Length 1', 'Length 1', [0.1, 1], 1, unit='m', whole=false, decimals=2),
     kit.slider('Mass 1', 'Mass 1', [0.1, 1.5], 0.1, unit='kg', whole=false, decimals=1),
     kit.obj('Pendulum two properties', active=false, children=[
-      place(kit.slider('Length 2', 'Length 2', [0.1, 1], 0.25, unit='m', whole=false, decimals=2),
+      place(kit.slider('Length 2', 'Length 2', [0.1, 1], 0.6, unit='m', whole=false, decimals=2),
             kit.rect([0.5, 1], [0.5, 1], [0.5, 1], [0, 0], [252, 76])),
       place(kit.slider('Mass 2', 'Mass 2', [0.1, 1.5], 0.1, unit='kg', whole=false, decimals=1),
             kit.rect([0.5, 0], [0.5, 0], [0.5, 0], [0, 0], [252, 76])),

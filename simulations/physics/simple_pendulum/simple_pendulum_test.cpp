@@ -7,9 +7,11 @@
 #include <cmath>
 #include <string>
 
+#include "engine/core/format.h"
 #include "engine/physics_scene/physics2d_system.h"
 #include "engine/physics_scene/rigidbody2d.h"
-#include "engine/render/camera.h"
+#include "engine/render/sprite_renderer.h"
+#include "engine/render/world_text.h"
 #include "engine/ui/dropdown.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
@@ -45,20 +47,14 @@ float Fill(Player& p, const std::string& path) {
   return p.GetWorld().Find(path, true)->Get<explore::Image>()->FillAmount();
 }
 
-// "x,y" from the top left, for a point of the world.
-std::string ScreenOf(Player& p, explore::Vec3 world, float dx = 0) {
-  explore::Vec3 s = explore::Camera::Main()->WorldToScreen(world);
-  return std::to_string(static_cast<int>(s.x + dx)) + "," + std::to_string(static_cast<int>(p.Height() - s.y));
-}
-
 // Presses the bob and moves the finger round the pivot to `degrees` from straight down (positive to the right), at
 // the bob's distance, where the bob follows it.
 void Hold(Player& p, float degrees, const char* pendulum = "Pendulum_One") {
   explore::Object& one = *p.GetWorld().Find(pendulum);
   explore::Vec3 pivot = one.Position(), bob = p.GetWorld().Find(std::string(pendulum) + "/Bob")->Position();
   float r = explore::Distance(pivot, bob), a = degrees * 3.14159265f / 180;
-  p.Press(ScreenOf(p, bob));
-  p.Move(ScreenOf(p, pivot + explore::Vec3{r * std::sin(a), -r * std::cos(a), 0}));
+  p.Press(p.TargetAt(bob));
+  p.Move(p.TargetAt(pivot + explore::Vec3{r * std::sin(a), -r * std::cos(a), 0}));
   p.Frames(2);
 }
 
@@ -268,9 +264,20 @@ TEST(SimplePendulum, PauseStepAndSlowMotionAndTheNextSceneGetsTheDefaults) {
   pupil.Tap("Moon");
   EXPECT_THAT(pupil.Texts(), Contains("1.6 m/s²")) << "gravity's strength, growing to the right";
   EXPECT_NEAR(explore::Physics2D::Gravity().y, -1.625f, 1e-4f);
-  // Gravity slid off the Moon's is no longer the Moon's: the list says "Custom".
+  EXPECT_FALSE(pupil.Shows("Custom note"));
+  // Gravity slid off the Moon's is no longer the Moon's: the list says "Custom", and the note what Custom does.
   pupil.Slide("Gravity slider", 5);
   EXPECT_EQ(pupil.GetWorld().Find("Gravity preset/Field")->Get<explore::Dropdown>()->ValueText(), "Custom");
+  EXPECT_TRUE(pupil.Shows("Custom note"));
+  // Custom chosen from the list starts at the slider's top, and says so.
+  pupil.Tap("Gravity preset/Field");
+  pupil.Tap("Earth");
+  EXPECT_FALSE(pupil.Shows("Custom note"));
+  pupil.Tap("Gravity preset/Field");
+  pupil.Tap("Custom");
+  EXPECT_NEAR(explore::Physics2D::Gravity().y, -25, 1e-4f);
+  EXPECT_TRUE(pupil.ShowsText("Custom starts at 25 m/s²"));
+  pupil.Lint();
   pupil.Tap("Gravity preset/Field");
   pupil.Tap("Moon");
   pupil.Tap("Energy");
@@ -329,6 +336,57 @@ TEST(SimplePendulum, PauseStepAndSlowMotionAndTheNextSceneGetsTheDefaults) {
   pupil.Tap("Energy");
   EXPECT_TRUE(pupil.Shows("Energy 1"));
   EXPECT_FALSE(pupil.Shows("Graph of")) << "one pendulum, one set of bars";
+}
+
+// What the pupil reads the angle from: the pivot's dot on the hinge; the protractor's figures clear of a hanging
+// string, and of the second pendulum's bob at its first length; the held angle's reading larger than the small type.
+TEST(SimplePendulum, TheProtractorAndTheAngleReadingAreClearAndTrue) {
+  Player pupil("SimplePendulum");
+  pupil.Tap("Two");
+  pupil.Frames(2);
+  explore::World& world = pupil.GetWorld();
+  for (int n : {1, 2}) {
+    SCOPED_TRACE("pendulum " + std::to_string(n));
+    explore::Object& pendulum = *world.Find(n == 1 ? "Pendulum_One" : "Pendulum_Two");
+    explore::Vec3 hinge = pendulum.Position();
+    // The pivot picture's dot, 0.015 under its middle, stands on the hinge the string turns about.
+    explore::Object& pivot = *world.Find("Pivot " + std::to_string(n));
+    EXPECT_NEAR(pivot.Position().x, hinge.x, 1e-4f);
+    EXPECT_NEAR(pivot.Position().y - 0.12f * 10 / 80, hinge.y, 1e-4f);
+    // No figure's box reaches the hanging string, and each but "0°" stands beyond the rim, 0.36 from the hinge.
+    explore::Object& figures = *world.Find(n == 1 ? "Angles 1" : "Pendulum two angles");
+    int count = 0;
+    for (size_t i = 0; i < figures.ChildCount(); ++i) {
+      auto* figure = figures.Child(i).Get<explore::WorldText>();
+      if (!figure) continue;
+      ++count;
+      explore::Vec3 at = figure->Owner().Position();
+      float left = at.x - figure->size.x / 2, right = at.x + figure->size.x / 2;
+      EXPECT_TRUE(right < hinge.x || left > hinge.x) << figure->text;
+      if (figure->text != "0°") {
+        EXPECT_GT(explore::Distance(at, hinge), 0.36f + 0.05f) << figure->text;
+      }
+    }
+    EXPECT_EQ(count, 5);
+  }
+  // Pendulum 2 starts at 0.6 m: its bob hangs below its protractor's figures.
+  explore::Object& bob2 = *world.Find("Pendulum_Two/Bob");
+  float radius = bob2.Get<explore::SpriteRenderer>()->WorldBounds().width / 2;
+  EXPECT_NEAR(explore::Distance(bob2.Position(), world.Find("Pendulum_Two")->Position()), 0.6f, 1e-3f);
+  EXPECT_GT(0.6f - radius, 0.36f + 0.1f + 0.05f);
+  // Held, the reading shows the angle the string makes, in type larger than the small 20 px.
+  pupil.Tap("One");
+  Hold(pupil, 30);
+  auto* reading = world.Find("Angle 1 reading")->Get<explore::Label>();
+  EXPECT_TRUE(pupil.Shows("Angle 1 reading"));
+  EXPECT_GE(reading->size, 24);
+  EXPECT_GE(world.Find("Pendulum 1 label")->Get<explore::Label>()->size, 24);
+  explore::Object& one = *world.Find("Pendulum_One");
+  explore::Vec3 d = world.Find("Pendulum_One/Bob")->Position() - one.Position();
+  float drawn = std::atan2(d.x, -d.y) * 180 / 3.14159265f;
+  EXPECT_EQ(reading->Text(), explore::FormatReading(explore::RoundHalfEven(drawn), 0, "°"));
+  pupil.Lint();
+  pupil.Release();
 }
 
 }  // namespace
