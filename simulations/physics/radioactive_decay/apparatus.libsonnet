@@ -12,6 +12,7 @@ local full = 5.6;  // world units up for all 64 nuclei
 local coins = 64;
 local presses = 6;
 local pointsPerStretch = 5;
+local numberSize = 24;  // design pixels
 
 local curveAt(t) = [origin[0] + t * halfLife, origin[1] + full * std.pow(2, -t), 0];
 
@@ -77,16 +78,18 @@ local worldCanvas(name, at, size, order, children) = kit.obj(name, at=at, childr
   ],
 
   labels: [
-    { text: std.toString(t), name: 'Time %d label' % t, target: 'Graph marks/Time %d' % t, offset: [0, -0.32],
-      width: 40 }
+    // The numbers the pupil reads the curve by, in a larger type than the names.
+    { text: std.toString(t), name: 'Time %d label' % t, target: 'Graph marks/Time %d' % t, offset: [0, -0.36],
+      width: 40, size: numberSize }
     for t in std.range(0, presses)
   ] + [
-    { text: std.toString(n), name: 'Count %d label' % n, target: 'Graph marks/Count %d' % n, offset: [-0.36, 0],
-      width: 40 }
+    // Clear of the marker, which starts on the axis at 64.
+    { text: std.toString(n), name: 'Count %d label' % n, target: 'Graph marks/Count %d' % n, offset: [-0.52, 0],
+      width: 48, size: numberSize }
     for n in [8, 16, 32, 48, 64]
   ] + [
     { text: 'Time (half-lives)', target: 'Graph marks/Time axis', offset: [0, -0.95], width: 220 },
-    { text: 'Undecayed nuclei', target: 'Graph marks/Count axis', offset: [0.9, 0.6], width: 220 },
+    { text: 'Undecayed nuclei', target: 'Graph marks/Count axis', offset: [0.9, 0.8], width: 220 },
     { text: 'A sample of 64 nuclei', target: 'Graph marks/Grid top', offset: [0, 0.36], width: 260 },
   ],
 }

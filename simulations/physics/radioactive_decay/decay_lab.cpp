@@ -12,7 +12,7 @@ COMPONENT(DecayLineController,
           REQUIRED(P));
 COMPONENT(DecayController,
           FIELDS(decayLineController, Container, newContainer, FrontSide, BackSide, DecayButton, lineImage, fillAmouns,
-                 countText, halfLivesText),
+                 countText, halfLivesText, doneNote),
           HANDLERS(Rotate),
           REQUIRED(decayLineController, Container, newContainer, FrontSide, BackSide, DecayButton, lineImage));
 
@@ -98,6 +98,8 @@ void DecayController::ShowCount() {
   };
   show(halfLivesText, HalfLivesText(count_.presses));
   show(countText, UndecayedText(Undecayed(count_)));
+  // The run is over once the last coin that can halve has gone, and the button stays off: the card says so.
+  if (doneNote) doneNote->SetActive(!CanPressAgain(count_));
 }
 
 }  // namespace RadioactiveDecay
