@@ -83,9 +83,9 @@ local worldCanvas(name, at, size, order, children) = kit.obj(name, at=at, childr
       width: 40, size: numberSize }
     for t in std.range(0, presses)
   ] + [
-    // Clear of the marker, which starts on the axis at 64.
-    { text: std.toString(n), name: 'Count %d label' % n, target: 'Graph marks/Count %d' % n, offset: [-0.52, 0],
-      width: 48, size: numberSize }
+    // Ending a little short of the axis at every scale, clear of the marker, which starts on it at 64.
+    { text: std.toString(n), name: 'Count %d label' % n, target: 'Graph marks/Count %d' % n, offset: [0, 0],
+      width: 48, size: numberSize, pin: 'right', gap: 18 }
     for n in [8, 16, 32, 48, 64]
   ] + [
     { text: 'Time (half-lives)', target: 'Graph marks/Time axis', offset: [0, -0.95], width: 220 },
