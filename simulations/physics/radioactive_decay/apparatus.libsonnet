@@ -3,8 +3,9 @@
 local kit = import 'kit/kit.libsonnet';
 
 local rows = 8, columns = 8;
-local coinSize = 0.7, pitch = 0.78;
-local gridCentre = [-3.7, -0.1];
+// The grid stands well clear of the graph's numbers, which keep their size as the stage shrinks at 4:3.
+local coinSize = 0.66, pitch = 0.74;
+local gridCentre = [-3.85, -0.1];
 
 local origin = [0.6, -2.9];  // the graph's corner: no time passed, no nuclei
 local halfLife = 1.0;  // world units across per half-life

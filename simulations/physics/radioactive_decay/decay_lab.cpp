@@ -56,6 +56,7 @@ void DecayController::Rotate() {
   int decayedBefore = count_.threshold;
   count_ = AfterPress(count_);
   DecayButton->SetInteractable(false);
+  if (halfLivesText) halfLivesText->SetText(PassingText(count_.presses));  // until the coins settle
   for (size_t i = static_cast<size_t>(decayedBefore); i < newContainer->ChildCount(); ++i) {
     explore::Ref<explore::Object> coin(&newContainer->Child(i));
     int a = random_.Range(kFewestTurns, kMostTurns + 1);

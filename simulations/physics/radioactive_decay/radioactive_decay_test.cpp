@@ -48,6 +48,7 @@ TEST(RadioactiveDecay, SixHalfLivesHalveTheCountEachTimeOnTheCoinsAndOnTheGraph)
     pupil.Tap("Decay");
     pupil.Wait(1);
     EXPECT_FALSE(CanPress(pupil)) << "no press while the coins spin";
+    EXPECT_TRUE(pupil.ShowsText("Half-life " + std::to_string(n) + " passing…")) << "the card says what runs";
     pupil.Tap("Decay");  // a second tap while they spin changes nothing
     if (n == 3) pupil.Checkpoint("spinning");
     pupil.Wait(1.2f);
