@@ -49,6 +49,8 @@ float FingerYFor(float dotY, float bottom, float lift) {
   return (dotY + bottom + kLiftFloor) / 2;                            // on the ramp between
 }
 
+float LiftEase(float travelled) { return std::clamp(travelled / kLiftEaseTravel, 0.0f, 1.0f); }
+
 RowFit FitRows(float halfHeight, float topRow, float cardHalf, float diagramMiddle, float diagramHalf) {
   if (!(topRow > 0)) return {};
   // Fully fitted, the top card's top is level with the diagram's; the way there is taken as far as the screen's
@@ -133,7 +135,8 @@ Object* LabelCard::VisibleMarker() const {
 void LabelCard::ResetPosition() {
   MarkerDot* d = dot.Get();
   Object* marker = VisibleMarker();
-  if (!d || !marker || d->isTriggerEntered) return;
+  // A pinned dot stays on its part; a held one with the finger, while its label glides or meets a side.
+  if (!d || !marker || d->isTriggerEntered || d->isTouchDown) return;
   d->Owner().SetPosition(OnPlane(marker->Position(), d->Owner().Position().z));
 }
 
@@ -144,7 +147,7 @@ void LabelCard::GlideTo(Vec3 goal, std::function<void()> done) {
 void LabelCard::Settle(Vec3 at) {
   ++glides_;
   Owner().SetPosition(OnPlane(at, Owner().Position().z));
-  if (MarkerDot* d = dot.Get(); d && !d->isTouchDown) ResetPosition();
+  ResetPosition();
 }
 
 Routine LabelCard::Glide(Vec3 goal, int generation, std::function<void()> done) {
@@ -177,10 +180,13 @@ void MarkerDot::OnFrame() {
 void MarkerDot::OnPointerPress(const PointerEvent& e) {
   if (!Handling()) return;
   Play(Manager::Instance()->soundClick);
+  easeLift = isTriggerEntered && isTouchClicked;
   if (isTouchClicked) MouseDownClick();
   isTouchDown = true;
   Vec3 at = Owner().Position();
   offset = {at.x - e.world.x, at.y - e.world.y, 0};
+  pressedAt = {e.world.x, e.world.y, 0};
+  travelled = 0;
 }
 
 void MarkerDot::OnPointerDrag(const PointerEvent& e) {
@@ -195,6 +201,10 @@ void MarkerDot::OnPointerDrag(const PointerEvent& e) {
   if (Camera* camera = Camera::Main()) {
     float bottom = camera->ScreenToWorld(Vec3{e.screen.x, 0, 0}).y;
     lift.y = LiftAt(e.world.y, bottom, dragOffSet.y);
+  }
+  if (easeLift) {
+    travelled = std::max(travelled, (Vec3{e.world.x, e.world.y, 0} - pressedAt).Length());
+    lift = lift * LiftEase(travelled);
   }
   Owner().SetPosition(Vec3{e.world.x, e.world.y, at.z} + offset + lift);
 }
@@ -280,7 +290,8 @@ Routine MarkerDot::Return() {
     Owner().SetPosition(at + (goal - at) * GlideFraction(t, kReturnSeconds));
     co_await NextFrame();
   }
-  if (!isTriggerEntered && !isTouchDown) Owner().SetPosition(goal);
+  // On its marker, which has moved on if its label glided meanwhile.
+  if (!isTriggerEntered && !isTouchDown) own->ResetPosition();
 }
 
 // ---- the slots and the sides ----
@@ -474,10 +485,9 @@ Routine Manager::Reveal() {
   }
   kit::SetShown(FadeScreen, true);
   co_await Seconds(kShadeSeconds);
+  // A game lost to the clock says so in its time left, 00:00, beside the score.
   if (Label* heading = resultHeading.Get())
-    heading->SetText(correctTotal == static_cast<int>(dropPlaces.size()) ? "All labels right!"
-                     : timedOut_                                         ? "Time is up"
-                                                                         : "Labels checked");
+    heading->SetText(correctTotal == static_cast<int>(dropPlaces.size()) ? "All labels right!" : "Labels checked");
   if (Label* value = scoreValue.Get())
     value->SetText(std::to_string(correctTotal) + "/" + std::to_string(dropPlaces.size()));
   if (kit::GameRound* r = round.Get()) {
@@ -501,7 +511,6 @@ void Manager::SubmitAns() {
 void Manager::OnTimeUp() {
   if (IsGameComplete) return;
   Log::Info("Time has run out!");
-  timedOut_ = true;
   EndScreenEnable();
   DisplayEndScreen();
 }

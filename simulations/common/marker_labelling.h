@@ -58,6 +58,11 @@ constexpr float kLiftFloor = 0.35f;  // world units
 float LiftAt(float fingerY, float bottom, float lift);
 // Where a finger must be for the dot to stand at `dotY`.
 float FingerYFor(float dotY, float bottom, float lift);
+// A dot pressed where it is pinned on a part comes off under the finger, and the lift grows in as the finger
+// travels, to the whole of it after kLiftEaseTravel: so the dot follows the finger from the part and does not jump
+// up off it, where it could come down on it again, or onto the part above. The share of the lift `travelled` gives.
+constexpr float kLiftEaseTravel = 1.8f;  // world units
+float LiftEase(float travelled);
 // On a screen taller than the stage's shape the label rows spread, as far as the screen lets them, until the two
 // columns stand as tall as the diagram and level with it. They keep clear of the top bar above and the Submit
 // button below, each about this share of the screen's height.
@@ -102,7 +107,7 @@ class LabelCard : public Component {
 
   // The marker the dot rests on: the one facing the diagram.
   Object* VisibleMarker() const;
-  // Puts an unpinned dot on the visible marker.
+  // Puts a dot neither pinned nor held on the visible marker.
   void ResetPosition();
   // Glides the label to `goal` in kSwapSeconds; a later glide takes over from one still running.
   void GlideTo(Vec3 goal, std::function<void()> done);
@@ -123,6 +128,9 @@ class MarkerDot : public Component {
   bool isTriggerEntered = false;  // pinned on a drop place
   Vec3 triggerPos;
   Vec3 dragOffSet{1, 1, 0};  // the dot is held this far up and right of the finger, so the finger does not hide it
+  bool easeLift = false;     // this press took the dot off a part: its lift grows in (LiftEase)
+  Vec3 pressedAt;            // the finger at the press
+  float travelled = 0;       // the farthest the finger has gone from there
 
   void OnFrame() override;
   void OnPointerPress(const PointerEvent& e) override;
@@ -237,7 +245,6 @@ class Manager : public SingleInstance<Manager, InstanceRule::kLatestReplaces> {
   int swaps_ = 0;
   bool revealStarted_ = false;
   bool musicOff_ = false, soundOff_ = false;
-  bool timedOut_ = false;
 };
 
 // A menu of modes, each a template of a whole game; the chosen one is copied in. The choice outlives a restart, so

@@ -23,9 +23,10 @@ local rowStep = 1.0;
 local topRow = 2.0;
 local markerGap = 0.24;
 local dropRadius = 0.2;
+local twoLineRise = 0.055;
 
 // Ten line colours, each clear on the paper and apart from its neighbours.
-local lineColours = ['#D9485F', '#2563EB', '#D97706', '#7C3AED', '#0F9D58', '#DB2777', '#0891B2', '#65A30D',
+local lineColours = ['#DC2626', '#2563EB', '#D97706', '#7C3AED', '#0F9D58', '#C026D3', '#0891B2', '#65A30D',
                      '#92400E', '#475569'];
 
 // Slot i: down the left column for the first `rows`, then down the right, the columns as tall as five rows.
@@ -41,8 +42,14 @@ local slug(prefix, name) = prefix + name;
   // The world objects of one game. `prefix` keeps the names of two games in one scene apart.
   // `shared` names the sounds and the submit button when several games share them (a mode menu's).
   // `cardHeight` makes every card of the game taller, for a name set on two lines.
-  world(parts, diagram, layouts, prefix='', rows=5, submitNeedsALink=false, shared=false, cardHeight=cardSize[1])::
-    local n = std.length(parts);
+  // The labels keep the lesson's colours, in its order; the game lists its parts by slot, so that the reveal marks
+  // them down the left column and then down the right.
+  world(lessonParts, diagram, lessonLayouts, prefix='', rows=5, submitNeedsALink=false, shared=false,
+        cardHeight=cardSize[1])::
+    local n = std.length(lessonParts);
+    local bySlot = std.sort(std.range(0, n - 1), keyF=function(i) lessonParts[i].slot);
+    local parts = [lessonParts[i] + { colour: lineColours[i % std.length(lineColours)] } for i in bySlot];
+    local layouts = [[layout[i] for i in bySlot] for layout in lessonLayouts];
     local card = [cardSize[0], cardHeight];
     local dropAt(p) = [
       diagram.at[0] + (p.drop[0] / diagram.pixels[0] - 0.5) * diagram.size[0],
@@ -56,20 +63,25 @@ local slug(prefix, name) = prefix + name;
     local start = layouts[0];
     local swatch(i, inward) = kit.obj('Swatch', at=[inward * (markerGap + 0.1), 0, -0.5])
       + kit.with('SpriteRenderer', { sprite: 'icon:circle', size: [0.1, 0.42], sortingOrder: 9,
-                                     color: lineColours[i % std.length(lineColours)] });
+                                     color: parts[i].colour });
     local label(i) =
       local right = slotAt(start[i], rows)[0] > 0;
       kit.obj(labelName(i), at=slotAt(start[i], rows), children=[
         // A long name may be set on two lines (`text`), in cards made taller for it, or in a smaller `fontSize`.
-        kit.worldText('Text', std.get(parts[i], 'text', name(i)), fontSize=std.get(parts[i], 'fontSize', 0.28),
-                      size=[card[0] - 0.16, card[1]], color=theme.ink, style='bold', order=9),
+        // Two lines stand a little higher than their boxes' middle, so that the descenders of the second keep
+        // clear of the card's edge as the capitals of the first do.
+        local text = std.get(parts[i], 'text', name(i));
+        local twoLines = std.length(std.findSubstr('\n', text)) > 0;
+        kit.worldText('Text', text, at=[0, if twoLines then twoLineRise else 0, 0],
+                      fontSize=std.get(parts[i], 'fontSize', 0.28), size=[card[0] - 0.16, card[1]], color=theme.ink,
+                      style='bold', order=9),
         // Where the dot rests: on the end that faces the diagram, each marker with a bar of the label's colour
         // inside the card's end, so that the line stays with its card when the dot is away.
         kit.obj('Right marker', at=[cardSize[0] / 2 + markerGap, 0], active=!right, children=[swatch(i, -1)]),
         kit.obj('Left marker', at=[-(cardSize[0] / 2 + markerGap), 0], active=right, children=[swatch(i, 1)]),
         kit.obj('Dot', at=[(if right then -1 else 1) * (cardSize[0] / 2 + markerGap), 0, -1])
         + kit.with('SpriteRenderer', { sprite: 'kit:art/marker_dot.svg', size: [0.36, 0.36], sortingOrder: 10,
-                                       color: lineColours[i % std.length(lineColours)] })
+                                       color: parts[i].colour })
         + kit.with('Rigidbody2D', { bodyType: 'kinematic', gravityScale: 0 })
         + kit.with('CircleCollider2D', { isTrigger: true, radius: 0.33 })
         // Held straight up from the finger, so that the finger neither hides it nor pushes it into the diagram.
@@ -77,7 +89,7 @@ local slug(prefix, name) = prefix + name;
       ])
       + kit.with('SpriteRenderer', { sprite: 'kit:art/label_card.svg', size: card, sortingOrder: 8 })
       + kit.with('LineRenderer', { width: 0.06, sortingOrder: 7, points: [[0, 0, 0], [0, 0, 0]],
-                                   color: lineColours[i % std.length(lineColours)] })
+                                   color: parts[i].colour })
       + kit.with('Rigidbody2D', { bodyType: 'kinematic', gravityScale: 0 })
       + kit.with('BoxCollider2D', { isTrigger: true, size: card })
       + kit.with('marker_labelling.LabelCard', {
@@ -141,7 +153,7 @@ local slug(prefix, name) = prefix + name;
       } + kit.resultFields('Result', shows=null))
       + kit.with('marker_labelling.Manager', {
         bodyParts: [kit.ref(labelName(i)) for i in std.range(0, n - 1)],
-        bodyPartsColors: [lineColours[i % std.length(lineColours)] for i in std.range(0, n - 1)],
+        bodyPartsColors: [parts[i].colour for i in std.range(0, n - 1)],
         bodyPartName: [name(i) for i in std.range(0, n - 1)],
         dropPlaces: [kit.ref(dropName(i)) for i in std.range(0, n - 1)],
         // A single layout is where the scene puts the labels already.

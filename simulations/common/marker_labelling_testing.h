@@ -3,10 +3,14 @@
 // part as a pupil does, by pointer.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <span>
 #include <string>
+#include <utility>
+#include <vector>
 
+#include "engine/physics_scene/collider2d.h"
 #include "engine/render/camera.h"
 #include "engine/render/image.h"
 #include "engine/render/sprite_renderer.h"
@@ -98,6 +102,61 @@ inline int MarksShown(bool ticks) {
           mark && mark->Active())
         ++n;
   return n;
+}
+
+// No two drop places so near that a dot pinned on one touches the other: each can be reached and left alone.
+inline void ExpectDropPlacesApart(Player& pupil) {
+  Manager* m = Manager::Instance();
+  ASSERT_NE(m, nullptr);
+  ASSERT_FALSE(m->bodyParts.empty());
+  float dot = m->bodyParts[0]->dot->Owner().Get<CircleCollider2D>()->radius;
+  for (const Ref<DropPlace>& a : m->dropPlaces)
+    for (const Ref<DropPlace>& b : m->dropPlaces) {
+      if (a.Get() >= b.Get()) continue;
+      float reach = dot + b->Owner().Get<CircleCollider2D>()->radius;
+      Vec3 gap = a->Owner().Position() - b->Owner().Position();
+      EXPECT_GT((Vec3{gap.x, gap.y, 0}).Length(), reach) << a->partName << " and " << b->partName;
+    }
+}
+
+// Waits, up to `seconds`, for the game to end (the clock out, the last link or Submit).
+inline void WaitForTheEnd(Player& pupil, float seconds) {
+  for (float t = 0; t < seconds; t += 0.1f) {
+    Manager* m = Manager::Instance();
+    if (!m || m->IsGameComplete) return;
+    pupil.Wait(0.1f);
+  }
+}
+
+// Waits out a reveal, noting each part as its tick or cross appears.
+inline std::vector<std::string> RevealOrder(Player& pupil, float seconds) {
+  std::vector<std::string> order;
+  Manager* m = Manager::Instance();
+  for (float t = 0; m && t < seconds; t += 0.05f) {
+    pupil.Wait(0.05f);
+    for (const Ref<DropPlace>& d : m->dropPlaces) {
+      Object* tick = d->correctPlacePoint->tick.Get();
+      Object* cross = d->correctPlacePoint->cross.Get();
+      bool marked = (tick && tick->Active()) || (cross && cross->Active());
+      if (marked && std::find(order.begin(), order.end(), d->partName) == order.end()) order.push_back(d->partName);
+    }
+  }
+  return order;
+}
+
+// The parts in the order a pupil reads the slots: down the left column, then down the right.
+inline std::vector<std::string> DownTheColumns() {
+  std::vector<DropPlace*> places;
+  if (Manager* m = Manager::Instance())
+    for (const Ref<DropPlace>& d : m->dropPlaces) places.push_back(d.Get());
+  auto key = [](DropPlace* d) {
+    Vec3 at = d->correctPlacePoint->Owner().Position();
+    return std::pair(at.x > 0, -at.y);
+  };
+  std::sort(places.begin(), places.end(), [&](DropPlace* a, DropPlace* b) { return key(a) < key(b); });
+  std::vector<std::string> names;
+  for (DropPlace* d : places) names.push_back(d->partName);
+  return names;
 }
 
 // Every label stands exactly on the slot that records it, and no two on one.

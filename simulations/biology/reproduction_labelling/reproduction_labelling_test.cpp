@@ -21,8 +21,8 @@ namespace {
 using namespace explore::marker_labelling_testing;
 using explore::Vec3;
 using ::testing::Contains;
-using ::testing::ElementsAreArray;
 using ::testing::Not;
+using ::testing::UnorderedElementsAreArray;
 
 // The organs a school biology book labels on each system, spelled as it spells them.
 const std::vector<std::string> kMale = {"Testis",          "Scrotum",        "Epididymis",          "Vas deferens",
@@ -59,12 +59,13 @@ const Drawn kMaleDrawnIn[] = {
 };
 const Drawn kFemaleDrawnIn[] = {
     // Each oviduct and the fimbriae at its end are one tube, drawn in one colour.
-    {"Oviduct", 0xF2, 0xA7, 0xAA},    {"Oviduct", 0xE2, 0x7F, 0x86},
-    {"Oviduct", 0xC9, 0x64, 0x6B},    {"Fimbriae", 0xF2, 0xA7, 0xAA},
-    {"Ovary", 0xF6, 0xD2, 0xC2},      {"Ovary", 0xFF, 0xF4, 0xEC},  // and its follicles
-    {"Uterus", 0xD9, 0x70, 0x7A},     {"Endometrium", 0xF6, 0xA7, 0xAE},
-    {"Myometrium", 0xD9, 0x70, 0x7A}, {"Cervix", 0xE4, 0x89, 0x93},
-    {"Vagina", 0xF3, 0xB3, 0xB0},     {"Vagina", 0xFB, 0xE0, 0xDC},
+    {"Oviduct", 0xF2, 0xA7, 0xAA},     {"Oviduct", 0xE2, 0x7F, 0x86},
+    {"Oviduct", 0xC9, 0x64, 0x6B},     {"Fimbriae", 0xF2, 0xA7, 0xAA},
+    {"Ovary", 0xF6, 0xD2, 0xC2},       {"Ovary", 0xFF, 0xF4, 0xEC},  // and its follicles
+    {"Uterus", 0xFD, 0xE7, 0xE8},                                    // the hollow of the uterus, inside its lining
+    {"Endometrium", 0xF6, 0xA7, 0xAE}, {"Myometrium", 0xD9, 0x70, 0x7A},
+    {"Cervix", 0xE4, 0x89, 0x93},      {"Vagina", 0xF3, 0xB3, 0xB0},
+    {"Vagina", 0xFB, 0xE0, 0xDC},
 };
 
 std::string Prefixed(const std::string& mode, const std::string& organ) { return mode + " " + organ; }
@@ -78,7 +79,7 @@ void ExpectAnswerKey(explore::Player& pupil, const std::string& mode, const std:
                      std::span<const Drawn> drawn) {
   Manager* game = Manager::Instance();
   ASSERT_NE(game, nullptr);
-  EXPECT_THAT(game->bodyPartName, ElementsAreArray(organs));
+  EXPECT_THAT(game->bodyPartName, UnorderedElementsAreArray(organs));
   for (const std::string& organ : organs) {
     EXPECT_EQ(LabelOf(pupil, Prefixed(mode, organ)).partName, organ);
     EXPECT_EQ(DropOf(pupil, Prefixed(mode, organ)).partName, organ);
@@ -93,6 +94,7 @@ void ExpectAnswerKey(explore::Player& pupil, const std::string& mode, const std:
         << organ;
   }
   ExpectEachSlotHoldsItsOwnLabel(pupil);
+  ExpectDropPlacesApart(pupil);
 }
 
 std::string Title(explore::Player& pupil) { return Find(pupil, "Top bar/Title").Get<explore::Label>()->Text(); }
@@ -173,8 +175,8 @@ TEST(ReproductionLabelling, TheFemaleSystemLostToTheClockAndTheResultsMenuGoesBa
   Link(pupil, "Female Ovary", "Female Ovary");
   Link(pupil, "Female Cervix", "Female Vagina");
   pupil.Checkpoint("female middle");
-  pupil.Wait(121);
-  pupil.Wait(5);
+  WaitForTheEnd(pupil, 121);
+  EXPECT_EQ(RevealOrder(pupil, 5), DownTheColumns()) << "marked down the left column, then the right";
   EXPECT_EQ(ScoreShown(pupil), "1/8");
   EXPECT_EQ(MarksShown(false), 7);
   EXPECT_THAT(pupil.Texts(), Contains("00:00"));

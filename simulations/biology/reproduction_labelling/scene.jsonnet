@@ -20,13 +20,15 @@ local male = [
   { name: 'Urinary bladder', drop: [270, 100], slot: 0 },
 ];
 
+// The uterus is pointed at in its middle, the hollow where a baby grows, apart from its lining (the endometrium,
+// at the top) and its muscular wall (the myometrium, at the side).
 local female = [
-  { name: 'Ovary', drop: [80, 312], slot: 2 },
+  { name: 'Ovary', drop: [84, 300], slot: 2 },
   { name: 'Fimbriae', drop: [410, 215], slot: 5 },
   { name: 'Oviduct', drop: [115, 162], slot: 0 },
-  { name: 'Uterus', drop: [230, 152], slot: 4 },
-  { name: 'Endometrium', drop: [198, 238], slot: 1 },
-  { name: 'Myometrium', drop: [280, 290], slot: 6 },
+  { name: 'Uterus', drop: [230, 245], slot: 4 },
+  { name: 'Endometrium', drop: [230, 179], slot: 1 },
+  { name: 'Myometrium', drop: [264, 320], slot: 6 },
   { name: 'Cervix', drop: [214, 392], slot: 3 },
   { name: 'Vagina', drop: [230, 500], slot: 7 },
 ];
@@ -34,16 +36,16 @@ local female = [
 { namespace: 'ReproductionInMan' } + ml.modes(
   title='Reproduction in man',
   hint='Drag each label’s dot onto its organ',
-  help='Choose the male or the female system. Drag the coloured dot of each label onto the ring on the organ it '
-       + 'names; the label then moves beside that organ. Link them all within two minutes, or press Submit, to see '
-       + 'which are right.',
+  help='Drag the coloured dot of each label onto the ring on the organ it names; the label then moves beside that '
+       + 'organ. To change a link, drag its dot off the organ. Link them all within two minutes, or press Submit, to '
+       + 'see which are right.',
   heading='Choose a system to label',
   modes=[
     { prefix: 'Male ', caption: 'Male system', title: 'Male system', picture: 'art/male_system.svg',
       parts: male,
       diagram: diagram('art/male_system.svg'), rows: 5,
       // Tall enough for "Bulbourethral gland" on two lines at the size of the other names.
-      cardHeight: 0.76,
+      cardHeight: 0.82,
       // The slot each label starts on: a mixed order, none beside its own organ.
       layout: [0, 5, 1, 3, 9, 8, 2, 6, 4, 7] },
     { prefix: 'Female ', caption: 'Female system', title: 'Female system',

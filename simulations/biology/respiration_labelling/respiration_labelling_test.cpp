@@ -23,6 +23,7 @@ using namespace explore::marker_labelling_testing;
 using explore::Vec3;
 using ::testing::Contains;
 using ::testing::Not;
+using ::testing::UnorderedElementsAreArray;
 
 // The ten parts of the respiratory system a school biology book labels on this figure, spelled as it spells them.
 const char* const kParts[] = {"Nasal passage", "Larynx",  "Trachea", "Cartilage rings", "Ribs",
@@ -62,12 +63,10 @@ TEST(RespirationLabelling, TheLabelsAreTheTextbooksPartsEachWithItsDropPlaceOnTh
   explore::Player pupil("RespirationLabelling");
   Manager* game = Manager::Instance();
   ASSERT_NE(game, nullptr);
-  ASSERT_EQ(game->bodyPartName.size(), std::size(kParts));
+  EXPECT_THAT(game->bodyPartName, UnorderedElementsAreArray(kParts));
   std::set<std::string> onScreen;
   for (const std::string& t : pupil.Texts()) onScreen.insert(t);
-  for (size_t i = 0; i < std::size(kParts); ++i) {
-    const char* p = kParts[i];
-    EXPECT_EQ(game->bodyPartName[i], p);
+  for (const char* p : kParts) {
     EXPECT_TRUE(onScreen.count(p)) << p;
     EXPECT_EQ(LabelOf(pupil, p).partName, p);
     EXPECT_EQ(DropOf(pupil, p).partName, p);
@@ -89,6 +88,7 @@ TEST(RespirationLabelling, TheLabelsAreTheTextbooksPartsEachWithItsDropPlaceOnTh
   pupil.Wait(0.5f);
   // Labels are laid out in a mixed order, one on every slot and none beside its own part.
   ExpectEachSlotHoldsItsOwnLabel(pupil);
+  ExpectDropPlacesApart(pupil);
   for (const char* p : kParts) EXPECT_NE(StandingBeside(pupil, p), p);
 }
 
@@ -179,11 +179,14 @@ TEST(RespirationLabelling, WrongLinksGetCrossesAndTheClockRunningOutEndsTheGame)
   Link(pupil, "Ribs", "Ribs");
   Link(pupil, "Bronchi", "Bronchioles");
   pupil.Checkpoint("wrong");
-  pupil.Wait(120);
+  WaitForTheEnd(pupil, 121);
   EXPECT_THAT(pupil.Texts(), Contains("00:00"));
-  pupil.Wait(6);
+  // The marks come down the left column, then down the right, as the pupil reads them.
+  EXPECT_EQ(RevealOrder(pupil, 6), DownTheColumns());
   EXPECT_EQ(ScoreShown(pupil), "1/10");
-  EXPECT_THAT(pupil.Texts(), Contains("Time is up"));
+  // The time left, 00:00, says the clock ran out; the heading does not say it again.
+  EXPECT_THAT(pupil.Texts(), Contains("Labels checked"));
+  EXPECT_THAT(pupil.Texts(), Not(Contains("Time is up")));
   EXPECT_EQ(Shown(pupil, "Tick"), 1);
   EXPECT_EQ(Shown(pupil, "Cross"), 9) << "a part no dot reached is crossed too";
   EXPECT_TRUE(pupil.Shows("Ribs slot/Tick"));
@@ -217,6 +220,46 @@ TEST(RespirationLabelling, SubmitEndsTheGameOnceAndPressingALinkedDotUnlinksIt) 
   EXPECT_THAT(pupil.Texts(), Contains("Labels checked"));
   EXPECT_EQ(Shown(pupil, "Tick"), 2);
   pupil.Checkpoint("submitted");
+}
+
+TEST(RespirationLabelling, AWrongLinkDraggedAwayComesOffAndGoesOntoTheRightPart) {
+  // Pressed again at once, while the labels still glide, or once they stand still.
+  for (float wait : {0.05f, 0.5f, explore::marker_labelling::kSwapSeconds + 0.1f}) {
+    SCOPED_TRACE(wait);
+    explore::Player pupil("RespirationLabelling");
+    pupil.Wait(0.5f);
+    DragDotTo(pupil, "Larynx", "Pharynx");
+    pupil.Wait(wait);
+    Manager* game = Manager::Instance();
+    ASSERT_EQ(DropOf(pupil, "Pharynx").attachedObject.Get(), &LabelOf(pupil, "Larynx"));
+    // The pupil hears "wrong", presses the dot where it is pinned and drags it down, towards the larynx below, in
+    // small steps: it comes off, follows the finger and pins on no part on the way.
+    Vec3 from = LabelOf(pupil, "Larynx").dot->Owner().Position();
+    Vec3 goal = Find(pupil, "Larynx drop").Position();
+    Vec3 lift = LabelOf(pupil, "Larynx").dot->dragOffSet;
+    pupil.Sounds();
+    pupil.Press(PixelsAt(pupil, from));
+    for (int step = 1; step <= 10; ++step) pupil.Move(PixelsAt(pupil, from - Vec3{0, 0.1f * step, 0}));
+    EXPECT_FALSE(DropOf(pupil, "Pharynx").IsCuppied) << "the dot has come off the pharynx";
+    EXPECT_FALSE(LabelOf(pupil, "Larynx").IsLinked);
+    EXPECT_EQ(game->attacedCount, 0);
+    Vec3 held = LabelOf(pupil, "Larynx").dot->Owner().Position();
+    EXPECT_LT(held.y, from.y - 0.4f) << "it follows the finger down";
+    EXPECT_NEAR(held.x, from.x, 0.01f) << "and stays with it while its label glides";
+    // Then across onto the larynx.
+    pupil.Move(PixelsAt(pupil, goal - lift));
+    pupil.Wait(0.1f);
+    pupil.Release();
+    pupil.Wait(1.2f);
+    auto sounds = pupil.Sounds();
+    EXPECT_THAT(sounds, Contains("sound:correct"));
+    EXPECT_THAT(sounds, Not(Contains("sound:wrong"))) << "no second wrong link on the way";
+    EXPECT_EQ(DropOf(pupil, "Larynx").attachedObject.Get(), &LabelOf(pupil, "Larynx"));
+    EXPECT_FALSE(DropOf(pupil, "Pharynx").IsCuppied);
+    EXPECT_EQ(game->attacedCount, 1);
+    EXPECT_EQ(StandingBeside(pupil, "Larynx"), "Larynx");
+    ExpectEachSlotHoldsItsOwnLabel(pupil);
+  }
 }
 
 TEST(RespirationLabelling, ALinkInTheFrameTheFingerLiftsStillSwapsSoundsAndEndsTheGame) {

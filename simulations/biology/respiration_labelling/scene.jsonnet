@@ -12,7 +12,7 @@ local parts = [
   { name: 'Ribs', drop: [405, 358], slot: 7 },
   { name: 'Oral cavity', drop: [125, 150], slot: 1 },
   { name: 'Pharynx', drop: [255, 130], slot: 5 },
-  { name: 'Bronchi', drop: [191, 416], slot: 4 },
+  { name: 'Bronchi', drop: [204, 418], slot: 4 },
   { name: 'Bronchioles', drop: [355, 455], slot: 8 },
   { name: 'Diaphragm', drop: [290, 512], slot: 9 },
 ];
@@ -28,8 +28,8 @@ local layouts = [
   title='Respiration in man',
   hint='Drag each label’s dot onto the part it names',
   help='Drag the coloured dot of each label onto the ring on the part it names; the label then moves beside that '
-       + 'part. Follow the air from the nasal passage down to the bronchioles. Link all ten within two minutes, or '
-       + 'press Submit, to see which are right.',
+       + 'part. To change a link, drag its dot off the part. Follow the air from the nasal passage down to the '
+       + 'bronchioles. Link all ten within two minutes, or press Submit, to see which are right.',
   parts=parts,
   diagram={ sprite: 'art/respiratory_system.svg', pixels: [460, 580], size: [4.6, 5.8], at: [0, -0.35] },
   layouts=layouts,

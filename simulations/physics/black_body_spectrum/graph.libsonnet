@@ -58,7 +58,8 @@ local bandHeight = peakHeight + 1.2;
   ],
 
   labels: [
-    { text: std.toString(nm), name: 'Tick %d label' % nm, target: 'Tick %d' % nm, offset: [0, -0.75], width: 70 }
+    { text: std.toString(nm), name: 'Tick %d label' % nm, target: 'Tick %d' % nm, offset: [0, -0.75], width: 80,
+      size: 22 }
     for nm in ticks
   ] + [
     { text: 'Wavelength (nm)', target: 'Tick 2500', offset: [0, -1.3], width: 200 },

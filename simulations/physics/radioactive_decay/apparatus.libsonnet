@@ -3,8 +3,9 @@
 local kit = import 'kit/kit.libsonnet';
 
 local rows = 8, columns = 8;
-local coinSize = 0.7, pitch = 0.78;
-local gridCentre = [-3.7, -0.1];
+// The grid stands well clear of the graph's numbers, which keep their size as the stage shrinks at 4:3.
+local coinSize = 0.66, pitch = 0.74;
+local gridCentre = [-3.85, -0.1];
 
 local origin = [0.6, -2.9];  // the graph's corner: no time passed, no nuclei
 local halfLife = 1.0;  // world units across per half-life
@@ -12,6 +13,7 @@ local full = 5.6;  // world units up for all 64 nuclei
 local coins = 64;
 local presses = 6;
 local pointsPerStretch = 5;
+local numberSize = 24;  // design pixels
 
 local curveAt(t) = [origin[0] + t * halfLife, origin[1] + full * std.pow(2, -t), 0];
 
@@ -77,16 +79,18 @@ local worldCanvas(name, at, size, order, children) = kit.obj(name, at=at, childr
   ],
 
   labels: [
-    { text: std.toString(t), name: 'Time %d label' % t, target: 'Graph marks/Time %d' % t, offset: [0, -0.32],
-      width: 40 }
+    // The numbers the pupil reads the curve by, in a larger type than the names.
+    { text: std.toString(t), name: 'Time %d label' % t, target: 'Graph marks/Time %d' % t, offset: [0, -0.36],
+      width: 40, size: numberSize }
     for t in std.range(0, presses)
   ] + [
-    { text: std.toString(n), name: 'Count %d label' % n, target: 'Graph marks/Count %d' % n, offset: [-0.36, 0],
-      width: 40 }
+    // Ending a little short of the axis at every scale, clear of the marker, which starts on it at 64.
+    { text: std.toString(n), name: 'Count %d label' % n, target: 'Graph marks/Count %d' % n, offset: [0, 0],
+      width: 48, size: numberSize, pin: 'right', gap: 18 }
     for n in [8, 16, 32, 48, 64]
   ] + [
     { text: 'Time (half-lives)', target: 'Graph marks/Time axis', offset: [0, -0.95], width: 220 },
-    { text: 'Undecayed nuclei', target: 'Graph marks/Count axis', offset: [0.9, 0.6], width: 220 },
+    { text: 'Undecayed nuclei', target: 'Graph marks/Count axis', offset: [0.9, 0.8], width: 220 },
     { text: 'A sample of 64 nuclei', target: 'Graph marks/Grid top', offset: [0, 0.36], width: 260 },
   ],
 }

@@ -42,6 +42,7 @@ int HalfTurns(int a) { return 4 * a; }
 float HalfTurnSeconds(int a) { return kFlipSeconds / static_cast<float>(HalfTurns(a)); }
 
 std::string HalfLivesText(int presses) { return "Half-lives passed: " + std::to_string(presses); }
+std::string PassingText(int halfLife) { return "Half-life " + std::to_string(halfLife) + " passing…"; }
 std::string UndecayedText(int undecayed) { return "Undecayed: " + std::to_string(undecayed) + " of 64"; }
 
 }  // namespace RadioactiveDecay

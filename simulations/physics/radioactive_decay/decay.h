@@ -40,6 +40,8 @@ float HalfTurnSeconds(int a);
 
 // The card's read-outs.
 std::string HalfLivesText(int presses);
+// While the coins of half-life `halfLife` spin.
+std::string PassingText(int halfLife);
 std::string UndecayedText(int undecayed);
 
 }  // namespace RadioactiveDecay

@@ -12,7 +12,7 @@ COMPONENT(DecayLineController,
           REQUIRED(P));
 COMPONENT(DecayController,
           FIELDS(decayLineController, Container, newContainer, FrontSide, BackSide, DecayButton, lineImage, fillAmouns,
-                 countText, halfLivesText),
+                 countText, halfLivesText, doneNote),
           HANDLERS(Rotate),
           REQUIRED(decayLineController, Container, newContainer, FrontSide, BackSide, DecayButton, lineImage));
 
@@ -56,6 +56,7 @@ void DecayController::Rotate() {
   int decayedBefore = count_.threshold;
   count_ = AfterPress(count_);
   DecayButton->SetInteractable(false);
+  if (halfLivesText) halfLivesText->SetText(PassingText(count_.presses));  // until the coins settle
   for (size_t i = static_cast<size_t>(decayedBefore); i < newContainer->ChildCount(); ++i) {
     explore::Ref<explore::Object> coin(&newContainer->Child(i));
     int a = random_.Range(kFewestTurns, kMostTurns + 1);
@@ -98,6 +99,8 @@ void DecayController::ShowCount() {
   };
   show(halfLivesText, HalfLivesText(count_.presses));
   show(countText, UndecayedText(Undecayed(count_)));
+  // The run is over once the last coin that can halve has gone, and the button stays off: the card says so.
+  if (doneNote) doneNote->SetActive(!CanPressAgain(count_));
 }
 
 }  // namespace RadioactiveDecay

@@ -38,6 +38,7 @@ class DecayController : public explore::SingleInstance<DecayController> {
   explore::Ref<explore::Image> lineImage;
   std::vector<float> fillAmouns;
   explore::Ref<explore::Label> countText, halfLivesText;
+  explore::Ref<explore::Object> doneNote;  // shown once the last half-life has passed
 
   void OnStart() override;
   void Rotate();

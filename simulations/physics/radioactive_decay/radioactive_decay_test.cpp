@@ -38,6 +38,7 @@ TEST(RadioactiveDecay, SixHalfLivesHalveTheCountEachTimeOnTheCoinsAndOnTheGraph)
   pupil.Checkpoint("start");
   EXPECT_EQ(CoinsShowing(pupil, "art/front.svg"), 64);
   EXPECT_TRUE(pupil.ShowsText("Undecayed: 64 of 64"));
+  EXPECT_FALSE(pupil.Shows("Done"));
   EXPECT_TRUE(pupil.ShowsText("In each half-life, on average half of the undecayed nuclei decay."));
   explore::Object& marker = *pupil.GetWorld().Find("Marker");
   EXPECT_NEAR(marker.Position().y, kOriginY + kUnitsForAll, 1e-4f) << "the curve starts at 64";
@@ -47,6 +48,7 @@ TEST(RadioactiveDecay, SixHalfLivesHalveTheCountEachTimeOnTheCoinsAndOnTheGraph)
     pupil.Tap("Decay");
     pupil.Wait(1);
     EXPECT_FALSE(CanPress(pupil)) << "no press while the coins spin";
+    EXPECT_TRUE(pupil.ShowsText("Half-life " + std::to_string(n) + " passing…")) << "the card says what runs";
     pupil.Tap("Decay");  // a second tap while they spin changes nothing
     if (n == 3) pupil.Checkpoint("spinning");
     pupil.Wait(1.2f);
@@ -61,6 +63,7 @@ TEST(RadioactiveDecay, SixHalfLivesHalveTheCountEachTimeOnTheCoinsAndOnTheGraph)
     float fill = pupil.GetWorld().Find("Curve/Line")->Get<explore::Image>()->FillAmount();
     EXPECT_NEAR((fill * 612 - 6) / 100, n, 1e-3f) << "the curve is drawn as far as the marker";
     EXPECT_EQ(CanPress(pupil), n < 6);
+    EXPECT_EQ(pupil.Shows("Done"), n == 6) << "the card says when the run is over";
     if (n == 1) pupil.Checkpoint("one half-life");
   }
   pupil.Checkpoint("end");

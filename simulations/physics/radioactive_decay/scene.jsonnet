@@ -35,6 +35,7 @@ local legendRow(name, sprite, text) = kit.obj(name, children=[
       fillAmouns: apparatus.fillAmounts,
       countText: kit.ref('Undecayed'),
       halfLivesText: kit.ref('Half-lives'),
+      doneNote: kit.ref('Done'),
     }),
   ],
   labels=apparatus.labels,
@@ -47,5 +48,7 @@ local legendRow(name, sprite, text) = kit.obj(name, children=[
     kit.text('Half-lives', '', kit.rect(size=[252, 36]), size=kit.theme.type.readout, style='bold', wrap=false),
     kit.text('Undecayed', '', kit.rect(size=[252, 36]), size=kit.theme.type.readout, style='bold', wrap=false),
     kit.button('Decay', 'Wait one half-life', kit.rect(size=[252, 64]), color=kit.theme.subject.physics),
+    kit.text('Done', 'Six half-lives have passed and 1 nucleus is left. Restart to run it again.',
+             kit.rect(size=[252, 80]), size=kit.theme.type.small, color=kit.theme.muted) + { active: false },
   ],
 )
