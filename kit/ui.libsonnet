@@ -205,11 +205,12 @@ local theme = import 'theme.libsonnet';
 
   // A button that opens a menu of groups beside it, each group's items beside the group (engine/ui/nested_menu.h).
   // `groups`: [{ title, items: [...] }]; `title` heads the menu. A lesson listens to its onChoose in code, which
-  // gets the group's and the item's index.
-  nestedMenu(name, text, layout, groups, title='', color=theme.subject.computing, width=260, itemWidth=0)::
+  // gets the group's and the item's index. `area` names what the lists keep within the height of (the stage card).
+  nestedMenu(name, text, layout, groups, title='', color=theme.subject.computing, width=260, itemWidth=0, area=null)::
     $.obj(name, children=[$.buttonWord(text, '#FFFFFF')]) + layout
     + $.with('Image', { color: color, cornerRadius: 16 })
-    + $.with('NestedMenu', { title: title, groups: groups, width: width, itemWidth: itemWidth }),
+    + $.with('NestedMenu', { title: title, groups: groups, width: width, itemWidth: itemWidth }
+                           + (if area == null then {} else { area: $.ref(area) })),
 
   // A labelled drop-down: the chosen option shows on the field; tapping it opens the list. onChange gets its index.
   dropdown(name, caption, options, value=0, onChange=[], width=252):: $.obj(name, children=[

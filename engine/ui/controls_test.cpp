@@ -3,6 +3,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/dropdown.h"
 #include "engine/ui/input_field.h"
+#include "engine/ui/label.h"
 #include "engine/ui/nested_menu.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/toggle.h"
@@ -234,6 +235,39 @@ TEST_F(Controls, NestedMenuKeepsAWideListInsideTheScreensRightEdge) {
   Frame();
   Rect box = menu.Owner().Find("Items")->Get<RectLayout>()->ScreenRect();
   EXPECT_LE(box.x + box.width, 1280);
+}
+
+TEST_F(Controls, NestedMenuKeepsItsListsWithinItsAreasHeightAndWidensAColumnForItsLongestItem) {
+  // A stage 612 px tall: eleven rows of 72 px (808 px with the card's insets) stand in two columns inside it.
+  Object& stage = Element("Stage", {-100, -10}, {900, 612});
+  auto& menu = ControlAt<NestedMenu>("Molecules", {-420, 250}, {240, 64});
+  menu.area = Ref<RectLayout>(stage.Get<RectLayout>());
+  menu.itemWidth = 120;
+  menu.groups = {{"One", {"x"}},
+                 {"Two", {"y"}},
+                 {"Three", {"z"}},
+                 {"Eleven", {"a", "b", "c", "d", "e", "f", "g", "h", "i", "j", "k"}},
+                 {"Long", {"short", "[Cu(NH<sub>3</sub>)<sub>6</sub>]<sup>2+</sup> and more words"}}};
+  Tap(Px({-420, 250}));
+  menu.OpenGroup(3);
+  Frame();
+  Rect area = stage.Get<RectLayout>()->ScreenRect();
+  Rect box = menu.Owner().Find("Items")->Get<RectLayout>()->ScreenRect();
+  EXPECT_GE(box.y, area.y);
+  EXPECT_LE(box.y + box.height, area.y + area.height);
+  EXPECT_GT(menu.Owner().Find("Items/b")->Get<RectLayout>()->ScreenRect().x,
+            menu.Owner().Find("Items/a")->Get<RectLayout>()->ScreenRect().x);
+  EXPECT_FLOAT_EQ(box.width, 2 * 120 - 8) << "short items keep the width asked for";
+  // A longer item widens its list's column until it fits, and its text does not overflow.
+  menu.OpenGroup(4);
+  Frame();
+  Object* long_ = menu.Owner().Find("Items/[Cu(NH3)6]2+ and more words");
+  ASSERT_TRUE(long_);
+  EXPECT_GT(long_->Get<RectLayout>()->ScreenRect().width, 120);
+  EXPECT_FLOAT_EQ(menu.Owner().Find("Items/short")->Get<RectLayout>()->ScreenRect().width,
+                  long_->Get<RectLayout>()->ScreenRect().width);
+  Label* text = long_->Find("Text")->Get<Label>();
+  EXPECT_FALSE(text->Measure().overflow);
 }
 
 TEST(AcceptTyped, KeepsWhatTheContentTypeAllowsUpToTheLimit) {

@@ -1,6 +1,7 @@
 #include "engine/ui/nested_menu.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/scene/object.h"
 #include "engine/scene/world.h"
@@ -10,31 +11,30 @@
 #include "engine/ui/layout.h"
 #include "engine/ui/parts.h"
 #include "engine/ui/rect_layout.h"
+#include "engine/ui/text_measure.h"
 #include "engine/ui/ui_input.h"
 
 namespace explore {
 
-COMPONENT(NestedMenu, FIELDS(interactable, dense, hitPadding, onChoose, onOpen, title, groups, width, itemWidth));
+COMPONENT(NestedMenu, FIELDS(interactable, dense, hitPadding, onChoose, onOpen, title, groups, width, itemWidth, area));
 COMPONENT(NestedMenuGroupRow, FIELDS(owner, group));
 COMPONENT(NestedMenuItemRow, FIELDS(owner, group, item));
 
 namespace {
 
 constexpr float kGap = 8;  // between the button, the groups and the items
-// Rows stand one gap step apart, as the list's column lays them out.
-constexpr float kRowStep = kOptionHeight + kGapStep;
 constexpr float kTextInset = 16;
 
-float ListHeight(size_t rows) { return rows * kRowStep - kGapStep + 2 * kPopupInset; }
+// Rows stand one gap step apart, as the list's column lays them out.
+float ListHeight(size_t rows, float rowHeight) { return rows * (rowHeight + kGapStep) - kGapStep + 2 * kPopupInset; }
 
-// How far below the top of `from` a list of `height` design pixels may start, so that it stays on the screen: as
-// near `wanted` as the screen allows, and at the top of the screen when it is taller than the screen.
-float DropInside(float wanted, float height, const Rect& from, const Canvas* canvas, float scale) {
-  if (!canvas || scale <= 0) return wanted;
-  Rect screen = canvas->RootRect();
+// How far below the top of `from` a list of `height` design pixels may start, so that it stays inside `bounds`: as
+// near `wanted` as they allow, and at their top when it is taller than they are.
+float DropInside(float wanted, float height, const Rect& from, const Rect& bounds, float scale) {
+  if (scale <= 0) return wanted;
   float fromTop = from.y + from.height;
-  float roomBelow = (fromTop - screen.y) / scale - kGap;                  // to the screen's bottom
-  float roomAbove = (screen.y + screen.height - fromTop) / scale - kGap;  // to its top
+  float roomBelow = (fromTop - bounds.y) / scale - kGap;                  // to the bottom
+  float roomAbove = (bounds.y + bounds.height - fromTop) / scale - kGap;  // to the top
   return std::max(std::min(wanted, roomBelow - height), -roomAbove);
 }
 
@@ -56,29 +56,42 @@ std::string RowName(const std::string& text) {
   return name;
 }
 
-Object& AddRow(Object& list, const std::string& text, float width, Color fill) {
-  Object& row =
-      AddPart(list, RowName(text), {{0, 0}, {0, 0}, {0.5f, 0.5f}, {}, {width - 2 * kPopupInset, kOptionHeight}});
+Object& AddRow(Object& list, const std::string& text, float width, float height, Color fill) {
+  Object& row = AddPart(list, RowName(text), {{0, 0}, {0, 0}, {0.5f, 0.5f}, {}, {width - 2 * kPopupInset, height}});
   AddPanel(row, fill, 12);
   return row;
 }
 
 }  // namespace
 
+bool NestedMenu::Bounds(Rect& out) const {
+  if (!Layout() || Layout()->Scale() <= 0) return false;
+  const Canvas* canvas = ScreenCanvas(Layout());
+  if (!canvas) return false;
+  out = canvas->RootRect();
+  // Within the area's height; across, the whole screen, so that a list beside the groups never covers them.
+  if (const RectLayout* a = area.Get()) {
+    Rect r = a->ScreenRect();
+    out.y = r.y, out.height = r.height;
+  }
+  return true;
+}
+
 void NestedMenu::Open() {
   if (IsOpen() || !Layout()) return;
   size_t rows = groups.size() + (title.empty() ? 0 : 1);
-  float height = ListHeight(rows);
-  menuDrop_ = DropInside(0, height, Layout()->ScreenRect(), ScreenCanvas(Layout()), Layout()->Scale());
+  float height = ListHeight(rows, kOptionHeight);
+  Rect bounds;
+  menuDrop_ = Bounds(bounds) ? DropInside(0, height, Layout()->ScreenRect(), bounds, Layout()->Scale()) : 0;
   Object& menu = AddPopupList(Owner(), "Menu", {{1, 1}, {1, 1}, {0, 1}, {kGap, -menuDrop_}, {width, height}});
   if (!title.empty()) {
-    Object& heading = AddRow(menu, "Title", width, look::Card());
+    Object& heading = AddRow(menu, "Title", width, kOptionHeight, look::Card());
     Label& text = AddText(heading, title, look::kBodySize, TextAlign::Left, kTextInset);
     text.color = look::Muted();
     text.style = FontStyle::Bold;
   }
   for (size_t g = 0; g < groups.size(); ++g) {
-    Object& row = AddRow(menu, groups[g].title, width, look::Card());
+    Object& row = AddRow(menu, groups[g].title, width, kOptionHeight, look::Card());
     auto& opens = row.Add<NestedMenuGroupRow>();
     opens.owner = Ref<NestedMenu>(this);
     opens.group = static_cast<int>(g);
@@ -99,27 +112,37 @@ void NestedMenu::OpenGroup(int group) {
       if (Image* panel = row->Get<Image>()) panel->color = static_cast<int>(g) == group ? look::Line() : look::Card();
 
   const std::vector<std::string>& items = groups[group].items;
-  // A list too long for the screen's height stands in as many columns as it needs, read along the rows.
+  float scale = Layout()->Scale();
+  Rect bounds;
+  bool bounded = Bounds(bounds);
+  // A list too long for the height it may take stands in as many columns as it needs, read along the rows.
   size_t columns = 1, rows = items.size();
-  const Canvas* screenCanvas = ScreenCanvas(Layout());
-  if (screenCanvas && Layout()->Scale() > 0) {
-    float room = screenCanvas->RootRect().height / Layout()->Scale() - 2 * kGap;
-    while (rows > 1 && ListHeight(rows) > room) {
+  if (bounded) {
+    float room = bounds.height / scale - 2 * kGap;
+    while (rows > 1 && ListHeight(rows, kOptionHeight) > room) {
       ++columns;
       rows = (items.size() + columns - 1) / columns;
     }
   }
-  float height = ListHeight(rows);
+  float height = ListHeight(rows, kOptionHeight);
+  // As wide as the longest item needs, and no narrower than asked.
   float column = itemWidth > 0 ? itemWidth : width;
+  for (const std::string& item : items) {
+    TextFormat format{.size = look::kBodySize, .wrap = false};
+    // A pixel or two to spare: the text's start is rounded to a whole pixel.
+    float needs = CurrentTextMeasurer().Measure(item, format, {0, 0}).ink.x + 2 * (kTextInset + kPopupInset) + 2;
+    column = std::max(column, std::ceil(needs));
+  }
   float listWidth = columns * column - (columns - 1) * (2 * kPopupInset - kGapStep);
-  // Level with its group's row, as far as the screen allows; beside the groups' column rather than in it.
-  float rowDrop = menuDrop_ + (title.empty() ? 0 : kRowStep) + group * kRowStep;
-  float drop = DropInside(rowDrop, height, Layout()->ScreenRect(), ScreenCanvas(Layout()), Layout()->Scale());
-  // Beside the groups, unless that runs past the screen's right edge: then as far right as the screen allows.
+  // Level with its group's row, as far as the bounds allow; beside the groups' column rather than in it.
+  float rowStep = kOptionHeight + kGapStep;
+  float rowDrop = menuDrop_ + (title.empty() ? 0 : rowStep) + group * rowStep;
+  float drop = bounded ? DropInside(rowDrop, height, Layout()->ScreenRect(), bounds, scale) : rowDrop;
+  // Beside the groups, unless that runs past the right edge: then as far right as the bounds allow.
   float across = 2 * kGap + width;
-  if (screenCanvas && Layout()->Scale() > 0) {
-    Rect screen = screenCanvas->RootRect(), button = Layout()->ScreenRect();
-    float room = (screen.x + screen.width - (button.x + button.width)) / Layout()->Scale() - kGap;
+  if (bounded) {
+    Rect button = Layout()->ScreenRect();
+    float room = (bounds.x + bounds.width - (button.x + button.width)) / scale - kGap;
     across = std::min(across, room - listWidth);
   }
   Object& list = AddPopupList(Owner(), "Items", {{1, 1}, {1, 1}, {0, 1}, {across, -drop}, {listWidth, height}});
@@ -130,7 +153,7 @@ void NestedMenu::OpenGroup(int group) {
     grid.cellSize = {column - 2 * kPopupInset, kOptionHeight};
   }
   for (size_t i = 0; i < items.size(); ++i) {
-    Object& row = AddRow(list, items[i], column, look::Card());
+    Object& row = AddRow(list, items[i], column, kOptionHeight, look::Card());
     auto& chooses = row.Add<NestedMenuItemRow>();
     chooses.owner = Ref<NestedMenu>(this);
     chooses.group = group;

@@ -8,6 +8,7 @@
 
 #include "engine/scene/schema.h"
 #include "engine/ui/popup.h"
+#include "engine/ui/rect_layout.h"
 
 namespace explore {
 
@@ -25,9 +26,13 @@ class NestedMenu : public PopupControl {
   std::string title;
   std::vector<MenuGroup> groups;
   // Design pixels: the width of the groups' column and of an item list's column; an item width of 0 takes `width`
-  // (short items, as chemical formulas, stand in narrower columns, so that a long list keeps beside the groups).
+  // (short items, as chemical formulas, stand in narrower columns, so that a long list keeps beside the groups). A
+  // column is widened where its longest item needs more.
   float width = 260;
   float itemWidth = 0;
+  // What the lists keep within the height of (a lesson's stage card, say); none keeps them on the screen. Across,
+  // they keep on the screen.
+  Ref<RectLayout> area;
 
   bool IsOpen() const override { return static_cast<bool>(menu_); }
   // The group whose items are open, or -1.
@@ -43,6 +48,8 @@ class NestedMenu : public PopupControl {
 
  private:
   void CloseItems();
+  // The rectangle the lists keep inside, in screen pixels (see `area`); false when there is none to keep to.
+  bool Bounds(Rect& out) const;
   Ref<Object> menu_;
   Ref<Object> items_;
   int openGroup_ = -1;

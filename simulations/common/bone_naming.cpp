@@ -6,6 +6,8 @@
 #include "engine/audio/audio_source.h"
 #include "engine/core/log.h"
 #include "engine/scene/schema.h"
+#include "engine/ui/rect_layout.h"
+#include "engine/ui/ui_input.h"
 #include "kit/shown.h"
 #include "simulations/common/picture_gestures.h"
 
@@ -83,6 +85,20 @@ std::string WrongWords(std::string_view typed) {
   return "\u201C" + std::string(name) + "\u201D is not this bone. Try again.";
 }
 
+int NearestDot(const std::vector<TouchedDot>& dots, Vec2 at) {
+  int best = -1;
+  float bestDistance = 0;
+  for (size_t i = 0; i < dots.size(); ++i) {
+    if (!dots[i].area.Contains(at)) continue;
+    float d = (dots[i].centre - at).Length();
+    if (best < 0 || d < bestDistance) {
+      best = static_cast<int>(i);
+      bestDistance = d;
+    }
+  }
+  return best;
+}
+
 void NamingQuiz::OnStart() {
   named_.assign(buttons.size(), false);
   size_t n = std::min(buttons.size(), static_cast<size_t>(kBoneCount));
@@ -92,7 +108,28 @@ void NamingQuiz::OnStart() {
   ShowProgress();
 }
 
+int NamingQuiz::MeantBone(int clicked) const {
+  UiInput* ui = UiInput::Current();
+  if (!ui) return clicked;
+  // The buttons are drawn in table order, so where two touch areas overlap the later one takes the tap: the tap
+  // goes to the nearer dot instead, locked or not, as a pupil aims at the dot and not at its margin.
+  Vec2 at = ui->FrameInput().position;
+  Button* tapped = clicked >= 0 && clicked < static_cast<int>(buttons.size()) ? buttons[clicked].Get() : nullptr;
+  if (!tapped || !tapped->HitRect().Contains(at)) return clicked;  // not clicked by a pointer there
+  std::vector<TouchedDot> dots(buttons.size());
+  for (size_t i = 0; i < buttons.size(); ++i) {
+    Button* b = buttons[i].Get();
+    auto* rect = b ? b->Owner().Get<RectLayout>() : nullptr;
+    if (rect && b->Owner().Active()) dots[i] = {b->HitRect(), rect->ScreenRect().Center()};
+  }
+  int meant = NearestDot(dots, at);
+  return meant < 0 ? clicked : meant;
+}
+
 void NamingQuiz::OnButtonClick(int btnIndex) {
+  btnIndex = MeantBone(btnIndex);
+  // A tap meant for a bone already named leaves it locked.
+  if (Named(btnIndex)) return;
   index = btnIndex;
   for (size_t i = 0; i < rings.size(); ++i) kit::SetShown(rings[i], static_cast<int>(i) == btnIndex);
   kit::SetShown(hint, false);

@@ -11,6 +11,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/math.h"
 #include "engine/scene/assets.h"
 #include "engine/scene/component.h"
 #include "engine/scene/object.h"
@@ -48,6 +49,14 @@ const std::vector<const char*>& OtherNames(int bone);
 // Whether what the pupil typed names bone `bone`, by its table name or another: white space at both ends does not
 // count, nor does the case of the letters. False for a bone outside the table.
 bool NameMatches(int bone, std::string_view typed);
+
+// Which of the dots whose touch areas take a tap the tap means: the one whose centre is nearest the point, so that
+// where crowded dots' areas overlap each gets the half nearer it. -1 when none takes it.
+struct TouchedDot {
+  Rect area;    // the touch area, screen pixels
+  Vec2 centre;  // the dot's centre
+};
+int NearestDot(const std::vector<TouchedDot>& dots, Vec2 at);
 
 // ---- the quiz ----
 
@@ -90,6 +99,8 @@ class NamingQuiz : public Component {
 
  private:
   void SetPanning(bool on);
+  // The bone a tap that clicked button `clicked` meant: the nearest dot whose touch area holds the tap.
+  int MeantBone(int clicked) const;
   void ShowProgress();
   void ShowFeedback();
   void Play(const SoundRef& clip);

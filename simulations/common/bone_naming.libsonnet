@@ -87,11 +87,12 @@ local n = std.length(skeleton.bones);
             onPointerDown: [kit.call('Skeleton', 'ClickOnMouseDown', true)],
             onPointerUp: [kit.call('Skeleton', 'ClickOnMouseDown', false)],
           })
-          + kit.with('picture_gestures.ImageMovement', { moveSpeed: 1 })
+          // The pan and the pinch take the fingers anywhere in the frame, on the paper beside the skeleton too.
+          + kit.with('picture_gestures.ImageMovement', { moveSpeed: 1, fromFrame: true })
           // It opens zoomed in across the frame, the skull at the top, but showing the skeleton down to the knees at
           // least; pinched out, the whole skeleton shows.
           + kit.with('picture_gestures.PinchZoom', { _minZoom: 1, _maxZoom: 4, openAcross: true, openShowing: 0.78,
-                                                        keepInFrame: true }),
+                                                        keepInFrame: true, fromFrame: true }),
           ]) + kit.rect(size=[skeleton.width * k, skeleton.height * k + 24])
           + kit.with('picture_gestures.FitInParent'),
         ]) + kit.with('Mask'),

@@ -106,6 +106,21 @@ TEST(BoneNaming, AWrongAnswerSaysWhatWasTyped) {
   EXPECT_EQ(WrongWords(" "), "Type the bone's name, then press Submit.");
 }
 
+TEST(BoneNaming, ATapWhereTouchAreasOverlapGoesToTheNearestDot) {
+  // Three dots 36 px apart down a hand, each with a touch area 60 px high.
+  const std::vector<TouchedDot> hand = {
+      {{0, 70, 60, 60}, {30, 100}}, {{0, 34, 60, 60}, {30, 64}}, {{0, -2, 60, 60}, {30, 28}}};
+  struct Case {
+    Vec2 tap;
+    int dot;
+  };
+  const Case cases[] = {
+      {{30, 100}, 0}, {{30, 89}, 0},  // low in the first dot, inside the second's area too
+      {{30, 83}, 0},  {{30, 81}, 1}, {{45, 60}, 1}, {{30, 10}, 2}, {{30, -5}, -1}, {{80, 64}, -1},
+  };
+  for (const Case& c : cases) EXPECT_EQ(NearestDot(hand, c.tap), c.dot) << c.tap.x << "," << c.tap.y;
+}
+
 TEST(PictureGestures, APinchScalesBySpreadWithinItsLimitsAndThePivotMoveKeepsThePicture) {
   EXPECT_FLOAT_EQ(picture_gestures::PinchedZoom(1, 100, 200, 1, 3), 2);
   EXPECT_FLOAT_EQ(picture_gestures::PinchedZoom(2, 100, 50, 1, 3), 1);

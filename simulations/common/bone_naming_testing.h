@@ -9,6 +9,7 @@
 
 #include "engine/scene/object.h"
 #include "engine/scene/world.h"
+#include "engine/ui/button.h"
 #include "engine/ui/rect_layout.h"
 #include "simulations/common/bone_naming.h"
 #include "tools/play/player.h"
@@ -183,6 +184,59 @@ inline void ExpectPinchAndPan(Player& pupil) {
   Vec2 to = CentreOf(*skeleton);
   EXPECT_GT((to - from).Length(), 50);
   pupil.Checkpoint("zoomed");
+}
+
+// On a 3:4 screen, where the picture opens narrower than its frame and the hand's dots crowd: a tap inside a dot,
+// where its neighbour's touch area overlaps it, rings the dot tapped; a drag or a pinch on the paper beside the
+// skeleton moves or zooms it.
+inline void ExpectCrowdedDotsAndThePaperAtThreeFour(Player& pupil) {
+  pupil.SetScreenSize(720, 960);
+  pupil.Frames(3);
+  World& w = pupil.GetWorld();
+  Object* skeleton = w.Find("Skeleton");
+  Object* view = w.Find("Viewport");
+  ASSERT_TRUE(skeleton && view);
+  // However crowded, no dot's centre lies in another's touch area, so each can be tapped at its centre.
+  for (int i = 1; i <= bone_naming::kBoneCount; ++i)
+    for (int j = 1; j <= bone_naming::kBoneCount; ++j) {
+      Object* a = w.Find("Skeleton/Bone " + std::to_string(i));
+      Object* b = w.Find("Skeleton/Bone " + std::to_string(j));
+      ASSERT_TRUE(a && b);
+      if (i != j) {
+        EXPECT_FALSE(b->Get<Button>()->HitRect().Contains(CentreOf(*a))) << "bone " << i << " under " << j;
+      }
+    }
+  // The carpals (7), the metacarpals (8) and the phalanges (9) of the hand, a dot's width apart.
+  Object* carpals = w.Find("Skeleton/Bone 7");
+  Object* metacarpals = w.Find("Skeleton/Bone 8");
+  ASSERT_TRUE(carpals && metacarpals);
+  Vec2 c = CentreOf(*carpals), m = CentreOf(*metacarpals);
+  float radius = DrawnWidth(w, "Skeleton/Bone 7") / 2;
+  Vec2 low = c + (m - c) * ((radius - 3) / (m - c).Length());  // inside the carpals' dot, towards the next
+  ASSERT_TRUE(metacarpals->Get<Button>()->HitRect().Contains(low)) << "the two touch areas overlap there";
+  pupil.Tap(Point(pupil, low));
+  // The marks of the shown skeleton, as a hub keeps a hidden template of the mode too; the ring is their first child.
+  auto ringed = [&](int number) {
+    Object* marks = w.Find("Skeleton/Bone " + std::to_string(number) + " marks");
+    return marks && marks->ChildCount() > 0 && marks->Child(0).Active();
+  };
+  EXPECT_TRUE(ringed(7));
+  EXPECT_FALSE(ringed(8));
+  pupil.Tap("Answer panel/Submit");  // nothing typed: the panel only closes
+  pupil.Wait(bone_naming::kPanelCloseSeconds + 0.1f);
+  ASSERT_EQ(w.Find("Answer panel"), nullptr);
+
+  Rect frame = view->Get<RectLayout>()->ScreenRect(), picture = skeleton->Get<RectLayout>()->ScreenRect();
+  ASSERT_GT(picture.x - frame.x, 60) << "paper beside the skeleton";
+  Vec2 paper{(frame.x + picture.x) / 2, frame.y + frame.height / 2};
+  Vec2 from = CentreOf(*skeleton);
+  pupil.Drag(Point(pupil, paper), Point(pupil, paper + Vec2{0, 200}));
+  EXPECT_GT((CentreOf(*skeleton) - from).y, 150) << "dragged up from the paper, the picture moves up";
+  float before = skeleton->LocalScale().x;
+  pupil.Pinch(2, Point(pupil, paper + Vec2{0, 200}));
+  pupil.Wait(1);
+  EXPECT_GT(skeleton->LocalScale().x, before * 1.5f) << "pinched on the paper, the picture grows";
+  pupil.Checkpoint("three-four");
 }
 
 }  // namespace explore::bone_naming_testing

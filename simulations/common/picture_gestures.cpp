@@ -10,10 +10,10 @@
 
 namespace explore::picture_gestures {
 
-COMPONENT(ImageMovement, FIELDS(moveSpeed, isDragging, dragStartPosition));
+COMPONENT(ImageMovement, FIELDS(moveSpeed, fromFrame, isDragging, dragStartPosition));
 COMPONENT(PinchZoom,
           FIELDS(_minZoom, _maxZoom, _zoomLerpSpeed, _currentZoom, blockPan, isMouseDown, openAcross, openShowing,
-                 keepInFrame),
+                 keepInFrame, fromFrame),
           HANDLERS(ClickOnMouseDown));
 COMPONENT(FitInParent);
 COMPONENT(HoldSize);
@@ -92,6 +92,11 @@ bool PressesOn(const Object& picture, Vec2 screen) {
   return top && (top == &picture || top->IsDescendantOf(picture));
 }
 
+bool PressesInFrame(const Object& picture, Vec2 screen) {
+  RectLayout* frame = FrameOf(picture);
+  return frame && frame->ScreenRect().Contains(screen) && PressesOn(frame->Owner(), screen);
+}
+
 void ImageMovement::OnFrame() {
   const InputState* in = Frame();
   if (!in || in->TouchCount() != 1) {
@@ -101,7 +106,7 @@ void ImageMovement::OnFrame() {
   const Touch& t = in->touches[0];
   switch (t.phase) {
     case TouchPhase::kBegan:
-      if (IsTouchOverImage(t.position)) {
+      if (IsTouchOverImage(t.position) || (fromFrame && PressesInFrame(Owner(), t.position))) {
         isDragging = true;
         dragStartPosition = panStart_ = t.position;
         pressOnPicture_ = PressesOn(Owner(), t.position);
@@ -145,7 +150,7 @@ void PinchZoom::OnFrame() {
   const InputState* in = Frame();
   // A first finger on a button of the picture is on the picture too: a second finger makes it a pinch.
   if (in && in->TouchCount() > 0 && in->touches[0].phase == TouchPhase::kBegan &&
-      PressesOn(Owner(), in->touches[0].position))
+      (PressesOn(Owner(), in->touches[0].position) || (fromFrame && PressesInFrame(Owner(), in->touches[0].position))))
     onPicture_ = true;
   if (in && in->TouchCount() == 1 && in->touches[0].phase == TouchPhase::kMoved && (isMouseDown || onPicture_))
     touched_ = true;

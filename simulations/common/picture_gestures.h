@@ -36,6 +36,9 @@ float HeldScale(float grown);
 class ImageMovement : public Component {
  public:
   float moveSpeed = 10;  // design pixels moved per design pixel of the finger's travel; a scene sets its own
+  // A finger that goes down anywhere in the picture's frame pans too, on the paper beside a picture that does not
+  // fill it as well as on the picture.
+  bool fromFrame = false;
   bool isDragging = false;
   Vec2 dragStartPosition;  // screen pixels
 
@@ -64,6 +67,8 @@ class PinchZoom : public Component {
   float openShowing = 0;  // but never showing less than this share of its height (0: no such limit)
   // Keeps the picture in its frame as it is zoomed and moved (IntoFrame), so that it cannot be lost.
   bool keepInFrame = false;
+  // Two fingers anywhere in the frame zoom it, not only on the picture.
+  bool fromFrame = false;
 
   void OnFrame() override;
   void OnLateFrame() override;
@@ -91,6 +96,9 @@ class HoldSize : public Component {
 
 // Whether the topmost element under a screen point is `picture` or lies on it.
 bool PressesOn(const Object& picture, Vec2 screen);
+// Whether it is the frame round the picture (the nearest element round it that masks it, else its parent) or lies
+// in it: on the picture or on the paper beside it, and not on a card or dialog over them.
+bool PressesInFrame(const Object& picture, Vec2 screen);
 
 // Scales its element, uniformly, so that the whole of it fits inside its parent on any screen: a picture that the
 // pupil then zooms and pans within that frame.

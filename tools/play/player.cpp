@@ -611,7 +611,9 @@ bool Player::ShowsText(const std::string& text) const {
   return std::find(texts.begin(), texts.end(), text) != texts.end();
 }
 
-std::string Player::TargetAt(Vec3 world) const { return PixelsOf(world, static_cast<float>(Height())); }
+std::string Player::TargetAt(Vec3 world, Vec2 offset) const {
+  return PixelsOf(world, static_cast<float>(Height()), offset);
+}
 
 bool Player::Shows(const std::string& nameOrPath) const {
   const Object* o = impl_->world->Find(nameOrPath, true);

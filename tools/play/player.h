@@ -113,8 +113,9 @@ class Player {
   std::vector<std::string> Texts() const;
   // Whether one of those texts reads exactly `text`.
   bool ShowsText(const std::string& text) const;
-  // The pointer target ("x,y") of a point in the world as the main camera shows it, for Tap, Drag and the rest.
-  std::string TargetAt(Vec3 world) const;
+  // The pointer target ("x,y") of a point in the world as the main camera shows it, for Tap, Drag and the rest;
+  // `offset` moves it that many pixels on the screen (x to the right, y down), for a drag measured in pixels.
+  std::string TargetAt(Vec3 world, Vec2 offset = {}) const;
   // Sounds played since the last call.
   std::vector<std::string> Sounds();
   // Fails on text that overflows its box or lacks a glyph, and on a control off screen or too small; on text under

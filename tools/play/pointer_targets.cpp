@@ -57,10 +57,10 @@ std::optional<Vec2> ScreenCentre(const Object& o) {
   return box->Center();
 }
 
-std::string PixelsOf(Vec3 world, float screenHeight) {
+std::string PixelsOf(Vec3 world, float screenHeight, Vec2 offset) {
   Camera* cam = Camera::Main();
   Vec3 s = cam ? cam->WorldToScreen(world) : world;
-  return std::to_string(s.x) + "," + std::to_string(screenHeight - s.y);
+  return std::to_string(s.x + offset.x) + "," + std::to_string(screenHeight - s.y + offset.y);
 }
 
 }  // namespace explore

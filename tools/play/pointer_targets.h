@@ -23,7 +23,7 @@ Object* FindTarget(const World& world, const std::string& target);
 std::optional<Vec2> ScreenCentre(const Object& o);
 std::optional<Rect> ScreenBox(const Object& o);
 // The "x,y" target, in pixels from the top left of a screen of this height, of a point in the world as the main
-// camera shows it.
-std::string PixelsOf(Vec3 world, float screenHeight);
+// camera shows it, moved by `offset` pixels on the screen (x to the right, y down).
+std::string PixelsOf(Vec3 world, float screenHeight, Vec2 offset = {});
 
 }  // namespace explore

@@ -5,6 +5,7 @@
 #include "engine/scene/scene_messages.h"
 #include "engine/scene/schema.h"
 #include "engine/scene/world.h"
+#include "engine/ui/text_measure.h"
 #include "kit/shown.h"
 #include "simulations/biology/nervous_system_flight/plane.h"
 #include "simulations/biology/nervous_system_flight/rules.h"
@@ -26,15 +27,16 @@ COMPONENT(LevelController,
                  _gameControllerRef, previousYPosIndex),
           REQUIRED(AnswerPrefab));
 COMPONENT(AnswerItem, FIELDS(moveSpeed, limitX, AnswerRenderer, CloudRenderer, Correct_Object, Wrong_Object,
-                             PowParticle_Object, _availability));
+                             PowParticle_Object, WordPlate, _availability));
 
 namespace {
 constexpr float kNextQuestionSeconds = 0.5f;  // real time between a right cloud and the next question
 constexpr int kFrameRate = 60;
 const explore::Color kSpentCloud{0.5f, 0.5f, 0.5f, 0.8f};
 const explore::Color kDisabledCloud{0.5f, 0.5f, 0.5f, 0.6f};
-// The answer on a spent cloud: near black, so that it still reads at 6:1 on the grey.
+// The answer on a spent cloud: near black on its light plate.
 const explore::Color kSpentAnswer{0.02f, 0.03f, 0.06f, 1};
+const explore::Vec2 kPlateMargin{0.22f, 0.12f};  // world units of plate beside and above the answer's ink
 }  // namespace
 
 // The hub.
@@ -159,7 +161,7 @@ void UIController::OnMatchOver() {
   if (endScore) endScore->SetText(ScoreLine(score, questions));
   // A loss names the part of the picture left unanswered, so that the pupil leaves knowing it.
   std::string missed = hub->_levelControllerRef ? hub->_levelControllerRef->CurrentAnswerSprite : "";
-  if (endPart) endPart->SetText(score < questions && !missed.empty() ? PartLine(missed) : "");
+  if (endPart) endPart->SetText(EndLine(score, questions, missed));
   hub->round->Finish(StarsFor(score, questions));
 }
 
@@ -352,6 +354,7 @@ void AnswerItem::OnCorrect() {
   explore::kit::SetShown(Correct_Object, true);
   if (CloudRenderer) CloudRenderer->color = kSpentCloud;
   if (AnswerRenderer) AnswerRenderer->color = kSpentAnswer;
+  ShowWordPlate();
 }
 
 void AnswerItem::OnWrong() {
@@ -359,6 +362,17 @@ void AnswerItem::OnWrong() {
   if (CloudRenderer) CloudRenderer->color = kSpentCloud;
   if (AnswerRenderer) AnswerRenderer->color = kSpentAnswer;
   explore::kit::SetShown(PowParticle_Object, true);
+  ShowWordPlate();
+}
+
+void AnswerItem::ShowWordPlate() {
+  if (!WordPlate || !AnswerRenderer || AnswerRenderer->text.empty()) return;
+  const explore::WorldText& t = *AnswerRenderer;
+  constexpr float k = explore::kWorldTextPixelsPerUnit;
+  explore::TextMeasure ink = explore::CurrentTextMeasurer().Measure(
+      t.text, {t.fontSize * k, t.style, t.alignment, t.wrap, t.richText}, t.size * k);
+  WordPlate->size = {ink.ink.x / k + 2 * kPlateMargin.x, ink.lines / k + 2 * kPlateMargin.y};
+  explore::kit::SetShown(&WordPlate->Owner(), true);
 }
 
 }  // namespace HumanNervousSystem

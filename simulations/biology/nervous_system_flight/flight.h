@@ -162,6 +162,9 @@ class AnswerItem : public explore::Component {
   Ref<explore::WorldText> AnswerRenderer;  // the answer, in words on the cloud
   Ref<explore::SpriteRenderer> CloudRenderer;
   Ref<Object> Correct_Object, Wrong_Object, PowParticle_Object;
+  // A light plate shown behind the answer once the cloud is hit, fitted to its words, so that they read over the
+  // plane and the burst as it passes through.
+  Ref<explore::SpriteRenderer> WordPlate;
   bool _availability = true;
 
   void OnFrame() override;
@@ -171,6 +174,9 @@ class AnswerItem : public explore::Component {
   void DisableAnswer();
   void OnCorrect();
   void OnWrong();
+
+ private:
+  void ShowWordPlate();
 };
 
 }  // namespace HumanNervousSystem

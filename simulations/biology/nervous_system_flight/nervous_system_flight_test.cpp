@@ -10,9 +10,12 @@
 #include <set>
 #include <string>
 
+#include "engine/physics_scene/collider2d.h"
 #include "engine/render/camera.h"
 #include "engine/render/sprite_renderer.h"
+#include "engine/render/world_text.h"
 #include "engine/scene/world.h"
+#include "engine/ui/text_measure.h"
 #include "kit/game_round.h"
 #include "simulations/biology/nervous_system_flight/flight.h"
 #include "simulations/biology/nervous_system_flight/plane.h"
@@ -59,34 +62,44 @@ TEST(NervousSystemFlight, EveryQuestionHasTheTextbooksAnswerAmongItsClouds) {
   Player pupil("NervousSystemFlight");
   const auto& levels = Levels(pupil).Levels;
   ASSERT_EQ(levels.size(), kKey.size());
-  std::set<int> places;  // where the right one stands among its question's answers
   for (const Level& level : levels) {
     SCOPED_TRACE(level.QuestionSprite);
     ASSERT_TRUE(kKey.count(level.QuestionSprite));
     EXPECT_EQ(level.AnswerSprite, kKey.at(level.QuestionSprite));
-    EXPECT_THAT(level.OptionSprites, Contains(level.AnswerSprite));
-    // Three answers, all different: one cloud in three is the right one, so it is never long in coming.
+    // Three answers: the right one and two wrong ones, each a real part of the same figure.
     std::set<std::string> options(level.OptionSprites.begin(), level.OptionSprites.end());
-    EXPECT_EQ(level.OptionSprites.size(), 3u);
     EXPECT_EQ(options.size(), 3u);
+    EXPECT_TRUE(options.count(level.AnswerSprite));
     for (const std::string& option : options)
       EXPECT_TRUE(kFigureParts.at(FigureOf(level.QuestionSprite)).count(option));
     EXPECT_TRUE(pupil.GetWorld().Assets().FindSprite(level.QuestionSprite)) << "the picture is packed";
-    places.insert(
-        static_cast<int>(std::find(level.OptionSprites.begin(), level.OptionSprites.end(), level.AnswerSprite) -
-                         level.OptionSprites.begin()));
   }
-  // The last cloud's place is never drawn again at once: were the right one always first, no question's first cloud
-  // after a right answer could be right.
-  EXPECT_EQ(places.size(), 3u);
+}
+
+// The right cloud is never long in coming. Clouds take their answers as the scene draws them, never the last cloud's
+// place again, question after question. With the right answer in one place of three, about one question in fourteen
+// sent four wrong clouds or more before it; listed twice among four, about one in sixty.
+TEST(NervousSystemFlight, TheRightCloudComesSoon) {
+  Player pupil("NervousSystemFlight");
+  const auto& levels = Levels(pupil).Levels;
+  explore::Random random(7);
+  int previous = 0, questions = 0, longWaits = 0;
+  for (int round = 0; round < 2000; ++round)
+    for (const Level& level : levels) {
+      int wrong = 0;
+      for (;;) {
+        previous = DrawDifferent(static_cast<int>(level.OptionSprites.size()), previous, random);
+        if (level.OptionSprites[previous] == level.AnswerSprite) break;
+        ++wrong;
+      }
+      ++questions;
+      longWaits += wrong >= 4;
+    }
+  EXPECT_LT(longWaits * 50, questions) << longWaits << " of " << questions;
 }
 
 // The pupil holds a finger at a height on the screen, in the sky ahead of the plane.
-void HoldAt(Player& p, float worldY) {
-  explore::Camera* camera = explore::Camera::Main();
-  explore::Vec3 screen = camera->WorldToScreen({0, worldY, 0});
-  p.Move(std::to_string(static_cast<int>(screen.x)) + "," + std::to_string(static_cast<int>(p.Height() - screen.y)));
-}
+void HoldAt(Player& p, float worldY) { p.Move(p.TargetAt({0, worldY, 0})); }
 
 // The cloud the pupil aims for: `right` picks the nearest ahead that answers the question, else the nearest wrong one.
 AnswerItem* Aim(Player& p, bool right) {
@@ -164,7 +177,7 @@ void Start(Player& p) {
   EXPECT_THAT(p.Texts(), Contains("00:00"));
   p.Wait(2.5f);
   ASSERT_TRUE(Hub(p).canInteract()) << "the plane has arrived";
-  EXPECT_NEAR(Plane(p).Owner().Position().x, -6, 1e-4f);
+  EXPECT_NEAR(Plane(p).Owner().Position().x, Plane(p).Owner().Get<StartSequence>()->TargetPosX, 1e-4f);
 }
 
 TEST(NervousSystemFlight, FlyingIntoEveryRightCloudWinsTheMatch) {
@@ -186,6 +199,7 @@ TEST(NervousSystemFlight, FlyingIntoEveryRightCloudWinsTheMatch) {
   EXPECT_EQ(asked.size(), 10u);
   EXPECT_THAT(pupil.Texts(), Contains("Well done!"));
   EXPECT_THAT(pupil.Texts(), Contains("Score: 10 out of 10"));
+  EXPECT_THAT(pupil.Texts(), Contains(EndLine(10, 10, "")));
   pupil.Wait(1.5f);
   pupil.Checkpoint("won");
   // The menu button goes back to the menu; Start there plays a new match from the flight in.
@@ -204,14 +218,23 @@ float Contrast(explore::Color a, explore::Color b) {
   return (std::max(la, lb) + 0.05f) / (std::min(la, lb) + 0.05f);
 }
 
-// A hit cloud turns grey, see-through over the sky; its answer must still read as it moves under the burst, well
-// clear of the 4.5:1 that still text needs, and over the plane that is passing through it.
+// A hit cloud turns grey and see-through, with the burst behind it and the plane passing through; its answer stands
+// on a light plate over all of them, wide and tall enough for its words, well clear of the 4.5:1 that text needs.
 void ExpectSpentCloudReads(const AnswerItem& cloud, const PlaneController& plane) {
-  EXPECT_GT(cloud.AnswerRenderer->sortingOrder, plane.Owner().Get<explore::SpriteRenderer>()->sortingOrder);
-  const explore::Color sky{0.749f, 0.890f, 0.980f, 1}, tint = cloud.CloudRenderer->color;
-  explore::Color grey{tint.r * tint.a + sky.r * (1 - tint.a), tint.g * tint.a + sky.g * (1 - tint.a),
-                      tint.b * tint.a + sky.b * (1 - tint.a), 1};
-  EXPECT_GE(Contrast(cloud.AnswerRenderer->color, grey), 6.0f);
+  const explore::SpriteRenderer& plate = *cloud.WordPlate;
+  ASSERT_TRUE(plate.Owner().ActiveSelf());
+  EXPECT_GT(plate.sortingOrder, plane.Owner().Get<explore::SpriteRenderer>()->sortingOrder);
+  EXPECT_GT(cloud.AnswerRenderer->sortingOrder, plate.sortingOrder);
+  const explore::WorldText& t = *cloud.AnswerRenderer;
+  constexpr float k = explore::kWorldTextPixelsPerUnit;
+  explore::Vec2 ink =
+      explore::CurrentTextMeasurer().Measure(t.text, {t.fontSize * k, t.style, t.alignment, t.wrap}, t.size * k).ink;
+  EXPECT_GT(plate.size.x, ink.x / k);
+  EXPECT_GT(plate.size.y, ink.y / k);
+  const explore::Color sky{0.749f, 0.890f, 0.980f, 1}, tint = plate.color;
+  explore::Color under{tint.r * tint.a + sky.r * (1 - tint.a), tint.g * tint.a + sky.g * (1 - tint.a),
+                       tint.b * tint.a + sky.b * (1 - tint.a), 1};
+  EXPECT_GE(Contrast(cloud.AnswerRenderer->color, under), 10.0f);
 }
 
 TEST(NervousSystemFlight, ThreeWrongCloudsDarkenTheSmokeAndEndTheMatch) {
@@ -287,6 +310,21 @@ TEST(NervousSystemFlight, ThePlaneStaysWhollyOnScreen) {
   pupil.Wait(2);
   EXPECT_LE(plane.Owner().Position().y + half, camera->ScreenToWorld({0, static_cast<float>(pupil.Height()), 10}).y);
   pupil.Release();
+}
+
+// The lowest lane flies over the hills, not through them: every lane's cloud body stands above the hills' picture,
+// and the plane's at its lowest above their highest crest, which the art draws 0.15 of its height under its top.
+TEST(NervousSystemFlight, TheLowestLaneFliesOverTheHills) {
+  Player pupil("NervousSystemFlight");
+  const LevelController& levels = Levels(pupil);
+  const explore::Object& hill = *pupil.GetWorld().Find("Hills/Copy 0");
+  const explore::Vec2 hillSize = hill.Get<explore::SpriteRenderer>()->size;
+  const float hillsTop = hill.Position().y + hillSize.y / 2, crest = hillsTop - 0.15f * hillSize.y;
+  const float cloudHalf = pupil.GetWorld().Find("Cloud", true)->Get<explore::BoxCollider2D>()->size.y / 2;
+  for (float lane : {levels.upperLaneY, levels.midLaneY, levels.lowerLaneY}) EXPECT_GT(lane - cloudHalf, hillsTop);
+  const PlaneController& plane = *pupil.GetWorld().Find("Plane", true)->Get<PlaneController>();
+  const float planeHalf = plane.Owner().Get<explore::BoxCollider2D>()->size.y / 2;
+  EXPECT_GT(plane.centreY - plane.yLimit - planeHalf, crest);
 }
 
 TEST(NervousSystemFlight, TheMenuLeavesThroughTheShell) {

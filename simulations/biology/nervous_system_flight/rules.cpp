@@ -38,4 +38,9 @@ std::string PartLine(const std::string& answer) {
   return "The orange part was the " + part + ".";
 }
 
+std::string EndLine(int score, int questions, const std::string& missed) {
+  if (score >= questions) return "Every part named: brain, neuron and reflex arc.";
+  return missed.empty() ? "" : PartLine(missed);
+}
+
 }  // namespace HumanNervousSystem

@@ -26,5 +26,7 @@ std::string ScoreLine(int score, int questions);
 // What the orange part was, for the card after a right cloud and the end screen after a loss: "The orange part was
 // the axon."
 std::string PartLine(const std::string& answer);
+// The end screen's line under the score: a loss names the part left unanswered, a win what the pupil named.
+std::string EndLine(int score, int questions, const std::string& missed);
 
 }  // namespace HumanNervousSystem

@@ -54,6 +54,8 @@ TEST(NervousSystemFlightRules, StarsAndTheEndScreenFollowTheScore) {
   }
   EXPECT_EQ(ScoreLine(7, 10), "Score: 7 out of 10");
   EXPECT_EQ(PartLine("Medulla oblongata"), "The orange part was the medulla oblongata.");
+  EXPECT_EQ(EndLine(6, 10, "Axon"), "The orange part was the axon.");
+  EXPECT_EQ(EndLine(10, 10, ""), "Every part named: brain, neuron and reflex arc.");
 }
 
 }  // namespace

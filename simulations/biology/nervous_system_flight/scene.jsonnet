@@ -7,8 +7,10 @@ local theme = kit.theme;
 local accent = theme.subject.biology;
 // The sky under the question card, in world units: the upper lane's clouds pass just under the card, the lower
 // lane's above the hills, and the plane flies between them with room to spare between two lanes' clouds.
-local bandCentre = -2.2;
-local laneGap = 2.2;
+local bandCentre = -2.1;
+local laneGap = 2.1;
+// The hills' top edge: their highest crest stands 0.3 below it, under the lowest lane's clouds.
+local hillsTop = -4.9;
 local lanes = { upper: bandCentre + laneGap, mid: bandCentre, lower: bandCentre - laneGap };
 local cardTop = 96;  // design pixels from the top: under the top bar
 local ui(method) = kit.call('UI', method);
@@ -17,15 +19,19 @@ local ui(method) = kit.call('UI', method);
 
 // A background layer: two copies of one picture side by side, moved left and sent back one width when it has
 // gone a width, so that the row never ends.
-local layer(name, art, y, speed, order) = kit.obj(name, children=[
-  kit.obj('Copy %d' % i, at=[24 * i, y]) + kit.with('SpriteRenderer', { sprite: art, size: [24, 3],
+local layer(name, art, y, height, speed, order) = kit.obj(name, children=[
+  kit.obj('Copy %d' % i, at=[24 * i, y]) + kit.with('SpriteRenderer', { sprite: art, size: [24, height],
                                                                         sortingOrder: order })
   for i in [0, 1]
 ]) + kit.with('BGScroller', { moveSpeed: speed, resetOffset: 24, AddOffset_OnPosX: -24 });
 
+local answerAt = [0, -0.05];
 local cloud = kit.obj('Cloud', at=[15, lanes.mid], active=false, children=[
-  // Over the plane, as are the marks, so that the answer still reads while the plane passes through its cloud.
-  kit.worldText('Answer', '', at=[0, -0.05], fontSize=0.42, size=[3.3, 1.1], color=theme.ink, style='bold', order=8)
+  // Over the plane, as are the marks, so that the answer still reads while the plane passes through its cloud; once
+  // hit, on a light plate over the plane and the burst.
+  kit.obj('Plate', at=answerAt, active=false)
+  + kit.with('SpriteRenderer', { sprite: 'art/plate.svg', size: [3, 0.8], color: '#FFFFFFF0', sortingOrder: 7 }),
+  kit.worldText('Answer', '', at=answerAt, fontSize=0.42, size=[3.3, 1.1], color=theme.ink, style='bold', order=8)
   + { components: [c + (if c.type == 'WorldText' then { wrap: true } else {}) for c in super.components] },
   kit.obj('Correct', at=[1.6, 0.7], active=false)
   + kit.with('SpriteRenderer', { sprite: 'icon:check-circle-rounded', size: [0.8, 0.8], color: theme.right,
@@ -46,6 +52,7 @@ local cloud = kit.obj('Cloud', at=[15, lanes.mid], active=false, children=[
     Correct_Object: kit.ref('Cloud/Correct'),
     Wrong_Object: kit.ref('Cloud/Wrong'),
     PowParticle_Object: kit.ref('Cloud/Pow'),
+    WordPlate: kit.ref('Cloud/Plate'),
   });
 
 local plane = kit.obj('Plane', at=[-16, bandCentre], children=[
@@ -55,7 +62,7 @@ local plane = kit.obj('Plane', at=[-16, bandCentre], children=[
     endColor: '#FFFFFF00',
     startSize: 0.45,
     endSize: 1.1,
-    lifetime: 1.1,
+    lifetime: 0.9,
     speed: 2.2,
     angle: 180,
     spread: 16,
@@ -70,7 +77,7 @@ local plane = kit.obj('Plane', at=[-16, bandCentre], children=[
   + kit.with('PlaneController', {
     moveSpeed: 7,
     rotateAngle: 25,
-    yLimit: 2.8,  // from a little above the upper lane to a little below the lower, the whole plane on screen
+    yLimit: 2.6,  // from a little above the upper lane to a little below the lower, the whole plane on screen
     centreY: bandCentre,
     totalHealth: 3,
     smokeParticles: kit.ref('Plane/Smoke'),
@@ -78,11 +85,11 @@ local plane = kit.obj('Plane', at=[-16, bandCentre], children=[
     DimTexture: 'art/smoke_dim.svg',
     DarkTexture: 'art/smoke_dark.svg',
   })
-  + kit.with('StartSequence', { moveSpeed: 5, TargetPosX: -6 });
+  + kit.with('StartSequence', { moveSpeed: 5, TargetPosX: -5.5 });
 
 local world = [
-  layer('Far clouds', 'art/far_clouds.svg', 3.2, -0.8, -6),
-  layer('Hills', 'art/hills.svg', -5.5, -2.5, -5),
+  layer('Far clouds', 'art/far_clouds.svg', 3.2, 3, -0.8, -6),
+  layer('Hills', 'art/hills.svg', hillsTop - 1, 2, -2.5, -5),
   kit.obj('Clouds'),
   cloud,
   kit.obj('Play field', active=false, children=[plane]),

@@ -11,8 +11,10 @@ local root = 'Assembling template';
 local k = 0.52;
 local centre = [-250, -16];
 local sizeOf(p) = [p.box[2] * k, p.box[3] * k];
-// The hands and feet are drawn larger in the tray, so that they can be seen and taken.
-local trayScale(p) = if std.member(['Right hand', 'Left hand', 'Right foot', 'Left foot'], p.name) then 1.6 else 1;
+// The hands and feet are drawn larger in the tray, so that they can be seen and taken: the feet, shorter from the
+// front, as tall as the hands.
+local trayScale(p) = if std.member(['Right hand', 'Left hand'], p.name) then 1.6
+else if std.member(['Right foot', 'Left foot'], p.name) then 1.6 * 140 / 80 else 1;
 local traySize(p) = local s = sizeOf(p); [s[0] * trayScale(p), s[1] * trayScale(p)];
 // A piece is picked up over its picture in the tray, a finger's width at least; a slot takes a drop over a finger's
 // width round its place.
@@ -30,9 +32,12 @@ local rows = [
 ];
 local trayBox = { x: -95, width: 550 };
 local heightOf(name) = [traySize(p)[1] for p in skeleton.pieces if p.name == name][0];
+// The vertebral column's caption takes two lines: the column stands higher, so that the caption's last line is on
+// its row's line and clear of the hands and feet under it.
+local lift(name) = if name == 'Vertebral column' then 26 else 0;
 local tray = {
   [row.pieces[i]]: [trayBox.x + trayBox.width * (i + 0.5) / std.length(row.pieces),
-                    row.base + heightOf(row.pieces[i]) / 2]
+                    row.base + lift(row.pieces[i]) + heightOf(row.pieces[i]) / 2]
   for row in rows
   for i in std.range(0, std.length(row.pieces) - 1)
 };
@@ -97,7 +102,7 @@ local card(p) =
     + kit.with('Image', { sprite: p.art, blocksPointer: false }),
     kit.obj('Caption', children=[
       kit.text('Text', if twoLines then 'Vertebral\ncolumn' else p.name,
-               kit.rect(pos=[0, if twoLines then captionY - 12 else captionY], size=[108, if twoLines then 52 else 28]),
+               kit.rect(pos=[0, if twoLines then captionY - 14 else captionY], size=[108, if twoLines then 52 else 28]),
                size=theme.type.small, style='bold', align='center', wrap=twoLines),
     ]) + kit.fill() + kit.with('ShownWith', { source: kit.ref(item + '/Speling'), element: kit.ref(item + ' card/Caption/Text') }),
     kit.obj('Tick', children=[smallTick(tick) + { active: false }])
@@ -124,5 +129,5 @@ modes.template(root, 'Assemblingsystem', dts.game(
   world=world,
   board=board,
   pieces=[kit.canvas('Cards', order=1, children=[card(p) for p in skeleton.pieces])],
-  dialogs=[dts.victoryDialog('You built the whole skeleton.', modes.victoryButtons(root))],
+  dialogs=[dts.victoryDialog('You built the whole skeleton.', modes.victoryButtons(root), closable=true)],
 ))

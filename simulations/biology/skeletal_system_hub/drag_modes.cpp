@@ -81,6 +81,8 @@ void DragAndDrop::OnStart() {
 void DragAndDrop::OnPlaced() {
   kit::SetShown(speling, false);
   DrawAt(1);
+  Ref<Object> placedTick = tick;
+  After(kTickSeconds, [placedTick] { kit::SetShown(placedTick, false); });
 }
 
 void DragAndDrop::DrawAt(float scale) {

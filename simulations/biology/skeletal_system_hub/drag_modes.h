@@ -37,10 +37,14 @@ class DragAndDrop : public explore::drag_to_slot::VictoryItem {
 
 namespace AssemblingSystemAndSkeletonSimulation {
 
+// A placed piece's tick shows this long, then goes, so that the built skeleton is seen whole and not under ticks.
+constexpr float kTickSeconds = 1;
+
 class DragGameManager : public LeblingSystemAndSkeletonSimulation::DragGameManager {};
 
 // A piece is drawn in the tray at its own scale (the hands and feet larger, so that they can be seen and taken; the
-// long bones smaller, so that the tray holds them all) and at the outline's once it is placed.
+// long bones smaller, so that the tray holds them all) and at the outline's once it is placed, where its tick shows
+// for a moment.
 class DragAndDrop : public LeblingSystemAndSkeletonSimulation::DragAndDrop {
  public:
   explore::Ref<explore::Object> speling;      // the piece's caption, its third child

@@ -17,20 +17,23 @@ local pointAt(u) = local p = skeleton.place(u, k); [centre[0] + p[0], centre[1] 
 local labels = [
   { name: 'Skull', at: [196, 60], side: -1, y: 223 },
   { name: 'Clavicle', at: [188, 210], side: -1, y: 143 },
-  { name: 'Humerus', at: [131, 300], side: -1, y: 78 },
+  { name: 'Humerus', at: [131, 300], side: -1, y: 72 },
   { name: 'Ulna', at: [119, 480], side: -1, y: -16 },
   { name: 'Femur', at: [178, 640], side: -1, y: -107 },
   { name: 'Fibula', at: [184, 866], side: -1, y: -236 },
-  { name: 'Sternum', at: [230, 276], side: 1, y: 152 },
-  { name: 'Ribs', at: [308, 350], side: 1, y: 92 },
-  { name: 'Vertebral column', at: [230, 386], side: 1, y: 32 },
+  { name: 'Sternum', at: [230, 276], side: 1, y: 182 },
+  { name: 'Ribs', at: [308, 350], side: 1, y: 112 },
+  { name: 'Vertebral column', at: [230, 386], side: 1, y: 42 },
   // The pelvis's line crosses the forearm near the elbow, well above the radius's dot.
   { name: 'Pelvis', at: [296, 440], side: 1, y: -28 },
-  { name: 'Radius', at: [365, 510], side: 1, y: -88 },
+  { name: 'Radius', at: [365, 510], side: 1, y: -96 },
   { name: 'Tibia', at: [260, 866], side: 1, y: -236 },
 ];
 local n = std.length(labels);
 local cardSize = [196, 44];
+// A tick or cross stands on a card's top right corner, raised clear of its name; the places stand far enough apart
+// (24 design pixels between cards at least) that it stays clear of the card above.
+local kMarkLift = 12;
 // A margin of 20 at each side of a 4:3 screen, the narrowest the board is laid out for.
 local slotX(side) = if side < 0 then -362 else 136;
 local slotName(l) = l.name + ' place';
@@ -89,7 +92,7 @@ local board = [
 
 local pieces = [
   kit.canvas('Cards', order=1, children=[
-    dts.card(itemName(l), cardSize, l.name, marks=true, markLift=16)
+    dts.card(itemName(l), cardSize, l.name, marks=true, markLift=kMarkLift)
     for l in labels
   ]),
 ];
@@ -97,12 +100,11 @@ local pieces = [
 modes.template(root, 'Lablingsystem', dts.game(
   title='Label the skeleton',
   hint='Drag each name to the place of its bone',
-  help='Each place beside the skeleton has a line to one bone. Drag the name of that bone onto the place. Left '
-       + 'and right are the skeleton\'s own: its right arm is on your left. Finish within 30 seconds for three '
-       + 'stars.',
+  help='Each place beside the skeleton has a line to one bone. Drag the name of that bone onto the place. Finish '
+       + 'within 30 seconds for three stars.',
   chips=[kit.chip('Clock', 'icon:timer-outline', '00:01')] + dts.muteButtons(),
   world=world,
   board=board,
   pieces=pieces,
-  dialogs=[dts.victoryDialog('You labelled all twelve bones.', modes.victoryButtons(root))],
+  dialogs=[dts.victoryDialog('You labelled all twelve bones.', modes.victoryButtons(root), closable=true)],
 ))

@@ -87,6 +87,22 @@ TEST(SkeletalSystemHub, LabellingQuicklyWinsThreeStarsAndAMissGoesBackWithACross
   pupil.Wait(1.4f);
   EXPECT_TRUE(pupil.Shows("Labelling/Lesson/Victory"));
   EXPECT_EQ(LitStars(pupil, "Labelling"), 3);
+  // Each card's tick stands clear of every other card.
+  auto box = [&](const std::string& path) {
+    explore::Object* o = pupil.GetWorld().Find("Labelling/Lesson/Cards/" + path);
+    return o ? o->Get<explore::RectLayout>()->ScreenRect() : explore::Rect{};
+  };
+  for (const Label& l : kLabels) {
+    explore::Rect tick = box(std::string(l.name) + " label card/Tick/Mark");
+    ASSERT_GT(tick.width, 0) << l.name;
+    for (const Label& other : kLabels) {
+      if (&other == &l) continue;
+      explore::Rect face = box(std::string(other.name) + " label card/Face");
+      bool apart = tick.x >= face.x + face.width || face.x >= tick.x + tick.width || tick.y >= face.y + face.height ||
+                   face.y >= tick.y + tick.height;
+      EXPECT_TRUE(apart) << l.name << "'s tick on " << other.name;
+    }
+  }
   pupil.Checkpoint("labelling-won");
   pupil.Tap("Labelling/Lesson/Victory/Slide/Card/Play again");
   pupil.Frames(2);
@@ -115,6 +131,7 @@ TEST(SkeletalSystemHub, ASlowAssemblyEarnsOneStarAndPlacedPiecesLoseTheirCaption
   EXPECT_TRUE(pupil.Shows("Assembling/Lesson/Cards/Skull piece card/Cross/Mark"));
   pupil.Drag("Skull piece", "Skull place");
   EXPECT_FALSE(pupil.Shows("Assembling/Lesson/Cards/Skull piece card/Caption/Text"));
+  EXPECT_TRUE(pupil.Shows("Assembling/Lesson/Cards/Skull piece card/Tick/Mark"));
   EXPECT_TRUE(pupil.Shows("Assembling/Lesson/Cards/Rib cage piece card/Caption/Text"));
   pupil.Checkpoint("assembling-middle");
   // The hands and feet are drawn larger in the tray than in the outline, the mirrored left ones too.
@@ -128,8 +145,16 @@ TEST(SkeletalSystemHub, ASlowAssemblyEarnsOneStarAndPlacedPiecesLoseTheirCaption
   for (const char* p : kPieces) pupil.Drag(std::string(p) + " piece", std::string(p) + " place");
   pupil.Wait(1.4f);
   EXPECT_EQ(LitStars(pupil, "Assembling"), 1);
+  // Each tick shows for a moment, then leaves the built skeleton to be seen whole.
+  for (const char* p : kPieces)
+    EXPECT_FALSE(pupil.Shows(std::string("Assembling/Lesson/Cards/") + p + " piece card/Tick/Mark")) << p;
   pupil.Checkpoint("assembling-won");
-  pupil.Tap("Assembling/Lesson/Victory/Slide/Card/Choose a mode");
+  // The dialog can be put away, to look at the skeleton built.
+  pupil.Tap("Assembling/Lesson/Victory/Slide/Card/Close");
+  pupil.Wait(0.5f);
+  EXPECT_FALSE(pupil.Shows("Assembling/Lesson/Victory"));
+  pupil.Checkpoint("assembling-built");
+  pupil.Tap("Assembling/Lesson/Top bar/Leave");
   EXPECT_TRUE(pupil.Shows("Hub panel"));
 }
 
@@ -187,6 +212,12 @@ TEST(SkeletalSystemHub, NamingOpensZoomedInAndAPinchOrPanThatStartsOnADotMovesTh
   Open(pupil, "Name the bones");
   pupil.Frames(2);
   ExpectGesturesOverTheDots(pupil);
+}
+
+TEST(SkeletalSystemHub, NamingOnAThreeFourScreenRingsTheNearestDotAndThePaperPansAndZooms) {
+  explore::Player pupil("SkeletalSystemHub");
+  Open(pupil, "Name the bones");
+  ExpectCrowdedDotsAndThePaperAtThreeFour(pupil);
 }
 
 }  // namespace

@@ -65,4 +65,9 @@ TEST(SkeletonZoomNaming, ItOpensZoomedInAndAPinchOrPanThatStartsOnADotMovesThePi
   ExpectGesturesOverTheDots(pupil);
 }
 
+TEST(SkeletonZoomNaming, OnAThreeFourScreenATapRingsTheNearestDotAndThePaperPansAndZooms) {
+  explore::Player pupil("SkeletonZoomNaming");
+  ExpectCrowdedDotsAndThePaperAtThreeFour(pupil);
+}
+
 }  // namespace

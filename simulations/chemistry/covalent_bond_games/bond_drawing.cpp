@@ -115,8 +115,15 @@ void LineDrawer::AddConnection(LineDrawer& receiver) {
   BondConnection* record = nullptr;
   for (auto& c : IConnectedTo)
     if (c.lineDrawer.Get() == &receiver) record = &c;
-  if (record && !record->Connectable) {
-    RemoveLineRenderer();  // a fourth line from this atom to that one is refused
+  // A fourth line between two atoms is refused, from either end: no two atoms share more than three pairs.
+  bool full = record && !record->Connectable;
+  if (auto* structure = _covalentBondStructureItem.Get())
+    full |= structure->LinesBetween(*this, receiver) >= kMostLines;
+  if (full) {
+    RemoveLineRenderer();
+    auto* game = GameController::Instance();
+    if (auto* ui = game ? game->GetUiControllerRef() : nullptr)
+      ui->GameStatus("Three lines at most", "Two atoms share three pairs at most.");
     return;
   }
   if (record)
@@ -145,6 +152,11 @@ std::vector<explore::LineRenderer*> CovalentBondStructureItem::GetLineRenderers(
   for (auto& l : lineRenderers)
     if (l.line) out.push_back(l.line.Get());
   return out;
+}
+
+int CovalentBondStructureItem::LinesBetween(const LineDrawer& a, const LineDrawer& b) const {
+  int i = IndexOf(&a), j = IndexOf(&b);
+  return i < 0 || j < 0 ? 0 : Drawn().Between(i, j);
 }
 
 int CovalentBondStructureItem::IndexOf(const LineDrawer* atom) const {
@@ -234,10 +246,10 @@ void CovalentBondStructureItem::GenerateResult() {
   Drawing judged = WrongConnection ? Drawing::Wrong : Judge();
   switch (judged) {
     case Drawing::Wrong:
-      ui->MatchOver("You Failed !", false, "One of the lines is not a bond of this molecule. " + Answer());
+      ui->MatchOver("You Failed !", false, WhatIsWrong(Elements(), Required(), Drawn()) + " " + Answer());
       break;
     case Drawing::Missing:
-      ui->GameStatus("Incorrect !!");
+      ui->GameStatus("Incorrect !!", "Some bonds are still missing.");
       break;
     case Drawing::Complete:
       ui->MatchOver("You Won !", true, Answer());

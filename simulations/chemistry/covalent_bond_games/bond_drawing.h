@@ -102,6 +102,8 @@ class CovalentBondStructureItem : public explore::Component {
   BondTable Required() const;
   BondTable Drawn() const;
   Drawing Judge() const { return JudgeDrawing(Elements(), Required(), Drawn()); }
+  // The lines drawn between two of its atoms, from either end.
+  int LinesBetween(const LineDrawer& a, const LineDrawer& b) const;
   // "Ethene (C₂H₄) has one C=C double bond and four C–H single bonds."
   std::string Answer() const;
 

@@ -12,6 +12,8 @@ constexpr const char* kBondSign[] = {"", "\u2013", "=", "\u2261"};  // â€“, =, â
 constexpr const char* kBondWord[] = {"", "single", "double", "triple"};
 constexpr const char* kNumberWord[] = {"no", "one", "two", "three", "four", "five", "six", "seven", "eight"};
 
+constexpr const char* kNotABond = "One of the lines is not a bond of this molecule.";
+
 std::string NumberWord(int n) {
   return n >= 0 && n < static_cast<int>(std::size(kNumberWord)) ? kNumberWord[n] : std::to_string(n);
 }
@@ -110,6 +112,79 @@ std::string BondsInWords(const std::vector<std::string>& elements, const BondTab
             (kind.count == 1 ? " bond" : " bonds");
   }
   return text;
+}
+
+std::string WhatIsWrong(const std::vector<std::string>& elements, const BondTable& required, const BondTable& drawn) {
+  int n = required.Atoms();
+  if (drawn.Atoms() != n || static_cast<int>(elements.size()) != n) return kNotABond;
+  auto bonds = [](int count) { return count == 1 ? std::string(" bond") : std::string(" bonds"); };
+
+  // An atom with more lines than the bonds its element forms in this molecule.
+  for (int i = 0; i < n; ++i) {
+    int forms = 0;
+    for (int k = 0; k < n; ++k)
+      if (elements[k] == elements[i]) forms = std::max(forms, required.Valence(k));
+    if (drawn.Valence(i) > forms)
+      return "Each " + elements[i] + " atom forms " + std::to_string(forms) + bonds(forms) + ", but one " +
+             elements[i] + " has " + std::to_string(drawn.Valence(i)) + " lines.";
+  }
+
+  // Lines between two elements that the molecule does not bond, or more of them than its bond of those two has.
+  auto samePair = [&](int i, int j, int k, int l) {
+    return (elements[i] == elements[k] && elements[j] == elements[l]) ||
+           (elements[i] == elements[l] && elements[j] == elements[k]);
+  };
+  for (int i = 0; i < n; ++i)
+    for (int j = i + 1; j < n; ++j) {
+      int lines = drawn.Between(i, j);
+      if (lines <= 0) continue;
+      int order = 0, count = 0, first = -1, second = -1;
+      for (int k = 0; k < n; ++k)
+        for (int l = k + 1; l < n; ++l) {
+          int o = required.Between(k, l);
+          if (o <= 0 || !samePair(i, j, k, l)) continue;
+          if (o > order) {
+            order = o;
+            count = 0;
+            first = k;
+            second = l;
+          }
+          if (o == order) ++count;
+        }
+      if (order == 0)
+        return "The " + elements[i] + kBondSign[1] + elements[j] + " line is not a bond of this molecule.";
+      if (lines > order && order <= 3) {
+        std::string bond = elements[first] + kBondSign[order] + elements[second];
+        std::string drawnAs = lines > 3    ? std::to_string(lines) + " lines"
+                              : count == 1 ? std::string("a ") + kBondWord[lines] + " bond"
+                                           : std::string(kBondWord[lines]) + " bonds";
+        return count == 1 ? "The " + bond + " bond is a " + kBondWord[order] + " bond, not " + drawnAs + "."
+                          : "The " + bond + " bonds are " + kBondWord[order] + " bonds, not " + drawnAs + ".";
+      }
+    }
+
+  // An atom bonded to more atoms of one element than any atom of its own element is in the molecule.
+  std::vector<std::string> kinds;
+  for (const std::string& e : elements)
+    if (std::find(kinds.begin(), kinds.end(), e) == kinds.end()) kinds.push_back(e);
+  auto partners = [&](const BondTable& table, int atom, const std::string& element) {
+    int count = 0;
+    for (int j = 0; j < n; ++j)
+      if (j != atom && elements[j] == element && table.Between(atom, j) > 0) ++count;
+    return count;
+  };
+  for (int i = 0; i < n; ++i)
+    for (const std::string& f : kinds) {
+      int most = 0;
+      for (int k = 0; k < n; ++k)
+        if (elements[k] == elements[i]) most = std::max(most, partners(required, k, f));
+      int drawnTo = partners(drawn, i, f);
+      if (drawnTo > most)
+        return "Each " + elements[i] + " atom bonds to at most " + NumberWord(most) + " " + f +
+               (most == 1 ? " atom" : " atoms") + ", but one " + elements[i] + " has lines to " + NumberWord(drawnTo) +
+               ".";
+    }
+  return kNotABond;
 }
 
 std::string ValenceText(const std::vector<std::string>& elements, const BondTable& bonds) {

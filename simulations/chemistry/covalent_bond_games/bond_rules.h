@@ -39,6 +39,16 @@ enum class Drawing {
 // Judges the lines drawn against the structure, allowing atoms of one element to stand in for each other.
 Drawing JudgeDrawing(const std::vector<std::string>& elements, const BondTable& required, const BondTable& drawn);
 
+// Two atoms share at most three pairs: a line beyond a triple bond is refused whichever end it is drawn from.
+inline constexpr int kMostLines = 3;
+
+// What is wrong with lines that JudgeDrawing finds Wrong, in one sentence for the pupil, naming the first of these
+// that holds: an atom with more lines than it forms bonds ("Each H atom forms 1 bond, but one H has 2 lines."), a line
+// between two elements that the molecule does not bond ("The H–H line is not a bond of this molecule."), a bond of a
+// higher order than the molecule's ("The C=C bond is a double bond, not a triple bond."), an atom bonded to more atoms
+// of an element than any such atom of the molecule is.
+std::string WhatIsWrong(const std::vector<std::string>& elements, const BondTable& required, const BondTable& drawn);
+
 // Whether the straight join of a and b passes within `radius` of any of the other atoms' middles: such a line
 // would run hidden under an atom between them, and no pupil means it.
 bool PassesOverAnotherAtom(explore::Vec3 a, explore::Vec3 b, const std::vector<explore::Vec3>& others, float radius);

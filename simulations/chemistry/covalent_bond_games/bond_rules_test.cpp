@@ -69,6 +69,41 @@ TEST(BondRules, LinesToOneAtomAreNotCountedForAnother) {
   EXPECT_EQ(JudgeDrawing(methane, ch4, Table(5, {{1, 0}, {2, 0}, {0, 3}, {4, 0}})), Drawing::Complete);
 }
 
+// A lost drawing says what is wrong with it, truly: too many lines at one atom, two elements the molecule does not
+// bond, a bond of too high an order, or an atom bonded to too many atoms of one element.
+TEST(BondRules, SaysWhatIsWrongWithADrawing) {
+  std::vector<std::string> ethyne = {"C", "C", "H", "H"};
+  BondTable c2h2(4);
+  c2h2.Set(0, 1, 3);
+  c2h2.Set(0, 2, 1);
+  c2h2.Set(1, 3, 1);
+  std::vector<std::string> so2 = {"S", "O", "O"};
+  BondTable sulfurDioxide(3);
+  sulfurDioxide.Set(0, 1, 2);
+  sulfurDioxide.Set(0, 2, 2);
+  struct Case {
+    const std::vector<std::string>& elements;
+    BondTable required;
+    std::vector<Line> lines;
+    std::string says;
+  };
+  for (const Case& c : std::vector<Case>{
+           {kEthene, Ethene(), {{0, 2}, {2, 0}}, "Each H atom forms 1 bond, but one H has 2 lines."},
+           {so2, sulfurDioxide, {{0, 1}, {0, 1}, {1, 0}}, "Each O atom forms 2 bonds, but one O has 3 lines."},
+           {kEthene, Ethene(), {{2, 3}}, "The H\u2013H line is not a bond of this molecule."},
+           {kEthene, Ethene(), {{0, 1}, {0, 1}, {1, 0}}, "The C=C bond is a double bond, not a triple bond."},
+           {kEthene,
+            Ethene(),
+            {{0, 2}, {0, 3}, {0, 4}},
+            "Each C atom bonds to at most two H atoms, but one C has lines to three."},
+           {ethyne, c2h2, {{0, 2}, {0, 3}}, "Each C atom bonds to at most one H atom, but one C has lines to two."},
+       }) {
+    BondTable drawn = Table(static_cast<int>(c.elements.size()), c.lines);
+    EXPECT_EQ(JudgeDrawing(c.elements, c.required, drawn), Drawing::Wrong) << c.says;
+    EXPECT_EQ(WhatIsWrong(c.elements, c.required, drawn), c.says);
+  }
+}
+
 // The second and third lines of a bond lie either side of the first, across the bond, whatever its direction;
 // along the diagonal (1, −1) too, where a fixed diagonal shift would lay the second line on the first.
 TEST(BondRules, LinesOfABondLieAcrossItEitherSide) {

@@ -164,7 +164,7 @@ void LevelController::ShowCaught() {
     int caught = 0;
     for (const Symbol& p : pottedAtoms)
       if (p.Atom == t.Atom) caught = p.Count;
-    if (!text.empty()) text += "  \u00B7  ";
+    if (!text.empty()) text += "\n";
     text += t.Atom + ": " + std::to_string(caught) + " of " + std::to_string(t.Count);
   }
   ui->SetCaughtText(text);

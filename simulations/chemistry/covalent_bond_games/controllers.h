@@ -91,7 +91,7 @@ class UiController : public explore::Component {
   Ref<explore::Image> GameUiBG_Image;
   Ref<explore::Label> ClassicTimer_Text, CovalentBondsTimer_Text, TargetClassic_Text, TargetCovalentBonds_Text;
   Ref<explore::Label> MatchOverWon_Text, MatchOverLose_Text, MatchOverWonDetail_Text, MatchOverLoseDetail_Text;
-  Ref<explore::Label> GameStatus_Text;
+  Ref<explore::Label> GameStatus_Text, GameStatusDetail_Text;
   Ref<explore::Label> Caught_Text;   // what the flask holds against the formula
   Ref<explore::Label> Valence_Text;  // how many bonds each element of the structure forms
   Ref<explore::Object> WonStars;
@@ -115,7 +115,8 @@ class UiController : public explore::Component {
   void TimeUp();
 
   void MatchOver(const std::string& text, bool isWon, const std::string& detail = {});
-  void GameStatus(const std::string& text);
+  // The status message, with a line under it that says why; it hides itself after statusSeconds.
+  void GameStatus(const std::string& text, const std::string& detail = {});
   void SetClassicTargetText(const std::string& text);
   void SetCovalentBondsTargetText(const std::string& text);
   void SetCaughtText(const std::string& text);

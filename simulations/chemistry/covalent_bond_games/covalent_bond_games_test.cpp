@@ -37,13 +37,6 @@ bool Shows(Player& p, const std::string& text) {
   return std::find(texts.begin(), texts.end(), text) != texts.end();
 }
 
-// The pixel, from the top left, where a world point shows.
-std::string PixelOf(Player& p, explore::Vec3 world) {
-  explore::Vec3 s = explore::Camera::Main()->WorldToScreen(world);
-  return std::to_string(static_cast<int>(std::lround(s.x))) + "," +
-         std::to_string(static_cast<int>(std::lround(p.Height() - s.y)));
-}
-
 // "H2O" from the level's atoms, as a textbook writes it without subscripts.
 std::string PlainFormula(const std::vector<Symbol>& formula) {
   std::string text;
@@ -165,8 +158,8 @@ std::vector<ElementItem*> Falling(Player& p) {
 
 void MoveFlask(Player& p, float x) {
   explore::Vec3 at = Flask(p).Position();
-  p.Press(PixelOf(p, at));
-  p.Move(PixelOf(p, {x, at.y, at.z}));
+  p.Press(p.TargetAt(at));
+  p.Move(p.TargetAt({x, at.y, at.z}));
   p.Release();
 }
 
@@ -329,7 +322,7 @@ std::vector<Bond> PlanFromTextbook(CovalentBondStructureItem& s) {
 }
 
 std::string AtomPixel(Player& p, int atom) {
-  return PixelOf(p, Structure(p).GetLineDrawers()[static_cast<size_t>(atom)]->Owner().Position());
+  return p.TargetAt(Structure(p).GetLineDrawers()[static_cast<size_t>(atom)]->Owner().Position());
 }
 
 // Draws one line from atom a to atom b with a finger.
@@ -342,6 +335,19 @@ void DrawLine(Player& p, int a, int b) {
 void DrawBonds(Player& p, const std::vector<Bond>& bonds) {
   for (const Bond& bond : bonds)
     for (int k = 0; k < bond.order; ++k) k % 2 == 0 ? DrawLine(p, bond.a, bond.b) : DrawLine(p, bond.b, bond.a);
+}
+
+// Plays drawing until the named molecule comes up.
+CovalentBondStructureItem& BeginDrawing(Player& p, const std::string& molecule) {
+  Begin(p, "Play drawing");
+  for (int tries = 0; tries < 60 && NameOf(Structure(p)) != molecule; ++tries) {
+    p.Tap("HUD/Options/Home");
+    p.Wait(0.5f);
+    p.Tap("Play drawing");
+    p.Wait(0.5f);
+  }
+  if (NameOf(Structure(p)) != molecule) throw std::runtime_error(molecule + " never came up");
+  return Structure(p);
 }
 
 // Plays drawing until a structure with a double or triple bond comes up, so that every game sees one.
@@ -369,7 +375,7 @@ TEST(CovalentBondGames, DrawingTheTextbooksBondsWins) {
 
   // A line let go on empty paper is taken back.
   explore::Vec3 first = s->GetLineDrawers()[0]->Owner().Position();
-  pupil.Drag(AtomPixel(pupil, 0), PixelOf(pupil, {first.x + 0.3f, first.y + 1.6f, 0}));
+  pupil.Drag(AtomPixel(pupil, 0), pupil.TargetAt({first.x + 0.3f, first.y + 1.6f, 0}));
   pupil.Frames(2);
   EXPECT_TRUE(s->GetLineRenderers().empty());
 
@@ -445,34 +451,65 @@ TEST(CovalentBondGames, ALineUnderAnotherAtomIsTakenBack) {
   EXPECT_FALSE(s.WrongConnection);
 }
 
-TEST(CovalentBondGames, ALineTooManyLoses) {
+// A wrong line loses at Check, and the lost card says what is wrong with the drawing beside the right answer.
+TEST(CovalentBondGames, AWrongLineLosesAndSaysWhatIsWrong) {
+  struct Case {
+    const char* molecule;
+    std::vector<std::pair<int, int>> lines;  // atoms in the template's order
+    std::string says;
+  };
+  for (const Case& c : std::vector<Case>{
+           {"Water", {{0, 1}, {1, 0}}, "Each H atom forms 1 bond, but one H has 2 lines."},
+           {"Water", {{1, 2}}, "The H\u2013H line is not a bond of this molecule."},
+           {"Ethene", {{0, 1}, {1, 0}, {0, 1}}, "The C=C bond is a double bond, not a triple bond."},
+           {"Ethene",
+            {{0, 2}, {0, 3}, {0, 4}},
+            "Each C atom bonds to at most two H atoms, but one C has lines to three."},
+       }) {
+    Player pupil("CovalentBondGames");
+    CovalentBondStructureItem& s = BeginDrawing(pupil, c.molecule);
+    for (auto [a, b] : c.lines) DrawLine(pupil, a, b);
+    EXPECT_TRUE(s.WrongConnection) << c.says;
+    pupil.Tap("Check");
+    pupil.Wait(1.5f);
+    EXPECT_TRUE(pupil.Shows("Lost")) << c.says;
+    EXPECT_TRUE(Shows(pupil, "You Failed !"));
+    EXPECT_TRUE(Shows(pupil, c.says + " " + s.Answer())) << c.says;
+    pupil.Checkpoint("failed");
+    pupil.Lint();
+
+    // Try another draws a new molecule, with a full minute and no lines.
+    std::string name = s.ElementName;
+    pupil.Tap("Try another");
+    pupil.Wait(0.5f);
+    EXPECT_FALSE(pupil.Shows("Lost"));
+    EXPECT_NE(Structure(pupil).ElementName, name);
+    EXPECT_TRUE(Structure(pupil).GetLineRenderers().empty());
+    EXPECT_FALSE(Structure(pupil).WrongConnection);
+    EXPECT_GT(Game(pupil).SecondsLeft(), 59);
+    EXPECT_TRUE(Game(pupil).canInteract());
+  }
+}
+
+// No two atoms share more than three pairs: a fourth line is refused from either end, and says so; the triple bond
+// it would have spoiled still wins.
+TEST(CovalentBondGames, AFourthLineBetweenTwoAtomsIsRefused) {
   Player pupil("CovalentBondGames");
-  Begin(pupil, "Play drawing");
-  CovalentBondStructureItem& s = Structure(pupil);
-  std::vector<Bond> plan = PlanFromTextbook(s);
-  ASSERT_FALSE(plan.empty());
-  // One line more than the first bond has: the last from the other end, where a fourth line is not refused.
-  Bond b = plan.front();
-  for (int k = 0; k < b.order; ++k) DrawLine(pupil, b.a, b.b);
-  DrawLine(pupil, b.b, b.a);
-  EXPECT_TRUE(s.WrongConnection);
+  CovalentBondStructureItem& s = BeginDrawing(pupil, "Hydrogen cyanide");  // H, C, N
+  for (int k = 0; k < 3; ++k) DrawLine(pupil, 1, 2);
+  for (auto [a, b] : std::vector<std::pair<int, int>>{{2, 1}, {1, 2}}) {
+    DrawLine(pupil, a, b);
+    EXPECT_EQ(s.GetLineRenderers().size(), 3u) << a << " to " << b;
+    EXPECT_TRUE(Shows(pupil, "Three lines at most"));
+    EXPECT_TRUE(Shows(pupil, "Two atoms share three pairs at most."));
+    EXPECT_FALSE(s.WrongConnection);
+  }
+  pupil.Checkpoint("fourth line refused");
+  pupil.Lint();
+  DrawLine(pupil, 0, 1);
   pupil.Tap("Check");
   pupil.Wait(1.5f);
-  EXPECT_TRUE(pupil.Shows("Lost"));
-  EXPECT_TRUE(Shows(pupil, "You Failed !"));
-  EXPECT_TRUE(Shows(pupil, "One of the lines is not a bond of this molecule. " + s.Answer()));
-  pupil.Checkpoint("failed");
-
-  // Try another draws a new molecule, with a full minute and no lines.
-  std::string name = s.ElementName;
-  pupil.Tap("Try another");
-  pupil.Wait(0.5f);
-  EXPECT_FALSE(pupil.Shows("Lost"));
-  EXPECT_NE(Structure(pupil).ElementName, name);
-  EXPECT_TRUE(Structure(pupil).GetLineRenderers().empty());
-  EXPECT_FALSE(Structure(pupil).WrongConnection);
-  EXPECT_GT(Game(pupil).SecondsLeft(), 59);
-  EXPECT_TRUE(Game(pupil).canInteract());
+  EXPECT_TRUE(pupil.Shows("Won"));
 }
 
 TEST(CovalentBondGames, TheClockEndsAMatchWithTimesUp) {
@@ -608,6 +645,30 @@ TEST(CovalentBondGames, TheMissingBondsNoteCoversNoAtom) {
   }
 }
 
+// Atoms fall in lanes clear of the target card, the clock and the buttons at every shape: none passes behind them.
+TEST(CovalentBondGames, AtomsFallClearOfTheCardsAndButtons) {
+  constexpr float kAtomRadius = 0.45f;  // world units, as drawn
+  for (auto [w, h] : std::vector<std::pair<int, int>>{{960, 720}, {1280, 720}, {1600, 720}}) {
+    explore::PlayerOptions options;
+    options.width = w;
+    options.height = h;
+    Player pupil("CovalentBondGames", options);
+    Begin(pupil, "Play catching");
+    explore::Camera& camera = *explore::Camera::Main();
+    for (auto& spawn : Levels(pupil).instantiatePositions) {
+      explore::Vec3 at = spawn->Position();
+      float left = camera.WorldToScreen(at - explore::Vec3::Right() * kAtomRadius).x;
+      float right = camera.WorldToScreen(at + explore::Vec3::Right() * kAtomRadius).x;
+      for (const char* item :
+           {"HUD/Classic UI/Target", "HUD/Classic UI/Clock place", "HUD/Options/Pause", "HUD/Options/Home"}) {
+        explore::Rect box = pupil.GetWorld().Find(item)->Get<explore::RectLayout>()->ScreenRect();
+        EXPECT_TRUE(right < box.x || left > box.x + box.width)
+            << "the lane at x = " << at.x << " passes behind " << item << " at " << w << "x" << h;
+      }
+    }
+  }
+}
+
 TEST(CovalentBondGames, EveryScreenFitsEveryShape) {
   for (auto [w, h] : std::vector<std::pair<int, int>>{{960, 720}, {1280, 720}, {1600, 720}}) {
     explore::PlayerOptions options;
@@ -635,15 +696,12 @@ TEST(CovalentBondGames, EveryScreenFitsEveryShape) {
     pupil.Checkpoint("won " + shape);
     pupil.Tap("Won/Card/Home");
     pupil.Wait(0.5f);
-    pupil.Tap("Play drawing");
-    pupil.Wait(0.5f);
+    // The longest sentences a lost drawing shows: three hydrogens on one carbon of ethene.
+    BeginDrawing(pupil, "Ethene");
     pupil.Tap("Check");
     pupil.Wait(0.3f);
     pupil.Checkpoint("missing " + shape);
-    DrawLine(pupil, 0, 1);
-    DrawLine(pupil, 1, 0);
-    DrawLine(pupil, 0, 1);
-    DrawLine(pupil, 1, 0);
+    for (int h : {2, 3, 4}) DrawLine(pupil, 0, h);
     pupil.Tap("Check");
     pupil.Wait(1.5f);
     pupil.Checkpoint("lost " + shape);

@@ -25,8 +25,9 @@ local benchTop = -3.5;
 local flaskY = benchTop + 1.4;  // the flask's base stands on the bench
 local atomDepth = 0.2;  // falling atoms stand just behind the flask, so that a press on the flask reaches it
 local spawnY = 6.3;     // above the top edge of a 4:3 screen
-// The drop lanes keep clear of the clock and the buttons at the top left, even on a 4:3 screen.
-local spawnXs = [-5, -3, -1, 1, 3, 5];
+// The drop lanes run between the clock and buttons at the top left and the target card at the top right, clear of
+// both even on a 4:3 screen, so that no atom passes behind them.
+local spawnXs = [-4.5, -2.9, -1.3, 0.3, 1.9, 3.5];
 
 // The flask's glass, in its own units (the picture is 3.2 units square): the lip, the neck and the sloping sides.
 local leftWall = [[-0.86, 1.52], [-0.72, 1.38], [-0.72, 0.65], [-1.43, -1.2], [-1.3, -1.4]];
@@ -54,8 +55,8 @@ local flask = kit.obj('Flask', at=[0, flaskY], children=[
 local fallingAtom = kit.obj('Falling atom', at=[0, spawnY, atomDepth], active=false, children=[
   kit.worldText('Symbol', 'H', fontSize=0.42, size=[0.9, 0.6], style='bold', color=theme.ink, order=2),
 ]) + kit.with('SpriteRenderer', { sprite: atomArt('H'), size: [0.9, 0.9], sortingOrder: 1 })
-  // Falls at a steady pace: the drag holds it near 2.8 units a second.
-  + kit.with('Rigidbody2D', { drag: 3.5, freezeRotation: true })
+  // Falls at a steady pace: the drag holds it near 2.2 units a second, so that two or three are in the air at once.
+  + kit.with('Rigidbody2D', { drag: 4.5, freezeRotation: true })
   + kit.with('CircleCollider2D', { radius: 0.45, bounciness: 0.3 })
   + kit.with('ElementItem', {
     element_Text: kit.ref('Falling atom/Symbol'),
@@ -64,7 +65,13 @@ local fallingAtom = kit.obj('Falling atom', at=[0, spawnY, atomDepth], active=fa
     looks: [{ Atom: el, sprite: atomArt(el), textColor: symbolColor[el] } for el in elements],
   });
 
+// Two wall shelves of glassware either side of the drop lanes, clear of the cards above them at every shape.
+local shelf(name, x, y) = kit.obj(name, at=[x, y, 0.5])
+  + kit.with('SpriteRenderer', { sprite: 'art/shelf.svg', size: [2.8, 2.0], sortingOrder: 0 });
+
 local classic = kit.obj('Classic', children=[
+  shelf('Left shelf', -6.55, 0.2),
+  shelf('Right shelf', 6.1, -0.9),
   kit.obj('Bench', at=[0, benchTop - 1.5]) + kit.with('SpriteRenderer', { sprite: 'art/bench.svg', size: [48, 3],
                                                                           sortingOrder: 5 }),
   flask,
@@ -126,6 +133,9 @@ local world = [
     Classic_Levels: [{ Symbol: [{ Atom: s[0], Count: s[1] } for s in f] } for f in levels.catching],
     instantiatePositions: [kit.ref('Spawn points/Spawn ' + (i + 1)) for i in std.range(0, std.length(spawnXs) - 1)],
     elementTemplate: kit.ref('Falling atom'),
+    // An atom every 1 to 3.5 s: some twenty-five in a match.
+    waitTime_OnStart: 1.5,
+    maxWaitTime_WaveInterval: 3.5,
   }),
   kit.obj('Audio', children=[
     kit.obj('Music') + kit.with('AudioSource', { clip: 'sound:music-calm', loop: true, volume: 0.4 }),
@@ -171,6 +181,7 @@ local world = [
     MatchOverWonDetail_Text: kit.ref('Won/Card/Detail'),
     MatchOverLoseDetail_Text: kit.ref('Lost/Card/Detail'),
     GameStatus_Text: kit.ref('HUD/Covalent UI/Status/Text'),
+    GameStatusDetail_Text: kit.ref('HUD/Covalent UI/Status/Detail'),
     WonStars: kit.ref('Won/Card/Stars'),
     WonTime_Text: kit.ref('Won/Card/Line/Time/Value'),
     Hint_Text: kit.ref('Top bar/Hint'),
@@ -182,6 +193,7 @@ local world = [
 
 // ---- the heads-up display: the clock, the target and the game's own buttons, laid out to fit 960 pixels ----
 
+local targetWidth = 190;  // the catching game's target card, clear of the drop lanes at 4:3
 local topLeft(x, y, size) = kit.rect([0, 1], [0, 1], [0, 1], [x, y], size);
 local card(name, layout, children) = kit.obj(name, children=children) + layout
   + kit.with('Image', { color: theme.card, cornerRadius: theme.corner, shadow: true, blocksPointer: false });
@@ -197,13 +209,17 @@ local classicUi = kit.obj('Classic UI', active=false, children=[
   kit.panel('Header rim', kit.rect([0, 1], [1, 1], [0.5, 1], [0, -theme.topBar], [0, 3]), color='#BCD3E6',
             radius=0, blocks=false),
   clock,
-  card('Target', kit.rect([0.5, 1], [0.5, 1], [0.5, 1], [0, -96], [480, 144]), [
-    caption('Catch exactly these atoms'),
-    kit.text('Formula', '', kit.rect([0, 1], [1, 1], [0.5, 1], [0, -38], [-32, 56]), size=40, style='bold',
-             color=accent, align='center', wrap=false),
-    kit.text('Caught', '', kit.rect([0, 0], [1, 0], [0.5, 0], [0, 10], [-32, 32]), size=theme.type.body,
-             style='bold', align='center', wrap=false),
-  ]),
+  // At the top right, beside the drop lanes: the formula and what the flask holds of each of its atoms.
+  card('Target', kit.rect([1, 1], [1, 1], [1, 1], [-20, -96], [targetWidth, 0]), [
+    kit.text('Caption', 'Catch exactly', kit.rect(size=[targetWidth - 24, 28]), size=theme.type.small,
+             color=theme.muted, align='center', wrap=false),
+    kit.text('Formula', '', kit.rect(size=[targetWidth - 24, 56]), size=40, style='bold', color=accent,
+             align='center', wrap=false),
+    kit.text('Caught', '', kit.rect(size=[targetWidth - 24, 0]), size=theme.type.body, style='bold',
+             align='center')
+    + kit.with('ContentSizeFit', { horizontal: false, vertical: true }),
+  ]) + kit.with('LayoutGroup', { kind: 'column', padding: [12, 12], spacing: 2, childAlignment: 'top' })
+  + kit.with('ContentSizeFit', { horizontal: false, vertical: true }),
 ]);
 
 local covalentUi = kit.obj('Covalent UI', active=false, children=[
@@ -228,17 +244,22 @@ local covalentUi = kit.obj('Covalent UI', active=false, children=[
                 color=theme.wrong),
     kit.text('Text', '', kit.rect([0, 1], [1, 1], [0, 1], [60, -6], [-72, 28]), style='bold', color=theme.wrong,
              wrap=false),
-    kit.text('Detail', 'Some bonds are still missing.', kit.rect([0, 0], [1, 0], [0, 0], [60, 6], [-72, 26]),
+    kit.text('Detail', '', kit.rect([0, 0], [1, 0], [0, 0], [60, 6], [-72, 26]),
              size=theme.type.small, wrap=false),
   ]) + { active: false },
   kit.button('Check', 'Check', kit.rect([1, 0], [1, 0], [1, 0], [-20, 20], [200, 64]),
              onClick=[kit.call('Screens', 'CheckResultFn')], color=accent),
 ]);
 
+// The kit's round icon button, 64 across: its picture stays a circle.
+local round64(button) = button + {
+  components: [c + (if c.type == 'Image' then { cornerRadius: 32 } else {}) for c in super.components],
+};
 local options = kit.obj('Options', active=false, children=[
-  kit.iconButton('Pause', 'icon:pause-rounded', topLeft(20, -164, [56, 56]),
-                 onClick=[kit.call('Screens', 'PauseToggleFn')]),
-  kit.iconButton('Home', 'icon:home-rounded', topLeft(96, -164, [56, 56]), onClick=[kit.call('Screens', 'BackFn')]),
+  round64(kit.iconButton('Pause', 'icon:pause-rounded', topLeft(20, -164, [64, 64]),
+                         onClick=[kit.call('Screens', 'PauseToggleFn')])),
+  round64(kit.iconButton('Home', 'icon:home-rounded', topLeft(92, -164, [64, 64]),
+                         onClick=[kit.call('Screens', 'BackFn')])),
 ]) + kit.fill();
 
 local hud = kit.canvas('HUD', order=1, reference=theme.narrowest, children=[classicUi, covalentUi, options]);

@@ -15,8 +15,8 @@ COMPONENT(UiController,
                  PausedUI, ClassicBG_Sprite, CovalentBondsBG_Sprite, Pause_Sprite, Resume_Sprite, GameUiBG_Image,
                  ClassicTimer_Text, CovalentBondsTimer_Text, TargetClassic_Text, TargetCovalentBonds_Text,
                  MatchOverWon_Text, MatchOverLose_Text, MatchOverWonDetail_Text, MatchOverLoseDetail_Text,
-                 GameStatus_Text, Caught_Text, Valence_Text, WonStars, WonTime_Text, Hint_Text, MenuHint, ClassicHint,
-                 CovalentBondsHint, statusSeconds),
+                 GameStatus_Text, GameStatusDetail_Text, Caught_Text, Valence_Text, WonStars, WonTime_Text, Hint_Text,
+                 MenuHint, ClassicHint, CovalentBondsHint, statusSeconds),
           HANDLERS(ClassicFn, CovalentBondsFn, PauseToggleFn, BackFn, NextButtonFn, CheckResultFn, ExitButtonFn,
                    TimeUp),
           REQUIRED(flaskRef, MenuUI, ClassicUI, ClassicObject, CovalentBondsUI, CovalentBondsObject, OptionsUI,
@@ -179,8 +179,9 @@ explore::Routine UiController::EndSequence(std::string, bool isWon, std::string)
   }
 }
 
-void UiController::GameStatus(const std::string& text) {
+void UiController::GameStatus(const std::string& text, const std::string& detail) {
   SetText(GameStatus_Text, text);
+  SetText(GameStatusDetail_Text, detail);
   explore::kit::SetShown(GameStatusUI, true);
   int shown = ++statusShown_;
   AfterReal(statusSeconds, [this, shown] {

@@ -40,6 +40,7 @@ constexpr float kLabelSize = 0.38f;    // world units; at the farthest zoom stil
 constexpr float kLabelHidden = 0.12f;  // an arc fainter than this has no label
 // A label's width per character, as a share of its height (Inter's bold figures).
 constexpr float kCharacterWidth = 0.66f;
+constexpr float kFigureHeight = 0.75f;  // of the type's size: how tall its figures stand
 // World units between an arc's rim and its label: just beyond it, or further out where that place is taken.
 constexpr float kLabelGaps[] = {0.08f, 0.45f, 0.8f};
 constexpr float kLabelMargin = 0.1f;   // world units kept clear round a label by the others
@@ -48,6 +49,11 @@ constexpr int kLabelsPerValue = 2;     // a value on several arcs is written on 
 constexpr float kRepeatAlpha = 0.6f;   // and only on arcs seen this nearly face on
 constexpr float kLabelLift = 2.6f;     // world units towards the camera: beyond the molecule's reach
 constexpr float kNearestShare = 0.3f;  // of the way to the camera, at the nearest zoom still well clear of it
+// How much worse a label reads over a fan (its own or another's) that shows: it is dimmed and reads as that arc's.
+constexpr float kOverFan = 1.5f;
+// A value whose every arc is seen edge on still has its label, by the arc it measures, after every other place.
+constexpr float kEdgeOnRank = 10;
+constexpr size_t kFanOutlineStep = 4;  // rim points kept in a fan's outline on the screen
 
 // Characters, not bytes: "°" is two bytes of UTF-8.
 int Characters(const std::string& text) {
@@ -148,6 +154,29 @@ float AngleArc::Spans() const { return AngleBetween(from, to); }
 float AngleArc::Opacity(Vec3 view) const {
   float d = std::abs(explore::Dot(normal, view));
   return std::clamp((d - fadeStartThreshold) / (1 - fadeStartThreshold), 0.0f, 1.0f);
+}
+
+bool BoxMeetsConvex(const explore::Rect& box, const std::vector<explore::Vec2>& polygon) {
+  if (polygon.size() < 3) return false;
+  // Two convex shapes are apart exactly when some axis, the box's own or a polygon edge's normal, separates them.
+  float minX = polygon[0].x, maxX = minX, minY = polygon[0].y, maxY = minY;
+  for (explore::Vec2 p : polygon)
+    minX = std::min(minX, p.x), maxX = std::max(maxX, p.x), minY = std::min(minY, p.y), maxY = std::max(maxY, p.y);
+  if (maxX < box.x || minX > box.x + box.width || maxY < box.y || minY > box.y + box.height) return false;
+  const explore::Vec2 corners[] = {
+      {box.x, box.y}, {box.x + box.width, box.y}, {box.x, box.y + box.height}, {box.x + box.width, box.y + box.height}};
+  for (size_t i = 0; i < polygon.size(); ++i) {
+    explore::Vec2 a = polygon[i], b = polygon[(i + 1) % polygon.size()];
+    explore::Vec2 normal{b.y - a.y, a.x - b.x};
+    if (normal.x == 0 && normal.y == 0) continue;
+    auto along = [&](explore::Vec2 p) { return normal.x * p.x + normal.y * p.y; };
+    float lowP = along(polygon[0]), highP = lowP;
+    for (explore::Vec2 p : polygon) lowP = std::min(lowP, along(p)), highP = std::max(highP, along(p));
+    float lowB = along(corners[0]), highB = lowB;
+    for (explore::Vec2 c : corners) lowB = std::min(lowB, along(c)), highB = std::max(highB, along(c));
+    if (highB < lowP || lowB > highP) return false;
+  }
+  return true;
 }
 
 Vec3 LabelPlace(Vec3 anchor, float rimRadius, Vec3 right, Vec3 up, float halfWidth, float halfHeight, float gap) {
@@ -263,21 +292,40 @@ void MoleculesAngleController::OnLateFrame() {
   if (!camera) return;
   explore::Object& eye = camera->Owner();
   Vec3 view = eye.Forward();
+  auto onScreen = [&](Vec3 at) { return camera->WorldToScreen(at).XY(); };
+  // Every fan on show as the camera sees it, with how much of it shows.
+  struct Outline {
+    std::vector<explore::Vec2> points;
+    float alpha;
+  };
+  std::vector<Outline> fans;
+  for (auto& ref : anglesList) {
+    Object* arc = ref.Get();
+    if (!arc || !arc->Active()) continue;
+    auto* a = arc->Get<AngleArc>();
+    Outline fan{{onScreen(arc->Position())}, a->Opacity(view)};
+    for (size_t i = 0; i < a->rim.size(); i += kFanOutlineStep)
+      fan.points.push_back(onScreen(arc->Position() + a->rim[i]));
+    if (!a->rim.empty()) fan.points.push_back(onScreen(arc->Position() + a->rim.back()));
+    fans.push_back(std::move(fan));
+  }
   // Every place each label may take, with its screen box and how well it reads there.
   struct Place {
     explore::WorldText* text;
     Object* label;
     Vec3 at;
     float alpha;
+    float score;   // higher first
+    bool overFan;  // its box runs over a fan that shows
   };
   std::vector<Place> places;
   std::vector<explore::Rect> boxes;
-  std::vector<float> ranks;  // lower first
-  std::vector<int> values;   // the places of labels of one value share a number
-  std::vector<int> owners;   // and the places of one label
-  std::vector<bool> near;    // places where a value may be written again
+  std::vector<int> values;  // the places of labels of one value share a number
+  std::vector<int> owners;  // and the places of one label
+  std::vector<bool> near;   // places where a value may be written again
   size_t arcs = 0;
   std::vector<std::string> seen;
+  std::vector<bool> valueShows;  // some arc of the value is seen well enough to carry its label
   for (auto& ref : anglesList) {
     Object* arc = ref.Get();
     if (!arc || !arc->Active()) continue;
@@ -297,32 +345,72 @@ void MoleculesAngleController::OnLateFrame() {
       float halfHeight = t->fontSize / 2, halfWidth = t->fontSize * kCharacterWidth * Characters(t->text) / 2;
       auto same = std::find(seen.begin(), seen.end(), t->text);
       int value = static_cast<int>(same - seen.begin());
-      if (same == seen.end()) seen.push_back(t->text);
-      size_t tries = a->anchors.size() * std::size(kLabelGaps);
+      if (same == seen.end()) seen.push_back(t->text), valueShows.push_back(false);
+      if (labelAlpha > 0) valueShows[value] = true;
+      // Beside its rim; or, for an arc seen edge on, whose rim runs along its bonds on the screen, beside the central
+      // atom across the molecule's plane.
+      std::vector<Vec3> anchors = a->anchors;
+      float reach = a->rimRadius;
+      if (labelAlpha == 0) anchors = {a->normal, -a->normal}, reach = kNucleusRadius;
+      size_t tries = anchors.size() * std::size(kLabelGaps);
       for (size_t k = 0; k < tries; ++k) {
-        Vec3 anchor = a->anchors[k % a->anchors.size()];
-        float gap = kLabelGaps[k / a->anchors.size()];
-        Vec3 at = arc->Position() + LabelPlace(anchor, a->rimRadius, eye.Right(), eye.Up(), halfWidth, halfHeight, gap);
+        Vec3 anchor = anchors[k % anchors.size()];
+        float gap = kLabelGaps[k / anchors.size()];
+        Vec3 at = arc->Position() + LabelPlace(anchor, reach, eye.Right(), eye.Up(), halfWidth, halfHeight, gap);
         Vec3 centre = camera->WorldToScreen(at);
         float perUnit = (camera->WorldToScreen(at + eye.Up()).XY() - centre.XY()).Length();
         float high = 2 * (halfHeight + kLabelMargin) * perUnit, wide = 2 * (halfWidth + kLabelMargin) * perUnit;
+        explore::Rect box{centre.x - wide / 2, centre.y - high / 2, wide, high};
         // The best place for a value: on an arc seen face on, off to the side of the atom rather than in front of
-        // or behind it, on the near side, and off the arc's middle only where the middle is taken.
+        // or behind it, on the near side, off the arc's middle only where the middle is taken, and over no fan.
         float along = explore::Dot((at - arc->Position()).Normalized(), view);
         float score = labelAlpha * (1.2f - std::abs(along)) - 0.3f * along - kOffMiddle * static_cast<float>(k);
-        places.push_back({t, child.get(), at, labelAlpha});
-        boxes.push_back({centre.x - wide / 2, centre.y - high / 2, wide, high});
-        ranks.push_back(labelAlpha > 0 ? -score : std::numeric_limits<float>::infinity());
+        // Over a fan where its figures are: the margin kept from other labels may lie over one.
+        float inkWide = 2 * halfWidth * perUnit, inkHigh = 2 * halfHeight * kFigureHeight * perUnit;
+        explore::Rect ink{centre.x - inkWide / 2, centre.y - inkHigh / 2, inkWide, inkHigh};
+        float overFan = 0;
+        for (const Outline& fan : fans) {
+          float shows = std::min(1.0f, fan.alpha * 3);
+          if (shows > overFan && BoxMeetsConvex(ink, fan.points)) overFan = shows;
+        }
+        score -= kOverFan * overFan;
+        places.push_back({t, child.get(), at, labelAlpha, score, overFan > 0});
+        boxes.push_back(box);
         values.push_back(value);
         owners.push_back(static_cast<int>(arcs));
         // A value written again stands right by its arc, seen nearly face on, so that it reads as that arc's.
-        near.push_back(k < a->anchors.size() && labelAlpha >= kRepeatAlpha);
+        near.push_back(k < anchors.size() && labelAlpha >= kRepeatAlpha);
       }
       child->SetPosition(places[places.size() - tries].at);
     }
   }
-  // Each value once, where it reads best and runs into no other, nor covers an atom or a bond.
-  std::vector<bool> clear = ClearLabels(boxes, ranks, values, Taken(*camera), owners, kLabelsPerValue, near);
+  // A label whose arc is too faint to show takes no place, unless every arc of its value is seen edge on: then the
+  // value still reads (SnCl₂'s one angle, turned edge on), last of all.
+  std::vector<float> ranks;  // lower first
+  for (Place& p : places) {
+    int value = values[ranks.size()];
+    if (p.alpha > 0)
+      ranks.push_back(-p.score);
+    else if (!valueShows[value])
+      ranks.push_back(kEdgeOnRank - p.score), p.alpha = 1;
+    else
+      ranks.push_back(std::numeric_limits<float>::infinity());
+  }
+  // Each value once, where it reads best and runs into no other, nor covers an atom, a bond or a fan; then the values
+  // left out where they run into a fan, in the room the others left.
+  std::vector<explore::Rect> taken = Taken(*camera);
+  std::vector<float> clean = ranks;
+  for (size_t i = 0; i < places.size(); ++i)
+    if (places[i].overFan) clean[i] = std::numeric_limits<float>::infinity();
+  std::vector<bool> clear = ClearLabels(boxes, clean, values, taken, owners, kLabelsPerValue, near);
+  std::set<int> placed;
+  for (size_t i = 0; i < places.size(); ++i)
+    if (clear[i]) placed.insert(values[i]), taken.push_back(boxes[i]);
+  std::vector<float> rest = ranks;
+  for (size_t i = 0; i < places.size(); ++i)
+    if (placed.contains(values[i])) rest[i] = std::numeric_limits<float>::infinity();
+  std::vector<bool> late = ClearLabels(boxes, rest, values, taken, owners);
+  for (size_t i = 0; i < places.size(); ++i) clear[i] = clear[i] || late[i];
   // A label shown stands in front of the molecule on its line of sight, made smaller in step so that it keeps its
   // place and size on the screen: no fan or atom it would stand behind dims or hides it.
   Vec3 from = eye.Position();
@@ -362,6 +450,7 @@ Object& MoleculesAngleController::CreateNewAngle(Vec3 from, Vec3 to, const std::
 
   Object& text = world.CreateObject("Label", &arc);
   a.anchors = LabelAnchors(rim, others);
+  a.rim = rim;
   a.rimRadius = kArcRadius * reach;
   text.SetLocalPosition(a.anchors[0] * kLabelDistance * reach);
   auto& words = text.Add<explore::WorldText>();

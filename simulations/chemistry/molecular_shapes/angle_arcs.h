@@ -30,7 +30,8 @@ class AngleArc : public explore::Component {
   explore::Vec3 normal;    // of its plane
   // Unit directions of the rim points its label may stand beside, best first.
   std::vector<explore::Vec3> anchors;
-  float rimRadius = 0;  // world units
+  std::vector<explore::Vec3> rim;  // points along its rim, from its centre (world units)
+  float rimRadius = 0;             // world units
   float fadeStartThreshold = 0.3f;
   // The drawn angle, in degrees.
   float Spans() const;
@@ -43,6 +44,9 @@ class AngleArc : public explore::Component {
 // its near edge clears the rim by `gap` (world units throughout).
 explore::Vec3 LabelPlace(explore::Vec3 anchor, float rimRadius, explore::Vec3 right, explore::Vec3 up, float halfWidth,
                          float halfHeight, float gap);
+
+// Whether a screen box and a convex polygon (a fan seen from the camera: its centre and its rim) overlap.
+bool BoxMeetsConvex(const explore::Rect& box, const std::vector<explore::Vec2>& polygon);
 
 // Which labels to show: first one per group (the labels of one value), each at the best ranked (lowest) of its
 // places that keeps clear of the labels already shown, the groups taken in the order of their best ranks; so that a

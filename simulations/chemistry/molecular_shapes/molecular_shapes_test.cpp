@@ -9,6 +9,7 @@
 #include "engine/render/mesh_renderer.h"
 #include "engine/scene/component.h"
 #include "engine/scene/world.h"
+#include "engine/ui/rect_layout.h"
 #include "simulations/chemistry/molecular_shapes/angle_arcs.h"
 #include "simulations/chemistry/molecular_shapes/camera_view.h"
 #include "simulations/chemistry/molecular_shapes/shape_builder.h"
@@ -235,10 +236,19 @@ TEST(MolecularShapes, TheGalleryShowsActualAndExpectedShapes) {
   pupil.Wait(kSettle);
   EXPECT_THAT(ArcLabels(), ElementsAre("107.5°", "107.5°", "107.5°"));
 
-  // Water stands last but one in the longest list, which the menu sets in columns to keep it on the screen.
+  // Water stands last but one in the longest list, which stands in two columns on the stage, beside the groups.
   pupil.Tap("Molecules");
   pupil.Tap("Menu/4 electron domains");
   pupil.Checkpoint("long list");
+  {
+    explore::Rect stage = pupil.GetWorld().Find("Stage card")->Get<explore::RectLayout>()->ScreenRect();
+    explore::Rect groups = pupil.GetWorld().Find("Menu")->Get<explore::RectLayout>()->ScreenRect();
+    explore::Rect items = pupil.GetWorld().Find("Items")->Get<explore::RectLayout>()->ScreenRect();
+    EXPECT_GE(items.y, stage.y);
+    EXPECT_LE(items.y + items.height, stage.y + stage.height);
+    EXPECT_GE(items.x, groups.x + groups.width);
+    EXPECT_LE(items.x + items.width, stage.x + stage.width);
+  }
   pupil.Tap("Items/H2O");
   pupil.Wait(kSettle);
   EXPECT_THAT(pupil.Texts(), Contains("Bent"));
@@ -286,6 +296,28 @@ TEST(MolecularShapes, TheGalleryShowsActualAndExpectedShapes) {
   pupil.Wait(kSettle);
   EXPECT_THAT(pupil.Texts(), Not(Contains("F")));
   EXPECT_THAT(pupil.Texts(), Not(Contains("Br")));
+}
+
+TEST(MolecularShapes, AnAngleSeenEdgeOnStillReads) {
+  explore::Player pupil("MolecularShapes");
+  pupil.Tap("Gallery");
+  pupil.Tap("Molecules");
+  pupil.Tap("Menu/3 electron domains");
+  pupil.Tap("Items/SnCl2");
+  pupil.Wait(kSettle);
+  ASSERT_THAT(ArcLabels(), ElementsAre("95°"));
+  explore::Object* arc = MoleculesAngleController::Instance()->anglesList.at(0).Get();
+  auto* fan = arc->Find("Fan")->Get<explore::MeshRenderer>();
+  auto* label = arc->Find("Label")->Get<explore::WorldText>();
+  EXPECT_GT(fan->color.a, 0.1f);
+  EXPECT_GT(label->color.a, 0.5f);
+  // Turned until the bent molecule's plane is seen edge on, its only arc fades out; its angle still reads.
+  for (int i = 0; i < 40 && fan->color.a > 0.02f; ++i) {
+    pupil.Drag("300,450", "325,450");
+    pupil.Wait(0.05f);
+  }
+  ASSERT_LE(fan->color.a, 0.02f);
+  EXPECT_GT(label->color.a, 0.5f);
 }
 
 TEST(MolecularShapes, AfterRemoveAllTheOldPickMovesNothing) {

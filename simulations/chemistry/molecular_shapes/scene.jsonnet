@@ -32,7 +32,9 @@ local controls = [
     domainRow('Lone pair', 'Lone pair', 'LonePair'),
     kit.quietButton('Remove all', 'Remove all', kit.rect(size=[inner, 64]), onClick=[kit.call('Shapes', 'OnRemoveAll')],
                     color=chem, tint='#CCFBF1'),
-  ], 4 * 56 + 64 + 4 * 8),
+    kit.text('Build note', 'The builder takes up to six electron domains.', kit.rect(size=[inner, 60]),
+             size=theme.type.small, color=theme.muted),
+  ], 4 * 56 + 64 + 60 + 5 * 8),
   column('Gallery panel', [
     kit.segmented('Shape', 'Shape', [
       { text: 'Actual', onSelect: [kit.call('Shapes', 'OnActual')] },
@@ -75,7 +77,7 @@ local readings = kit.canvas('Readings', order=1, reference=theme.narrowest, chil
   // The gallery's menu opens to the right of its button, over the stage; the button then shows the formula picked.
   kit.obj('Gallery menu', active=false, children=[
     kit.nestedMenu('Molecules', 'Select Molecule', kit.rect([0, 1], [0, 1], [0, 1], [0, 0], [240, 64]), groups=[],
-                   color=chem, width=300, itemWidth=230),
+                   color=chem, width=300, itemWidth=150, area='Stage card'),
   ]) + kit.rect([0, 1], [0, 1], [0, 1], [stageLeft + 16, -(theme.topBar + 16)], [240, 64]),
 ]);
 
@@ -141,8 +143,10 @@ local lab = kit.lab(
 );
 
 // The lab's camera looks at the molecule in perspective and orbits it; the sky stands round it.
+// It starts looking down a little and from the side, so that the planar shapes (their plane x = 0) and the T-shape
+// (z = 0) are seen well open, and no bond points straight at or away from it.
 local orbiting(camera) = camera + {
-  rotation: [30, -35, 0],
+  rotation: [22, -45, 0],
   components: [
     if c.type == 'Camera' then c + { orthographic: false, fieldOfView: 45, nearClip: 0.1, farClip: 100 } else c
     for c in super.components
@@ -155,6 +159,9 @@ local orbiting(camera) = camera + {
   maxDistance: 11.5,
   leftOffset: 0,
   upOffset: 0,
+  // 0.6° of turn for each pixel the finger moves (30 · 0.02): a swipe across most of the stage turns it once round.
+  xSpeed: 30,
+  ySpeed: 30,
   liftShare: 0.17,
 }) + kit.with('SkyboxChanger', { source: 'art/sky.svg' });
 

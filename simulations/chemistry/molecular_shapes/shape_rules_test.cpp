@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <limits>
 
 #include "simulations/chemistry/molecular_shapes/angle_arcs.h"
@@ -122,6 +123,28 @@ TEST(MolecularShapesRules, ALabelStandsJustOutsideItsArc) {
   for (const Case& c : cases)
     EXPECT_LT((LabelPlace(c.anchor, 1, right, up, 0.3f, 0.1f, 0.1f) - c.centre).Length(), 1e-5f)
         << c.anchor.x << "," << c.anchor.y << "," << c.anchor.z;
+}
+
+TEST(MolecularShapesRules, ALabelOverAFanIsFoundOnTheScreen) {
+  // A quarter fan seen face on: its centre at the origin, its rim from (100, 0) round to (0, 100).
+  std::vector<explore::Vec2> fan = {{0, 0}};
+  for (int d = 0; d <= 90; d += 10) {
+    float r = static_cast<float>(d) * explore::kDegToRad;
+    fan.push_back({100 * std::cos(r), 100 * std::sin(r)});
+  }
+  struct Case {
+    explore::Rect box;
+    bool meets;
+  } cases[] = {
+      {{20, 20, 30, 20}, true},     // inside
+      {{60, 60, 40, 20}, true},     // across the rim
+      {{75, 75, 40, 20}, false},    // beyond the rim, though inside the fan's bounding box
+      {{-50, -30, 40, 20}, false},  // behind the centre
+      {{-10, 40, 20, 20}, true},    // across the straight edge
+      {{110, 0, 20, 20}, false},    // beside it
+  };
+  for (const Case& c : cases) EXPECT_EQ(BoxMeetsConvex(c.box, fan), c.meets) << c.box.x << "," << c.box.y;
+  EXPECT_FALSE(BoxMeetsConvex({0, 0, 10, 10}, {{0, 0}, {5, 5}}));  // an arc seen edge on has no area
 }
 
 }  // namespace

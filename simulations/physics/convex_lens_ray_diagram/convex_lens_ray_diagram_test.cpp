@@ -11,6 +11,7 @@
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/object.h"
 #include "engine/ui/label.h"
+#include "engine/ui/rect_layout.h"
 #include "engine/ui/slider.h"
 #include "simulations/physics/convex_lens_ray_diagram/image_note.h"
 #include "simulations/physics/convex_lens_ray_diagram/ray_drawings.h"
@@ -30,17 +31,11 @@ explore::Object& Find(Player& p, const std::string& path) {
 }
 Vec3 At(Player& p, const std::string& path) { return Find(p, path).Position(); }
 
-// A point of the stage plane as "x,y" in pixels from the top left.
-std::string OnScreen(Player& p, Vec3 world) {
-  Vec3 s = explore::Camera::Main()->WorldToScreen(world);
-  return std::to_string(s.x) + "," + std::to_string(p.Height() - s.y);
-}
-
 // Drags the arrow by the middle of its shaft so that its foot goes to x on the axis.
 void DragObjectTo(Player& p, float x) {
   Vec3 foot = At(p, "Object");
-  p.Press(OnScreen(p, foot + Vec3{0, 1, 0}));
-  p.Move(OnScreen(p, {x, 1, 0}));
+  p.Press(p.TargetAt(foot + Vec3{0, 1, 0}));
+  p.Move(p.TargetAt({x, 1, 0}));
   p.Release();
   p.Frames(1);
 }
@@ -83,15 +78,21 @@ TEST(ConvexLensRayDiagram, AnImageBeyondTheStageOrNoneAtAllIsSaid) {
     return shown ? view->note->Text() : std::string();
   };
   EXPECT_EQ(note(), "") << "the image at 2F is in view";
-  // f = 5: u = 5.2 puts the image at v = 5.2 × 5 / 0.2 = 130 units, far beyond the stage's right edge.
-  DragObjectTo(pupil, -5.2f);
+  // f = 5: u = 6 puts the image at v = 6 × 5 / 1 = 30 units, beyond the stage's right edge; u = 5.2 at
+  // v = 5.2 × 5 / 0.2 = 130 units, 26 focal lengths: the rays leave almost parallel.
+  DragObjectTo(pupil, -6);
   EXPECT_EQ(note(), "The image forms beyond the stage, to the right");
   pupil.Checkpoint("image beyond the stage");
+  DragObjectTo(pupil, -5.2f);
+  EXPECT_EQ(note(), "Almost parallel rays: the image is very far off");
   Find(pupil, "Object").SetPosition({-5, 0, 0});  // exactly at F′, which a finger seldom finds
   pupil.Frames(2);
   EXPECT_EQ(note(), "No image: the rays leave the lens parallel");
-  // u = 4.8: v = −4.8 × 5 / 0.2 = −120, a virtual image far to the left, unless virtual images are switched off.
+  // u = 4.8: v = −4.8 × 5 / 0.2 = −120, a virtual image very far to the left; u = 4.2: v = −26.25, beyond the
+  // stage's left edge; neither is said while virtual images are switched off.
   DragObjectTo(pupil, -4.8f);
+  EXPECT_EQ(note(), "Almost parallel rays: the image is very far off");
+  DragObjectTo(pupil, -4.2f);
   EXPECT_EQ(note(), "The image lies beyond the stage, to the left");
   pupil.Tap("Virtual image");
   pupil.Frames(1);
@@ -238,6 +239,22 @@ TEST(ConvexLensRayDiagram, ALongerFocalLengthIsAThinnerLens) {
   EXPECT_NEAR(At(pupil, "Lens/Top").y, 2.5f, 0.02f) << "5 units across: 120 cm at 24 cm a unit, as F at 5 units reads";
 }
 
+// The lens's name keeps clear of the arrow however near the lens it stands, at either diameter.
+TEST(ConvexLensRayDiagram, TheLensNameKeepsClearOfTheArrowBesideIt) {
+  Player pupil("ConvexLensRayDiagram");
+  explore::Camera* camera = explore::Camera::Main();
+  for (float diameter : {1.0f, 2.0f}) {
+    pupil.Slide("Diameter", diameter);
+    DragObjectTo(pupil, -1.2f);
+    pupil.Frames(1);
+    explore::Rect name = Find(pupil, "Lens label").Get<explore::RectLayout>()->ScreenRect();
+    explore::Rect b = Find(pupil, "Object").Get<explore::SpriteRenderer>()->WorldBounds();
+    Vec3 low = camera->WorldToScreen({b.x, b.y, 0}), high = camera->WorldToScreen({b.x + b.width, b.y + b.height, 0});
+    bool apart = name.x > high.x || name.x + name.width < low.x || name.y > high.y || name.y + name.height < low.y;
+    EXPECT_TRUE(apart) << diameter;
+  }
+}
+
 // Switching a drawing off while its rays still grow leaves the arrow free to drag.
 TEST(ConvexLensRayDiagram, SwitchingADrawingOffWhileItGrowsUnlocksTheDrag) {
   Player pupil("ConvexLensRayDiagram");
@@ -258,8 +275,8 @@ TEST(ConvexLensRayDiagram, SwitchingADrawingOffWhileItGrowsUnlocksTheDrag) {
   // The lock starts on, so the arrow slides along the axis; switched off, it can be lifted off the axis too.
   auto lift = [&](Vec3 by) {
     Vec3 foot = At(pupil, "Object");
-    pupil.Press(OnScreen(pupil, foot + Vec3{0, 1, 0}));
-    pupil.Move(OnScreen(pupil, foot + Vec3{0, 1, 0} + by));
+    pupil.Press(pupil.TargetAt(foot + Vec3{0, 1, 0}));
+    pupil.Move(pupil.TargetAt(foot + Vec3{0, 1, 0} + by));
     pupil.Release();
   };
   lift({2, 2, 0});

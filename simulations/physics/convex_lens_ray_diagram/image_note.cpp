@@ -12,10 +12,11 @@ namespace OpticGeometry {
 
 COMPONENT(ImageNoteView, FIELDS(point, note, backing, aboveFoot), REQUIRED(point, note));
 
-std::string ImageNote(ImageKind kind, explore::Vec2 at, const View& view, bool virtualShown) {
-  if (kind == ImageKind::kAtFocus) return "No image: the rays leave the lens parallel";
-  bool real = kind == ImageKind::kReal, shown = real || (kind == ImageKind::kVirtual && virtualShown);
+std::string ImageNote(const LensImage& image, explore::Vec2 at, float f, const View& view, bool virtualShown) {
+  if (image.kind == ImageKind::kAtFocus) return "No image: the rays leave the lens parallel";
+  bool real = image.kind == ImageKind::kReal, shown = real || (image.kind == ImageKind::kVirtual && virtualShown);
   if (!shown || view.Contains(at)) return "";
+  if (std::fabs(image.v) >= kVeryFarFocalLengths * f) return "Almost parallel rays: the image is very far off";
   if (at.x > view.right) return "The image forms beyond the stage, to the right";
   if (at.x < view.left) return "The image lies beyond the stage, to the left";
   return at.y > view.top ? "The image lies beyond the stage, above" : "The image forms beyond the stage, below";
@@ -31,7 +32,7 @@ void ImageNoteView::OnLateFrame() {
   UIHandler* ui = UIHandler::Instance();
   // The image's middle, half way between its foot on the axis and its tip, is what must be seen.
   explore::Vec2 middle{image.position.x, (image.position.y + centre.y) / 2};
-  std::string text = ImageNote(image.kind, middle, view, !ui || ui->virtualImage);
+  std::string text = ImageNote(image, middle, lens->focalLength, view, !ui || ui->virtualImage);
   if (note->Text() != text) note->SetText(text);
   bool shown = !text.empty();
   if (note->Owner().ActiveSelf() != shown) note->Owner().SetActive(shown);

@@ -1,6 +1,7 @@
 #pragma once
 // A line on the stage for an image the pupil cannot see: at u = f there is none, the rays leaving the lens parallel;
-// an image that forms beyond the stage's edge (an object just beyond F, or just inside it) is said to lie that way.
+// an object close to F sends its image very far off, the rays leaving almost parallel; any other image that forms
+// beyond the stage's edge is said to lie that way.
 #include <string>
 
 #include "engine/scene/component.h"
@@ -10,9 +11,12 @@
 
 namespace OpticGeometry {
 
-// What the note says of an image of this kind, whose point lies at `at`, on a stage showing `view`; empty when the
-// image is in view. `virtualShown` says whether virtual images are shown at all.
-std::string ImageNote(ImageKind kind, explore::Vec2 at, const View& view, bool virtualShown);
+// An image this many focal lengths from the lens, or more, is very far off: the object stands close to F.
+constexpr float kVeryFarFocalLengths = 10;
+
+// What the note says of `image`, whose point lies at `at`, on a stage showing `view`, for a lens of focal length f;
+// empty when the image is in view. `virtualShown` says whether virtual images are shown at all.
+std::string ImageNote(const LensImage& image, explore::Vec2 at, float f, const View& view, bool virtualShown);
 
 class ImageNoteView : public explore::Component {
  public:

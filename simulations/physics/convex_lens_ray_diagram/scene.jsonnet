@@ -111,8 +111,9 @@ local hitLayers = ~(1 << ignoreRaycast);
       backed: true, keepInView: true },
     { text: '', name: 'Image note', target: 'Image note point', offset: [0, 0], width: 520, backed: true,
       keepInView: true },
-    // Over the lens's top, where the rays meet it: a pill there would hide them.
-    { text: 'Convex lens', name: 'Lens label', target: 'Lens/Top', offset: [0, 0.7], width: 140 },
+    // Under the lens's foot, clear of the arrow standing on the axis however near it comes; no pill, which would hide
+    // the rays that pass there.
+    { text: 'Convex lens', name: 'Lens label', target: 'Lens/Bottom', offset: [0, -0.7], width: 140 },
   ] + [
     { text: p[0], name: p[1] + ' label', target: p[1], offset: [-0.2, -0.55], width: 60, pin: 'right' }
     for p in [['F', 'F'], ['F′', 'F prime'], ['2F', '2F'], ['2F′', '2F prime']]

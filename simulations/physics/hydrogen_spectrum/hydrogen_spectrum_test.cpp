@@ -26,16 +26,12 @@ constexpr float kDegrees = 3.14159265f / 180;
 // Where the pupil finds orbit n's point: 6 n units out on the ray 10° above the axis, as the lab draws it.
 explore::Vec3 OrbitPoint(int n) { return {6.0f * n * std::cos(10 * kDegrees), 6.0f * n * std::sin(10 * kDegrees), 0}; }
 
-std::string Pixel(Player& p, explore::Vec3 world) {
-  explore::Vec3 s = explore::Camera::Main()->WorldToScreen(world);
-  return std::to_string(s.x) + "," + std::to_string(p.Height() - s.y);
-}
 explore::Object& Find(Player& p, const std::string& path) { return *p.GetWorld().Find(path); }
 
 // Takes an electron with a finger and lets it go over orbit n's point.
 void MoveTo(Player& p, const std::string& electron, int orbit) {
-  p.Press(Pixel(p, Find(p, electron).Position()));
-  p.Move(Pixel(p, OrbitPoint(orbit) + explore::Vec3{0.8f, -0.6f, 0}));  // near the point, not exactly on it
+  p.Press(p.TargetAt(Find(p, electron).Position()));
+  p.Move(p.TargetAt(OrbitPoint(orbit) + explore::Vec3{0.8f, -0.6f, 0}));  // near the point, not exactly on it
   p.Frames(2);
   p.Release();
   p.Frames(2);
@@ -180,9 +176,9 @@ TEST(HydrogenSpectrum, AnElectronDroppedOnAnOrbitsCircleNearItsPointTakesThatOrb
   Player pupil("HydrogenSpectrum");
   explore::Vec3 from = Find(pupil, "End electron").Position();
   explore::Vec3 to{36 * std::cos(20 * kDegrees), 36 * std::sin(20 * kDegrees), 0};  // orbit 6, 10° round
-  pupil.Press(Pixel(pupil, from));
+  pupil.Press(pupil.TargetAt(from));
   for (int step = 1; step <= 12; ++step) {
-    pupil.Move(Pixel(pupil, from + (to - from) * (step / 12.0f)));
+    pupil.Move(pupil.TargetAt(from + (to - from) * (step / 12.0f)));
     pupil.Frames(1);
   }
   pupil.Release();
@@ -219,8 +215,8 @@ TEST(HydrogenSpectrum, BothElectronsOnOneOrbitShowNoLight) {
 TEST(HydrogenSpectrum, AnElectronStaysPutWhenTheFingerIsFarFromEveryOrbit) {
   Player pupil("HydrogenSpectrum");
   explore::Vec3 before = Find(pupil, "Start electron").Position();
-  pupil.Press(Pixel(pupil, before));
-  pupil.Move(Pixel(pupil, {24, -12, 0}));
+  pupil.Press(pupil.TargetAt(before));
+  pupil.Move(pupil.TargetAt({24, -12, 0}));
   pupil.Frames(2);
   pupil.Release();
   pupil.Frames(1);

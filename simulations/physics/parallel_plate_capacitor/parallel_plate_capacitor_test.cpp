@@ -5,8 +5,6 @@
 #include <algorithm>
 #include <string>
 
-#include "engine/core/format.h"
-#include "engine/render/camera.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/world.h"
 #include "simulations/physics/parallel_plate_capacitor/charge_grids.h"
@@ -38,21 +36,19 @@ void Probe(Player& p, const char* colour, Vec3 tip) {
 
 // Moves the pointer by (dx, dy) screen pixels over twelve frames, one step of `pixels` a frame at most.
 void DragBy(Player& p, const std::string& object, float dx, float dy) {
-  Vec3 s = explore::Camera::Main()->WorldToScreen(Obj(p, object)->Position());
-  float y = p.Height() - s.y;
-  p.Press(explore::FormatFixed(s.x, 1) + "," + explore::FormatFixed(y, 1));
-  p.Move(explore::FormatFixed(s.x + dx, 1) + "," + explore::FormatFixed(y + dy, 1));
+  Vec3 at = Obj(p, object)->Position();
+  p.Press(p.TargetAt(at));
+  p.Move(p.TargetAt(at, {dx, dy}));
   p.Release();
 }
 
 // A slow drag: the finger moves a quarter of a step at a time, `moves` times, as a careful pupil's does.
 void SlowDragBy(Player& p, const std::string& object, float dx, float dy, int moves) {
-  Vec3 s = explore::Camera::Main()->WorldToScreen(Obj(p, object)->Position());
-  float x = s.x, y = p.Height() - s.y;
-  p.Press(explore::FormatFixed(x, 1) + "," + explore::FormatFixed(y, 1));
+  Vec3 at = Obj(p, object)->Position();
+  p.Press(p.TargetAt(at));
   for (int k = 1; k <= moves; ++k) {
     float t = static_cast<float>(k) / static_cast<float>(moves);
-    p.Move(explore::FormatFixed(x + dx * t, 1) + "," + explore::FormatFixed(y + dy * t, 1));
+    p.Move(p.TargetAt(at, {dx * t, dy * t}));
   }
   p.Release();
 }

@@ -31,17 +31,8 @@ float Lambda(float hertz) { return 343 / hertz; }
 // The lab's loudness rule, worked by hand: the amplitude at the speaker's x = −3.5, the target at x = 5.
 float Expected(float x, float amplitude, float target) { return amplitude + (x + 3.5f) / 8.5f * (target - amplitude); }
 
-// A world point as the player's pixels from the top left.
-std::string At(Player& p, float x, float y) {
-  explore::Vec3 s = explore::Camera::Main()->WorldToScreen({x, y, 0});
-  return std::to_string(s.x) + "," + std::to_string(p.Height() - s.y);
-}
 float Volume() { return AudioFrequencyCheck::Instance()->audioSource->volume; }
 IntroSoundListener& Ear(Player& p) { return *p.GetWorld().Find("Listener")->Get<IntroSoundListener>(); }
-bool Shows(Player& p, const std::string& text) {
-  auto t = p.Texts();
-  return std::find(t.begin(), t.end(), text) != t.end();
-}
 
 // The radii of the crests now running from a speaker standing at x, nearest first, out to `within` metres.
 std::vector<float> CrestRadii(float x, float within = 100) {
@@ -59,14 +50,14 @@ TEST(SoundWaves, TheEarHearsTheToneFadeWithDistanceAndAHigherNoteHasShorterWaves
   pupil.Tap("Introduction");
   pupil.Wait(3);
   pupil.Checkpoint("introduction");
-  EXPECT_TRUE(Shows(pupil, "500 Hz"));
-  EXPECT_TRUE(Shows(pupil, "0.5"));
+  EXPECT_TRUE(pupil.ShowsText("500 Hz"));
+  EXPECT_TRUE(pupil.ShowsText("0.5"));
   // The ear stands where the mode put it, 2.6 m along, and is heard from there before any drag.
   EXPECT_NEAR(Ear(pupil).Owner().Position().x, 2.6f, 1e-5f);
   EXPECT_NEAR(Volume(), Expected(2.6f, 0.5f, 0.05f), 1e-4f);  // 0.1771
-  EXPECT_TRUE(Shows(pupil, "Loudness: 18 %"));
+  EXPECT_TRUE(pupil.ShowsText("Loudness: 18 %"));
   for (float x : {-1.0f, 4.0f, 5.0f}) {
-    pupil.Drag("Listener", At(pupil, x, 2));  // locked to its line: only x follows
+    pupil.Drag("Listener", pupil.TargetAt({x, 2, 0}));  // locked to its line: only x follows
     pupil.Frames(2);
     EXPECT_NEAR(Ear(pupil).Owner().Position().x, x, 0.02f);
     EXPECT_NEAR(Ear(pupil).Owner().Position().y, 0, 1e-5f);
@@ -80,7 +71,7 @@ TEST(SoundWaves, TheEarHearsTheToneFadeWithDistanceAndAHigherNoteHasShorterWaves
     SCOPED_TRACE(hertz);
     pupil.Slide("Frequency", slider);
     pupil.Wait(4);
-    EXPECT_TRUE(Shows(pupil, std::to_string(static_cast<int>(hertz)) + " Hz"));
+    EXPECT_TRUE(pupil.ShowsText(std::to_string(static_cast<int>(hertz)) + " Hz"));
     EXPECT_NEAR(AudioFrequencyCheck::Instance()->frequency, hertz, 25) << "one bin of the spectrum is 21.5 Hz";
     EXPECT_NEAR(AudioFrequencyCheck::Instance()->wavelength, Lambda(hertz), 0.05f * Lambda(hertz));
     // Crests started since the change: 4 s at 3 m/s.
@@ -99,7 +90,7 @@ TEST(SoundWaves, TheEarHearsTheToneFadeWithDistanceAndAHigherNoteHasShorterWaves
   pupil.Frames(2);
   ASSERT_TRUE(experiment);
   EXPECT_FALSE(experiment->Active()) << "the way back hides the open experiment";
-  EXPECT_TRUE(Shows(pupil, "Experiments"));
+  EXPECT_TRUE(pupil.ShowsText("Experiments"));
 }
 
 TEST(SoundWaves, TheWavelengthReadOnTheTapeIsTheSpeedOfSoundOverTheFrequency) {
@@ -110,7 +101,7 @@ TEST(SoundWaves, TheWavelengthReadOnTheTapeIsTheSpeedOfSoundOverTheFrequency) {
   pupil.Wait(5);
   pupil.Tap("Pause");
   pupil.Frames(2);
-  EXPECT_TRUE(Shows(pupil, "λ = 343 m/s ÷ 400 Hz\n= 0.86 m"));
+  EXPECT_TRUE(pupil.ShowsText("λ = 343 m/s ÷ 400 Hz\n= 0.86 m"));
   // The tape's numbers on screen give its pixels to a metre; crests along it lie λ = 343 / 400 = 0.8575 m apart.
   auto centre = [&](const char* name) {
     explore::Rect r = pupil.GetWorld().Find(name)->Get<explore::RectLayout>()->ScreenRect();
@@ -135,8 +126,8 @@ TEST(SoundWaves, TwoSpeakersFallSilentWhereTheirPathsDifferByHalfAWavelength) {
   Player pupil("SoundWaves");
   pupil.Tap("Two sources");
   pupil.Frames(2);
-  EXPECT_TRUE(Shows(pupil, "500 Hz"));
-  EXPECT_TRUE(Shows(pupil, "1 m"));
+  EXPECT_TRUE(pupil.ShowsText("500 Hz"));
+  EXPECT_TRUE(pupil.ShowsText("1 m"));
   pupil.Slide("Speaker B height", 2);
   pupil.Frames(2);
   EXPECT_NEAR(pupil.GetWorld().Find("Speaker B")->Position().y, 2, 1e-5f);
@@ -151,13 +142,13 @@ TEST(SoundWaves, TwoSpeakersFallSilentWhereTheirPathsDifferByHalfAWavelength) {
   };
   for (Place place : {Place{2.0756f, true}, Place{1.0f, false}, Place{-0.0756f, true}, Place{0.9f, false}}) {
     SCOPED_TRACE(place.y);
-    pupil.Drag("Listener", At(pupil, 0, place.y));  // locked across: only y follows
+    pupil.Drag("Listener", pupil.TargetAt({0, place.y, 0}));  // locked across: only y follows
     pupil.Wait(0.2f);
     EXPECT_NEAR(Ear(pupil).Owner().Position().x, 2.6f, 1e-5f);
     EXPECT_NEAR(Ear(pupil).Owner().Position().y, place.y, 0.02f);
     if (place.silent) {
       EXPECT_EQ(Volume(), 0);
-      EXPECT_TRUE(Shows(pupil, "Loudness: 0 %")) << "read under the ear";
+      EXPECT_TRUE(pupil.ShowsText("Loudness: 0 %")) << "read under the ear";
     } else {
       // Twice one speaker where the paths are equal, 2 |cos(π Δ / λ)| times it elsewhere.
       float delta = std::hypot(6.1f, place.y) - std::hypot(6.1f, place.y - 2);
@@ -173,7 +164,7 @@ TEST(SoundWaves, TwoSpeakersFallSilentWhereTheirPathsDifferByHalfAWavelength) {
 
   // Speaker B below A: the same pattern, mirrored.
   pupil.Slide("Speaker B height", -2);
-  pupil.Drag("Listener", At(pupil, 0, -2.0756f));
+  pupil.Drag("Listener", pupil.TargetAt({0, -2.0756f, 0}));
   pupil.Wait(0.2f);
   EXPECT_LT(HollowPointsController::Instance()->activeHollowPoint->LocalScale().y, 0);
   EXPECT_EQ(Volume(), 0);
@@ -181,7 +172,7 @@ TEST(SoundWaves, TwoSpeakersFallSilentWhereTheirPathsDifferByHalfAWavelength) {
   pupil.Slide("Frequency", 10);
   pupil.Wait(0.2f);
   EXPECT_EQ(HollowPointsController::Instance()->activeHollowPoint->Name(), "P2_1000");
-  EXPECT_TRUE(Shows(pupil, "1000 Hz"));
+  EXPECT_TRUE(pupil.ShowsText("1000 Hz"));
   EXPECT_FALSE(Ear(pupil).isRayHit) << "no node of the 1000 Hz pattern at y = −2.0756";
   EXPECT_GT(Volume(), 0);
   pupil.Slide("Speaker B height", 0);
@@ -194,17 +185,17 @@ TEST(SoundWaves, AToneTurnedDownFadesToSilenceAndAMovedSpeakerLeavesItSilent) {
   pupil.Tap("Measuring");
   pupil.Wait(0.5f);
   pupil.Slide("Amplitude", 0.25f);
-  EXPECT_TRUE(Shows(pupil, "0.2"));  // one decimal, half to even
+  EXPECT_TRUE(pupil.ShowsText("0.2"));  // one decimal, half to even
   EXPECT_NEAR(RippleEffect::Instance()->waveScale, 2, 1e-5f);
   pupil.Slide("Amplitude", 0);
-  EXPECT_TRUE(Shows(pupil, "0"));
+  EXPECT_TRUE(pupil.ShowsText("0"));
   float start = Volume();
   pupil.Wait(2.5f);
   EXPECT_NEAR(Volume(), start / 2, 0.02f) << "half way through the 5 s fade";
   pupil.Wait(3);
   EXPECT_EQ(Volume(), 0);
   EXPECT_EQ(RippleEffect::Instance()->waveScale, 0);
-  pupil.Drag("Measuring speaker", At(pupil, -2, 0));
+  pupil.Drag("Measuring speaker", pupil.TargetAt({-2, 0, 0}));
   pupil.Frames(2);
   EXPECT_NEAR(pupil.GetWorld().Find("Measuring speaker")->Position().x, -2, 0.02f);
   EXPECT_EQ(Volume(), 0) << "a moved speaker does not bring back a tone faded to silence";
@@ -261,15 +252,15 @@ TEST(SoundWaves, AWallMovesTurnsAndSendsBackAnEcho) {
   Player pupil("SoundWaves");
   pupil.Tap("Reflection");
   pupil.Frames(2);
-  EXPECT_TRUE(Shows(pupil, "4.0 m")) << "the wall starts 4 m from the speaker";
+  EXPECT_TRUE(pupil.ShowsText("4.0 m")) << "the wall starts 4 m from the speaker";
   pupil.Slide("Wall position", 3);
   pupil.Slide("Wall angle", 20);
   pupil.Wait(5);
   explore::Object& wall = *pupil.GetWorld().Find("Wall");
   EXPECT_NEAR(wall.Position().x, 3, 1e-4f);
   EXPECT_NEAR(wall.LocalEuler().z, 20, 1e-3f);
-  EXPECT_TRUE(Shows(pupil, "6.5 m")) << "3 m along the stage is 6.5 m from the speaker";
-  EXPECT_TRUE(Shows(pupil, "20°"));
+  EXPECT_TRUE(pupil.ShowsText("6.5 m")) << "3 m along the stage is 6.5 m from the speaker";
+  EXPECT_TRUE(pupil.ShowsText("20°"));
   // The echo's crests come from the speaker's image, as far behind the wall as the speaker stands before it.
   explore::Vec2 image =
       Mirrored({-3.5f, 0}, {3, 0}, {-std::cos(20 * 3.14159265f / 180), -std::sin(20 * 3.14159265f / 180)});

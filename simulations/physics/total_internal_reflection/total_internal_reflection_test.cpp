@@ -46,8 +46,6 @@ constexpr float kGlassCritical = 41.81f;   // sin C = 1 / 1.5
 // The grip turns the laser 2° for every 10 pixels that the finger moves up or down.
 constexpr float kPixelsPerDegree = 5;
 
-std::string At(Vec2 topLeft) { return std::to_string(topLeft.x) + "," + std::to_string(topLeft.y); }
-
 // A world point's place on the screen, in pixels from the top left as the player takes them.
 Vec2 OnScreen(Player& p, Vec3 world) {
   Vec3 s = explore::Camera::Main()->WorldToScreen(world);
@@ -59,8 +57,8 @@ float HolderAngle(Player& p) { return p.GetWorld().Find("Laser holder")->LocalEu
 
 // Turns the laser by dragging its grip up (towards the normal) or down (towards the boundary) by this many degrees.
 void TurnLaser(Player& p, float degrees) {
-  Vec2 grip = OnScreen(p, p.GetWorld().Find("Laser holder/Laser/Handle")->Position());
-  p.Drag(At(grip), At({grip.x, grip.y + degrees * kPixelsPerDegree}));
+  Vec3 grip = p.GetWorld().Find("Laser holder/Laser/Handle")->Position();
+  p.Drag(p.TargetAt(grip), p.TargetAt(grip, {0, degrees * kPixelsPerDegree}));
 }
 
 // Picks an entry of a medium's list as a finger does: the field, then the entry.
@@ -117,7 +115,7 @@ TEST(TotalInternalReflection, TheBeamsBendBySnellsLawUpToTheCriticalAngle) {
   EXPECT_FLOAT_EQ(HolderAngle(pupil), 120);  // 30° from the normal
 
   // The protractor, dropped a little off the point of incidence, goes exactly onto it at the first drop.
-  pupil.Drag("Protractor tool", At(OnScreen(pupil, {0.1f, -0.1f, 0})));
+  pupil.Drag("Protractor tool", pupil.TargetAt({0.1f, -0.1f, 0}));
   auto* item = pupil.GetWorld().Find("Protractor tool")->Get<tir::DragAndDropUIItem>();
   ASSERT_TRUE(item->currentObject);
   EXPECT_EQ(item->currentObject->Position(), (Vec3{0, 0, 0}));
@@ -178,7 +176,7 @@ std::string NameOnStage(Player& p, int medium) {
 TEST(TotalInternalReflection, TheLaserSwitchTheBeamTogglesAndTheViewsAgree) {
   Player pupil("TotalInternalReflection");
   // The switch darkens the laser and takes its beams with it; their toggles wait for the laser.
-  pupil.Tap(At(OnScreen(pupil, pupil.GetWorld().Find("Laser holder/Laser/Switch")->Position())));
+  pupil.Tap(pupil.TargetAt(pupil.GetWorld().Find("Laser holder/Laser/Switch")->Position()));
   EXPECT_FALSE(Light().laserSpriteRenderer->Enabled());
   EXPECT_FALSE(Shown(pupil, "Reflected beam"));
   EXPECT_FALSE(Shown(pupil, "Refracted beam"));
@@ -198,13 +196,13 @@ TEST(TotalInternalReflection, TheLaserSwitchTheBeamTogglesAndTheViewsAgree) {
   EXPECT_FALSE(Shown(pupil, "Refracted beam"));
   EXPECT_FALSE(BeamAngle(pupil, true));
 
-  pupil.Tap(At(OnScreen(pupil, pupil.GetWorld().Find("Laser holder/Laser/Switch")->Position())));
+  pupil.Tap(pupil.TargetAt(pupil.GetWorld().Find("Laser holder/Laser/Switch")->Position()));
   EXPECT_TRUE(Light().laserSpriteRenderer->Enabled());
   // A press on the switch that slides away, as a finger set to turn the laser does, turns the laser and leaves
   // the light on.
-  Vec2 onSwitch = OnScreen(pupil, pupil.GetWorld().Find("Laser holder/Laser/Switch")->Position());
-  pupil.Press(At(onSwitch));
-  pupil.Move(At(onSwitch + Vec2{0, 8 * kPixelsPerDegree}));
+  Vec3 onSwitch = pupil.GetWorld().Find("Laser holder/Laser/Switch")->Position();
+  pupil.Press(pupil.TargetAt(onSwitch));
+  pupil.Move(pupil.TargetAt(onSwitch, {0, 8 * kPixelsPerDegree}));
   pupil.Release();
   EXPECT_TRUE(Light().laserSpriteRenderer->Enabled()) << "a slide is no tap";
   EXPECT_NEAR(HolderAngle(pupil), 128, 0.5f) << "it turns the laser";
@@ -355,38 +353,38 @@ TEST(TotalInternalReflection, TheProtractorComesFromItsTrayOneAtATimeAndGoesBack
     return n;
   };
   // Dropped 0.2 right of the point of incidence, it stays where it is dropped.
-  pupil.Drag("Protractor tool", At(OnScreen(pupil, {0.2f, 0, 0})));
+  pupil.Drag("Protractor tool", pupil.TargetAt({0.2f, 0, 0}));
   ASSERT_TRUE(item->currentObject);
   EXPECT_NEAR(item->currentObject->Position().x, 0.2f, 0.02f);
   EXPECT_EQ(copies(), 1);
   EXPECT_FALSE(item->Owner().Get<explore::Image>()->Enabled()) << "the tray is empty";
   // A second press on the tray while the protractor is out gives no second one.
-  Vec2 tray = OnScreen(pupil, pupil.GetWorld().Find("Tray")->Position());
-  pupil.Tap(At(tray));
+  Vec3 tray = pupil.GetWorld().Find("Tray")->Position();
+  pupil.Tap(pupil.TargetAt(tray));
   EXPECT_EQ(copies(), 1);
 
   // Dragged on the stage it snaps onto the point of incidence when near it.
-  pupil.Drag(At(OnScreen(pupil, {0.3f, 0.1f, 0})), At(OnScreen(pupil, {0.6f, 0.2f, 0})));
+  pupil.Drag(pupil.TargetAt({0.3f, 0.1f, 0}), pupil.TargetAt({0.6f, 0.2f, 0}));
   ASSERT_TRUE(item->currentObject);
   EXPECT_NEAR(item->currentObject->Position().x, 0.5f, 0.02f);
-  pupil.Drag(At(OnScreen(pupil, {0.6f, 0.3f, 0})), At(OnScreen(pupil, {0.15f, 0.24f, 0})));
+  pupil.Drag(pupil.TargetAt({0.6f, 0.3f, 0}), pupil.TargetAt({0.15f, 0.24f, 0}));
   ASSERT_TRUE(item->currentObject);
   EXPECT_EQ(item->currentObject->Position(), (Vec3{0, 0, 0}));
 
   // Dropped on its tray it goes back, and can be taken out again.
   Vec3 trayAt = pupil.GetWorld().Find("Tray")->Position();
-  pupil.Drag(At(OnScreen(pupil, {0.3f, -0.3f, 0})), At(OnScreen(pupil, Vec3{0.3f, -0.3f, 0} + trayAt)));
+  pupil.Drag(pupil.TargetAt({0.3f, -0.3f, 0}), pupil.TargetAt(Vec3{0.3f, -0.3f, 0} + trayAt));
   pupil.Wait(0.1f);
   EXPECT_EQ(copies(), 0);
   EXPECT_FALSE(item->isCreated);
   EXPECT_TRUE(item->Owner().Get<explore::Image>()->Enabled());
-  pupil.Drag("Protractor tool", At(OnScreen(pupil, {0, 0, 0})));
+  pupil.Drag("Protractor tool", pupil.TargetAt({0, 0, 0}));
   EXPECT_EQ(copies(), 1);
   // Straight back from the tray onto it: returned at once.
-  pupil.Drag(At(OnScreen(pupil, {0.1f, 0.2f, 0})), At(OnScreen(pupil, Vec3{0.1f, 0.2f, 0} + trayAt)));
+  pupil.Drag(pupil.TargetAt({0.1f, 0.2f, 0}), pupil.TargetAt(Vec3{0.1f, 0.2f, 0} + trayAt));
   pupil.Wait(0.1f);
   EXPECT_EQ(copies(), 0);
-  pupil.Drag("Protractor tool", At(tray + Vec2{6, 6}));
+  pupil.Drag("Protractor tool", pupil.TargetAt(tray, {6, 6}));
   pupil.Wait(0.1f);
   EXPECT_EQ(copies(), 0) << "dropped straight back on its tray";
   EXPECT_FALSE(item->isCreated);
@@ -400,7 +398,7 @@ TEST(TotalInternalReflection, TheProtractorSnapsOntoThePointOfIncidenceOnEverySc
     Player pupil("TotalInternalReflection");
     pupil.SetScreenSize(w, h);
     pupil.Frames(2);
-    pupil.Drag("Protractor tool", At(OnScreen(pupil, {-0.12f, 0.1f, 0})));
+    pupil.Drag("Protractor tool", pupil.TargetAt({-0.12f, 0.1f, 0}));
     auto* item = pupil.GetWorld().Find("Protractor tool")->Get<tir::DragAndDropUIItem>();
     ASSERT_TRUE(item->currentObject);
     EXPECT_EQ(item->currentObject->Position(), (Vec3{0, 0, 0}));
