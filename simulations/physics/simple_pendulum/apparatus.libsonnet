@@ -8,8 +8,6 @@ local protractorRadius = 0.36;
 local gripRadius = 0.12;
 // The figures' middles stand this far from the pivot, their inner edges just beyond the rim.
 local figureRadius = protractorRadius + 0.1;
-local zeroGap = 0.025;  // between the hanging string and the "0°" figure
-local zeroRadius = protractorRadius - 0.11;  // the "0°" figure's middle: inside the ticks and the marker
 // The bob's own collider is small, so that its inertia about its centre adds next to nothing to the period.
 local massRadius = 0.1;  // in the bob's own units: 0.007 to 0.018 m as the sliders scale it
 local pi = 3.14159265358979;
@@ -57,15 +55,13 @@ local angles(n, x) = [
   beam:: kit.obj('Beam', at=[0, pivotY + 0.065]) + kit.with('SpriteRenderer', {
     sprite: 'art/beam.svg', size: [2.2, 0.07], sortingOrder: 3,
   }),
-  // The protractor's figures every 30° up to 60°, printed round its rim under the string and the bob. "0°" stands
-  // inside the rim beside the dashed line, right of the hanging string, which would otherwise run through it.
+  // The protractor's figures every 30° up to 60°, printed round its rim under the string and the bob. Straight down
+  // has no figure: a swinging string would sweep through it on every swing; the dashed line and the longest tick
+  // mark 0°.
   angleFigures(n, x):: [
     kit.worldText('Angle %d %d' % [n, d], '%d°' % std.abs(d),
                   at=[x + figureRadius * std.sin(d * pi / 180), pivotY - figureRadius * std.cos(d * pi / 180)],
                   fontSize=0.1, size=[0.22, 0.13], color='#D3DCEF', order=2)
     for d in [-60, -30, 30, 60]
-  ] + [
-    kit.worldText('Angle %d 0' % n, '0°', at=[x + zeroGap + 0.11, pivotY - zeroRadius], fontSize=0.09,
-                  size=[0.22, 0.12], color='#1B2540', align='left', order=2),
   ],
 }

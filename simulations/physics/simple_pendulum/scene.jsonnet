@@ -98,8 +98,8 @@ local meter(n) = kit.obj('Energy meter %d' % n) + kit.with(if n == 1 then 'Therm
   Friction: kit.ref('Air drag'),
 });
 local barNames = kit.obj('Bar names', children=[
-  kit.text(name, name, kit.rect([0, 0], [0, 0], [0.5, 0], [firstBar + i * pitch, 6], [64, 28]),
-           size=kit.theme.type.small, color=kit.theme.muted, align='center', wrap=false)
+  kit.text(name, name, kit.rect([0, 0], [0, 0], [0.5, 0], [firstBar + i * pitch, 4], [66, 32]),
+           size=22, color=kit.theme.muted, align='center', wrap=false)
   for i in std.range(0, 3)
   for name in [['P.E.', 'K.E.', 'Heat', 'Total'][i]]
 ]) + kit.fill();

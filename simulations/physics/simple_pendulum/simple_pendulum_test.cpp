@@ -353,7 +353,8 @@ TEST(SimplePendulum, TheProtractorAndTheAngleReadingAreClearAndTrue) {
     explore::Object& pivot = *world.Find("Pivot " + std::to_string(n));
     EXPECT_NEAR(pivot.Position().x, hinge.x, 1e-4f);
     EXPECT_NEAR(pivot.Position().y - 0.12f * 10 / 80, hinge.y, 1e-4f);
-    // No figure's box reaches the hanging string, and each but "0°" stands beyond the rim, 0.36 from the hinge.
+    // No figure's box reaches the hanging string, and each stands beyond the rim, 0.36 from the hinge, at 30° or
+    // 60° either side: none straight down, where a swinging string would sweep through it.
     explore::Object& figures = *world.Find(n == 1 ? "Angles 1" : "Pendulum two angles");
     int count = 0;
     for (size_t i = 0; i < figures.ChildCount(); ++i) {
@@ -363,11 +364,10 @@ TEST(SimplePendulum, TheProtractorAndTheAngleReadingAreClearAndTrue) {
       explore::Vec3 at = figure->Owner().Position();
       float left = at.x - figure->size.x / 2, right = at.x + figure->size.x / 2;
       EXPECT_TRUE(right < hinge.x || left > hinge.x) << figure->text;
-      if (figure->text != "0°") {
-        EXPECT_GT(explore::Distance(at, hinge), 0.36f + 0.05f) << figure->text;
-      }
+      EXPECT_GT(explore::Distance(at, hinge), 0.36f + 0.05f) << figure->text;
+      EXPECT_NEAR(std::fabs(at.x - hinge.x), figure->text == "30°" ? 0.23f : 0.398f, 0.01f) << figure->text;
     }
-    EXPECT_EQ(count, 5);
+    EXPECT_EQ(count, 4);
   }
   // Pendulum 2 starts at 0.6 m: its bob hangs below its protractor's figures.
   explore::Object& bob2 = *world.Find("Pendulum_Two/Bob");

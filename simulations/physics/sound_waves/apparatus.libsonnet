@@ -10,7 +10,9 @@ local listenerX = 2.6;
 local ahead = listenerX - speakerX;  // 6.1 m
 local listenerReach = 3.3;  // the listener moves from −3.3 to 3.3 m in two-source mode
 local nodeOffset = 0.17;  // a node's circle sits this far right of its object
-local stageRight = 6.0, stageTop = 3.75;
+// How far the silent lines run: past the stage's right edge (at 20:9 it shows about 8 m right of the middle) and
+// its top and bottom (at 4:3 about 6.3 m above and below the speakers), so that none ends inside what is shown.
+local stageRight = 9.0, stageTop = 7.0;
 
 local speedOfSound = 343;
 local frequencies = std.range(2, 10);  // the slider's whole steps, × 100 Hz
@@ -27,7 +29,7 @@ local deltas(d, wavelength) =
 
 local linePoints(d, delta) = [
   [x, heightAt(d, delta, x), 0]
-  for x in [0.1 + 0.2 * i for i in std.range(0, 48)]
+  for x in [0.1 + 0.2 * i for i in std.range(0, 64)]
   if x <= stageRight - speakerX && std.abs(heightAt(d, delta, x)) <= stageTop
 ];
 
@@ -44,8 +46,8 @@ local pattern(d, f) =
     if std.abs(nodes[i]) <= listenerReach
   ] + [
     kit.obj('Silent lines', children=[
-      kit.obj('Line %d' % j) + kit.with('LineRenderer', {
-        points: linePoints(d, deltas(d, wavelength)[j]),
+      kit.obj('Line %d' % j) + kit.with('SilentLine', { path: linePoints(d, deltas(d, wavelength)[j]) })
+      + kit.with('LineRenderer', {
         width: 0.035,
         color: '#FFD16699',
         worldSpace: false,

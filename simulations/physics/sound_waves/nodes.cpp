@@ -1,22 +1,40 @@
 #include "simulations/physics/sound_waves/nodes.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/core/format.h"
 #include "engine/core/log.h"
 #include "engine/physics_scene/collider2d.h"
+#include "engine/render/line_renderer.h"
 #include "engine/scene/schema.h"
 #include "simulations/physics/sound_waves/listener.h"
+#include "simulations/physics/sound_waves/ripple_effect.h"
 #include "simulations/physics/sound_waves/sound_controls.h"
 #include "simulations/physics/sound_waves/waves.h"
 
 namespace SoundWave {
 
 COMPONENT(HollowPointsController, FIELDS(activeHollowPoint, hollowPoints));
+COMPONENT(SilentLine, FIELDS(path));
 COMPONENT(HollowPointContainer);
 COMPONENT(HollowPoint);
 
 namespace {
+constexpr float kSilentLineInset = 0.04f;  // as the rings keep inside the stage card's rounded edge
+
+// Where the step from `in`, inside the rectangle, to `out`, outside it, crosses its edge.
+explore::Vec3 EdgeCrossing(explore::Vec3 in, explore::Vec3 out, const StageRect& r) {
+  float t = 1;
+  auto limit = [&](float from, float to, float bound) {
+    if (to != from) t = std::min(t, (bound - from) / (to - from));
+  };
+  if (out.x > r.maxX) limit(in.x, out.x, r.maxX);
+  if (out.x < r.minX) limit(in.x, out.x, r.minX);
+  if (out.y > r.maxY) limit(in.y, out.y, r.maxY);
+  if (out.y < r.minY) limit(in.y, out.y, r.minY);
+  return in + (out - in) * std::clamp(t, 0.0f, 1.0f);
+}
 IntroSoundListener* Listener() {
   UIHandler* ui = UIHandler::Instance();
   return ui && ui->soundListener ? ui->soundListener.Get() : nullptr;
@@ -72,6 +90,32 @@ void HollowPoint::OnContactBegin(const explore::ContactEvent& e) {
 void HollowPoint::OnContactEnd(const explore::ContactEvent& e) {
   if (e.collider && e.collider->Owner().Tag() == kListenerTag)
     if (IntroSoundListener* listener = Listener()) listener->isRayHit = false;
+}
+
+void SilentLine::OnLateFrame() {
+  auto* line = Owner().Get<explore::LineRenderer>();
+  if (!line) return;
+  StageRect r = ShownStage(kSilentLineInset);
+  explore::Mat4 placed = Owner().LocalToWorld();
+  float shown[4] = {r.minX, r.minY, r.maxX, r.maxY};
+  if (std::equal(shown, shown + 4, shown_) && std::equal(placed.m, placed.m + 16, placed_.m)) return;
+  std::copy(shown, shown + 4, shown_);
+  placed_ = placed;
+  // A silent line is one branch of a hyperbola, from between the speakers outward: it is drawn up to where it
+  // first leaves the shown stage, ending on the edge.
+  std::vector<explore::Vec3> drawn;
+  for (const explore::Vec3& local : path) {
+    explore::Vec3 p = placed.TransformPoint(local);
+    if (r.Contains(p)) {
+      drawn.push_back(p);
+      continue;
+    }
+    if (!drawn.empty()) drawn.push_back(EdgeCrossing(drawn.back(), p, r));
+    break;
+  }
+  explore::Mat4 back = placed.Inverse();
+  line->points.clear();
+  for (const explore::Vec3& p : drawn) line->points.push_back(back.TransformPoint(p));
 }
 
 }  // namespace SoundWave

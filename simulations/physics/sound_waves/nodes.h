@@ -3,6 +3,7 @@
 // frequency, named P<offset>_<hertz>. A node is a small trigger; the listener's ear inside it falls silent.
 #include <vector>
 
+#include "engine/core/math.h"
 #include "engine/scene/events.h"
 #include "engine/scene/object.h"
 #include "engine/scene/single_instance.h"
@@ -34,6 +35,19 @@ class HollowPoint : public explore::Component {
   void OnStart() override;
   void OnContactBegin(const explore::ContactEvent& e) override;
   void OnContactEnd(const explore::ContactEvent& e) override;
+};
+
+// A silent line, drawn only where the stage card shows it: its whole path runs past the stage at every screen shape,
+// and the drawn part ends at the shown stage's edge, wherever the screen's shape puts that edge.
+class SilentLine : public explore::Component {
+ public:
+  std::vector<explore::Vec3> path;  // the whole line, in its object's own units
+
+  void OnLateFrame() override;
+
+ private:
+  float shown_[4] = {0, 0, 0, 0};  // the shown stage it was last cut to
+  explore::Mat4 placed_;           // and the object's place then
 };
 
 }  // namespace SoundWave

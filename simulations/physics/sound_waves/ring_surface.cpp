@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "engine/scene/schema.h"
 #include "engine/scene/world.h"
@@ -57,6 +58,7 @@ void CollisionScript::StartRing() {
   mesh->SetFloat(RingProperty("_OffsetZ", n), size.y > 0 ? distanceZ / size.y * kOffsetFactor : 0);
   float amplitude = AudioFrequencyCheck::Instance() ? AudioFrequencyCheck::Instance()->amplitude : 0;
   mesh->SetFloat(RingProperty("_WaveAmplitude", n), amplitude * magnitude * magnitudeDivider);
+  mesh->SetFloat(RingProperty("_Start", n), travelled_);
 }
 
 void CollisionScript::OnFrame() {
@@ -64,6 +66,7 @@ void CollisionScript::OnFrame() {
   float frequency = AudioFrequencyCheck::Instance() ? AudioFrequencyCheck::Instance()->frequency : 0;
   mesh->SetFloat("_Frequency", frequency / 100);
   float dt = explore::FrameTime();
+  travelled_ += RingGrowth(dt);
   for (int n = 1; n <= kRingSlots; ++n) {
     std::string amplitudeName = RingProperty("_WaveAmplitude", n);
     float a = mesh->GetFloat(amplitudeName);
@@ -87,14 +90,21 @@ void RingSurfaceView::OnLateFrame() {
   float spacing = spacing_;
   size_t used = 0;
   StageRect shown = ShownStage(kEdgeInset);
+  auto running = [&](int n) { return surface->GetFloat(RingProperty("_WaveAmplitude", n)) > 0; };
+  auto startOf = [&](int n) { return surface->GetFloat(RingProperty("_Start", n)) * kWorldPerDistance; };
   for (int n = 1; n <= kRingSlots; ++n) {
     float a = surface->GetFloat(RingProperty("_WaveAmplitude", n));
     if (!(a > 0)) continue;
     explore::Vec2 centre{surface->GetFloat(RingProperty("_xImpact", n)),
                          surface->GetFloat(RingProperty("_zImpact", n))};
     float radius = surface->GetFloat(RingProperty("_Distance", n)) * kWorldPerDistance;
-    for (float back = 0; back < kTrainLength && radius - back > 0; back += spacing) {
-      std::vector<explore::Vec3> points = CirclePoints(centre, radius - back, 0, kTwoPi, kCirclePoints);
+    // The train runs back to the next ring's front, or its own length when no later ring runs.
+    float start = startOf(n), next = std::numeric_limits<float>::infinity();
+    for (int m = 1; m <= kRingSlots; ++m)
+      if (m != n && running(m) && startOf(m) > start) next = std::min(next, startOf(m));
+    if (std::isinf(next)) next = start + kTrainLength;
+    for (float crest : TrainCrests(radius, start, next, spacing)) {
+      std::vector<explore::Vec3> points = CirclePoints(centre, crest, 0, kTwoPi, kCirclePoints);
       points.pop_back();
       for (auto& run : InsideRuns(points, true, shown)) {
         explore::LineRenderer& line = RippleEffect::PooledLine(lines_, Owner(), used++, kSortingOrder);

@@ -33,10 +33,17 @@ class CollisionScript : public explore::Component {
   void OnStart() override;
   void OnFrame() override;
   void StartRing();
+
+ private:
+  // How far the sound has travelled since the lab opened, in units of _Distance: each ring's front records it as it
+  // starts (_Start), so that the view draws every ring's crests on one tone's crest grid.
+  float travelled_ = 0;
 };
 
 // Draws the surface's rings from its numbers: each ring is a short train of crests a wavelength apart (so they close
-// up at a higher pitch), as bright as the ring's amplitude, the radius _Distance × kWorldPerDistance.
+// up at a higher pitch), as bright as the ring's amplitude, the radius _Distance × kWorldPerDistance. A train runs
+// back to where the next ring's front starts, its crests on the grid of one steady tone (TrainCrests), so that the
+// crests of two trains stand a wavelength apart too.
 class RingSurfaceView : public explore::Component {
  public:
   explore::Ref<explore::SpriteRenderer> surface;

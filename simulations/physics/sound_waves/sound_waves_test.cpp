@@ -11,6 +11,7 @@
 
 #include "engine/audio/audio_source.h"
 #include "engine/render/camera.h"
+#include "engine/render/line_renderer.h"
 #include "engine/scene/component.h"
 #include "engine/ui/rect_layout.h"
 #include "simulations/physics/sound_waves/listener.h"
@@ -178,6 +179,36 @@ TEST(SoundWaves, TwoSpeakersFallSilentWhereTheirPathsDifferByHalfAWavelength) {
   pupil.Slide("Speaker B height", 0);
   pupil.Frames(2);
   EXPECT_FALSE(HollowPointsController::Instance()->activeHollowPoint->Active()) << "one place: no pattern";
+}
+
+// A silent line runs from between the speakers to the edge of what the stage card shows, at every screen shape: at
+// 4:3 the stage shows more above and below the speakers than at 16:9.
+TEST(SoundWaves, EverySilentLineRunsToTheEdgeOfTheShownStage) {
+  for (auto [width, height] : {std::pair{960, 720}, std::pair{1280, 720}, std::pair{1600, 720}}) {
+    SCOPED_TRACE(std::to_string(width) + "x" + std::to_string(height));
+    Player pupil("SoundWaves", {.width = width, .height = height});
+    pupil.Tap("Two sources");
+    pupil.Wait(0.3f);
+    for (float offset : {-3.0f, 2.0f}) {
+      pupil.Slide("Speaker B height", offset);
+      pupil.Frames(2);
+      explore::Object* pattern = HollowPointsController::Instance()->activeHollowPoint.Get();
+      ASSERT_TRUE(pattern);
+      StageRect shown = ShownStage(0);
+      int lines = 0;
+      for (auto* line : pupil.GetWorld().FindAll<SilentLine>()) {
+        if (!line->Owner().Active()) continue;
+        auto* drawn = line->Owner().Get<explore::LineRenderer>();
+        ASSERT_FALSE(drawn->points.empty());
+        explore::Vec3 end = line->Owner().LocalToWorld().TransformPoint(drawn->points.back());
+        float toEdge = std::min({end.x - shown.minX, shown.maxX - end.x, end.y - shown.minY, shown.maxY - end.y});
+        EXPECT_NEAR(toEdge, 0.04f, 0.05f) << line->Owner().Name() << " at B " << offset << " m";
+        ++lines;
+      }
+      EXPECT_GT(lines, 0);
+      pupil.Lint();
+    }
+  }
 }
 
 TEST(SoundWaves, AToneTurnedDownFadesToSilenceAndAMovedSpeakerLeavesItSilent) {

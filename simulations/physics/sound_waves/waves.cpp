@@ -86,4 +86,15 @@ int BinFrequency(int outputRate, int bin) { return outputRate * bin / 2048; }
 float RingGrowth(float scaledSeconds) { return kRingStepPerFrame * kFramesPerSecond * scaledSeconds; }
 float RingFade(float scaledSeconds) { return std::pow(kRingFadePerFrame, kFramesPerSecond * scaledSeconds); }
 
+std::vector<float> TrainCrests(float front, float start, float nextStart, float wavelength) {
+  std::vector<float> radii;
+  if (!(wavelength > 0)) return radii;
+  for (float k = std::ceil(start / wavelength); k * wavelength < nextStart; ++k) {
+    float radius = front - (k * wavelength - start);
+    if (radius <= 0) break;
+    radii.push_back(radius);
+  }
+  return radii;
+}
+
 }  // namespace SoundWave

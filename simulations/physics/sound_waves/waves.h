@@ -71,4 +71,11 @@ constexpr float kRingFadePerFrame = 0.98f;
 float RingGrowth(float scaledSeconds);
 float RingFade(float scaledSeconds);
 
+// The crests of one ring, a train of them: the ring's front left the speaker when the sound had travelled `start`
+// metres since the lab opened, and the next ring's front when it had travelled `nextStart`; the front has now come
+// `front` metres out. Its crests are those of one steady tone, every wavelength of travel from the lab's opening,
+// so that the last crest of one train stands a wavelength from the first of the next, as in a tone that never
+// stops. The radii, outermost first, those still beyond the speaker.
+std::vector<float> TrainCrests(float front, float start, float nextStart, float wavelength);
+
 }  // namespace SoundWave

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -125,4 +126,27 @@ TEST(SoundWaveRules, AWallKeepsTheArcOnTheSpeakersSideAndMirrorsTheEcho) {
 }
 
 }  // namespace
+// The air-pressure rings: each ring's train of crests ends where the next ring's front starts, and the crests of
+// both lie on one tone's grid, a wavelength apart across the join, whatever the tone and however the starts fall.
+TEST(RingTrains, CrestsStandAWavelengthApartAcrossTheJoinOfTwoRings) {
+  for (float hertz : {200.0f, 300.0f, 500.0f, 700.0f, 1000.0f}) {
+    const float lambda = Wavelength(hertz);
+    // Rings start every 2.4 m of travel (a frame late, now and then); the sound has now travelled 9 m.
+    const float starts[] = {0.0f, 2.41f, 4.8f, 7.2f};
+    const float now = 9.0f;
+    std::vector<float> crests;
+    for (size_t i = 0; i < 4; ++i) {
+      float next = i + 1 < 4 ? starts[i + 1] : starts[i] + 2.4f;
+      for (float r : TrainCrests(now - starts[i], starts[i], next, lambda)) crests.push_back(r);
+    }
+    std::sort(crests.begin(), crests.end());
+    ASSERT_GT(crests.size(), 3u) << hertz;
+    for (size_t i = 1; i < crests.size(); ++i)
+      EXPECT_NEAR(crests[i] - crests[i - 1], lambda, 1e-3f) << hertz << " Hz, crest " << i;
+    EXPECT_GT(crests.front(), 0);
+    EXPECT_LE(crests.back(), now);
+  }
+  EXPECT_TRUE(TrainCrests(1, 0, 2.4f, 0).empty()) << "silence draws no crests";
+}
+
 }  // namespace SoundWave
