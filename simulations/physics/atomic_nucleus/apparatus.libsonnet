@@ -9,6 +9,9 @@ local outer = 2.5;  // the outer shell's radius, eight electrons
 local nucleon = 0.42;
 local electron = 0.3;
 local regionDepth = 0.5;  // regions lie behind the particles, so a press finds the particle
+// The atom takes a particle whose drawn disc touches or lies inside the outer shell's dashed circle, and no other:
+// a trigger as large as the shell, since a contact begins where the particle's own circle meets it.
+local atomReach = outer;
 
 local polar(r, degrees) = [r * std.cos(degrees * pi / 180), r * std.sin(degrees * pi / 180)];
 
@@ -141,10 +144,10 @@ local shake = {
       kit.obj('Electron atom slots', at=[0, 0, -regionDepth], children=[
         slot(i, ringPlaces[i], electron) for i in std.range(0, 9)
       ]),
-    ]) + kit.with('CircleCollider2D', { radius: outer + 0.35, isTrigger: true }),
+    ]) + kit.with('CircleCollider2D', { radius: atomReach, isTrigger: true }),
     region('Nucleus region', 'Proton', atom, circle(1.25), ['Atom/Nucleus slots/Slot %d' % i for i in std.range(0, 22)],
            ignore=paths('Electron')),
-    region('Electron ring', 'Electron', atom, circle(outer + 0.35),
+    region('Electron ring', 'Electron', atom, circle(atomReach),
            ['Atom/Electron atom slots/Slot %d' % i for i in std.range(0, 9)], isBucket=false),
   ] + trayObjects('Electron', 'Electrons') + trayObjects('Proton', 'Protons') + trayObjects('Neutron', 'Neutrons') + [
     kit.obj('Electrons', children=particles('Electron')),
