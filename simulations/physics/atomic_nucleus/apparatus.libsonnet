@@ -86,7 +86,8 @@ local dialValue(v) = {
   text: if v > 0 then '+%d' % v else if v < 0 then '−%d' % -v else '0',
   name: 'Dial %d' % v,
   target: 'Gauge',
-  offset: [std.sin(a) * 1.95, std.cos(a) * 1.95],
+  // The end figures, level with the dial's foot, stand further out so they keep clear of its rim on a narrow stage.
+  offset: [std.sin(a) * (1.95 + 0.3 * std.abs(std.sin(a))), std.cos(a) * 1.95],
   width: 60,
   color: '#C9D4EE',
 };
