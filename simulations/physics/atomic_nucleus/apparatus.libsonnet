@@ -89,6 +89,7 @@ local dialValue(v) = {
   // The end figures, level with the dial's foot, stand further out so they keep clear of its rim on a narrow stage.
   offset: [std.sin(a) * (1.95 + 0.3 * std.abs(std.sin(a))), std.cos(a) * 1.95],
   width: 60,
+  size: 24,
   color: '#C9D4EE',
 };
 local marker(sign, i) = kit.obj('%s %d' % [sign, i + 1], at=[gauge[0] - 1.35 + i * 0.3, if sign == 'Plus' then -0.95 else -1.35])
@@ -186,6 +187,7 @@ local shake = {
     { text: 'Electrons', target: 'Electrons tray', offset: [0, -1.05], width: 160 },
     { text: 'Protons', target: 'Protons tray', offset: [0, -1.05], width: 160 },
     { text: 'Neutrons', target: 'Neutrons tray', offset: [0, -1.05], width: 160 },
-    { text: 'Net charge', target: 'Gauge', offset: [-2.75, -0.65], width: 140 },
+    // The caption belongs to the dial, so it stands over it, clear of the marker rows beneath.
+    { text: 'Net charge', target: 'Gauge', offset: [0, 2.6], width: 150, size: 24 },
   ],
 }
