@@ -76,8 +76,9 @@ local elements = ['Hydrogen', 'Helium', 'Lithium', 'Beryllium', 'Boron', 'Carbon
                   'Neon'];
 local cellSize = 0.72;
 local stripLeft = 0.55;
-local cellAt(i) = if i == 0 then [stripLeft, 3.55] else if i == 1 then [stripLeft + 7 * cellSize, 3.55]
-else [stripLeft + (i - 2) * cellSize, 3.55 - cellSize];
+local stripTop = 3.75;  // high enough that the dial's caption stands nearer the dial than the strip
+local cellAt(i) = if i == 0 then [stripLeft, stripTop] else if i == 1 then [stripLeft + 7 * cellSize, stripTop]
+else [stripLeft + (i - 2) * cellSize, stripTop - cellSize];
 
 local gauge = [3.25, -0.45];
 local gaugeWidth = 3.6;
@@ -184,9 +185,9 @@ local shake = {
       style: 'bold' }
     for i in std.range(0, 9)
   ] + [dialValue(v) for v in [-10, -5, 0, 5, 10]] + [
-    { text: 'Electrons', target: 'Electrons tray', offset: [0, -1.05], width: 160 },
-    { text: 'Protons', target: 'Protons tray', offset: [0, -1.05], width: 160 },
-    { text: 'Neutrons', target: 'Neutrons tray', offset: [0, -1.05], width: 160 },
+    { text: 'Electrons', target: 'Electrons tray', offset: [0, -1.05], width: 160, size: 24 },
+    { text: 'Protons', target: 'Protons tray', offset: [0, -1.05], width: 160, size: 24 },
+    { text: 'Neutrons', target: 'Neutrons tray', offset: [0, -1.05], width: 160, size: 24 },
     // The caption belongs to the dial, so it stands over it, clear of the marker rows beneath.
     { text: 'Net charge', target: 'Gauge', offset: [0, 2.6], width: 150, size: 24 },
   ],
