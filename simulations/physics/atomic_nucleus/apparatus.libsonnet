@@ -9,6 +9,9 @@ local outer = 2.5;  // the outer shell's radius, eight electrons
 local nucleon = 0.42;
 local electron = 0.3;
 local regionDepth = 0.5;  // regions lie behind the particles, so a press finds the particle
+// The atom takes a particle whose drawn disc touches or lies inside the outer shell's dashed circle, and no other:
+// a trigger as large as the shell, since a contact begins where the particle's own circle meets it.
+local atomReach = outer;
 
 local polar(r, degrees) = [r * std.cos(degrees * pi / 180), r * std.sin(degrees * pi / 180)];
 
@@ -73,8 +76,9 @@ local elements = ['Hydrogen', 'Helium', 'Lithium', 'Beryllium', 'Boron', 'Carbon
                   'Neon'];
 local cellSize = 0.72;
 local stripLeft = 0.55;
-local cellAt(i) = if i == 0 then [stripLeft, 3.55] else if i == 1 then [stripLeft + 7 * cellSize, 3.55]
-else [stripLeft + (i - 2) * cellSize, 3.55 - cellSize];
+local stripTop = 3.75;  // high enough that the dial's caption stands nearer the dial than the strip
+local cellAt(i) = if i == 0 then [stripLeft, stripTop] else if i == 1 then [stripLeft + 7 * cellSize, stripTop]
+else [stripLeft + (i - 2) * cellSize, stripTop - cellSize];
 
 local gauge = [3.25, -0.45];
 local gaugeWidth = 3.6;
@@ -83,8 +87,10 @@ local dialValue(v) = {
   text: if v > 0 then '+%d' % v else if v < 0 then '−%d' % -v else '0',
   name: 'Dial %d' % v,
   target: 'Gauge',
-  offset: [std.sin(a) * 1.95, std.cos(a) * 1.95],
+  // The end figures, level with the dial's foot, stand further out so they keep clear of its rim on a narrow stage.
+  offset: [std.sin(a) * (1.95 + 0.3 * std.abs(std.sin(a))), std.cos(a) * 1.95],
   width: 60,
+  size: 24,
   color: '#C9D4EE',
 };
 local marker(sign, i) = kit.obj('%s %d' % [sign, i + 1], at=[gauge[0] - 1.35 + i * 0.3, if sign == 'Plus' then -0.95 else -1.35])
@@ -141,10 +147,10 @@ local shake = {
       kit.obj('Electron atom slots', at=[0, 0, -regionDepth], children=[
         slot(i, ringPlaces[i], electron) for i in std.range(0, 9)
       ]),
-    ]) + kit.with('CircleCollider2D', { radius: outer + 0.35, isTrigger: true }),
+    ]) + kit.with('CircleCollider2D', { radius: atomReach, isTrigger: true }),
     region('Nucleus region', 'Proton', atom, circle(1.25), ['Atom/Nucleus slots/Slot %d' % i for i in std.range(0, 22)],
            ignore=paths('Electron')),
-    region('Electron ring', 'Electron', atom, circle(outer + 0.35),
+    region('Electron ring', 'Electron', atom, circle(atomReach),
            ['Atom/Electron atom slots/Slot %d' % i for i in std.range(0, 9)], isBucket=false),
   ] + trayObjects('Electron', 'Electrons') + trayObjects('Proton', 'Protons') + trayObjects('Neutron', 'Neutrons') + [
     kit.obj('Electrons', children=particles('Electron')),
@@ -179,9 +185,10 @@ local shake = {
       style: 'bold' }
     for i in std.range(0, 9)
   ] + [dialValue(v) for v in [-10, -5, 0, 5, 10]] + [
-    { text: 'Electrons', target: 'Electrons tray', offset: [0, -1.05], width: 160 },
-    { text: 'Protons', target: 'Protons tray', offset: [0, -1.05], width: 160 },
-    { text: 'Neutrons', target: 'Neutrons tray', offset: [0, -1.05], width: 160 },
-    { text: 'Net charge', target: 'Gauge', offset: [-2.75, -0.65], width: 140 },
+    { text: 'Electrons', target: 'Electrons tray', offset: [0, -1.05], width: 160, size: 24 },
+    { text: 'Protons', target: 'Protons tray', offset: [0, -1.05], width: 160, size: 24 },
+    { text: 'Neutrons', target: 'Neutrons tray', offset: [0, -1.05], width: 160, size: 24 },
+    // The caption belongs to the dial, so it stands over it, clear of the marker rows beneath.
+    { text: 'Net charge', target: 'Gauge', offset: [0, 2.6], width: 150, size: 24 },
   ],
 }

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 
 #include "engine/animation/animator.h"
@@ -121,6 +122,33 @@ TEST(AtomicNucleus, FreeElectronsWithoutANucleusAreNoIon) {
   EXPECT_EQ(Field(pupil, "Mass number/Value"), "0");
   EXPECT_TRUE(pupil.GetWorld().Find("Atom/Nucleus")->Get<explore::SpriteRenderer>()->Enabled())
       << "the empty nucleus shows its cross";
+}
+
+// A drop is judged by where the particle is drawn, not by the finger 1.4 units below and left of it: a proton whose
+// disc touches the outer shell's dashed circle (radius 2.5) joins the atom; one drawn clear outside the circle goes
+// home, even with the finger inside it.
+TEST(AtomicNucleus, ADropCountsWhereTheParticleIsDrawn) {
+  constexpr float kShell = 2.5f, kProtonRadius = 0.21f;
+  struct Case {
+    float distance;  // from the atom's centre to the drawn proton's centre, along a ray
+    float degrees;
+    bool joins;
+  };
+  const Case cases[] = {
+      {0.0f, 0.0f, true},                               // on the nucleus
+      {kShell, 180.0f, true},                           // on the line, the finger far outside the atom
+      {kShell + 0.1f, 90.0f, true},                     // its disc over the line
+      {kShell + kProtonRadius + 0.25f, 0.0f, false},    // 17 px clear of the line, the finger inside it
+      {kShell + kProtonRadius + 0.25f, 225.0f, false},  // below and left, the finger further out still
+  };
+  for (const Case& c : cases) {
+    Player pupil("AtomicNucleus");
+    pupil.Wait(1.2f);
+    float a = c.degrees * 3.14159265f / 180.0f;
+    DropAt(pupil, "Protons/0", kAtomX + c.distance * std::cos(a), kAtomY + c.distance * std::sin(a));
+    EXPECT_EQ(Field(pupil, "Mass number/Value"), c.joins ? "1" : "0") << c.distance << " at " << c.degrees << "°";
+    EXPECT_EQ(Field(pupil, "Element symbol"), c.joins ? "H" : "-") << c.distance << " at " << c.degrees << "°";
+  }
 }
 
 }  // namespace
