@@ -13,12 +13,12 @@ COMPONENT(CaptionPoint, FIELDS(point, tip, halfWidth, gap), REQUIRED(point, tip)
 
 namespace {
 constexpr float kNameHalfWidth = 1.6f;  // about half the name's pill, in world units, for keeping it in view
-constexpr float kBeyondTip = 1.7f;      // more than half the two-line pill's height
-// Design pixels from the axis to the name's middle, at the least: the names of F and 2F under the axis (about 32 px
-// down) and half the two-line pill (about 29 px), with a gap, so that a small image's name never covers them.
-constexpr float kBelowAxisNamesPx = 72;
-// Above the axis only the markers themselves stand: half the pill and a gap.
-constexpr float kAboveAxisMarkersPx = 40;
+constexpr float kBeyondTip = 1.2f;      // more than half the pill's height
+// Design pixels from the axis to the name's middle, at the least: the points' names beside the axis (about 34 px
+// from it, on the side of the axis where the image stands) and half the pill (about 18 px), with a gap, so that a
+// small image's name never covers them.
+constexpr float kBelowAxisNamesPx = 60;
+constexpr float kAboveAxisMarkersPx = 60;
 }  // namespace
 
 void CaptionPoint::OnLateFrame() {

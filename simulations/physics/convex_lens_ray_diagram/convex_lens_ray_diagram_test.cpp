@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -60,6 +61,23 @@ float LensWidthOnScreen(Player& p) {
 
 const std::vector<Vec3>& Points(Player& p, const std::string& drawing, int line) {
   return Find(p, drawing + "/LineRenderer_" + std::to_string(line)).Get<explore::LineRenderer>()->points;
+}
+
+// A ray's light carries an arrowhead half way along its first leg and its last, pointing the way the light goes.
+void ExpectHeadsAlong(Player& p, const std::string& drawing, int line) {
+  const auto& ray = Points(p, drawing, line);
+  ASSERT_GE(ray.size(), 3u) << drawing << " " << line;
+  for (size_t k : {size_t{0}, ray.size() - 2}) {
+    SCOPED_TRACE(drawing + " line " + std::to_string(line) + " leg " + std::to_string(k));
+    int head_index = k == 0 ? 0 : 1;
+    explore::Object& head =
+        Find(p, drawing + "/LineRenderer_" + std::to_string(line) + "/Head_" + std::to_string(head_index));
+    ASSERT_TRUE(head.Active());
+    Vec3 leg = ray[k + 1] - ray[k], mid = (ray[k] + ray[k + 1]) * 0.5f, along = head.Right();
+    EXPECT_NEAR(head.Position().x, mid.x, 1e-3f);
+    EXPECT_NEAR(head.Position().y, mid.y, 1e-3f);
+    EXPECT_GT(along.x * leg.x + along.y * leg.y, 0.99f * leg.Length()) << "it points along the light";
+  }
 }
 
 // Whether c lies on the line through a and b, within a hundredth of a unit.
@@ -123,7 +141,7 @@ TEST(ConvexLensRayDiagram, TheImageLiesWhereTheLensFormulaPutsItForARealAndAVirt
   // f = 5 units ("120 cm"), the arrow (3 units tall) standing on the axis at 2F: u = 10, so v = 10 and m = -1.
   EXPECT_THAT(pupil.Texts(), Contains("120 cm"));
   EXPECT_THAT(pupil.Texts(), Contains("60 cm"));
-  EXPECT_THAT(pupil.Texts(), Contains("Real\nImage"));
+  EXPECT_THAT(pupil.Texts(), Contains("Real image"));
   EXPECT_NEAR(At(pupil, "2F").x, 10, 1e-4f);
   EXPECT_NEAR(At(pupil, "F prime").x, -5, 1e-4f);
   ExpectImageTipAt(pupil, 10, -3, 1e-3f);
@@ -140,19 +158,21 @@ TEST(ConvexLensRayDiagram, TheImageLiesWhereTheLensFormulaPutsItForARealAndAVirt
   EXPECT_NEAR(At(pupil, "Object").y, 0, 0.03f) << "a sideways drag keeps the arrow on the axis";
   ExpectImageTipAt(pupil, 12, -6, 0.25f);
   EXPECT_NEAR(Find(pupil, "Image").LocalScale().x, 2, 0.05f) << "twice as large";
-  EXPECT_THAT(pupil.Texts(), Contains("Real\nImage"));
+  EXPECT_THAT(pupil.Texts(), Contains("Real image"));
   pupil.Checkpoint("between F and 2F");
 
   // u = 2, inside F: v = 2 × 4 / (4 − 2) = 4 on the arrow's side, m = 4 / 2 = +2: upright, twice as tall.
   DragObjectTo(pupil, -2);
   EXPECT_NEAR(At(pupil, "Object").x, -2, 0.03f);
   ExpectImageTipAt(pupil, -4, 6, 0.15f);
-  EXPECT_THAT(pupil.Texts(), Contains("Virtual\nImage"));
+  // The image's name, and the switch's.
+  auto named = [&] { return std::ranges::count(pupil.Texts(), std::string("Virtual image")); };
+  EXPECT_EQ(named(), 2);
   EXPECT_TRUE(pupil.Shows("Image/Picture")) << "the virtual image is shown while its switch is on";
   pupil.Checkpoint("inside F");
   pupil.Tap("Virtual image");
   EXPECT_FALSE(pupil.Shows("Image/Picture"));
-  EXPECT_THAT(pupil.Texts(), Not(Contains("Virtual\nImage"))) << "its name goes with it";
+  EXPECT_EQ(named(), 1) << "its name goes with it";
   pupil.Tap("Virtual image");
   EXPECT_TRUE(pupil.Shows("Image/Picture"));
 }
@@ -172,10 +192,11 @@ TEST(ConvexLensRayDiagram, ThePrincipalRaysMeetAtTheImage) {
   EXPECT_TRUE(OnLine(parallel[1], F, I)) << "then through F to the image";
   const auto& focal = Points(pupil, "Principal ray drawing", 1);
   ASSERT_EQ(focal.size(), 4u);
-  EXPECT_TRUE(OnLine(O, Fp, focal[1])) << "through F′ to the lens";
-  EXPECT_NEAR(focal[0].y, focal[1].y, 1e-3f) << "then parallel";
+  EXPECT_TRUE(OnLine(O, Fp, focal[2])) << "through F′ to the lens";
+  EXPECT_NEAR(focal[2].y, focal[3].y, 1e-3f) << "then parallel";
   const auto& central = Points(pupil, "Principal ray drawing", 2);
   EXPECT_TRUE(OnLine(central.front(), central.back(), {0, 0, 0}));
+  for (int line = 0; line < 3; ++line) ExpectHeadsAlong(pupil, "Principal ray drawing", line);
   pupil.Checkpoint("principal rays");
 
   DragObjectTo(pupil, -2.5f);  // f = 5: v = 5, m = 2, the image's tip at (−5, 6)
@@ -209,6 +230,7 @@ TEST(ConvexLensRayDiagram, RaysToAVirtualImageLeaveTheLensForward) {
     const auto& back = Points(pupil, "Rays via lens points", line + 3);
     ASSERT_EQ(back.size(), 2u);
     EXPECT_NEAR(back[1].x, At(pupil, "Image/Tip").x, 1e-3f) << "traced back to the image";
+    ExpectHeadsAlong(pupil, "Rays via lens points", line);
   }
   pupil.Checkpoint("three rays, virtual image");
   pupil.Tap("Ray fan");
