@@ -15,10 +15,9 @@ namespace {
 constexpr float kNameHalfWidth = 1.6f;  // about half the name's pill, in world units, for keeping it in view
 constexpr float kBeyondTip = 1.2f;      // more than half the pill's height
 // Design pixels from the axis to the name's middle, at the least: the points' names beside the axis (about 34 px
-// from it, on the side of the axis where the image stands) and half the pill (about 18 px), with a gap, so that a
-// small image's name never covers them.
-constexpr float kBelowAxisNamesPx = 60;
-constexpr float kAboveAxisMarkersPx = 60;
+// from it, above it beyond the lens and under it before) and half the pill (about 18 px), with a gap, so that a small
+// image's name never covers them on whichever side it lies.
+constexpr float kClearOfAxisPx = 60;
 }  // namespace
 
 void CaptionPoint::OnLateFrame() {
@@ -38,9 +37,9 @@ void CaptionPoint::OnLateFrame() {
   float unitsPerPx = pixels.height > 0 ? (view.top - view.bottom) / pixels.height
                                        : 0;  // design pixels are screen pixels on a 720 px tall screen
   if (end.y < base.y)
-    at.y = std::min(at.y, base.y - kBelowAxisNamesPx * unitsPerPx);
+    at.y = std::min(at.y, base.y - kClearOfAxisPx * unitsPerPx);
   else
-    at.y = std::max(at.y, base.y + kAboveAxisMarkersPx * unitsPerPx);
+    at.y = std::max(at.y, base.y + kClearOfAxisPx * unitsPerPx);
   point->SetPosition(at);
   bool seen = view.Contains(middle.XY());
   if (point->ActiveSelf() != seen) point->SetActive(seen);

@@ -63,20 +63,24 @@ const std::vector<Vec3>& Points(Player& p, const std::string& drawing, int line)
   return Find(p, drawing + "/LineRenderer_" + std::to_string(line)).Get<explore::LineRenderer>()->points;
 }
 
-// A ray's light carries an arrowhead half way along its first leg and its last, pointing the way the light goes.
+// A ray's light carries one arrowhead half way along its first leg, before the lens, and one half way along a leg
+// beyond it, each pointing the way the light goes.
 void ExpectHeadsAlong(Player& p, const std::string& drawing, int line) {
   const auto& ray = Points(p, drawing, line);
   ASSERT_GE(ray.size(), 3u) << drawing << " " << line;
-  for (size_t k : {size_t{0}, ray.size() - 2}) {
-    SCOPED_TRACE(drawing + " line " + std::to_string(line) + " leg " + std::to_string(k));
-    int head_index = k == 0 ? 0 : 1;
-    explore::Object& head =
-        Find(p, drawing + "/LineRenderer_" + std::to_string(line) + "/Head_" + std::to_string(head_index));
+  for (int k = 0; k < 2; ++k) {
+    SCOPED_TRACE(drawing + " line " + std::to_string(line) + " head " + std::to_string(k));
+    explore::Object& head = Find(p, drawing + "/LineRenderer_" + std::to_string(line) + "/Head_" + std::to_string(k));
     ASSERT_TRUE(head.Active());
-    Vec3 leg = ray[k + 1] - ray[k], mid = (ray[k] + ray[k + 1]) * 0.5f, along = head.Right();
-    EXPECT_NEAR(head.Position().x, mid.x, 1e-3f);
-    EXPECT_NEAR(head.Position().y, mid.y, 1e-3f);
-    EXPECT_GT(along.x * leg.x + along.y * leg.y, 0.99f * leg.Length()) << "it points along the light";
+    EXPECT_EQ(head.Position().x > 0, k == 1) << "on the lens's far side for the second";
+    bool onALeg = false;
+    for (size_t j = 0; j + 1 < ray.size(); ++j) {
+      Vec3 leg = ray[j + 1] - ray[j], mid = (ray[j] + ray[j + 1]) * 0.5f, along = head.Right();
+      if (std::fabs(head.Position().x - mid.x) > 1e-3f || std::fabs(head.Position().y - mid.y) > 1e-3f) continue;
+      onALeg = true;
+      EXPECT_GT(along.x * leg.x + along.y * leg.y, 0.99f * leg.Length()) << "it points along the light";
+    }
+    EXPECT_TRUE(onALeg) << "half way along a leg";
   }
 }
 
@@ -212,6 +216,13 @@ TEST(ConvexLensRayDiagram, ThePrincipalRaysMeetAtTheImage) {
   EXPECT_TRUE(OnLine(back[1], back[0], F)) << "and traced back, dashed, it comes from the image";
   EXPECT_NEAR(back[1].x, I.x, 1e-3f);
   pupil.Checkpoint("principal rays, virtual image");
+
+  // f = 2 with the arrow at 2F′ of the longest lens: the image lies just beyond F, and the parallel ray's leg from F
+  // to it is too short for a head, so its head after the lens stands between the lens and F.
+  DragObjectTo(pupil, -10);
+  pupil.Slide("Focal length", 2);
+  pupil.Frames(2);
+  ExpectHeadsAlong(pupil, "Principal ray drawing", 0);
 }
 
 // The rays through the lens's top, centre and bottom, and the fan: to a virtual image they go on from the lens,

@@ -90,9 +90,18 @@ void RayDrawing::PlaceHeads(int i, bool shown) {
     explore::Object* head = at < heads.size() ? heads[at].Get() : nullptr;
     if (!head) continue;
     const Points* p = line ? &line->points : nullptr;
-    // The first leg's head, and the last leg's when the ray bends.
-    size_t n = p ? p->size() : 0, first = k == 0 ? 0 : n - 2;
-    bool leg = shown && n >= static_cast<size_t>(2 + k);
+    // The first leg's head, and when the ray bends, the longest leg's beyond the lens (which stands at x = 0).
+    size_t n = p ? p->size() : 0, first = 0;
+    if (k == 1) {
+      first = n;
+      float longest = 0;
+      for (size_t j = 1; j + 1 < n; ++j) {
+        Vec3 a = (*p)[j], b = (*p)[j + 1];
+        float length = std::hypot(b.x - a.x, b.y - a.y);
+        if (a.x + b.x > 0 && length > longest) first = j, longest = length;
+      }
+    }
+    bool leg = shown && first + 1 < n;
     Vec3 from = leg ? (*p)[first] : Vec3{}, to = leg ? (*p)[first + 1] : Vec3{};
     Vec3 d = to - from;
     leg = leg && std::hypot(d.x, d.y) >= kHeadShortestLeg;

@@ -19,10 +19,10 @@ namespace OpticGeometry {
 constexpr int kForeground = 100;
 constexpr float kRayWidth = 0.05f;
 constexpr float kGrowSeconds = 0.5f;
-// An arrowhead half way along the first and the last leg of a ray's light shows which way the light goes; a leg
-// shorter than a few heads carries none.
-constexpr float kHeadLength = 0.6f;
-constexpr float kHeadShortestLeg = 3 * kHeadLength;
+// An arrowhead half way along the first leg of a ray's light and its longest beyond the lens shows which way the
+// light goes; a leg shorter than a few heads carries none.
+constexpr float kHeadLength = 0.45f;
+constexpr float kHeadShortestLeg = 5 * kHeadLength;
 constexpr int kHeadsPerRay = 2;  // to the lens and on from it to the image
 
 class RayDrawing : public explore::Component {

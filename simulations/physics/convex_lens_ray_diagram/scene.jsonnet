@@ -14,8 +14,8 @@ local hitLayers = ~(1 << ignoreRaycast);
 { namespace: 'OpticGeometry' } + kit.lab(
   title='Convex lens ray diagram',
   hint='Drag the arrow and watch where its image forms',
-  help='Drag the orange arrow along the axis; switch off “Keep on axis” to lift it. Beyond F the lens forms a ' +
-       'real, inverted image on the far side; inside F the image is virtual and upright, on the arrow’s side. ' +
+  help='Drag the orange arrow along the axis; switch off “Keep on axis” to lift it. With the arrow beyond F′ the lens ' +
+       'forms a real, inverted image on the far side; inside F′ the image is virtual and upright, on the arrow’s side. ' +
        'Switch on rays to see how they meet: the principal rays run parallel then through F, through F′ then ' +
        'parallel, and straight through the centre.',
   // 2F′ to 2F at the longest focal length, with room for their names centred on their marks: a 4:3 screen keeps
