@@ -13,12 +13,11 @@ COMPONENT(CaptionPoint, FIELDS(point, tip, halfWidth, gap), REQUIRED(point, tip)
 
 namespace {
 constexpr float kNameHalfWidth = 1.6f;  // about half the name's pill, in world units, for keeping it in view
-constexpr float kBeyondTip = 1.7f;      // more than half the two-line pill's height
-// Design pixels from the axis to the name's middle, at the least: the names of F and 2F under the axis (about 32 px
-// down) and half the two-line pill (about 29 px), with a gap, so that a small image's name never covers them.
-constexpr float kBelowAxisNamesPx = 72;
-// Above the axis only the markers themselves stand: half the pill and a gap.
-constexpr float kAboveAxisMarkersPx = 40;
+constexpr float kBeyondTip = 1.2f;      // more than half the pill's height
+// Design pixels from the axis to the name's middle, at the least: the points' names beside the axis (about 34 px
+// from it, above it beyond the lens and under it before) and half the pill (about 18 px), with a gap, so that a small
+// image's name never covers them on whichever side it lies.
+constexpr float kClearOfAxisPx = 60;
 }  // namespace
 
 void CaptionPoint::OnLateFrame() {
@@ -38,9 +37,9 @@ void CaptionPoint::OnLateFrame() {
   float unitsPerPx = pixels.height > 0 ? (view.top - view.bottom) / pixels.height
                                        : 0;  // design pixels are screen pixels on a 720 px tall screen
   if (end.y < base.y)
-    at.y = std::min(at.y, base.y - kBelowAxisNamesPx * unitsPerPx);
+    at.y = std::min(at.y, base.y - kClearOfAxisPx * unitsPerPx);
   else
-    at.y = std::max(at.y, base.y + kAboveAxisMarkersPx * unitsPerPx);
+    at.y = std::max(at.y, base.y + kClearOfAxisPx * unitsPerPx);
   point->SetPosition(at);
   bool seen = view.Contains(middle.XY());
   if (point->ActiveSelf() != seen) point->SetActive(seen);

@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -60,6 +61,27 @@ float LensWidthOnScreen(Player& p) {
 
 const std::vector<Vec3>& Points(Player& p, const std::string& drawing, int line) {
   return Find(p, drawing + "/LineRenderer_" + std::to_string(line)).Get<explore::LineRenderer>()->points;
+}
+
+// A ray's light carries one arrowhead half way along its first leg, before the lens, and one half way along a leg
+// beyond it, each pointing the way the light goes.
+void ExpectHeadsAlong(Player& p, const std::string& drawing, int line) {
+  const auto& ray = Points(p, drawing, line);
+  ASSERT_GE(ray.size(), 3u) << drawing << " " << line;
+  for (int k = 0; k < 2; ++k) {
+    SCOPED_TRACE(drawing + " line " + std::to_string(line) + " head " + std::to_string(k));
+    explore::Object& head = Find(p, drawing + "/LineRenderer_" + std::to_string(line) + "/Head_" + std::to_string(k));
+    ASSERT_TRUE(head.Active());
+    EXPECT_EQ(head.Position().x > 0, k == 1) << "on the lens's far side for the second";
+    bool onALeg = false;
+    for (size_t j = 0; j + 1 < ray.size(); ++j) {
+      Vec3 leg = ray[j + 1] - ray[j], mid = (ray[j] + ray[j + 1]) * 0.5f, along = head.Right();
+      if (std::fabs(head.Position().x - mid.x) > 1e-3f || std::fabs(head.Position().y - mid.y) > 1e-3f) continue;
+      onALeg = true;
+      EXPECT_GT(along.x * leg.x + along.y * leg.y, 0.99f * leg.Length()) << "it points along the light";
+    }
+    EXPECT_TRUE(onALeg) << "half way along a leg";
+  }
 }
 
 // Whether c lies on the line through a and b, within a hundredth of a unit.
@@ -123,7 +145,7 @@ TEST(ConvexLensRayDiagram, TheImageLiesWhereTheLensFormulaPutsItForARealAndAVirt
   // f = 5 units ("120 cm"), the arrow (3 units tall) standing on the axis at 2F: u = 10, so v = 10 and m = -1.
   EXPECT_THAT(pupil.Texts(), Contains("120 cm"));
   EXPECT_THAT(pupil.Texts(), Contains("60 cm"));
-  EXPECT_THAT(pupil.Texts(), Contains("Real\nImage"));
+  EXPECT_THAT(pupil.Texts(), Contains("Real image"));
   EXPECT_NEAR(At(pupil, "2F").x, 10, 1e-4f);
   EXPECT_NEAR(At(pupil, "F prime").x, -5, 1e-4f);
   ExpectImageTipAt(pupil, 10, -3, 1e-3f);
@@ -140,19 +162,21 @@ TEST(ConvexLensRayDiagram, TheImageLiesWhereTheLensFormulaPutsItForARealAndAVirt
   EXPECT_NEAR(At(pupil, "Object").y, 0, 0.03f) << "a sideways drag keeps the arrow on the axis";
   ExpectImageTipAt(pupil, 12, -6, 0.25f);
   EXPECT_NEAR(Find(pupil, "Image").LocalScale().x, 2, 0.05f) << "twice as large";
-  EXPECT_THAT(pupil.Texts(), Contains("Real\nImage"));
+  EXPECT_THAT(pupil.Texts(), Contains("Real image"));
   pupil.Checkpoint("between F and 2F");
 
   // u = 2, inside F: v = 2 × 4 / (4 − 2) = 4 on the arrow's side, m = 4 / 2 = +2: upright, twice as tall.
   DragObjectTo(pupil, -2);
   EXPECT_NEAR(At(pupil, "Object").x, -2, 0.03f);
   ExpectImageTipAt(pupil, -4, 6, 0.15f);
-  EXPECT_THAT(pupil.Texts(), Contains("Virtual\nImage"));
+  // The image's name, and the switch's.
+  auto named = [&] { return std::ranges::count(pupil.Texts(), std::string("Virtual image")); };
+  EXPECT_EQ(named(), 2);
   EXPECT_TRUE(pupil.Shows("Image/Picture")) << "the virtual image is shown while its switch is on";
   pupil.Checkpoint("inside F");
   pupil.Tap("Virtual image");
   EXPECT_FALSE(pupil.Shows("Image/Picture"));
-  EXPECT_THAT(pupil.Texts(), Not(Contains("Virtual\nImage"))) << "its name goes with it";
+  EXPECT_EQ(named(), 1) << "its name goes with it";
   pupil.Tap("Virtual image");
   EXPECT_TRUE(pupil.Shows("Image/Picture"));
 }
@@ -172,10 +196,11 @@ TEST(ConvexLensRayDiagram, ThePrincipalRaysMeetAtTheImage) {
   EXPECT_TRUE(OnLine(parallel[1], F, I)) << "then through F to the image";
   const auto& focal = Points(pupil, "Principal ray drawing", 1);
   ASSERT_EQ(focal.size(), 4u);
-  EXPECT_TRUE(OnLine(O, Fp, focal[1])) << "through F′ to the lens";
-  EXPECT_NEAR(focal[0].y, focal[1].y, 1e-3f) << "then parallel";
+  EXPECT_TRUE(OnLine(O, Fp, focal[2])) << "through F′ to the lens";
+  EXPECT_NEAR(focal[2].y, focal[3].y, 1e-3f) << "then parallel";
   const auto& central = Points(pupil, "Principal ray drawing", 2);
   EXPECT_TRUE(OnLine(central.front(), central.back(), {0, 0, 0}));
+  for (int line = 0; line < 3; ++line) ExpectHeadsAlong(pupil, "Principal ray drawing", line);
   pupil.Checkpoint("principal rays");
 
   DragObjectTo(pupil, -2.5f);  // f = 5: v = 5, m = 2, the image's tip at (−5, 6)
@@ -191,6 +216,13 @@ TEST(ConvexLensRayDiagram, ThePrincipalRaysMeetAtTheImage) {
   EXPECT_TRUE(OnLine(back[1], back[0], F)) << "and traced back, dashed, it comes from the image";
   EXPECT_NEAR(back[1].x, I.x, 1e-3f);
   pupil.Checkpoint("principal rays, virtual image");
+
+  // f = 2 with the arrow at 2F′ of the longest lens: the image lies just beyond F, and the parallel ray's leg from F
+  // to it is too short for a head, so its head after the lens stands between the lens and F.
+  DragObjectTo(pupil, -10);
+  pupil.Slide("Focal length", 2);
+  pupil.Frames(2);
+  ExpectHeadsAlong(pupil, "Principal ray drawing", 0);
 }
 
 // The rays through the lens's top, centre and bottom, and the fan: to a virtual image they go on from the lens,
@@ -209,6 +241,7 @@ TEST(ConvexLensRayDiagram, RaysToAVirtualImageLeaveTheLensForward) {
     const auto& back = Points(pupil, "Rays via lens points", line + 3);
     ASSERT_EQ(back.size(), 2u);
     EXPECT_NEAR(back[1].x, At(pupil, "Image/Tip").x, 1e-3f) << "traced back to the image";
+    ExpectHeadsAlong(pupil, "Rays via lens points", line);
   }
   pupil.Checkpoint("three rays, virtual image");
   pupil.Tap("Ray fan");

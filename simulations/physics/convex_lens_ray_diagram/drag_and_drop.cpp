@@ -6,6 +6,7 @@
 #include "engine/scene/object.h"
 #include "engine/scene/schema.h"
 #include "simulations/physics/convex_lens_ray_diagram/lens_simulation.h"
+#include "simulations/physics/convex_lens_ray_diagram/stage_plane.h"
 #include "simulations/physics/convex_lens_ray_diagram/ui_handler.h"
 
 namespace OpticGeometry {
@@ -13,6 +14,10 @@ namespace OpticGeometry {
 COMPONENT(DragAndDrop, FIELDS(screenPoint, offset));
 
 using explore::Vec3;
+
+namespace {
+constexpr float kKeptInView = 0.6f;  // world units from the stage's edge to the arrow's foot: its half width and more
+}  // namespace
 
 void DragAndDrop::OnPointerPress(const explore::PointerEvent& e) {
   explore::Camera* camera = explore::Camera::Main();
@@ -27,6 +32,8 @@ void DragAndDrop::OnPointerDrag(const explore::PointerEvent& e) {
   if (!lens || !camera || lens->islocked) return;
   Vec3 p = camera->ScreenToWorld({e.screen.x, e.screen.y, screenPoint.z});
   float x = std::clamp(p.x + offset.x, -lens->maximumObjectXDistance, -lens->minimumObjectXDistance);
+  // Dragged to the stage's edge, the whole arrow stays in view, however narrow the screen.
+  x = std::max(x, std::min(VisibleStage(*camera, 0).left + kKeptInView, -lens->minimumObjectXDistance));
   UIHandler* ui = UIHandler::Instance();
   float y = ui && ui->isLocked ? Owner().Position().y : p.y + offset.y;
   y = std::clamp(y, -lens->objectYBoundary, lens->objectYBoundary);

@@ -66,7 +66,7 @@ float LensThickness(float s) { return (7 - s) / 10 + 1; }
 float FanAngle(int j, int n) { return -kFanSpread / 2 + j * kFanSpread / static_cast<float>(n - 1); }
 
 Ray RayThroughLens(Vec3 O, Vec3 lensPoint, Vec3 I, bool virtualImage) {
-  if (!virtualImage) return {{AtDepth(I), AtDepth(lensPoint), AtDepth(O)}, {}};
+  if (!virtualImage) return {{AtDepth(O), AtDepth(lensPoint), AtDepth(I)}, {}};
   Vec3 on = (lensPoint - I).Normalized();
   return {{AtDepth(O), AtDepth(lensPoint), AtDepth(lensPoint + on * kFarRay)}, {AtDepth(lensPoint), AtDepth(I)}};
 }
@@ -78,13 +78,14 @@ Ray ParallelRay(Vec3 O, Vec3 hit, Vec3 F, Vec3 I, bool virtualImage) {
 }
 
 Ray FocalRay(Vec3 O, Vec3 hit, Vec3 Fprime, Vec3 I, bool virtualImage) {
-  if (!virtualImage) return {{AtDepth(I), AtDepth(hit), AtDepth(Fprime), AtDepth(O)}, {}};
+  if (!virtualImage) return {{AtDepth(O), AtDepth(Fprime), AtDepth(hit), AtDepth(I)}, {}};
   return {{AtDepth(O), AtDepth(hit), AtDepth((hit - I) * kFarFocal)}, {AtDepth(hit), AtDepth(I)}};
 }
 
 Ray CentralRay(Vec3 O, Vec3 I, bool virtualImage) {
-  if (!virtualImage) return {{AtDepth(O), AtDepth(I)}, {}};
-  return {{AtDepth(O), AtDepth((O - I) * kFarCentral)}, {AtDepth(O), AtDepth(I)}};
+  // Through the centre as a point of its own, so that it has a leg on each side of the lens.
+  if (!virtualImage) return {{AtDepth(O), AtDepth({}), AtDepth(I)}, {}};
+  return {{AtDepth(O), AtDepth({}), AtDepth((O - I) * kFarCentral)}, {AtDepth(O), AtDepth(I)}};
 }
 
 namespace {

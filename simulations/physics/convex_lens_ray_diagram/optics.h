@@ -47,8 +47,8 @@ float LensThickness(float s);
 // Fan ray j of n leaves the object's tip at this many degrees from its right axis: -60 to +60 inclusive.
 float FanAngle(int j, int n);
 
-// The live rays, point by point, each at the ray depth. `light` is the path the light takes; `back` is the line
-// that traces it back through the lens to a virtual image (none for a real image), which is drawn dashed.
+// The live rays, point by point, each at the ray depth. `light` is the path the light takes, from the object; `back` is
+// the line that traces it back through the lens to a virtual image (none for a real image), which is drawn dashed.
 using Points = std::vector<explore::Vec3>;
 struct Ray {
   Points light;

@@ -99,10 +99,12 @@ TEST(ConvexLensOptics, ThePrincipalRaysMeetAtTheImage) {
     EXPECT_FLOAT_EQ(parallel.light[3].x, 10);
     Ray focal = FocalRay(O, {0, -2, 0}, Fprime, I, false);
     ASSERT_EQ(focal.light.size(), 4u);
-    EXPECT_TRUE(OnLine(focal.light[3], focal.light[2], focal.light[1])) << "from the tip through F' to the lens";
-    EXPECT_FLOAT_EQ(focal.light[0].y, focal.light[1].y) << "parallel after the lens";
+    EXPECT_FLOAT_EQ(focal.light[0].x, O.x) << "from the tip";
+    EXPECT_TRUE(OnLine(focal.light[0], focal.light[1], focal.light[2])) << "through F' to the lens";
+    EXPECT_FLOAT_EQ(focal.light[2].y, focal.light[3].y) << "parallel after the lens";
     Ray central = CentralRay(O, I, false);
-    EXPECT_TRUE(OnLine(central.light[0], central.light[1], {0, 0, 0})) << "straight through the centre";
+    ASSERT_EQ(central.light.size(), 3u);
+    EXPECT_TRUE(OnLine(central.light[0], central.light[2], {0, 0, 0})) << "straight through the centre";
     for (const Ray& ray : {parallel, focal, central})
       for (Vec3 p : ray.light) EXPECT_FLOAT_EQ(p.z, kRayDepth);
   }
@@ -125,9 +127,9 @@ TEST(ConvexLensOptics, ThePrincipalRaysMeetAtTheImage) {
     EXPECT_GT(focal.light[2].x, 1000);
     EXPECT_FLOAT_EQ(focal.back[1].y, 4);
     Ray central = CentralRay(O, I, true);
-    ASSERT_EQ(central.light.size(), 2u);
-    EXPECT_TRUE(OnLine(central.light[0], central.light[1], {0, 0, 0})) << "through the centre and on";
-    EXPECT_GT(central.light[1].x, 100);
+    ASSERT_EQ(central.light.size(), 3u);
+    EXPECT_TRUE(OnLine(central.light[0], central.light[2], {0, 0, 0})) << "through the centre and on";
+    EXPECT_GT(central.light[2].x, 100);
     EXPECT_TRUE(OnLine(I, O, {0, 0, 0}));
     EXPECT_FLOAT_EQ(central.back[1].x, I.x);
   }
@@ -139,7 +141,8 @@ TEST(ConvexLensOptics, ARayThroughTheLensLeavesItForwardForAVirtualImage) {
   Vec3 O{-2.5f, 2, 0}, top{0, 1.25f, 0}, I{-5, 4, 0};
   Ray real = RayThroughLens({-10, 2, 0}, top, {10, -2, 0}, false);
   ASSERT_EQ(real.light.size(), 3u);
-  EXPECT_FLOAT_EQ(real.light[0].x, 10);
+  EXPECT_FLOAT_EQ(real.light[0].x, -10) << "from the object";
+  EXPECT_FLOAT_EQ(real.light[2].x, 10) << "to the image";
   EXPECT_TRUE(real.back.empty());
   Ray seen = RayThroughLens(O, top, I, true);
   ASSERT_EQ(seen.light.size(), 3u);

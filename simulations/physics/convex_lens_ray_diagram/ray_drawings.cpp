@@ -1,12 +1,14 @@
 #include "simulations/physics/convex_lens_ray_diagram/ray_drawings.h"
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 
 #include "engine/physics_scene/physics2d_system.h"
 #include "engine/render/camera.h"
 #include "engine/scene/schema.h"
 #include "engine/scene/world.h"
+#include "simulations/common/line_arrow.h"
 #include "simulations/physics/convex_lens_ray_diagram/lens_simulation.h"
 #include "simulations/physics/convex_lens_ray_diagram/stage_plane.h"
 #include "simulations/physics/convex_lens_ray_diagram/ui_handler.h"
@@ -14,14 +16,16 @@
 namespace OpticGeometry {
 
 COMPONENT(LensRaycastSimulation,
-          FIELDS(lineColor, dashSprite, initialLineDrawn, objectPivot, lensTop, lensPivot, lensBottom, imagePivot),
+          FIELDS(lineColor, dashSprite, arrowHead, initialLineDrawn, objectPivot, lensTop, lensPivot, lensBottom,
+                 imagePivot),
           REQUIRED(objectPivot, lensTop, lensPivot, lensBottom, imagePivot));
 COMPONENT(ManyRaycastSimulation,
-          FIELDS(lineColor, dashSprite, initialLineDrawn, numberOfRays, rayDistance, pivot, imagePivot, hitLayers),
+          FIELDS(lineColor, dashSprite, arrowHead, initialLineDrawn, numberOfRays, rayDistance, pivot, imagePivot,
+                 hitLayers),
           REQUIRED(pivot, imagePivot));
 COMPONENT(PrincipalRaycastSimulation,
-          FIELDS(lineColor, dashSprite, initialLineDrawn, longCollider, rayDistance, numberOfRays, pivot, imagePivot,
-                 hitLayers),
+          FIELDS(lineColor, dashSprite, arrowHead, initialLineDrawn, longCollider, rayDistance, numberOfRays, pivot,
+                 imagePivot, hitLayers),
           REQUIRED(longCollider, pivot, imagePivot));
 
 using explore::Vec2;
@@ -68,6 +72,43 @@ void RayDrawing::CreateLines(int count, int pointsAtCreation, int order) {
     line.sortingOrder = kForeground + order;
     line.SetPointCount(static_cast<size_t>(pointsAtCreation));
     lineRenderers.emplace_back(&line);
+    for (int k = 0; k < kHeadsPerRay && arrowHead; ++k) {
+      explore::Object& head = explore::NewLineArrowHead(world, arrowHead, lineColor, kHeadLength);
+      head.Get<explore::SpriteRenderer>()->sortingOrder = kForeground + order + 1;
+      head.SetName("Head_" + std::to_string(k));
+      head.SetParent(&o, false);  // so that it goes with its line
+      heads.emplace_back(&head);
+    }
+  }
+}
+
+void RayDrawing::PlaceHeads(int i, bool shown) {
+  if (!arrowHead) return;
+  explore::LineRenderer* line = Line(i);
+  for (int k = 0; k < kHeadsPerRay; ++k) {
+    size_t at = static_cast<size_t>(i * kHeadsPerRay + k);
+    explore::Object* head = at < heads.size() ? heads[at].Get() : nullptr;
+    if (!head) continue;
+    const Points* p = line ? &line->points : nullptr;
+    // The first leg's head, and when the ray bends, the longest leg's beyond the lens (which stands at x = 0).
+    size_t n = p ? p->size() : 0, first = 0;
+    if (k == 1) {
+      first = n;
+      float longest = 0;
+      for (size_t j = 1; j + 1 < n; ++j) {
+        Vec3 a = (*p)[j], b = (*p)[j + 1];
+        float length = std::hypot(b.x - a.x, b.y - a.y);
+        if (a.x + b.x > 0 && length > longest) first = j, longest = length;
+      }
+    }
+    bool leg = shown && first + 1 < n;
+    Vec3 from = leg ? (*p)[first] : Vec3{}, to = leg ? (*p)[first + 1] : Vec3{};
+    Vec3 d = to - from;
+    leg = leg && std::hypot(d.x, d.y) >= kHeadShortestLeg;
+    if (head->ActiveSelf() != leg) head->SetActive(leg);
+    if (!leg) continue;
+    head->SetPosition((from + to) * 0.5f);
+    head->SetLocalEuler({0, 0, std::atan2(d.y, d.x) * explore::kRadToDeg});
   }
 }
 
@@ -84,6 +125,7 @@ void RayDrawing::SetLine(int i, const Points& points) {
 
 void RayDrawing::SetRay(int light, int back, const Ray& ray) {
   SetLine(light, ray.light);
+  PlaceHeads(light, true);
   explore::LineRenderer* line = Line(back);
   if (!line) return;
   line->sprite = dashSprite;
@@ -104,6 +146,7 @@ void RayDrawing::OnDisable() {
   for (auto& line : lineRenderers)
     if (line) explore::World::Current().Destroy(line->Owner());
   lineRenderers.clear();
+  heads.clear();
   initialLineDrawn = false;
   LockDrag(false);
 }
@@ -120,8 +163,10 @@ explore::Routine RayDrawing::Grow(int line, Vec3 from, Vec3 to, float seconds) {
 }
 
 void RayDrawing::Fold(int a, int b) {
-  for (int i : {a, b})
+  for (int i : {a, b}) {
     if (explore::LineRenderer* line = Line(i)) line->points.assign(3, Vec3{});
+    PlaceHeads(i, false);
+  }
 }
 
 explore::Routine RayDrawing::DrawLineOverTime(int a, int b, Vec3 start, Vec3 mid, Vec3 end, float seconds) {

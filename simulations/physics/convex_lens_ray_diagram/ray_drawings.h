@@ -19,12 +19,18 @@ namespace OpticGeometry {
 constexpr int kForeground = 100;
 constexpr float kRayWidth = 0.05f;
 constexpr float kGrowSeconds = 0.5f;
+// An arrowhead half way along the first leg of a ray's light and its longest beyond the lens shows which way the
+// light goes; a leg shorter than a few heads carries none.
+constexpr float kHeadLength = 0.45f;
+constexpr float kHeadShortestLeg = 5 * kHeadLength;
+constexpr int kHeadsPerRay = 2;  // to the lens and on from it to the image
 
 class RayDrawing : public explore::Component {
  public:
   explore::Color lineColor = explore::Color::White();  // the rays' look
   // Dashes stretched along a line traced back to a virtual image, which no light takes.
   explore::SpriteRef dashSprite;
+  explore::SpriteRef arrowHead;  // drawn in the rays' colour on their light, none if unset
   bool initialLineDrawn = false;
 
   void OnDisable() override;
@@ -49,6 +55,11 @@ class RayDrawing : public explore::Component {
   std::vector<explore::Ref<explore::LineRenderer>> lineRenderers;
 
  private:
+  // Line i's heads, kHeadsPerRay of them and its children, placed on its legs as its points stand; hidden while it
+  // grows or folds.
+  void PlaceHeads(int i, bool shown);
+  std::vector<explore::Ref<explore::Object>> heads;
+
   explore::Routine Grow(int line, explore::Vec3 from, explore::Vec3 to, float seconds);
   void Fold(int a, int b);
 };

@@ -4,7 +4,7 @@ local apparatus = import 'apparatus.libsonnet';
 local kit = import 'kit/kit.libsonnet';
 
 local rayColour = '#FDE047';
-local fanColour = '#FDE047B0';
+local fanColour = '#FDE047D9';
 local tip = apparatus.arrowHeight;
 
 // The casts see every layer but the object's own.
@@ -14,14 +14,14 @@ local hitLayers = ~(1 << ignoreRaycast);
 { namespace: 'OpticGeometry' } + kit.lab(
   title='Convex lens ray diagram',
   hint='Drag the arrow and watch where its image forms',
-  help='Drag the orange arrow along the axis; switch off “Keep on axis” to lift it. Beyond F the lens forms a ' +
-       'real, inverted image on the far side; inside F the image is virtual and upright, on the arrow’s side. ' +
+  help='Drag the orange arrow along the axis; switch off “Keep on axis” to lift it. With the arrow beyond F′ the lens ' +
+       'forms a real, inverted image on the far side; inside F′ the image is virtual and upright, on the arrow’s side. ' +
        'Switch on rays to see how they meet: the principal rays run parallel then through F, through F′ then ' +
        'parallel, and straight through the centre.',
-  // 2F′ to 2F at the longest focal length, with room for their names; a 4:3 screen keeps 24 units across, and the
-  // focus's height keeps 16:9 from giving up the stage's ends.
+  // 2F′ to 2F at the longest focal length, with room for their names centred on their marks: a 4:3 screen keeps
+  // just that across and fills its height, and the focus's height keeps 16:9 from giving up the stage's ends.
   stageSize=[28, 16],
-  stageFocus=[24, 18.6],
+  stageFocus=[21.6, 18.6],
   perspective={ fieldOfView: 60 },
   stage=apparatus.objects + [
     kit.obj('Lens model') + kit.with('LensSimulation', {
@@ -77,6 +77,7 @@ local hitLayers = ~(1 << ignoreRaycast);
       enabled: false,
       lineColor: rayColour,
       dashSprite: 'art/dash.svg',
+      arrowHead: 'kit:art/arrow_tip.svg',
       objectPivot: kit.ref('Object/Tip'),
       lensTop: kit.ref('Lens/Top'),
       lensPivot: kit.ref('Lens/Centre'),
@@ -87,6 +88,7 @@ local hitLayers = ~(1 << ignoreRaycast);
       enabled: false,
       lineColor: fanColour,
       dashSprite: 'art/dash.svg',
+      arrowHead: 'kit:art/arrow_tip.svg',
       numberOfRays: 20,
       pivot: kit.ref('Object/Tip'),
       imagePivot: kit.ref('Image/Tip'),
@@ -96,17 +98,19 @@ local hitLayers = ~(1 << ignoreRaycast);
       enabled: false,
       lineColor: rayColour,
       dashSprite: 'art/dash.svg',
+      arrowHead: 'kit:art/arrow_tip.svg',
       longCollider: kit.ref('Long collider'),
       pivot: kit.ref('Object/Tip'),
       imagePivot: kit.ref('Image/Tip'),
       hitLayers: hitLayers,
     }),
   ],
-  // The arrows' names on pills, so that rays pass behind the words; the points' names stand under the axis just
-  // left of their marks, clear of an arrow standing or hanging there.
+  // The arrows' names on pills, so that rays pass behind the words. Each point's name stands on its mark, on the
+  // side of the axis that no arrow takes: under it before the lens, where the object and a virtual image stand
+  // upright, and over it beyond, where a real image hangs.
   labels=[
-    { text: 'Real\nImage', name: 'Image caption', target: 'Image/Caption point', offset: [0, 0], width: 110,
-      lines: 2, color: '#BAE6FD', style: 'bold', backed: true, keepInView: true, edgeGap: 8 },
+    { text: 'Real image', name: 'Image caption', target: 'Image/Caption point', offset: [0, 0], width: 150,
+      color: '#BAE6FD', style: 'bold', backed: true, keepInView: true, edgeGap: 8 },
     { text: 'Object', target: 'Object/Tip', offset: [0, 0.65], width: 96, color: '#FDBA74', style: 'bold',
       backed: true, keepInView: true, edgeGap: 8 },
     { text: '', name: 'Image note', target: 'Image note point', offset: [0, 0], width: 520, backed: true,
@@ -115,8 +119,8 @@ local hitLayers = ~(1 << ignoreRaycast);
     // the rays that pass there.
     { text: 'Convex lens', name: 'Lens label', target: 'Lens/Bottom', offset: [0, -0.7], width: 140 },
   ] + [
-    { text: p[0], name: p[1] + ' label', target: p[1], offset: [-0.2, -0.55], width: 60, pin: 'right' }
-    for p in [['F', 'F'], ['F′', 'F prime'], ['2F', '2F'], ['2F′', '2F prime']]
+    { text: p[0], name: p[1] + ' label', target: p[1], offset: [0, p[2] * 0.6], width: 60 }
+    for p in [['F', 'F', 1], ['F′', 'F prime', -1], ['2F', '2F', 1], ['2F′', '2F prime', -1]]
   ],
   extras=[
     kit.iconButton('Zoom in', 'icon:zoom-in-rounded', kit.rect(size=[56, 56])),
