@@ -145,7 +145,7 @@ TEST(ConvexLensRayDiagram, TheImageLiesWhereTheLensFormulaPutsItForARealAndAVirt
   // f = 5 units ("120 cm"), the arrow (3 units tall) standing on the axis at 2F: u = 10, so v = 10 and m = -1.
   EXPECT_THAT(pupil.Texts(), Contains("120 cm"));
   EXPECT_THAT(pupil.Texts(), Contains("60 cm"));
-  EXPECT_THAT(pupil.Texts(), Contains("Real image"));
+  EXPECT_THAT(pupil.Texts(), Contains("Real\nImage"));
   EXPECT_NEAR(At(pupil, "2F").x, 10, 1e-4f);
   EXPECT_NEAR(At(pupil, "F prime").x, -5, 1e-4f);
   ExpectImageTipAt(pupil, 10, -3, 1e-3f);
@@ -162,21 +162,19 @@ TEST(ConvexLensRayDiagram, TheImageLiesWhereTheLensFormulaPutsItForARealAndAVirt
   EXPECT_NEAR(At(pupil, "Object").y, 0, 0.03f) << "a sideways drag keeps the arrow on the axis";
   ExpectImageTipAt(pupil, 12, -6, 0.25f);
   EXPECT_NEAR(Find(pupil, "Image").LocalScale().x, 2, 0.05f) << "twice as large";
-  EXPECT_THAT(pupil.Texts(), Contains("Real image"));
+  EXPECT_THAT(pupil.Texts(), Contains("Real\nImage"));
   pupil.Checkpoint("between F and 2F");
 
   // u = 2, inside F: v = 2 × 4 / (4 − 2) = 4 on the arrow's side, m = 4 / 2 = +2: upright, twice as tall.
   DragObjectTo(pupil, -2);
   EXPECT_NEAR(At(pupil, "Object").x, -2, 0.03f);
   ExpectImageTipAt(pupil, -4, 6, 0.15f);
-  // The image's name, and the switch's.
-  auto named = [&] { return std::ranges::count(pupil.Texts(), std::string("Virtual image")); };
-  EXPECT_EQ(named(), 2);
+  EXPECT_THAT(pupil.Texts(), Contains("Virtual\nImage"));
   EXPECT_TRUE(pupil.Shows("Image/Picture")) << "the virtual image is shown while its switch is on";
   pupil.Checkpoint("inside F");
   pupil.Tap("Virtual image");
   EXPECT_FALSE(pupil.Shows("Image/Picture"));
-  EXPECT_EQ(named(), 1) << "its name goes with it";
+  EXPECT_THAT(pupil.Texts(), Not(Contains("Virtual\nImage"))) << "its name goes with it";
   pupil.Tap("Virtual image");
   EXPECT_TRUE(pupil.Shows("Image/Picture"));
 }

@@ -22,8 +22,8 @@ COMPONENT(LensSimulation,
 using explore::Vec3;
 
 namespace {
-constexpr const char* kRealCaption = "Real image";
-constexpr const char* kVirtualCaption = "Virtual image";
+constexpr const char* kRealCaption = "Real\nImage";
+constexpr const char* kVirtualCaption = "Virtual\nImage";
 
 void SetCaption(const char* text) {
   UIHandler* ui = UIHandler::Instance();

@@ -109,8 +109,8 @@ local hitLayers = ~(1 << ignoreRaycast);
   // side of the axis that no arrow takes: under it before the lens, where the object and a virtual image stand
   // upright, and over it beyond, where a real image hangs.
   labels=[
-    { text: 'Real image', name: 'Image caption', target: 'Image/Caption point', offset: [0, 0], width: 150,
-      color: '#BAE6FD', style: 'bold', backed: true, keepInView: true, edgeGap: 8 },
+    { text: 'Real\nImage', name: 'Image caption', target: 'Image/Caption point', offset: [0, 0], width: 110,
+      lines: 2, color: '#BAE6FD', style: 'bold', backed: true, keepInView: true, edgeGap: 8 },
     { text: 'Object', target: 'Object/Tip', offset: [0, 0.65], width: 96, color: '#FDBA74', style: 'bold',
       backed: true, keepInView: true, edgeGap: 8 },
     { text: '', name: 'Image note', target: 'Image note point', offset: [0, 0], width: 520, backed: true,
