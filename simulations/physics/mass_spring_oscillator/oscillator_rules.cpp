@@ -11,10 +11,7 @@ namespace {
 constexpr double kPi = 3.14159265358979323846;
 constexpr float kLookStart = 0.3f, kLookStep = 0.3f;  // N/m
 constexpr float kHeadLength = 0.2f;                   // metres: an arrow shorter than this has a smaller head
-// Gravity's y component at each place, m/s²: Jupiter's at its cloud tops, 24.8.
-constexpr float kEarthGravity = -9.8f, kMoonGravity = -1.625f, kJupiterGravity = -24.8f;
-constexpr float kCustomStart = -18;
-constexpr float kSamePreset = 0.05f;  // m/s²: a slid gravity this near a place's is that place's
+constexpr float kCustomStart = -18;                   // "Custom" in this lab
 }  // namespace
 
 float MassForLayer(const std::string& layer, float current) {
@@ -31,26 +28,9 @@ int CoilLook(float strength, int count) {
   return std::clamp(i, 0, count - 1);
 }
 
-float GravityPreset(int index) {
-  switch (static_cast<GravityType>(index)) {
-    case GravityType::Earth:
-      return kEarthGravity;
-    case GravityType::Moon:
-      return kMoonGravity;
-    case GravityType::Custom:
-      return kCustomStart;
-    case GravityType::Jupiter:
-      return kJupiterGravity;
-    default:
-      return 0;
-  }
-}
+float GravityPreset(int index) { return explore::gravity_list::Preset(index, kCustomStart); }
 
-int PresetOfGravity(float gravity) {
-  for (GravityType t : {GravityType::Earth, GravityType::Moon, GravityType::Jupiter})
-    if (std::fabs(gravity - GravityPreset(static_cast<int>(t))) < kSamePreset) return static_cast<int>(t);
-  return static_cast<int>(GravityType::Custom);
-}
+int PresetOfGravity(float gravity) { return explore::gravity_list::EntryOf(gravity); }
 
 float RestStretch(float m, float g, float k) { return k <= 0 ? 0 : m * std::fabs(g) / k; }
 

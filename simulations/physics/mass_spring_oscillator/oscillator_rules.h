@@ -4,6 +4,8 @@
 // that the lab's swings should show.
 #include <string>
 
+#include "simulations/common/gravity_list.h"
+
 namespace SpringAndMasses_Physics {
 
 // The body's mass for a weight's layer ("L1" to "L4"), in kilograms as coded; the spring joint's mass scale makes
@@ -17,7 +19,7 @@ inline constexpr float kWeakest = 0.5f, kStrongest = 3, kStartStrength = 1.5f;
 int CoilLook(float strength, int count);
 
 // The gravity drop-down's entries, and the slider's end (the strength of gravity, m/s²), past Jupiter's 24.8.
-enum class GravityType { Earth, Moon, Custom, Jupiter };
+using GravityType = explore::gravity_list::Entry;
 inline constexpr float kStrongestGravity = 25;
 float GravityPreset(int index);  // the y component, 0 outside the list; "Custom" starts at −18
 // The entry a gravity (the y component) is: a place when it is that place's, else "Custom", for a slid gravity is no

@@ -6,6 +6,7 @@
 #include "engine/physics_scene/spring_joint3d.h"
 #include "engine/scene/layers.h"
 #include "engine/scene/schema.h"
+#include "simulations/common/gravity_list.h"
 
 namespace SpringAndMasses_Physics {
 
@@ -16,7 +17,7 @@ COMPONENT(GravityChangeInSprings, FIELDS(gravitySlider, minGravity, maxGravity, 
           HANDLERS(OnGravityDropdownValueChanged, _ChangeGravity), REQUIRED(gravitySlider, gravityDropdown));
 
 namespace {
-constexpr float kEarth = -9.8f;
+constexpr float kEarth = explore::gravity_list::kEarth;
 }
 
 void DrawSpring::OnStart() {

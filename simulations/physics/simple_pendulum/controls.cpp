@@ -6,6 +6,7 @@
 #include "engine/scene/layers.h"
 #include "engine/scene/schema.h"
 #include "kit/shown.h"
+#include "simulations/common/gravity_list.h"
 
 namespace Pendulum_Physics {
 
@@ -24,7 +25,7 @@ COMPONENT(ChangePosition,
           REQUIRED(directionSlider, point1, point2));
 
 namespace {
-constexpr float kEarthGravity = -9.8f;
+constexpr float kEarthGravity = explore::gravity_list::kEarth;
 constexpr float kShortest = 0.1f, kLongest = 1;  // metres
 constexpr float kLightest = 0.1f;                // kg
 constexpr const char* kWater = "Water";

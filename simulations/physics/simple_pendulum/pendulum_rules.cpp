@@ -10,9 +10,7 @@ constexpr float kRadiansPerDegree = 3.14159265358979f / 180;
 constexpr float kRest = 180;
 constexpr float kMostPull = 90;  // degrees from hanging
 
-constexpr float kEarth = -9.8f, kMoon = -1.625f, kJupiter = -24.8f;
-constexpr float kCustomStart = -25;   // the slider's strongest
-constexpr float kSamePreset = 0.05f;  // m/s²: a slid gravity this near a preset's is that preset
+constexpr float kCustomStart = -25;  // the slider's strongest
 
 constexpr float kHeldAngularDrag = 100;  // freezes the swing
 constexpr float kMostChosenAngularDrag = 100, kLeastChosenAngularDrag = 1;
@@ -67,25 +65,9 @@ int PulledRotation(float start, float turn) {
   return static_cast<int>(std::nearbyint(z));
 }
 
-int PresetOfGravity(float gravity) {
-  for (GravityType t : {GravityType::Earth, GravityType::Moon, GravityType::Jupiter})
-    if (std::fabs(gravity - GravityPreset(static_cast<int>(t))) < kSamePreset) return static_cast<int>(t);
-  return static_cast<int>(GravityType::Custom);
-}
+int PresetOfGravity(float gravity) { return explore::gravity_list::EntryOf(gravity); }
 
-float GravityPreset(int index) {
-  switch (static_cast<GravityType>(index)) {
-    case GravityType::Earth:
-      return kEarth;
-    case GravityType::Moon:
-      return kMoon;
-    case GravityType::Custom:
-      return kCustomStart;
-    case GravityType::Jupiter:
-      return kJupiter;
-  }
-  return 0;
-}
+float GravityPreset(int index) { return explore::gravity_list::Preset(index, kCustomStart); }
 
 float NormalizeDrag(float drag, float minDrag, float maxDrag) {
   if (maxDrag == minDrag) return 0;

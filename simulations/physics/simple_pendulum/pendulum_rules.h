@@ -3,6 +3,8 @@
 // swing, the controls' mappings and the waits of the release markers. Angles in degrees, lengths in metres.
 #include <string>
 
+#include "simulations/common/gravity_list.h"
+
 namespace Pendulum_Physics {
 
 // The pendulum's angle from straight down, 0 to 180, for its rotation about the screen axis (180 at rest).
@@ -36,7 +38,7 @@ int PulledRotation(float start, float turn);
 
 // Gravity presets (m/s², the y component), by the drop-down's index; 0 outside them. Jupiter's is 24.8 m/s²;
 // "Custom" starts at the slider's strongest, 25.
-enum class GravityType { Earth = 0, Moon = 1, Custom = 2, Jupiter = 3 };
+using GravityType = explore::gravity_list::Entry;
 float GravityPreset(int index);
 // The preset a gravity (the y component) is, or "Custom": a slid gravity off the presets is no planet's.
 int PresetOfGravity(float gravity);
