@@ -1,6 +1,7 @@
 #include "simulations/common/gravity_list.h"
 
 #include <cmath>
+#include <initializer_list>
 
 namespace explore::gravity_list {
 
