@@ -115,6 +115,14 @@ Vec3 Camera::ScreenToStage(Vec2 screen, float planeZ) const {
   return p;
 }
 
+Rect Camera::ShownStage(float planeZ) const {
+  Rect r = ViewportPixels();
+  Vec3 low = ScreenToStage({r.x, r.y}, planeZ);
+  Vec3 high = ScreenToStage({r.x + r.width, r.y + r.height}, planeZ);
+  float left = std::min(low.x, high.x), bottom = std::min(low.y, high.y);
+  return {left, bottom, std::max(low.x, high.x) - left, std::max(low.y, high.y) - bottom};
+}
+
 Camera::Ray Camera::ScreenRay(Vec2 screen) const {
   Rect r = ViewportPixels();
   float nx = r.width > 0 ? (screen.x - r.x) / r.width * 2 - 1 : 0;

@@ -41,6 +41,9 @@ class Camera : public Component {
   // The point of the stage plane z = planeZ under a screen point (a pointer dragging apparatus, or a canvas element
   // dropped on the stage), for a camera looking along the stage's axis as every flat lab's does.
   Vec3 ScreenToStage(Vec2 screen, float planeZ = 0) const;
+  // The upright rectangle of the stage plane z = planeZ that this camera's viewport shows, in world units: what a
+  // lab clips its drawn lines to, or keeps a dragged part within.
+  Rect ShownStage(float planeZ = 0) const;
   struct Ray {
     Vec3 origin, direction;
   };

@@ -159,6 +159,36 @@ TEST(StageCamera, APerspectiveViewTurnsScreenPointsToWorldAndBackAtTheirDistance
 }
 
 // A lab's apparatus stays inside the stage card: a line cut by its edge is named, one parked wholly outside is not.
+// The shown stage is the part of a plane whose corners land on the viewport's corners, in either projection.
+TEST(StageCamera, TheShownStageIsThePlaneUnderTheViewportsCorners) {
+  World world;
+  Object& o = world.CreateObject("Camera");
+  o.SetPosition({1, 2, -10});
+  auto& cam = o.Add<Camera>();
+  cam.stage = {16, 9};
+  cam.viewport = {20, 20, 800, 600};
+  SetScreen({1280, 720});
+  for (bool orthographic : {true, false}) {
+    cam.orthographic = orthographic;
+    for (float planeZ : {0.0f, 2.0f}) {
+      Rect shown = cam.ShownStage(planeZ);
+      Vec3 low = cam.WorldToScreen({shown.x, shown.y, planeZ});
+      Vec3 high = cam.WorldToScreen({shown.x + shown.width, shown.y + shown.height, planeZ});
+      EXPECT_NEAR(low.x, 20, 1e-2f);
+      EXPECT_NEAR(low.y, 20, 1e-2f);
+      EXPECT_NEAR(high.x, 820, 1e-2f);
+      EXPECT_NEAR(high.y, 620, 1e-2f);
+      EXPECT_NEAR(shown.x + shown.width / 2, 1, 1e-3f) << "centred on the camera";
+      EXPECT_NEAR(shown.width / shown.height, 800.0f / 600.0f, 1e-3f);
+    }
+  }
+  // In perspective a farther plane shows more of itself; an orthographic view shows the same at any depth.
+  cam.orthographic = false;
+  EXPECT_GT(cam.ShownStage(2).width, cam.ShownStage(0).width);
+  cam.orthographic = true;
+  EXPECT_NEAR(cam.ShownStage(2).width, cam.ShownStage(0).width, 1e-3f);
+}
+
 TEST(StageLint, NamesWhatTheStageCardsEdgeCuts) {
   SetScreen({1280, 720});
   World world;

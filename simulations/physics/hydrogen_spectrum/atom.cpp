@@ -39,11 +39,7 @@ float EdgeAngle(float radius, explore::Rect view, float in, float out) {
 // The visible rectangle of the stage, in world units.
 explore::Rect View() {
   explore::Camera* camera = explore::Camera::Main();
-  if (!camera) return {};
-  explore::Rect px = camera->ViewportPixels();
-  explore::Vec3 low = camera->ScreenToStage({px.x, px.y});
-  explore::Vec3 high = camera->ScreenToStage({px.x + px.width, px.y + px.height});
-  return {low.x, low.y, high.x - low.x, high.y - low.y};
+  return camera ? camera->ShownStage() : explore::Rect{};
 }
 }  // namespace
 
