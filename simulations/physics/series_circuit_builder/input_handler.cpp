@@ -1,9 +1,13 @@
 #include "simulations/physics/series_circuit_builder/input_handler.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/render/camera.h"
+#include "engine/render/line_renderer.h"
+#include "engine/render/sprite_renderer.h"
 #include "engine/scene/object.h"
+#include "simulations/common/area_drag.h"
 #include "simulations/physics/series_circuit_builder/game_controller.h"
 
 namespace ElectricCurrent {
@@ -15,6 +19,34 @@ using explore::Vec3;
 namespace {
 constexpr float kCameraDepth = 10;    // the work area lies this far in front of the camera
 constexpr float kCoincident = 0.02f;  // end points this close already touch
+constexpr float kBoardMargin = 0.1f;  // world units kept between a dropped part and the board's edge
+
+// The box round everything drawn under these objects: their shown pictures and lines.
+struct Box {
+  float minX = 1e9f, minY = 1e9f, maxX = -1e9f, maxY = -1e9f;
+  void Add(float x, float y) {
+    minX = std::min(minX, x), maxX = std::max(maxX, x);
+    minY = std::min(minY, y), maxY = std::max(maxY, y);
+  }
+  bool Empty() const { return minX > maxX; }
+};
+
+void AddDrawn(const explore::Object& o, Box& box) {
+  for (auto* s : o.GetAllInChildren<explore::SpriteRenderer>()) {
+    if (!s->Enabled() || !s->sprite || s->color.a <= 0) continue;
+    explore::Rect r = s->WorldBounds();
+    box.Add(r.x, r.y);
+    box.Add(r.x + r.width, r.y + r.height);
+  }
+  for (auto* l : o.GetAllInChildren<explore::LineRenderer>()) {
+    if (!l->Enabled() || l->color.a <= 0) continue;
+    explore::Mat4 toWorld = l->worldSpace ? explore::Mat4::Identity() : l->Owner().LocalToWorld();
+    for (Vec3 p : l->points) {
+      Vec3 w = toWorld.TransformPoint(p);
+      box.Add(w.x, w.y);
+    }
+  }
+}
 
 float FlatDistance(Vec3 a, Vec3 b) { return std::hypot(a.x - b.x, a.y - b.y); }
 
@@ -162,6 +194,8 @@ void InputHandler::Release() {
   }
   dragableDistanceTravelled = explore::Distance(initialPos_, DraggedPosition());
   bool tap = dragableDistanceTravelled <= _ShowSelectOptions_MaxDistance;
+  AnchorPointsItem* pressedEnd = end_.Get();
+  bool freeEnd = pressedEnd && pressedEnd->IsAttachedToWire() && !pressedEnd->IsConnectedToAnotherAnchor();
   part_.Reset();
   end_.Reset();
   // Join what lies in range; the first junction may carry the part, so each is checked again as it is made.
@@ -174,7 +208,35 @@ void InputHandler::Release() {
   }
   search_ = {};
   carried_.Reset();
+  KeepOnBoard(*part, freeEnd ? pressedEnd : nullptr);
   if (tap && hub) hub->ShowSelectionLayout(*part);
+}
+
+void InputHandler::KeepOnBoard(CircuitItem& part, AnchorPointsItem* freeEnd) {
+  auto* camera = explore::Camera::Main();
+  auto* hub = GameController::Instance();
+  if (!camera || !hub) return;
+  if (freeEnd && freeEnd->IsConnectedToAnotherAnchor()) freeEnd = nullptr;  // joined where it was dropped
+  Box box;
+  if (freeEnd) {
+    AddDrawn(freeEnd->Owner(), box);
+  } else {
+    for (CircuitItem* item : hub->GroupOf(part)) AddDrawn(item->Owner(), box);
+  }
+  if (box.Empty()) return;
+  explore::Rect board = camera->ShownStage();
+  explore::Vec2 half{(box.maxX - box.minX) / 2 + kBoardMargin, (box.maxY - box.minY) / 2 + kBoardMargin};
+  explore::Vec2 centre{(box.minX + box.maxX) / 2, (box.minY + box.maxY) / 2};
+  explore::Vec2 kept =
+      explore::ClampInside(centre, half, {board.x, board.y}, {board.x + board.width, board.y + board.height});
+  Vec3 delta{kept.x - centre.x, kept.y - centre.y, 0};
+  if (delta.x == 0 && delta.y == 0) return;
+  if (freeEnd) {
+    freeEnd->Owner().Translate(delta);
+    part.AdjustLineRendererToAnchorPoints();
+  } else {
+    MoveGroup(part, delta);
+  }
 }
 
 }  // namespace ElectricCurrent

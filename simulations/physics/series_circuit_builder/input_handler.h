@@ -1,7 +1,8 @@
 #pragma once
 // The pupil's hand: presses, drags and releases on parts and end points move a part, a free wire end or a whole
 // group; end points that come within the snap distance of a free partner are pulled onto it and joined on release;
-// a part dropped on the palette strip is deleted; a press and release that hardly moves a part opens its panel.
+// a part dropped on the palette strip is deleted; a press and release that hardly moves a part opens its panel; a part
+// dropped across the board's edge is pulled back onto the board with all that is joined to it.
 #include <array>
 
 #include "engine/core/math.h"
@@ -40,6 +41,9 @@ class InputHandler : public explore::SingleInstance<InputHandler, explore::Insta
   explore::Vec3 PointerWorld(explore::Vec2 screen) const;
   explore::Vec3 DraggedPosition() const;
   void MoveGroup(CircuitItem& part, explore::Vec3 delta);
+  // Moves what was just dropped (a free wire end alone, else the part's whole group) until its pictures lie on the
+  // board the camera shows.
+  void KeepOnBoard(CircuitItem& part, AnchorPointsItem* freeEnd);
   void StartSearch();
   // Finds each searching end point's nearest free partner in range and pulls the end onto it.
   void SnapSearch();

@@ -5,7 +5,10 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <utility>
 
+#include "engine/render/camera.h"
+#include "engine/render/sprite_renderer.h"
 #include "engine/scene/world.h"
 #include "simulations/physics/series_circuit_builder/circuit_items.h"
 #include "simulations/physics/series_circuit_builder/game_controller.h"
@@ -213,6 +216,45 @@ TEST(SeriesCircuitBuilder, AWireCarriedPastAnEndKeepsItsShape) {
   EXPECT_NEAR(now.x, shape.x, 1e-3f) << "as long as it came from the palette";
   EXPECT_NEAR(now.y, shape.y, 1e-3f) << "and as straight";
   EXPECT_FALSE(wire._anchorPointLeft->IsConnectedToAnotherAnchor());
+}
+
+// Everything a part draws lies on the board the camera shows.
+bool OnBoard(CircuitItem& part) {
+  explore::Rect board = explore::Camera::Main()->ShownStage();
+  for (auto* s : part.Owner().GetAllInChildren<explore::SpriteRenderer>()) {
+    if (!s->Enabled() || !s->sprite || s->color.a <= 0) continue;
+    explore::Rect r = s->WorldBounds();
+    if (r.x < board.x || r.y < board.y || r.x + r.width > board.x + board.width ||
+        r.y + r.height > board.y + board.height)
+      return false;
+  }
+  return true;
+}
+
+// A part dropped across the board's edge, or over the controls beside it, is pulled back whole onto the board, as is
+// a wire end dragged off it (alone: the wire's other end stays where it was).
+TEST(SeriesCircuitBuilder, WhatIsDroppedOffTheBoardComesBackOntoIt) {
+  for (auto [width, height] : {std::pair{1280, 720}, std::pair{960, 720}}) {
+    SCOPED_TRACE(std::to_string(width) + "x" + std::to_string(height));
+    Lab lab;
+    lab.pupil.SetScreenSize(width, height);
+    lab.pupil.Frames(2);
+    explore::Rect board = explore::Camera::Main()->ShownStage();
+    float right = board.x + board.width, top = board.y + board.height;
+    CircuitItem& bulb = lab.Take("Bulb", {right, 0, 0});
+    EXPECT_TRUE(OnBoard(bulb)) << "a bulb dropped on the board's right edge";
+    CircuitItem& battery = lab.Take("Battery", {0, board.y, 0});
+    EXPECT_TRUE(OnBoard(battery)) << "a battery dropped on the board's foot";
+    lab.pupil.Drag("Wire button", std::to_string(width - 40) + "," + std::to_string(height / 2));
+    CircuitItem& wire = *GameController::Instance()->Items().back();
+    EXPECT_EQ(wire.ObjectType, MainObject::Wire);
+    EXPECT_TRUE(OnBoard(wire)) << "a wire dropped over the controls";
+    Vec3 other = wire._anchorPointRight->CenterPoint();
+    lab.DragEnd(*wire._anchorPointLeft, {board.x + board.width / 2, top + 1, 0});
+    EXPECT_TRUE(OnBoard(wire)) << "a wire end dragged above the board";
+    EXPECT_LT(Flat(wire._anchorPointRight->CenterPoint(), other), 1e-4f);
+    lab.pupil.Lint();
+  }
 }
 
 }  // namespace
