@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/core/format.h"
+#include "simulations/common/arrow_factor.h"
 
 namespace ConservationOfAngularMomentum {
 
@@ -34,10 +35,7 @@ Spin ChangeMass(Spin spin, float mass, float setupOmega) {
 }
 
 float RunArrowFactor(float scale, float largest) {
-  float factor = 1;
-  while (std::fabs(largest * scale) * factor * kArrowUnit > kLongestArrow && factor * kSmallestArrowFactor > 1)
-    factor /= 2;
-  return factor;
+  return explore::HalvingFactor(largest * scale * kArrowUnit, kLongestArrow, kSmallestArrowFactor);
 }
 
 float LargestOmega(float momentum, float smallestRadius, float smallestMass) {
@@ -46,10 +44,7 @@ float LargestOmega(float momentum, float smallestRadius, float smallestMass) {
 
 std::string ArrowFactorNote(std::string_view arrow, float factor) {
   if (factor >= 1) return "";
-  // The fractions the font has a glyph of are written as one; the rest as 1/n.
-  int n = static_cast<int>(std::lround(1 / factor));
-  std::string fraction = n == 2 ? "½" : n == 4 ? "¼" : n == 8 ? "⅛" : "1/" + std::to_string(n);
-  return std::string(arrow) + " arrow × " + fraction;
+  return std::string(arrow) + " arrow × " + explore::FactorFraction(factor);
 }
 
 float AppleSize(float mass) { return std::cbrt(mass); }

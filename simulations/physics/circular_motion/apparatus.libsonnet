@@ -25,7 +25,7 @@ local line(name, points, colour, width=0.04, loop=false, scale=null, order=1) =
 
 local circlePoints = [[std.cos(2 * 3.141592653589793 * i / 96), std.sin(2 * 3.141592653589793 * i / 96)] for i in std.range(0, 95)];
 
-local arrow(name, colour, rotation) = kit.obj(name, rotation=rotation, children=[
+local arrow(name, colour, rotation, at=[0, 0]) = kit.obj(name, at=at, rotation=rotation, children=[
   kit.obj('Bar') + kit.with('SpriteRenderer', {
     sprite: 'kit:art/force_bar.svg',
     size: [1, 0.08],
@@ -67,7 +67,10 @@ local arrow(name, colour, rotation) = kit.obj(name, rotation=rotation, children=
           kit.obj('Rim', at=[1.85, 0], children=[
             arrow('Centripetal', colours.centripetal, [0, 0, 180]),
             arrow('Velocity', colours.velocity, [0, 0, 90]),
-            arrow('Tangential', colours.tangential, [0, 0, 90]),
+            // a_t runs along the tangent as v does, a little outside it, so that neither hides the other.
+            arrow('Tangential', colours.tangential, [0, 0, 90], at=[0.3, 0]),
+            // Its name stands outside it, clear of the stone and of v whichever way the stone has turned.
+            kit.obj('Tangential name point', at=[0.7, 0]),
             line('Right angle', [[-0.22, 0], [-0.22, 0.22], [0, 0.22]], colours.line, width=0.025)
             + kit.with('PerpendicularHandler'),
             kit.obj('Ball') + kit.with('SpriteRenderer', { sprite: 'art/stone.svg', size: [0.5, 0.5], sortingOrder: 4 })

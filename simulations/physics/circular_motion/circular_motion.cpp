@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "engine/core/format.h"
+#include "simulations/common/arrow_factor.h"
 #include "simulations/common/stepped_motion.h"
 
 namespace CircularMotion {
@@ -21,14 +22,14 @@ VectorSizes Sizes(float omega, float alpha, float radius) {
 }
 
 float AccelerationUnit(float unit, float omega, float radiusUnit) {
-  float w2 = omega * omega;
-  if (w2 * unit <= kCentreReach * radiusUnit) return unit;
-  return kCentreReach * radiusUnit / w2;
+  return unit * explore::HalvingFactor(omega * omega * unit, kCentreReach * radiusUnit);
 }
 
-float FitUnit(float unit, float largest, float room) {
-  if (largest * unit <= room) return unit;
-  return room / largest;
+float FitUnit(float unit, float largest, float room) { return unit * explore::HalvingFactor(largest * unit, room); }
+
+std::string ScaleNote(std::string_view arrows, float factor) {
+  if (factor >= 1) return "";
+  return std::string(arrows) + " arrows × " + explore::FactorFraction(factor);
 }
 
 float TruncateTenths(float value) {

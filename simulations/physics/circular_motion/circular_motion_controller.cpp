@@ -12,7 +12,8 @@ using explore::Vec3;
 COMPONENT(CircularMotionController, BASE(explore::SteppedMotion),
           FIELDS(CirculatingObject, Rim, ScalingObjects, RadiusSlider, OmegaSlider, AlphaSlider, VectorScaling,
                  radiusText, omegaText, alphaText, TengentialVelocityArrow, OmegaArrow, TengentialAccelerationArrow,
-                 AlphaArrow, CentripetalAccelerationArrow, AC, AT, Bases, InitialOmega, InitialAlpha),
+                 AlphaArrow, CentripetalAccelerationArrow, AC, AT, velocityScaleNote, accelerationScaleNote, Bases,
+                 InitialOmega, InitialAlpha),
           HANDLERS(OnOmegaChange, OnAlphaChange, OnRadiusChange, OnScaleChangeChange, OnReset));
 
 namespace {
@@ -71,6 +72,10 @@ void CircularMotionController::OnSliderValuesChange() {
   float scale = VectorScale() * kVectorUnit;
   float k = FitUnit(scale, std::max(size.velocity, size.omega), kArrowRoom);
   float kA = FitUnit(AccelerationUnit(scale, InitialOmega, kRadiusUnit), size.tangential, kArrowRoom);
+  if (scale > 0) {
+    SetText(velocityScaleNote, ScaleNote("v and ω", k / scale));
+    SetText(accelerationScaleNote, ScaleNote("a<sub>c</sub> and a<sub>t</sub>", kA / scale));
+  }
   float kAlpha = FitUnit(scale, size.alpha, kArrowRoom);
   auto set = [](const explore::Ref<VectorArrow>& arrow, float length, float sign) {
     if (!arrow) return;

@@ -39,25 +39,34 @@ TEST(CircularMotionRules, AccelerationsShareAScaleThatKeepsACShortOfTheCentre) {
   constexpr float unit = 0.7f, radiusUnit = 1.4f;
   EXPECT_FLOAT_EQ(AccelerationUnit(unit, 1, radiusUnit), unit) << "ω = 1: a_c covers half the radius";
   EXPECT_FLOAT_EQ(AccelerationUnit(unit, -1.3f, radiusUnit), unit) << "0.7 × 1.69 = 1.18 of 0.9 × 1.4 = 1.26";
+  // Past that the scale is halved until a_c fits: ω = 2 gives 2.8 at the lab's scale, 1.4 at half, 0.7 at a quarter.
+  EXPECT_FLOAT_EQ(AccelerationUnit(unit, 2, radiusUnit), unit / 4);
   for (float w : {2.0f, -3.0f, 5.0f}) {
     float r = 1.5f;
     float ac = AccelerationUnit(unit, w, radiusUnit) * w * w * r;
-    EXPECT_FLOAT_EQ(ac, kCentreReach * radiusUnit * r) << w;
+    EXPECT_LE(ac, kCentreReach * radiusUnit * r) << w;
+    EXPECT_GT(ac, kCentreReach * radiusUnit * r / 2) << w << ": halved no further than it needs";
   }
   EXPECT_FLOAT_EQ(AccelerationUnit(unit, 0, radiusUnit), unit);
 }
 
 TEST(CircularMotionRules, AnArrowTooLongForTheStageShrinksWithItsPartner) {
-  // {unit, largest quantity, room, expected unit}: within the room the scale stands; past it the longer arrow is
-  // exactly the room long.
+  // {unit, largest quantity, room, expected unit}: within the room the scale stands; past it the scale is halved
+  // until the longer arrow fits (4 × 0.9 = 3.6 needs a half; 6 × 1.8 = 10.8 an eighth).
   struct Case {
     float unit, largest, room, expected;
   } cases[] = {{0.9f, 1, 2.2f, 0.9f},
                {0.9f, 2.4f, 2.2f, 0.9f},
-               {0.9f, 4, 2.2f, 0.55f},
-               {1.8f, 6, 2.2f, 2.2f / 6},
+               {0.9f, 4, 2.2f, 0.45f},
+               {1.8f, 6, 2.2f, 0.225f},
                {0.9f, 0, 2.2f, 0.9f}};
   for (const Case& c : cases) EXPECT_FLOAT_EQ(FitUnit(c.unit, c.largest, c.room), c.expected) << c.largest;
+}
+
+TEST(CircularMotionRules, TheStageSaysWhenAPairOfArrowsIsDrawnSmaller) {
+  EXPECT_EQ(ScaleNote("v and ω", 1), "");
+  EXPECT_EQ(ScaleNote("v and ω", 0.5f), "v and ω arrows × ½");
+  EXPECT_EQ(ScaleNote("a", 0.0625f), "a arrows × 1/16");
 }
 
 TEST(CircularMotionRules, ReadOutsAreCutTowardZeroNotRounded) {

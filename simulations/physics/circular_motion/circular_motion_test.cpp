@@ -65,21 +65,31 @@ TEST(CircularMotion, ArrowsFollowTheFormulasAndTheRightHandRule) {
   pupil.Checkpoint("top view");
 
   // Worked by hand: 0.9 world units per unit of each quantity at arrow scale 1, r = 1.5. v = ωr = 3 m/s would be
-  // 2.7 world units, more than the 2.2 the stage has room for: v and ω share a scale on which v is 2.2 long.
+  // 2.7 world units, more than the 2.2 the stage has room for: v and ω are drawn at half the scale, and the stage
+  // says so.
   constexpr float r = 1.5f, alpha = 0.5f;
   ASSERT_GT(kVectorUnit * w * r, kArrowRoom);
-  const float k = kArrowRoom / (w * r);
+  ASSERT_LE(kVectorUnit / 2 * w * r, kArrowRoom);
+  const float k = kVectorUnit / 2;
+  EXPECT_TRUE(pupil.ShowsText("v and ω arrows × ½"));
   Vec2 radial = Unit((At(pupil, "Rim") - At(pupil, "Turning")).XY());
   Vec2 ahead{-radial.y, radial.x};  // anticlockwise, the way a positive ω turns
   Vec2 v = ArrowSeen(pupil, "Velocity"), ac = ArrowSeen(pupil, "Centripetal"), at = ArrowSeen(pupil, "Tangential");
   EXPECT_NEAR(Length(v), k * w * r, 1e-3f) << "v = ωr, on the shared scale";
   // a_c = ω²r = 6 m/s² would be 5.4 world units at this scale, more than the 2.8-unit radius: the accelerations
-  // share a smaller scale, so a_c stops short of the centre and a_t : a_c stays α : ω².
-  EXPECT_NEAR(Length(ac), kCentreReach * kRadiusUnit * r, 1e-3f) << "a_c reaches towards the centre, not past it";
+  // are drawn at a quarter of it (2.7 at half would still pass 0.9 of the radius, 2.5), so a_c stops short of the
+  // centre and a_t : a_c stays α : ω².
+  EXPECT_NEAR(Length(ac), kVectorUnit / 4 * w * w * r, 1e-3f) << "a_c at a quarter of the scale";
+  EXPECT_LT(Length(ac), kCentreReach * kRadiusUnit * r) << "a_c reaches towards the centre, not past it";
+  EXPECT_TRUE(pupil.ShowsText("a<sub>c</sub> and a<sub>t</sub> arrows × ¼"));
   EXPECT_NEAR(Length(at) / Length(ac), alpha / (w * w), 1e-3f) << "a_t : a_c = αr : ω²r";
   EXPECT_NEAR(Dot(Unit(v), ahead), 1, 1e-3f) << "v along the tangent, the way the body moves";
   EXPECT_NEAR(Dot(Unit(ac), radial), -1, 1e-3f) << "a_c towards the centre";
   EXPECT_NEAR(Dot(Unit(at), ahead), 1, 1e-3f) << "speeding up: a_t along v";
+  // a_t is short beside v, but runs outside it rather than under it, and is named.
+  Vec2 apart = (At(pupil, "Tangential") - At(pupil, "Velocity")).XY();
+  EXPECT_GT(Dot(apart, radial), 0.2f) << "a_t beside v, outside the circle";
+  EXPECT_TRUE(pupil.GetWorld().Find("Tangential label")->Active());
   EXPECT_FALSE(pupil.GetWorld().Find("Omega", true)->Active()) << "seen end on, ω is the disc";
   EXPECT_TRUE(pupil.GetWorld().Find("Axis disc")->Active());
 
@@ -113,7 +123,7 @@ TEST(CircularMotion, ArrowsFollowTheFormulasAndTheRightHandRule) {
   radial = Unit((At(pupil, "Rim") - At(pupil, "Turning")).XY());
   v = ArrowSeen(pupil, "Velocity");
   EXPECT_NEAR(Dot(Unit(v), Vec2{radial.y, -radial.x}), 1, 1e-3f) << "clockwise";
-  EXPECT_NEAR(Length(v), kArrowRoom, 1e-3f) << "v = 3 m/s again, 2.2 long";
+  EXPECT_NEAR(Length(v), k * 2 * r, 1e-3f) << "v = 3 m/s again, at half the scale";
   EXPECT_FLOAT_EQ(Lab(pupil).InitialOmega, -2) << "without α, ω stays";
   EXPECT_NE(DiscFace(pupil).find("disc_in"), std::string::npos) << "clockwise: ω points away, a cross";
   EXPECT_TRUE(pupil.ShowsText("ω"));
@@ -137,9 +147,13 @@ TEST(CircularMotion, ASpinThatAlphaDrivesOnKeepsItsArrowsOnTheStage) {
   pupil.Wait(10);
   // ω = 1 − 0.7 × 10 = −6 rad/s: the body has turned back and spins faster and faster.
   EXPECT_NEAR(Lab(pupil).InitialOmega, -6, 0.05f);
-  // v = 6 m/s and ω = 6 rad/s would be 5.4 world units long: both are drawn 2.2 long, inside the stage.
-  EXPECT_NEAR((At(pupil, "Velocity/Tip") - At(pupil, "Velocity")).Length(), kArrowRoom, 1e-3f);
-  EXPECT_NEAR((At(pupil, "Omega/Tip") - At(pupil, "Omega")).Length(), kArrowRoom, 1e-3f);
+  // v = 6 m/s and ω = 6 rad/s would be 5.4 world units long, and 2.7 at half the scale: both are drawn at a
+  // quarter of it, inside the stage, and the stage says so.
+  float w = std::fabs(Lab(pupil).InitialOmega);
+  EXPECT_NEAR((At(pupil, "Velocity/Tip") - At(pupil, "Velocity")).Length(), kVectorUnit / 4 * w, 1e-3f);
+  EXPECT_NEAR((At(pupil, "Omega/Tip") - At(pupil, "Omega")).Length(), kVectorUnit / 4 * w, 1e-3f);
+  EXPECT_LE(kVectorUnit / 4 * w, kArrowRoom);
+  EXPECT_TRUE(pupil.ShowsText("v and ω arrows × ¼"));
   pupil.Checkpoint("spinning fast");
 }
 

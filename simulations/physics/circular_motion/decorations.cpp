@@ -16,7 +16,7 @@ using explore::Vec3;
 
 COMPONENT(MaxRotController, FIELDS(Pivot, UpwardsConflicted, UpwardImage, DownwardImage, OutOfScreen, IntoScreen,
                                    UpwardLabel, SideOnOnly));
-COMPONENT(ArrowLabel, FIELDS(arrow, label));
+COMPONENT(ArrowLabel, FIELDS(arrow, label, minPixels));
 COMPONENT(LayeringController, FIELDS(c1, c2, minLayer, canBeNegative));
 COMPONENT(SignedAngleCalculator, FIELDS(Angle));
 COMPONENT(PerpendicularHandler);
@@ -111,7 +111,7 @@ void ArrowLabel::OnLateFrame() {
   if (arrow->Owner().Active() && arrow->Tip) {
     Vec3 from = camera->WorldToScreen(arrow->Owner().Position());
     Vec3 to = camera->WorldToScreen(arrow->Tip->Position());
-    seen = std::hypot(to.x - from.x, to.y - from.y) >= kLabelledArrowPixels;
+    seen = std::hypot(to.x - from.x, to.y - from.y) >= minPixels;
   }
   if (label->ActiveSelf() != seen) label->SetActive(seen);
 }

@@ -63,13 +63,16 @@ class MaxRotController : public explore::Component {
 
 // An arrow's name, hidden while the arrow is seen too short to carry it (end on, or of no size), so that names do
 // not pile up on the body.
+constexpr float kLabelledArrowPixels = 24;
 class ArrowLabel : public explore::Component {
  public:
   explore::Ref<VectorArrow> arrow;
   explore::Ref<explore::Object> label;
+  // Shorter on screen than this, the arrow shows no name. An arrow that is short but must still be told apart from
+  // its neighbours (a_t beside v) is named down to a few pixels.
+  float minPixels = kLabelledArrowPixels;
   void OnLateFrame() override;
 };
-constexpr float kLabelledArrowPixels = 24;
 
 class LayeringController : public explore::Component {
  public:

@@ -38,6 +38,8 @@ local tenths(name, caption, range, value, call, valueWidth=120) =
       CentripetalAccelerationArrow: kit.ref('Centripetal'),
       AC: kit.ref('Show a_c'),
       AT: kit.ref('Show a_t'),
+      velocityScaleNote: kit.ref('Velocity scale note'),
+      accelerationScaleNote: kit.ref('Acceleration scale note'),
       Bases: [kit.ref('Turning')],
     } + view.clockFields),
     kit.obj('Decorations') + kit.with('MaxRotController', {
@@ -51,8 +53,14 @@ local tenths(name, caption, range, value, call, valueWidth=120) =
     }) + kit.with('LayeringController', { c1: kit.ref('Omega'), c2: kit.ref('Alpha'), canBeNegative: true }),
     // An arrow seen end on, or too short to carry its name, shows no name.
     kit.obj('Arrow names', children=[
-      kit.obj(a + ' name') + kit.with('ArrowLabel', { arrow: kit.ref(a), label: kit.ref(a + ' label') })
+      kit.obj(a + ' name') + kit.with('ArrowLabel', { arrow: kit.ref(a), label: kit.ref(a + ' label') }
+                                      + (if a == 'Tangential' then { minPixels: 4 } else {}))
       for a in ['Velocity', 'Omega', 'Alpha', 'Tangential', 'Centripetal']
+    ]),
+    // Where the stage says that a pair of arrows is drawn at a smaller scale: its top right, clear of the circle.
+    kit.obj('Scale notes', children=[
+      kit.obj('Velocity note point', at=[5.05, 2.6]),
+      kit.obj('Acceleration note point', at=[5.05, 2.15]),
     ]),
     kit.obj('Tangent layers') + kit.with('LayeringController', {
       c1: kit.ref('Velocity'),
@@ -66,10 +74,14 @@ local tenths(name, caption, range, value, call, valueWidth=120) =
       style: 'bold' },
     { text: 'α', name: 'Alpha label', target: 'Alpha/Tip', offset: [-0.3, 0.1], width: 60, color: c.alpha,
       style: 'bold' },
-    { text: 'a<sub>t</sub>', name: 'Tangential label', target: 'Tangential/Tip', offset: [-0.25, 0.2], width: 60,
+    { text: 'a<sub>t</sub>', name: 'Tangential label', target: 'Tangential name point', offset: [0, 0], width: 60,
       color: c.tangential, style: 'bold' },
     { text: 'a<sub>c</sub>', name: 'Centripetal label', target: 'Centripetal/Tip', offset: [0, 0.25], width: 60,
       color: c.centripetal, style: 'bold' },
+    { text: '', name: 'Velocity scale note', target: 'Velocity note point', offset: [0, 0], width: 360,
+      pin: 'right', color: c.velocity },
+    { text: '', name: 'Acceleration scale note', target: 'Acceleration note point', offset: [0, 0], width: 360,
+      pin: 'right', color: c.centripetal },
     { text: 'ω, α', name: 'Axis disc label', target: 'Axis disc/Label point', offset: [0, 0], width: 240,
       color: c.omega, style: 'bold' },
   ],
