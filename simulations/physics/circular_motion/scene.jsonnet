@@ -79,9 +79,9 @@ local tenths(name, caption, range, value, call, valueWidth=120) =
     { text: 'a<sub>c</sub>', name: 'Centripetal label', target: 'Centripetal/Tip', offset: [0, 0.25], width: 60,
       color: c.centripetal, style: 'bold' },
     { text: '', name: 'Velocity scale note', target: 'Velocity note point', offset: [0, 0], width: 360,
-      pin: 'right', color: c.velocity },
+      pin: 'right', color: c.velocity, keepInView: true, edgeGap: 16 },
     { text: '', name: 'Acceleration scale note', target: 'Acceleration note point', offset: [0, 0], width: 360,
-      pin: 'right', color: c.centripetal },
+      pin: 'right', color: c.centripetal, keepInView: true, edgeGap: 16 },
     { text: 'ω, α', name: 'Axis disc label', target: 'Axis disc/Label point', offset: [0, 0], width: 240,
       color: c.omega, style: 'bold' },
   ],
@@ -96,6 +96,8 @@ local tenths(name, caption, range, value, call, valueWidth=120) =
     kit.toggle('Slow motion', 'Slow motion', onChange=[kit.call('Lab', 'OnSpeed')]),
   ],
   stageSize=[10.5, 5.9],
+  // The circle at its largest and the arrows round it: a narrower screen gives up the stage's empty sides first.
+  stageFocus=[7.2, 5.9],
   spacing=1,
 ) + {
   objects+: [view.controls('Lab', views=views, chosen='Slow', extra=[
