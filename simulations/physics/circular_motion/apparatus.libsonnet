@@ -69,8 +69,10 @@ local arrow(name, colour, rotation, at=[0, 0]) = kit.obj(name, at=at, rotation=r
             arrow('Velocity', colours.velocity, [0, 0, 90]),
             // a_t runs along the tangent as v does, a little outside it, so that neither hides the other.
             arrow('Tangential', colours.tangential, [0, 0, 90], at=[0.3, 0]),
-            // Its name stands outside it, clear of the stone and of v whichever way the stone has turned.
+            // Its name stands outside it, clear of the stone and of v whichever way the stone has turned; a_c's
+            // stands near the stone too, clear of the names at the hub however long a_c is drawn.
             kit.obj('Tangential name point', at=[0.7, 0]),
+            kit.obj('Centripetal name point', at=[-0.6, 0]),
             line('Right angle', [[-0.22, 0], [-0.22, 0.22], [0, 0.22]], colours.line, width=0.025)
             + kit.with('PerpendicularHandler'),
             kit.obj('Ball') + kit.with('SpriteRenderer', { sprite: 'art/stone.svg', size: [0.5, 0.5], sortingOrder: 4 })

@@ -76,7 +76,7 @@ local tenths(name, caption, range, value, call, valueWidth=120) =
       style: 'bold' },
     { text: 'a<sub>t</sub>', name: 'Tangential label', target: 'Tangential name point', offset: [0, 0], width: 60,
       color: c.tangential, style: 'bold' },
-    { text: 'a<sub>c</sub>', name: 'Centripetal label', target: 'Centripetal/Tip', offset: [0, 0.25], width: 60,
+    { text: 'a<sub>c</sub>', name: 'Centripetal label', target: 'Centripetal name point', offset: [0, 0.28], width: 60,
       color: c.centripetal, style: 'bold' },
     { text: '', name: 'Velocity scale note', target: 'Velocity note point', offset: [0, 0], width: 360,
       pin: 'right', color: c.velocity, keepInView: true, edgeGap: 16 },
