@@ -11,6 +11,7 @@
 #include "simulations/physics/projectile_motion/ball.h"
 #include "simulations/physics/projectile_motion/flight.h"
 #include "simulations/physics/projectile_motion/settings.h"
+#include "simulations/physics/projectile_motion/views.h"
 
 namespace ProjectileMotion {
 
@@ -92,6 +93,11 @@ void Launcher::FireProjectile() {
     if (cc) cc->SetEnabled(true);
     ++hub->shootCount;
     if (landing) landing->isLaunched = true;
+    // Without air the ball goes farthest and highest; the view is widened to hold that flight.
+    if (auto* zoom = world.FindFirst<CameraZoom>()) {
+      float g = kFlightGravity;
+      zoom->ShowFlight(spawnPos.x + vx0 * time, spawnPos.y + hub->height + vy0 * vy0 / (2 * g));
+    }
   } else {
     // No launch: the ball waits in the barrel.
     if (rb) rb->Freeze(true, true, true);

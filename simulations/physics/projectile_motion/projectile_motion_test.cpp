@@ -125,6 +125,28 @@ TEST(ProjectileMotionLab, ABallLandsWhereTheTextbookRangeAndTheTargetSay) {
 }
 
 // Short of the target the pupil is told so: 5 m/s at 45° carries 5² ÷ 9.81 = 2.55 m, far short of the target's 10 m.
+// A shot fired beyond the first view widens it by the zoom's own steps until the flight fits: 15 m/s at 45° lands
+// at 225 / 9.8 = 23 m, past the first view's right edge; two steps out (size 14) it is seen to land. The player's
+// screen checks would fail on a trail cut by the stage's edge.
+TEST(ProjectileMotionLab, AShotBeyondTheViewWidensItToSeeTheBallLand) {
+  Player pupil("ProjectileMotion");
+  auto* cam = explore::Camera::Main();
+  ASSERT_EQ(cam->size, 8);
+  pupil.Slide("Speed", 15);
+  float landed = FireAndLand(pupil);
+  EXPECT_NEAR(landed, 15 * 15 / kG, 0.3f);
+  explore::Rect view = cam->ShownStage();
+  EXPECT_LT(landed + 1, view.x + view.width) << "the ball lands in view";
+  EXPECT_GT(cam->size, 8) << "by the zoom's steps";
+  EXPECT_EQ(std::fmod(cam->size - 8, 3.0f), 0);
+  pupil.Checkpoint("widened");
+  // A short shot leaves the view as the pupil has it.
+  float size = cam->size;
+  pupil.Slide("Speed", 5);
+  FireAndLand(pupil);
+  EXPECT_EQ(cam->size, size);
+}
+
 TEST(ProjectileMotionLab, ABallThatLandsShortOfTheTargetIsAMiss) {
   Player pupil("ProjectileMotion");
   pupil.Slide("Speed", 5);
@@ -297,18 +319,20 @@ TEST(ProjectileMotionLab, AirResistanceFavoursTheHeavierBallAndTheViewControlsWo
   for (auto& l : pupil.LogLines()) logged |= l.find("tIME sCALE: 1") != std::string::npos;
   EXPECT_TRUE(logged);
 
-  // Zoom in from 8 to 5, then no further; the view moves 5 m each step.
+  // The 20 m/s shots widened the view as far as it goes. Zoom in from 14 to 5, then no further; the view moves
+  // 5 m each step.
   auto* cam = explore::Camera::Main();
+  EXPECT_EQ(cam->size, 14);
   float x = cam->Owner().Position().x;
+  for (int i = 0; i < 3; ++i) pupil.Tap("Zoom in");
+  EXPECT_EQ(cam->size, 5);
+  EXPECT_EQ(cam->Owner().Position().x, x - 15);
   pupil.Tap("Zoom in");
   EXPECT_EQ(cam->size, 5);
-  EXPECT_EQ(cam->Owner().Position().x, x - 5);
-  pupil.Tap("Zoom in");
-  EXPECT_EQ(cam->size, 5);
-  EXPECT_EQ(cam->Owner().Position().x, x - 5);
+  EXPECT_EQ(cam->Owner().Position().x, x - 15);
   for (int i = 0; i < 4; ++i) pupil.Tap("Zoom out");
   EXPECT_EQ(cam->size, 14);
-  EXPECT_EQ(cam->Owner().Position().x, x + 10);
+  EXPECT_EQ(cam->Owner().Position().x, x);
   pupil.Checkpoint("zoomed out");
 
   // The target stays 1.2 m inside the view however far it is dragged.

@@ -155,6 +155,16 @@ void CameraZoom::ZoomOut() {
   OnLateFrame();
 }
 
+void CameraZoom::ShowFlight(float landingX, float apexY) {
+  explore::Camera* c = cam.Get();
+  if (!c) return;
+  auto holds = [&] {
+    explore::Rect view = c->ShownStage();
+    return landingX + kFlightMargin <= view.x + view.width && apexY + kFlightMargin <= view.y + view.height;
+  };
+  while (c->size < maxZoom && !holds()) ZoomOut();
+}
+
 void RadioButton::OnStart() {
   if (normal) normal->SetOn(true);
   if (slow) slow->SetOn(false);

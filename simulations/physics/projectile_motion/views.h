@@ -84,6 +84,10 @@ class CameraZoom : public explore::Component {
   void OnLateFrame() override;
   void ZoomIn();
   void ZoomOut();
+  // Zooms out, a step at a time, until the view holds a flight that lands at `landingX` and rises to `apexY` (world
+  // units), or no further step is left: a ball fired beyond the view is seen to land, not lost off the stage.
+  void ShowFlight(float landingX, float apexY);
+  static constexpr float kFlightMargin = 1.5f;  // world units kept round the flight, for the ball and its word
 };
 
 // Normal speed or slow motion, one at a time.
