@@ -212,6 +212,9 @@ class VictoryManager : public SingleInstance<VictoryManager, InstanceRule::kLate
   void ItemPlaced();
   // An item has just gone back from a wrong drop: with lives, one goes, and the last ends the game.
   void ItemMissed();
+  // An item has just gone back to the tray, wrong or unanswered: with closeUpTray the tray closes up again, so that
+  // a card picked up while the others were sliding does not stay where it was on the way.
+  void ItemReturned();
   // The round's lives ran out: the game is over and no piece can be picked up any more.
   bool GameOver() const { return gameOver_; }
   // Whether a drop that missed its own slot counts as a wrong answer: with blankDropsReturn, only one onto a slot.
