@@ -6,12 +6,13 @@ local kit = import 'kit/kit.libsonnet';
 local theme = kit.theme;
 
 // Each step: where its place stands in the diagram, the device at work there (drawn in the empty place) and what
-// happens there, read under the place or beside it.
+// happens there, read under the place or beside it. A note tells what happens, never the job's own name, so that
+// the pupil works out which job it is.
 local steps = [
   { name: 'Input', at: [-310, 130], picture: 'emoji:keyboard', note: 'You type 2 + 3' },
-  { name: 'Process', at: [0, 130], picture: 'icon:memory', note: 'The processor works out 5' },
-  { name: 'Output', at: [310, 130], picture: 'emoji:desktop-computer', note: 'The screen shows 5' },
-  { name: 'Storage', at: [0, -62], picture: 'emoji:floppy-disk', note: 'The answer is kept for later' },
+  { name: 'Process', at: [0, 130], picture: 'icon:memory', note: 'The chip adds them: 5' },
+  { name: 'Output', at: [310, 130], picture: 'emoji:desktop-computer', note: '5 appears for you to read' },
+  { name: 'Storage', at: [0, -62], picture: 'emoji:floppy-disk', note: '5 is saved to open another day' },
 ];
 local n = std.length(steps);
 local slotName(i) = 'Slot ' + (i + 1);
