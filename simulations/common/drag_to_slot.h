@@ -137,7 +137,9 @@ class SlotManager : public Component {
  public:
   std::vector<Ref<Object>> destinations;
   Ref<kit::GameRound> round;  // absent in an activity without a clock
-  Ref<Object> tray;           // where the items start; put away once every item is placed, as it then stays empty
+  // Where the items start; with one named, it is put away once every item is placed, as it then stays empty. An
+  // activity whose board would then stand off-centre leaves it out, so the empty tray keeps the board balanced.
+  Ref<Object> tray;
 
   Ref<AudioSource> musicSource;
   Ref<AudioSource> audioSource;
