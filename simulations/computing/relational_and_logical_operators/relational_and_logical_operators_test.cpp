@@ -2,7 +2,6 @@
 #include <gtest/gtest.h>
 
 #include <string>
-#include <utility>
 #include <vector>
 
 #include "engine/scene/world.h"
@@ -76,15 +75,14 @@ TEST(RelationalAndLogicalOperators, ASwappedPairScoresTheRestAndEveryRowHasOneMa
   pupil.Tap("Submit");
   EXPECT_THAT(pupil.Texts(), Contains("6/9"));
   pupil.Tap("Show answers");
-  // Each wrong row says which group its card was put in.
-  for (auto [wrong, put] :
-       {std::pair{"Equal to", "You put: Logical"}, std::pair{"Logical NOT", "You put: Relational"}}) {
+  for (const char* wrong : {"Equal to", "Logical NOT"}) {
     EXPECT_TRUE(pupil.Shows(kList + wrong + "/Wrong")) << wrong;
     EXPECT_FALSE(pupil.Shows(kList + wrong + "/Right")) << wrong;
-    ASSERT_TRUE(pupil.Shows(kList + wrong + "/You put")) << wrong;
-    EXPECT_EQ(pupil.GetWorld().Find(kList + wrong + "/You put")->Get<explore::Label>()->Text(), put);
   }
-  EXPECT_FALSE(pupil.Shows(kList + "Less than/You put")) << "a right row has nothing to add";
+  // Each operator stands under its own group, and the list says a cross means it was put in the other one, never
+  // that == is not relational.
+  EXPECT_THAT(pupil.Texts(),
+              Contains("Each operator stands under its own group; a cross means you put it in the other."));
   // The card left in the tray is not answered, so it is not called wrong.
   EXPECT_TRUE(pupil.Shows(kList + "Logical OR/Not placed"));
   EXPECT_FALSE(pupil.Shows(kList + "Logical OR/Wrong"));

@@ -18,10 +18,10 @@ local trayY = -214;
 local controlsX = 278;
 
 local groups = [
-  { tag: 'Relational', title: 'Relational operators', shortName: 'Relational', how: 'Compare two values: the answer is true or false',
+  { tag: 'Relational', title: 'Relational operators', how: 'Compare two values: the answer is true or false',
     picture: 'art/balance.svg', x: -234, width: 460, columns: 3, tint: '#E0F2FE', ink: theme.subject.computing,
     slotTint: '#7DB8DC' },
-  { tag: 'Logical', title: 'Logical operators', shortName: 'Logical', how: 'Join or flip conditions',
+  { tag: 'Logical', title: 'Logical operators', how: 'Join or flip conditions',
     picture: 'art/conditions.svg', x: 238, width: 452, columns: 3, tint: '#EDE9FE', ink: '#6D28D9', slotTint: '#A78BFA' },
 ];
 local groupOf(tag) = [g for g in groups if g.tag == tag][0];
@@ -71,8 +71,7 @@ local world = [dts.submitItem(o.name, trayAt(o.name), cardSize, o.group, type=dt
     kit.obj('Board')
     + kit.with('AudioSource', { volume: 0.8 })
     + kit.with(dts.submitManagerType, { homeLog: 'Whatever' } +
-      dts.submitFields([o.name for o in operators], [s.name for s in slots], tray='Tray',
-                       placeTexts=['You put: ' + groupOf(s.tag).shortName for s in slots])
+      dts.submitFields([o.name for o in operators], [s.name for s in slots])
                                   + dts.muteFields()),
     dts.music(),
   ];
@@ -105,11 +104,11 @@ local pieces = [
 ];
 
 // The relational names are the longer ones, so their column is the wider; the logical column, with three rows,
-// ends with what its operators do. A wrong row says which group the card was put in, so that a cross under
-// "Relational operators" never reads as "this is not a relational operator".
+// ends with what its operators do. Each operator stands under its own group, so the subtitle says what a cross
+// means there: that the card was put in the other group, never that the operator does not belong to this one.
 local answerColumns = {
   Relational: { weight: 5 },
-  Logical: { weight: 4, note: '&& is true if both sides are, || if one is; ! flips true and false.' },
+  Logical: { weight: 4, note: '&& is true if both sides are, || if at least one is; ! flips true and false.' },
 };
 local answers = plain(dts.answersDialog([
   { text: g.title, color: g.ink, rows: [{ name: o.name, symbol: o.symbol, text: o.name } for o in membersOf(g.tag)] }
@@ -118,7 +117,7 @@ local answers = plain(dts.answersDialog([
 ], [
   { name: 'Leave', text: 'Leave', quiet: true, onClick: [kit.leave] },
   { name: 'Play again', text: 'Play again', onClick: [kit.restart] },
-], width=928, youPut=true));
+], width=928, subtitle='Each operator stands under its own group; a cross means you put it in the other.'));
 
 dts.game(
   title='Relational or logical?',
