@@ -203,6 +203,8 @@ void VictoryItem::SnapToDestination() {
   }
   o.SetPosition(_initialPosition);
   VictoryManager* manager = VictoryManager::Instance();
+  // Picked up while the tray was closing up, it went back to where it was on the way: it closes up too.
+  if (manager) manager->ItemReturned();
   if (manager && !manager->CountsAsWrong(hits)) return;
   if (cross) cross->SetActive(true);
   if (wrong) PlayThrough(wrong);
@@ -255,6 +257,10 @@ void VictoryManager::ItemMissed() {
 }
 
 void VictoryManager::ItemPlaced() {
+  if (!trayPlaces_.empty()) StartRoutine(CloseUp());
+}
+
+void VictoryManager::ItemReturned() {
   if (!trayPlaces_.empty()) StartRoutine(CloseUp());
 }
 
@@ -428,6 +434,12 @@ bool NameAlone(const RectLayout& r) {
   return r.anchorMin.y == 0 && r.anchorMax.y == 1 && r.pivot.y == 0.5f && r.sizeDelta.y == 0 &&
          r.anchoredPosition.y == 0;
 }
+// A "You put" line as tall as its row stands beside the name, in the name's own line, not under it.
+bool LineBesideName(const Object& row) {
+  const Object* line = row.Find(SubmitManager::kYouPut);
+  const RectLayout* r = line ? line->Get<RectLayout>() : nullptr;
+  return r && r->anchorMin.y == 0 && r->anchorMax.y == 1;
+}
 }  // namespace
 
 // A name over an empty "You put" line would sit high in its row, above its picture and mark: it stands in the
@@ -435,7 +447,7 @@ bool NameAlone(const RectLayout& r) {
 void SubmitManager::CentreNameWhenAlone(Object& row, bool alone) {
   Object* name = row.Find("Name");
   RectLayout* r = name ? name->Get<RectLayout>() : nullptr;
-  if (!r) return;
+  if (!r || LineBesideName(row)) return;
   if (alone && NameOverLine(*r)) {
     r->anchorMin.y = 0;
     r->pivot.y = 0.5f;

@@ -137,7 +137,9 @@ class SlotManager : public Component {
  public:
   std::vector<Ref<Object>> destinations;
   Ref<kit::GameRound> round;  // absent in an activity without a clock
-  Ref<Object> tray;           // where the items start; put away once every item is placed, as it then stays empty
+  // Where the items start; with one named, it is put away once every item is placed, as it then stays empty. An
+  // activity whose board would then stand off-centre leaves it out, so the empty tray keeps the board balanced.
+  Ref<Object> tray;
 
   Ref<AudioSource> musicSource;
   Ref<AudioSource> audioSource;
@@ -212,6 +214,9 @@ class VictoryManager : public SingleInstance<VictoryManager, InstanceRule::kLate
   void ItemPlaced();
   // An item has just gone back from a wrong drop: with lives, one goes, and the last ends the game.
   void ItemMissed();
+  // An item has just gone back to the tray, wrong or unanswered: with closeUpTray the tray closes up again, so that
+  // a card picked up while the others were sliding does not stay where it was on the way.
+  void ItemReturned();
   // The round's lives ran out: the game is over and no piece can be picked up any more.
   bool GameOver() const { return gameOver_; }
   // Whether a drop that missed its own slot counts as a wrong answer: with blankDropsReturn, only one onto a slot.

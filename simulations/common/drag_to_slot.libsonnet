@@ -184,10 +184,10 @@ local narrow(o) = o + {
 
   // The victory dialog: the manager's victoryDialog, whose first child slides up into place. Its stars are pale
   // frames, each lit by showing its first child, and its Time the clock's reading at the win (the round's).
-  // Buttons: each { name, text, call, quiet }. `closable` adds a close button in the card's corner that puts the
-  // dialog away, so the pupil can look at the finished board. Its buttons take the subject's colour, `accent`, and
+  // Buttons: each { name, text, call, quiet }. A close button in the card's corner puts the dialog away, so the
+  // pupil can look at the finished board (`closable` false leaves it out). Its buttons take the subject's colour, `accent`, and
   // the quiet one its pale form, `tint`, as the dialogs below do.
-  victoryDialog(message, buttons, manager='Board', closable=false, accent=theme.subject.computing,
+  victoryDialog(message, buttons, manager='Board', closable=true, accent=theme.subject.computing,
                 tint=theme.quietFill):: kit.canvas('Victory', order=10, modal=true, active=false, children=[
     kit.obj('Slide', children=[
       // Taller than the screen, so it covers it all the way up.
@@ -265,8 +265,8 @@ local narrow(o) = o + {
     for i in std.range(0, std.length(buttons) - 1)
   ]),
 
-  // `tray` names the tray that goes once every item is placed; with `closeUp` the cards left in the tray close up
-  // after each placement, so it shows no holes.
+  // `tray` names the tray that goes once every item is placed (leave it out where the board would then stand
+  // lopsided); with `closeUp` the cards left in the tray close up after each placement, so it shows no holes.
   // With `gameOver` the game-over dialog (`gameOverDialog`) shows when the round's lives run out.
   victoryFields(buttons=null, tray=null, closeUp=false, gameOver=false):: {
     victoryDialog: kit.ref('Victory'),
@@ -349,12 +349,17 @@ local narrow(o) = o + {
   // for a name beside its mark, the mark stands under the name. With `youPut` each row has a line under its name
   // (or beside the mark under it) where the manager says where a wrongly placed item was put (its placeTexts);
   // `youPutBeside`, a width, stands that line in the row's own line instead, right of the name, for short rows.
-  answersDialog(columns, buttons, rowHeight=56, width=836, youPut=false, youPutBeside=0)::
+  // `subtitle` is a line under the heading.
+  answersDialog(columns, buttons, rowHeight=56, width=836, youPut=false, youPutBeside=0, subtitle=null)::
+    // A subtitle, a line under the heading, moves the columns down by its height.
+    local drop = if subtitle == null then 0 else 30;
     local back = { name: 'Back', text: 'Back', quiet: true, onClick: [kit.call('Answers', 'Hide')] };
     local allButtons = [back] + buttons;
     local nb = std.length(allButtons);
     local buttonWidth = std.min(236, (width - 48) / nb - 16);
     local markWidth = 146;
+    // The marks stand as far in from the row's right end as the names from its left, "Not placed" the widest.
+    local markInset = 16;
     local symbolWidth = 48;
     local weight(c) = if std.objectHas(c, 'weight') then c.weight else 1;
     kit.canvas('Answers', order=10, modal=true, active=false, children=[
@@ -370,21 +375,24 @@ local narrow(o) = o + {
     local columnTall(k) = std.length(columns[k].rows) * (rowTall(k) + 4)
                           + (if std.objectHas(columns[k], 'note') then noteTall else 0);
     // The heading and column headings over the rows, the buttons under them with a gap of 16.
-    local height = 208 + std.foldl(function(m, k) std.max(m, columnTall(k)), std.range(0, n - 1), 0);
+    local height = 208 + drop + std.foldl(function(m, k) std.max(m, columnTall(k)), std.range(0, n - 1), 0);
     // Centred in the screen under the top bar, so that a tall list does not cut through the title.
     kit.panel('Answer list', kit.rect(pos=[0, -40], size=[width, height]), children=[
       kit.text('Heading', 'Your answers', kit.rect([0, 1], [1, 1], [0.5, 1], [0, -20], [0, 40]), size=30,
                style='bold', align='center', wrap=false),
-    ] + [
+    ] + (if subtitle == null then [] else [
+      kit.text('Subtitle', subtitle, kit.rect([0, 1], [1, 1], [0.5, 1], [0, -62], [-40, 28]), size=theme.type.small,
+               color=theme.muted, align='center', wrap=false),
+    ]) + [
       local c = columns[k];
-      kit.text(c.text + ' heading', c.text, kit.rect([0, 1], [0, 1], [0, 1], [colX(k), -70], [colWidth(k), 30]),
+      kit.text(c.text + ' heading', c.text, kit.rect([0, 1], [0, 1], [0, 1], [colX(k), -70 - drop], [colWidth(k), 30]),
                size=theme.type.small, style='bold', color=c.color, wrap=false)
       for k in std.range(0, n - 1)
     ] + [
       local c = columns[k];
       kit.text(c.text + ' note', c.note,
                kit.rect([0, 1], [0, 1], [0, 1],
-                        [colX(k) + 14, -106 - (rowTall(k) + 4) * std.length(c.rows) - 12],
+                        [colX(k) + 14, -106 - drop - (rowTall(k) + 4) * std.length(c.rows) - 12],
                         [colWidth(k) - 28, noteTall - 12]),
                size=theme.type.small, color=theme.muted)
       for k in std.range(0, n - 1)
@@ -395,14 +403,15 @@ local narrow(o) = o + {
       local r = c.rows[j];
       local hasPicture = std.objectHas(r, 'picture');
       local hasSymbol = std.objectHas(r, 'symbol');
-      local markAt = if underName(k) then kit.rect([1, 0], [1, 0], [1, 0], [-8, 6], [markWidth, 40])
-      else kit.rect([1, 0.5], [1, 0.5], [1, 0.5], [-8, 0], [markWidth, 40]);
+      local markAt = if underName(k) then kit.rect([1, 0], [1, 0], [1, 0], [-markInset, 6], [markWidth, 40])
+      else kit.rect([1, 0.5], [1, 0.5], [1, 0.5], [-markInset, 0], [markWidth, 40]);
       local nameX = if hasPicture then 54 else if hasSymbol then 14 + symbolWidth else 14;
       // Beside the mark: under the name, or left of the mark where the mark stands under the name.
       local youPutAt = if youPutBeside > 0 then
-        kit.rect([1, 0], [1, 1], [1, 0.5], [-(markWidth + 16), 0], [youPutBeside, 0])
-      else if underName(k) then kit.rect([0, 0], [1, 0], [0, 0], [nameX, 8], [-(nameX + markWidth + 16), 32])
-      else kit.rect([0, 0], [1, 0], [0, 0], [nameX, 4], [-(nameX + markWidth + 12), 28]);
+        kit.rect([1, 0], [1, 1], [1, 0.5], [-(markWidth + markInset + 8), 0], [youPutBeside, 0])
+      else if underName(k) then
+        kit.rect([0, 0], [1, 0], [0, 0], [nameX, 8], [-(nameX + markWidth + markInset + 8), 32])
+      else kit.rect([0, 0], [1, 0], [0, 0], [nameX, 4], [-(nameX + markWidth + markInset + 4), 28]);
       kit.obj(r.name, children=[
         kit.badge('Right', true, markAt, active=false),
         kit.badge('Wrong', false, markAt, active=false),
@@ -432,15 +441,16 @@ local narrow(o) = o + {
                    size=theme.type.small)
         else if youPutBeside > 0 then
           kit.text('Name', r.text, kit.rect([0, 0], [1, 1], [0, 0.5], [nameX, 0],
-                                            [-(nameX + markWidth + youPutBeside + 24), 0]), size=theme.type.small,
-                   wrap=false)
-        else if youPut then
-          kit.text('Name', r.text, kit.rect([0, 1], [1, 1], [0, 1], [nameX, -4], [-(nameX + markWidth + 12), 28]),
+                                            [-(nameX + markWidth + markInset + youPutBeside + 16), 0]),
                    size=theme.type.small, wrap=false)
+        else if youPut then
+          kit.text('Name', r.text, kit.rect([0, 1], [1, 1], [0, 1], [nameX, -4],
+                                            [-(nameX + markWidth + markInset + 4), 28]), size=theme.type.small,
+                   wrap=false)
         else
-          kit.text('Name', r.text, kit.rect([0, 0], [1, 1], [0, 0.5], [nameX, 0], [-(nameX + markWidth + 12), 0]),
-                   size=theme.type.small),
-      ]) + kit.rect([0, 1], [0, 1], [0, 1], [x, -106 - (rowTall(k) + 4) * j], [colWidth(k), rowTall(k)])
+          kit.text('Name', r.text, kit.rect([0, 0], [1, 1], [0, 0.5], [nameX, 0],
+                                            [-(nameX + markWidth + markInset + 4), 0]), size=theme.type.small),
+      ]) + kit.rect([0, 1], [0, 1], [0, 1], [x, -106 - drop - (rowTall(k) + 4) * j], [colWidth(k), rowTall(k)])
       + kit.with('Image', { color: theme.paper, cornerRadius: 12, blocksPointer: false })
       for k in std.range(0, n - 1)
       for j in std.range(0, std.length(columns[k].rows) - 1)

@@ -8,6 +8,7 @@
 #include "engine/physics_scene/physics2d_system.h"
 #include "engine/render/camera.h"
 #include "engine/ui/image.h"
+#include "engine/ui/rect_layout.h"
 #include "engine/ui/ui_fixture.h"
 #include "kit/game_round.h"
 #include "shell/navigation/navigation.h"
@@ -266,6 +267,36 @@ TEST_F(SubmitScene, TheAnswerListSaysWhereEachWronglyPlacedItemWasPut) {
   EXPECT_FALSE(youPut[0]->Owner().ActiveSelf());
 }
 
+// The answer list's one-line name: in the row's middle while its "You put" line is empty; over that line once it
+// has something to say, unless the line stands beside the name, in its own line.
+TEST_F(SubmitScene, AWrongRowsNameGoesOverItsYouPutLineOnlyWhenTheLineIsUnderIt) {
+  for (bool beside : {false, true}) {
+    SCOPED_TRACE(beside ? "beside" : "under");
+    Object& row = *manager->answersList[2];
+    Object* name = row.Find("Name");
+    if (!name) name = &world.CreateObject("Name", &row);
+    RectLayout* r = name->Get<RectLayout>() ? name->Get<RectLayout>() : &name->Add<RectLayout>();
+    r->anchorMin = {0, 0};  // alone: the row's middle
+    r->anchorMax = {1, 1};
+    r->pivot = {0, 0.5f};
+    r->anchoredPosition = {14, 0};
+    r->sizeDelta = {-170, 0};
+    RectLayout* line = youPut[2]->Owner().Get<RectLayout>() ? youPut[2]->Owner().Get<RectLayout>()
+                                                            : &youPut[2]->Owner().Add<RectLayout>();
+    line->anchorMin = {beside ? 1.0f : 0.0f, 0};
+    line->anchorMax = {1, beside ? 1.0f : 0.0f};
+    Wait(0.5f);
+    Drag(Item(2), slots[1]->Position().XY());  // the monitor, wrongly on an input place
+    manager->ShowAnswers();
+    EXPECT_EQ(r->anchorMin.y, beside ? 0 : 1);
+    EXPECT_EQ(r->pivot.y, beside ? 0.5f : 1);
+    Drag(Item(2), slots[2]->Position().XY());  // right: the line has nothing to say
+    manager->ShowAnswers();
+    EXPECT_EQ(r->anchorMin.y, 0);
+    EXPECT_EQ(r->pivot.y, 0.5f);
+  }
+}
+
 TEST_F(SubmitScene, TheTrayGoesOnceEveryItemIsPlaced) {
   Wait(0.5f);
   Drag(Item(0), slots[0]->Position().XY());
@@ -406,6 +437,18 @@ TEST_F(VictoryScene, TheCardsLeftInTheTrayCloseUpAfterAPlacement) {
   EXPECT_EQ(Item(1).Position(), Vec3(-2, -2, 0)) << "the card left takes the tray's first place";
   Drag(Item(1), slots[0]->Position().XY());  // wrong: it goes back to its new place
   EXPECT_EQ(Item(1).Position(), Vec3(-2, -2, 0));
+}
+
+TEST_F(VictoryScene, ACardPickedUpWhileTheTrayClosesUpClosesUpAfterAWrongDrop) {
+  manager->closeUpTray = true;
+  manager->RememberTray();
+  Drag(Item(0), slots[0]->Position().XY());
+  Frame();  // the card left is on its way to the tray's first place
+  ASSERT_GT(Item(1).Position().x, -2);
+  Drag(Item(1), slots[0]->Position().XY());  // picked up on the way, and wrong
+  ASSERT_TRUE(items[1]->cross->ActiveSelf());
+  Wait(0.5f);
+  EXPECT_EQ(Item(1).Position(), Vec3(-2, -2, 0)) << "it leaves no hole in the tray";
 }
 
 TEST_F(VictoryScene, WithoutLivesMissesCostNothingAndTheGameGoesOn) {

@@ -118,6 +118,8 @@ inline void ExpectARightSortScores(Player& pupil, const std::vector<Drop>& drops
   pupil.Tap("Submit");
   pupil.Checkpoint("scored");
   EXPECT_THAT(pupil.Texts(), ::testing::Contains(score));
+  // The empty tray stays, so the sorted board keeps its balance.
+  EXPECT_TRUE(pupil.Shows("Backdrop/Tray"));
 }
 
 // The submit form's answer list: after `drops` the board scores `score`, and the list's Play again restarts the item

@@ -75,7 +75,7 @@ TEST(CommunicationModes, SixRightCardsQuicklyWinThreeStarsAndEveryPairIsAskedOnc
   Begin(pupil);
   GameController& game = Game(pupil);
   EXPECT_NE(game.currentLevelIndex, 0) << "a fresh install's first pair avoids the stored default, level 0";
-  EXPECT_THAT(pupil.Texts(), Contains("Which mode links these two devices? Drag its card onto the box."));
+  EXPECT_THAT(pupil.Texts(), Contains("Which mode links these two devices?"));
   pupil.Checkpoint("level");
 
   std::set<int> asked;

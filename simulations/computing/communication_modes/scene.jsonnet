@@ -108,7 +108,7 @@ local cardNames = kit.labels([
 local call(method) = [kit.call('Ui', method)];
 
 local gameUi = kit.canvas('Game UI', order=1, active=false, children=[
-  kit.text('Prompt', 'Which mode links these two devices? Drag its card onto the box.',
+  kit.text('Prompt', 'Which mode links these two devices?',
            kit.rect([0.5, 1], [0.5, 1], [0.5, 1], [0, -104], [900, 36]), align='center', style='bold', wrap=false),
   kit.text('Clue', '', kit.rect([0.5, 0], [0.5, 0], [0.5, 0], [0, 24], [900, 36]), align='center', color=theme.wrong,
            wrap=false) + { active: false },
@@ -142,7 +142,7 @@ local scoreboard = kit.result('Scoreboard', 'All pairs matched!', size=[600, 460
 // The top bar's leave is the game's one exit, and it asks first.
 dts.leaveAsks(dts.game(
   title='Data communication modes',
-  hint='Drag the mode that links the two devices',
+  hint='Drag a card onto the box between the devices',
   help=explain + '\nDrag a card onto the box between the two devices. A right card brings the next pair.',
   chips=[
     kit.chip('Clock', 'icon:timer-outline', '00:00'),

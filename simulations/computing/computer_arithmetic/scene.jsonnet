@@ -23,7 +23,7 @@ local units = [
   { name: 'Input unit', id: 0, art: 'art/keyboard.svg', picture: [300, 150], x: columnX[0], top: cpuTop - 32,
     clue: '2, + and 3 are typed on the keys' },
   { name: 'Control unit', id: 1, art: 'art/control_unit.svg', picture: [150, 100], x: columnX[1], top: cpuTop - 32,
-    clue: 'Reads "add" and directs the other units' },
+    clue: 'Reads “add” and directs the other units' },
   { name: 'Arithmetic and logic unit', id: 2, art: 'art/alu.svg', picture: [150, 100], x: columnX[1],
     top: cpuTop - 32 - placeHeight - 8, clue: 'Works out\n2 + 3 = 5' },
   { name: 'Memory', id: 3, art: 'art/memory.svg', picture: [280, 180], x: columnX[0],
@@ -69,7 +69,7 @@ local world = [
     totalRightAnswers: 0,
     homeBtn: kit.ref('Victory/Slide/Card/Play again'),
     exitPanel: kit.ref('Exit'),
-  } + dts.victoryFields(tray='Tray', closeUp=true) + dts.muteFields()),
+  } + dts.victoryFields(closeUp=true) + dts.muteFields()),
   dts.music(),
 ];
 
@@ -153,8 +153,8 @@ local pieces = [kit.canvas('Cards', order=1, children=[unitCard(u) for u in unit
 dts.leaveAsks(dts.game(
   title='Computer arithmetic',
   hint='Drag each unit to its place in the diagram',
-  help='To add 2 + 3 the numbers come in through the input unit and are kept in memory; the control unit fetches '
-       + 'the instruction and directs the arithmetic and logic unit, which works out 5; the output unit shows it. '
+  help='To add 2 + 3, the numbers come in through the input unit and are kept in memory. The control unit fetches '
+       + 'the instruction and directs the arithmetic and logic unit, which works out 5, and the output unit shows it. '
        + 'Read each clue and drag the unit that does it. Finish within 30 seconds for three stars.',
   chips=[kit.chip('Clock', 'icon:timer-outline', '00:01')] + dts.muteButtons(),
   world=world,
@@ -164,7 +164,7 @@ dts.leaveAsks(dts.game(
     dts.victoryDialog('Every unit is in its place: 2 + 3 = 5.', [
       { name: 'Leave activity', text: 'Leave', quiet: true, onClick: [kit.leave] },
       { name: 'Play again', text: 'Play again', onClick: [] },
-    ], closable=true),
+    ]),
     dts.exitDialog(),
   ],
 )) + { namespace: 'Computer_Arithmetics' }

@@ -47,8 +47,7 @@ local world = [dts.submitItem(s.name, trayAt(s.name), cardSize, s.tag, type=dts.
     + kit.with(dts.submitManagerType, { homeLog: 'Whatever' } + dts.submitFields([s.name for s in steps],
                                                    [slotName(i) for i in std.range(0, n - 1)],
                                                    placeTexts=['You put it at step ' + (i + 1)
-                                                               for i in std.range(0, n - 1)],
-                                                   tray='Tray')
+                                                               for i in std.range(0, n - 1)])
                                   + dts.muteFields()),
     dts.music(),
   ];

@@ -40,7 +40,7 @@ TEST(DevelopmentLifeCycleOrder, AQuickFullCycleWinsThreeStars) {
   pupil.Checkpoint("won");
   EXPECT_THAT(pupil.Texts(), Contains("Well done!"));
   EXPECT_EQ(LitStars(pupil), 3);
-  EXPECT_FALSE(pupil.Shows("Backdrop/Tray")) << "every phase is on the ring: the empty tray goes";
+  EXPECT_TRUE(pupil.Shows("Backdrop/Tray")) << "the empty tray stays, so the finished ring keeps a balanced board";
   pupil.Tap("Victory/Slide/Card/Close");
   EXPECT_FALSE(pupil.Shows("Lesson/Victory"));
   pupil.Checkpoint("the finished cycle");

@@ -52,7 +52,7 @@ local world = [
     totalRightAnswers: 0,
     homeBtn: kit.ref('Victory/Slide/Card/Leave activity'),
     exitPanel: kit.ref('Exit'),
-  } + dts.victoryFields(tray='Tray', closeUp=true) + dts.muteFields()),
+  } + dts.victoryFields(closeUp=true) + dts.muteFields()),
   dts.music(),
 ];
 
@@ -109,7 +109,7 @@ dts.leaveAsks(dts.game(
     dts.victoryDialog('Every phase is in its place in the cycle.', [
       { name: 'Leave activity', text: 'Leave', quiet: true, onClick: [] },
       { name: 'Play again', text: 'Play again', onClick: [kit.restart] },
-    ], closable=true),
+    ]),
     dts.exitDialog(),
   ],
 )) + { namespace: 'ArrangementOfSDLCSimulation' }

@@ -48,8 +48,7 @@ local world = [dts.submitItem(p.name, trayAt(p.name), cardSize, colliderName(p),
                                                    [stepName(i) + '/' + colliderName(phases[i])
                                                     for i in std.range(0, n - 1)],
                                                    placeTexts=['You put it at step ' + (i + 1)
-                                                               for i in std.range(0, n - 1)],
-                                                   tray='Tray')),
+                                                               for i in std.range(0, n - 1)])),
   ];
 
 // ---- the board: the waterfall of steps, with the fall from each step into the next, beside the tray ----

@@ -1,8 +1,11 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cctype>
 #include <string>
 
+#include "engine/ui/label.h"
 #include "shell/navigation/navigation.h"
 #include "tools/play/player.h"
 #include "tools/play/shell_stand_in.h"
@@ -36,6 +39,20 @@ TEST(DragToSlotSample, TheComputerButtonOpensTheActivityWhichIsWonByPlacingAll) 
   pupil.Checkpoint("won");
   pupil.Tap("Home");
   EXPECT_EQ(shell.leaves, 1);
+}
+
+// Each place's note says what happens there and leaves the job to the pupil: no note names a card.
+TEST(DragToSlotSample, NoPlacesNoteNamesTheJobThatBelongsThere) {
+  explore::Player pupil("DragToSlotSample");
+  pupil.Tap("Computer");
+  for (int i = 1; i <= 4; ++i) {
+    explore::Object* note = pupil.GetWorld().Find("Backdrop/Note " + std::to_string(i));
+    ASSERT_NE(note, nullptr) << i;
+    std::string text = note->Get<explore::Label>()->Text();
+    std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return std::tolower(c); });
+    for (const char* job : {"input", "process", "output", "stor"})
+      EXPECT_EQ(text.find(job), std::string::npos) << text << " names " << job;
+  }
 }
 
 TEST(DragToSlotSample, TheDialogAtTheEndPlaysTheSampleAgain) {

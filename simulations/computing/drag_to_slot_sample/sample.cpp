@@ -2,12 +2,11 @@
 
 #include "engine/core/log.h"
 #include "engine/scene/schema.h"
-#include "kit/shown.h"
 
 namespace DragAndDropSimulation {
 
 COMPONENT(DragAndDrop);
-COMPONENT(DragGameManager, FIELDS(destinations, draggableSprites, totalRightAnswers, victoryDialog, homeBtn, tray),
+COMPONENT(DragGameManager, FIELDS(destinations, draggableSprites, totalRightAnswers, victoryDialog, homeBtn),
           HANDLERS(OnHomeButtonClick));
 COMPONENT(MainMenuController, FIELDS(computerBtn, biologyBtn, menu),
           HANDLERS(OnComputerButtonClick, OnBiologyButtonClick));
@@ -23,7 +22,6 @@ DragAndDrop::DragAndDrop() {
 
 void DragGameManager::CheckVictory() {
   if (totalRightAnswers != static_cast<int>(destinations.size())) return;
-  explore::kit::SetShown(tray, false);  // empty now, and it would stand under the dialog as a grey box
   if (victoryDialog) victoryDialog->SetActive(true);
 }
 

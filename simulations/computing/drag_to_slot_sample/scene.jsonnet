@@ -6,12 +6,13 @@ local kit = import 'kit/kit.libsonnet';
 local theme = kit.theme;
 
 // Each step: where its place stands in the diagram, the device at work there (drawn in the empty place) and what
-// happens there, read under the place or beside it.
+// happens there, read under the place or beside it. A note tells what happens, never the job's own name, so that
+// the pupil works out which job it is.
 local steps = [
   { name: 'Input', at: [-310, 130], picture: 'emoji:keyboard', note: 'You type 2 + 3' },
-  { name: 'Process', at: [0, 130], picture: 'icon:memory', note: 'The processor works out 5' },
-  { name: 'Output', at: [310, 130], picture: 'emoji:desktop-computer', note: 'The screen shows 5' },
-  { name: 'Storage', at: [0, -62], picture: 'emoji:floppy-disk', note: 'The answer is kept for later' },
+  { name: 'Process', at: [0, 130], picture: 'icon:memory', note: 'The chip adds them: 5' },
+  { name: 'Output', at: [310, 130], picture: 'emoji:desktop-computer', note: '5 appears for you to read' },
+  { name: 'Storage', at: [0, -50], picture: 'emoji:floppy-disk', note: '5 is saved for another day' },
 ];
 local n = std.length(steps);
 local slotName(i) = 'Slot ' + (i + 1);
@@ -38,7 +39,6 @@ local world = [item(i) for i in std.range(0, n - 1)] + [
     totalRightAnswers: 0,
     victoryDialog: kit.ref('Victory'),
     homeBtn: kit.ref('Victory/Card/Home'),
-    tray: kit.ref('Tray'),
   }),
   kit.obj('Menu controller') + kit.with('MainMenuController', {
     computerBtn: kit.ref('Menu/Card/Computer'),
@@ -47,9 +47,8 @@ local world = [item(i) for i in std.range(0, n - 1)] + [
   }),
 ];
 
-// The note of a place in the row stands under it; storage's, beside it.
-local noteLayout(i) = if slotAt(i)[1] < 0 then kit.rect(pos=[slotAt(i)[0] + 256, slotAt(i)[1]], size=[280, 56])
-else kit.rect(pos=[slotAt(i)[0], slotAt(i)[1] - 64], size=[280, 28]);
+// Every place's note stands under it.
+local noteLayout(i) = kit.rect(pos=[slotAt(i)[0], slotAt(i)[1] - 64], size=[280, 28]);
 local board = [
   kit.panel('Diagram', kit.rect(pos=[0, 56], size=[920, 408]), color=theme.card, children=[
     kit.text('Diagram heading', 'A computer adds 2 + 3', kit.rect([0, 1], [1, 1], [0.5, 1], [0, -10], [-32, 30]),
@@ -59,13 +58,18 @@ local board = [
   dts.slotPlace(slotName(i), slotSize, '#8AA4C8')
   for i in std.range(0, n - 1)
 ] + [
-  // The device at work in each empty place; the card dropped there covers it.
+  // The device at work in each empty place, on a white disc so that a pale picture stands out as well as a bright
+  // one; the card dropped there covers both.
+  kit.panel('Device disc ' + (i + 1), kit.rect(pos=slotAt(i), size=[68, 68]), color=theme.card, radius=34,
+            blocks=false)
+  for i in std.range(0, n - 1)
+] + [
   kit.picture('Device ' + (i + 1), steps[i].picture, kit.rect(pos=slotAt(i), size=[56, 56]),
               color=if std.startsWith(steps[i].picture, 'icon:') then theme.subject.computing else '#FFFFFF')
   for i in std.range(0, n - 1)
 ] + [
   kit.text('Note ' + (i + 1), steps[i].note, noteLayout(i), size=theme.type.small, color=theme.muted,
-           align='center', wrap=slotAt(i)[1] < 0)
+           align='center', wrap=false)
   for i in std.range(0, n - 1)
 ] + [
   kit.picture('Arrow ' + (i + 1), 'icon:arrow-forward-ios-rounded',
@@ -73,7 +77,7 @@ local board = [
   for i in std.range(0, 1)
 ] + [
   // Data goes to storage and comes back from it.
-  kit.picture('Arrow to storage', 'icon:swap-vert-rounded', kit.rect(pos=[0, 20], size=[44, 44]), color='#7FA7C9'),
+  kit.picture('Arrow to storage', 'icon:swap-vert-rounded', kit.rect(pos=[0, 28], size=[44, 44]), color='#7FA7C9'),
   kit.panel('Tray', kit.rect(pos=[0, trayY], size=[940, 132]), color='#E3E8F2'),
 ];
 

@@ -59,7 +59,7 @@ local world = [dts.submitItem(p.name, trayAt(p.name), cardSize, p.group,
     + kit.with('AudioSource', { volume: 0.8 })
     + kit.with(dts.submitManagerType, { homeLog: 'Whatever' } +
       dts.submitFields([p.name for p in printers], [collider(p) for p in places],
-                       placeTexts=['You put: ' + p.group.name for p in places], tray='Tray')),
+                       placeTexts=['You put: ' + p.group.name for p in places])),
   ];
 
 // ---- the board: the two groups, each saying how its printers mark the paper, over the tray ----

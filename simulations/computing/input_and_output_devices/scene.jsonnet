@@ -60,7 +60,7 @@ local world = [dts.submitItem(d.name, trayAt(d.name), cardSize, d.group, type=dt
     + kit.with('AudioSource', { volume: 0.8 })
     + kit.with(dts.submitManagerType, { homeLog: 'Whatever' } +
       dts.submitFields([d.name for d in devices], [s.name for s in slots],
-                       placeTexts=['You put: ' + s.group.name for s in slots], tray='Tray')),
+                       placeTexts=['You put: ' + s.group.name for s in slots])),
   ];
 
 // ---- the board: the two groups and the tray, with a dashed place for every slot ----

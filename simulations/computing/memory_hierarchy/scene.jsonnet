@@ -86,7 +86,8 @@ local heading(name, title, top, bottom) =
   ]) + kit.rect(pos=[placesX, -44], size=placesSize);
 
 local board = [
-  kit.panel('Places card', kit.rect(pos=[placesX, -44], size=placesSize), color=theme.card),
+  // Pale, so that a white card placed on it keeps its edge.
+  kit.panel('Places card', kit.rect(pos=[placesX, -44], size=placesSize), color='#EAF2FA'),
   heading('Speed heading', 'By speed', 'Fastest', 'Slowest'),
   heading('Capacity heading', 'By capacity', 'Largest', 'Smallest') + { active: false },
 ] + [
@@ -135,7 +136,7 @@ dts.leaveAsks(dts.game(
     dts.victoryDialog('Every kind of memory is in its place.', [
       { name: 'Leave activity', text: 'Leave', quiet: true, onClick: [kit.leave] },
       { name: 'Play again', text: 'Play again', onClick: [] },
-    ], closable=true),
+    ]),
     dts.exitDialog(),
   ],
 )) + { namespace: 'MemoryHierarchySimulation' }

@@ -48,6 +48,8 @@ TEST(NetworkLayersOrder, AQuickFullStackWinsThreeStars) {
   pupil.Checkpoint("won");
   EXPECT_THAT(pupil.Texts(), Contains("Well done!"));
   EXPECT_EQ(LitStars(pupil), 3);
+  pupil.Tap("Victory/Slide/Card/Close");
+  EXPECT_FALSE(pupil.Shows("Lesson/Victory")) << "put away, to look at the finished stack";
 }
 
 TEST(NetworkLayersOrder, AWrongDropGoesBackWithACrossAndASlowStackEarnsOneStar) {

@@ -110,10 +110,11 @@ local board = [
   ]),
 ];
 
+// A card's marks stand a little lower than its corner, so that a placed card's tick stays clear of the row above.
 local pieces = [
   kit.canvas('Cards', order=1, children=[
     dts.card(l.name, cardSize, l.name, picture=l.icon, marks=true, pictureSize=36, captionSize=theme.type.small,
-             tint=theme.subject.computing, markInset=markInset)
+             tint=theme.subject.computing, markInset=markInset, markLift=-10)
     for l in layers
   ]),
 ];

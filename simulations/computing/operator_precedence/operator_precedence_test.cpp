@@ -39,6 +39,9 @@ TEST(OperatorPrecedence, AQuickFullLadderWinsThreeStars) {
   pupil.Checkpoint("won");
   EXPECT_THAT(pupil.Texts(), Contains("Well done!"));
   EXPECT_EQ(LitStars(pupil), 3);
+  pupil.Tap("Victory/Slide/Card/Close");
+  EXPECT_FALSE(pupil.Shows("Lesson/Victory")) << "put away, to look at the finished ladder";
+  pupil.Checkpoint("the finished ladder");
 }
 
 TEST(OperatorPrecedence, AWrongDropBuzzesAndGoesBackWithACrossAndASlowLadderEarnsOneStar) {

@@ -12,8 +12,9 @@ local groups = [
   { name: 'Relational', caption: '<  <=  >  >=', kind: 'compare sizes' },
   { name: 'Equality', caption: '==   !=', kind: 'equal, not equal' },
   { name: 'And', caption: '&&', kind: 'logical and' },
-  // A hair space keeps the two bars apart, as a code font shows them; the bold face would draw them as one.
-  { name: 'Or', caption: '|\u200A|', kind: 'logical or' },
+  // A hair space keeps the two bars apart, as a code font shows them; the bold face would draw them as one. A bar
+  // runs from the line's top to below its foot, so a smaller size draws it as tall as the other symbols.
+  { name: 'Or', caption: '|\u200A|', kind: 'logical or', size: theme.type.small },
   { name: 'Assignment', caption: '=', kind: 'assignment' },
 ];
 local n = std.length(groups);
@@ -102,7 +103,8 @@ local board = [
 
 local pieces = [
   kit.canvas('Cards', order=1, children=[
-    dts.card(g.name, cardSize, g.caption, marks=true, captionSize=26, tickBeside=tickBeside)
+    dts.card(g.name, cardSize, g.caption, marks=true, captionSize=if std.objectHas(g, 'size') then g.size else 26,
+             tickBeside=tickBeside)
     for g in groups
   ]),
 ];

@@ -79,6 +79,10 @@ TEST(RelationalAndLogicalOperators, ASwappedPairScoresTheRestAndEveryRowHasOneMa
     EXPECT_TRUE(pupil.Shows(kList + wrong + "/Wrong")) << wrong;
     EXPECT_FALSE(pupil.Shows(kList + wrong + "/Right")) << wrong;
   }
+  // Each operator stands under its own group, and the list says a cross means it was put in the other one, never
+  // that == is not relational.
+  EXPECT_THAT(pupil.Texts(),
+              Contains("Each operator stands under its own group; a cross means you put it in the other."));
   // The card left in the tray is not answered, so it is not called wrong.
   EXPECT_TRUE(pupil.Shows(kList + "Logical OR/Not placed"));
   EXPECT_FALSE(pupil.Shows(kList + "Logical OR/Wrong"));

@@ -71,7 +71,7 @@ local world = [dts.submitItem(o.name, trayAt(o.name), cardSize, o.group, type=dt
     kit.obj('Board')
     + kit.with('AudioSource', { volume: 0.8 })
     + kit.with(dts.submitManagerType, { homeLog: 'Whatever' } +
-      dts.submitFields([o.name for o in operators], [s.name for s in slots], tray='Tray')
+      dts.submitFields([o.name for o in operators], [s.name for s in slots])
                                   + dts.muteFields()),
     dts.music(),
   ];
@@ -104,10 +104,11 @@ local pieces = [
 ];
 
 // The relational names are the longer ones, so their column is the wider; the logical column, with three rows,
-// ends with what its operators do.
+// ends with what its operators do. Each operator stands under its own group, so the subtitle says what a cross
+// means there: that the card was put in the other group, never that the operator does not belong to this one.
 local answerColumns = {
   Relational: { weight: 5 },
-  Logical: { weight: 4, note: '&& is true if both sides are, || if one is; ! flips true and false.' },
+  Logical: { weight: 4, note: '&& is true if both sides are, || if at least one is; ! flips true and false.' },
 };
 local answers = plain(dts.answersDialog([
   { text: g.title, color: g.ink, rows: [{ name: o.name, symbol: o.symbol, text: o.name } for o in membersOf(g.tag)] }
@@ -116,7 +117,7 @@ local answers = plain(dts.answersDialog([
 ], [
   { name: 'Leave', text: 'Leave', quiet: true, onClick: [kit.leave] },
   { name: 'Play again', text: 'Play again', onClick: [kit.restart] },
-], width=928));
+], width=928, subtitle='Each operator stands under its own group; a cross means you put it in the other.'));
 
 dts.game(
   title='Relational or logical?',

@@ -16,27 +16,29 @@ local trayX = 236;
 // The three groupings, left to right, with the tag their slots carry.
 local groups = [
   { tag: 'Use', title: 'By use', how: 'What the file is kept for', row: 0, tint: '#E0F2FE',
-    ink: theme.subject.computing, slotTint: '#7DB8DC',
-    note: 'Master: lasting records. Transaction: their changes. Backup: a spare copy.' },
+    ink: theme.subject.computing, slotTint: '#7DB8DC' },
   { tag: 'Function', title: 'By function', how: 'What the file holds', row: 1, tint: '#DCFCE7',
-    ink: '#15803D', slotTint: '#7CC79A',
-    note: 'Program: instructions to run. Data: what the instructions work on.' },
+    ink: '#15803D', slotTint: '#7CC79A' },
   { tag: 'Organisation', title: 'By organisation', how: 'How its records are arranged', row: 2,
-    tint: '#FFEDD5', ink: '#C2410C', slotTint: '#F0A97A',
-    note: 'Sequential: in turn. Direct: by address. Indexed: in turn, with an index.' },
+    tint: '#FFEDD5', ink: '#C2410C', slotTint: '#F0A97A' },
 ];
 local groupOf(tag) = [g for g in groups if g.tag == tag][0];
 
-// Grouping by grouping: the order of the slots, of the cards and of the answer list.
+// Grouping by grouping: the order of the slots, of the cards and of the answer list. `what` says in the answer
+// list what makes the file that kind.
 local files = [
-  { name: 'Master file', caption: 'Master', icon: 'icon:folder-special', group: 'Use' },
-  { name: 'Transaction file', caption: 'Transaction', icon: 'icon:receipt-long', group: 'Use' },
-  { name: 'Backup file', caption: 'Backup', icon: 'icon:backup', group: 'Use' },
-  { name: 'Program file', caption: 'Program', icon: 'icon:terminal', group: 'Function' },
-  { name: 'Data file', caption: 'Data', icon: 'icon:table', group: 'Function' },
-  { name: 'Sequential file', caption: 'Sequential', icon: 'icon:format-list-numbered', group: 'Organisation' },
-  { name: 'Direct file', caption: 'Direct', icon: 'icon:my-location', group: 'Organisation' },
-  { name: 'Indexed sequential file', caption: 'Indexed sequential', icon: 'icon:list-alt', group: 'Organisation' },
+  { name: 'Master file', caption: 'Master', icon: 'icon:folder-special', group: 'Use', what: 'the lasting records' },
+  { name: 'Transaction file', caption: 'Transaction', icon: 'icon:receipt-long', group: 'Use',
+    what: 'the changes' },
+  { name: 'Backup file', caption: 'Backup', icon: 'icon:backup', group: 'Use', what: 'a spare copy' },
+  { name: 'Program file', caption: 'Program', icon: 'icon:terminal', group: 'Function', what: 'the instructions' },
+  { name: 'Data file', caption: 'Data', icon: 'icon:table', group: 'Function', what: 'what they work on' },
+  { name: 'Sequential file', caption: 'Sequential', icon: 'icon:format-list-numbered', group: 'Organisation',
+    what: 'read in turn' },
+  { name: 'Direct file', caption: 'Direct', icon: 'icon:my-location', group: 'Organisation',
+    what: 'found by address' },
+  { name: 'Indexed sequential file', caption: 'Indexed sequential', icon: 'icon:list-alt', group: 'Organisation',
+    what: 'in turn or by an index' },
 ];
 local n = std.length(files);
 
@@ -65,7 +67,7 @@ local world = [dts.submitItem(f.name, trayAt(f.name), cardSize, f.group, type=dt
     kit.obj('Board')
     + kit.with('AudioSource', { volume: 0.8 })
     + kit.with(dts.submitManagerType, { homeLog: 'Whatever' } +
-      dts.submitFields([f.name for f in files], [s.name for s in slots], tray='Tray')
+      dts.submitFields([f.name for f in files], [s.name for s in slots])
                                   + dts.muteFields()),
     dts.music(),
   ];
@@ -102,13 +104,16 @@ local pieces = [
   kit.canvas('Controls', order=2, children=dts.submitControls([trayX, -128], n, stacked=true, width=456)),
 ];
 
+// Each row names its file and what makes it that kind.
 local answers = dts.answersDialog([
-  { text: g.title, color: g.ink, note: g.note, rows: [{ name: f.name, text: f.caption } for f in slotsOf(g.tag)] }
+  { text: g.title, color: g.ink, rows: [{ name: f.name, text: f.caption + ': ' + f.what } for f in slotsOf(g.tag)] }
   for g in groups
 ], [
   { name: 'Leave', text: 'Leave', quiet: true, onClick: [kit.call('Board', 'OnHomeButtonClick')] },
   { name: 'Play again', text: 'Play again', onClick: [kit.restart] },
-], width=928);
+// Each file is listed under its own grouping, so the subtitle says what a cross means there: not that the file does
+// not belong to that grouping, but that it was put in another.
+], width=928, subtitle='Each file stands under its own grouping; a cross means you put it in another.');
 
 dts.game(
   title='Types of files',

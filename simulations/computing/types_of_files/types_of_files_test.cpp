@@ -63,6 +63,11 @@ TEST(TypesOfFiles, APartlyWrongSortScoresTheRightOnesAndTheAnswerListMarksEachCa
   // The card left in the tray is not answered, so it is not called wrong.
   EXPECT_TRUE(pupil.Shows(list + "Data file/Not placed"));
   EXPECT_FALSE(pupil.Shows(list + "Data file/Wrong"));
+  // Each file is listed under its own grouping, saying what makes it that kind, and the list says that a cross
+  // means the card was put in another grouping, never that the file does not belong to this one.
+  EXPECT_THAT(pupil.Texts(), Contains("Each file stands under its own grouping; a cross means you put it in another."));
+  EXPECT_THAT(pupil.Texts(), Contains("Master: the lasting records"));
+  EXPECT_THAT(pupil.Texts(), Contains("Direct: found by address"));
 }
 
 TEST(TypesOfFiles, TheMuteButtonsSilenceTheMusicAndTheEffects) {
