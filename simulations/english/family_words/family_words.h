@@ -238,8 +238,8 @@ class WordCard : public explore::Control {
   void SendHomeShaking(WordCard* shaken);
 };
 
-// Deals two cards and their two pictures from parallel lists, each card opposite its own picture, and remembers
-// which two it dealt.
+// Deals two cards and their two pictures from parallel lists, and remembers which two it dealt. The cards stand in
+// the column between the pictures, the first on top, and the pictures come in either order.
 class PairDealer : public explore::Component {
  public:
   std::vector<Ref<WordCard>> Answers;
