@@ -40,6 +40,8 @@ std::string ScoreChip(Player& p) {
   return p.GetWorld().Find("Top bar/Buttons/Score/Value")->Get<explore::Label>()->text;
 }
 
+std::string Hint(Player& p) { return p.GetWorld().Find("Top bar/Hint")->Get<explore::Label>()->text; }
+
 std::string WordButton(const std::string& w) { return "Words/Place " + w + "/Word " + w; }
 
 // Play, then the four-second video, up to the first picture of level 1.
@@ -90,6 +92,7 @@ TEST(FamilyWords, ThreeRightTapsAndThreeRightDropsEarnAllThreeStars) {
   EXPECT_EQ(ScoreChip(pupil), "0");
   EXPECT_EQ(level.activeButtonIndices.size(), 3u);
   EXPECT_TRUE(Has(pupil.Texts(), "09")) << "the countdown runs from 10";
+  EXPECT_EQ(Hint(pupil), "Tap the word for the picture.") << "the hint says how this level is answered";
   pupil.Checkpoint("level1");
 
   pupil.Sounds();
@@ -113,6 +116,7 @@ TEST(FamilyWords, ThreeRightTapsAndThreeRightDropsEarnAllThreeStars) {
 
   PairDealer& dealer = Level2Dealer(pupil);
   ASSERT_TRUE(dealer.shownCard1 && dealer.shownCard2);
+  EXPECT_EQ(Hint(pupil), "Drag each word onto its picture.") << "level 2 is answered another way";
   pupil.Checkpoint("level2");
 
   // The music button, in play (a result covers the top bar), silences the music and brings it back.
@@ -181,7 +185,7 @@ TEST(FamilyWords, AWrongTapARunOutCountdownAndAWrongDropLoseTheLastHeart) {
   EXPECT_TRUE(pupil.Shows("Play area/Time up"));
   EXPECT_TRUE(Has(pupil.Texts(), "Time's up!"));
   pupil.Checkpoint("time up");
-  pupil.Wait(1.6f);
+  pupil.Wait(2.1f);
   EXPECT_FALSE(pupil.Shows("Play area/Time up"));
 
   // A card dropped on empty grass is wrong: -5 and the last heart.

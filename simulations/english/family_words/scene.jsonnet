@@ -42,7 +42,6 @@ local world = [
     sprite: 'art/girls.svg', size: [2.6, 2.6], pivot: [0.5, 0], sortingOrder: 3,
   }) + kit.with('objectmover', { target: kit.ref('Girls place'), speed: 2.5, enabled: false }),
   kit.obj('Girls place', at=[6.5, -3.85]),
-  kit.obj('Sun', at=[6.1, 2.6]) + kit.with('SpriteRenderer', { sprite: 'art/sun.svg', size: [1.4, 1.4], sortingOrder: -1 }),
 ] + cloud('Cloud 1', [-9.3, 2.6], [10, 2.6], 0.45, [2.4, 1.26])
   + cloud('Cloud 2', [-13, 1.5], [11, 1.5], 0.7, [1.8, 0.95]) + [
   kit.obj('Video 1') + kit.with('VideoPlayer', { clip: 'clips/tap_the_word.jsonnet', target: kit.ref('Videos/Video 1/Screen') }),
@@ -97,6 +96,7 @@ local world = [
     perfect_click: kit.ref('Perfect click'),
     audioButton: kit.ref('Top bar/Buttons/Music button'),
     round: kit.ref('Round'),
+    hint: kit.ref('Top bar/Hint'),
   }),
 ];
 
@@ -152,7 +152,7 @@ local wrongMark = kit.panel('Wrong mark', kit.rect([1, 1], [1, 1], [0.5, 0.5], [
 ]) + { active: false };
 
 local level1 = kit.obj('Level 1', active=false, children=[
-  kit.panel('Picture card', kit.rect(pos=[-150, -40], size=[380, 380]), radius=28, blocks=false, children=[
+  kit.panel('Picture card', kit.rect(pos=[-130, -40], size=[340, 340]), radius=28, blocks=false, children=[
     kit.picture(Cap(w) + ' picture', art(w), kit.fill(14)) + { active: false }
     for w in words
   ]),
@@ -334,12 +334,16 @@ kit.game(
        + 'You have three hearts and ten seconds for each answer.',
   chips=[
     kit.chip('Time', 'icon:timer-outline-rounded', '10', width=100),
-    kit.chip('Score', 'icon:star-rounded', '0', width=116),
+    kit.chip('Score', 'icon:trophy-outline-rounded', '0', width=116),
     hearts,
     musicButton,
   ],
   world=world,
-  board=[kit.picture('Sky', 'art/backdrop.svg', kit.fill())],
+  // The sun keeps to the corner under the top bar on every shape, clear of the cards.
+  board=[
+    kit.picture('Sky', 'art/backdrop.svg', kit.fill()),
+    kit.picture('Sun', 'art/sun.svg', kit.rect([1, 1], [1, 1], [1, 1], [-48, -92], [80, 80])),
+  ],
   pieces=[game, demoPanel],
   dialogs=[levelComplete, levelFail],
 ) + { namespace: 'Vacob_Hero_Simulation' }
