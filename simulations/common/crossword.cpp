@@ -94,25 +94,6 @@ void Box_Tag_Manager::EmplementTagAnswerBox(int, const std::vector<int>& cells, 
 
 // ---- black cells and clue numbers ----
 
-namespace {
-// Width an Urdu square keeps clear for its clue number, in design pixels.
-constexpr float kNumberWidth = 22;
-
-// The letter and the answer fill the square, or beside a number the part of it away from the number's corner.
-void PlaceLetters(Object* cell, bool besideNumber) {
-  for (const char* name : {"Letter", "Answer"}) {
-    Object* text = Child(cell, name);
-    auto* rect = text ? text->Get<explore::RectLayout>() : nullptr;
-    if (!rect) continue;
-    rect->anchorMin = {0, 0};
-    rect->anchorMax = {1, 1};
-    rect->pivot = {0, 0.5f};  // the number stands in the top right corner
-    rect->anchoredPosition = {0, 0};
-    rect->sizeDelta = {besideNumber ? -kNumberWidth : 0, 0};
-  }
-}
-}  // namespace
-
 void BlackBoxManager::OnStart() {
   EmplementBlackColor();
   EnableHintText();
@@ -146,17 +127,11 @@ void BlackBoxManager::EnableHintText() {
   int count = static_cast<int>(Grid->ChildCount());
   auto& hints = data->boxData.HintIndicator;
   auto* grid = Owner().Get<GridLayoutManager>();
-  bool urdu = grid && grid->variant == Variant::Urdu;
-  // Nastaliq letters are tall: an Urdu letter takes the square's whole height, beside its number rather than under
-  // it, so that on a small square neither runs into the other or past the square's edges.
-  if (urdu)
-    for (int i = 0; i < count; ++i) PlaceLetters(&Grid->Child(i), false);
   for (size_t k = 0; k < hints.size(); ++k) {
     if (hints[k] < 0 || hints[k] >= count) continue;
     if (Object* number = Child(&Grid->Child(hints[k]), "Number")) {
       number->SetActive(true);
       if (auto* label = number->Get<explore::Label>()) label->SetText(std::to_string(k + 1));
-      if (urdu) PlaceLetters(&Grid->Child(hints[k]), true);
     }
   }
   // The Urdu cells show no extra marker.
@@ -164,6 +139,8 @@ void BlackBoxManager::EnableHintText() {
   auto& extra = data->boxData.ExtraHint;
   if (marker && extra && !extra->empty() && (*extra)[0] >= 0 && (*extra)[0] < count)
     if (Object* m = Child(&Grid->Child((*extra)[0]), "Extra")) m->SetActive(true);
+  // Each numbered square's letter stands clear of its number.
+  if (grid) grid->PlaceLetters();
 }
 
 // ---- music ----

@@ -161,6 +161,8 @@ class GridLayoutManager : public explore::Component {
   int CellCount() const;
   std::string Letter(int index) const;
   explore::Color CellColor(int index) const;
+  // Where each square's letter stands for the squares' present size, clear of its clue number.
+  void PlaceLetters();
 
  private:
   Box_Tag_Manager* Data() const;

@@ -34,6 +34,27 @@ constexpr float kFitMargin = 0.98f;
 constexpr float kMarkShare = 0.34f;
 constexpr float kSmallestMark = 16;
 constexpr float kLargestMark = 24;
+// A square shorter than this holds its clue number and its letter side by side rather than one under the other; on
+// so short a screen the squares are let out sideways into the spare width, up to this many times their height.
+constexpr float kShortSquare = 56;
+constexpr float kWidestSquare = 1.5f;
+// An English letter under its clue number starts this far below the square's top edge.
+constexpr float kNumberTop = 14;
+// A clue number beside its letter: its inset from the square's edge and the gap it keeps from the letter.
+constexpr float kNumberInset = 4;
+constexpr float kNumberGap = 6;
+// A digit's width for its type size, where no text service measures it.
+constexpr float kDigitShare = 0.62f;
+
+// The width a shown clue number takes from its square's edge, its gap from the letter included; 0 when none shows.
+float NumberClearance(Object* cell) {
+  Object* number = Child(cell, "Number");
+  auto* label = number && number->ActiveSelf() ? number->Get<explore::Label>() : nullptr;
+  if (!label || label->text.empty()) return 0;
+  float ink = label->Measure().ink.x;
+  if (ink <= 0) ink = kDigitShare * label->size * static_cast<float>(label->text.size());
+  return kNumberInset + ink + kNumberGap;
+}
 }  // namespace
 
 // ---- building ----
@@ -99,16 +120,18 @@ void GridLayoutManager::FitGrid() {
   if (!boardRect || !areaRect || !layout) return;
   Vec2 room = areaRect->Size();
   if (room.x <= 0 || room.y <= 0 || numColumns <= 0 || numRows <= 0) return;
-  float cell = std::floor(std::min(room.x / numColumns, room.y / numRows) * kFitMargin);
-  if (cell <= 0) return;
-  Vec2 gridSize{cell * numColumns, cell * numRows};
-  if (layout->cellSize.x != cell || layout->cellSize.y != cell) {
-    layout->cellSize = {cell, cell};
+  float across = std::floor(room.x / numColumns * kFitMargin), down = std::floor(room.y / numRows * kFitMargin);
+  float height = std::min(across, down);
+  if (height <= 0) return;
+  float width = height < kShortSquare ? std::min(across, std::floor(height * kWidestSquare)) : height;
+  Vec2 gridSize{width * numColumns, height * numRows};
+  if (layout->cellSize.x != width || layout->cellSize.y != height) {
+    layout->cellSize = {width, height};
     if (auto* rect = Grid->Get<explore::RectLayout>()) rect->sizeDelta = gridSize;
     if (auto* rect = GridSetting->Get<explore::RectLayout>()) rect->sizeDelta = gridSize;
     boardRect->sizeDelta = gridSize;
-    float letterSize = LetterSizeFor(cell, letterDesignSize, RulesFor(variant).letterShare);
-    float mark = std::clamp(std::floor(cell * kMarkShare), kSmallestMark, kLargestMark);
+    float letterSize = LetterSizeFor(height, letterDesignSize, RulesFor(variant).letterShare);
+    float mark = std::clamp(std::floor(height * kMarkShare), kSmallestMark, kLargestMark);
     for (int i = 0; i < CellCount(); ++i) {
       for (explore::Label* text : {LetterOf(Cell(i)), AnswerOf(Cell(i))})
         if (text && letterDesignSize > 0) text->size = letterSize;
@@ -121,10 +144,39 @@ void GridLayoutManager::FitGrid() {
             if (auto* icon = m->Child(0).Get<explore::RectLayout>()) icon->sizeDelta = {mark - 6, mark - 6};
         }
     }
+    PlaceLetters();
   }
   Vec2 centre{kGridSettingPosition.x + gridSize.x / 2, kGridSettingPosition.y - gridSize.y / 2};
   board->SetLocalScale({1, 1, 1});
   boardRect->anchoredPosition = {-centre.x, -centre.y};
+}
+
+void GridLayoutManager::PlaceLetters() {
+  auto* layout = Grid ? Grid->Get<explore::LayoutGroup>() : nullptr;
+  if (!layout) return;
+  bool urdu = variant == Variant::Urdu;
+  // Nastaliq letters stand tall, so an Urdu letter always takes the square's whole height beside its number; an
+  // English one does so only in a short square, and otherwise stands under its number.
+  bool beside = urdu || layout->cellSize.y < kShortSquare;
+  for (int i = 0; i < CellCount(); ++i) {
+    float clear = beside ? NumberClearance(Cell(i)) : 0;
+    for (const char* name : {"Letter", "Answer"}) {
+      Object* text = Child(Cell(i), name);
+      auto* rect = text ? text->Get<explore::RectLayout>() : nullptr;
+      if (!rect) continue;
+      rect->anchorMin = {0, 0};
+      rect->anchorMax = {1, 1};
+      rect->anchoredPosition = {0, 0};
+      if (beside) {
+        // The number stands in the corner where the word is read from: top left, or top right in Urdu.
+        rect->pivot = {urdu ? 0.0f : 1.0f, 0.5f};
+        rect->sizeDelta = {-clear, 0};
+      } else {
+        rect->pivot = {0.5f, 0};
+        rect->sizeDelta = {0, -kNumberTop};
+      }
+    }
+  }
 }
 
 void GridLayoutManager::OnFrame() {

@@ -69,6 +69,7 @@ class Level_2Manage : public explore::SingleInstance<Level_2Manage> {
   // The score, the hearts and the countdown, which runs out in ten seconds and costs a heart.
   Ref<explore::kit::GameRound> round;
   Ref<explore::Object> timeUpNote;  // says for a moment why a heart went when the ten seconds ran out
+  Ref<explore::Label> hint;         // the top bar's hint, which says how the level on show is answered
 
   void OnCreate() override;
   void OnStart() override;
@@ -85,6 +86,8 @@ class Level_2Manage : public explore::SingleInstance<Level_2Manage> {
   // Hides the start button until the first video is prepared or has failed to, and prepares both.
   void PrepareVideos();
   void EnableLevel(int levelNo);
+  // The top bar's hint for a level: tap the word in level 1, drag the words in level 2.
+  void SayHowToAnswer(int levelNo);
   void AssignFamilyMemberID();
   // The level-complete panel's labels and stars for the score of both levels.
   void ShowRating(int score);
@@ -238,8 +241,8 @@ class WordCard : public explore::Control {
   void SendHomeShaking(WordCard* shaken);
 };
 
-// Deals two cards and their two pictures from parallel lists, each card opposite its own picture, and remembers
-// which two it dealt.
+// Deals two cards and their two pictures from parallel lists, and remembers which two it dealt. The cards stand in
+// the column between the pictures, the first on top, and the pictures come in either order.
 class PairDealer : public explore::Component {
  public:
   std::vector<Ref<WordCard>> Answers;

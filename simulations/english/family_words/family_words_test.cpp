@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/random.h"
 #include "engine/scene/world.h"
 #include "engine/ui/rect_layout.h"
 #include "simulations/english/family_words/family_rules.h"
@@ -38,6 +39,8 @@ int Score(Player& p) { return static_cast<int>(Round(p).Score()); }
 std::string ScoreChip(Player& p) {
   return p.GetWorld().Find("Top bar/Buttons/Score/Value")->Get<explore::Label>()->text;
 }
+
+std::string Hint(Player& p) { return p.GetWorld().Find("Top bar/Hint")->Get<explore::Label>()->text; }
 
 std::string WordButton(const std::string& w) { return "Words/Place " + w + "/Word " + w; }
 
@@ -89,6 +92,7 @@ TEST(FamilyWords, ThreeRightTapsAndThreeRightDropsEarnAllThreeStars) {
   EXPECT_EQ(ScoreChip(pupil), "0");
   EXPECT_EQ(level.activeButtonIndices.size(), 3u);
   EXPECT_TRUE(Has(pupil.Texts(), "09")) << "the countdown runs from 10";
+  EXPECT_EQ(Hint(pupil), "Tap the word for the picture.") << "the hint says how this level is answered";
   pupil.Checkpoint("level1");
 
   pupil.Sounds();
@@ -112,6 +116,7 @@ TEST(FamilyWords, ThreeRightTapsAndThreeRightDropsEarnAllThreeStars) {
 
   PairDealer& dealer = Level2Dealer(pupil);
   ASSERT_TRUE(dealer.shownCard1 && dealer.shownCard2);
+  EXPECT_EQ(Hint(pupil), "Drag each word onto its picture.") << "level 2 is answered another way";
   pupil.Checkpoint("level2");
 
   // The music button, in play (a result covers the top bar), silences the music and brings it back.
@@ -180,7 +185,7 @@ TEST(FamilyWords, AWrongTapARunOutCountdownAndAWrongDropLoseTheLastHeart) {
   EXPECT_TRUE(pupil.Shows("Play area/Time up"));
   EXPECT_TRUE(Has(pupil.Texts(), "Time's up!"));
   pupil.Checkpoint("time up");
-  pupil.Wait(1.6f);
+  pupil.Wait(2.1f);
   EXPECT_FALSE(pupil.Shows("Play area/Time up"));
 
   // A card dropped on empty grass is wrong: -5 and the last heart.
@@ -236,27 +241,35 @@ TEST(FamilyWords, AFirstVideoThatCannotBePreparedStillLetsThePupilStart) {
   EXPECT_EQ(Score(pupil), 10);
 }
 
-// Level 2 deals the two pictures in either order at random: always over its own picture, a card would give its answer
-// away, and always crossed, so would the swap.
-TEST(FamilyWords, Level2DealsThePicturesInEitherOrder) {
+// Level 2 deals at random, but no card ever stands under its own picture, which would give its answer away; nor is
+// a card's place a clue to its picture: the cards stand between the pictures, and either picture may be a card's.
+TEST(FamilyWords, Level2NeverDealsACardUnderItsOwnPicture) {
   Player pupil("FamilyWords");
   Begin(pupil);
   TapRight(pupil);
   TapRight(pupil);
   OnToLevel2(pupil);
   PairDealer& dealer = Level2Dealer(pupil);
-  int above = 0, apart = 0;
-  for (int deal = 0; deal < 40; ++deal) {
-    if (deal > 0) dealer.EnableTwoRandomAnswers();
-    float card = dealer.shownCard1->Owner().Get<explore::RectLayout>()->anchoredPosition.x;
-    float picture = dealer.shownCard1->Target->anchoredPosition.x;
-    (card == picture ? above : apart) += 1;
+  auto screen = [](const explore::Object& o) { return o.Get<explore::RectLayout>()->ScreenRect(); };
+  int topCardOnTheLeft = 0, topCardOnTheRight = 0;
+  for (uint64_t seed = 1; seed <= 60; ++seed) {
+    explore::Random::Shared().Seed(seed);
+    dealer.EnableTwoRandomAnswers();
+    pupil.Wait(0.8f);  // the pair pops in to its full size
+    for (const Ref<WordCard>& card : {dealer.shownCard1, dealer.shownCard2}) {
+      explore::Rect c = screen(card->Owner()), picture = card->Target->ScreenRect();
+      bool under = c.x < picture.x + picture.width && picture.x < c.x + c.width;
+      EXPECT_FALSE(under) << "seed " << seed << ": " << card->AnswerID << " stands under its own picture";
+    }
+    // The top card (the first dealt) belongs to the left picture about as often as to the right one.
+    float left = screen(dealer.shownCard1->Target->Owner()).x, right = screen(dealer.shownCard2->Target->Owner()).x;
+    (left < right ? topCardOnTheLeft : topCardOnTheRight) += 1;
+    EXPECT_GT(screen(dealer.shownCard1->Owner()).y, screen(dealer.shownCard2->Owner()).y) << "the first card on top";
     // A father and an uncle, two grown men, are never to be told apart by their pictures alone.
-    EXPECT_FALSE(LookAlike(dealer.shownCard1->AnswerID, dealer.shownCard2->AnswerID)) << "deal " << deal;
+    EXPECT_FALSE(LookAlike(dealer.shownCard1->AnswerID, dealer.shownCard2->AnswerID)) << "seed " << seed;
   }
-  // Neither order gives the answer away: a card is as often over its own picture as over the other.
-  EXPECT_GT(above, 5);
-  EXPECT_GT(apart, 5);
+  EXPECT_GT(topCardOnTheLeft, 15);
+  EXPECT_GT(topCardOnTheRight, 15);
 }
 
 TEST(FamilyWords, Level1NeverShowsTwoWordsWhosePicturesLookAlike) {

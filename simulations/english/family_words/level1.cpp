@@ -209,6 +209,7 @@ void GamPlay::video2() {
     if (manager->Demo_video_2) manager->Demo_video_2->SetActive(false);
     if (manager->blur) manager->blur->SetActive(false);
     if (manager->level2) manager->level2->SetActive(true);
+    manager->SayHowToAnswer(2);
   }
   if (Complete_girls) Complete_girls->SetEnabled(true);
   if (manager && manager->round) {

@@ -69,7 +69,7 @@ void PairDealer::EnableTwoRandomAnswers() {
   auto slot = [this](size_t i) { return i < Positions.size() ? Positions[i] : Ref<RectLayout>(); };
   if (Answers[a]) Deal(Answers[a]->Owner(), slot(0));
   if (Answers[b]) Deal(Answers[b]->Owner(), slot(1));
-  // The pictures come in either order, so a card's place says nothing about which picture is its own.
+  // The pictures come in either order, so the top card's is as often the left picture as the right.
   bool crossed = random.Range(0, 2) == 1;
   if (a < static_cast<int>(Questions.size()) && Questions[a]) Deal(Questions[a]->Owner(), slot(crossed ? 3 : 2));
   if (b < static_cast<int>(Questions.size()) && Questions[b]) Deal(Questions[b]->Owner(), slot(crossed ? 2 : 3));

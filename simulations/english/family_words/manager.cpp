@@ -13,13 +13,15 @@ COMPONENT(Level_2Manage,
           FIELDS(Json, question1, question2, answer1, answer2, level1, level2, level_2, level_complete, level_fail,
                  counter, gameplay, main_menu, blur, demoVideo1, demoVideo2, Demo_video_1, Demo_video_2, good_job,
                  well_done, excelent, Demo_panel, btnStart, audioSource, ButtonClick, CorrectClick, Wrong_Click,
-                 perfect_click, muteAudio, audioButton, round, timeUpNote),
+                 perfect_click, muteAudio, audioButton, round, timeUpNote, hint),
           HANDLERS(gameplayes, demo, CloseDemo, MuteSound, Resetart, mainmenu));
 
 namespace {
 constexpr float kIntroVideoSeconds = 4;
 constexpr float kDemoPanelSeconds = 3;
-constexpr float kTimeUpNoteSeconds = 1.5f;  // long enough to read, gone before the next answer is due
+constexpr float kTimeUpNoteSeconds = 2;  // long enough to read, gone before the next answer is due
+constexpr const char* kTapHint = "Tap the word for the picture.";
+constexpr const char* kDragHint = "Drag each word onto its picture.";
 
 void SetShown(const Ref<explore::Object>& o, bool shown) {
   if (o) o->SetActive(shown);
@@ -102,8 +104,13 @@ void Level_2Manage::gameplayes() {
   SetShown(Demo_video_1, true);
   if (demoVideo1) demoVideo1->Play();
   EnableLevel(1);
+  SayHowToAnswer(1);
   PlaySource(ButtonClick);
   After(kIntroVideoSeconds, [this] { video1manage(); });
+}
+
+void Level_2Manage::SayHowToAnswer(int levelNo) {
+  if (hint) hint->SetText(levelNo == 1 ? kTapHint : kDragHint);
 }
 
 void Level_2Manage::video1manage() {

@@ -42,7 +42,6 @@ local world = [
     sprite: 'art/girls.svg', size: [2.6, 2.6], pivot: [0.5, 0], sortingOrder: 3,
   }) + kit.with('objectmover', { target: kit.ref('Girls place'), speed: 2.5, enabled: false }),
   kit.obj('Girls place', at=[6.5, -3.85]),
-  kit.obj('Sun', at=[6.1, 2.6]) + kit.with('SpriteRenderer', { sprite: 'art/sun.svg', size: [1.4, 1.4], sortingOrder: -1 }),
 ] + cloud('Cloud 1', [-9.3, 2.6], [10, 2.6], 0.45, [2.4, 1.26])
   + cloud('Cloud 2', [-13, 1.5], [11, 1.5], 0.7, [1.8, 0.95]) + [
   kit.obj('Video 1') + kit.with('VideoPlayer', { clip: 'clips/tap_the_word.jsonnet', target: kit.ref('Videos/Video 1/Screen') }),
@@ -97,6 +96,7 @@ local world = [
     perfect_click: kit.ref('Perfect click'),
     audioButton: kit.ref('Top bar/Buttons/Music button'),
     round: kit.ref('Round'),
+    hint: kit.ref('Top bar/Hint'),
   }),
 ];
 
@@ -152,7 +152,7 @@ local wrongMark = kit.panel('Wrong mark', kit.rect([1, 1], [1, 1], [0.5, 0.5], [
 ]) + { active: false };
 
 local level1 = kit.obj('Level 1', active=false, children=[
-  kit.panel('Picture card', kit.rect(pos=[-150, -40], size=[380, 380]), radius=28, blocks=false, children=[
+  kit.panel('Picture card', kit.rect(pos=[-130, -40], size=[340, 340]), radius=28, blocks=false, children=[
     kit.picture(Cap(w) + ' picture', art(w), kit.fill(14)) + { active: false }
     for w in words
   ]),
@@ -174,17 +174,19 @@ local level1 = kit.obj('Level 1', active=false, children=[
   level_failtext: kit.ref('Level fail/Card/Score/Value'),
 });
 
-// ---- level 2: two pictures above, their two word cards below ----
+// ---- level 2: a picture on each side, their two word cards in the column between ----
 
-local level2Slots = [[-170, 80], [170, 80]];  // pictures; each card sits under the other card's picture
+// The cards stand between the pictures, neither under one, so where a card is dealt says nothing of its picture.
+local level2Pictures = [[-300, 50], [300, 50]];
+local level2Cards = [[0, 120], [0, -20]];
 local level2 = kit.obj('Level 2', active=false, children=[
   kit.obj('Board', children=[
-    slot('Card slot 1', [level2Slots[0][0], -190]),
-    slot('Card slot 2', [level2Slots[1][0], -190]),
-    slot('Picture slot 1', level2Slots[0]),
-    slot('Picture slot 2', level2Slots[1]),
+    slot('Card slot 1', level2Cards[0]),
+    slot('Card slot 2', level2Cards[1]),
+    slot('Picture slot 1', level2Pictures[0]),
+    slot('Picture slot 2', level2Pictures[1]),
   ] + [
-    pictureCard(Cap(w) + ' picture', w, kit.rect(size=[290, 260]), active=false) + kit.with('QuestioniD', { Id: w })
+    pictureCard(Cap(w) + ' picture', w, kit.rect(size=[250, 250]), active=false) + kit.with('QuestioniD', { Id: w })
     for w in words
   ] + [
     wordFace(Cap(w), w, kit.rect(size=[290, 96]), 36) + { active: false, children+: [wrongMark] }
@@ -229,37 +231,42 @@ local game = kit.canvas('Game', order=1, reference=theme.narrowest, children=[
 
 // ---- how to play: both ways of answering, for three seconds ----
 
-local demoSlots = [[-110, 70], [110, 70]];
-local demoPanel = kit.canvas('Demo panel', order=4, modal=true, active=false, children=[
+// The tap half is narrow, the drag half wide enough for a picture on each side and the cards between, as in level 2.
+local demoPictures = [[-185, -20], [185, -20]];
+local demoCards = [[0, 30], [0, -70]];
+local tapHalf = 340;  // of the card's 900
+local demoPanel = kit.canvas('Demo panel', order=6, modal=true, active=false, reference=theme.narrowest, children=[
   kit.panel('Dim', kit.fill(), color=theme.dim, radius=0),
-  kit.panel('Card', kit.rect(pos=[0, -40], size=[1040, 520]), children=[
+  kit.panel('Card', kit.rect(pos=[0, -40], size=[900, 520]), children=[
     kit.text('Heading', 'How to play', kit.rect([0, 1], [1, 1], [0.5, 1], [0, -24], [-48, 44]), size=36,
              style='bold', color=english, align='center', wrap=false),
     kit.iconButton('Close', 'icon:close-rounded', kit.rect([1, 1], [1, 1], [1, 1], [-16, -16], [56, 56]),
                    onClick=[kit.call('Manager', 'CloseDemo')]),
-    kit.text('Tap', '1  Tap the word', kit.rect([0, 1], [0.5, 1], [0.5, 1], [0, -84], [-32, 36]), size=28,
-             style='bold', align='center', wrap=false),
-    kit.text('Drag', '2  Drag the word', kit.rect([0.5, 1], [1, 1], [0.5, 1], [0, -84], [-32, 36]), size=28,
-             style='bold', align='center', wrap=false),
-    kit.panel('Divider', kit.rect(pos=[0, -40], size=[3, 340]), color=theme.line, radius=1, blocks=false),
+    kit.text('Tap', '1  Tap the word', kit.rect([0, 1], [0, 1], [0.5, 1], [tapHalf / 2, -84], [tapHalf - 32, 36]),
+             size=28, style='bold', align='center', wrap=false),
+    kit.text('Drag', '2  Drag the word', kit.rect([0, 1], [0, 1], [0.5, 1], [(900 + tapHalf) / 2, -84],
+                                                  [900 - tapHalf - 32, 36]), size=28, style='bold', align='center',
+             wrap=false),
+    kit.panel('Divider', kit.rect([0, 0.5], [0, 0.5], [0.5, 0.5], [tapHalf, -40], [3, 340]), color=theme.line, radius=1,
+              blocks=false),
     kit.obj('Tap demo', children=[
       pictureCard('Demo picture', 'mother', kit.rect(pos=[0, 50], size=[190, 190])),
       wordFace('Demo word', 'mother', kit.rect(pos=[0, -130], size=[240, 84]), 34) + kit.with('Button', { onClick: [] }),
-    ]) + kit.rect([0.25, 0.5], [0.25, 0.5], [0.5, 0.5], [0, -40], [480, 400])
+    ]) + kit.rect([0, 0.5], [0, 0.5], [0.5, 0.5], [tapHalf / 2, -40], [tapHalf - 20, 400])
     + kit.with('Instructions', { familyImage: kit.ref('Tap demo/Demo picture'), familyButton: kit.ref('Tap demo/Demo word') }),
     kit.obj('Demo pairs', children=[
-      slot('Card slot 1', [demoSlots[0][0], -130]),
-      slot('Card slot 2', [demoSlots[1][0], -130]),
-      slot('Picture slot 1', demoSlots[0]),
-      slot('Picture slot 2', demoSlots[1]),
+      slot('Card slot 1', demoCards[0]),
+      slot('Card slot 2', demoCards[1]),
+      slot('Picture slot 1', demoPictures[0]),
+      slot('Picture slot 2', demoPictures[1]),
     ] + [
-      pictureCard(Cap(w) + ' picture', w, kit.rect(size=[170, 170]), active=false) + kit.with('QuestioniD', { Id: w })
+      pictureCard(Cap(w) + ' picture', w, kit.rect(size=[140, 140]), active=false) + kit.with('QuestioniD', { Id: w })
       for w in words
     ] + [
-      wordFace(Cap(w), w, kit.rect(size=[200, 72]), 28) + { active: false }
+      wordFace(Cap(w), w, kit.rect(size=[220, 72]), 28) + { active: false }
       + kit.with('Instructions2', { AnswerID: w, Target: kit.ref('Demo pairs/' + Cap(w) + ' picture') })
       for w in words
-    ]) + kit.rect([0.75, 0.5], [0.75, 0.5], [0.5, 0.5], [0, -40], [480, 400])
+    ]) + kit.rect([0, 0.5], [0, 0.5], [0.5, 0.5], [(900 + tapHalf) / 2, -40], [900 - tapHalf - 20, 400])
     + kit.with('InstructionManage', {
       Answers: [kit.ref('Demo pairs/' + Cap(w)) for w in words],
       Questions: [kit.ref('Demo pairs/' + Cap(w) + ' picture') for w in words],
@@ -327,12 +334,16 @@ kit.game(
        + 'You have three hearts and ten seconds for each answer.',
   chips=[
     kit.chip('Time', 'icon:timer-outline-rounded', '10', width=100),
-    kit.chip('Score', 'icon:star-rounded', '0', width=116),
+    kit.chip('Score', 'icon:trophy-outline-rounded', '0', width=116),
     hearts,
     musicButton,
   ],
   world=world,
-  board=[kit.picture('Sky', 'art/backdrop.svg', kit.fill())],
+  // The sun keeps to the corner under the top bar on every shape, clear of the cards.
+  board=[
+    kit.picture('Sky', 'art/backdrop.svg', kit.fill()),
+    kit.picture('Sun', 'art/sun.svg', kit.rect([1, 1], [1, 1], [1, 1], [-48, -92], [80, 80])),
+  ],
   pieces=[game, demoPanel],
   dialogs=[levelComplete, levelFail],
 ) + { namespace: 'Vacob_Hero_Simulation' }
