@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "engine/scene/object.h"
 #include "engine/scene/schema.h"
@@ -54,6 +55,18 @@ void ParticleSystem::Emit(int count) {
 
 void ParticleSystem::EmitAt(Vec2 worldPoint, int count) {
   for (int i = 0; i < count; ++i) EmitOne(&worldPoint);
+}
+
+void ParticleSystem::Place(std::span<const Vec2> points) {
+  size_t count = std::min(points.size(), static_cast<size_t>(std::max(0, maxParticles)));
+  particles_.resize(count);
+  for (size_t i = 0; i < count; ++i) {
+    Particle& p = particles_[i];
+    p = Particle{};
+    p.position = points[i];
+    p.life = std::numeric_limits<float>::infinity();
+    p.rotation = startRotation;
+  }
 }
 
 void ParticleSystem::EmitOne(const Vec2* worldPoint) {

@@ -5,6 +5,7 @@
 // the height `floor` ends there, at the exact point where it met it, and is listed among the frame's landings
 // (a splash or a test reads them). Particles are simulated on the scene's
 // clock, so slow motion and pause reach them, and a seeded generator makes every run the same.
+#include <span>
 #include <vector>
 
 #include "engine/core/math.h"
@@ -60,6 +61,10 @@ class ParticleSystem : public Component {
   void Emit(int count);
   // Emits `count` particles from a world point instead of the emitter (a splash where drops land).
   void EmitAt(Vec2 worldPoint, int count);
+  // Stands one still particle at each point (world units when `worldSpace`, else the emitter's space), up to
+  // `maxParticles`, in place of every particle there was; they last until placed again. For a crowd that its lesson
+  // moves itself, such as air carried to and fro by a sound wave, drawn in one batch like any other particles.
+  void Place(std::span<const Vec2> points);
   void Clear() { particles_.clear(); }
   bool Emitting() const { return emitting_; }
   // Emitting, or particles still alive.

@@ -153,6 +153,24 @@ TEST(ParticleSystem, EmitsFromAGivenPointForASplash) {
   }
 }
 
+TEST(ParticleSystem, PlacedParticlesStayWhereCodePutsThemUntilPlacedAgain) {
+  World world;
+  auto& air = MakeEmitter(world);
+  air.maxParticles = 3;
+  air.startSize = air.endSize = 0.1f;
+  std::vector<Vec2> points{{1, 2}, {3, 4}, {5, 6}, {7, 8}};
+  air.Place(points);
+  ASSERT_EQ(air.Particles().size(), 3u) << "no more than the cap";
+  for (int i = 0; i < 100; ++i) air.Advance(1);
+  ASSERT_EQ(air.Particles().size(), 3u) << "placed particles never die of age";
+  EXPECT_EQ(air.Particles()[2].position.x, 5);
+  EXPECT_EQ(air.Particles()[2].position.y, 6);
+  EXPECT_NEAR(air.SizeAt(air.Particles()[0]), 0.1f, 1e-6f);
+  air.Place(std::span(points).first(1));
+  ASSERT_EQ(air.Particles().size(), 1u) << "the new points replace the old";
+  EXPECT_EQ(air.Particles()[0].position.y, 2);
+}
+
 TEST(ParticleSystem, ParticlesLeaveAtTheStartRotationCodeSets) {
   World world;
   auto& smoke = MakeEmitter(world);

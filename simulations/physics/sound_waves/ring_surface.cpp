@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 
+#include "engine/core/random.h"
 #include "engine/scene/schema.h"
 #include "engine/scene/world.h"
 #include "simulations/physics/sound_waves/ripple_effect.h"
@@ -17,6 +18,7 @@ COMPONENT(CollisionScript,
                  magnitude, mesh),
           REQUIRED(soundObject, mesh));
 COMPONENT(RingSurfaceView, FIELDS(surface, crestColor, crestWidth), REQUIRED(surface));
+COMPONENT(AirParticles, FIELDS(surface, drawing, spacing, squeeze, seed), REQUIRED(surface, drawing));
 
 namespace {
 constexpr float kIdle = 0.01f;  // a ring fainter than this stops
@@ -83,39 +85,100 @@ void CollisionScript::OnFrame() {
   }
 }
 
+std::vector<SurfaceRing> RunningRings(const explore::SpriteRenderer& surface) {
+  std::vector<SurfaceRing> rings;
+  for (int n = 1; n <= kRingSlots; ++n) {
+    float a = surface.GetFloat(RingProperty("_WaveAmplitude", n));
+    if (!(a > 0)) continue;
+    rings.push_back({{surface.GetFloat(RingProperty("_xImpact", n)), surface.GetFloat(RingProperty("_zImpact", n))},
+                     surface.GetFloat(RingProperty("_Distance", n)) * kWorldPerDistance,
+                     surface.GetFloat(RingProperty("_Start", n)) * kWorldPerDistance,
+                     a});
+  }
+  std::sort(rings.begin(), rings.end(), [](const SurfaceRing& a, const SurfaceRing& b) { return a.front < b.front; });
+  return rings;
+}
+
+// The analysis hears the tone only to the nearest bin of its spectrum (_Frequency), so the crests are spaced by the
+// tone the source plays, whose frequency the label shows.
+float PlayedWavelength() {
+  AudioFrequencyCheck* tone = AudioFrequencyCheck::Instance();
+  if (!tone || !tone->audioSource || !(tone->audioSource->pitch > 0)) return 0;
+  return Wavelength(PlayedHertz(tone->audioSource->pitch));
+}
+
 void RingSurfaceView::OnLateFrame() {
   if (!surface) return;
-  float frequency = surface->GetFloat("_Frequency") * 100;
-  if (frequency > 0) spacing_ = Wavelength(frequency);
+  if (float played = PlayedWavelength(); played > 0) spacing_ = played;
   float spacing = spacing_;
   size_t used = 0;
   StageRect shown = ShownStage(kEdgeInset);
-  auto running = [&](int n) { return surface->GetFloat(RingProperty("_WaveAmplitude", n)) > 0; };
-  auto startOf = [&](int n) { return surface->GetFloat(RingProperty("_Start", n)) * kWorldPerDistance; };
-  for (int n = 1; n <= kRingSlots; ++n) {
-    float a = surface->GetFloat(RingProperty("_WaveAmplitude", n));
-    if (!(a > 0)) continue;
-    explore::Vec2 centre{surface->GetFloat(RingProperty("_xImpact", n)),
-                         surface->GetFloat(RingProperty("_zImpact", n))};
-    float radius = surface->GetFloat(RingProperty("_Distance", n)) * kWorldPerDistance;
-    // The train runs back to the next ring's front, or its own length when no later ring runs.
-    float start = startOf(n), next = std::numeric_limits<float>::infinity();
-    for (int m = 1; m <= kRingSlots; ++m)
-      if (m != n && running(m) && startOf(m) > start) next = std::min(next, startOf(m));
-    if (std::isinf(next)) next = start + kTrainLength;
-    for (float crest : TrainCrests(radius, start, next, spacing)) {
-      std::vector<explore::Vec3> points = CirclePoints(centre, crest, 0, kTwoPi, kCirclePoints);
+  std::vector<SurfaceRing> rings = RunningRings(*surface);
+  for (const SurfaceRing& ring : rings) {
+    // The train runs back to the next (younger) ring's front, or its own length when no later ring runs.
+    float next = std::numeric_limits<float>::infinity();
+    for (const SurfaceRing& other : rings)
+      if (other.start > ring.start) next = std::min(next, other.start);
+    if (std::isinf(next)) next = ring.start + kTrainLength;
+    for (float crest : TrainCrests(ring.front, ring.start, next, spacing)) {
+      std::vector<explore::Vec3> points = CirclePoints(ring.centre, crest, 0, kTwoPi, kCirclePoints);
       points.pop_back();
+      bool loop = AllInside(points, shown);
       for (auto& run : InsideRuns(points, true, shown)) {
         explore::LineRenderer& line = RippleEffect::PooledLine(lines_, Owner(), used++, kSortingOrder);
-        line.loop = run.size() == points.size();
+        line.loop = loop;
         line.points = std::move(run);
         line.width = crestWidth;
-        line.color = crestColor.WithAlpha(std::sqrt(std::clamp(a, 0.0f, 1.0f)));  // faint rings still show
+        line.color = crestColor.WithAlpha(std::sqrt(std::clamp(ring.amplitude, 0.0f, 1.0f)));  // faint rings show
       }
     }
   }
   RippleEffect::HideFrom(lines_, used);
+}
+
+void AirParticles::Spread(const StageRect& shown) {
+  spreadOver_ = shown;
+  rest_.clear();
+  if (!(spacing > 0)) return;
+  explore::Random random;
+  random.Seed(static_cast<uint64_t>(seed));
+  constexpr float kJitter = 0.25f;  // of the spacing either way: still air, not a lattice
+  int across = static_cast<int>((shown.maxX - shown.minX) / spacing);
+  int up = static_cast<int>((shown.maxY - shown.minY) / spacing);
+  for (int j = 0; j < up; ++j)
+    for (int i = 0; i < across; ++i)
+      rest_.push_back({shown.minX + spacing * (static_cast<float>(i) + 0.5f + random.Range(-kJitter, kJitter)),
+                       shown.minY + spacing * (static_cast<float>(j) + 0.5f + random.Range(-kJitter, kJitter))});
+}
+
+void AirParticles::OnLateFrame() {
+  if (!surface || !drawing) return;
+  StageRect shown = ShownStage(kEdgeInset);
+  if (shown.minX != spreadOver_.minX || shown.maxX != spreadOver_.maxX || shown.minY != spreadOver_.minY ||
+      shown.maxY != spreadOver_.maxY)
+    Spread(shown);
+  std::vector<SurfaceRing> rings = RunningRings(*surface);
+  float wavelength = PlayedWavelength();
+  placed_.resize(rest_.size());
+  for (size_t k = 0; k < rest_.size(); ++k) {
+    explore::Vec2 rest = rest_[k];
+    placed_[k] = rest;
+    if (!(wavelength > 0)) continue;
+    // The youngest ring whose front has passed carries this air; beyond every front it is still.
+    for (const SurfaceRing& ring : rings) {
+      explore::Vec2 out{rest.x - ring.centre.x, rest.y - ring.centre.y};
+      float radius = std::hypot(out.x, out.y);
+      if (radius > ring.front) continue;
+      if (radius > 0) {
+        // The air's crowding weakens more gently than the rings' brightness, so that it shows across the stage.
+        float share = squeeze * std::sqrt(std::sqrt(std::clamp(ring.amplitude, 0.0f, 1.0f)));
+        float moved = AirDisplacement(radius, ring.front + ring.start, wavelength, share) / radius;
+        placed_[k] = {rest.x + out.x * moved, rest.y + out.y * moved};
+      }
+      break;
+    }
+  }
+  drawing->Place(placed_);
 }
 
 }  // namespace SoundWave

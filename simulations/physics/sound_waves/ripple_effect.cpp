@@ -23,13 +23,25 @@ int PointsPerTurn(float radius) {
   return std::clamp(static_cast<int>(radius * kPointsPerMetre), kFewestPoints, kMostPoints);
 }
 constexpr float kTwoPi = 6.2831853f;
-constexpr float kFadeDistance = 6;  // metres over which a crest's brightness halves, as a spreading wave weakens
-constexpr int kSortingOrder = 1;    // over the stage, under the apparatus
-constexpr float kEdgeInset = 0.04f;
-constexpr float kTroughShare =
-    0.7f;  // a trough's brightness beside its crest's  // metres inside the stage card's edge at which a crest stops
+constexpr float kFadeDistance = 6;    // metres over which a crest's brightness halves, as a spreading wave weakens
+constexpr int kSortingOrder = 1;      // over the stage, under the apparatus
+constexpr float kEdgeInset = 0.04f;   // metres inside the stage card's edge at which a crest stops
+constexpr float kTroughShare = 0.7f;  // a trough's brightness beside its crest's
 
 explore::Vec2 Flat(explore::Vec3 v) { return {v.x, v.y}; }
+
+// Where the chord from `inside` to `outside` leaves the rectangle.
+explore::Vec3 EdgePoint(explore::Vec3 inside, explore::Vec3 outside, const StageRect& rect) {
+  float t = 1;
+  auto limit = [&](float from, float to, float low, float high) {
+    if (to < low) t = std::min(t, (low - from) / (to - from));
+    if (to > high) t = std::min(t, (high - from) / (to - from));
+  };
+  limit(inside.x, outside.x, rect.minX, rect.maxX);
+  limit(inside.y, outside.y, rect.minY, rect.maxY);
+  explore::Vec3 edge = inside + (outside - inside) * t;
+  return {std::clamp(edge.x, rect.minX, rect.maxX), std::clamp(edge.y, rect.minY, rect.maxY), edge.z};
+}
 }  // namespace
 
 Arc ArcOnSide(explore::Vec2 centre, float radius, explore::Vec2 linePoint, explore::Vec2 normal) {
@@ -156,11 +168,19 @@ std::vector<std::vector<explore::Vec3>> InsideRuns(const std::vector<explore::Ve
       return runs;
     }
   }
+  // A run begins and ends on the rectangle's edge, where the chord from the last point outside meets it, so that
+  // crests of every size stop at the edge itself and not at their last whole point short of it.
   std::vector<explore::Vec3> run;
   size_t steps = closed ? n + 1 : n;
   for (size_t k = 0; k < steps; ++k) {
     const explore::Vec3& p = points[(start + k) % n];
-    if (rect.Contains(p)) {
+    bool inside = rect.Contains(p);
+    if (k > 0) {
+      const explore::Vec3& q = points[(start + k - 1) % n];
+      if (inside && !rect.Contains(q)) run.push_back(EdgePoint(p, q, rect));
+      if (!inside && rect.Contains(q)) run.push_back(EdgePoint(q, p, rect));
+    }
+    if (inside) {
       run.push_back(p);
       continue;
     }
@@ -169,6 +189,10 @@ std::vector<std::vector<explore::Vec3>> InsideRuns(const std::vector<explore::Ve
   }
   if (run.size() >= 2) runs.push_back(run);
   return runs;
+}
+
+bool AllInside(const std::vector<explore::Vec3>& points, const StageRect& rect) {
+  return std::all_of(points.begin(), points.end(), [&](const explore::Vec3& p) { return rect.Contains(p); });
 }
 
 std::vector<explore::Vec3> CirclePoints(explore::Vec2 centre, float radius, float from, float to, int perTurn) {
@@ -200,9 +224,10 @@ void RippleEffect::Draw() {
     std::vector<explore::Vec3> points = a.whole ? CirclePoints(centre, radius, 0, kTwoPi, PointsPerTurn(radius))
                                                 : CirclePoints(centre, radius, a.from, a.to, PointsPerTurn(radius));
     if (a.whole) points.pop_back();  // the first point again
+    bool loop = a.whole && AllInside(points, shown);
     for (auto& run : InsideRuns(points, a.whole, shown)) {
       explore::LineRenderer& line = PooledLine(lines_, Owner(), used++, kSortingOrder);
-      line.loop = a.whole && run.size() == points.size();
+      line.loop = loop;
       line.points = std::move(run);
       float alpha = strength * kFadeDistance / (kFadeDistance + radius);
       line.width = trough ? troughWidth : crestWidth;

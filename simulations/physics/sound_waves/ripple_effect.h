@@ -80,8 +80,11 @@ struct StageRect {
   bool Contains(explore::Vec3 p) const { return p.x >= minX && p.x <= maxX && p.y >= minY && p.y <= maxY; }
 };
 StageRect ShownStage(float inset);
+// Each run starts and ends on the rectangle's edge where the line crosses it. A closed line wholly inside is one run,
+// drawn as a loop (AllInside).
 std::vector<std::vector<explore::Vec3>> InsideRuns(const std::vector<explore::Vec3>& points, bool closed,
                                                    const StageRect& rect);
+bool AllInside(const std::vector<explore::Vec3>& points, const StageRect& rect);
 // Points round a circle from angle `from` to `to` (radians), `perTurn` to a whole turn.
 std::vector<explore::Vec3> CirclePoints(explore::Vec2 centre, float radius, float from, float to, int perTurn);
 

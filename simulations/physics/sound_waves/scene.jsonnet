@@ -87,8 +87,9 @@ local lockedSpeaker(name, at, soundNo=0) =
     ]),
     kit.obj('Air pressure', children=[
       apparatus.speaker('Air speaker', [apparatus.speakerX, 0]),
+      // The surface holds the rings' numbers; the air's particles drawn over the stage are what shows of it.
       kit.obj('Surface', at=[0, 0, 0.05]) + kit.with('SpriteRenderer', {
-        sprite: 'art/air.svg', size: [11, 7], sortingOrder: 0,
+        sprite: 'art/air.svg', size: [11, 7], sortingOrder: 0, color: '#FFFFFF00',
       }) + kit.with('CollisionScript', {
         soundObject: kit.ref('Air speaker'),
         mesh: kit.ref('Surface'),
@@ -98,9 +99,25 @@ local lockedSpeaker(name, at, soundNo=0) =
         distance: [0, 0, 0, 0, 0, 0, 0, 0],
         impactPos: [[0, 0] for i in std.range(1, 8)],
       }) + kit.with('RingSurfaceView', { surface: kit.ref('Surface') }),
+      // The air's particles, over the rings so that their crowding shows on the bright ones.
+      kit.obj('Air') + kit.with('ParticleSystem', {
+        sprite: 'art/dot.svg',
+        startSize: 0.06,
+        endSize: 0.06,
+        startColor: '#9FB4E8D9',
+        endColor: '#9FB4E8D9',
+        playOnStart: false,
+        rate: 0,
+        maxParticles: 16000,  // enough for the tallest stage, at 4:3
+        sortingOrder: 2,
+      }) + kit.with('AirParticles', { surface: kit.ref('Surface'), drawing: kit.ref('Air pressure/Air') }),
     ]),
     apparatus.listener,
-    kit.obj('Loudness reading') + kit.with('LoudnessReadout', { label: kit.ref('Labels/Loudness') }),
+    kit.obj('Loudness reading') + kit.with('LoudnessReadout', {
+      label: kit.ref('Labels/Loudness'),
+      listener: kit.ref('Listener'),
+      backing: kit.ref('Labels/Loudness backing'),
+    }),
     kit.obj('Gameplay') + kit.with('GameplayHandler', {
       soundListener: kit.ref('Listener'),
       soundProducer: kit.ref('Intro speaker'),
@@ -162,7 +179,8 @@ local lockedSpeaker(name, at, soundNo=0) =
     { text: 'Speaker', name: 'Reflection speaker label', target: 'Reflection speaker', offset: [0, -0.85],
       width: 120 },
     { text: 'Wall', target: 'Wall', offset: [0.9, 0], width: 80, backed: true },
-    { text: 'Speaker', name: 'Air speaker label', target: 'Air speaker', offset: [0, -0.85], width: 120 },
+    { text: 'Speaker', name: 'Air speaker label', target: 'Air speaker', offset: [0, -0.85], width: 120,
+      backed: true },
     { text: 'metres', target: 'Measuring/Ruler/Metre 5', offset: [0, -0.4], width: 90 },
   ] + apparatus.rulerLabels,
   controls=[
@@ -199,8 +217,8 @@ local lockedSpeaker(name, at, soundNo=0) =
       ownReadout(kit.slider('Wall angle', 'Wall angle', [-30, 30], 0, valueWidth=90)),
     ], 56 + 2 * 76 + 2 * 16, active=false),
     column('Air pressure card', [
-      note('Air pressure text', 'Each bright ring is a compression, air squeezed together; between rings the ' +
-                                'air is spread out. The rings grow weaker as they spread.', 108),
+      note('Air pressure text', 'Each bright ring is a compression: the dots of air crowd there, and spread ' +
+                                'out between rings. A dot only moves to and fro; the crowding travels on.', 108),
     ], 108, active=false),
   ],
 )

@@ -8,6 +8,8 @@
 #include "engine/core/log.h"
 #include "engine/scene/schema.h"
 #include "engine/scene/world.h"
+#include "engine/ui/rect_layout.h"
+#include "kit/controls.h"
 #include "kit/game_clock.h"
 #include "simulations/physics/sound_waves/listener.h"
 #include "simulations/physics/sound_waves/nodes.h"
@@ -31,7 +33,7 @@ COMPONENT(SoundWaveScenarios,
           HANDLERS(Back));
 COMPONENT(WallController,
           FIELDS(wallPositionSlider, wallAngleSlider, spriteRenderer, originalColor, angleText, distanceText, speaker));
-COMPONENT(LoudnessReadout, FIELDS(label), REQUIRED(label));
+COMPONENT(LoudnessReadout, FIELDS(label, listener, backing, besideOffset), REQUIRED(label));
 COMPONENT(WavelengthReadout, FIELDS(freqSlider, label), REQUIRED(freqSlider, label));
 
 namespace {
@@ -284,10 +286,26 @@ std::string LoudnessText(float volume) {
   return "Loudness: " + explore::FormatReading(std::clamp(volume, 0.0f, 1.0f) * 100, 0, "%");
 }
 
+void LoudnessReadout::OnStart() {
+  if (auto* pin = label->Owner().Get<explore::kit::WorldPin>()) underOffset_ = pin->offset;
+  if (auto* rect = label->Owner().Get<explore::RectLayout>()) underPivot_ = rect->pivot;
+}
+
+void LoudnessReadout::Place(bool beside) {
+  beside_ = beside;
+  for (explore::Object* o : {&label->Owner(), backing.Get()}) {
+    if (!o) continue;
+    if (auto* pin = o->Get<explore::kit::WorldPin>()) pin->offset = beside ? besideOffset : underOffset_;
+    if (auto* rect = o->Get<explore::RectLayout>()) rect->pivot = beside ? explore::Vec2{1, 0.5f} : underPivot_;
+  }
+}
+
 void LoudnessReadout::OnLateFrame() {
   explore::AudioSource* tone = Tone();
   std::string text = LoudnessText(tone ? tone->volume : 0);
   if (label->Text() != text) label->SetText(text);
+  bool beside = listener && listener->isTwoSource;
+  if (beside != beside_) Place(beside);
 }
 
 void WavelengthReadout::OnStart() {

@@ -105,11 +105,23 @@ class WallController : public explore::Component {
   void OnAngle(float degrees);
 };
 
-// How loud the tone is where the ear stands, under the ear, so that it can be read with the sound off too.
+// How loud the tone is where the ear stands, under the ear, so that it can be read with the sound off too. With two
+// speakers the ear moves up and down its line, where the silent places' markers stand, so the reading then stands
+// beside the ear, across from the "Listener" name, and hides none of them.
 class LoudnessReadout : public explore::Component {
  public:
   explore::Ref<explore::Label> label;
+  explore::Ref<IntroSoundListener> listener;
+  explore::Ref<explore::Object> backing;  // the reading's pill
+  explore::Vec2 besideOffset{-0.42f, 0};  // world metres from the ear, the pill ending there
+  void OnStart() override;
   void OnLateFrame() override;
+
+ private:
+  void Place(bool beside);
+  explore::Vec2 underOffset_;
+  explore::Vec2 underPivot_{0.5f, 0.5f};
+  bool beside_ = false;
 };
 std::string LoudnessText(float volume);  // "Loudness: 18 %"
 

@@ -182,14 +182,15 @@ TEST(SoundWaves, TwoSpeakersFallSilentWhereTheirPathsDifferByHalfAWavelength) {
 }
 
 // A silent line runs from between the speakers to the edge of what the stage card shows, at every screen shape: at
-// 4:3 the stage shows more above and below the speakers than at 16:9.
-TEST(SoundWaves, EverySilentLineRunsToTheEdgeOfTheShownStage) {
+// 4:3 the stage shows more above and below the speakers than at 16:9. The pills beside the ear, its name and the
+// loudness, hide none of the silent places marked on its line.
+TEST(SoundWaves, EverySilentLineRunsToTheEdgeOfTheShownStageAndNoPillHidesAMarker) {
   for (auto [width, height] : {std::pair{960, 720}, std::pair{1280, 720}, std::pair{1600, 720}}) {
     SCOPED_TRACE(std::to_string(width) + "x" + std::to_string(height));
     Player pupil("SoundWaves", {.width = width, .height = height});
     pupil.Tap("Two sources");
     pupil.Wait(0.3f);
-    for (float offset : {-3.0f, 2.0f}) {
+    for (float offset : {-3.0f, 2.0f, 3.0f}) {
       pupil.Slide("Speaker B height", offset);
       pupil.Frames(2);
       explore::Object* pattern = HollowPointsController::Instance()->activeHollowPoint.Get();
@@ -206,6 +207,20 @@ TEST(SoundWaves, EverySilentLineRunsToTheEdgeOfTheShownStage) {
         ++lines;
       }
       EXPECT_GT(lines, 0);
+      explore::Camera& camera = *explore::Camera::Main();
+      int markers = 0;
+      for (auto* ring : pattern->GetAllInChildren<explore::SpriteRenderer>()) {
+        explore::Vec3 at = camera.WorldToScreen(ring->Owner().Position());
+        float half = camera.WorldToScreen(ring->Owner().Position() + explore::Vec3{0.13f, 0, 0}).x - at.x;
+        for (const char* pill : {"Labels/Loudness backing", "Labels/Listener label backing"}) {
+          explore::Rect r = pupil.GetWorld().Find(pill)->Get<explore::RectLayout>()->ScreenRect();
+          bool apart =
+              at.x + half < r.x || at.x - half > r.x + r.width || at.y + half < r.y || at.y - half > r.y + r.height;
+          EXPECT_TRUE(apart) << pill << " over the marker at " << at.x << ", " << at.y << " (B " << offset << " m)";
+        }
+        ++markers;
+      }
+      EXPECT_GT(markers, 0);
       pupil.Lint();
     }
   }
@@ -277,6 +292,68 @@ TEST(SoundWaves, RingsOfSqueezedAirGrowAtOneSpeedAndStandStillWhilePaused) {
   pupil.Tap("Leave");
   pupil.Wait(2);
   EXPECT_EQ(explore::Time::Scale(), 1);
+}
+
+// The air-pressure rings stand λ = 343 / f apart for the tone the label names (the analysis alone hears 200 Hz as
+// 211 Hz), and the air's dots crowd on the bright rings and spread out between them, the crowds moving out with them.
+TEST(SoundWaves, TheAirCrowdsOnRingsAWavelengthApart) {
+  for (auto [width, height] : {std::pair{1280, 720}, std::pair{960, 720}}) {
+    Player pupil("SoundWaves", {.width = width, .height = height});
+    pupil.Tap("Air pressure");
+    pupil.Frames(2);
+    for (float slider : {2.0f, 3.0f, 5.0f, 10.0f}) {
+      const float lambda = Lambda(slider * 100);
+      SCOPED_TRACE(std::to_string(width) + " wide, " + std::to_string(slider * 100) + " Hz");
+      pupil.Slide("Frequency", slider);
+      pupil.Wait(3);
+      explore::Object& surface = *pupil.GetWorld().Find("Surface");
+      // The drawn crests' radii from the speaker, a wavelength apart.
+      std::vector<float> radii;
+      for (auto* line : surface.GetAllInChildren<explore::LineRenderer>()) {
+        if (line->points.empty()) continue;
+        explore::Vec3 p = line->points[line->points.size() / 2];
+        radii.push_back(std::hypot(p.x + 3.5f, p.y));
+      }
+      std::sort(radii.begin(), radii.end());
+      ASSERT_GE(radii.size(), 3u);
+      int gaps = 0;
+      for (size_t i = 1; i < radii.size(); ++i) {
+        if (radii[i] - radii[i - 1] < 0.01f) continue;  // two runs of one crest
+        EXPECT_NEAR(radii[i] - radii[i - 1], lambda, 0.005f) << "crest " << i;
+        ++gaps;
+      }
+      EXPECT_GE(gaps, 2);
+
+      // Within 4 m of the speaker, where the rings are strongest: the share of dots within λ / 10 of a crest, and of
+      // a place half way between crests, against the shares standing there at rest. Every ring's crests stand on one
+      // tone's grid, so the youngest ring's give them all.
+      auto& air = *pupil.GetWorld().Find("Air")->Get<AirParticles>();
+      // The air fills the shown stage, every particle of it drawn.
+      StageRect shown = ShownStage(0);
+      float top = -100;
+      for (explore::Vec2 d : air.RestPlaces()) top = std::max(top, d.y);
+      EXPECT_NEAR(top, shown.maxY, 0.2f);
+      EXPECT_EQ(air.Owner().Get<explore::ParticleSystem>()->Particles().size(), air.Places().size());
+      std::vector<SurfaceRing> rings = RunningRings(*surface.Get<explore::SpriteRenderer>());
+      ASSERT_FALSE(rings.empty());
+      const SurfaceRing& young = rings.front();
+      auto share = [&](const std::vector<explore::Vec2>& dots, float shift) {
+        int near = 0, all = 0;
+        for (explore::Vec2 d : dots) {
+          float r = std::hypot(d.x - young.centre.x, d.y - young.centre.y);
+          if (r < 0.6f || r > std::min(4.0f, rings.back().front - lambda)) continue;
+          ++all;
+          float phase = std::remainder(young.front + young.start - r + shift, lambda);
+          if (std::fabs(phase) < lambda / 10) ++near;
+        }
+        return all > 0 ? static_cast<float>(near) / static_cast<float>(all) : 0.0f;
+      };
+      EXPECT_GT(share(air.Places(), 0), 1.4f * share(air.RestPlaces(), 0)) << "crowded on the bright rings";
+      EXPECT_LT(share(air.Places(), lambda / 2), 0.8f * share(air.RestPlaces(), lambda / 2))
+          << "spread out between them";
+    }
+    pupil.Lint();
+  }
 }
 
 TEST(SoundWaves, AWallMovesTurnsAndSendsBackAnEcho) {

@@ -97,4 +97,12 @@ std::vector<float> TrainCrests(float front, float start, float nextStart, float 
   return radii;
 }
 
+float PlayedHertz(float pitch) { return pitch * kClipHertz; }
+
+float AirDisplacement(float radius, float crestRadius, float wavelength, float squeeze) {
+  if (!(wavelength > 0)) return 0;
+  constexpr float kTwoPi = 6.2831853f;
+  return -squeeze * wavelength / kTwoPi * std::sin(kTwoPi * (radius - crestRadius) / wavelength);
+}
+
 }  // namespace SoundWave

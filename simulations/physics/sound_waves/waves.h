@@ -78,4 +78,17 @@ float RingFade(float scaledSeconds);
 // stops. The radii, outermost first, those still beyond the speaker.
 std::vector<float> TrainCrests(float front, float start, float nextStart, float wavelength);
 
+// The tone's frequency from the pitch the lab sets on its 1000 Hz clip: the crests are spaced by the tone that plays,
+// since the analysis reads it only to the nearest bin of its spectrum, 23 Hz wide (211 Hz for a 200 Hz tone).
+constexpr float kClipHertz = 1000;
+float PlayedHertz(float pitch);
+
+// ---- the air's particles ----
+// How far air at rest `radius` metres from the speaker is carried outward (negative: back towards the speaker) by a
+// tone whose crests stand where `radius` − `crestRadius` is a whole number of wavelengths: −squeeze λ / 2π ×
+// sin(2π (radius − crestRadius) / λ). The air then crowds on every crest, the gaps between its particles shrunk there
+// by the share `squeeze` (0 to below 1, so that no particle overtakes another), and spreads out half way between
+// them, the gaps grown by that share; the crowds travel with the crests.
+float AirDisplacement(float radius, float crestRadius, float wavelength, float squeeze);
+
 }  // namespace SoundWave

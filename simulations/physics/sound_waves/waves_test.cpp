@@ -149,4 +149,61 @@ TEST(RingTrains, CrestsStandAWavelengthApartAcrossTheJoinOfTwoRings) {
   EXPECT_TRUE(TrainCrests(1, 0, 2.4f, 0).empty()) << "silence draws no crests";
 }
 
+// A crest that runs past the stage's edge stops on the edge itself, not at its last whole point short of it, so that
+// big rings do not end along a slanting line at a corner.
+TEST(RingTrains, ACrestPastTheStageEdgeStopsOnTheEdge) {
+  StageRect rect{-3, -2, 3, 2};
+  auto onEdge = [&](explore::Vec3 p) {
+    return std::min({std::fabs(p.x - rect.minX), std::fabs(p.x - rect.maxX), std::fabs(p.y - rect.minY),
+                     std::fabs(p.y - rect.maxY)}) < 1e-4f;
+  };
+  for (float radius : {2.5f, 3.2f, 4.0f, 4.9f}) {
+    SCOPED_TRACE(radius);
+    std::vector<explore::Vec3> points = CirclePoints({-2, 0}, radius, 0, 6.2831853f, 120);
+    points.pop_back();
+    auto runs = InsideRuns(points, true, rect);
+    ASSERT_FALSE(runs.empty());
+    EXPECT_FALSE(AllInside(points, rect));
+    for (const auto& run : runs) {
+      EXPECT_TRUE(onEdge(run.front()) && onEdge(run.back())) << "each run begins and ends on the edge";
+      for (const auto& p : run) EXPECT_TRUE(rect.Contains(p));
+    }
+  }
+  std::vector<explore::Vec3> small = CirclePoints({0, 0}, 1, 0, 6.2831853f, 120);
+  small.pop_back();
+  EXPECT_TRUE(AllInside(small, rect));
+  ASSERT_EQ(InsideRuns(small, true, rect).size(), 1u) << "a crest wholly inside is one loop";
+}
+
+// Air carried to and fro by a tone: particles evenly spread at rest crowd on each crest (a compression) and spread
+// out half way between (a rarefaction), never overtaking one another, and the crowd moves on with the crest.
+TEST(AirParticles, CrowdOnTheCrestsSpreadBetweenThemAndMoveOnWithThem) {
+  constexpr float kRest = 0.0005f;  // metres between particles at rest along a line from the speaker
+  for (float hertz : {200.0f, 500.0f, 1000.0f}) {
+    const float lambda = Wavelength(hertz);
+    for (float crest : {2.0f, 2.0f + lambda / 4}) {
+      SCOPED_TRACE(std::to_string(hertz) + " Hz, crest at " + std::to_string(crest));
+      std::vector<float> at;
+      for (int i = 0; i < 20000; ++i) {
+        float rest = 0.5f + kRest * static_cast<float>(i);
+        at.push_back(rest + AirDisplacement(rest, crest, lambda, 0.6f));
+      }
+      EXPECT_TRUE(std::is_sorted(at.begin(), at.end())) << "no particle overtakes another";
+      // Particles within a tenth of a wavelength of a place, per metre, against the 2000 at rest.
+      auto density = [&](float place) {
+        float half = lambda / 20;
+        auto n = std::count_if(at.begin(), at.end(), [&](float r) { return std::fabs(r - place) < half; });
+        return static_cast<float>(n) / (2 * half);
+      };
+      for (float crestAt : {crest + lambda, crest + 2 * lambda}) {
+        // Their spacing shrinks by the share 0.6 on a crest (2.5 times as dense) and grows by it between.
+        EXPECT_GT(density(crestAt), 2000 * 2.0f) << "crowded on a crest";
+        EXPECT_NEAR(density(crestAt + lambda / 2), 2000 / 1.6f, 2000 * 0.05f) << "spread out between crests";
+      }
+    }
+  }
+  EXPECT_EQ(AirDisplacement(1, 0, 0, 0.6f), 0) << "still air in silence";
+  EXPECT_FLOAT_EQ(PlayedHertz(0.2f), 200) << "the clip's 1000 Hz at a pitch of 0.2";
+}
+
 }  // namespace SoundWave
