@@ -50,7 +50,8 @@ local trayAt(name) = [trayX, 170 - 74 * trayIndex(name)];
 // ---- the world ----
 
 local world = [
-  dts.victoryItem(layers[i].name, trayAt(layers[i].name), cardSize, slotName(i), pickUpSound=false,
+  // Touched over the look's 64 pixels, a little more than the card's height.
+  dts.victoryItem(layers[i].name, trayAt(layers[i].name), cardSize, slotName(i), pickUpSound=false, touch=[0, 64],
     fields={ pressLog: 'play' }, type=dts.victoryItemType)
   for i in std.range(0, n - 1)
 ] + [
