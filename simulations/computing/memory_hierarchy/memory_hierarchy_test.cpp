@@ -48,7 +48,7 @@ TEST(MemoryHierarchy, AWrongPlaceGoesBackWithACrossAndASlowOrderEarnsOneStar) {
   explore::ShellStandIn shell;        // after the player, so it stands in for the shell's leave and restart
   pupil.Drag("Hard disk", Place(1));  // the fastest place
   EXPECT_TRUE(pupil.Shows("Lesson/Cards/Hard disk card/Cross/Mark"));
-  EXPECT_THAT(pupil.Texts(), Contains("A hard disk is the slowest and the largest."));
+  EXPECT_THAT(pupil.Texts(), Contains("A hard disk is the slowest of all."));
   pupil.Checkpoint("wrong");
   pupil.Wait(61);
   for (int i = 0; i < 5; ++i) pupil.Drag(kMemories[i], Place(i + 1));

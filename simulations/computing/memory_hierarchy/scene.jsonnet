@@ -7,15 +7,15 @@ local theme = kit.theme;
 // Fastest first: the order of the slots and of the items. Capacity runs exactly the other way.
 local memories = [
   { name: 'Registers', icon: 'icon:memory', note: 'inside the processor',
-    why: 'Registers, inside the processor, are the fastest and the smallest.' },
+    why: 'Registers are the fastest of all.' },
   { name: 'Cache', icon: 'icon:developer-board', note: 'beside the processor',
-    why: 'Cache is next after registers: very fast, a little larger.' },
+    why: 'Cache comes next after registers.' },
   { name: 'Main memory', icon: 'icon:memory-alt', note: 'RAM',
-    why: 'Main memory is slower than cache and faster than any drive.' },
+    why: 'Main memory is slower than cache.' },
   { name: 'Solid-state drive', icon: 'icon:hard-drive-2', note: 'flash storage',
-    why: 'A solid-state drive is slower than RAM, faster than a hard disk.' },
+    why: 'Solid-state is faster than a disk.' },
   { name: 'Hard disk', icon: 'icon:hard-drive', note: 'spinning disks',
-    why: 'A hard disk is the slowest and the largest.' },
+    why: 'A hard disk is the slowest of all.' },
 ];
 local n = std.length(memories);
 local slotName(i) = 'Slot ' + (i + 1);

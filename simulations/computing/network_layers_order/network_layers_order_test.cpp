@@ -57,7 +57,7 @@ TEST(NetworkLayersOrder, AQuickFullStackWinsThreeStars) {
 TEST(NetworkLayersOrder, AWrongDropGoesBackWithACrossAndASlowStackEarnsOneStar) {
   explore::Player pupil("NetworkLayersOrder");
   const Drop wrong = {"Transport", "Layer 3"};  // the network layer's place
-  ExpectAWrongDropCrossesAndGoesBack(pupil, wrong);
+  ExpectAWrongDropCrossesAndGoesBack(pupil, wrong, "Transport is layer 4.");
   pupil.Drag(wrong.card, wrong.slot);  // it is back in the tray and can be tried again at once
   ExpectAWinAfter(pupil, 62, BuildStack, 1);
   pupil.Checkpoint("slow");
