@@ -4,18 +4,19 @@ local dts = import 'simulations/common/drag_to_slot.libsonnet';
 local kit = import 'kit/kit.libsonnet';
 local theme = kit.theme;
 
-// Fastest first: the order of the slots and of the items. Capacity runs exactly the other way.
+// Fastest first: the order of the slots and of the items. Capacity runs exactly the other way, so each reason for a
+// wrong drop holds in both orders.
 local memories = [
   { name: 'Registers', icon: 'icon:memory', note: 'inside the processor',
-    why: 'Registers are the fastest of all.' },
+    why: 'Registers: the fastest and smallest.' },
   { name: 'Cache', icon: 'icon:developer-board', note: 'beside the processor',
-    why: 'Cache comes next after registers.' },
+    why: 'Cache: between registers and memory.' },
   { name: 'Main memory', icon: 'icon:memory-alt', note: 'RAM',
-    why: 'Main memory is slower than cache.' },
+    why: 'Main memory: the middle of the five.' },
   { name: 'Solid-state drive', icon: 'icon:hard-drive-2', note: 'flash storage',
-    why: 'Solid-state is faster than a disk.' },
+    why: 'Solid-state: between memory and disk.' },
   { name: 'Hard disk', icon: 'icon:hard-drive', note: 'spinning disks',
-    why: 'A hard disk is the slowest of all.' },
+    why: 'A hard disk: the slowest and largest.' },
 ];
 local n = std.length(memories);
 local slotName(i) = 'Slot ' + (i + 1);
