@@ -25,10 +25,10 @@ COMPONENT(SlotManager,
           FIELDS(destinations, round, tray, musicSource, audioSource, muteSound, muteAudio, musicButton, audioButton,
                  musicMuteSprite, musicUnMuteSprite, audioMuteSprite, audioUnMuteSprite, homeLog, homeRestarts),
           HANDLERS(MuteMusic, MuteSound, OnHomeButtonClick, ReloadScene));
-COMPONENT(VictoryItem, BASE(DraggedItem), FIELDS(tagToCompare, wrong, match));
+COMPONENT(VictoryItem, BASE(DraggedItem), FIELDS(tagToCompare, wrong, match, whyWrong));
 COMPONENT(VictoryManager, BASE(SlotManager),
           FIELDS(draggableSprites, totalRightAnswers, victoryDialog, homeBtn, exitPanel, gameOverDialog,
-                 blankDropsReturn, closeUpTray),
+                 blankDropsReturn, closeUpTray, missLine),
           HANDLERS(HideVictory, OnExitButtonClick, OnExitNoButtonClick, OnExitYesButtonClick));
 COMPONENT(SubmitItem, BASE(DraggedItem), FIELDS(tagToCompare, currentAnswer, match));
 COMPONENT(SubmitManager, BASE(SlotManager),
@@ -209,7 +209,10 @@ void VictoryItem::SnapToDestination() {
   if (cross) cross->SetActive(true);
   if (wrong) PlayThrough(wrong);
   After(crossSeconds, [this] { CloseCross(); });
-  if (manager) manager->ItemMissed();
+  if (manager) {
+    if (!whyWrong.empty()) manager->SayWhyWrong(whyWrong, crossSeconds);
+    manager->ItemMissed();
+  }
 }
 
 bool VictoryItem::Pressable() const {
@@ -257,7 +260,19 @@ void VictoryManager::ItemMissed() {
 }
 
 void VictoryManager::ItemPlaced() {
+  ++misses_;  // a placement takes back what the last miss said
+  if (missLine) missLine->Owner().SetActive(false);
   if (!trayPlaces_.empty()) StartRoutine(CloseUp());
+}
+
+void VictoryManager::SayWhyWrong(const std::string& why, float seconds) {
+  if (!missLine) return;
+  missLine->SetText(why);
+  missLine->Owner().SetActive(true);
+  int mine = ++misses_;
+  After(seconds, [this, mine] {
+    if (mine == misses_ && missLine) missLine->Owner().SetActive(false);
+  });
 }
 
 void VictoryManager::ItemReturned() {

@@ -175,6 +175,8 @@ class VictoryItem : public DraggedItem {
   std::string tagToCompare;
   SoundRef wrong;  // only in the activities that sound a wrong drop
   Match match = Match::NameOfOwnSlot;
+  // Said in the manager's missLine on a wrong drop: where the item belongs, or what it does.
+  std::string whyWrong;
 
   void OnCreate() override;
   void SnapToDestination() override;
@@ -200,6 +202,9 @@ class VictoryManager : public SingleInstance<VictoryManager, InstanceRule::kLate
   Ref<Object> exitPanel;
   // Shown when the round's last life goes; only in an activity whose round has lives.
   Ref<Object> gameOverDialog;
+  // A line that says, for as long as the cross shows, why a wrong drop was wrong (the item's whyWrong); hidden
+  // until then, and again once a piece is placed.
+  Ref<Label> missLine;
   // A drop that lands on no slot at all (on the picture's blank space, or back in the tray) is no answer: the piece
   // goes back unmarked and costs nothing. Otherwise every drop that misses its own slot is wrong.
   bool blankDropsReturn = false;
@@ -214,6 +219,8 @@ class VictoryManager : public SingleInstance<VictoryManager, InstanceRule::kLate
   void ItemPlaced();
   // An item has just gone back from a wrong drop: with lives, one goes, and the last ends the game.
   void ItemMissed();
+  // Shows `why` in the miss line for `seconds`; a later miss keeps it up for its own time.
+  void SayWhyWrong(const std::string& why, float seconds);
   // An item has just gone back to the tray, wrong or unanswered: with closeUpTray the tray closes up again, so that
   // a card picked up while the others were sliding does not stay where it was on the way.
   void ItemReturned();
@@ -240,6 +247,7 @@ class VictoryManager : public SingleInstance<VictoryManager, InstanceRule::kLate
   Routine CloseUp();
   std::vector<Vec3> trayPlaces_;  // in reading order
   int closeUps_ = 0;              // a later close-up takes over from one still sliding
+  int misses_ = 0;                // the miss line goes with the last miss's time
   bool gameOver_ = false;
 };
 

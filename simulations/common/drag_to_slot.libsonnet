@@ -69,12 +69,13 @@ local narrow(o) = o + {
 
   // A draggable item of the victory form: its collider, its component, and its tick and cross as first and second
   // children, hidden until a drop shows one.
-  // `pickUpSound` false: the item is silent when picked up.
-  victoryItem(name, at, size, slot, fields={}, pickUpSound=true, type='DragAndDrop')::
+  // `pickUpSound` false: the item is silent when picked up. `touch`, a least size, makes the collider that takes
+  // the pupil's finger at least that large even where the card drawn for the item is smaller.
+  victoryItem(name, at, size, slot, fields={}, pickUpSound=true, type='DragAndDrop', touch=[0, 0])::
     kit.obj(name, at=$.world(at[0], at[1]), children=[
       kit.obj('Tick', active=false),
       kit.obj('Cross', active=false),
-    ]) + kit.with('BoxCollider2D', { size: $.size(size) })
+    ]) + kit.with('BoxCollider2D', { size: $.size([std.max(size[0], touch[0]), std.max(size[1], touch[1])]) })
     + kit.with(type, {
       tagToCompare: slot,
       dropSound: 'sound:drop',

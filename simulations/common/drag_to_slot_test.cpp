@@ -439,6 +439,28 @@ TEST_F(VictoryScene, TheCardsLeftInTheTrayCloseUpAfterAPlacement) {
   EXPECT_EQ(Item(1).Position(), Vec3(-2, -2, 0));
 }
 
+TEST_F(VictoryScene, AWrongDropSaysWhyForAsLongAsItsCrossShowsAndAPlacementTakesItBack) {
+  Object& line = world.CreateObject("Miss line");
+  Label& label = line.Add<Label>();
+  line.SetActive(false);
+  manager->missLine = Ref<Label>(&label);
+  items[0]->whyWrong = "The physical layer is layer 1.";
+  Drag(Item(1), slots[0]->Position().XY());  // wrong, but it has nothing to say
+  EXPECT_FALSE(line.ActiveSelf());
+  Drag(Item(0), slots[1]->Position().XY());
+  ASSERT_TRUE(line.ActiveSelf());
+  EXPECT_EQ(label.Text(), "The physical layer is layer 1.");
+  Wait(1.1f);
+  EXPECT_FALSE(line.ActiveSelf()) << "it goes with the cross";
+  Drag(Item(0), slots[1]->Position().XY());
+  Wait(0.5f);
+  Drag(Item(0), slots[1]->Position().XY());  // a second miss: the line stays its own second
+  Wait(0.7f);
+  EXPECT_TRUE(line.ActiveSelf());
+  Drag(Item(1), slots[1]->Position().XY());  // right
+  EXPECT_FALSE(line.ActiveSelf()) << "a placement takes it back";
+}
+
 TEST_F(VictoryScene, ACardPickedUpWhileTheTrayClosesUpClosesUpAfterAWrongDrop) {
   manager->closeUpTray = true;
   manager->RememberTray();

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/physics_scene/collider2d.h"
 #include "shell/navigation/navigation.h"
 #include "tools/play/player.h"
 #include "tools/play/shell_stand_in.h"
@@ -42,6 +43,18 @@ inline void ExpectLeavingAsksFirstAndYesLeaves(Player& pupil) {
   EXPECT_EQ(shell.leaves, 1);
 }
 
+// Each named item takes a finger over at least the look's 64 design pixels each way (80 to a world unit).
+inline void ExpectTouchedOverTheLooksSize(Player& pupil, const std::vector<std::string>& items) {
+  for (const std::string& name : items) {
+    Object* o = pupil.GetWorld().Find(name);
+    ASSERT_NE(o, nullptr) << name;
+    auto* box = o->Get<BoxCollider2D>();
+    ASSERT_NE(box, nullptr) << name;
+    EXPECT_GE(box->size.x * 80, 64) << name;
+    EXPECT_GE(box->size.y * 80, 64) << name;
+  }
+}
+
 // One card dropped on one place, as a pupil drags it.
 struct Drop {
   std::string card;
@@ -52,15 +65,21 @@ struct Drop {
 using Fill = std::function<void(Player&)>;
 
 // A wrong drop shows a cross on the card and no tick; the cross goes within 1.1 s, as the card goes back to the
-// tray.
-inline void ExpectAWrongDropCrossesAndGoesBack(Player& pupil, const Drop& wrong) {
+// tray. With `why`, a line says that while the cross shows, and goes with it.
+inline void ExpectAWrongDropCrossesAndGoesBack(Player& pupil, const Drop& wrong, const std::string& why = "") {
   const std::string card = "Lesson/Cards/" + wrong.card + " card/";
   pupil.Drag(wrong.card, wrong.slot);
   EXPECT_TRUE(pupil.Shows(card + "Cross/Mark")) << wrong.card;
   EXPECT_FALSE(pupil.Shows(card + "Tick/Mark")) << wrong.card;
+  if (!why.empty()) {
+    EXPECT_TRUE(pupil.ShowsText(why)) << why;
+  }
   pupil.Checkpoint("wrong");
   pupil.Wait(1.1f);
   EXPECT_FALSE(pupil.Shows(card + "Cross/Mark")) << wrong.card;
+  if (!why.empty()) {
+    EXPECT_FALSE(pupil.ShowsText(why)) << why;
+  }
 }
 
 // A board filled after `seconds` of play wins with `stars` lit.

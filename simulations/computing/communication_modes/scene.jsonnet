@@ -131,18 +131,21 @@ local confirmExit = kit.dialog('Exit', 'Leave the game?', size=[480, 260], order
   kit.button('Yes', 'Yes', kit.rect([0.5, 0], [0.5, 0], [0.5, 0], [100, 36], [160, 64]), onClick=[kit.leave]),
 ]);
 
-// The result lies over the top bar as well: its own buttons are the ways on.
-local scoreboard = kit.result('Scoreboard', 'All pairs matched!', size=[600, 460], onLeave=call('ExitButtonFn'),
-                              children=[
+// The result lies over the top bar as well: its own buttons are the ways on. Its time stands right under the
+// stars (the kit's result line, drawn here a little higher), then the rule the stars follow.
+local scoreboard = kit.result('Scoreboard', 'All pairs matched!', size=[600, 420], onLeave=call('ExitButtonFn'),
+                              shows=null, children=[
+  kit.obj('Line', children=[kit.chip('Time', 'icon:timer-outline', '00:00')])
+  + kit.rect([0.5, 1], [0.5, 1], [0.5, 1], [0, -192], [132, 56]),
   kit.text('Rule', 'Three stars up to 30 seconds, two up to a minute.',
-           kit.rect([0.5, 1], [0.5, 1], [0.5, 1], [0, -280], [540, 32]), size=theme.type.small, color=theme.muted,
+           kit.rect([0.5, 1], [0.5, 1], [0.5, 1], [0, -262], [540, 32]), size=theme.type.small, color=theme.muted,
            align='center'),
 ]);
 
 // The top bar's leave is the game's one exit, and it asks first.
 dts.leaveAsks(dts.game(
   title='Data communication modes',
-  hint='Drag a card onto the box between the devices',
+  hint='Drag a card onto the box',
   help=explain + '\nDrag a card onto the box between the two devices. A right card brings the next pair.',
   chips=[
     kit.chip('Clock', 'icon:timer-outline', '00:00'),

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <iterator>
 #include <string>
 
 #include "engine/ui/image.h"
@@ -37,6 +38,7 @@ TEST(ComputerArithmetic, AQuickDiagramWinsThreeStarsWithEveryUnitPictured) {
   EXPECT_THAT(pupil.Texts(), Contains("00:01"));
   EXPECT_THAT(pupil.Texts(), Contains("Works out\n2 + 3 = 5"));
   EXPECT_THAT(pupil.Texts(), Contains("Memory"));
+  ExpectTouchedOverTheLooksSize(pupil, {std::begin(kUnits), std::end(kUnits)});
   pupil.Checkpoint("start");
 
   // The memory card becomes a half-size picture while it is held, and a smaller one once placed.
@@ -84,9 +86,11 @@ TEST(ComputerArithmetic, AWrongDropBuzzesAndTurnsBackAndASlowDiagramEarnsOneStar
   EXPECT_FALSE(Item(pupil, "Memory").ShowsPicture());
   EXPECT_FLOAT_EQ(Scale(pupil, "Memory"), 1);
   EXPECT_THAT(pupil.Texts(), Contains("Memory"));
+  EXPECT_THAT(pupil.Texts(), Contains("Memory holds the numbers.")) << "a line says what the unit does";
   pupil.Checkpoint("wrong");
   pupil.Wait(1.1f);
   EXPECT_FALSE(pupil.Shows("Lesson/Cards/Memory card/Cross/Mark"));
+  EXPECT_THAT(pupil.Texts(), Not(Contains("Memory holds the numbers."))) << "the line goes with the cross";
   ExpectAWinAfter(pupil, 62, PlaceAll, 1);
   pupil.Checkpoint("slow");
 }

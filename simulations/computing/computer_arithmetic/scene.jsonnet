@@ -21,15 +21,17 @@ local cpuTop = 204;
 // `top` is the top of the unit's place panel.
 local units = [
   { name: 'Input unit', id: 0, art: 'art/keyboard.svg', picture: [300, 150], x: columnX[0], top: cpuTop - 32,
-    clue: '2, + and 3 are typed on the keys' },
+    clue: '2, + and 3 are typed on the keys', why: 'Input takes in what is typed.' },
   { name: 'Control unit', id: 1, art: 'art/control_unit.svg', picture: [150, 100], x: columnX[1], top: cpuTop - 32,
-    clue: 'Reads “add” and directs the other units' },
+    clue: 'Reads “add” and directs the other units', why: 'Control reads and directs.' },
   { name: 'Arithmetic and logic unit', id: 2, art: 'art/alu.svg', picture: [150, 100], x: columnX[1],
-    top: cpuTop - 32 - placeHeight - 8, clue: 'Works out\n2 + 3 = 5' },
+    top: cpuTop - 32 - placeHeight - 8, clue: 'Works out\n2 + 3 = 5', why: 'The ALU does the sum.' },
   { name: 'Memory', id: 3, art: 'art/memory.svg', picture: [280, 180], x: columnX[0],
-    top: cpuTop - 32 - placeHeight - 8, clue: 'Holds 2, 3, the instruction and then 5' },
+    top: cpuTop - 32 - placeHeight - 8, clue: 'Holds 2, 3, the instruction and then 5',
+    why: 'Memory holds the numbers.' },
   { name: 'Output unit', id: 4, art: 'art/monitor.svg', picture: [300, 220], x: columnX[2],
-    top: cpuTop - 32 - (placeHeight + 8) / 2, clue: 'The screen shows the answer, 5' },
+    top: cpuTop - 32 - (placeHeight + 8) / 2, clue: 'The screen shows the answer, 5',
+    why: 'Output shows the answer.' },
 ];
 local n = std.length(units);
 local placeName(i) = 'Place ' + (i + 1);
@@ -47,11 +49,13 @@ local trayAt(name) = [trayX, 150 - 84 * std.find(name, trayOrder)[0]];
 // ---- the world ----
 
 local world = [
-  dts.victoryItem(units[i].name, trayAt(units[i].name), nameSize, placeName(i), {
+  // Touched over the look's 64 pixels, a little more than the name card's height.
+  dts.victoryItem(units[i].name, trayAt(units[i].name), nameSize, placeName(i), touch=[0, 64], fields={
     wrong: 'sound:wrong',
     Change: units[i].art,
     Defualt: 'art/name_card.svg',
     id: units[i].id,
+    whyWrong: units[i].why,
   })
   for i in std.range(0, n - 1)
 ] + [
@@ -69,6 +73,7 @@ local world = [
     totalRightAnswers: 0,
     homeBtn: kit.ref('Victory/Slide/Card/Play again'),
     exitPanel: kit.ref('Exit'),
+    missLine: kit.ref('Miss line'),
   } + dts.victoryFields(closeUp=true) + dts.muteFields()),
   dts.music(),
 ];
@@ -148,6 +153,10 @@ local unitCard(u) = kit.worldCard(u.name + ' card', u.name, nameSize, children=[
   pictureSize: u.picture,
 });
 
+// Why a wrong drop was wrong, for as long as its cross shows.
+local missLine = kit.text('Miss line', '', kit.rect(pos=[trayX, -240], size=[288, 30]), size=theme.type.small,
+                         color=theme.wrong, align='center', wrap=false) + { active: false };
+
 local pieces = [kit.canvas('Cards', order=1, children=[unitCard(u) for u in units])];
 
 dts.leaveAsks(dts.game(
@@ -158,7 +167,7 @@ dts.leaveAsks(dts.game(
        + 'Read each clue and drag the unit that does it. Finish within 30 seconds for three stars.',
   chips=[kit.chip('Clock', 'icon:timer-outline', '00:01')] + dts.muteButtons(),
   world=world,
-  board=board,
+  board=board + [missLine],
   pieces=pieces,
   dialogs=[
     dts.victoryDialog('Every unit is in its place: 2 + 3 = 5.', [

@@ -49,7 +49,7 @@ TEST(DevelopmentLifeCycleOrder, AQuickFullCycleWinsThreeStars) {
 TEST(DevelopmentLifeCycleOrder, AWrongDropGoesBackWithACrossAndASlowCycleEarnsOneStar) {
   explore::Player pupil("DevelopmentLifeCycleOrder");
   const Drop wrong = {"Coding", "Phase 3"};  // design comes before coding
-  ExpectAWrongDropCrossesAndGoesBack(pupil, wrong);
+  ExpectAWrongDropCrossesAndGoesBack(pupil, wrong, "Coding comes after design, before testing.");
   pupil.Drag(wrong.card, wrong.slot);  // it is back in the tray and can be tried again at once
   ExpectAWinAfter(pupil, 62, CompleteTheCycle, 1);
   pupil.Checkpoint("slow");

@@ -6,13 +6,15 @@ local theme = kit.theme;
 
 // In the order of the cycle: the order of the slots and of the items.
 local phases = [
-  { name: 'Preliminary investigation', caption: 'Preliminary investigation' },
-  { name: 'Analysis', caption: 'Analysis' },
-  { name: 'Design', caption: 'Design' },
-  { name: 'Coding', caption: 'Coding' },
-  { name: 'Testing', caption: 'Testing' },
-  { name: 'Implementation', caption: 'Implementation' },
-  { name: 'Maintenance', caption: 'Maintenance' },
+  { name: 'Preliminary investigation', caption: 'Preliminary investigation',
+    why: 'The preliminary investigation comes first.' },
+  { name: 'Analysis', caption: 'Analysis', why: 'Analysis comes after the investigation, before design.' },
+  { name: 'Design', caption: 'Design', why: 'Design comes after analysis, before coding.' },
+  { name: 'Coding', caption: 'Coding', why: 'Coding comes after design, before testing.' },
+  { name: 'Testing', caption: 'Testing', why: 'Testing comes after coding, before implementation.' },
+  { name: 'Implementation', caption: 'Implementation',
+    why: 'Implementation comes after testing, before maintenance.' },
+  { name: 'Maintenance', caption: 'Maintenance', why: 'Maintenance comes last; then the cycle starts again.' },
 ];
 local n = std.length(phases);
 local slotName(i) = 'Phase ' + (i + 1);
@@ -38,7 +40,8 @@ local trayOrder = ['Testing', 'Preliminary investigation', 'Maintenance', 'Desig
 local trayAt(name) = [trayX, 218 - 80 * std.find(name, trayOrder)[0]];
 
 local world = [
-  dts.victoryItem(phases[i].name, trayAt(phases[i].name), cardSize, slotName(i), type=dts.victoryItemType)
+  dts.victoryItem(phases[i].name, trayAt(phases[i].name), cardSize, slotName(i), { whyWrong: phases[i].why },
+                  type=dts.victoryItemType)
   for i in std.range(0, n - 1)
 ] + [
   dts.slot(slotName(i), slotAt(i), slotSize)
@@ -52,6 +55,7 @@ local world = [
     totalRightAnswers: 0,
     homeBtn: kit.ref('Victory/Slide/Card/Leave activity'),
     exitPanel: kit.ref('Exit'),
+    missLine: kit.ref('Miss line'),
   } + dts.victoryFields(closeUp=true) + dts.muteFields()),
   dts.music(),
 ];
@@ -83,6 +87,10 @@ local number(i) = kit.panel('Number ' + (i + 1), kit.rect([0, 1], [0, 1], [0.5, 
            align='center', wrap=false),
 ]);
 
+// Why a wrong drop was wrong, for as long as its cross shows.
+local missLine = kit.text('Miss line', '', kit.rect(pos=[centre[0], centre[1] - 112], size=[300, 56]), size=theme.type.small,
+                         color=theme.wrong, align='center', wrap=true) + { active: false };
+
 local pieces = [
   kit.canvas('Cards', order=1, children=[
     // Names only: the longest takes two lines, and a picture beside it would widen the ring past the card.
@@ -103,7 +111,7 @@ dts.leaveAsks(dts.game(
        + 'numbered place, starting with 1 at the top and going clockwise. Finish within 30 seconds for three stars.',
   chips=[kit.chip('Clock', 'icon:timer-outline', '00:01')] + dts.muteButtons(),
   world=world,
-  board=board,
+  board=board + [missLine],
   pieces=pieces,
   dialogs=[
     dts.victoryDialog('Every phase is in its place in the cycle.', [

@@ -48,6 +48,7 @@ TEST(MemoryHierarchy, AWrongPlaceGoesBackWithACrossAndASlowOrderEarnsOneStar) {
   explore::ShellStandIn shell;        // after the player, so it stands in for the shell's leave and restart
   pupil.Drag("Hard disk", Place(1));  // the fastest place
   EXPECT_TRUE(pupil.Shows("Lesson/Cards/Hard disk card/Cross/Mark"));
+  EXPECT_THAT(pupil.Texts(), Contains("A hard disk: the slowest and largest."));
   pupil.Checkpoint("wrong");
   pupil.Wait(61);
   for (int i = 0; i < 5; ++i) pupil.Drag(kMemories[i], Place(i + 1));
@@ -90,6 +91,10 @@ TEST(MemoryHierarchy, TheCapacityButtonRemembersTheModeAndReversesThePlaces) {
     EXPECT_EQ(digit->Get<explore::Label>()->Text(), "1");
     if (run == 1) {
       pupil.Checkpoint("capacity");
+      // Registers on the largest place: the reason speaks of size too, not only of speed.
+      pupil.Drag("Registers", Place(5));
+      EXPECT_TRUE(pupil.ShowsText("Registers: the fastest and smallest."));
+      pupil.Wait(1.1f);
       for (int i = 4; i >= 0; --i) pupil.Drag(kMemories[i], Place(i + 1));
       pupil.Wait(1.6f);
       EXPECT_THAT(pupil.Texts(), Contains("Well done!"));

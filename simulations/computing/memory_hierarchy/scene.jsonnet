@@ -4,13 +4,19 @@ local dts = import 'simulations/common/drag_to_slot.libsonnet';
 local kit = import 'kit/kit.libsonnet';
 local theme = kit.theme;
 
-// Fastest first: the order of the slots and of the items. Capacity runs exactly the other way.
+// Fastest first: the order of the slots and of the items. Capacity runs exactly the other way, so each reason for a
+// wrong drop holds in both orders.
 local memories = [
-  { name: 'Registers', icon: 'icon:memory', note: 'inside the processor' },
-  { name: 'Cache', icon: 'icon:developer-board', note: 'beside the processor' },
-  { name: 'Main memory', icon: 'icon:memory-alt', note: 'RAM' },
-  { name: 'Solid-state drive', icon: 'icon:hard-drive-2', note: 'flash storage' },
-  { name: 'Hard disk', icon: 'icon:hard-drive', note: 'spinning disks' },
+  { name: 'Registers', icon: 'icon:memory', note: 'inside the processor',
+    why: 'Registers: the fastest and smallest.' },
+  { name: 'Cache', icon: 'icon:developer-board', note: 'beside the processor',
+    why: 'Cache: between registers and memory.' },
+  { name: 'Main memory', icon: 'icon:memory-alt', note: 'RAM',
+    why: 'Main memory: the middle of the five.' },
+  { name: 'Solid-state drive', icon: 'icon:hard-drive-2', note: 'flash storage',
+    why: 'Solid-state: between memory and disk.' },
+  { name: 'Hard disk', icon: 'icon:hard-drive', note: 'spinning disks',
+    why: 'A hard disk: the slowest and largest.' },
 ];
 local n = std.length(memories);
 local slotName(i) = 'Slot ' + (i + 1);
@@ -30,7 +36,7 @@ local trayX = 280;
 
 local trayAt(name) = local k = std.find(name, ['Main memory', 'Hard disk', 'Registers', 'Solid-state drive',
                                                 'Cache'])[0];
-  [trayX, 190 - 96 * k];
+  [trayX, 190 - 88 * k];
 
 // The slot's first child carries its number, which the mode sets.
 local slot(i) = kit.obj(slotName(i), at=dts.world(placeX, placeY(i)), children=[
@@ -46,7 +52,7 @@ local slot(i) = kit.obj(slotName(i), at=dts.world(placeX, placeY(i)), children=[
 ]) + kit.with('BoxCollider2D', { size: dts.size(slotSize) });
 
 local world = [
-  dts.victoryItem(memories[i].name, trayAt(memories[i].name), cardSize, slotName(i))
+  dts.victoryItem(memories[i].name, trayAt(memories[i].name), cardSize, slotName(i), { whyWrong: memories[i].why })
   for i in std.range(0, n - 1)
 ] + [slot(i) for i in std.range(0, n - 1)] + [
   kit.obj('Board')
@@ -60,6 +66,7 @@ local world = [
     totalRightAnswers: 0,
     homeBtn: kit.ref('Victory/Slide/Card/Play again'),
     exitPanel: kit.ref('Exit'),
+    missLine: kit.ref('Miss line'),
   } + dts.victoryFields(closeUp=true) + dts.muteFields()),
   kit.obj('Places') + kit.with('changeposition', {
     pos: [dts.world(placeX, placeY(k)) + [0] for k in std.range(0, n - 1)],
@@ -110,6 +117,10 @@ local modeButton(text, method, heading, x) = kit.quietButton(text, text, kit.rec
   ],
 };
 
+// Why a wrong drop was wrong, for as long as its cross shows.
+local missLine = kit.text('Miss line', '', kit.rect(pos=[trayX, -228], size=[344, 52]), size=theme.type.small,
+                         color=theme.wrong, align='center', wrap=true) + { active: false };
+
 local pieces = [
   kit.canvas('Cards', order=1, children=[
     dts.card(m.name, cardSize, m.name, picture=m.icon, marks=true, pictureSize=40, captionSize=theme.type.small,
@@ -130,7 +141,7 @@ dts.leaveAsks(dts.game(
        + 'seconds for three stars.',
   chips=[kit.chip('Clock', 'icon:timer-outline', '00:01')] + dts.muteButtons(),
   world=world,
-  board=board,
+  board=board + [missLine],
   pieces=pieces,
   dialogs=[
     dts.victoryDialog('Every kind of memory is in its place.', [

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <iterator>
 #include <string>
 
 #include "engine/ui/rect_layout.h"
@@ -28,6 +29,7 @@ TEST(NetworkLayersOrder, AQuickFullStackWinsThreeStars) {
   explore::Player pupil("NetworkLayersOrder");
   EXPECT_THAT(pupil.Texts(), Contains("00:01"));
   EXPECT_THAT(pupil.Texts(), Contains("Routes packets between networks by IP address"));
+  ExpectTouchedOverTheLooksSize(pupil, {std::begin(kLayers), std::end(kLayers)});
   pupil.Checkpoint("start");
   pupil.Sounds();
   for (int i = 0; i < 6; ++i) pupil.Drag(kLayers[i], "Layer " + std::to_string(i + 1));
@@ -55,7 +57,7 @@ TEST(NetworkLayersOrder, AQuickFullStackWinsThreeStars) {
 TEST(NetworkLayersOrder, AWrongDropGoesBackWithACrossAndASlowStackEarnsOneStar) {
   explore::Player pupil("NetworkLayersOrder");
   const Drop wrong = {"Transport", "Layer 3"};  // the network layer's place
-  ExpectAWrongDropCrossesAndGoesBack(pupil, wrong);
+  ExpectAWrongDropCrossesAndGoesBack(pupil, wrong, "Transport is layer 4.");
   pupil.Drag(wrong.card, wrong.slot);  // it is back in the tray and can be tried again at once
   ExpectAWinAfter(pupil, 62, BuildStack, 1);
   pupil.Checkpoint("slow");

@@ -50,8 +50,9 @@ local trayAt(name) = [trayX, 170 - 74 * trayIndex(name)];
 // ---- the world ----
 
 local world = [
-  dts.victoryItem(layers[i].name, trayAt(layers[i].name), cardSize, slotName(i), pickUpSound=false,
-    fields={ pressLog: 'play' }, type=dts.victoryItemType)
+  // Touched over the look's 64 pixels, a little more than the card's height.
+  dts.victoryItem(layers[i].name, trayAt(layers[i].name), cardSize, slotName(i), pickUpSound=false, touch=[0, 64],
+    fields={ pressLog: 'play', whyWrong: layers[i].name + ' is layer ' + (i + 1) + '.' }, type=dts.victoryItemType)
   for i in std.range(0, n - 1)
 ] + [
   dts.slot(slotName(i), [slotX, rowY(i)], slotSize)
@@ -65,6 +66,7 @@ local world = [
     totalRightAnswers: 0,
     homeBtn: kit.ref('Victory/Slide/Card/Play again'),
     exitPanel: kit.ref('Exit'),
+    missLine: kit.ref('Miss line'),
   } + dts.victoryFields(closeUp=true) + dts.muteFields()),
   dts.music(),
 ];
@@ -110,6 +112,10 @@ local board = [
   ]),
 ];
 
+// Why a wrong drop was wrong, for as long as its cross shows: under the tray's last card, in one line.
+local missLine = kit.text('Miss line', '', kit.rect(pos=[trayX, stackY - traySize[1] / 2 + 22], size=[240, 28]),
+                          size=theme.type.small, color=theme.wrong, align='center', wrap=false) + { active: false };
+
 // A card's marks stand a little lower than its corner, so that a placed card's tick stays clear of the row above.
 local pieces = [
   kit.canvas('Cards', order=1, children=[
@@ -126,7 +132,7 @@ dts.leaveAsks(dts.game(
        + 'each job and drag the layer that does it to its place. Finish within 30 seconds for three stars.',
   chips=[kit.chip('Clock', 'icon:timer-outline', '00:01')] + dts.muteButtons(),
   world=world,
-  board=board,
+  board=board + [missLine],
   pieces=pieces,
   dialogs=[
     dts.victoryDialog('You built the whole stack, layer 1 to layer 7.', [

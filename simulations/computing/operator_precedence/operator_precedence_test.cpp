@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <iterator>
 #include <string>
 
 #include "shell/navigation/navigation.h"
@@ -28,6 +29,7 @@ TEST(OperatorPrecedence, AQuickFullLadderWinsThreeStars) {
   EXPECT_THAT(pupil.Texts(), Contains("00:01"));
   EXPECT_THAT(pupil.Texts(), Contains("<  <=  >  >="));
   EXPECT_THAT(pupil.Texts(), Contains("&&"));
+  ExpectTouchedOverTheLooksSize(pupil, {std::begin(kGroups), std::end(kGroups)});
   pupil.Checkpoint("start");
   for (int i = 0; i < 7; ++i) pupil.Drag(kGroups[i], "Rung " + std::to_string(i + 1));
   EXPECT_TRUE(pupil.Shows("Lesson/Cards/Not card/Tick/Mark"));
@@ -48,7 +50,7 @@ TEST(OperatorPrecedence, AWrongDropBuzzesAndGoesBackWithACrossAndASlowLadderEarn
   explore::Player pupil("OperatorPrecedence");
   const Drop wrong = {"Additive", "Rung 2"};  // * / % rank above + -
   pupil.Sounds();
-  ExpectAWrongDropCrossesAndGoesBack(pupil, wrong);
+  ExpectAWrongDropCrossesAndGoesBack(pupil, wrong, "+ - go after * / % and before < >.");
   EXPECT_THAT(pupil.Sounds(), Contains("sound:wrong"));
   pupil.Drag(wrong.card, wrong.slot);  // it is back in the tray and can be tried again at once
   ExpectAWinAfter(pupil, 62, FillTheLadder, 1);

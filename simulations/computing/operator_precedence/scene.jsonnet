@@ -6,16 +6,18 @@ local theme = kit.theme;
 
 // Highest first: the order of the rungs and of the items. Names are the objects'; captions are drawn as they are.
 local groups = [
-  { name: 'Not', caption: '!', kind: 'logical not' },
-  { name: 'Multiplicative', caption: '*   /   %', kind: 'multiply, divide, remainder' },
-  { name: 'Additive', caption: '+   -', kind: 'add, subtract' },
-  { name: 'Relational', caption: '<  <=  >  >=', kind: 'compare sizes' },
-  { name: 'Equality', caption: '==   !=', kind: 'equal, not equal' },
-  { name: 'And', caption: '&&', kind: 'logical and' },
+  { name: 'Not', caption: '!', kind: 'logical not', why: '! goes first: it works on one value.' },
+  { name: 'Multiplicative', caption: '*   /   %', kind: 'multiply, divide, remainder',
+    why: '* / % go after ! and before + -.' },
+  { name: 'Additive', caption: '+   -', kind: 'add, subtract', why: '+ - go after * / % and before < >.' },
+  { name: 'Relational', caption: '<  <=  >  >=', kind: 'compare sizes', why: '< <= > >= go after + - and before ==.' },
+  { name: 'Equality', caption: '==   !=', kind: 'equal, not equal', why: '== != go after < > and before &&.' },
+  { name: 'And', caption: '&&', kind: 'logical and', why: '&& goes after == != and before ||.' },
   // A hair space keeps the two bars apart, as a code font shows them; the bold face would draw them as one. A bar
   // runs from the line's top to below its foot, so a smaller size draws it as tall as the other symbols.
-  { name: 'Or', caption: '|\u200A|', kind: 'logical or', size: theme.type.small },
-  { name: 'Assignment', caption: '=', kind: 'assignment' },
+  { name: 'Or', caption: '|\u200A|', kind: 'logical or', size: theme.type.small,
+    why: '|| goes after && and before =.' },
+  { name: 'Assignment', caption: '=', kind: 'assignment', why: '= goes last, after all the rest.' },
 ];
 local n = std.length(groups);
 local rungName(i) = 'Rung ' + (i + 1);
@@ -41,8 +43,9 @@ local trayAt(name) = local k = std.find(name, trayOrder)[0];
 local tickBeside = [70, 0];
 
 local world = [
-  dts.victoryItem(groups[i].name, trayAt(groups[i].name), cardSize, rungName(i), { wrong: 'sound:wrong' },
-    type=dts.victoryItemType)
+  // Touched over the look's 64 pixels, a little more than the card's height.
+  dts.victoryItem(groups[i].name, trayAt(groups[i].name), cardSize, rungName(i),
+                  { wrong: 'sound:wrong', whyWrong: groups[i].why }, type=dts.victoryItemType, touch=[0, 64])
   for i in std.range(0, n - 1)
 ] + [
   dts.slot(rungName(i), [ladderX, rungY(i)], slotSize)
@@ -56,6 +59,7 @@ local world = [
     totalRightAnswers: 0,
     homeBtn: kit.ref('Victory/Slide/Card/Play again'),
     exitPanel: kit.ref('Exit'),
+    missLine: kit.ref('Miss line'),
   } + dts.victoryFields(closeUp=true) + dts.muteFields()),
   dts.music(),
 ];
@@ -101,6 +105,10 @@ local board = [
   ]),
 ];
 
+// Why a wrong drop was wrong, for as long as its cross shows.
+local missLine = kit.text('Miss line', '', kit.rect(pos=[trayX, -99], size=[384, 30]), size=theme.type.small,
+                         color=theme.wrong, align='center', wrap=false) + { active: false };
+
 local pieces = [
   kit.canvas('Cards', order=1, children=[
     dts.card(g.name, cardSize, g.caption, marks=true, captionSize=if std.objectHas(g, 'size') then g.size else 26,
@@ -116,7 +124,7 @@ dts.leaveAsks(dts.game(
        + 'to its rung, from ! at the top down to = at the bottom. Finish within 30 seconds for three stars.',
   chips=[kit.chip('Clock', 'icon:timer-outline', '00:01')] + dts.muteButtons(),
   world=world,
-  board=board,
+  board=board + [missLine],
   pieces=pieces,
   dialogs=[
     dts.victoryDialog('Every operator is on its rung.', [

@@ -35,7 +35,8 @@ local operators = [
   { name: 'Equal to', symbol: '==', group: 'Relational' },
   { name: 'Not equal to', symbol: '!=', group: 'Relational' },
   { name: 'Logical AND', symbol: '&&', group: 'Logical' },
-  { name: 'Logical OR', symbol: '||', group: 'Logical' },
+  // A bar runs from the line's top to below its foot, so a smaller size draws || as tall as the other symbols.
+  { name: 'Logical OR', symbol: '||', group: 'Logical', size: 32 },
   { name: 'Logical NOT', symbol: '!', group: 'Logical' },
 ];
 local n = std.length(operators);
@@ -98,7 +99,8 @@ local board = [group(g) for g in groups]
 
 local pieces = [
   kit.canvas('Cards', order=1, children=[
-    plain(dts.card(o.name, cardSize, o.symbol, captionSize=44)) for o in operators
+    plain(dts.card(o.name, cardSize, o.symbol, captionSize=if std.objectHas(o, 'size') then o.size else 44))
+    for o in operators
   ]),
   kit.canvas('Controls', order=2, children=dts.submitControls([controlsX, -116], n, stacked=true, width=372)),
 ];

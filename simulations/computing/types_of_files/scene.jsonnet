@@ -112,8 +112,8 @@ local answers = dts.answersDialog([
   { name: 'Leave', text: 'Leave', quiet: true, onClick: [kit.call('Board', 'OnHomeButtonClick')] },
   { name: 'Play again', text: 'Play again', onClick: [kit.restart] },
 // Each file is listed under its own grouping, so the subtitle says what a cross means there: not that the file does
-// not belong to that grouping, but that it was put in another.
-], width=928, subtitle='Each file stands under its own grouping; a cross means you put it in another.');
+// not belong to that grouping, but that it was put in another. Its rows hold a two-line name clear of its mark.
+], width=928, rowHeight=60, subtitle='Each file stands under its own grouping; a cross means you put it in another.');
 
 dts.game(
   title='Types of files',
