@@ -39,7 +39,7 @@ local pattern(d, f) =
   kit.obj('P%d_%d' % [d, f * 100], at=[speakerX, 0, 0.02], active=false, children=[
     kit.obj('Node %d' % i, at=[ahead - nodeOffset, nodes[i]], children=[
       kit.obj('Ring', at=[nodeOffset, 0]) + kit.with('SpriteRenderer', {
-        sprite: 'art/node.svg', size: [0.26, 0.26], sortingOrder: 3,
+        sprite: 'art/node.svg', size: [0.26, 0.26], sortingOrder: 7,  // over the ear, which stands on them
       }),
     ]) + kit.with('CircleCollider2D', { radius: 0.06, offset: [nodeOffset, 0], isTrigger: true })
     for i in std.range(0, std.length(nodes) - 1)
