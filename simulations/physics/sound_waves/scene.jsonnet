@@ -166,7 +166,7 @@ local lockedSpeaker(name, at, soundNo=0) =
     // Beside the ear, on a pill over the silent lines, off the ear's line where the silent places' markers stand.
     { text: 'Listener', target: 'Listener', offset: [0.42, 0], width: 120, pin: 'left', backed: true,
       keepInView: true },
-    { text: '', name: 'Loudness', target: 'Listener', offset: [0, -0.72], width: 200, backed: true, keepInView: true },
+    { text: '', name: 'Loudness', target: 'Listener', offset: [0, -0.9], width: 200, backed: true, keepInView: true },
     { text: 'Speaker', name: 'Intro speaker label', target: 'Intro speaker', offset: [0, -0.85], width: 120,
       backed: true },
     { text: 'Speaker', name: 'Measuring speaker label', target: 'Measuring speaker', offset: [0, 0.85],
