@@ -87,8 +87,10 @@ local speaker(name, at, drag=null) = kit.obj(name, at=at) + kit.with('SpriteRend
     kit.obj('Metre %d' % m, at=[-5 + m, -0.5]) for m in std.range(0, 10)
   ]) + kit.with('SpriteRenderer', { sprite: 'art/ruler.svg', size: [10, 0.44], sortingOrder: 4 }),
   rulerLabels: [
+    // Each figure on a small pill, as every name on the stage, so that the crests crossing the tape do not run
+    // through it.
     { text: std.toString(m), name: 'Metre %d label' % m, target: 'Measuring/Ruler/Metre %d' % m, offset: [0, 0],
-      width: 40 }
+      width: 40, backed: true }
     for m in std.range(0, 9)  // the tape runs on past the stage's edge, 9.7 m from the speaker
   ],
 }

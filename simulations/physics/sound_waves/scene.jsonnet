@@ -182,7 +182,7 @@ local lockedSpeaker(name, at, soundNo=0) =
     { text: 'Wall', target: 'Wall', offset: [0.9, 0], width: 80, backed: true },
     { text: 'Speaker', name: 'Air speaker label', target: 'Air speaker', offset: [0, -0.85], width: 120,
       backed: true },
-    { text: 'metres', target: 'Measuring/Ruler/Metre 5', offset: [0, -0.4], width: 90 },
+    { text: 'metres', target: 'Measuring/Ruler/Metre 5', offset: [0, -0.9], width: 90, backed: true },
   ] + apparatus.rulerLabels,
   controls=[
     column('Menu', [
