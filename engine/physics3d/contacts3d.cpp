@@ -22,10 +22,13 @@ int ChildIndex(const btCollisionObjectWrapper* wrap) {
   return -1;
 }
 
-// Sees every object, triggers too; the world's own rules are applied by the caller.
+// Sees every object, triggers too, but those `skip` names; the world's own rules are applied by the caller.
 struct TouchAll : btCollisionWorld::ContactResultCallback {
   std::function<void(const btCollisionObjectWrapper*, const btCollisionObjectWrapper*, float)> visit;
-  bool needsCollision(btBroadphaseProxy*) const override { return true; }
+  std::function<bool(const btCollisionObject*)> skip;
+  bool needsCollision(btBroadphaseProxy* proxy) const override {
+    return !skip || !skip(static_cast<const btCollisionObject*>(proxy->m_clientObject));
+  }
   btScalar addSingleResult(btManifoldPoint& cp, const btCollisionObjectWrapper* a, int, int,
                            const btCollisionObjectWrapper* b, int, int) override {
     visit(a, b, float(cp.getDistance()));
@@ -112,14 +115,27 @@ void World3D::Impl::FindTouches() {
   colliders.ForEach([&](ColliderId3D id, ColliderRecord3D& rec) {
     if (!rec.def.trigger || !rec.inWorld) return;
     TouchAll query;
+    // A partner whose touch would be dropped whatever the shapes say: itself, a pair ignored, or two that do not move.
+    auto dropped = [&](ColliderId3D partnerId) {
+      const ColliderRecord3D* partner = colliders.Find(partnerId);
+      return partnerId == id || !partner || Ignored(id.Key(), partnerId.Key()) ||
+             (!OnMovingBody(rec) && !OnMovingBody(*partner));
+    };
     query.visit = [&](const btCollisionObjectWrapper* wa, const btCollisionObjectWrapper* wb, float distance) {
       if (distance > 0) return;
       const btCollisionObjectWrapper* other = wa->getCollisionObject() == rec.object.get() ? wb : wa;
       ColliderId3D partnerId = ColliderAt(other->getCollisionObject(), ChildIndex(other));
-      const ColliderRecord3D* partner = colliders.Find(partnerId);
-      if (partnerId == id || !partner || Ignored(id.Key(), partnerId.Key())) return;
-      if (!OnMovingBody(rec) && !OnMovingBody(*partner)) return;
+      if (dropped(partnerId)) return;
       tracker.Touch(std::min(id.Key(), partnerId.Key()), std::max(id.Key(), partnerId.Key()), {true, {}, {}});
+    };
+    // An object all of whose colliders would be dropped is not tested at all: a trigger on a weight always overlaps
+    // its own body, and with physics steps of a third of a millisecond those tests cost more than the solver.
+    query.skip = [&](const btCollisionObject* object) {
+      if (object->getUserIndex() == int(ObjectKind::Collider)) return dropped(ColliderAt(object, -1));
+      if (object->getUserIndex() != int(ObjectKind::Body)) return false;
+      const BodyRecord3D* body = bodies.Find(BodyId3D::FromKey(PointerKey(object->getUserPointer())));
+      if (!body || body->children.empty()) return false;
+      return std::all_of(body->children.begin(), body->children.end(), dropped);
     };
     world->contactTest(rec.object.get(), query);
   });

@@ -211,6 +211,42 @@ class StepCounter : public System {
   int steps = 0;
 };
 
+// Notes each physics step it gets; the one marked `switcher` hides `hide` and shows `show` at its second step.
+class Stepper : public Component {
+ public:
+  std::string label;
+  bool switcher = false;
+  Ref<Object> hide, show;
+  int steps = 0;
+  void OnStep() override {
+    Calls().push_back(label + std::to_string(++steps));
+    if (switcher && steps == 2) {
+      hide->SetActive(false);
+      show->SetActive(true);
+    }
+  }
+};
+COMPONENT(Stepper);
+
+TEST_F(Lifecycle, AComponentHiddenOrShownInAStepIsSteppedFromTheNextStepOn) {
+  Object& a = world.CreateObject("A");
+  Object& b = world.CreateObject("B");
+  Object& c = world.CreateObject("C");
+  auto& first = a.Add<Stepper>();
+  first.label = "a";
+  first.switcher = true;
+  first.hide = Ref<Object>(&b);
+  first.show = Ref<Object>(&c);
+  b.Add<Stepper>().label = "b";
+  c.Add<Stepper>().label = "c";
+  world.Frame(1 / 100.0f);  // starts them all, short of the first 0.02 s step
+  c.SetActive(false);
+  Calls().clear();
+  Time::SetStepLength(1.0f / 300);
+  world.Frame(0);  // the hundredth of a second put by: three steps
+  EXPECT_EQ(Calls(), (Strings{"a1", "b1", "a2", "b2", "a3", "c1"}));
+}
+
 TEST_F(Lifecycle, ShortPhysicsStepsRunManyTimesAFrameUpToAThirdOfASecond) {
   StepCounter counter;
   world.AddSystem(&counter);

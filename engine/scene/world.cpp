@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <exception>
 #include <functional>
+#include <optional>
 #include <stdexcept>
 
 #include "engine/core/log.h"
@@ -74,9 +75,18 @@ void World::RunFrame(float realDt) {
   RunPendingStarts();
 
   clock_.stepAccumulator += std::min(realDt, kMaxPhysicsCatchUp) * clock_.scale;
+  // The components to step stay the same from one step to the next until something is made, destroyed, shown,
+  // hidden, enabled, disabled or moved: with 50 or more short steps a frame, collecting them again at every step
+  // would cost more than the steps themselves.
+  std::vector<Component*> stepping;
+  std::optional<uint64_t> collectedAt;
   while (clock_.stepAccumulator + kTimeEpsilon >= clock_.step) {
     clock_.stepAccumulator -= clock_.step;
-    for (Component* c : CollectActive()) {
+    if (collectedAt != StructureVersion()) {
+      stepping = CollectActive();
+      collectedAt = StructureVersion();
+    }
+    for (Component* c : stepping) {
       Ref<Component> r(c);
       Guard(c, "OnStep", [&] { c->OnStep(); });
     }

@@ -300,8 +300,15 @@ void Calculate_Velocity_Vector::OnStart() {
 
 void Calculate_Velocity_Vector::OnStep() {
   if (!rb) return;
+  tip_ = VelocityTip(rb->Velocity().y, VectorControl);
+  stepped_ = true;
+}
+
+void Calculate_Velocity_Vector::OnLateFrame() {
+  if (!stepped_ || !VelocityVector) return;
+  stepped_ = false;
   float base = VelocityVector->Parent() ? VelocityVector->Parent()->Position().y : 0;
-  float tip = TipWithin(VelocityTip(rb->Velocity().y, VectorControl), base, lowestTip, highestTip);
+  float tip = TipWithin(tip_, base, lowestTip, highestTip);
   SetTip(*VelocityVector, tip, VelocityHeadUp(tip));
   if (arrowGenerator) arrowGenerator->_UpdateLine();
 }
@@ -316,8 +323,15 @@ void Calculate_Acceleration_Vector::OnStep() {
   explore::Vec3 v = rb->Velocity();
   float a = (v.y - prevVelocity.y) / explore::Time::StepLength();
   prevVelocity = v;
+  tip_ = AccelerationTip(a, VectorControl);
+  stepped_ = true;
+}
+
+void Calculate_Acceleration_Vector::OnLateFrame() {
+  if (!stepped_ || !AccelerationVector) return;
+  stepped_ = false;
   float base = AccelerationVector->Parent() ? AccelerationVector->Parent()->Position().y : 0;
-  float tip = TipWithin(AccelerationTip(a, VectorControl), base, lowestTip, highestTip);
+  float tip = TipWithin(tip_, base, lowestTip, highestTip);
   SetTip(*AccelerationVector, tip, AccelerationHeadUp(tip));
   if (arrowGenerator) arrowGenerator->_UpdateLine();
 }

@@ -85,7 +85,9 @@ class ArrowGenerator : public explore::Component {
 };
 class AccelerationArrowGenerator : public ArrowGenerator {};
 
-// Sets an arrow's tip from the weight's velocity (divided by `VectorControl`, metres of arrow per m/s).
+// Sets an arrow's tip from the weight's velocity (divided by `VectorControl`, metres of arrow per m/s). The tip is
+// worked out at every physics step, 50 to 150 a frame, and drawn once a frame from the last: the picture is the same
+// and the steps stay cheap.
 class Calculate_Velocity_Vector : public explore::Component {
  public:
   explore::Ref<ArrowGenerator> arrowGenerator;
@@ -97,6 +99,11 @@ class Calculate_Velocity_Vector : public explore::Component {
 
   void OnStart() override;
   void OnStep() override;
+  void OnLateFrame() override;
+
+ private:
+  float tip_ = 0;  // the last step's tip height, drawn once a frame
+  bool stepped_ = false;
 };
 
 // Sets an arrow's tip from the weight's acceleration, worked out from its velocity over each physics step.
@@ -111,6 +118,11 @@ class Calculate_Acceleration_Vector : public explore::Component {
 
   void OnStart() override;
   void OnStep() override;
+  void OnLateFrame() override;
+
+ private:
+  float tip_ = 0;
+  bool stepped_ = false;
 };
 
 // Puts an arrow's tip at this height above its base and turns its head up or down.

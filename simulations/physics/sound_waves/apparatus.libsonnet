@@ -39,7 +39,7 @@ local pattern(d, f) =
   kit.obj('P%d_%d' % [d, f * 100], at=[speakerX, 0, 0.02], active=false, children=[
     kit.obj('Node %d' % i, at=[ahead - nodeOffset, nodes[i]], children=[
       kit.obj('Ring', at=[nodeOffset, 0]) + kit.with('SpriteRenderer', {
-        sprite: 'art/node.svg', size: [0.26, 0.26], sortingOrder: 3,
+        sprite: 'art/node.svg', size: [0.26, 0.26], sortingOrder: 7,  // over the ear, which stands on them
       }),
     ]) + kit.with('CircleCollider2D', { radius: 0.06, offset: [nodeOffset, 0], isTrigger: true })
     for i in std.range(0, std.length(nodes) - 1)
@@ -87,8 +87,10 @@ local speaker(name, at, drag=null) = kit.obj(name, at=at) + kit.with('SpriteRend
     kit.obj('Metre %d' % m, at=[-5 + m, -0.5]) for m in std.range(0, 10)
   ]) + kit.with('SpriteRenderer', { sprite: 'art/ruler.svg', size: [10, 0.44], sortingOrder: 4 }),
   rulerLabels: [
+    // Each figure on a small pill, as every name on the stage, so that the crests crossing the tape do not run
+    // through it.
     { text: std.toString(m), name: 'Metre %d label' % m, target: 'Measuring/Ruler/Metre %d' % m, offset: [0, 0],
-      width: 40 }
+      width: 40, backed: true }
     for m in std.range(0, 9)  // the tape runs on past the stage's edge, 9.7 m from the speaker
   ],
 }

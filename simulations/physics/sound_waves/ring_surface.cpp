@@ -5,8 +5,11 @@
 #include <limits>
 
 #include "engine/core/random.h"
+#include "engine/render/camera.h"
 #include "engine/scene/schema.h"
 #include "engine/scene/world.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/screen.h"
 #include "simulations/physics/sound_waves/ripple_effect.h"
 #include "simulations/physics/sound_waves/tone.h"
 #include "simulations/physics/sound_waves/waves.h"
@@ -27,6 +30,7 @@ constexpr int kCirclePoints = 120;
 constexpr float kTwoPi = 6.2831853f;
 constexpr int kSortingOrder = 1;
 constexpr float kEdgeInset = 0.04f;
+constexpr float kCardCornerPixels = 28;  // design pixels: the stage card's round corner, with a dot's width to spare
 
 float& Slot(std::vector<float>& v, int n) {
   if (v.size() < static_cast<size_t>(kRingSlots)) v.resize(kRingSlots, 0);
@@ -145,10 +149,22 @@ void AirParticles::Spread(const StageRect& shown) {
   constexpr float kJitter = 0.25f;  // of the spacing either way: still air, not a lattice
   int across = static_cast<int>((shown.maxX - shown.minX) / spacing);
   int up = static_cast<int>((shown.maxY - shown.minY) / spacing);
+  // The stage card's corners are round: no air stands in the square corners of the camera's view outside them.
+  float corner = 0;
+  if (explore::Camera* camera = explore::Camera::Main(); camera && camera->ViewportPixels().width > 0)
+    corner = kCardCornerPixels * explore::DesignScale(explore::Screen().size) * (shown.maxX - shown.minX) /
+             camera->ViewportPixels().width;
+  auto inCard = [&](explore::Vec2 p) {
+    float dx = std::max({shown.minX + corner - p.x, p.x - (shown.maxX - corner), 0.0f});
+    float dy = std::max({shown.minY + corner - p.y, p.y - (shown.maxY - corner), 0.0f});
+    return dx * dx + dy * dy <= corner * corner;
+  };
   for (int j = 0; j < up; ++j)
-    for (int i = 0; i < across; ++i)
-      rest_.push_back({shown.minX + spacing * (static_cast<float>(i) + 0.5f + random.Range(-kJitter, kJitter)),
-                       shown.minY + spacing * (static_cast<float>(j) + 0.5f + random.Range(-kJitter, kJitter))});
+    for (int i = 0; i < across; ++i) {
+      explore::Vec2 p{shown.minX + spacing * (static_cast<float>(i) + 0.5f + random.Range(-kJitter, kJitter)),
+                      shown.minY + spacing * (static_cast<float>(j) + 0.5f + random.Range(-kJitter, kJitter))};
+      if (inCard(p)) rest_.push_back(p);
+    }
 }
 
 void AirParticles::OnLateFrame() {

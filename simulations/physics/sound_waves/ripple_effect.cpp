@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/render/camera.h"
+#include "engine/render/sprite_renderer.h"
 #include "engine/scene/component.h"
 #include "engine/scene/schema.h"
 #include "engine/scene/world.h"
@@ -44,27 +45,69 @@ explore::Vec3 EdgePoint(explore::Vec3 inside, explore::Vec3 outside, const Stage
 }
 }  // namespace
 
-Arc ArcOnSide(explore::Vec2 centre, float radius, explore::Vec2 linePoint, explore::Vec2 normal) {
-  float h = (centre.x - linePoint.x) * normal.x + (centre.y - linePoint.y) * normal.y;
-  Arc arc;
-  if (!(radius > 0)) {
-    arc.none = h < 0;
-    arc.whole = !arc.none;
-    return arc;
+bool ThroughWall(const WallLine& wall, explore::Vec2 from, explore::Vec2 to) {
+  auto height = [&](explore::Vec2 p) {
+    return (p.x - wall.middle.x) * wall.normal.x + (p.y - wall.middle.y) * wall.normal.y;
+  };
+  float hFrom = height(from), hTo = height(to);
+  if (hFrom * hTo >= 0) return false;  // both on one side: the path does not reach the wall's line
+  float t = hFrom / (hFrom - hTo);
+  explore::Vec2 crossing{from.x + (to.x - from.x) * t, from.y + (to.y - from.y) * t};
+  float along = (crossing.x - wall.middle.x) * wall.along.x + (crossing.y - wall.middle.y) * wall.along.y;
+  return std::fabs(along) <= wall.half;
+}
+
+std::vector<std::vector<explore::Vec3>> ShownRuns(explore::Vec2 centre, float radius, int perTurn,
+                                                  const std::function<bool(explore::Vec2)>& shown, bool& whole) {
+  std::vector<std::vector<explore::Vec3>> runs;
+  int n = std::max(3, perTurn);
+  auto at = [&](float angle) {
+    return explore::Vec2{centre.x + radius * std::cos(angle), centre.y + radius * std::sin(angle)};
+  };
+  auto angleOf = [&](int k) { return kTwoPi * static_cast<float>(k) / static_cast<float>(n); };
+  std::vector<char> on(static_cast<size_t>(n));
+  int count = 0;
+  for (int k = 0; k < n; ++k) count += on[static_cast<size_t>(k)] = shown(at(angleOf(k))) ? 1 : 0;
+  whole = count == n;
+  if (whole) {
+    std::vector<explore::Vec3> points;
+    for (int k = 0; k < n; ++k) points.push_back({at(angleOf(k)).x, at(angleOf(k)).y, 0});
+    runs.push_back(std::move(points));
+    return runs;
   }
-  float limit = -h / radius;  // the circle's points with cos(θ − φ) ≥ limit stay on the normal's side
-  if (limit <= -1) {
-    arc.whole = true;
-    return arc;
+  if (count == 0) return runs;
+  // Where `shown` changes between two angles, by halving the gap.
+  auto edge = [&](float from, float to) {
+    bool startShown = shown(at(from));
+    for (int i = 0; i < 12; ++i) {
+      float mid = (from + to) / 2;
+      if (shown(at(mid)) == startShown)
+        from = mid;
+      else
+        to = mid;
+    }
+    explore::Vec2 p = at((from + to) / 2);
+    return explore::Vec3{p.x, p.y, 0};
+  };
+  int start = 0;
+  while (on[static_cast<size_t>(start)]) ++start;  // a point not shown, so that no run is split where the walk wraps
+  std::vector<explore::Vec3> run;
+  for (int step = 1; step <= n; ++step) {
+    int k = (start + step) % n, before = (start + step - 1) % n;
+    float a0 = angleOf(start + step - 1), a1 = angleOf(start + step);
+    bool was = on[static_cast<size_t>(before)], is = on[static_cast<size_t>(k)];
+    if (!was && is) run.push_back(edge(a0, a1));
+    if (is) {
+      explore::Vec2 p = at(a1);
+      run.push_back({p.x, p.y, 0});
+    }
+    if (was && !is) {
+      run.push_back(edge(a0, a1));
+      if (run.size() >= 2) runs.push_back(std::move(run));
+      run.clear();
+    }
   }
-  if (limit >= 1) {
-    arc.none = true;
-    return arc;
-  }
-  float facing = std::atan2(normal.y, normal.x), half = std::acos(limit);
-  arc.from = facing - half;
-  arc.to = facing + half;
-  return arc;
+  return runs;
 }
 
 explore::Vec2 Mirrored(explore::Vec2 point, explore::Vec2 linePoint, explore::Vec2 normal) {
@@ -207,43 +250,42 @@ std::vector<explore::Vec3> CirclePoints(explore::Vec2 centre, float radius, floa
 
 void RippleEffect::Draw() {
   bool walled = wall && wall->Active();
-  explore::Vec2 wallPoint, normal;
+  WallLine line;
   if (walled) {
-    wallPoint = Flat(wall->Position());
-    normal = Flat(wall->Right());
+    line.middle = Flat(wall->Position());
+    line.normal = Flat(wall->Right());
+    line.along = Flat(wall->Up());
+    auto* picture = wall->Get<explore::SpriteRenderer>();
+    line.half = picture ? picture->LocalSize().y * wall->LossyScale().y / 2 : 0;
   }
   float strength = std::clamp(waveScale / 10, 0.0f, 1.0f);
   StageRect shown = ShownStage(kEdgeInset);
   size_t used = 0;
   float spacing = CrestSpacing();
-  auto arc = [&](explore::Vec2 centre, float radius, explore::Vec2 side, bool trough) {
-    Arc a;
-    a.whole = true;
-    if (walled) a = ArcOnSide(centre, radius, wallPoint, side);
-    if (a.none || strength <= 0 || radius <= 0) return;
-    std::vector<explore::Vec3> points = a.whole ? CirclePoints(centre, radius, 0, kTwoPi, PointsPerTurn(radius))
-                                                : CirclePoints(centre, radius, a.from, a.to, PointsPerTurn(radius));
-    if (a.whole) points.pop_back();  // the first point again
-    bool loop = a.whole && AllInside(points, shown);
-    for (auto& run : InsideRuns(points, a.whole, shown)) {
-      explore::LineRenderer& line = PooledLine(lines_, Owner(), used++, kSortingOrder);
-      line.loop = loop;
-      line.points = std::move(run);
-      float alpha = strength * kFadeDistance / (kFadeDistance + radius);
-      line.width = trough ? troughWidth : crestWidth;
-      line.color = trough ? troughColor.WithAlpha(alpha * kTroughShare) : crestColor.WithAlpha(alpha);
+  auto draw = [&](explore::Vec2 centre, float radius, bool trough, const std::function<bool(explore::Vec2)>& heard) {
+    if (strength <= 0 || radius <= 0) return;
+    bool whole = false;
+    for (auto& arc : ShownRuns(centre, radius, PointsPerTurn(radius), heard, whole)) {
+      bool loop = whole && AllInside(arc, shown);
+      for (auto& run : InsideRuns(arc, whole, shown)) {
+        explore::LineRenderer& drawn = PooledLine(lines_, Owner(), used++, kSortingOrder);
+        drawn.loop = loop;
+        drawn.points = std::move(run);
+        float alpha = strength * kFadeDistance / (kFadeDistance + radius);
+        drawn.width = trough ? troughWidth : crestWidth;
+        drawn.color = trough ? troughColor.WithAlpha(alpha * kTroughShare) : crestColor.WithAlpha(alpha);
+      }
     }
   };
   for (const Crest& c : crests_) {
-    explore::Vec2 centre = Flat(c.centre), side = normal;
-    // The crests keep to their speaker's side of the wall; the echo is the speaker's mirror image behind it.
-    if (walled && (centre.x - wallPoint.x) * normal.x + (centre.y - wallPoint.y) * normal.y < 0)
-      side = {-normal.x, -normal.y};
-    explore::Vec2 image = walled ? Mirrored(centre, wallPoint, side) : centre;
+    explore::Vec2 centre = Flat(c.centre);
+    // The crests reach every point whose path from the speaker misses the wall; the echo, the crests of the speaker's
+    // mirror image behind the wall, every point whose path from that image comes through it.
+    explore::Vec2 image = walled ? Mirrored(centre, line.middle, line.normal) : centre;
     for (bool trough : {false, true}) {
       float r = trough ? c.radius - spacing / 2 : c.radius;
-      arc(centre, r, side, trough);
-      if (walled) arc(image, r, side, trough);
+      draw(centre, r, trough, [&](explore::Vec2 p) { return !walled || !ThroughWall(line, centre, p); });
+      if (walled) draw(image, r, trough, [&](explore::Vec2 p) { return ThroughWall(line, image, p); });
     }
   }
   HideFrom(lines_, used);

@@ -3,6 +3,7 @@
 // and spread at one speed whatever the tone. Drawn as circles; a wall, when one is shown, stops them and sends back
 // its echo, the circles of a source mirrored behind the wall.
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 #include "engine/core/math.h"
@@ -63,13 +64,19 @@ class RippleEffect : public explore::SingleInstance<RippleEffect> {
   static void HideFrom(std::vector<explore::Ref<explore::LineRenderer>>& pool, size_t used);
 };
 
-// Where a circle lies on one side of a line: the arc of angles (radians) that stays on the side the normal points to.
-struct Arc {
-  bool none = false;
-  bool whole = false;
-  float from = 0, to = 0;
+// A wall on the stage: a segment with its middle, its unit normal, its unit direction along it and half its length.
+struct WallLine {
+  explore::Vec2 middle, normal, along;
+  float half = 0;
 };
-Arc ArcOnSide(explore::Vec2 centre, float radius, explore::Vec2 linePoint, explore::Vec2 normal);
+// Whether the straight path from `from` to `to` passes through the wall, not round its ends: a speaker's sound does
+// not reach a point whose path goes through it (the wall's shadow), and its echo reaches only points whose path from
+// the speaker's mirror image does.
+bool ThroughWall(const WallLine& wall, explore::Vec2 from, explore::Vec2 to);
+// The runs of a circle (`perTurn` points to a whole turn) on which `shown` holds, each ending where it stops holding,
+// found to a small share of a step; `whole` says that it holds all round.
+std::vector<std::vector<explore::Vec3>> ShownRuns(explore::Vec2 centre, float radius, int perTurn,
+                                                  const std::function<bool(explore::Vec2)>& shown, bool& whole);
 // A point mirrored in a line.
 explore::Vec2 Mirrored(explore::Vec2 point, explore::Vec2 linePoint, explore::Vec2 normal);
 

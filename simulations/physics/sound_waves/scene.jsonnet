@@ -166,22 +166,23 @@ local lockedSpeaker(name, at, soundNo=0) =
     // Beside the ear, on a pill over the silent lines, off the ear's line where the silent places' markers stand.
     { text: 'Listener', target: 'Listener', offset: [0.42, 0], width: 120, pin: 'left', backed: true,
       keepInView: true },
-    { text: '', name: 'Loudness', target: 'Listener', offset: [0, -0.72], width: 200, backed: true, keepInView: true },
-    { text: 'Speaker', name: 'Intro speaker label', target: 'Intro speaker', offset: [0, -0.85], width: 120 },
+    { text: '', name: 'Loudness', target: 'Listener', offset: [0, -0.9], width: 200, backed: true, keepInView: true },
+    { text: 'Speaker', name: 'Intro speaker label', target: 'Intro speaker', offset: [0, -0.85], width: 120,
+      backed: true },
     { text: 'Speaker', name: 'Measuring speaker label', target: 'Measuring speaker', offset: [0, 0.85],
-      width: 120 },
-    // Short names beside the speakers, so that even on a 4:3 stage they stand clear of the speakers' bodies; the
+      width: 120, backed: true },
+    // Short names beside the speakers, each pill ending a few pixels behind its speaker's back at every scale; the
     // card's "B above A" names them in full.
-    { text: 'A', name: 'Speaker A label', target: 'Speaker A', offset: [-0.85, 0], width: 44, backed: true,
-      keepInView: true },
-    { text: 'B', name: 'Speaker B label', target: 'Speaker B', offset: [-0.85, 0], width: 44, backed: true,
-      keepInView: true },
+    { text: 'A', name: 'Speaker A label', target: 'Speaker A', offset: [-0.55, 0], width: 44, backed: true,
+      pin: 'right', gap: 6, keepInView: true },
+    { text: 'B', name: 'Speaker B label', target: 'Speaker B', offset: [-0.55, 0], width: 44, backed: true,
+      pin: 'right', gap: 6, keepInView: true },
     { text: 'Speaker', name: 'Reflection speaker label', target: 'Reflection speaker', offset: [0, -0.85],
-      width: 120 },
+      width: 120, backed: true },
     { text: 'Wall', target: 'Wall', offset: [0.9, 0], width: 80, backed: true },
     { text: 'Speaker', name: 'Air speaker label', target: 'Air speaker', offset: [0, -0.85], width: 120,
       backed: true },
-    { text: 'metres', target: 'Measuring/Ruler/Metre 5', offset: [0, -0.4], width: 90 },
+    { text: 'metres', target: 'Measuring/Ruler/Metre 5', offset: [0, -0.9], width: 90, backed: true },
   ] + apparatus.rulerLabels,
   controls=[
     column('Menu', [

@@ -374,6 +374,19 @@ TEST(SoundWaves, AWallMovesTurnsAndSendsBackAnEcho) {
       Mirrored({-3.5f, 0}, {3, 0}, {-std::cos(20 * 3.14159265f / 180), -std::sin(20 * 3.14159265f / 180)});
   EXPECT_NEAR(std::hypot(image.x - 3, image.y), std::hypot(-3.5f - 3, 0), 1e-4f);
   pupil.Checkpoint("reflection");
+
+  // Turned back upright, the 7 m wall shades what lies behind it and no more: crests pass its ends.
+  pupil.Slide("Wall angle", 0);
+  pupil.Wait(3);
+  int behind = 0, pastTheEnds = 0;
+  for (auto* line : pupil.GetWorld().Find("Ripples")->GetAllInChildren<explore::LineRenderer>())
+    for (explore::Vec3 p : line->points) {
+      if (p.x < 3.2f) continue;
+      if (std::fabs(p.y) < 3.3f) ++behind;
+      if (std::fabs(p.y) > 3.6f) ++pastTheEnds;
+    }
+  EXPECT_EQ(behind, 0) << "the wall's shadow is quiet";
+  EXPECT_GT(pastTheEnds, 0) << "sound goes on past the wall's ends";
 }
 
 }  // namespace

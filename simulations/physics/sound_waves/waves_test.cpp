@@ -112,17 +112,37 @@ TEST(SoundWaveRules, RingsGrowAndFadeByScaledTimeAtOneSpeedForEveryTone) {
   EXPECT_EQ(RingProperty("_Distance", 3), "_Distance3");
 }
 
-TEST(SoundWaveRules, AWallKeepsTheArcOnTheSpeakersSideAndMirrorsTheEcho) {
-  // A circle of radius 1 about the origin, a wall along x = 0.5 facing −x: the arc from 60° to 300° stays.
-  Arc arc = ArcOnSide({0, 0}, 1, {0.5f, 0}, {-1, 0});
-  EXPECT_FALSE(arc.none || arc.whole);
-  EXPECT_NEAR(arc.from * 180 / 3.14159265f, 60, 1e-3f);
-  EXPECT_NEAR(arc.to * 180 / 3.14159265f, 300, 1e-3f);
-  EXPECT_TRUE(ArcOnSide({0, 0}, 0.4f, {0.5f, 0}, {-1, 0}).whole) << "short of the wall";
-  EXPECT_TRUE(ArcOnSide({2, 0}, 1, {0.5f, 0}, {-1, 0}).none) << "all behind the wall";
-  explore::Vec2 image = Mirrored({-3.5f, 0}, {2, 0}, {-1, 0});
-  EXPECT_NEAR(image.x, 7.5f, 1e-5f);  // as far behind the wall as the speaker stands in front of it
+// A 7 m wall standing upright 4 m in front of the speaker: it shades only what lies behind it, between the lines from
+// the speaker past its two ends, and its echo, from the speaker's mirror image, comes back only through it.
+TEST(SoundWaveRules, AWallShadesWhatLiesBehindItAndEchoesFromTheSpeakersImage) {
+  const explore::Vec2 speaker{-3.5f, 0};
+  const WallLine wall{{0.5f, 0}, {-1, 0}, {0, 1}, 3.5f};
+  struct Case {
+    explore::Vec2 point;
+    bool shaded;
+  };
+  // From the speaker to (3, y) the path meets the wall's line at y × 4 / 6.5: within its ends below y = 5.69.
+  for (Case c : {Case{{3, 0}, true}, Case{{3, 5}, true}, Case{{3, 6}, false}, Case{{3, -6}, false},
+                 Case{{-1, 2}, false}, Case{{0.4f, 3.4f}, false}})
+    EXPECT_EQ(ThroughWall(wall, speaker, c.point), c.shaded) << c.point.x << ", " << c.point.y;
+  explore::Vec2 image = Mirrored(speaker, wall.middle, wall.normal);
+  EXPECT_NEAR(image.x, 4.5f, 1e-5f);  // as far behind the wall as the speaker stands in front of it
   EXPECT_NEAR(image.y, 0, 1e-5f);
+  EXPECT_TRUE(ThroughWall(wall, image, {-1, 0})) << "the echo comes back through the wall";
+  EXPECT_FALSE(ThroughWall(wall, image, {-3, 7.5f})) << "and not past its ends";
+
+  // A crest of radius 6 from the speaker: shown all round but for the arc behind the wall, which ends exactly on the
+  // lines past the wall's ends.
+  bool whole = true;
+  auto heard = [&](explore::Vec2 p) { return !ThroughWall(wall, speaker, p); };
+  auto runs = ShownRuns(speaker, 6, 120, heard, whole);
+  EXPECT_FALSE(whole);
+  ASSERT_EQ(runs.size(), 1u);
+  const float endAngle = std::atan2(3.5f, 4.0f);  // the line from the speaker past the wall's top
+  for (explore::Vec3 end : {runs[0].front(), runs[0].back()})
+    EXPECT_NEAR(std::fabs(std::atan2(end.y, end.x + 3.5f)), endAngle, 1e-3f);
+  ShownRuns(speaker, 3, 120, heard, whole);
+  EXPECT_TRUE(whole) << "a crest short of the wall";
 }
 
 }  // namespace
