@@ -10,7 +10,7 @@
 
 namespace OpticGeometry {
 
-COMPONENT(ImageNoteView, FIELDS(point, note, backing, aboveFoot), REQUIRED(point, note));
+COMPONENT(ImageNoteView, FIELDS(point, note, backing, picture, aboveFoot), REQUIRED(point, note));
 
 std::string ImageNote(const LensImage& image, explore::Vec2 at, float f, const View& view, bool virtualShown) {
   if (image.kind == ImageKind::kAtFocus) return "No image: the rays leave the lens parallel";
@@ -30,9 +30,15 @@ void ImageNoteView::OnLateFrame() {
   LensImage image = ImageOf(std::fabs(object.x - centre.x), object.y - centre.y, lens->focalLength, centre.XY());
   View view = VisibleStage(*camera, 0);
   UIHandler* ui = UIHandler::Instance();
-  // The image's middle, half way between its foot on the axis and its tip, is what must be seen.
-  explore::Vec2 middle{image.position.x, (image.position.y + centre.y) / 2};
-  std::string text = ImageNote(image, middle, lens->focalLength, view, !ui || ui->virtualImage);
+  // The image is drawn only while it lies wholly on the stage; otherwise the note says which way its tip, where the
+  // rays meet, lies, or its foot when the tip is in view.
+  explore::Vec2 foot = lens->imageTransform->Position().XY(), end = lens->realImagePivot->Position().XY();
+  bool whole = image.kind != ImageKind::kReal && image.kind != ImageKind::kVirtual
+                   ? true
+                   : view.Contains(foot) && view.Contains(end);
+  if (picture && picture->ActiveSelf() != whole) picture->SetActive(whole);
+  explore::Vec2 told = whole ? foot : view.Contains(end) ? foot : end;
+  std::string text = ImageNote(image, told, lens->focalLength, view, !ui || ui->virtualImage);
   if (note->Text() != text) note->SetText(text);
   bool shown = !text.empty();
   if (note->Owner().ActiveSelf() != shown) note->Owner().SetActive(shown);

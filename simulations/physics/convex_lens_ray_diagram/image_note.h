@@ -23,7 +23,10 @@ class ImageNoteView : public explore::Component {
   explore::Ref<explore::Object> point;  // what the note is pinned to, at the stage's foot
   explore::Ref<explore::Label> note;
   explore::Ref<explore::Object> backing;  // the note's pill, shown and hidden with it
-  float aboveFoot = 1.2f;                 // world units from the stage's lower edge to the note's middle
+  // The image's picture, drawn only while the image lies wholly on the stage: an image cut by the stage's edge
+  // would hide where its rays meet.
+  explore::Ref<explore::Object> picture;
+  float aboveFoot = 1.2f;  // world units from the stage's lower edge to the note's middle
 
   void OnLateFrame() override;
 };

@@ -53,6 +53,11 @@ LensImage ImageOf(float u, float h, float f, Vec2 lens) {
   return image;
 }
 
+float ShaftWidthShare(float m) {
+  m = std::fabs(m);
+  return m > 1 ? 1 / m : 1;
+}
+
 float ImageAlpha(float distanceFrom2F, float diameter) {
   return std::clamp(1 - distanceFrom2F / (kFadeDiameters * diameter), kFloorAlpha, 1.0f);
 }
@@ -86,6 +91,31 @@ Ray CentralRay(Vec3 O, Vec3 I, bool virtualImage) {
   // Through the centre as a point of its own, so that it has a leg on each side of the lens.
   if (!virtualImage) return {{AtDepth(O), AtDepth({}), AtDepth(I)}, {}};
   return {{AtDepth(O), AtDepth({}), AtDepth((O - I) * kFarCentral)}, {AtDepth(O), AtDepth(I)}};
+}
+
+namespace {
+// Places along a leg a head may take, nearest its middle first; the leg's ends are kept for the bends.
+constexpr float kHeadPlaces[] = {0.5f, 0.4f, 0.6f, 0.3f, 0.7f};
+}  // namespace
+
+std::vector<std::optional<Vec3>> SpreadHeads(const std::vector<std::optional<Leg>>& legs, float clearance) {
+  std::vector<std::optional<Vec3>> placed(legs.size());
+  auto clear = [&](Vec3 at) {
+    for (const auto& other : placed)
+      if (other && std::hypot(other->x - at.x, other->y - at.y) < clearance) return false;
+    return true;
+  };
+  for (size_t i = 0; i < legs.size(); ++i) {
+    if (!legs[i]) continue;
+    for (float t : kHeadPlaces) {
+      Vec3 at = legs[i]->from + (legs[i]->to - legs[i]->from) * t;
+      if (clear(at)) {
+        placed[i] = at;
+        break;
+      }
+    }
+  }
+  return placed;
 }
 
 namespace {
