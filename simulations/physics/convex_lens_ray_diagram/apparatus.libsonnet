@@ -8,6 +8,8 @@ local arrowSize = [0.9, 3];  // world units: the object's arrow, and its image a
 // at 5 units, so the lens is drawn 2.5 units across, 24 cm a unit as F stands from it.
 local lensSize = [0.55, 2.5];
 local marker = 0.36;
+// The focal points' names on the axis, which the arrows' names keep clear of.
+local pointNames = ['F label', 'F prime label', '2F label', '2F prime label'];
 // The image's head and shaft, drawn as the object's arrow is.
 local headHeight = arrowSize[0] * 62 / 70;
 local shaftWidth = arrowSize[0] * 16 / 70;
@@ -49,6 +51,7 @@ local focus(name) = kit.obj(name) + kit.with('SpriteRenderer', {
       tip: kit.ref('Object/Tip'),
       pill: kit.ref('Object label backing'),
       avoid: kit.ref('Image/Picture'),
+      avoidNames: [kit.ref(n) for n in pointNames],
       halfWidth: arrowSize[0] / 2,
       gap: 6,
       beyondTipFirst: true,
@@ -83,7 +86,7 @@ local focus(name) = kit.obj(name) + kit.with('SpriteRenderer', {
       tip: kit.ref('Image/Tip'),
       pill: kit.ref('Image caption backing'),
       avoid: kit.ref('Object'),
-      avoidNames: [kit.ref('Object label backing'), kit.ref('Lens label')],
+      avoidNames: [kit.ref(n) for n in ['Object label backing', 'Lens label'] + pointNames],
       halfWidth: arrowSize[0] / 2,
     }),
   ],

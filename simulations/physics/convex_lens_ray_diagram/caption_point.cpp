@@ -1,8 +1,8 @@
 #include "simulations/physics/convex_lens_ray_diagram/caption_point.h"
 
 #include <algorithm>
-#include <array>
 #include <cmath>
+#include <vector>
 
 #include "engine/render/camera.h"
 #include "engine/scene/schema.h"
@@ -75,9 +75,20 @@ void CaptionPoint::OnLateFrame() {
     float side;
     bool beside;
   };
-  std::array<Place, 4> tried{Place{places.beside, tipSide, true}, Place{places.beyondTip, tipSide, false},
-                             Place{places.lensSide, tipSide, true}, Place{places.beyondFoot, -tipSide, false}};
-  if (beyondTipFirst) std::swap(tried[0], tried[1]);
+  // The image's rays come to its tip from the lens's side, so that side is tried last; the object's rays leave its
+  // tip towards the lens, so its name stands over the tip on the side away from the lens, slid along the stage's
+  // edge rather than moved down into the rays.
+  std::vector<Place> tried{Place{places.beside, tipSide, true}, Place{places.beyondTip, tipSide, false},
+                           Place{places.beyondFoot, -tipSide, false}, Place{places.lensSide, tipSide, true}};
+  // Beyond either end the name may slide along the stage's edge, clear of the shaft it stands over.
+  auto slide = [&](float x) { return std::clamp(x, stage.x + size.x / 2, stage.x + stage.width - size.x / 2); };
+  for (Place& p : tried)
+    if (!p.beside) p.at.x = slide(p.at.x);
+  if (beyondTipFirst) {
+    Vec2 over{tipOnScreen.x + away * (size.x / 2 - halfShaft), places.beyondTip.y};
+    over.x = slide(over.x);
+    tried.insert(tried.begin(), Place{over, tipSide, false});
+  }
   auto offAxis = [&](Vec2 at, float side) {
     float edge = axis + side * (band + size.y / 2);
     at.y = side > 0 ? std::max(at.y, edge) : std::min(at.y, edge);

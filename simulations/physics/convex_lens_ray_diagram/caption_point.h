@@ -1,11 +1,12 @@
 #pragma once
 // Where an arrow's name stands. The image's: beside the middle of its arrow on the side away from the lens; where
-// that runs off the stage, beyond the tip; then beside the arrow on the lens's side; then beyond its foot. The
-// object's tries beyond its tip first. It takes the first of
-// these that lies wholly on the stage, clear of the tip where the rays meet, of the focal points' names along the
-// axis, of the other arrow and of the names it gives way to, so that however large the image grows and wherever it
-// stands the name never covers what the rays show. While the image lies beyond the stage's view, the name goes too,
-// rather than wait at the stage's edge for an image that is not seen.
+// that runs off the stage, beyond the tip; then beyond its foot; last beside the arrow on the lens's side, where its
+// rays come in. The object's stands over its tip on the side away from the lens, where no ray leaves, slid along the
+// stage's edge where it must, then tries the same places. Each takes the first place that lies wholly on the stage,
+// clear of the tip where the rays meet, of the focal points' names along the axis, of the other arrow and of the
+// names it gives way to, so that however large the image grows and wherever it stands the name never covers what
+// the rays show. While the image lies beyond the stage's view, the name goes too, rather than wait at the stage's
+// edge for an image that is not seen.
 #include <vector>
 
 #include "engine/core/math.h"
@@ -36,9 +37,9 @@ class CaptionPoint : public explore::Component {
   float halfWidth = 0.45f;  // the arrow's, at magnification 1, in world units
   float gap = 12;           // design pixels from the arrow to the pill
   float edgeGap = 8;        // design pixels the pill keeps inside the stage
-  // Design pixels either side of the axis where the focal points' names stand (about 20 px from it, 32 px tall).
-  float axisBand = 40;
-  bool beyondTipFirst = false;  // the object's name stands over its tip where it can
+  // Design pixels either side of the axis that a name keeps off, clear of the line and the points' marks.
+  float axisBand = 10;
+  bool beyondTipFirst = false;  // the object's name: over its tip first
 
   void OnLateFrame() override;
 };

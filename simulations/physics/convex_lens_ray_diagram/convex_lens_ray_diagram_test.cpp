@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iostream>
 #include <string>
 
 #include "engine/render/camera.h"
@@ -102,6 +103,20 @@ void ExpectHeadsApart(Player& p, const std::string& drawing) {
       EXPECT_GE(std::hypot(shown[a].x - shown[b].x, shown[a].y - shown[b].y), 2 * OpticGeometry::kHeadLength - 1e-3f)
           << drawing << ": heads at (" << shown[a].x << ", " << shown[a].y << ") and (" << shown[b].x << ", "
           << shown[b].y << ")";
+}
+
+// Whether any ray of the principal drawing that is shown passes under a screen rectangle.
+bool CrossesARay(Player& p, explore::Rect r) {
+  explore::Camera* camera = explore::Camera::Main();
+  OpticGeometry::View box{r.x, r.y, r.x + r.width, r.y + r.height};
+  for (int line = 0; line < 6; ++line) {
+    explore::Object* o = p.GetWorld().Find("Principal ray drawing/LineRenderer_" + std::to_string(line));
+    if (!o) continue;
+    OpticGeometry::Points onScreen;
+    for (Vec3 q : o->Get<explore::LineRenderer>()->points) onScreen.push_back(camera->WorldToScreen(q));
+    if (OpticGeometry::Crosses(onScreen, box)) return true;
+  }
+  return false;
 }
 
 // Whether c lies on the line through a and b, within a hundredth of a unit.
@@ -311,6 +326,45 @@ TEST(ConvexLensRayDiagram, ArrowheadsOfRaysRunningCloseKeepApart) {
     pupil.Tap(c.toggle);
     pupil.Wait(0.7f);
     ExpectHeadsApart(pupil, c.drawing);
+    // The ray straight through the centre keeps both its heads: it is the one a pupil should see pass through.
+    if (std::string(c.drawing) == "Principal ray drawing") ExpectHeadsAlong(pupil, c.drawing, 2);
+    if (std::string(c.drawing) == "Rays via lens points") ExpectHeadsAlong(pupil, c.drawing, 1);
+  }
+}
+
+// The arrow's name stands over its tip, away from the rays that leave it towards the lens, even with the arrow at the
+// stage's edge; a note about an image beyond the stage stands where no ray runs.
+TEST(ConvexLensRayDiagram, TheObjectsNameAndTheNoteKeepOffTheRays) {
+  Player pupil("ConvexLensRayDiagram");
+  pupil.Tap("Keep on axis");
+  pupil.Tap("Principal rays");
+  pupil.Wait(0.7f);
+  explore::Camera* camera = explore::Camera::Main();
+  auto drag = [&](Vec3 to) {
+    pupil.Press(pupil.TargetAt(At(pupil, "Object") + Vec3{0, 1, 0}));
+    pupil.Move(pupil.TargetAt(to + Vec3{0, 1, 0}));
+    pupil.Release();
+    pupil.Frames(2);
+  };
+  for (auto [w, h] : {std::pair{960, 720}, std::pair{1280, 720}, std::pair{1600, 720}}) {
+    SCOPED_TRACE(std::to_string(w) + "x" + std::to_string(h));
+    pupil.SetScreenSize(w, h);
+    for (float f : {2.0f, 5.0f}) {
+      pupil.Slide("Focal length", f);
+      drag({-30, 0, 0});  // as far left as the stage shows
+      explore::Rect pill = Find(pupil, "Object label backing").Get<explore::RectLayout>()->ScreenRect();
+      Vec3 tip = camera->WorldToScreen(At(pupil, "Object/Tip"));
+      EXPECT_GE(pill.y, tip.y) << "over the tip, f " << f;
+      EXPECT_FALSE(CrossesARay(pupil, pill)) << "f " << f;
+    }
+    // f = 5, lifted to (−8.33, 2) or (−7, 3): v = 12.5 or 17.5, beyond a narrow stage's right edge, while the ray
+    // through F′ runs back parallel low on the stage.
+    for (Vec3 at : {Vec3{-8.33f, 2, 0}, Vec3{-7, 3, 0}}) {
+      drag(at);
+      if (!pupil.Shows("Image note")) continue;
+      explore::Rect note = Find(pupil, "Image note backing").Get<explore::RectLayout>()->ScreenRect();
+      EXPECT_FALSE(CrossesARay(pupil, note)) << "the note at (" << at.x << ", " << at.y << ")";
+    }
   }
 }
 
@@ -328,6 +382,7 @@ TEST(ConvexLensRayDiagram, TheImagesNameNeverCoversWhereTheRaysMeet) {
   struct Case {
     float f;
     Vec3 at;
+    bool lifted = false;  // the image's tip by the stage's edge, its rays coming in from the lens
   };
   // f = 5. (−8.33, 2): v = 12.5, m = −1.5, the tip at (12.5, −7.5), by the stage's foot. (−7, 2): v = 17.5,
   // m = −2.5, the tip at (17.5, −12.5), below the stage. (−10, −3): v = 10, m = −1, the foot at (10, 3) and the tip
@@ -335,7 +390,7 @@ TEST(ConvexLensRayDiagram, TheImagesNameNeverCoversWhereTheRaysMeet) {
   // the image at F′ beside the arrow, its tip at (−5, 6); at −2, −1.5, −1 and −3.5 it stands nearer the arrow or
   // further off. (−9.5, 0): v = 10.56, m = −1.11, on the axis. (−9, −4.5): v = 11.25, m = −1.25, the tip at
   // (11.25, 1.88). f = 2: (−10, 0): v = 2.5, m = −0.25, a small image just beyond F, by the lens's name.
-  std::vector<Case> cases;
+  std::vector<Case> cases{{5, {-8.33f, 2, 0}, true}, {5, {-9, -4.5f, 0}, true}};
   for (Vec3 at :
        {Vec3{-8.33f, 2, 0}, Vec3{-7, 2, 0}, Vec3{-10, -3, 0}, Vec3{-3, 1.5f, 0}, Vec3{-2.5f, 0, 0}, Vec3{-2, 0, 0},
         Vec3{-1.5f, 0, 0}, Vec3{-1, 0, 0}, Vec3{-3.5f, 0, 0}, Vec3{-9.5f, 0, 0}, Vec3{-9, -4.5f, 0}})
@@ -365,6 +420,9 @@ TEST(ConvexLensRayDiagram, TheImagesNameNeverCoversWhereTheRaysMeet) {
       EXPECT_FALSE(around.Contains(tip.XY())) << "the pill covers the tip at (" << tip.x << ", " << tip.y << ")";
       for (const char* name : {"Object label backing", "Lens label"})
         EXPECT_TRUE(apart(pill, Find(pupil, name).Get<explore::RectLayout>()->ScreenRect())) << "on " << name;
+      if (c.lifted) {
+        EXPECT_FALSE(CrossesARay(pupil, pill)) << "the image's name hides the rays it meets";
+      }
       EXPECT_GE(pill.x, stage.x);
       EXPECT_GE(pill.y, stage.y);
       EXPECT_LE(pill.x + pill.width, stage.x + stage.width);

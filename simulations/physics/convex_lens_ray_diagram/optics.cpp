@@ -146,6 +146,12 @@ Vec3 Along(Vec3 a, Vec3 b, float t) { return a + (b - a) * t; }
 
 }  // namespace
 
+bool Crosses(const Points& line, const View& box) {
+  for (size_t i = 0; i + 1 < line.size(); ++i)
+    if (Clip(line[i], line[i + 1], box)) return true;
+  return false;
+}
+
 Points TrimToView(const Points& ray, const View& view) {
   if (ray.size() < 2) return ray;
   int first = -1, last = -1;

@@ -82,5 +82,7 @@ struct View {
 // A ray as the stage shows it: its ends that run out of the view cut at the view's edge. A ray whose middle leaves
 // the view and comes back is left whole, since one line cannot be cut in two.
 Points TrimToView(const Points& ray, const View& view);
+// Whether any segment of a line passes through the box.
+bool Crosses(const Points& line, const View& box);
 
 }  // namespace OpticGeometry

@@ -116,8 +116,11 @@ void RayDrawing::SettleHeads() {
   // Every ray's first head before any ray's second, so that where heads crowd each ray keeps the one that shows
   // the light leaving the arrow.
   std::vector<size_t> order;
+  size_t lead = leadLine >= 0 ? static_cast<size_t>(leadLine * kHeadsPerRay) : heads.size();
+  for (size_t at = lead; at < lead + kHeadsPerRay && at < heads.size(); ++at) order.push_back(at);
   for (int k = 0; k < kHeadsPerRay; ++k)
-    for (size_t at = static_cast<size_t>(k); at < heads.size(); at += kHeadsPerRay) order.push_back(at);
+    for (size_t at = static_cast<size_t>(k); at < heads.size(); at += kHeadsPerRay)
+      if (at < lead || at >= lead + kHeadsPerRay) order.push_back(at);
   std::vector<std::optional<Leg>> legs;
   for (size_t at : order) legs.push_back(headLegs_[at]);
   std::vector<std::optional<Vec3>> places = SpreadHeads(legs, kHeadClearance);
@@ -222,6 +225,7 @@ explore::Routine RayDrawing::DrawLineOverTimeSingle(int a, int b, Vec3 start, Ve
 // ---- Through the lens's top, centre and bottom ----
 
 void LensRaycastSimulation::OnEnable() {
+  leadLine = 1;  // through the centre
   CreateLines(6, 3, 1000);
   LockDrag(true);
   Vec3 O = objectPivot->Position(), I = imagePivot->Position();
@@ -283,6 +287,7 @@ void ManyRaycastSimulation::OnFrame() {
 // ---- The principal rays ----
 
 void PrincipalRaycastSimulation::OnEnable() {
+  leadLine = 2;  // the central ray
   longCollider->SetActive(true);
   CreateLines(std::max(numberOfRays, kPrincipalLines), 0, 0);
   LockDrag(true);

@@ -59,6 +59,9 @@ class RayDrawing : public explore::Component {
   void SettleHeads();
 
   std::vector<explore::Ref<explore::LineRenderer>> lineRenderers;
+  // The line whose heads are placed before every other's, where heads crowd: the ray straight through the centre,
+  // which a pupil should see pass through.
+  int leadLine = -1;
 
  private:
   // The legs that line i's heads (kHeadsPerRay of them, its children) stand on, as its points stand; none while it

@@ -73,6 +73,7 @@ local hitLayers = ~(1 << ignoreRaycast);
       note: kit.ref('Image note'),
       backing: kit.ref('Image note backing'),
       picture: kit.ref('Image/Picture'),
+      rays: [kit.ref(d) for d in ['Rays via lens points', 'Ray fan drawing', 'Principal ray drawing']],
     }),
     kit.obj('Rays via lens points') + kit.with('LensRaycastSimulation', {
       enabled: false,
