@@ -35,9 +35,10 @@ local trays = {
   Neutron: { at: [3.6, trayY], columns: 5, count: 13, size: nucleon, sprite: 'art/neutron.svg' },
 };
 local trayWidth(t) = t.columns * traySpacing + 0.4;
+// A tray fills from its floor, so that the particles left in it lie in it rather than on its rim.
 local trayPlace(t, i) = [
   t.at[0] + ((i % t.columns) - (t.columns - 1) / 2) * traySpacing,
-  t.at[1] + traySpacing - std.floor(i / t.columns) * traySpacing,
+  t.at[1] - traySpacing + std.floor(i / t.columns) * traySpacing,
 ];
 // A finger's area on each particle, larger than the particle drawn and than the collider that decides its drop.
 local touchDiameter = 48;
