@@ -23,11 +23,11 @@ local nucleusPlaces = [[0, 0]] + [polar(0.38, 30 + 60 * k) for k in std.range(0,
 local ringPlaces = [polar(outer, a) for a in [135, 45, 315, 225, 180, 0, 270, 90]]
                    + [polar(inner, a) for a in [270, 90]];
 
-// Each tray holds its particles in three rows, a finger's width apart (40 px on the design's stage), so that the
-// touch areas of neighbours barely overlap.
+// Each tray holds its particles in three rows, about a finger's width apart (48 px across and 42 px up on a 16:9
+// stage), so that the touch areas of neighbours barely overlap.
 local traySpacing = 0.7;
-local trayRows = 3;
-local trayHeight = trayRows * traySpacing + 0.1;
+local rowSpacing = 0.62;  // up the tray: the three rows lie on its floor, below the rim
+local trayHeight = 2.2;
 local trayY = -2.75;
 local trays = {
   Electron: { at: [-4.6, trayY], columns: 4, count: 10, size: electron, sprite: 'art/electron.svg' },
@@ -38,7 +38,7 @@ local trayWidth(t) = t.columns * traySpacing + 0.4;
 // A tray fills from its floor, so that the particles left in it lie in it rather than on its rim.
 local trayPlace(t, i) = [
   t.at[0] + ((i % t.columns) - (t.columns - 1) / 2) * traySpacing,
-  t.at[1] - traySpacing + std.floor(i / t.columns) * traySpacing,
+  t.at[1] - rowSpacing + std.floor(i / t.columns) * rowSpacing,
 ];
 // A finger's area on each particle, larger than the particle drawn and than the collider that decides its drop.
 local touchDiameter = 48;
