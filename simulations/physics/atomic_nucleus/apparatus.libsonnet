@@ -23,10 +23,10 @@ local nucleusPlaces = [[0, 0]] + [polar(0.38, 30 + 60 * k) for k in std.range(0,
 local ringPlaces = [polar(outer, a) for a in [135, 45, 315, 225, 180, 0, 270, 90]]
                    + [polar(inner, a) for a in [270, 90]];
 
-// Each tray holds its particles in three rows, about a finger's width apart (48 px across and 42 px up on a 16:9
+// Each tray holds its particles in three rows, about a finger's width apart (48 px across and 45 px up on a 16:9
 // stage), so that the touch areas of neighbours barely overlap.
 local traySpacing = 0.7;
-local rowSpacing = 0.62;  // up the tray: the three rows lie on its floor, below the rim
+local rowSpacing = 0.66;  // up the tray: the three rows lie on its floor, below the rim
 local trayHeight = 2.2;
 local trayY = -2.75;
 local trays = {
