@@ -8,7 +8,10 @@
 #include "engine/physics_scene/collider3d.h"
 #include "engine/physics_scene/physics2d_system.h"
 #include "engine/physics_scene/physics3d_system.h"
+#include "engine/physics_scene/touch_area.h"
 #include "engine/render/camera.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/screen.h"
 #include "engine/ui/ui_input.h"
 
 namespace explore {
@@ -47,6 +50,24 @@ ColliderPointer::Hit ColliderPointer::ColliderAt(Vec2 screen) {
       if (along < 0 || along >= nearest) continue;
       nearest = along;
       best = {c, {onPlane.x, onPlane.y, c->Owner().Position().z}};
+    }
+  }
+  // A touch area takes the press from anything deeper; at a collider's own depth the collider under the point comes
+  // first, and between touch areas at one depth the nearest centre.
+  if (std::fabs(ray.direction.z) >= kFlatRay) {
+    float designScale = DesignScale(Screen().size), bestOff = std::numeric_limits<float>::infinity();
+    TouchArea* area = nullptr;
+    for (TouchArea* t : World::Current().FindAll<TouchArea>()) {
+      if (!t->ActiveAndEnabled()) continue;
+      Vec3 at = camera->WorldToScreen(t->Owner().Position());
+      float off = (at.XY() - screen).Length();
+      float along = (t->Owner().Position().z - ray.origin.z) / ray.direction.z;
+      if (off > t->diameter / 2 * designScale || along < 0) continue;
+      bool beats = along != nearest ? along < nearest : area ? off < bestOff : best.collider == nullptr;
+      if (!beats) continue;
+      nearest = along, bestOff = off, area = t;
+      Vec3 onPlane = ray.origin + ray.direction * along;
+      best = {area, {onPlane.x, onPlane.y, t->Owner().Position().z}};
     }
   }
   RaycastHit hit;

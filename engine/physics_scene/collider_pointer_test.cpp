@@ -7,6 +7,7 @@
 #include "engine/physics_scene/contact_log.h"
 #include "engine/physics_scene/physics2d_system.h"
 #include "engine/physics_scene/physics3d_system.h"
+#include "engine/physics_scene/touch_area.h"
 #include "engine/render/camera.h"
 #include "engine/ui/ui_fixture.h"
 
@@ -89,6 +90,36 @@ TEST_F(PointerOnColliders, TheNearestOfTwoDAndThreeDCollidersUnderThePointerGets
   EXPECT_EQ(pressAndRelease(), (Lines{"Box.enter", "Box.press", "Box.release", "Box.tap"}));
   box->SetPosition({0, 0, 8});  // now behind the cube
   EXPECT_EQ(pressAndRelease(), (Lines{"Box.exit", "Cube.enter", "Cube.press", "Cube.release", "Cube.tap"}));
+}
+
+// Two dots drawn smaller than a finger, with touch areas larger than their colliders: a press beside a dot, off its
+// collider, reaches it rather than the trigger behind; where the areas overlap the nearer centre takes it; on a dot's
+// collider that dot does, though a neighbour's area reaches there too; beyond both areas the trigger behind does.
+TEST_F(PointerOnColliders, ATouchAreaTakesAPressNearItsSmallObject) {
+  box->SetPosition({0, 0, 1});  // a tray behind the dots
+  auto dot = [&](const char* name, float x) {
+    Object& o = world.CreateObject(name);
+    o.SetPosition({x, 0, 0});
+    o.Add<CircleCollider2D>().radius = 0.15f;  // about 22 px across at 72 px a unit
+    o.Add<TouchArea>().diameter = 48;
+    o.Add<ContactLog>().label = name;
+    return &o;
+  };
+  dot("A", 0);
+  dot("B", 0.5f);  // 36 px to the right: the two areas overlap by 12 px
+  auto pressed = [&](Vec2 at) {
+    Tap(at);
+    for (const std::string& line : TakeLog())
+      if (line.ends_with(".press")) return line.substr(0, line.size() - 6);
+    return std::string();
+  };
+  EXPECT_EQ(pressed(kCentre + Vec2{-20, 0}), "A") << "beside A, off its collider";
+  EXPECT_EQ(pressed(kCentre + Vec2{14, 0}), "A") << "in both areas, nearer A";
+  EXPECT_EQ(pressed(kCentre + Vec2{22, 0}), "B") << "in both areas, nearer B";
+  EXPECT_EQ(pressed(kCentre + Vec2{0, 20}), "A");
+  EXPECT_EQ(pressed(kCentre + Vec2{-30, 0}), "Box") << "beyond A's area, the tray";
+  world.Find("B")->SetActive(false);
+  EXPECT_EQ(pressed(kCentre + Vec2{30, 0}), "Box") << "a hidden dot's area takes nothing";
 }
 
 }  // namespace

@@ -23,15 +23,25 @@ local nucleusPlaces = [[0, 0]] + [polar(0.38, 30 + 60 * k) for k in std.range(0,
 local ringPlaces = [polar(outer, a) for a in [135, 45, 315, 225, 180, 0, 270, 90]]
                    + [polar(inner, a) for a in [270, 90]];
 
+// Each tray holds its particles in three rows, about a finger's width apart (48 px across and 45 px up on a 16:9
+// stage), so that the touch areas of neighbours barely overlap.
+local traySpacing = 0.7;
+local rowSpacing = 0.66;  // up the tray: the three rows lie on its floor, below the rim
+local trayHeight = 2.2;
+local trayY = -2.75;
 local trays = {
-  Electron: { at: [-4.6, -3.1], columns: 5, count: 10, size: electron, sprite: 'art/electron.svg', width: 3.3 },
-  Proton: { at: [-0.9, -3.1], columns: 5, count: 10, size: nucleon, sprite: 'art/proton.svg', width: 3.3 },
-  Neutron: { at: [3.6, -3.1], columns: 7, count: 13, size: nucleon, sprite: 'art/neutron.svg', width: 4.4 },
+  Electron: { at: [-4.6, trayY], columns: 4, count: 10, size: electron, sprite: 'art/electron.svg' },
+  Proton: { at: [-0.9, trayY], columns: 4, count: 10, size: nucleon, sprite: 'art/proton.svg' },
+  Neutron: { at: [3.6, trayY], columns: 5, count: 13, size: nucleon, sprite: 'art/neutron.svg' },
 };
+local trayWidth(t) = t.columns * traySpacing + 0.4;
+// A tray fills from its floor, so that the particles left in it lie in it rather than on its rim.
 local trayPlace(t, i) = [
-  t.at[0] + ((i % t.columns) - (t.columns - 1) / 2) * 0.58,
-  t.at[1] + (if i < t.columns then 0.27 else -0.3),
+  t.at[0] + ((i % t.columns) - (t.columns - 1) / 2) * traySpacing,
+  t.at[1] - rowSpacing + std.floor(i / t.columns) * rowSpacing,
 ];
+// A finger's area on each particle, larger than the particle drawn and than the collider that decides its drop.
+local touchDiameter = 48;
 
 local slot(i, at, size) = kit.obj('Slot %d' % i, at=at) + kit.with('SpriteRenderer', {
   sprite: 'art/slot.svg',
@@ -41,7 +51,8 @@ local slot(i, at, size) = kit.obj('Slot %d' % i, at=at) + kit.with('SpriteRender
 local particle(kind, t, i) = kit.obj('%s %d' % [kind, i], at=trayPlace(t, i))
   + kit.with('SpriteRenderer', { sprite: t.sprite, size: [t.size, t.size], sortingOrder: 4 })
   + kit.with('Rigidbody2D', { bodyType: 'kinematic' })
-  + kit.with('CircleCollider2D', { radius: 0.5 * std.max(t.size, 0.4) });
+  + kit.with('CircleCollider2D', { radius: 0.5 * std.max(t.size, 0.4) })
+  + kit.with('TouchArea', { diameter: touchDiameter });
 
 local particles(kind) = [particle(kind, trays[kind], i) for i in std.range(0, trays[kind].count - 1)];
 local paths(kind) = ['%ss/%s %d' % [kind, kind, i] for i in std.range(0, trays[kind].count - 1)];
@@ -61,26 +72,29 @@ local box(size) = kit.with('BoxCollider2D', { size: size, isTrigger: true, enabl
 local trayObjects(kind, plural) = [
   kit.obj(plural + ' tray', at=trays[kind].at + [0.2]) + kit.with('SpriteRenderer', {
     sprite: 'art/tray.svg',
-    size: [trays[kind].width, 1.5],
+    size: [trayWidth(trays[kind]), trayHeight],
     sortingOrder: 1,
   }),
   kit.obj(kind + ' bucket slots', children=[
     slot(i, trayPlace(trays[kind], i), trays[kind].size) for i in std.range(0, trays[kind].count - 1)
   ]),
-  region(plural + ' bucket', kind, trays[kind].at, box([trays[kind].width, 1.5]),
+  region(plural + ' bucket', kind, trays[kind].at, box([trayWidth(trays[kind]), trayHeight]),
          [kind + ' bucket slots/Slot %d' % i for i in std.range(0, trays[kind].count - 1)]),
 ];
 
 // The strip: hydrogen and helium in the first period, lithium to neon in the second, as in the periodic table.
 local elements = ['Hydrogen', 'Helium', 'Lithium', 'Beryllium', 'Boron', 'Carbon', 'Nitrogen', 'Oxygen', 'Fluorine',
                   'Neon'];
-local cellSize = 0.72;
-local stripLeft = 0.55;
-local stripTop = 3.75;  // high enough that the dial's caption stands nearer the dial than the strip
+// Cells large enough that a symbol stands clear inside its cell on a 4:3 screen too.
+local cellSize = 0.8;
+local stripLeft = 0.35;
+local stripTop = 3.95;  // high enough that the dial's caption stands nearer the dial than the strip
 local cellAt(i) = if i == 0 then [stripLeft, stripTop] else if i == 1 then [stripLeft + 7 * cellSize, stripTop]
 else [stripLeft + (i - 2) * cellSize, stripTop - cellSize];
 
-local gauge = [3.25, -0.45];
+local gauge = [3.25, -0.3];
+// The marker rows under the dial, one "+" for each proton on the atom and one "−" for each electron.
+local markerRows = { Plus: -0.45, Minus: -1.01 };
 local gaugeWidth = 3.6;
 local dialValue(v) = {
   local a = v * 9 * pi / 180,
@@ -93,7 +107,7 @@ local dialValue(v) = {
   size: 24,
   color: '#C9D4EE',
 };
-local marker(sign, i) = kit.obj('%s %d' % [sign, i + 1], at=[gauge[0] - 1.35 + i * 0.3, if sign == 'Plus' then -0.95 else -1.35])
+local marker(sign, i) = kit.obj('%s %d' % [sign, i + 1], at=[gauge[0] - 1.35 + i * 0.3, gauge[1] + markerRows[sign]])
   + kit.with('SpriteRenderer', { sprite: 'art/%s_marker.svg' % std.asciiLower(sign), size: [0.26, 0.26], sortingOrder: 2 });
 
 // The nucleus shakes about its place while it is unstable.
@@ -185,9 +199,14 @@ local shake = {
       style: 'bold' }
     for i in std.range(0, 9)
   ] + [dialValue(v) for v in [-10, -5, 0, 5, 10]] + [
-    { text: 'Electrons', target: 'Electrons tray', offset: [0, -1.05], width: 160, size: 24 },
-    { text: 'Protons', target: 'Protons tray', offset: [0, -1.05], width: 160, size: 24 },
-    { text: 'Neutrons', target: 'Neutrons tray', offset: [0, -1.05], width: 160, size: 24 },
+    { text: 'Electrons', target: 'Electrons tray', offset: [0, -trayHeight / 2 - 0.35], width: 160, size: 24 },
+    { text: 'Protons', target: 'Protons tray', offset: [0, -trayHeight / 2 - 0.35], width: 160, size: 24 },
+    { text: 'Neutrons', target: 'Neutrons tray', offset: [0, -trayHeight / 2 - 0.35], width: 160, size: 24 },
+    // What the marker rows count, at their left ends.
+    { text: 'Protons', name: 'Proton markers label', target: 'Positive charges/Plus 1', offset: [-0.25, 0],
+      pin: 'right', width: 110 },
+    { text: 'Electrons', name: 'Electron markers label', target: 'Negative charges/Minus 1', offset: [-0.25, 0],
+      pin: 'right', width: 110 },
     // The caption belongs to the dial, so it stands over it, clear of the marker rows beneath.
     { text: 'Net charge', target: 'Gauge', offset: [0, 2.6], width: 150, size: 24 },
   ],

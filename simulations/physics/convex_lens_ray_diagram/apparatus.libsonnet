@@ -8,6 +8,11 @@ local arrowSize = [0.9, 3];  // world units: the object's arrow, and its image a
 // at 5 units, so the lens is drawn 2.5 units across, 24 cm a unit as F stands from it.
 local lensSize = [0.55, 2.5];
 local marker = 0.36;
+// The focal points' names on the axis, which the arrows' names keep clear of.
+local pointNames = ['F label', 'F prime label', '2F label', '2F prime label'];
+// The image's head and shaft, drawn as the object's arrow is.
+local headHeight = arrowSize[0] * 62 / 70;
+local shaftWidth = arrowSize[0] * 16 / 70;
 
 local focus(name) = kit.obj(name) + kit.with('SpriteRenderer', {
   sprite: 'art/focus.svg',
@@ -24,7 +29,7 @@ local focus(name) = kit.obj(name) + kit.with('SpriteRenderer', {
     kit.obj('Lens', children=[
       kit.obj('Top', at=[0, lensSize[1] / 2]),
       kit.obj('Centre'),
-      kit.obj('Bottom', at=[0, -lensSize[1] / 2]),
+      kit.obj('Bottom', at=[0, -lensSize[1] / 2], children=[kit.obj('Pill point', active=false)]),
     ]) + kit.with('SpriteRenderer', { sprite: 'art/lens.svg', size: lensSize, sortingOrder: 1 })
     // The lens's plane, as thin as a thin lens: the rays bend on it.
     + kit.with('BoxCollider2D', { size: [0.02, lensSize[1]], isTrigger: true }),
@@ -40,7 +45,17 @@ local focus(name) = kit.obj(name) + kit.with('SpriteRenderer', {
     // The rays leave from the tip; its drag area lies on a layer that the rays' casts pass through.
     kit.obj('Object', at=[-10, 0], layer='Ignore Raycast', children=[
       kit.obj('Tip', at=[0, arrowSize[1]]),
-    ]) + kit.with('SpriteRenderer', {
+      kit.obj('Caption point'),
+    ]) + kit.with('CaptionPoint', {
+      point: kit.ref('Object/Caption point'),
+      tip: kit.ref('Object/Tip'),
+      pill: kit.ref('Object label backing'),
+      avoid: kit.ref('Image/Picture'),
+      avoidNames: [kit.ref(n) for n in pointNames],
+      halfWidth: arrowSize[0] / 2,
+      gap: 6,
+      beyondTipFirst: true,
+    }) + kit.with('SpriteRenderer', {
       sprite: 'art/object.svg',
       size: arrowSize,
       pivot: [0.5, 0],
@@ -49,18 +64,29 @@ local focus(name) = kit.obj(name) + kit.with('SpriteRenderer', {
     + kit.with('DragAndDrop'),
     // The image's place is where the object's foot lands; its tip where the object's tip does.
     kit.obj('Image', at=[10, 0], children=[
-      kit.obj('Picture') + kit.with('SpriteRenderer', {
-        sprite: 'art/image.svg',
-        size: arrowSize,
+      // The shaft, and its head apart from it, so that a magnified image keeps the object's head.
+      kit.obj('Picture', children=[
+        kit.obj('Head') + kit.with('SpriteRenderer', {
+          sprite: 'art/image_head.svg',
+          size: [arrowSize[0], headHeight],
+          pivot: [0.5, 0],
+          sortingOrder: 4,
+        }),
+      ]) + kit.with('SpriteRenderer', {
+        sprite: 'art/image_shaft.svg',
+        size: [shaftWidth, arrowSize[1]],
         pivot: [0.5, 1],
         sortingOrder: 3,
-      }),
+      }) + kit.with('ImageArrow', { head: kit.ref('Image/Picture/Head'), length: arrowSize[1] }),
       kit.obj('Tip', at=[0, -arrowSize[1]]),
       // Hidden with the image, so that its name is too.
       kit.obj('Caption point'),
     ]) + kit.with('CaptionPoint', {
       point: kit.ref('Image/Caption point'),
       tip: kit.ref('Image/Tip'),
+      pill: kit.ref('Image caption backing'),
+      avoid: kit.ref('Object'),
+      avoidNames: [kit.ref(n) for n in ['Object label backing', 'Lens label'] + pointNames],
       halfWidth: arrowSize[0] / 2,
     }),
   ],

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iostream>
 #include <string>
 
 #include "engine/render/camera.h"
@@ -63,8 +64,8 @@ const std::vector<Vec3>& Points(Player& p, const std::string& drawing, int line)
   return Find(p, drawing + "/LineRenderer_" + std::to_string(line)).Get<explore::LineRenderer>()->points;
 }
 
-// A ray's light carries one arrowhead half way along its first leg, before the lens, and one half way along a leg
-// beyond it, each pointing the way the light goes.
+// A ray's light carries one arrowhead along its first leg, before the lens, and one along a leg beyond it, each in
+// the middle part of its leg and pointing the way the light goes.
 void ExpectHeadsAlong(Player& p, const std::string& drawing, int line) {
   const auto& ray = Points(p, drawing, line);
   ASSERT_GE(ray.size(), 3u) << drawing << " " << line;
@@ -75,13 +76,47 @@ void ExpectHeadsAlong(Player& p, const std::string& drawing, int line) {
     EXPECT_EQ(head.Position().x > 0, k == 1) << "on the lens's far side for the second";
     bool onALeg = false;
     for (size_t j = 0; j + 1 < ray.size(); ++j) {
-      Vec3 leg = ray[j + 1] - ray[j], mid = (ray[j] + ray[j + 1]) * 0.5f, along = head.Right();
-      if (std::fabs(head.Position().x - mid.x) > 1e-3f || std::fabs(head.Position().y - mid.y) > 1e-3f) continue;
+      Vec3 leg = ray[j + 1] - ray[j], along = head.Right(), to = head.Position() - ray[j];
+      float t = (to.x * leg.x + to.y * leg.y) / (leg.x * leg.x + leg.y * leg.y);
+      float off = std::fabs(to.x * leg.y - to.y * leg.x) / std::hypot(leg.x, leg.y);
+      if (off > 1e-3f || t < 0.29f || t > 0.71f) continue;
       onALeg = true;
       EXPECT_GT(along.x * leg.x + along.y * leg.y, 0.99f * leg.Length()) << "it points along the light";
     }
-    EXPECT_TRUE(onALeg) << "half way along a leg";
+    EXPECT_TRUE(onALeg) << "in the middle part of a leg";
   }
+}
+
+// No two arrowheads a drawing shows come within a head's length of each other: centre to centre, twice its length.
+void ExpectHeadsApart(Player& p, const std::string& drawing) {
+  std::vector<Vec3> shown;
+  for (int line = 0;; ++line) {
+    std::string path = drawing + "/LineRenderer_" + std::to_string(line);
+    if (!p.GetWorld().Find(path)) break;
+    for (int k = 0; k < 2; ++k)
+      if (explore::Object* head = p.GetWorld().Find(path + "/Head_" + std::to_string(k)); head && head->Active())
+        shown.push_back(head->Position());
+  }
+  EXPECT_GT(shown.size(), 2u) << drawing;
+  for (size_t a = 0; a < shown.size(); ++a)
+    for (size_t b = a + 1; b < shown.size(); ++b)
+      EXPECT_GE(std::hypot(shown[a].x - shown[b].x, shown[a].y - shown[b].y), 2 * OpticGeometry::kHeadLength - 1e-3f)
+          << drawing << ": heads at (" << shown[a].x << ", " << shown[a].y << ") and (" << shown[b].x << ", "
+          << shown[b].y << ")";
+}
+
+// Whether any ray of the principal drawing that is shown passes under a screen rectangle.
+bool CrossesARay(Player& p, explore::Rect r) {
+  explore::Camera* camera = explore::Camera::Main();
+  OpticGeometry::View box{r.x, r.y, r.x + r.width, r.y + r.height};
+  for (int line = 0; line < 6; ++line) {
+    explore::Object* o = p.GetWorld().Find("Principal ray drawing/LineRenderer_" + std::to_string(line));
+    if (!o) continue;
+    OpticGeometry::Points onScreen;
+    for (Vec3 q : o->Get<explore::LineRenderer>()->points) onScreen.push_back(camera->WorldToScreen(q));
+    if (OpticGeometry::Crosses(onScreen, box)) return true;
+  }
+  return false;
 }
 
 // Whether c lies on the line through a and b, within a hundredth of a unit.
@@ -123,6 +158,22 @@ TEST(ConvexLensRayDiagram, AnImageBeyondTheStageOrNoneAtAllIsSaid) {
   EXPECT_EQ(note(), "Virtual image hidden: switch it on to see it");
   DragObjectTo(pupil, -10);
   EXPECT_EQ(note(), "");
+  // Lifted to (−8, 5): v = 8 × 5 / 3 = 13.33, m = −1.67, the foot at (13.33, −8.33) on the stage and the tip at
+  // (13.33, −13.33) below it. The image is not drawn cut by the edge: the note says where its rays meet.
+  pupil.Tap("Virtual image");
+  pupil.Tap("Keep on axis");
+  pupil.Press(pupil.TargetAt(At(pupil, "Object") + Vec3{0, 1, 0}));
+  pupil.Move(pupil.TargetAt({-8, 6, 0}));
+  pupil.Release();
+  pupil.Frames(2);
+  ASSERT_NEAR(At(pupil, "Object").y, 5, 0.03f);
+  EXPECT_EQ(note(), "The image forms beyond the stage, below");
+  EXPECT_FALSE(pupil.Shows("Image/Picture"));
+  EXPECT_THAT(pupil.Texts(), Not(Contains("Real\nImage"))) << "its name goes with it";
+  EXPECT_NO_THROW(pupil.Lint());
+  DragObjectTo(pupil, -10);
+  EXPECT_EQ(note(), "");
+  EXPECT_TRUE(pupil.Shows("Image/Picture"));
 }
 
 // The image's name stands clear of the focal points' names at every focal length and screen shape, the arrow on
@@ -255,6 +306,129 @@ TEST(ConvexLensRayDiagram, RaysToAVirtualImageLeaveTheLensForward) {
   }
   EXPECT_GT(through, 2) << "some of the fan meets the lens";
   pupil.Checkpoint("fan, virtual image");
+}
+
+// Where rays run close, their arrowheads keep apart: the principal rays of a short lens with the arrow far off, where
+// the central ray and the ray through F′ leave the lens side by side; the fan's bundles before and after the lens.
+TEST(ConvexLensRayDiagram, ArrowheadsOfRaysRunningCloseKeepApart) {
+  struct Case {
+    float f, x;
+    const char* toggle;
+    const char* drawing;
+  };
+  for (Case c :
+       {Case{2, -13, "Principal rays", "Principal ray drawing"}, Case{3.5f, -6.25f, "Ray fan", "Ray fan drawing"},
+        Case{5, -10, "Ray fan", "Ray fan drawing"}, Case{2, -10, "Rays via lens", "Rays via lens points"}}) {
+    SCOPED_TRACE(std::string(c.drawing) + ", f " + std::to_string(c.f) + ", x " + std::to_string(c.x));
+    Player pupil("ConvexLensRayDiagram");
+    pupil.Slide("Focal length", c.f);
+    DragObjectTo(pupil, c.x);
+    pupil.Tap(c.toggle);
+    pupil.Wait(0.7f);
+    ExpectHeadsApart(pupil, c.drawing);
+    // The ray straight through the centre keeps both its heads: it is the one a pupil should see pass through.
+    if (std::string(c.drawing) == "Principal ray drawing") ExpectHeadsAlong(pupil, c.drawing, 2);
+    if (std::string(c.drawing) == "Rays via lens points") ExpectHeadsAlong(pupil, c.drawing, 1);
+  }
+}
+
+// The arrow's name stands over its tip, away from the rays that leave it towards the lens, even with the arrow at the
+// stage's edge; a note about an image beyond the stage stands where no ray runs.
+TEST(ConvexLensRayDiagram, TheObjectsNameAndTheNoteKeepOffTheRays) {
+  Player pupil("ConvexLensRayDiagram");
+  pupil.Tap("Keep on axis");
+  pupil.Tap("Principal rays");
+  pupil.Wait(0.7f);
+  explore::Camera* camera = explore::Camera::Main();
+  auto drag = [&](Vec3 to) {
+    pupil.Press(pupil.TargetAt(At(pupil, "Object") + Vec3{0, 1, 0}));
+    pupil.Move(pupil.TargetAt(to + Vec3{0, 1, 0}));
+    pupil.Release();
+    pupil.Frames(2);
+  };
+  for (auto [w, h] : {std::pair{960, 720}, std::pair{1280, 720}, std::pair{1600, 720}}) {
+    SCOPED_TRACE(std::to_string(w) + "x" + std::to_string(h));
+    pupil.SetScreenSize(w, h);
+    for (float f : {2.0f, 5.0f}) {
+      pupil.Slide("Focal length", f);
+      drag({-30, 0, 0});  // as far left as the stage shows
+      explore::Rect pill = Find(pupil, "Object label backing").Get<explore::RectLayout>()->ScreenRect();
+      Vec3 tip = camera->WorldToScreen(At(pupil, "Object/Tip"));
+      EXPECT_GE(pill.y, tip.y) << "over the tip, f " << f;
+      EXPECT_FALSE(CrossesARay(pupil, pill)) << "f " << f;
+    }
+    // f = 5, lifted to (−8.33, 2) or (−7, 3): v = 12.5 or 17.5, beyond a narrow stage's right edge, while the ray
+    // through F′ runs back parallel low on the stage.
+    for (Vec3 at : {Vec3{-8.33f, 2, 0}, Vec3{-7, 3, 0}}) {
+      drag(at);
+      if (!pupil.Shows("Image note")) continue;
+      explore::Rect note = Find(pupil, "Image note backing").Get<explore::RectLayout>()->ScreenRect();
+      EXPECT_FALSE(CrossesARay(pupil, note)) << "the note at (" << at.x << ", " << at.y << ")";
+    }
+  }
+}
+
+// The image's name stays on the stage and off the image's tip, where the rays meet, wherever the arrow is lifted:
+// with the tip near the stage's foot, its top, its right edge, and for a virtual image beside the arrow.
+TEST(ConvexLensRayDiagram, TheImagesNameNeverCoversWhereTheRaysMeet) {
+  Player pupil("ConvexLensRayDiagram");
+  pupil.Tap("Keep on axis");
+  pupil.Tap("Principal rays");
+  pupil.Wait(0.7f);
+  explore::Camera* camera = explore::Camera::Main();
+  auto apart = [](explore::Rect a, explore::Rect b) {
+    return a.x >= b.x + b.width || b.x >= a.x + a.width || a.y >= b.y + b.height || b.y >= a.y + a.height;
+  };
+  struct Case {
+    float f;
+    Vec3 at;
+    bool lifted = false;  // the image's tip by the stage's edge, its rays coming in from the lens
+  };
+  // f = 5. (−8.33, 2): v = 12.5, m = −1.5, the tip at (12.5, −7.5), by the stage's foot. (−7, 2): v = 17.5,
+  // m = −2.5, the tip at (17.5, −12.5), below the stage. (−10, −3): v = 10, m = −1, the foot at (10, 3) and the tip
+  // on the axis. (−3, 1.5): virtual, v = 7.5, m = 2.5, the tip at (−7.5, 11.25). (−2.5, 0): virtual, v = 5, m = 2,
+  // the image at F′ beside the arrow, its tip at (−5, 6); at −2, −1.5, −1 and −3.5 it stands nearer the arrow or
+  // further off. (−9.5, 0): v = 10.56, m = −1.11, on the axis. (−9, −4.5): v = 11.25, m = −1.25, the tip at
+  // (11.25, 1.88). f = 2: (−10, 0): v = 2.5, m = −0.25, a small image just beyond F, by the lens's name.
+  std::vector<Case> cases{{5, {-8.33f, 2, 0}, true}, {5, {-9, -4.5f, 0}, true}};
+  for (Vec3 at :
+       {Vec3{-8.33f, 2, 0}, Vec3{-7, 2, 0}, Vec3{-10, -3, 0}, Vec3{-3, 1.5f, 0}, Vec3{-2.5f, 0, 0}, Vec3{-2, 0, 0},
+        Vec3{-1.5f, 0, 0}, Vec3{-1, 0, 0}, Vec3{-3.5f, 0, 0}, Vec3{-9.5f, 0, 0}, Vec3{-9, -4.5f, 0}})
+    cases.push_back({5, at});
+  cases.push_back({2, {-10, 0, 0}});
+  cases.push_back({2, {-8, 0, 0}});
+  for (auto [w, h] : {std::pair{960, 720}, std::pair{1280, 720}, std::pair{1600, 720}}) {
+    pupil.SetScreenSize(w, h);
+    for (Case c : cases) {
+      SCOPED_TRACE(std::to_string(w) + "x" + std::to_string(h) + ", f " + std::to_string(c.f) + ", arrow at (" +
+                   std::to_string(c.at.x) + ", " + std::to_string(c.at.y) + ")");
+      pupil.Slide("Focal length", c.f);
+      Vec3 foot = At(pupil, "Object");
+      pupil.Press(pupil.TargetAt(foot + Vec3{0, 1, 0}));
+      pupil.Move(pupil.TargetAt(c.at + Vec3{0, 1, 0}));
+      pupil.Release();
+      pupil.Frames(2);
+      ASSERT_NEAR(At(pupil, "Object").x, c.at.x, 0.05f);
+      ASSERT_NEAR(At(pupil, "Object").y, c.at.y, 0.05f);
+      explore::Rect stage = camera->ViewportPixels();
+      Vec3 tip = camera->WorldToScreen(At(pupil, "Image/Tip"));
+      if (!stage.Contains(tip.XY())) continue;  // an image beyond the stage is told by the note
+      EXPECT_NO_THROW(pupil.Lint());
+      ASSERT_TRUE(pupil.Shows("Image caption backing"));
+      explore::Rect pill = Find(pupil, "Image caption backing").Get<explore::RectLayout>()->ScreenRect();
+      explore::Rect around{pill.x - 6, pill.y - 6, pill.width + 12, pill.height + 12};
+      EXPECT_FALSE(around.Contains(tip.XY())) << "the pill covers the tip at (" << tip.x << ", " << tip.y << ")";
+      for (const char* name : {"Object label backing", "Lens label"})
+        EXPECT_TRUE(apart(pill, Find(pupil, name).Get<explore::RectLayout>()->ScreenRect())) << "on " << name;
+      if (c.lifted) {
+        EXPECT_FALSE(CrossesARay(pupil, pill)) << "the image's name hides the rays it meets";
+      }
+      EXPECT_GE(pill.x, stage.x);
+      EXPECT_GE(pill.y, stage.y);
+      EXPECT_LE(pill.x + pill.width, stage.x + stage.width);
+      EXPECT_LE(pill.y + pill.height, stage.y + stage.height);
+    }
+  }
 }
 
 TEST(ConvexLensRayDiagram, ALongerFocalLengthIsAThinnerLens) {

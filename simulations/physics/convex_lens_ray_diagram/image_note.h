@@ -3,6 +3,7 @@
 // an object close to F sends its image very far off, the rays leaving almost parallel; any other image that forms
 // beyond the stage's edge is said to lie that way; and a virtual image switched off is said to be hidden.
 #include <string>
+#include <vector>
 
 #include "engine/scene/component.h"
 #include "engine/scene/object.h"
@@ -23,7 +24,12 @@ class ImageNoteView : public explore::Component {
   explore::Ref<explore::Object> point;  // what the note is pinned to, at the stage's foot
   explore::Ref<explore::Label> note;
   explore::Ref<explore::Object> backing;  // the note's pill, shown and hidden with it
-  float aboveFoot = 1.2f;                 // world units from the stage's lower edge to the note's middle
+  // The image's picture, drawn only while the image lies wholly on the stage: an image cut by the stage's edge
+  // would hide where its rays meet.
+  explore::Ref<explore::Object> picture;
+  float aboveFoot = 1.2f;  // world units from the stage's lower or upper edge to the note's middle
+  // The ray drawings: the note stands at the stage's foot unless a ray they draw runs there, then at its top.
+  std::vector<explore::Ref<explore::Object>> rays;
 
   void OnLateFrame() override;
 };

@@ -65,7 +65,10 @@ void LensSimulation::UpdateImagePositionAndScale() {
     case ImageKind::kReal:
       if (ui) ui->isInVirtual = false;
       SetCaption(kRealCaption);
-      if (holder) holder->SetLocalPosition(realHolderAt);
+      if (holder) {
+        holder->SetLocalPosition(realHolderAt);
+        holder->SetLocalScale({ShaftWidthShare(image.m), 1, 1});
+      }
       realImagePivot->SetLocalPosition(realPivotAt);
       imageObject.SetPosition({image.position.x, image.position.y, 0});
       imageObject.SetLocalScale({std::fabs(image.m), std::fabs(image.m), 1});
@@ -73,7 +76,10 @@ void LensSimulation::UpdateImagePositionAndScale() {
       if (sprite) sprite->flipX = false;
       break;
     case ImageKind::kVirtual:
-      if (holder) holder->SetLocalPosition(virtualHolderAt);
+      if (holder) {
+        holder->SetLocalPosition(virtualHolderAt);
+        holder->SetLocalScale({ShaftWidthShare(image.m), 1, 1});
+      }
       realImagePivot->SetLocalPosition(virtualPivotAt);
       if (ui) ui->isInVirtual = true;
       SetCaption(kVirtualCaption);

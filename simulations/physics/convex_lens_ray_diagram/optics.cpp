@@ -53,6 +53,11 @@ LensImage ImageOf(float u, float h, float f, Vec2 lens) {
   return image;
 }
 
+float ShaftWidthShare(float m) {
+  m = std::fabs(m);
+  return m > 1 ? 1 / m : 1;
+}
+
 float ImageAlpha(float distanceFrom2F, float diameter) {
   return std::clamp(1 - distanceFrom2F / (kFadeDiameters * diameter), kFloorAlpha, 1.0f);
 }
@@ -89,6 +94,31 @@ Ray CentralRay(Vec3 O, Vec3 I, bool virtualImage) {
 }
 
 namespace {
+// Places along a leg a head may take, nearest its middle first; the leg's ends are kept for the bends.
+constexpr float kHeadPlaces[] = {0.5f, 0.4f, 0.6f, 0.3f, 0.7f};
+}  // namespace
+
+std::vector<std::optional<Vec3>> SpreadHeads(const std::vector<std::optional<Leg>>& legs, float clearance) {
+  std::vector<std::optional<Vec3>> placed(legs.size());
+  auto clear = [&](Vec3 at) {
+    for (const auto& other : placed)
+      if (other && std::hypot(other->x - at.x, other->y - at.y) < clearance) return false;
+    return true;
+  };
+  for (size_t i = 0; i < legs.size(); ++i) {
+    if (!legs[i]) continue;
+    for (float t : kHeadPlaces) {
+      Vec3 at = legs[i]->from + (legs[i]->to - legs[i]->from) * t;
+      if (clear(at)) {
+        placed[i] = at;
+        break;
+      }
+    }
+  }
+  return placed;
+}
+
+namespace {
 
 // The part of segment a-b inside the view, as fractions along it (Liang and Barsky); none when it misses.
 std::optional<std::pair<float, float>> Clip(Vec3 a, Vec3 b, const View& view) {
@@ -115,6 +145,12 @@ std::optional<std::pair<float, float>> Clip(Vec3 a, Vec3 b, const View& view) {
 Vec3 Along(Vec3 a, Vec3 b, float t) { return a + (b - a) * t; }
 
 }  // namespace
+
+bool Crosses(const Points& line, const View& box) {
+  for (size_t i = 0; i + 1 < line.size(); ++i)
+    if (Clip(line[i], line[i + 1], box)) return true;
+  return false;
+}
 
 Points TrimToView(const Points& ray, const View& view) {
   if (ray.size() < 2) return ray;

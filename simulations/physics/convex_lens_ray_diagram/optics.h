@@ -34,6 +34,10 @@ struct LensImage {
 // along the ray through the lens's centre, so that every ray the lab draws still meets it.
 LensImage ImageOf(float u, float h, float f, explore::Vec2 lens);
 
+// The share of its magnified width that the image's arrow is drawn: a magnified image is drawn taller, with the
+// object's shaft, as a ray diagram draws every arrow; a diminished one shrinks whole.
+float ShaftWidthShare(float m);
+
 // The image's opacity: whole at 2F, fading with its distance from 2F to a tenth at nine lens diameters.
 float ImageAlpha(float distanceFrom2F, float diameter);
 
@@ -62,6 +66,14 @@ Ray ParallelRay(explore::Vec3 O, explore::Vec3 hit, explore::Vec3 F, explore::Ve
 Ray FocalRay(explore::Vec3 O, explore::Vec3 hit, explore::Vec3 Fprime, explore::Vec3 I, bool virtualImage);
 Ray CentralRay(explore::Vec3 O, explore::Vec3 I, bool virtualImage);
 
+// Where the arrowheads stand on their rays' legs: each head half way along its leg, or, where that comes within
+// `clearance` of a head placed before it, shifted along its leg to the nearest place that keeps clear; a head with
+// no such place is left off (none). Heads are placed in the order given, so the first keep their middles.
+struct Leg {
+  explore::Vec3 from, to;
+};
+std::vector<std::optional<explore::Vec3>> SpreadHeads(const std::vector<std::optional<Leg>>& legs, float clearance);
+
 // An upright rectangle of the stage plane (the part that the camera shows).
 struct View {
   float left, bottom, right, top;
@@ -70,5 +82,7 @@ struct View {
 // A ray as the stage shows it: its ends that run out of the view cut at the view's edge. A ray whose middle leaves
 // the view and comes back is left whole, since one line cannot be cut in two.
 Points TrimToView(const Points& ray, const View& view);
+// Whether any segment of a line passes through the box.
+bool Crosses(const Points& line, const View& box);
 
 }  // namespace OpticGeometry

@@ -179,5 +179,19 @@ TEST(ConvexLensOptics, ARayIsCutWhereItLeavesTheView) {
   EXPECT_FLOAT_EQ(broken[1].x, 50);
 }
 
+// Heads on legs that run side by side: the first keeps its middle, the next shifts along its leg to the nearest
+// place clear of it, and one with no clear place is left off.
+TEST(ConvexLensOptics, HeadsOnLegsRunningCloseShiftOrGo) {
+  Leg a{{0, 0, 0}, {10, 0, 0}}, b{{0, 0.3f, 0}, {10, 0.3f, 0}}, shortLeg{{4.8f, 0.1f, 0}, {5.2f, 0.1f, 0}};
+  auto placed = SpreadHeads({a, b, std::nullopt, shortLeg}, 0.9f);
+  ASSERT_EQ(placed.size(), 4u);
+  ASSERT_TRUE(placed[0] && placed[1]);
+  EXPECT_NEAR(placed[0]->x, 5, 1e-4f) << "half way along";
+  EXPECT_NEAR(placed[1]->x, 4, 1e-4f) << "the nearest clear place, 0.4 of the way";
+  EXPECT_NEAR(placed[1]->y, 0.3f, 1e-4f) << "on its own leg";
+  EXPECT_FALSE(placed[2]) << "no leg, no head";
+  EXPECT_FALSE(placed[3]) << "every place on it comes within the clearance";
+}
+
 }  // namespace
 }  // namespace OpticGeometry

@@ -16,16 +16,16 @@
 namespace OpticGeometry {
 
 COMPONENT(LensRaycastSimulation,
-          FIELDS(lineColor, dashSprite, arrowHead, initialLineDrawn, objectPivot, lensTop, lensPivot, lensBottom,
-                 imagePivot),
+          FIELDS(lineColor, dashSprite, arrowHead, shownWhileOn, initialLineDrawn, objectPivot, lensTop, lensPivot,
+                 lensBottom, imagePivot),
           REQUIRED(objectPivot, lensTop, lensPivot, lensBottom, imagePivot));
 COMPONENT(ManyRaycastSimulation,
-          FIELDS(lineColor, dashSprite, arrowHead, initialLineDrawn, numberOfRays, rayDistance, pivot, imagePivot,
-                 hitLayers),
+          FIELDS(lineColor, dashSprite, arrowHead, shownWhileOn, initialLineDrawn, numberOfRays, rayDistance, pivot,
+                 imagePivot, hitLayers),
           REQUIRED(pivot, imagePivot));
 COMPONENT(PrincipalRaycastSimulation,
-          FIELDS(lineColor, dashSprite, arrowHead, initialLineDrawn, longCollider, rayDistance, numberOfRays, pivot,
-                 imagePivot, hitLayers),
+          FIELDS(lineColor, dashSprite, arrowHead, shownWhileOn, initialLineDrawn, longCollider, rayDistance,
+                 numberOfRays, pivot, imagePivot, hitLayers),
           REQUIRED(longCollider, pivot, imagePivot));
 
 using explore::Vec2;
@@ -61,6 +61,8 @@ Vec3 HitPoint(const explore::RaycastHit2D& hit) { return {hit.point.x, hit.point
 // ---- The shared life ----
 
 void RayDrawing::CreateLines(int count, int pointsAtCreation, int order) {
+  for (auto& o : shownWhileOn)
+    if (o) o->SetActive(true);
   explore::World& world = explore::World::Current();
   lineRenderers.clear();
   for (int i = 0; i < count; ++i) {
@@ -85,10 +87,11 @@ void RayDrawing::CreateLines(int count, int pointsAtCreation, int order) {
 void RayDrawing::PlaceHeads(int i, bool shown) {
   if (!arrowHead) return;
   explore::LineRenderer* line = Line(i);
+  headLegs_.resize(heads.size());
   for (int k = 0; k < kHeadsPerRay; ++k) {
     size_t at = static_cast<size_t>(i * kHeadsPerRay + k);
-    explore::Object* head = at < heads.size() ? heads[at].Get() : nullptr;
-    if (!head) continue;
+    if (at >= headLegs_.size()) continue;
+    headLegs_[at].reset();
     const Points* p = line ? &line->points : nullptr;
     // The first leg's head, and when the ray bends, the longest leg's beyond the lens (which stands at x = 0).
     size_t n = p ? p->size() : 0, first = 0;
@@ -101,13 +104,34 @@ void RayDrawing::PlaceHeads(int i, bool shown) {
         if (a.x + b.x > 0 && length > longest) first = j, longest = length;
       }
     }
-    bool leg = shown && first + 1 < n;
-    Vec3 from = leg ? (*p)[first] : Vec3{}, to = leg ? (*p)[first + 1] : Vec3{};
-    Vec3 d = to - from;
-    leg = leg && std::hypot(d.x, d.y) >= kHeadShortestLeg;
-    if (head->ActiveSelf() != leg) head->SetActive(leg);
-    if (!leg) continue;
-    head->SetPosition((from + to) * 0.5f);
+    if (!shown || first + 1 >= n) continue;
+    Vec3 from = (*p)[first], to = (*p)[first + 1];
+    if (std::hypot(to.x - from.x, to.y - from.y) >= kHeadShortestLeg) headLegs_[at] = Leg{from, to};
+  }
+}
+
+void RayDrawing::SettleHeads() {
+  if (!arrowHead) return;
+  headLegs_.resize(heads.size());
+  // Every ray's first head before any ray's second, so that where heads crowd each ray keeps the one that shows
+  // the light leaving the arrow.
+  std::vector<size_t> order;
+  size_t lead = leadLine >= 0 ? static_cast<size_t>(leadLine * kHeadsPerRay) : heads.size();
+  for (size_t at = lead; at < lead + kHeadsPerRay && at < heads.size(); ++at) order.push_back(at);
+  for (int k = 0; k < kHeadsPerRay; ++k)
+    for (size_t at = static_cast<size_t>(k); at < heads.size(); at += kHeadsPerRay)
+      if (at < lead || at >= lead + kHeadsPerRay) order.push_back(at);
+  std::vector<std::optional<Leg>> legs;
+  for (size_t at : order) legs.push_back(headLegs_[at]);
+  std::vector<std::optional<Vec3>> places = SpreadHeads(legs, kHeadClearance);
+  for (size_t q = 0; q < order.size(); ++q) {
+    explore::Object* head = heads[order[q]].Get();
+    if (!head) continue;
+    bool shown = places[q].has_value();
+    if (head->ActiveSelf() != shown) head->SetActive(shown);
+    if (!shown) continue;
+    Vec3 d = legs[q]->to - legs[q]->from;
+    head->SetPosition(*places[q]);
     head->SetLocalEuler({0, 0, std::atan2(d.y, d.x) * explore::kRadToDeg});
   }
 }
@@ -147,7 +171,10 @@ void RayDrawing::OnDisable() {
     if (line) explore::World::Current().Destroy(line->Owner());
   lineRenderers.clear();
   heads.clear();
+  headLegs_.clear();
   initialLineDrawn = false;
+  for (auto& o : shownWhileOn)
+    if (o) o->SetActive(false);
   LockDrag(false);
 }
 
@@ -167,6 +194,7 @@ void RayDrawing::Fold(int a, int b) {
     if (explore::LineRenderer* line = Line(i)) line->points.assign(3, Vec3{});
     PlaceHeads(i, false);
   }
+  SettleHeads();
 }
 
 explore::Routine RayDrawing::DrawLineOverTime(int a, int b, Vec3 start, Vec3 mid, Vec3 end, float seconds) {
@@ -197,6 +225,7 @@ explore::Routine RayDrawing::DrawLineOverTimeSingle(int a, int b, Vec3 start, Ve
 // ---- Through the lens's top, centre and bottom ----
 
 void LensRaycastSimulation::OnEnable() {
+  leadLine = 1;  // through the centre
   CreateLines(6, 3, 1000);
   LockDrag(true);
   Vec3 O = objectPivot->Position(), I = imagePivot->Position();
@@ -213,6 +242,7 @@ void LensRaycastSimulation::OnFrame() {
   SetRay(0, 3, RayThroughLens(O, lensTop->Position(), I, seenBack));
   SetRay(1, 4, RayThroughLens(O, lensPivot->Position(), I, seenBack));
   SetRay(2, 5, RayThroughLens(O, lensBottom->Position(), I, seenBack));
+  SettleHeads();
 }
 
 // ---- The fan ----
@@ -251,11 +281,13 @@ void ManyRaycastSimulation::OnFrame() {
       SetRay(2 * j, 2 * j + 1, {{O + kInFront, O + d.Normalized() * (kMissReach * rayDistance) + kInFront}, {}});
     }
   }
+  SettleHeads();
 }
 
 // ---- The principal rays ----
 
 void PrincipalRaycastSimulation::OnEnable() {
+  leadLine = 2;  // the central ray
   longCollider->SetActive(true);
   CreateLines(std::max(numberOfRays, kPrincipalLines), 0, 0);
   LockDrag(true);
@@ -284,6 +316,7 @@ void PrincipalRaycastSimulation::OnFrame() {
   if (auto h2 = Cast(I, {seenBack ? 1.0f : -1.0f, 0, 0}, rayDistance, hitLayers))
     SetRay(1, 4, FocalRay(O, HitPoint(h2), Fprime, I, seenBack));
   SetRay(2, 5, CentralRay(O, I, seenBack));
+  SettleHeads();
 }
 
 void PrincipalRaycastSimulation::OnDisable() {

@@ -23,6 +23,8 @@ constexpr float kGrowSeconds = 0.5f;
 // light goes; a leg shorter than a few heads carries none.
 constexpr float kHeadLength = 0.45f;
 constexpr float kHeadShortestLeg = 5 * kHeadLength;
+// Heads of rays that run close keep a head's length between them, centre to centre twice its length.
+constexpr float kHeadClearance = 2 * kHeadLength;
 constexpr int kHeadsPerRay = 2;  // to the lens and on from it to the image
 
 class RayDrawing : public explore::Component {
@@ -31,6 +33,8 @@ class RayDrawing : public explore::Component {
   // Dashes stretched along a line traced back to a virtual image, which no light takes.
   explore::SpriteRef dashSprite;
   explore::SpriteRef arrowHead;  // drawn in the rays' colour on their light, none if unset
+  // Shown only while this drawing is on: the lens's name on a pill while the fan's rays cross it.
+  std::vector<explore::Ref<explore::Object>> shownWhileOn;
   bool initialLineDrawn = false;
 
   void OnDisable() override;
@@ -51,14 +55,20 @@ class RayDrawing : public explore::Component {
   // A ray grown from start to end on line a over half of `seconds`.
   explore::Routine DrawLineOverTimeSingle(int a, int b, explore::Vec3 start, explore::Vec3 end, float seconds);
   void LockDrag(bool locked);
+  // Places every line's heads on the legs their rays gave, clear of each other; called once a frame's rays are set.
+  void SettleHeads();
 
   std::vector<explore::Ref<explore::LineRenderer>> lineRenderers;
+  // The line whose heads are placed before every other's, where heads crowd: the ray straight through the centre,
+  // which a pupil should see pass through.
+  int leadLine = -1;
 
  private:
-  // Line i's heads, kHeadsPerRay of them and its children, placed on its legs as its points stand; hidden while it
-  // grows or folds.
+  // The legs that line i's heads (kHeadsPerRay of them, its children) stand on, as its points stand; none while it
+  // grows or folds. SettleHeads then places every line's heads on their legs, clear of each other.
   void PlaceHeads(int i, bool shown);
   std::vector<explore::Ref<explore::Object>> heads;
+  std::vector<std::optional<Leg>> headLegs_;
 
   explore::Routine Grow(int line, explore::Vec3 from, explore::Vec3 to, float seconds);
   void Fold(int a, int b);

@@ -61,7 +61,7 @@ local hitLayers = ~(1 << ignoreRaycast);
       fPoints: [kit.ref(p) for p in ['F', 'F prime', 'F label', 'F prime label']],
       twoFPoints: [kit.ref(p) for p in ['2F', '2F prime', '2F label', '2F prime label']],
       labels: [kit.ref(p) for p in ['Image caption', 'Image caption backing', 'Object label', 'Object label backing',
-                                     'Lens label']],
+                                     'Lens label', 'Lens name pill backing']],
       r1: kit.ref('Rays via lens points'),
       r2: kit.ref('Ray fan drawing'),
       r3: kit.ref('Principal ray drawing'),
@@ -72,12 +72,14 @@ local hitLayers = ~(1 << ignoreRaycast);
       point: kit.ref('Image note point'),
       note: kit.ref('Image note'),
       backing: kit.ref('Image note backing'),
+      picture: kit.ref('Image/Picture'),
+      rays: [kit.ref(d) for d in ['Rays via lens points', 'Ray fan drawing', 'Principal ray drawing']],
     }),
     kit.obj('Rays via lens points') + kit.with('LensRaycastSimulation', {
       enabled: false,
       lineColor: rayColour,
       dashSprite: 'art/dash.svg',
-      arrowHead: 'kit:art/arrow_tip.svg',
+      arrowHead: 'art/ray_head.svg',
       objectPivot: kit.ref('Object/Tip'),
       lensTop: kit.ref('Lens/Top'),
       lensPivot: kit.ref('Lens/Centre'),
@@ -88,7 +90,8 @@ local hitLayers = ~(1 << ignoreRaycast);
       enabled: false,
       lineColor: fanColour,
       dashSprite: 'art/dash.svg',
-      arrowHead: 'kit:art/arrow_tip.svg',
+      arrowHead: 'art/ray_head.svg',
+      shownWhileOn: [kit.ref('Lens/Bottom/Pill point')],
       numberOfRays: 20,
       pivot: kit.ref('Object/Tip'),
       imagePivot: kit.ref('Image/Tip'),
@@ -98,7 +101,7 @@ local hitLayers = ~(1 << ignoreRaycast);
       enabled: false,
       lineColor: rayColour,
       dashSprite: 'art/dash.svg',
-      arrowHead: 'kit:art/arrow_tip.svg',
+      arrowHead: 'art/ray_head.svg',
       longCollider: kit.ref('Long collider'),
       pivot: kit.ref('Object/Tip'),
       imagePivot: kit.ref('Image/Tip'),
@@ -111,12 +114,15 @@ local hitLayers = ~(1 << ignoreRaycast);
   labels=[
     { text: 'Real\nImage', name: 'Image caption', target: 'Image/Caption point', offset: [0, 0], width: 110,
       lines: 2, color: '#BAE6FD', style: 'bold', backed: true, keepInView: true, edgeGap: 8 },
-    { text: 'Object', target: 'Object/Tip', offset: [0, 0.65], width: 96, color: '#FDBA74', style: 'bold',
+    { text: 'Object', target: 'Object/Caption point', offset: [0, 0], width: 96, color: '#FDBA74', style: 'bold',
       backed: true, keepInView: true, edgeGap: 8 },
     { text: '', name: 'Image note', target: 'Image note point', offset: [0, 0], width: 520, backed: true,
       keepInView: true, edgeGap: 8 },
-    // Under the lens's foot, clear of the arrow standing on the axis however near it comes; no pill, which would hide
-    // the rays that pass there.
+    // Under the lens's foot, clear of the arrow standing on the axis however near it comes. A pill behind it only
+    // while the fan is drawn, whose rays that miss the lens run through the words: the principal rays may bend on
+    // the lens's plane there, which a pill would hide.
+    { text: '', name: 'Lens name pill', target: 'Lens/Bottom/Pill point', offset: [0, -0.7], width: 140,
+      backed: true },
     { text: 'Convex lens', name: 'Lens label', target: 'Lens/Bottom', offset: [0, -0.7], width: 140 },
   ] + [
     { text: p[0], name: p[1] + ' label', target: p[1], offset: [0, p[2] * 0.6], width: 60 }
