@@ -131,10 +131,13 @@ TEST(HamdMatching, TenRightAnswersGiveTheBestGradeWithEveryStar) {
   pupil.Checkpoint("won");
 
   pupil.Tap("Result card/Buttons/Answers");
-  EXPECT_THAT(pupil.Texts(), Contains("صبح کا یہ اُجالا ہے"));
+  // Each row names what it answers, the last one too.
+  EXPECT_THAT(pupil.Texts(), Contains("مصرع: صبح کا یہ اُجالا ہے"));
+  EXPECT_FALSE(pupil.Shows("Result card")) << "the answers page stands in for the result card";
   pupil.Checkpoint("answers");
   pupil.Tap("Answers page/Card/Back");
   EXPECT_FALSE(pupil.Shows("Answers page"));
+  EXPECT_TRUE(pupil.Shows("Result card"));
 }
 
 TEST(HamdMatching, NineRightAndSixWrongUseEveryLifeForTheSecondGrade) {
