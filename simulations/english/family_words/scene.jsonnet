@@ -342,7 +342,7 @@ kit.game(
   // The sun keeps to the corner under the top bar on every shape, clear of the cards.
   board=[
     kit.picture('Sky', 'art/backdrop.svg', kit.fill()),
-    kit.picture('Sun', 'art/sun.svg', kit.rect([1, 1], [1, 1], [1, 1], [-48, -92], [80, 80])),
+    kit.picture('Sun', 'art/sun.svg', kit.rect([1, 1], [1, 1], [1, 1], [-48, -110], [80, 80])),
   ],
   pieces=[game, demoPanel],
   dialogs=[levelComplete, levelFail],

@@ -26,8 +26,8 @@ local anchor(i) = kit.obj('Anchor ' + (i + 1), at=[clawX[i], railY], children=[
   + kit.with('SpriteRenderer', { sprite: 'art/lock.svg', size: [0.6, 0.7], sortingOrder: 6 }),
   // Tall enough for a question of three lines at 4:3, whose words keep clear of its sides.
   kit.obj('Sign', at=[0, -0.95])
-  + kit.with('SpriteRenderer', { sprite: 'art/sign.svg', size: [2.9, 1.75], sortingOrder: 4 })
-  + kit.with('BoxCollider2D', { size: [2.9, 1.7] })
+  + kit.with('SpriteRenderer', { sprite: 'art/sign.svg', size: [2.95, 1.75], sortingOrder: 4 })
+  + kit.with('BoxCollider2D', { size: [2.95, 1.7] })
   + kit.with('ClawSign', { claw: kit.ref('Machine/Anchor ' + (i + 1) + '/Claw') }),
   kit.obj('Claw', at=[0, clawDrop])
   + kit.with('SpriteRenderer', { sprite: 'art/claw.svg', size: [clawHeight, clawHeight], pivot: [0.5, 1],
@@ -134,7 +134,7 @@ local world = [
 
 // The words keep their size on every shape, so each box fits the sign as the 4:3 screen draws it.
 local signs = kit.canvas('Signs', order=1, reference=theme.narrowest, children=[
-  kit.text('Question ' + (i + 1), '', kit.rect(size=[150, 96]), size=theme.type.small, style='bold',
+  kit.text('Question ' + (i + 1), '', kit.rect(size=[164, 96]), size=theme.type.small, style='bold',
            align='center')
   + kit.with('kit.WorldPin', { target: kit.ref('Machine/Anchor ' + (i + 1) + '/Sign'), offset: [0, -0.07] })
   for i in std.range(0, count - 1)

@@ -7,9 +7,11 @@
 #include <string>
 
 #include "engine/scene/world.h"
+#include "engine/ui/rect_layout.h"
 #include "shell/key_value_store.h"
 #include "simulations/urdu/hamd_matching/hamd_game.h"
 #include "simulations/urdu/hamd_matching/hamd_rules.h"
+#include "simulations/urdu/hamd_matching/hymn_card.h"
 #include "tools/play/player.h"
 
 namespace Hamd_Urdu {
@@ -46,6 +48,29 @@ void Begin(Player& p) {
   p.Checkpoint("hymn");
   p.Tap("Hymn popup/Begin");
   ASSERT_TRUE(p.RunUntil([&] { return Game(p).SetDefualtPosition; }, 6)) << "the cards are dealt";
+}
+
+// The hymn keeps its Nastaliq at full size on every shape: two lines to a row where they fit, else one under the
+// other. At 4:3 the popup once shrank to three quarters of its design.
+TEST(HamdMatching, TheHymnKeepsItsFullSizeOnEveryShape) {
+  Player pupil("HamdMatching");
+  pupil.Wait(2.8f);
+  pupil.Tap("Start panel/Play");
+  pupil.Wait(2);
+  auto* card = pupil.GetWorld().Find("Hymn popup")->Get<HymnCard>();
+  ASSERT_NE(card, nullptr);
+  struct Shape {
+    int width, height;
+    bool sideBySide;
+  };
+  for (Shape s : {Shape{960, 720, false}, Shape{1600, 720, true}, Shape{1280, 720, true}}) {
+    pupil.SetScreenSize(s.width, s.height);
+    pupil.Wait(0.3f);
+    EXPECT_EQ(card->SideBySide(), s.sideBySide) << s.width;
+    auto* line = pupil.GetWorld().Find("Hymn popup/Hymn card/Couplet 1/First")->Get<explore::RectLayout>();
+    EXPECT_NEAR(line->Scale(), 1, 0.01) << s.width << ": the lines keep their design size";
+    pupil.Checkpoint("hymn " + std::to_string(s.width));
+  }
 }
 
 void DropRight(Player& p) {

@@ -1,6 +1,7 @@
 #include "simulations/urdu/hamd_matching/hymn_card.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/scene/schema.h"
 #include "engine/ui/rect_layout.h"
@@ -19,16 +20,20 @@ constexpr float kWideCard = 1240;
 constexpr float kWideHeight = 428;
 constexpr float kWidePlace = -14;
 constexpr float kWideBegin = -290;
+constexpr float kWideBeginWidth = 260;
 constexpr float kWideRow = 80;
 constexpr float kWideLine = 84;
-// One under the other: a line a row, under the title, the card as wide as the screen allows.
+// One under the other: a line a row, under the title, the card as wide and as tall as the screen allows, with the
+// button in its corner beside the title (as the answers page has its Back) and the flowers either side of the title.
 constexpr float kEdge = 20;
-constexpr float kFirstRow = 80;
-constexpr float kLine = 60;
-constexpr float kFoot = 8;
-constexpr float kNarrowPlace = 44;
-constexpr float kNarrowBegin = -300;
-constexpr float kNarrowBeginHeight = 84;
+constexpr float kFirstRow = 70;
+constexpr float kLine = 78;  // a Nastaliq line with its dots and stacked letters
+constexpr float kFoot = 6;
+constexpr float kNarrowPlace = 0;
+constexpr Vec2 kNarrowBegin{200, 80};
+constexpr float kBeginInset = 16;
+constexpr float kTitleMiddle = 42;  // below the card's top edge
+constexpr float kWideOrnaments = -290;
 constexpr float kBeginHeight = 96;
 constexpr float kHalfGap = 12;  // between the two lines of a row, and round the card's edge
 
@@ -45,24 +50,39 @@ void Place(RectLayout* r, Vec2 anchorMin, Vec2 anchorMax, Vec2 pivot, Vec2 pos, 
 }
 }  // namespace
 
-bool HymnCard::SideBySide() const {
-  auto* own = Owner().Get<RectLayout>();
-  return !own || own->Size().x >= kWideCard + 2 * kEdge;
+// The popup's width in its own design pixels: that of its dim, which fills it.
+float HymnCard::Room() const {
+  Object* dim = Owner().Find("Dim");
+  auto* r = dim ? dim->Get<RectLayout>() : nullptr;
+  return r ? r->Size().x : kWideCard + 2 * kEdge;
 }
+
+bool HymnCard::SideBySide() const { return Room() >= kWideCard + 2 * kEdge; }
 
 void HymnCard::Apply() {
   bool wide = SideBySide();
-  auto* own = Owner().Get<RectLayout>();
-  float width = wide || !own ? kWideCard : std::min(kWideCard, own->Size().x - 2 * kEdge);
+  float width = wide ? kWideCard : std::min(kWideCard, Room() - 2 * kEdge);
   float lines = 2.0f * static_cast<float>(couplets.size());
   float height = wide ? kWideHeight : kFirstRow + lines * kLine + kFoot;
   if (auto* r = Rect(card)) r->sizeDelta = {width, height};
-  if (auto* r = Rect(place)) r->anchoredPosition = {0, wide ? kWidePlace : kNarrowPlace};
+  float rest = wide ? kWidePlace : kNarrowPlace;
+  float top = rest + height / 2;  // the card's top edge, once it rests
+  if (auto* r = Rect(place)) r->anchoredPosition = {0, rest};
+  // A card at rest moves with its place when the screen changes shape; one still sliding in is left to its slide.
+  if (auto* r = Rect(card); r && restKnown_ && std::abs(r->anchoredPosition.y - rest_) < 0.5f)
+    r->anchoredPosition = {r->anchoredPosition.x, rest};
+  rest_ = rest;
+  restKnown_ = true;
   if (auto* r = Rect(begin)) {
-    r->anchoredPosition = {0, wide ? kWideBegin : kNarrowBegin};
-    r->sizeDelta.y = wide ? kBeginHeight : kNarrowBeginHeight;
+    if (wide) {
+      r->anchoredPosition = {0, kWideBegin};
+      r->sizeDelta = {kWideBeginWidth, kBeginHeight};
+    } else {
+      r->anchoredPosition = {-width / 2 + kBeginInset + kNarrowBegin.x / 2, top - kBeginInset - kNarrowBegin.y / 2};
+      r->sizeDelta = kNarrowBegin;
+    }
   }
-  if (auto* r = Rect(ornaments)) r->anchoredPosition = {0, wide ? 0 : kNarrowBegin - kWideBegin};
+  if (auto* r = Rect(ornaments)) r->anchoredPosition = {0, wide ? 0 : top - kTitleMiddle - kWideOrnaments};
   for (size_t i = 0; i < couplets.size(); ++i) {
     Object* couplet = couplets[i].Get();
     if (!couplet) continue;

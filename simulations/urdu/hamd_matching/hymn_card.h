@@ -23,6 +23,11 @@ class HymnCard : public explore::Component {
   void Apply();
   // Whether the couplets stand two lines to a row on this screen.
   bool SideBySide() const;
+  float Room() const;
+
+ private:
+  float rest_ = 0;  // where the card rested at the last frame
+  bool restKnown_ = false;
 };
 
 }  // namespace Hamd_Urdu
