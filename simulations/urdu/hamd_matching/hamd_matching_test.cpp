@@ -160,6 +160,14 @@ TEST(HamdMatching, TenRightAnswersGiveTheBestGradeWithEveryStar) {
   EXPECT_THAT(pupil.Texts(), Contains("مصرع: صبح کا یہ اُجالا ہے"));
   EXPECT_FALSE(pupil.Shows("Result card")) << "the answers page stands in for the result card";
   pupil.Checkpoint("answers");
+  // The answers keep their Nastaliq at full size on every shape; at 4:3 they once shrank to three quarters.
+  for (int width : {960, 1600, 1280}) {
+    pupil.SetScreenSize(width, 720);
+    pupil.Wait(0.3f);
+    auto* row = pupil.GetWorld().Find("Answers page/Card/Answer 1")->Get<explore::RectLayout>();
+    EXPECT_NEAR(row->Scale(), 1, 0.01) << width;
+    pupil.Checkpoint("answers " + std::to_string(width));
+  }
   pupil.Tap("Answers page/Card/Back");
   EXPECT_FALSE(pupil.Shows("Answers page"));
   EXPECT_TRUE(pupil.Shows("Result card"));

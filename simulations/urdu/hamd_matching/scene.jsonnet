@@ -149,8 +149,7 @@ local couplet(i) = kit.obj('Couplet ' + (i + 1), children=[
 ]) + kit.rect([0, 1], [1, 1], [0.5, 1], [0, -80 - 80 * i], [-32, 84]);
 
 // The hymn's couplets stand two lines to a row where the screen is wide enough, else one line under the other
-// (HymnCard), so the Nastaliq keeps its size; the popup covers the top bar, whose hint it would run under. The
-// answers page stands two rows of five: it keeps the 1280-pixel design and shrinks on a narrower screen.
+// (HymnCard), so the Nastaliq keeps its size; the popup covers the top bar, whose hint it would run under.
 local hymnPopup = kit.canvas('Hymn popup', order=6, modal=true, active=false, reference=theme.narrowest, children=[
   kit.panel('Dim', kit.fill(), color=theme.dim, radius=0),
   kit.panel('Hymn card', at([0, -800], [1240, 428]), children=[
@@ -206,9 +205,11 @@ local answerRow(k) = urduText('Answer ' + (k + 1), hymn.questions[k].review,
                               kit.rect([if k < 5 then 0.5 else 0, 1], [if k < 5 then 1 else 0.5, 1], [1, 1],
                                        [-24, -84 - 84 * (k % 5)], [-32, 72]), wrap=false);
 
-local answersPage = kit.canvas('Answers page', order=4, modal=true, active=false, children=[
+// As wide as a 4:3 screen allows, so its Nastaliq keeps its full size on every shape: each half holds the longest row.
+local answersPage = kit.canvas('Answers page', order=4, modal=true, active=false, reference=theme.narrowest,
+                              children=[
   kit.panel('Dim', kit.fill(), color=theme.dim, radius=0),
-  kit.panel('Card', at([0, -74], [1180, 548]), children=[
+  kit.panel('Card', at([0, -74], [880, 548]), children=[
     urduText('Heading', 'درست جواب', kit.rect([0.5, 1], [0.5, 1], [0.5, 1], [0, -2], [400, 72]), size=36,
              color=urdu, align='center', style='bold', wrap=false),
   ] + [answerRow(k) for k in std.range(0, n - 1)] + [
