@@ -11,6 +11,7 @@ namespace explore {
 
 COMPONENT(LayoutGroup, FIELDS(kind, padding, spacing, childAlignment, cellSize, columns));
 COMPONENT(ContentSizeFit, FIELDS(horizontal, vertical));
+COMPONENT(KeepTogether, FIELDS(with));
 
 namespace {
 
@@ -25,7 +26,9 @@ struct Line {
 
 }  // namespace
 
-Arrangement Arrange(const LayoutRule& rule, Vec2 area, const std::vector<Vec2>& given) {
+Arrangement Arrange(const LayoutRule& rule, Vec2 area, const std::vector<Vec2>& given,
+                    const std::vector<bool>& joined) {
+  auto isJoined = [&](size_t i) { return i < joined.size() && joined[i]; };
   std::vector<Vec2> sizes = given;
   if (rule.kind == LayoutKind::Grid) std::fill(sizes.begin(), sizes.end(), rule.cellSize);
   float inner = area.x - 2 * rule.padding.x;
@@ -39,8 +42,12 @@ Arrangement Arrange(const LayoutRule& rule, Vec2 area, const std::vector<Vec2>& 
                         : std::max(1, static_cast<int>(std::floor((inner + rule.gap) / (rule.cellSize.x + rule.gap))));
       newLine = lines.back().count >= static_cast<size_t>(perLine);
     }
-    if (!newLine && rule.kind == LayoutKind::Wrap)
-      newLine = lines.back().count > 0 && lines.back().size.x + rule.gap + sizes[i].x > inner;
+    if (!newLine && rule.kind == LayoutKind::Wrap && !isJoined(i)) {
+      // A run of joined children breaks onto a new line whole, so a joined child never starts one.
+      float run = sizes[i].x;
+      for (size_t k = i + 1; k < sizes.size() && isJoined(k); ++k) run += rule.gap + sizes[k].x;
+      newLine = lines.back().count > 0 && lines.back().size.x + rule.gap + run > inner;
+    }
     if (newLine) lines.push_back({i, 0, {}});
     Line& line = lines.back();
     line.size.x += (line.count > 0 ? rule.gap : 0) + sizes[i].x;
@@ -86,11 +93,25 @@ std::vector<RectLayout*> LaidOutChildren(const Object& o) {
 }
 }  // namespace
 
+namespace {
+// Which children keep to the line of the one before them.
+std::vector<bool> Joined(const std::vector<RectLayout*>& children) {
+  auto keeps = [&](size_t i, KeepWith with) {
+    auto* k = children[i]->Owner().Get<KeepTogether>();
+    return k && k->Enabled() && k->with == with;
+  };
+  std::vector<bool> joined(children.size(), false);
+  for (size_t i = 1; i < children.size(); ++i) joined[i] = keeps(i, KeepWith::Previous) || keeps(i - 1, KeepWith::Next);
+  return joined;
+}
+}  // namespace
+
 Vec2 LayoutGroup::PreferredSize() const {
+  auto children = LaidOutChildren(Owner());
   std::vector<Vec2> sizes;
-  for (RectLayout* r : LaidOutChildren(Owner())) sizes.push_back(r->Size());
+  for (RectLayout* r : children) sizes.push_back(r->Size());
   Vec2 area = Owner().Get<RectLayout>() ? Owner().Get<RectLayout>()->Size() : Vec2{};
-  return Arrange(Rule(), area, sizes).content;
+  return Arrange(Rule(), area, sizes, Joined(children)).content;
 }
 
 void LayoutGroup::Apply() {
@@ -99,7 +120,7 @@ void LayoutGroup::Apply() {
   auto children = LaidOutChildren(Owner());
   std::vector<Vec2> sizes;
   for (RectLayout* r : children) sizes.push_back(r->Size());
-  Arrangement a = Arrange(Rule(), own->Size(), sizes);
+  Arrangement a = Arrange(Rule(), own->Size(), sizes, Joined(children));
   for (size_t i = 0; i < children.size(); ++i) {
     RectLayout& r = *children[i];
     const Rect& cell = a.cells[i];

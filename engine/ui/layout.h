@@ -28,8 +28,10 @@ struct Arrangement {
   Vec2 content;             // the size the children need, padding included
 };
 
-// Every child is a line of its own in a column; a row is one line; grid and wrap break lines by the width.
-Arrangement Arrange(const LayoutRule& rule, Vec2 area, const std::vector<Vec2>& sizes);
+// Every child is a line of its own in a column; a row is one line; grid and wrap break lines by the width. In a wrap,
+// `joined[i]` keeps child i on the line of child i − 1: a run of joined children goes onto a new line whole.
+Arrangement Arrange(const LayoutRule& rule, Vec2 area, const std::vector<Vec2>& sizes,
+                    const std::vector<bool>& joined = {});
 
 class LayoutGroup : public Component {
  public:
@@ -46,6 +48,14 @@ class LayoutGroup : public Component {
   Vec2 PreferredSize() const;
 };
 
+// A child of a wrapping layout group that keeps to the line of its neighbour before or after it, as a punctuation mark
+// keeps to its word: the line breaks before the word, never between the two.
+enum class KeepWith { Previous, Next };
+class KeepTogether : public Component {
+ public:
+  KeepWith with = KeepWith::Previous;
+};
+
 // Sizes its rectangle to its layout group's children, or to its label's text.
 class ContentSizeFit : public Component {
  public:
@@ -57,5 +67,6 @@ class ContentSizeFit : public Component {
 }  // namespace explore
 
 ENUM_NAMES(explore::LayoutKind, "row", "column", "grid", "wrap");
+ENUM_NAMES(explore::KeepWith, "previous", "next");
 ENUM_NAMES(explore::Alignment, "topLeft", "top", "topRight", "left", "center", "right", "bottomLeft", "bottom",
            "bottomRight");

@@ -207,6 +207,18 @@ TEST(Arrange, ColumnGridAndWrapBreakLinesDownward) {
   EXPECT_EQ(w.cells[1], (Rect{110, 70, 100, 30}));
   EXPECT_EQ(w.cells[2], (Rect{0, 40, 100, 20}));  // did not fit beside the first two
   EXPECT_EQ(w.content, (Vec2{210, 60}));
+
+  // A joined child never starts a line: the run it ends goes down whole, as a word goes down with its full stop.
+  std::vector<Vec2> words{{100, 20}, {100, 20}, {50, 20}};
+  Arrangement apart = Arrange({LayoutKind::Wrap, {}, 10}, {250, 100}, words);
+  EXPECT_EQ(apart.cells[1].y, apart.cells[0].y);
+  EXPECT_LT(apart.cells[2].y, apart.cells[1].y) << "the mark alone at the start of the next line";
+  Arrangement kept = Arrange({LayoutKind::Wrap, {}, 10}, {250, 100}, words, {false, false, true});
+  EXPECT_LT(kept.cells[1].y, kept.cells[0].y) << "the word goes down with its mark";
+  EXPECT_EQ(kept.cells[2], (Rect{110, 50, 50, 20}));
+  // A run longer than a line keeps together on a line of its own.
+  Arrangement run = Arrange({LayoutKind::Wrap, {}, 10}, {250, 100}, words, {false, true, true});
+  EXPECT_EQ(run.cells[0].y, run.cells[2].y);
 }
 
 class LayoutGroups : public UiFixture {};

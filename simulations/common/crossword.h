@@ -170,6 +170,7 @@ class GridLayoutManager : public explore::Component {
   void PaintBlack();
   void ShowOnlyHint(int clue);
   void FitGrid();
+  void FitClue();
 };
 
 }  // namespace CrossWord

@@ -7,10 +7,13 @@ local theme = kit.theme;
 // Every canvas of the crossword keeps its design sizes from 720 × 960 (a 3:4 screen) to 720 × 1600: the clue bar
 // hangs under the top bar, the keyboard and its buttons stand at the bottom, under the thumb, and the grid's cells
 // grow to fill the room between them.
-local clueTop = theme.topBar + theme.chipsRow + 4;
-local clueHeight = 112;
 local gap = 8;
-local gridTop = clueTop + clueHeight + gap;
+// An Urdu hint, in Nastaliq, hangs lower under the top bar: its clue bar stands a gap lower, which it takes from the
+// gap above the grid (the grid's own margin keeps it clear of the bar), so the squares keep their size.
+local urduDrop(t) = if t.urdu then gap else 0;
+local clueTopOf(t) = theme.topBar + theme.chipsRow + 4 + urduDrop(t);
+local clueHeight = 112;
+local gridTopOf(t) = clueTopOf(t) + clueHeight + gap - urduDrop(t);
 local gridSide = 680;
 local actionHeightOf(t) = if t.urdu then 72 else 64;  // Nastaliq needs a taller line
 local numberTop = 14;  // the cell's letter starts this far below its top edge, under the clue number
@@ -133,7 +136,8 @@ local arrow(name, icon, handler, side) = kit.iconButton(name, icon,
                                                                 [if side == 0 then 16 else -16, 0], [64, 64]),
                                                        onClick=[call(handler)]);
 
-local clueBar(t) = kit.panel('Clue bar', kit.rect([0.5, 1], [0.5, 1], [0.5, 1], [0, -clueTop], [gridSide, clueHeight]),
+local clueBar(t) = kit.panel('Clue bar',
+                             kit.rect([0.5, 1], [0.5, 1], [0.5, 1], [0, -clueTopOf(t)], [gridSide, clueHeight]),
                              children=[
   // `Right` steps back through the clues and `Left` on; the back arrow sits where reading starts.
   arrow('Right', if t.urdu then 'icon:arrow-forward-rounded' else 'icon:arrow-back-rounded', 'HintRightArrow',
@@ -266,8 +270,8 @@ local actions(t) =
         clueBar(t),
         // The room between the clue bar and the buttons, as wide as the clue bar.
         kit.obj('Grid area', children=[board(t)])
-        + kit.rect([0.5, 0], [0.5, 1], [0.5, 0.5], [0, (gridBottom(t) - gridTop) / 2],
-                   [gridSide, -(gridTop + gridBottom(t))]),
+        + kit.rect([0.5, 0], [0.5, 1], [0.5, 0.5], [0, (gridBottom(t) - gridTopOf(t)) / 2],
+                   [gridSide, -(gridTopOf(t) + gridBottom(t))]),
       ]),
       actions(t),
       keyboard(t),

@@ -43,6 +43,9 @@ constexpr float kNumberTop = 14;
 // A clue number beside its letter: its inset from the square's edge and the gap it keeps from the letter.
 constexpr float kNumberInset = 4;
 constexpr float kNumberGap = 6;
+// The clue bar: the room an arrow takes at its end, and the padding the clue keeps where no arrow shows.
+constexpr float kArrowRoom = 88;
+constexpr float kBarPadding = 16;
 // A digit's width for its type size, where no text service measures it.
 constexpr float kDigitShare = 0.62f;
 
@@ -179,7 +182,22 @@ void GridLayoutManager::PlaceLetters() {
   }
 }
 
+void GridLayoutManager::FitClue() {
+  Object* clues = !Hint.empty() && Hint[0] ? Hint[0]->Parent() : nullptr;
+  auto* rect = clues ? clues->Get<explore::RectLayout>() : nullptr;
+  if (!rect) return;
+  // The clue takes the room of an arrow that is not shown: the first clue has no way back, the last none on. The
+  // back arrow stands where reading starts, on the left, or on the right in Urdu.
+  float back = Right && Right->ActiveSelf() ? kArrowRoom : kBarPadding;
+  float on = Left && Left->ActiveSelf() ? kArrowRoom : kBarPadding;
+  bool urdu = variant == Variant::Urdu;
+  float left = urdu ? on : back, right = urdu ? back : on;
+  rect->sizeDelta.x = -(left + right);
+  rect->anchoredPosition.x = (left - right) / 2;
+}
+
 void GridLayoutManager::OnFrame() {
+  FitClue();
   if (GridSetting)
     if (auto* rect = GridSetting->Get<explore::RectLayout>())
       rect->anchoredPosition = {kGridSettingPosition.x, kGridSettingPosition.y};

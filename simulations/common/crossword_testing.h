@@ -18,6 +18,19 @@ struct Keyboard {
   int perPage;
 };
 
+// The screen passes its checks at each portrait shape from 3:4 to 9:20, ending at 9:16. On a 3:4 screen the squares
+// are short, and each clue number once ran into its square's letter.
+inline void CheckEveryShape(explore::Player& pupil, const std::string& name) {
+  struct Shape {
+    int width, height;
+  };
+  for (Shape s : {Shape{720, 960}, Shape{720, 1600}, Shape{720, 1280}}) {
+    pupil.SetScreenSize(s.width, s.height);
+    pupil.Frames(2);
+    pupil.Checkpoint(name + " " + std::to_string(s.width) + "x" + std::to_string(s.height));
+  }
+}
+
 inline GridLayoutManager& Grid(explore::Player& pupil) {
   return *pupil.GetWorld().FindAll<GridLayoutManager>().front();
 }

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/scene/world.h"
+#include "engine/ui/rect_layout.h"
 #include "simulations/common/crossword_testing.h"
 #include "tools/play/player.h"
 
@@ -67,6 +68,16 @@ TEST(EnglishCrossword, TheGridIsSoundAndShowsItsCluesAndBlackSquares) {
   // Both words of the first square are clue 1; the grid once started at 2.
   ExpectCluesNumberedFromOne(pupil);
   pupil.Checkpoint("start");
+
+  // The clue takes the room of an arrow the bar does not show: the first clue has no way back.
+  auto gap = [&] {
+    auto rect = [&](const char* path) { return pupil.GetWorld().Find(path)->Get<explore::RectLayout>()->ScreenRect(); };
+    return rect("Lesson/Crossword/Clue bar/Clues").x - rect("Lesson/Crossword/Clue bar").x;
+  };
+  EXPECT_LT(gap(), 20.0f) << "no empty room for a back arrow that is not there";
+  pupil.Tap("Lesson/Crossword/Clue bar/Left");
+  EXPECT_TRUE(pupil.Shows("Lesson/Crossword/Clue bar/Right"));
+  EXPECT_GT(gap(), 80.0f) << "the back arrow has its room";
 }
 
 TEST(EnglishCrossword, APupilSolvesEveryWordOnTheKeyboardAndGetsThreeStars) {
@@ -75,7 +86,7 @@ TEST(EnglishCrossword, APupilSolvesEveryWordOnTheKeyboardAndGetsThreeStars) {
   Solve(pupil);
   auto& grid = Grid(pupil);
   for (int h = 0; h < 10; ++h) EXPECT_EQ(WordInGrid(pupil, h + 1), kAnswers[h]) << "clue " << h;
-  pupil.Checkpoint("filled");
+  CheckEveryShape(pupil, "filled");
   // Check marks the word under the selection green.
   pupil.Tap("Lesson/Actions/Row/Check");
   EXPECT_EQ(MarkOf(pupil, grid.childIndex), Marked::kRight);
@@ -98,7 +109,7 @@ TEST(EnglishCrossword, APupilSolvesEveryWordOnTheKeyboardAndGetsThreeStars) {
   pupil.Tap("Show answers");
   EXPECT_THAT(pupil.Texts(), Contains("GRATEFUL").Times(0));
   EXPECT_TRUE(pupil.Shows("Lesson/Actions/Row/Back"));
-  pupil.Checkpoint("answers");
+  CheckEveryShape(pupil, "answers");
   pupil.Tap("Lesson/Actions/Row/Back");
   EXPECT_TRUE(pupil.Shows("Lesson/Result panel"));
   EXPECT_THAT(pupil.Texts(), Contains("10/10"));

@@ -92,7 +92,7 @@ TEST(FamilyWords, ThreeRightTapsAndThreeRightDropsEarnAllThreeStars) {
   EXPECT_EQ(ScoreChip(pupil), "0");
   EXPECT_EQ(level.activeButtonIndices.size(), 3u);
   EXPECT_TRUE(Has(pupil.Texts(), "09")) << "the countdown runs from 10";
-  EXPECT_EQ(Hint(pupil), "Tap the word for the picture.") << "the hint says how this level is answered";
+  EXPECT_EQ(Hint(pupil), "Tap the right word.") << "the hint says how this level is answered";
   pupil.Checkpoint("level1");
 
   pupil.Sounds();
@@ -116,7 +116,7 @@ TEST(FamilyWords, ThreeRightTapsAndThreeRightDropsEarnAllThreeStars) {
 
   PairDealer& dealer = Level2Dealer(pupil);
   ASSERT_TRUE(dealer.shownCard1 && dealer.shownCard2);
-  EXPECT_EQ(Hint(pupil), "Drag each word onto its picture.") << "level 2 is answered another way";
+  EXPECT_EQ(Hint(pupil), "Drag to the picture.") << "level 2 is answered another way";
   pupil.Checkpoint("level2");
 
   // The music button, in play (a result covers the top bar), silences the music and brings it back.

@@ -20,8 +20,8 @@ namespace {
 constexpr float kIntroVideoSeconds = 4;
 constexpr float kDemoPanelSeconds = 3;
 constexpr float kTimeUpNoteSeconds = 2;  // long enough to read, gone before the next answer is due
-constexpr const char* kTapHint = "Tap the word for the picture.";
-constexpr const char* kDragHint = "Drag each word onto its picture.";
+constexpr const char* kTapHint = "Tap the right word.";
+constexpr const char* kDragHint = "Drag to the picture.";
 
 void SetShown(const Ref<explore::Object>& o, bool shown) {
   if (o) o->SetActive(shown);

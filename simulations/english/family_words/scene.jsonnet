@@ -177,8 +177,8 @@ local level1 = kit.obj('Level 1', active=false, children=[
 // ---- level 2: a picture on each side, their two word cards in the column between ----
 
 // The cards stand between the pictures, neither under one, so where a card is dealt says nothing of its picture.
-local level2Pictures = [[-300, 50], [300, 50]];
-local level2Cards = [[0, 120], [0, -20]];
+local level2Pictures = [[-300, 60], [300, 60]];
+local level2Cards = [[0, 130], [0, -10]];
 local level2 = kit.obj('Level 2', active=false, children=[
   kit.obj('Board', children=[
     slot('Card slot 1', level2Cards[0]),
@@ -186,7 +186,7 @@ local level2 = kit.obj('Level 2', active=false, children=[
     slot('Picture slot 1', level2Pictures[0]),
     slot('Picture slot 2', level2Pictures[1]),
   ] + [
-    pictureCard(Cap(w) + ' picture', w, kit.rect(size=[250, 250]), active=false) + kit.with('QuestioniD', { Id: w })
+    pictureCard(Cap(w) + ' picture', w, kit.rect(size=[240, 240]), active=false) + kit.with('QuestioniD', { Id: w })
     for w in words
   ] + [
     wordFace(Cap(w), w, kit.rect(size=[290, 96]), 36) + { active: false, children+: [wrongMark] }
@@ -342,7 +342,7 @@ kit.game(
   // The sun keeps to the corner under the top bar on every shape, clear of the cards.
   board=[
     kit.picture('Sky', 'art/backdrop.svg', kit.fill()),
-    kit.picture('Sun', 'art/sun.svg', kit.rect([1, 1], [1, 1], [1, 1], [-48, -92], [80, 80])),
+    kit.picture('Sun', 'art/sun.svg', kit.rect([1, 1], [1, 1], [1, 1], [-48, -110], [80, 80])),
   ],
   pieces=[game, demoPanel],
   dialogs=[levelComplete, levelFail],

@@ -11,6 +11,8 @@
 #include "engine/scene/world.h"
 #include "engine/storage/data_folder.h"
 #include "engine/storage/test_folder.h"
+#include "engine/ui/rect_layout.h"
+#include "engine/ui/screen.h"
 #include "simulations/common/drag_to_slot_testing.h"
 #include "simulations/english/poem_claw_sorter/poetry_saga.h"
 #include "tools/play/player.h"
@@ -57,8 +59,26 @@ void PickRight(Player& p) {
   Ref<explore::Object> card = Game(p).currentActiveElement;
   int claw = ClawFor(p, true);
   p.Tap(ClawPath(claw));
-  ASSERT_TRUE(p.RunUntil([&] { return !card->Active(); }, 2)) << "lifted away after two moves";
-  EXPECT_TRUE(p.Shows("Lesson/Marks/Claw " + std::to_string(claw + 1) + "/Right"));
+  // The tick stands clear of the card it lifts, whose answer it once covered.
+  std::string tick = "Lesson/Marks/Claw " + std::to_string(claw + 1) + " lifting/Right";
+  std::string words = "Lesson/Card words/" + card->Name();
+  auto rect = [&](const std::string& path) {
+    return p.GetWorld().Find(path)->Get<explore::RectLayout>()->ScreenRect();
+  };
+  int seen = 0;
+  ASSERT_TRUE(p.RunUntil(
+      [&] {
+        if (card->Active() && p.Shows(tick) && p.Shows(words)) {
+          ++seen;
+          explore::Rect both = explore::Intersect(rect(tick), rect(words));
+          EXPECT_TRUE(both.width <= 0 || both.height <= 0) << "the tick covers the lifted card's answer";
+        }
+        return !card->Active();
+      },
+      2))
+      << "lifted away after two moves";
+  EXPECT_GT(seen, 0);
+  EXPECT_TRUE(p.Shows(tick));
   EXPECT_EQ(Game(p).RightPicks(), before + 1);
   p.Wait(0.6f);  // the next card comes half a second later
 }
@@ -78,7 +98,7 @@ void PickWrong(Player& p) {
   // Not only a buzz: a cross in words on the wrong claw, and a tick on the claw the card belongs to.
   EXPECT_TRUE(mark(wrong, "Wrong"));
   EXPECT_TRUE(mark(right, "Answer"));
-  EXPECT_FALSE(mark(wrong, "Right"));
+  EXPECT_FALSE(p.Shows("Lesson/Marks/Claw " + std::to_string(wrong + 1) + " lifting/Right"));
   EXPECT_THAT(p.Texts(), Contains("Wrong"));
   EXPECT_THAT(p.Texts(), Contains("This one"));
   p.Checkpoint("wrong pick");

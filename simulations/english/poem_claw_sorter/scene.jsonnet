@@ -11,7 +11,7 @@ local railY = 2.95;
 // A claw's origin is its top, where the rope ends; a card's origin lies a claw's height above the card, so a claw
 // that reaches a card's origin closes its jaws on the card's top edge.
 local clawHeight = 1.1;
-local clawDrop = -1.55;  // the claw hangs this far below its anchor on the rail
+local clawDrop = -1.8;  // the claw hangs this far below its anchor on the rail, under its sign
 local cardTop = -0.95;   // a card's top edge as it rides on the belt
 local cardY = cardTop + clawHeight * 0.9;
 local cardSize = [2.8, 1.3];
@@ -24,9 +24,10 @@ local anchor(i) = kit.obj('Anchor ' + (i + 1), at=[clawX[i], railY], children=[
   // First child: the claw's lock. Every claw is open in this poem.
   kit.obj('Lock', at=[0, -0.7], active=false)
   + kit.with('SpriteRenderer', { sprite: 'art/lock.svg', size: [0.6, 0.7], sortingOrder: 6 }),
-  kit.obj('Sign', at=[0, -0.85])
-  + kit.with('SpriteRenderer', { sprite: 'art/sign.svg', size: [2.9, 1.5], sortingOrder: 4 })
-  + kit.with('BoxCollider2D', { size: [2.9, 1.45] })
+  // Tall enough for a question of three lines at 4:3, whose words keep clear of its sides.
+  kit.obj('Sign', at=[0, -0.95])
+  + kit.with('SpriteRenderer', { sprite: 'art/sign.svg', size: [2.95, 1.75], sortingOrder: 4 })
+  + kit.with('BoxCollider2D', { size: [2.95, 1.7] })
   + kit.with('ClawSign', { claw: kit.ref('Machine/Anchor ' + (i + 1) + '/Claw') }),
   kit.obj('Claw', at=[0, clawDrop])
   + kit.with('SpriteRenderer', { sprite: 'art/claw.svg', size: [clawHeight, clawHeight], pivot: [0.5, 1],
@@ -34,7 +35,7 @@ local anchor(i) = kit.obj('Anchor ' + (i + 1), at=[clawX[i], railY], children=[
   + kit.with('BoxCollider2D', { size: [1.3, 1.3], offset: [0, -0.55] })
   + kit.with('ClawPoetry', {
     headingName: kit.ref('Signs/Question ' + (i + 1)),
-    rightMark: kit.ref('Marks/Claw ' + (i + 1) + '/Right'),
+    rightMark: kit.ref('Marks/Claw ' + (i + 1) + ' lifting/Right'),
     wrongMark: kit.ref('Marks/Claw ' + (i + 1) + '/Wrong'),
     answerMark: kit.ref('Marks/Claw ' + (i + 1) + '/Answer'),
   }),
@@ -133,7 +134,7 @@ local world = [
 
 // The words keep their size on every shape, so each box fits the sign as the 4:3 screen draws it.
 local signs = kit.canvas('Signs', order=1, reference=theme.narrowest, children=[
-  kit.text('Question ' + (i + 1), '', kit.rect(size=[164, 84]), size=theme.type.small, style='bold',
+  kit.text('Question ' + (i + 1), '', kit.rect(size=[164, 96]), size=theme.type.small, style='bold',
            align='center')
   + kit.with('kit.WorldPin', { target: kit.ref('Machine/Anchor ' + (i + 1) + '/Sign'), offset: [0, -0.07] })
   for i in std.range(0, count - 1)
@@ -153,16 +154,18 @@ local mark(name, right, word) = kit.panel(name, kit.rect(size=[170, 48]), color=
   kit.badge('Badge', right, kit.rect([0, 0], [1, 1], [0.5, 0.5], [4, 0], [-24, 0]), word=word),
 ]) + { active: false };
 
-local marks = kit.canvas('Marks', order=2, reference=theme.narrowest, children=[
+local marks = kit.canvas('Marks', order=2, reference=theme.narrowest, children=std.flattenArrays([[
   kit.obj('Claw ' + (i + 1), children=[
-    mark('Right', true, 'Right'),
     mark('Wrong', false, 'Wrong'),
     mark('Answer', true, 'This one'),
   ]) + kit.rect(size=[170, 48])
   + kit.with('kit.WorldPin', { target: kit.ref('Machine/Anchor ' + (i + 1)),
-                               offset: [0, clawDrop - clawHeight - 0.45] })
-  for i in std.range(0, count - 1)
-]);
+                               offset: [0, clawDrop - clawHeight - 0.45] }),
+  // A right claw lifts its card to where the other marks hang: its tick stands on the claw's own place instead.
+  kit.obj('Claw ' + (i + 1) + ' lifting', children=[mark('Right', true, 'Right')]) + kit.rect(size=[170, 48])
+  + kit.with('kit.WorldPin', { target: kit.ref('Machine/Anchor ' + (i + 1)),
+                               offset: [0, clawDrop - clawHeight / 2] }),
+] for i in std.range(0, count - 1)]));
 
 // ---- screens ----
 
@@ -185,7 +188,7 @@ local start = kit.dialog('Start', 'Read the poem', size=[900, 540], order=3, chi
   kit.text('How', 'Each claw asks a question about the poem, and the answer cards ride the belt.\n\n'
                   + 'Tap the claw whose question the card answers. '
                   + 'After a wrong pick the card rides on into the bin.\n\n'
-                  + 'Three right picks of five win.',
+                  + 'Three right picks win.',
            kit.rect([1, 1], [1, 1], [1, 1], [-32, -96], [316, 344]), size=theme.type.body),
   kit.button('Start game', 'Start', kit.rect([1, 0], [1, 0], [0.5, 0], [-190, 32], [220, 64]),
              onClick=[game('StartGame')], color=theme.subject.english),
@@ -260,7 +263,7 @@ kit.game(
   pieces=[signs, cardWords, marks],
   dialogs=[
     start,
-    result('You win', 'Well done!', 'Three or more right picks: you know this poem.'),
+    result('You win', 'Well done!', 'Three or more right picks: well read!'),
     result('You lose', 'Not this time', 'You need three right picks. Read the poem again and try once more.'),
     stopGame,
     goodbye,

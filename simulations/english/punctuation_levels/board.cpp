@@ -5,6 +5,7 @@
 #include "engine/scene/schema.h"
 #include "engine/scene/world.h"
 #include "engine/ui/image.h"
+#include "engine/ui/layout.h"
 #include "engine/ui/rect_layout.h"
 #include "engine/ui/text_measure.h"
 #include "engine/ui/ui_input.h"
@@ -134,6 +135,11 @@ void GameplayPanel::ItemAddedFromHorizontalList() {
   if (auto* r = d->Get<explore::RectLayout>()) r->SetSize({kPlacedMarkWidth, r->Size().y});
 
   MarkPlace where = JudgeMark(words->marks, words->placed, gap, mark);
+  // The mark keeps to its word's line: a line breaks before the word, never between the two. A mark let go before a
+  // word's letters (an opening quotation mark) is that word's; any other is the word's before it.
+  auto* keep = d->Get<explore::KeepTogether>();
+  if (!keep) keep = &d->Add<explore::KeepTogether>();
+  keep->with = where.right && !where.after ? explore::KeepWith::Next : explore::KeepWith::Previous;
   if (where.right) {
     SetSprite(*d, correctSprite);
     game->AddPoint(1);

@@ -220,6 +220,11 @@ TEST(PunctuationLevels, AFinalMarkLetGoAtTheEndOfAFullLineLandsAfterTheLastWord)
     EXPECT_EQ(Score(pupil), before + 1) << "level " << level + 1;
     EXPECT_EQ(Words(pupil).nonPunctuatedWords[last], Words(pupil).original[last] + mark) << "level " << level + 1;
     EXPECT_EQ(Line(pupil).back(), mark) << "level " << level + 1;
+    // The mark stays on its word's line: it once stood alone at the start of the next one.
+    pupil.Frames(2);
+    explore::Object* tile = panel->Tile(last);
+    explore::Object& placed = tile->Parent()->Child(tile->SiblingIndex() + 1);
+    EXPECT_NEAR(Box(placed).y, Box(*tile).y, 1) << "level " << level + 1;
   }
   ASSERT_TRUE(pushed) << "no level has a full last line to try";
 }

@@ -23,6 +23,7 @@ COMPONENT(QuestionID, FIELDS(_QuestionID));
 COMPONENT(MoveQuestionManager, FIELDS(AnswerID, Target, interactable, hitPadding));
 
 namespace {
+constexpr const char* kResultCard = "Result card";
 constexpr float kDealtDelay = 1;       // after dealing, until dragging may begin
 constexpr float kHomeSeconds = 0.5f;   // a card's way back to its place
 constexpr float kAfterDrop = 0.5f;     // until the wrong mark goes and the lives are checked
@@ -180,8 +181,18 @@ void HamdSimulationManager::ShowResultPanel() {
 
 // ---- buttons ----
 
-void HamdSimulationManager::ShowCorrectAnswers() { Show(CorrectAnswersPanel, true); }
-void HamdSimulationManager::CorrectAnswersPanelClose() { Show(CorrectAnswersPanel, false); }
+// The answers page stands in for the result card, whose edge would otherwise show round it, and Back brings it back.
+void HamdSimulationManager::ShowCorrectAnswers() {
+  Show(CorrectAnswersPanel, true);
+  ShowResultCard(false);
+}
+void HamdSimulationManager::CorrectAnswersPanelClose() {
+  Show(CorrectAnswersPanel, false);
+  ShowResultCard(true);
+}
+void HamdSimulationManager::ShowResultCard(bool shown) {
+  if (Object* card = ResultPanel ? ResultPanel->Find(kResultCard) : nullptr) card->SetActive(shown);
+}
 
 void HamdSimulationManager::SoundOnClick() {
   Show(Soundmanager, false);

@@ -71,6 +71,7 @@ class HamdSimulationManager : public explore::SingleInstance<HamdSimulationManag
   void GameStartPopupClose();
   void ShowCorrectAnswers();
   void CorrectAnswersPanelClose();
+  void ShowResultCard(bool shown);
   void SoundOnClick();
   void SoundOffClick();
 

@@ -7,9 +7,11 @@
 #include <string>
 
 #include "engine/scene/world.h"
+#include "engine/ui/rect_layout.h"
 #include "shell/key_value_store.h"
 #include "simulations/urdu/hamd_matching/hamd_game.h"
 #include "simulations/urdu/hamd_matching/hamd_rules.h"
+#include "simulations/urdu/hamd_matching/hymn_card.h"
 #include "tools/play/player.h"
 
 namespace Hamd_Urdu {
@@ -46,6 +48,29 @@ void Begin(Player& p) {
   p.Checkpoint("hymn");
   p.Tap("Hymn popup/Begin");
   ASSERT_TRUE(p.RunUntil([&] { return Game(p).SetDefualtPosition; }, 6)) << "the cards are dealt";
+}
+
+// The hymn keeps its Nastaliq at full size on every shape: two lines to a row where they fit, else one under the
+// other. At 4:3 the popup once shrank to three quarters of its design.
+TEST(HamdMatching, TheHymnKeepsItsFullSizeOnEveryShape) {
+  Player pupil("HamdMatching");
+  pupil.Wait(2.8f);
+  pupil.Tap("Start panel/Play");
+  pupil.Wait(2);
+  auto* card = pupil.GetWorld().Find("Hymn popup")->Get<HymnCard>();
+  ASSERT_NE(card, nullptr);
+  struct Shape {
+    int width, height;
+    bool sideBySide;
+  };
+  for (Shape s : {Shape{960, 720, false}, Shape{1600, 720, true}, Shape{1280, 720, true}}) {
+    pupil.SetScreenSize(s.width, s.height);
+    pupil.Wait(0.3f);
+    EXPECT_EQ(card->SideBySide(), s.sideBySide) << s.width;
+    auto* line = pupil.GetWorld().Find("Hymn popup/Hymn card/Couplet 1/First")->Get<explore::RectLayout>();
+    EXPECT_NEAR(line->Scale(), 1, 0.01) << s.width << ": the lines keep their design size";
+    pupil.Checkpoint("hymn " + std::to_string(s.width));
+  }
 }
 
 void DropRight(Player& p) {
@@ -131,10 +156,21 @@ TEST(HamdMatching, TenRightAnswersGiveTheBestGradeWithEveryStar) {
   pupil.Checkpoint("won");
 
   pupil.Tap("Result card/Buttons/Answers");
-  EXPECT_THAT(pupil.Texts(), Contains("صبح کا یہ اُجالا ہے"));
+  // Each row names what it answers, the last one too.
+  EXPECT_THAT(pupil.Texts(), Contains("مصرع: صبح کا یہ اُجالا ہے"));
+  EXPECT_FALSE(pupil.Shows("Result card")) << "the answers page stands in for the result card";
   pupil.Checkpoint("answers");
+  // The answers keep their Nastaliq at full size on every shape; at 4:3 they once shrank to three quarters.
+  for (int width : {960, 1600, 1280}) {
+    pupil.SetScreenSize(width, 720);
+    pupil.Wait(0.3f);
+    auto* row = pupil.GetWorld().Find("Answers page/Card/Answer 1")->Get<explore::RectLayout>();
+    EXPECT_NEAR(row->Scale(), 1, 0.01) << width;
+    pupil.Checkpoint("answers " + std::to_string(width));
+  }
   pupil.Tap("Answers page/Card/Back");
   EXPECT_FALSE(pupil.Shows("Answers page"));
+  EXPECT_TRUE(pupil.Shows("Result card"));
 }
 
 TEST(HamdMatching, NineRightAndSixWrongUseEveryLifeForTheSecondGrade) {

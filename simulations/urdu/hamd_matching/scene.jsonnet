@@ -148,9 +148,9 @@ local couplet(i) = kit.obj('Couplet ' + (i + 1), children=[
            align='center', wrap=false),
 ]) + kit.rect([0, 1], [1, 1], [0.5, 1], [0, -80 - 80 * i], [-32, 84]);
 
-// The hymn's couplets and the answers page stand two lines to a row: they keep the 1280-pixel design and shrink on
-// a narrower screen.
-local hymnPopup = kit.canvas('Hymn popup', order=3, modal=true, active=false, children=[
+// The hymn's couplets stand two lines to a row where the screen is wide enough, else one line under the other
+// (HymnCard), so the Nastaliq keeps its size; the popup covers the top bar, whose hint it would run under.
+local hymnPopup = kit.canvas('Hymn popup', order=6, modal=true, active=false, reference=theme.narrowest, children=[
   kit.panel('Dim', kit.fill(), color=theme.dim, radius=0),
   kit.panel('Hymn card', at([0, -800], [1240, 428]), children=[
     urduText('Title', hymn.title, kit.rect([0.5, 1], [0.5, 1], [0.5, 1], [0, -4], [300, 76]), size=40, color=urdu,
@@ -161,7 +161,13 @@ local hymnPopup = kit.canvas('Hymn popup', order=3, modal=true, active=false, ch
   kit.obj('Hymn place') + at([0, -14], [10, 10]),
   kit.obj('Hymn ornaments', active=false, children=[ornament('Right', [210, -290], 56), ornament('Left', [-210, -290], 56)])
   + kit.fill(),
-]);
+]) + kit.with('HymnCard', {
+  card: kit.ref('Hymn popup/Hymn card'),
+  place: kit.ref('Hymn popup/Hymn place'),
+  begin: kit.ref('Hymn popup/Begin'),
+  ornaments: kit.ref('Hymn popup/Hymn ornaments'),
+  couplets: [kit.ref('Hymn popup/Hymn card/Couplet ' + (i + 1)) for i in std.range(0, 3)],
+});
 
 // ---- the result and the answers page ----
 
@@ -174,7 +180,7 @@ local grades = [
 
 local result = kit.canvas('Result', order=3, modal=true, active=false, reference=theme.narrowest, children=[
   kit.panel('Dim', kit.fill(), color=theme.dim, radius=0),
-  kit.panel('Result card', at([0, -40], [760, 500]), children=[
+  kit.panel('Result card', at([0, -40], [760, 520]), children=[
     kit.obj('Grades', children=[
       urduText(g.name, g.text, kit.fill(), size=44, color=g.color, align='center', style='bold', wrap=false)
       + { active: false }
@@ -183,7 +189,7 @@ local result = kit.canvas('Result', order=3, modal=true, active=false, reference
     kit.stars('Star row', kit.rect([0.5, 1], [0.5, 1], [0.5, 1], [0, -120], [300, 104]), size=84),
     kit.text('Score', '0 / 10', kit.rect([0.5, 1], [0.5, 1], [0.5, 1], [0, -236], [240, 48]), size=36,
              style='bold', align='center', wrap=false),
-    urduText('Turns over', 'باریاں ختم ہو گئیں', kit.rect([0.5, 1], [0.5, 1], [0.5, 1], [0, -284], [500, 80]),
+    urduText('Turns over', 'باریاں ختم ہو گئیں', kit.rect([0.5, 1], [0.5, 1], [0.5, 1], [0, -280], [500, 80]),
              color=theme.muted, align='center', wrap=false) + { active: false },
     kit.obj('Ornaments', children=[ornament('Right', [300, 0], 48), ornament('Left', [-300, 0], 48)])
     + kit.rect([0.5, 1], [0.5, 1], [0.5, 1], [0, -150], [700, 64]),
@@ -199,9 +205,11 @@ local answerRow(k) = urduText('Answer ' + (k + 1), hymn.questions[k].review,
                               kit.rect([if k < 5 then 0.5 else 0, 1], [if k < 5 then 1 else 0.5, 1], [1, 1],
                                        [-24, -84 - 84 * (k % 5)], [-32, 72]), wrap=false);
 
-local answersPage = kit.canvas('Answers page', order=4, modal=true, active=false, children=[
+// As wide as a 4:3 screen allows, so its Nastaliq keeps its full size on every shape: each half holds the longest row.
+local answersPage = kit.canvas('Answers page', order=4, modal=true, active=false, reference=theme.narrowest,
+                              children=[
   kit.panel('Dim', kit.fill(), color=theme.dim, radius=0),
-  kit.panel('Card', at([0, -74], [1180, 548]), children=[
+  kit.panel('Card', at([0, -74], [880, 548]), children=[
     urduText('Heading', 'درست جواب', kit.rect([0.5, 1], [0.5, 1], [0.5, 1], [0, -2], [400, 72]), size=36,
              color=urdu, align='center', style='bold', wrap=false),
   ] + [answerRow(k) for k in std.range(0, n - 1)] + [

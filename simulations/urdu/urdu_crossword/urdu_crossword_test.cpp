@@ -60,7 +60,7 @@ TEST(UrduCrossword, APupilSolvesItOnTheUrduKeyboardAndTheResultShowsAtOnce) {
   pupil.Wait(1.5f);
   Solve(pupil, UrduKeys(), Answers(pupil));
   for (int w = 0; w < 10; ++w) EXPECT_EQ(WordInGrid(pupil, w + 1), kWords[w]) << "word " << w + 1;
-  pupil.Checkpoint("filled");
+  CheckEveryShape(pupil, "filled");
   pupil.Tap("Lesson/Actions/Row/Submit");
   // No pause: the verdict and the score are there in the same frame.
   EXPECT_THAT(pupil.Texts(), Contains("10/10"));
@@ -76,7 +76,7 @@ TEST(UrduCrossword, APupilSolvesItOnTheUrduKeyboardAndTheResultShowsAtOnce) {
   EXPECT_EQ(shell.restarts, 1) << "the result offers a new game";
   pupil.Tap("Lesson/Result panel/Card/Show answers");
   EXPECT_FALSE(pupil.Shows("Lesson/Keyboard/Page 1")) << "the keys have gone with the typing";
-  pupil.Checkpoint("answers");
+  CheckEveryShape(pupil, "answers");
 }
 
 TEST(UrduCrossword, HalfTheWordsGiveTwoStarsAndNoneAsksToTryAgain) {
