@@ -81,7 +81,7 @@ local wire(name, points) = kit.obj(name) + kit.with('LineRenderer', {
       // on the bar-magnet lab's magnet.
       kit.obj('Field inside', active=false) + kit.with('SpriteRenderer', {
         sprite: 'kit:art/bar_magnet_field_inside.svg',
-        size: [0.62, 0.46],
+        size: [0.66, 0.56],
         sortingOrder: 6,
       }),
     ]) + kit.with('SpriteRenderer', { sprite: 'kit:art/bar_magnet.svg', size: [2.6, 0.76], sortingOrder: 5 }),

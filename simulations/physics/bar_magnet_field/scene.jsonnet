@@ -34,7 +34,7 @@ local body = kit.with('Rigidbody', { useGravity: false, isKinematic: true });
       // Between the pole letters, so that its arrows leave N and S readable.
       kit.obj('Field inside', active=false) + kit.with('SpriteRenderer', {
         sprite: 'kit:art/bar_magnet_field_inside.svg',
-        size: [magnet.size[0] * 0.24, magnet.size[1] * 0.6],  // clear of the pole letters either side
+        size: [magnet.size[0] * 0.27, magnet.size[1] * 0.7],  // clear of the pole letters either side
         sortingOrder: 6,
       }),
     ]) + kit.with('SpriteRenderer', { sprite: 'kit:art/bar_magnet.svg', size: magnet.size, sortingOrder: 5 })

@@ -57,4 +57,11 @@ PostStop StopAtPosts(float x, float v, float radius, float leftPost, float right
   return {x, v, false};
 }
 
+std::string PostNote(bool ball1, bool ball2) {
+  if (ball1 && ball2) return "Both balls now rest on the posts";
+  if (ball1) return "Ball 1 now rests on the post";
+  if (ball2) return "Ball 2 now rests on the post";
+  return "";
+}
+
 }  // namespace ElasticCollision

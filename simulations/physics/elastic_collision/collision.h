@@ -35,6 +35,8 @@ std::optional<float> ParseTyped(const std::string& text);
 std::string VelocityText(float v);
 // The slow-motion slider's reading: how fast the clock runs, "0.65×".
 std::string PaceText(float scale);
+// What the posts have done since the collision: "" while both balls still run, else which ball rests on its post.
+std::string PostNote(bool ball1, bool ball2);
 
 // The rod ends in a post at each side; a ball that reaches one stops against it (x its centre, v its velocity).
 struct PostStop {

@@ -10,6 +10,7 @@
 #include "engine/physics_scene/rigidbody2d.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/world.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/input_field.h"
 #include "engine/ui/slider.h"
 #include "simulations/physics/elastic_collision/collision.h"
@@ -141,14 +142,17 @@ TEST(ElasticCollisionLab, EqualMassesExchangeVelocitiesAndSlowMotionSlowsTheCloc
   EXPECT_EQ(explore::Time::Scale(), 1) << "restart brings the clock back to normal";
 }
 
-TEST(ElasticCollisionLab, TheBallsStopAtTheEndPostsAndStartBecomesReplay) {
+TEST(ElasticCollisionLab, TheBallsStopAtTheEndPostsAndStartBecomesReset) {
   // 1 kg at 2 m/s against 5 kg at −1 m/s: v₁ = ((1 − 5) × 2 + 2 × 5 × −1) ÷ 6 = −3 m/s and
   // v₂ = (2 × 1 × 2 + (5 − 1) × −1) ÷ 6 = 0, so ball 1 runs back to the left post.
   Player pupil("ElasticCollision");
   TypeInto(pupil, "Velocity 1 field", "2");
   TypeInto(pupil, "Mass 2 field", "5");
   pupil.Tap("Start");
-  EXPECT_TRUE(Has(pupil.Texts(), "Replay"));
+  EXPECT_TRUE(Has(pupil.Texts(), "Reset")) << "the button now puts the balls back";
+  for (const char* row : {"Mass 1", "Velocity 1", "Mass 2", "Velocity 2"}) {
+    EXPECT_LT(pupil.GetWorld().Find(row)->Get<explore::CanvasGroup>()->alpha, 1) << row << " fades while locked";
+  }
   ASSERT_TRUE(WaitForContact(pupil, 20));
   EXPECT_TRUE(Has(pupil.Texts(), "v₁ = −3.00 m/s"));
   EXPECT_TRUE(Has(pupil.Texts(), "v₂ = 0.00 m/s"));
@@ -157,10 +161,13 @@ TEST(ElasticCollisionLab, TheBallsStopAtTheEndPostsAndStartBecomesReplay) {
   EXPECT_NEAR(ball1->Position().x, -7.55f + 0.25f, 1e-3f) << "against the left post, the 1 kg ball 0.25 m in radius";
   EXPECT_EQ(Velocity(pupil, 1), 0);
   EXPECT_FALSE(Arrow(pupil, 1).Enabled()) << "a ball at rest against a post has no arrow";
+  EXPECT_TRUE(Has(pupil.Texts(), "v₁ = −3.00 m/s")) << "still its velocity after the collision";
+  EXPECT_TRUE(Has(pupil.Texts(), "Ball 1 now rests on the post")) << "and the card says the post has stopped it";
   pupil.Checkpoint("at the post");
   pupil.Tap("Start");
   pupil.Wait(0.5f);
-  EXPECT_TRUE(Has(pupil.Texts(), "Start")) << "Replay plays the lab again";
+  EXPECT_TRUE(Has(pupil.Texts(), "Start")) << "Reset lays the lab out again";
+  EXPECT_FALSE(Has(pupil.Texts(), "Ball 1 now rests on the post"));
   EXPECT_TRUE(pupil.GetWorld().Find("Mass 1")->Get<explore::Slider>()->IsInteractable());
 }
 

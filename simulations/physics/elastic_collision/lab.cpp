@@ -5,6 +5,7 @@
 #include "engine/core/format.h"
 #include "engine/core/log.h"
 #include "engine/physics_scene/collider2d.h"
+#include "engine/ui/canvas.h"
 #include "kit/controls.h"
 #include "kit/game_clock.h"
 #include "shell/navigation/navigation.h"
@@ -17,8 +18,8 @@ COMPONENT(GameManeger,
                  slider2_text, slider3_text, slider4_text, VelocitySlider_1text, VelocitySlider_2text, massLabel1,
                  massLabel2, Start_button, ball_1, ball_2, collisionAudioSource, collisionAudio, start, buttonsprite,
                  pause, startsprite, ball1_arrow, ball2_arrow, arrowHeight, arrowLift, isStart, maxTimeScale,
-                 minTimeScale, startfixedTime, restartButton, startText, slowMotionText, leftPost, rightPost,
-                 massLabelSpan),
+                 minTimeScale, startfixedTime, restartButton, startText, postNote, slowMotionText, leftPost, rightPost,
+                 lockedAlpha, massLabelSpan),
           HANDLERS(startbutton, Changesprite, ResetAll, valuechanging1, valuechanging2));
 COMPONENT(CollisionHandler, FIELDS(rb, ball2_rb, finalVelocity1, finalVelocity2, mass1, mass2, initialVelocity1,
                                    initialVelocity2, PreCol1X, PreCol2X, collided));
@@ -86,17 +87,23 @@ void GameManeger::OnStep() {
   // A ball that reaches an end post stops against it, rather than running off the rod.
   auto stop = [this](const Ref<Object>& ball, const Ref<SpriteRenderer>& arrow) {
     Rigidbody2D* body = ball ? ball->Get<Rigidbody2D>() : nullptr;
-    if (!body) return;
+    if (!body) return false;
     float radius = 0.5f * ball->LocalScale().x;
     PostStop at = StopAtPosts(ball->Position().x, body->Velocity().x, radius, leftPost, rightPost);
-    if (!at.stopped) return;
+    if (!at.stopped) return false;
     explore::Vec3 p = ball->Position();
     ball->SetPosition({at.x, p.y, p.z});
     body->SetVelocity({0, 0});
     if (arrow) arrow->SetEnabled(false);
+    return true;
   };
-  stop(ball_1, ball1_arrow);
-  stop(ball_2, ball2_arrow);
+  // The card keeps each ball's velocity after the collision; it says too which ball the post has since stopped.
+  bool one = stop(ball_1, ball1_arrow), two = stop(ball_2, ball2_arrow);
+  if (postNote && (one || two)) {
+    atPost1_ = atPost1_ || one;
+    atPost2_ = atPost2_ || two;
+    postNote->SetText(PostNote(atPost1_, atPost2_));
+  }
 }
 
 void GameManeger::OnLateFrame() {
@@ -176,11 +183,15 @@ void GameManeger::startbutton() {
   if (ball_1)
     if (auto* handler = ball_1->Get<CollisionHandler>()) handler->SetEnabled(true);
   // Start locks what sets the masses and velocities: the sliders and their fields.
-  for (auto& s : {velocitySlider_1, velocitySlider_2, Mass_Slider_1, Mass_Slider_2})
-    if (s) s->SetInteractable(false);
+  // Start locks what sets the masses and velocities: the sliders and their fields, which fade to show it.
+  for (auto& s : {velocitySlider_1, velocitySlider_2, Mass_Slider_1, Mass_Slider_2}) {
+    if (!s) continue;
+    s->SetInteractable(false);
+    if (auto* group = s->Owner().Get<explore::CanvasGroup>()) group->alpha = lockedAlpha;
+  }
   for (auto& f : {slider1_text, slider2_text, slider3_text, slider4_text})
     if (f) f->SetInteractable(false);
-  if (startText) startText->SetText("Replay");
+  if (startText) startText->SetText("Reset");
   isStart = true;
 }
 

@@ -46,10 +46,12 @@ class GameManeger : public explore::SingleInstance<GameManeger, explore::Instanc
   float minTimeScale = 1;     // normal speed
   float startfixedTime = 0.02f;
   Ref<explore::Button> restartButton;          // the top bar's: the clock goes back to normal as the lab restarts
-  Ref<Label> startText;                        // the start button's word: "Start", then "Replay" once the balls run
+  Ref<Label> startText;                        // the start button's word: "Start", then "Reset" once the balls run
+  Ref<Label> postNote;                         // under the velocities: which ball now rests against a post
   Ref<Label> slowMotionText;                   // the slow-motion slider's reading: how fast the clock runs
   float leftPost = -7.55f, rightPost = 7.55f;  // world x of the end posts' inner faces
   float massLabelSpan = 2.8f;                  // world units a mass label needs: closer balls push their labels apart
+  float lockedAlpha = 0.45f;                   // the masses and velocities, locked while the balls run, fade to this
 
   void OnStart() override;
   void OnStep() override;
@@ -67,6 +69,7 @@ class GameManeger : public explore::SingleInstance<GameManeger, explore::Instanc
   void ShowVelocities(float v1, float v2, bool after);
 
  private:
+  bool atPost1_ = false, atPost2_ = false;
   void OnMass(int ball, float m);
   void OnSubmitted(InputField& field, Slider& slider, bool mass);
   void RestoreClock();

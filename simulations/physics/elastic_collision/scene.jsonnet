@@ -38,10 +38,15 @@ local readout(name, caption, colour, y) = kit.obj(name, children=[
            wrap=false),
 ]) + kit.rect([0, 1], [1, 1], [0.5, 1], [0, y], [-40, 36]);
 
+// A row that fades while the balls run and it is locked.
+local locked(row) = row + kit.with('CanvasGroup', { alpha: 1 });
+
 local stageCards = kit.canvas('Stage cards', order=2, reference=kit.theme.narrowest, children=[
-  kit.panel('Velocities', onStage([0, 1], [16, -16], [330, 104]), children=[
+  kit.panel('Velocities', onStage([0, 1], [16, -16], [330, 136]), children=[
     readout('Ball 1', 'Ball 1', blue, -14),
     readout('Ball 2', 'Ball 2', orange, -54),
+    kit.text('Post note', '', kit.rect([0, 1], [1, 1], [0.5, 1], [0, -94], [-40, 28]), size=kit.theme.type.small,
+             color=kit.theme.muted, wrap=false),
   ]),
   // Across the stage's width, so that it fits the stage of a 4:3 screen as well as a wide one.
   kit.panel('Formula card', kit.rect([0, 0], [1, 0], [0.5, 0], [(margin - stageRight) / 2, margin + 16],
@@ -127,6 +132,7 @@ local caption(words, colour) = '<color=%s>%s</color>' % [colour, words];
       startsprite: 'icon:play-arrow-rounded',
       pause: 'icon:replay-rounded',
       startText: kit.ref('Start/Text'),
+      postNote: kit.ref('Velocities/Post note'),
       slowMotionText: kit.ref('Slow motion/Value'),
       ball1_arrow: kit.ref('Arrow 1'),
       ball2_arrow: kit.ref('Arrow 2'),
@@ -138,10 +144,10 @@ local caption(words, colour) = '<color=%s>%s</color>' % [colour, words];
   ],
   spacing=1,
   controls=[
-    kit.typedSlider('Mass 1', caption('Mass m₁ (kg)', blue), [0.5, 10], 1, 'Mass 1 field'),
-    kit.typedSlider('Velocity 1', caption('u₁ (m/s)', blue), [-2, 2], 1, 'Velocity 1 field'),
-    kit.typedSlider('Mass 2', caption('Mass m₂ (kg)', orange), [0.5, 10], 1, 'Mass 2 field'),
-    kit.typedSlider('Velocity 2', caption('u₂ (m/s)', orange), [-2, 2], -1, 'Velocity 2 field'),
+    locked(kit.typedSlider('Mass 1', caption('Mass m₁ (kg)', blue), [0.5, 10], 1, 'Mass 1 field')),
+    locked(kit.typedSlider('Velocity 1', caption('u₁ (m/s)', blue), [-2, 2], 1, 'Velocity 1 field')),
+    locked(kit.typedSlider('Mass 2', caption('Mass m₂ (kg)', orange), [0.5, 10], 1, 'Mass 2 field')),
+    locked(kit.typedSlider('Velocity 2', caption('u₂ (m/s)', orange), [-2, 2], -1, 'Velocity 2 field')),
     kit.button('Start', 'Start', kit.rect(size=[252, 64]), color=kit.theme.subject.physics,
                onClick=[kit.call('Manager', 'startbutton'), kit.call('Manager', 'Changesprite')])
     + { children: super.children + [kit.picture('Icon', 'icon:play-arrow-rounded',

@@ -2,11 +2,18 @@
 // beam is drawn at 0.8 of its own units, so its hooks at local x ±2, ±4, ±6, ±8 (tenths of a metre) stand 1.6 apart.
 local kit = import 'kit/kit.libsonnet';
 
-local beamY = 1.8;
+local beamY = 2.1;
 local beamScale = 0.8;
 local beamLength = 19.6;  // its own units: the hooks' span and a plain end beyond each outer hook for a support
-local benchTop = -3.7;
+local benchTop = -3.9;
 local supportX = 7.4;  // under the beam's plain ends, beyond the outer hooks and the tray
+// A free beam turns until its end rests on a rubber stop (the lab's stop angle, in degrees). The stop's top meets
+// the beam's underside there: the beam's centre line drops by supportX × tan(angle) and the underside lies half the
+// beam's thickness (0.4 × beamScale) lower.
+local stopAngle = 14;
+local radians = stopAngle * 3.14159265 / 180;
+local stopTop = beamY - supportX * std.tan(radians)
+                - 0.2 * beamScale / std.cos(radians);
 local arms = [-8, -6, -4, -2, 2, 4, 6, 8];
 local masses = [5, 10, 15, 20, 5, 10, 15, 20];
 // The weights' places on the bench, clear of the stand and of the supports at ±supportX, far enough apart that
@@ -15,13 +22,16 @@ local masses = [5, 10, 15, 20, 5, 10, 15, 20];
 local homeX = [-6.4, -4.77, -3.13, -1.5, 6.4, 4.77, 3.13, 1.5];
 
 local height(m) = 0.7 + 0.025 * m;
-// A force arrow is as long as its force: 0.007 world units a newton, so 200 N is four times 50 N.
-local arrowPerNewton = 0.007;
+// A force arrow is as long as its force: 0.006 world units a newton, so 200 N is four times 50 N, and the longest,
+// hung from the outer hook of a beam on its stop, ends with its value above the tray.
+local arrowPerNewton = 0.006;
 local arrowLength(m) = arrowPerNewton * 10 * m;
 local hookName(a) = 'Hook %s%d' % [if a < 0 then 'L' else 'R', std.abs(a)];
 
-// Wide enough that the mass written across it fits at any screen shape.
-local weight(i) = local m = masses[i], h = height(m), w = 1.45 + 0.004 * m;
+// Wide enough that the mass written across it fits at any screen shape: all of one width, as wide as their places
+// on the bench allow (1.63 apart), so that at 4:3 "20 kg" stays on its weight.
+local weightWidth = 1.57;
+local weight(i) = local m = masses[i], h = height(m), w = weightWidth;
   kit.obj('Weight %d' % (i + 1), at=[homeX[i], benchTop + h], tag='MoveAble', children=[
     kit.obj('Picture', at=[0, 0, -0.01]) + kit.with('SpriteRenderer', {
       sprite: 'art/weight_free.svg',
@@ -46,6 +56,7 @@ local weight(i) = local m = masses[i], h = height(m), w = 1.45 + 0.004 * m;
   weights: ['Weight %d' % (i + 1) for i in std.range(0, 7)],
   hooks: [hookName(a) for a in arms],
   masses: masses,
+  stopAngle: stopAngle,
 
   objects: [
     kit.obj('Bench', at=[0, benchTop]) + kit.with('SpriteRenderer', {
@@ -79,6 +90,18 @@ local weight(i) = local m = masses[i], h = height(m), w = 1.45 + 0.004 * m;
       pivot: [0.5, 0],
       sortingOrder: 2,
     }),
+    kit.obj('Left stop', at=[-supportX, benchTop]) + kit.with('SpriteRenderer', {
+      sprite: 'art/stop.svg',
+      size: [0.7, stopTop - benchTop],
+      pivot: [0.5, 0],
+      sortingOrder: 2,
+    }),
+    kit.obj('Right stop', at=[supportX, benchTop]) + kit.with('SpriteRenderer', {
+      sprite: 'art/stop.svg',
+      size: [0.7, stopTop - benchTop],
+      pivot: [0.5, 0],
+      sortingOrder: 2,
+    }),
     kit.obj('Level mark', at=[0, beamY, 0.01], active=false) + kit.with('SpriteRenderer', {
       sprite: 'art/level.svg',
       size: [17, 0.06],
@@ -87,7 +110,7 @@ local weight(i) = local m = masses[i], h = height(m), w = 1.45 + 0.004 * m;
     kit.obj('Beam', at=[0, beamY], scale=[beamScale, beamScale, 1], children=[
       kit.obj(hookName(a), at=[a, -0.5]) + kit.with('SpriteRenderer', {
         sprite: 'art/hook.svg',
-        size: [0.2, 0.32],
+        size: [0.46, 0.76],
         pivot: [0.5, 0.1],
         sortingOrder: 4,
       })
@@ -108,6 +131,9 @@ local weight(i) = local m = masses[i], h = height(m), w = 1.45 + 0.004 * m;
       Rulers: kit.ref('Ruler numbers'),
       LeftLimiter: kit.ref('Left support'),
       RightLimiter: kit.ref('Right support'),
+      StopAngle: stopAngle,
+      LeftStop: kit.ref('Left stop'),
+      RightStop: kit.ref('Right stop'),
       MeanLevel: kit.ref('Level mark'),
       MassLabels: [kit.ref('Weight %d mass' % (i + 1)) for i in std.range(0, 7)],
       ForcesLabels: [kit.ref('Weight %d/Force' % (i + 1)) for i in std.range(0, 7)],
@@ -133,7 +159,7 @@ local weight(i) = local m = masses[i], h = height(m), w = 1.45 + 0.004 * m;
     // Over the pivot itself, between the two 0.2 m marks; the beam turns about this point.
     { text: 'Pivot', name: 'Pivot label', target: 'Pivot stand', offset: [0, 0.72], width: 80 },
     // On the bench's face: where the weights in newtons come from.
-    { text: 'Weight = mass × g, with g = 10 N/kg', name: 'Gravity label', target: 'Bench', offset: [0, -0.42],
+    { text: 'Weight = mass × g, with g = 10 N/kg', name: 'Gravity label', target: 'Bench', offset: [0, -0.32],
       width: 420, color: '#FDE68A' },
   ],
 

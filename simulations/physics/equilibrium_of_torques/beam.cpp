@@ -10,7 +10,7 @@ namespace Torque {
 
 COMPONENT(TorqueController,
           FIELDS(rb, RulerRod, MarksRod, SimpleRod, Weight, Masses, Forces, Levels, Rulers, lastNetTorque, Static,
-                 LeftLimiter, RightLimiter, MeanLevel, MassLabels, ForcesLabels),
+                 LeftLimiter, RightLimiter, MeanLevel, StopAngle, LeftStop, RightStop, MassLabels, ForcesLabels),
           HANDLERS(OnTypeSelection, OnNoneToggle, OnRulerToggle, OnMarksToggle));
 COMPONENT(ArrowController);
 COMPONENT(MomentsReadout, FIELDS(beam, Anticlockwise, Clockwise, Verdict));
@@ -69,12 +69,13 @@ void TorqueController::OnStep() {
     } else {
       if (!tweens_.empty()) StopTweens(true);
       rb->bodyType = explore::BodyType2D::Dynamic;
-      rb->AddTorque(-kFreeTorque * n);
-      // The beam's stops: it rests there while the torque presses it on.
+      // The beam's stops: it rests there while the torque presses it on, the stop pushing back as hard.
       float a = SignedAngle(Owner().LocalEuler().z);
-      if (std::fabs(a) >= kStopAngle && a * n < 0) {
+      if (std::fabs(a) >= StopAngle && a * n < 0) {
         rb->SetAngularVelocity(0);
-        Owner().SetLocalEuler({0, 0, a > 0 ? kStopAngle : -kStopAngle});
+        Owner().SetLocalEuler({0, 0, a > 0 ? StopAngle : -StopAngle});
+      } else {
+        rb->AddTorque(-kFreeTorque * n);
       }
     }
     lastNetTorque = n;
@@ -113,8 +114,13 @@ void TorqueController::OnTypeSelection(float value) {
     }
     Owner().SetLocalEuler({0, 0, 0});
   }
-  if (LeftLimiter) LeftLimiter->SetActive(v == 0);
-  if (RightLimiter) RightLimiter->SetActive(v == 0);
+  // The supports stand where the stops do and take their place.
+  for (const auto& o : {LeftLimiter, RightLimiter}) {
+    if (o) o->SetActive(v == 0);
+  }
+  for (const auto& o : {LeftStop, RightStop}) {
+    if (o) o->SetActive(v != 0);
+  }
 }
 
 void TorqueController::SetRod(const explore::SpriteRef& rod, bool rulers) {

@@ -26,6 +26,9 @@ class TorqueController : public explore::SingleInstance<TorqueController, explor
   float lastNetTorque = 0;
   bool Static = false;
   explore::Ref<explore::Object> LeftLimiter, RightLimiter, MeanLevel;
+  // A free beam turns no further than this (degrees) and rests on the stop drawn under its low end.
+  float StopAngle = 14;
+  explore::Ref<explore::Object> LeftStop, RightStop;
   std::vector<explore::Ref<explore::Object>> MassLabels, ForcesLabels;
 
   void OnCreate() override;

@@ -3,7 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
+#include <numbers>
 #include <string>
+#include <tuple>
+#include <utility>
 
 #include "engine/render/camera.h"
 #include "engine/render/sprite_renderer.h"
@@ -47,6 +51,22 @@ float BeamAngle(Player& p) {
   float z = Find(p, "Beam").LocalEuler().z;
   return z > 180 ? z - 360 : z;
 }
+float StopAngle(Player& p) { return Find(p, "Beam").Get<TorqueController>()->StopAngle; }
+
+// A beam turned as far as it goes lies on the stop under its low end: the stop's top meets the beam's underside
+// above it (within a pixel or so), so the pupil sees what holds it there.
+void ExpectRestingOn(Player& p, const std::string& stop) {
+  explore::Object& beam = Find(p, "Beam");
+  explore::Object& post = Find(p, stop);
+  EXPECT_TRUE(post.Active()) << stop;
+  float a = BeamAngle(p) * std::numbers::pi_v<float> / 180;
+  float halfThickness = beam.Get<explore::SpriteRenderer>()->size.y * beam.LossyScale().y / 2;
+  float x = post.Position().x;
+  float underside = beam.Position().y + x * std::tan(a) - halfThickness / std::cos(a);
+  explore::Rect b = post.Get<explore::SpriteRenderer>()->WorldBounds();
+  float top = b.y + b.height;
+  EXPECT_NEAR(top, underside, 0.03f) << stop;
+}
 
 TEST(EquilibriumOfTorques, EqualMomentsBalanceAndTheBiggerMomentTiltsTheBeam) {
   Player pupil("EquilibriumOfTorques");
@@ -85,12 +105,34 @@ TEST(EquilibriumOfTorques, EqualMomentsBalanceAndTheBiggerMomentTiltsTheBeam) {
   EXPECT_GT(Find(pupil, "Hook R8").Position().y, Find(pupil, "Hook L8").Position().y);
   pupil.Checkpoint("tilted");
 
-  // Move it to 0.8 m: anticlockwise 40 + 80 = 120 N m. Past the steps the beam swings to its stop.
+  // Move it to 0.8 m: anticlockwise 40 + 80 = 120 N m. Past the steps the beam swings down onto its stop.
   Hang(pupil, 6, "Hook L8");
   pupil.Wait(3);
-  EXPECT_NEAR(BeamAngle(pupil), 16, 0.5f);
+  EXPECT_NEAR(BeamAngle(pupil), StopAngle(pupil), 0.5f);
+  ExpectRestingOn(pupil, "Left stop");
   EXPECT_TRUE(pupil.ShowsText("120 N m"));
   EXPECT_TRUE(pupil.ShowsText("Left side goes down"));
+}
+
+// The heaviest weight on either outer hook of a beam down on its stop, at 16:9, 4:3 and 20:9: its force arrow and
+// "200 N" end above the tray, clear of the masses written there (the checkpoint lints the screen).
+TEST(EquilibriumOfTorques, TheLongestForceArrowEndsAboveTheTray) {
+  for (auto [width, height] : {std::pair{1280, 720}, std::pair{960, 720}, std::pair{1600, 720}}) {
+    for (auto [weight, hook, stop] : {std::tuple{4, "Hook L8", "Left stop"}, std::tuple{8, "Hook R8", "Right stop"}}) {
+      std::string shape = std::to_string(width) + "x" + std::to_string(height);
+      SCOPED_TRACE(shape + " " + hook);
+      Player pupil("EquilibriumOfTorques");
+      pupil.SetScreenSize(width, height);
+      pupil.Frames(2);
+      Hang(pupil, weight, hook);  // 20 kg at 0.8 m: 200 N × 0.8 m = 160 N m
+      pupil.Wait(3);
+      ASSERT_TRUE(Weight(pupil, weight).EngagedNode);
+      EXPECT_TRUE(pupil.ShowsText("160 N m"));
+      EXPECT_TRUE(pupil.ShowsText("200 N"));
+      ExpectRestingOn(pupil, stop);
+      pupil.Checkpoint("20 kg on " + std::string(hook) + " " + shape);
+    }
+  }
 }
 
 TEST(EquilibriumOfTorques, ATappedWeightGoesHomeAndTheSupportsHoldTheBeamLevel) {
@@ -120,7 +162,8 @@ TEST(EquilibriumOfTorques, ATappedWeightGoesHomeAndTheSupportsHoldTheBeamLevel) 
   EXPECT_GT(tint.g, tint.b);
   pupil.Tap("Free");
   pupil.Wait(3);
-  EXPECT_NEAR(BeamAngle(pupil), -16, 0.5f) << "freed, it turns clockwise to its stop";
+  EXPECT_NEAR(BeamAngle(pupil), -StopAngle(pupil), 0.5f) << "freed, it turns clockwise to its stop";
+  ExpectRestingOn(pupil, "Right stop");
   EXPECT_FALSE(pupil.GetWorld().Find("Left support"));
   pupil.Checkpoint("free");
 }

@@ -11,7 +11,6 @@ constexpr float kGravity = 10;  // N per kg
 constexpr float kMetresPerArmUnit = 0.1f;
 constexpr float kTorqueScale = 1000;  // the net torque is T / 1000
 constexpr float kFreeTorque = 100;    // the torque on a free beam for each unit of net torque
-constexpr float kStopAngle = 16;      // degrees: the beam rests on its stops beyond this
 constexpr float kTweenTime = 1;       // seconds to a stepped tilt
 constexpr float kLevelTolerance = 1;  // degrees within which the beam counts as level
 

@@ -1,11 +1,16 @@
-// The circuit builder's pieces in world units (the stage is 16 × 9): the palette strip on the left, and the hidden
+// The circuit builder's pieces in world units (the stage is 12 × 9): the palette strip on the left, and the hidden
 // templates that its buttons copy. Every part has a root with its CircuitItem, a picture that changes with the look,
 // and two end points a little nearer the camera than the part, so that a press on an end point finds the end point.
 local kit = import 'kit/kit.libsonnet';
 
-// The strip is wide enough for its longest name, "Resistor", at 4:3, where the stage is drawn smallest.
-local paletteX = -6.75;
-local paletteEdge = -5.55;  // the strip's right-hand edge
+// The stage is `stageWidth` wide: at 4:3 the camera shows that much, and wider screens more of the board. The strip
+// is wide enough for its longest name, "Resistor", at 4:3; it stands a little in from the shown board's left edge
+// (PaletteDock moves it there on every shape), so that its border reads as a tray's.
+local stageWidth = 12;
+local paletteHalf = 1.2;
+local paletteInset = 0.3;
+local paletteX = -stageWidth / 2 + paletteInset + paletteHalf;
+local paletteEdge = paletteX + paletteHalf;  // the strip's right-hand edge
 local endZ = -0.1;
 local xyz(p) = if std.length(p) == 2 then p + [0] else p;
 
@@ -48,6 +53,7 @@ local box(size, offset=[0, 0]) = kit.with('BoxCollider2D', { size: size, offset:
 
 {
   paletteEdge: paletteEdge,
+  stageSize: [stageWidth, 9],
 
   templates: kit.obj('Templates', active=false, children=[
     part('Wire part', 'Wire', 1.0, {
@@ -94,43 +100,51 @@ local box(size, offset=[0, 0]) = kit.with('BoxCollider2D', { size: size, offset:
   // The palette strip: a button per part, top to bottom. A part dropped back on the strip is deleted: the limit is
   // the marker's x times 0.075, so the marker sits at the strip's edge divided by that.
   palette: [
-    kit.obj('Palette', at=[paletteX, 0]) + kit.with('SpriteRenderer', {
-      sprite: 'art/palette.svg',
-      size: [2.4, 8.6],
-      sortingOrder: 0,
-    }),
     kit.obj('Palette limit', at=[paletteEdge / 0.075, 0]),
-  ] + [
-    kit.obj(b.name + ' button', at=[paletteX, b.y], children=[
-      look(b.name + ' button', 'Icon', b.picture, b.symbol, at=b.iconAt, size=b.size, symbolAt=[0, 0.1], symbolSize=b.symbolSize),
+    kit.obj('Palette strip', at=[paletteX, 0], children=[
+      kit.obj('Palette') + kit.with('SpriteRenderer', {
+        sprite: 'art/palette.svg',
+        size: [2 * paletteHalf, 8.6],
+        sortingOrder: 0,
+      }),
+    ] + self.buttons) + kit.with('PaletteDock', {
+      halfWidth: paletteHalf,
+      inset: paletteInset,
+      limit: kit.ref('Palette limit'),
+    }),
+  ],
+  buttons:: [
+    kit.obj(b.name + ' button', at=[0, b.y], children=[
+      look(b.name + ' button', 'Icon', b.picture, b.symbol, at=b.iconAt, size=b.size, symbolAt=[0, 0.2], symbolSize=b.symbolSize),
     ]) + box([2.2, 1.3], [0, 0]) + kit.with('Instantiater', {
       TemplateToInstantiate: kit.ref(b.name + ' part'),
       Parent: kit.ref('Parts'),
     })
     for b in [
-      { name: 'Wire', y: 3.35, picture: 'art/wire.svg', symbol: 'art/wire_symbol.svg', iconAt: [0, 0.1],
-        size: [1.35, 0.45], symbolSize: [1.35, 0.45] },
-      { name: 'Bulb', y: 1.65, picture: 'art/bulb.svg', symbol: 'art/bulb_symbol.svg', iconAt: [0, 0.15],
-        size: [0.8, 0.92], symbolSize: [1.1, 0.55] },
-      { name: 'Resistor', y: 0.0, picture: 'art/resistor.svg', symbol: 'art/resistor_symbol.svg', iconAt: [0, 0.1],
-        size: [1.4, 0.39], symbolSize: [1.4, 0.39] },
+      { name: 'Wire', y: 3.35, picture: 'art/wire.svg', symbol: 'art/wire_symbol.svg', iconAt: [0, 0.2],
+        size: [1.5, 0.5], symbolSize: [1.5, 0.5] },
+      { name: 'Bulb', y: 1.65, picture: 'art/bulb.svg', symbol: 'art/bulb_symbol.svg', iconAt: [0, 0.25],
+        size: [0.86, 0.99], symbolSize: [1.2, 0.6] },
+      { name: 'Resistor', y: 0.0, picture: 'art/resistor.svg', symbol: 'art/resistor_symbol.svg', iconAt: [0, 0.2],
+        size: [1.55, 0.43], symbolSize: [1.55, 0.43] },
       { name: 'Battery', y: -1.65, picture: 'art/battery.svg', symbol: 'art/battery_symbol.svg',
-        iconAt: [0, 0.1], size: [1.4, 0.62], symbolSize: [1.4, 0.62] },
+        iconAt: [0, 0.2], size: [1.55, 0.68], symbolSize: [1.55, 0.68] },
       { name: 'Switch', y: -3.35, picture: 'art/switch_icon.svg', symbol: 'art/switch_icon_symbol.svg',
-        iconAt: [0, 0.15], size: [1.4, 0.62], symbolSize: [1.4, 0.62] },
+        iconAt: [0, 0.25], size: [1.55, 0.68], symbolSize: [1.55, 0.68] },
     ]
   ],
 
   paletteLabels: [
-    { text: name, target: name + ' button', offset: [0, -0.5] }
+    { text: name, target: name + ' button', offset: [0, -0.55] }
     for name in ['Wire', 'Bulb', 'Resistor', 'Battery', 'Switch']
   ],
 
+  // The chosen part's frame: a bold amber line, the stage's colour for what the pupil has in hand.
   outline: kit.obj('Outline', active=false) + kit.with('LineRenderer', {
     points: [[0, 0, 0], [1, 0, 0], [1, 1, 0], [0, 1, 0]],
     loop: true,
-    width: 0.04,
-    color: '#93C5FD',
+    width: 0.1,
+    color: kit.theme.star,
     sortingOrder: 8,
   }),
 }

@@ -183,6 +183,8 @@ void InputHandler::Release() {
   CircuitItem* part = part_.Get();
   if (!part) return;
   auto* hub = GameController::Instance();
+  // The strip follows the shown board's edge (PaletteDock), so its limit is read where it stands now.
+  if (_leftLimitX_Rect) leftLimit_XVal = _leftLimitX_Rect->Position().x * kPaletteLimitScale;
   if (part->CenterPoint().x <= leftLimit_XVal) {
     part_.Reset();
     end_.Reset();

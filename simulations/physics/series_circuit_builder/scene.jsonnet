@@ -33,6 +33,7 @@ local valuePanel(name, caption, range, value, unit, extra=[]) = kit.obj(name + '
   help='Drag a battery, a bulb and wires from the left. Pull an end onto another end until they click together, ' +
        'and close the loop: the bulb lights. Tap a part to change it, tap a switch to open or close it, and drop ' +
        'a part back on the left to remove it.',
+  stageSize=apparatus.stageSize,
   stage=apparatus.palette + [
     apparatus.templates,
     kit.obj('Parts'),

@@ -110,7 +110,7 @@ TEST(SeriesCircuitBuilder, AClosedLoopLightsItsBulbAsOhmsLawSays) {
   lab.pupil.Checkpoint("panel");
 
   // Dropping the left wire back on the palette deletes it and opens the loop.
-  lab.DragPart(left, {-7, 0, 0});
+  lab.DragPart(left, lab.pupil.GetWorld().Find("Palette")->Position());
   lab.pupil.Frames(2);
   EXPECT_FALSE(battery._anchorPointLeft->IsConnectedToAnotherAnchor());
   EXPECT_FALSE(GlowOf(bulb).lit);
@@ -254,6 +254,25 @@ TEST(SeriesCircuitBuilder, WhatIsDroppedOffTheBoardComesBackOntoIt) {
     EXPECT_TRUE(OnBoard(wire)) << "a wire end dragged above the board";
     EXPECT_LT(Flat(wire._anchorPointRight->CenterPoint(), other), 1e-4f);
     lab.pupil.Lint();
+  }
+}
+
+// On every shape the strip stands just inside the shown board's left edge, and a part dropped back on it is gone.
+TEST(SeriesCircuitBuilder, TheStripStandsAtTheBoardsLeftEdgeOnEveryShape) {
+  for (auto [width, height] : {std::pair{1280, 720}, std::pair{960, 720}, std::pair{1600, 720}}) {
+    SCOPED_TRACE(std::to_string(width) + "x" + std::to_string(height));
+    Lab lab;
+    lab.pupil.SetScreenSize(width, height);
+    lab.pupil.Frames(2);
+    explore::Rect board = explore::Camera::Main()->ShownStage();
+    explore::Rect strip = lab.pupil.GetWorld().Find("Palette")->Get<explore::SpriteRenderer>()->WorldBounds();
+    EXPECT_NEAR(strip.x - board.x, 0.3f, 0.01f) << "a little in from the edge";
+    CircuitItem& bulb = lab.Take("Bulb", {0, 1.5f, 0});
+    EXPECT_EQ(GameController::Instance()->Items().size(), 1u);
+    lab.pupil.Checkpoint("bulb " + std::to_string(width) + "x" + std::to_string(height));
+    lab.DragPart(bulb, {strip.Center().x, strip.Center().y, 0});
+    lab.pupil.Frames(2);
+    EXPECT_TRUE(GameController::Instance()->Items().empty()) << "dropped on the strip, it is deleted";
   }
 }
 

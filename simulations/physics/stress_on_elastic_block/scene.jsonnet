@@ -112,7 +112,7 @@ local inUse(name) = kit.picture(name, 'icon:check-rounded', kit.rect([1, 0.5], [
     kit.button('Turn', 'Turn the boxes', kit.rect(size=[252, 64]), color=kit.theme.subject.physics,
                onClick=[kit.call('Controller', 'ChangeOrientation')]),
     kit.obj('Stress card', children=[
-      kit.text('Formula', 'stress = force / area', kit.rect(size=[252, 34]), style='bold', align='center',
+      kit.text('Formula', 'stress = force ÷ area', kit.rect(size=[252, 34]), style='bold', align='center',
                wrap=false),
       kit.picture('Faces', 'art/faces.svg', kit.rect(size=[252, 110])),
       faceRow('Wide face', wide, 'wide face: 0.02 m²') + { children+: [inUse('In use')] },

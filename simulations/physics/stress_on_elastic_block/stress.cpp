@@ -32,4 +32,12 @@ float ContactArea(bool upright) { return upright ? kNarrowFaceArea : 2 * kNarrow
 
 float StressPascal(int boxes, bool upright) { return boxes * kBoxWeight / ContactArea(upright); }
 
+std::string PascalText(long pascals) {
+  std::string digits = std::to_string(pascals < 0 ? -pascals : pascals);
+  if (digits.size() >= 5) {
+    for (int i = static_cast<int>(digits.size()) - 3; i > 0; i -= 3) digits.insert(i, "\u00A0");
+  }
+  return (pascals < 0 ? "−" : "") + digits + " Pa";
+}
+
 }  // namespace STRESS_LAB

@@ -1,6 +1,7 @@
 #pragma once
 // The rules of the stress lab: how far a stack of boxes presses into the soft block, and the stress it makes.
 #include <span>
+#include <string>
 
 namespace STRESS_LAB {
 
@@ -30,5 +31,8 @@ constexpr float kBoxWeight = 20;
 constexpr float kNarrowFaceArea = 0.01f;  // m², a 10 cm by 10 cm face
 float ContactArea(bool upright);
 float StressPascal(int boxes, bool upright);
+// A whole number of pascals as the card writes it: "3000 Pa", and from five figures on in groups of three joined by a
+// no-break space, "10 000 Pa".
+std::string PascalText(long pascals);
 
 }  // namespace STRESS_LAB

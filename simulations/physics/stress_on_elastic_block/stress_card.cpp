@@ -17,7 +17,7 @@ void StressCard::OnFrame() {
   bool upright = controller->Upright();
   force->SetText("Force = " + std::to_string(static_cast<int>(n * kBoxWeight)) + " N");
   area->SetText(upright ? "Area = 0.01 m²" : "Area = 0.02 m²");
-  stress->SetText("Stress = " + std::to_string(static_cast<int>(std::lround(StressPascal(n, upright)))) + " Pa");
+  stress->SetText("Stress = " + PascalText(std::lround(StressPascal(n, upright))));
   narrowFace->SetActive(upright);
   wideFace->SetActive(!upright);
 }

@@ -63,7 +63,7 @@ TEST(StressOnElasticBlock, TheDentIsProportionalToForceOverArea) {
   EXPECT_NEAR(fiveUpright.blockDent, 5 * oneUpright.blockDent, 2e-3f);
   EXPECT_NEAR(fiveUpright.blockDent, kTravel, 2e-3f);
   EXPECT_TRUE(pupil.ShowsText("Force = 100 N"));
-  EXPECT_TRUE(pupil.ShowsText("Stress = 10000 Pa"));
+  EXPECT_TRUE(pupil.ShowsText("Stress = 10\u00A0000 Pa")) << "five figures in groups of three";
 
   // Three boxes laid flat again: three times the one flat box.
   pupil.Slide("Boxes", 3);

@@ -62,4 +62,11 @@ TEST(StressRules, TheTroughIsFlatUnderTheFaceAndEasesOutOverTheRim) {
 }
 
 }  // namespace
+TEST(StressRules, PascalsFromFiveFiguresOnAreGroupedInThrees) {
+  EXPECT_EQ(PascalText(1000), "1000 Pa");
+  EXPECT_EQ(PascalText(5000), "5000 Pa");
+  EXPECT_EQ(PascalText(10000), "10\u00A0000 Pa");
+  EXPECT_EQ(PascalText(1234567), "1\u00A0234\u00A0567 Pa");
+}
+
 }  // namespace STRESS_LAB

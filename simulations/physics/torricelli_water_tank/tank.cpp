@@ -72,7 +72,25 @@ void WaterTankManagment::OnStart() {
 
 void WaterTankManagment::OnFrame() {
   OnSliderChange();
+  FreshJetAfterASetting();
   UpdateValues();
+}
+
+void WaterTankManagment::FreshJetAfterASetting() {
+  float level = Level(), hole = Y();
+  bool moved = lastLevel_ >= 0 && (level != lastLevel_ || hole != lastHole_);
+  lastLevel_ = level;
+  lastHole_ = hole;
+  if (Draining()) {
+    settingMoved_ = false;  // a draining level falls as the water does: its drops are true
+    return;
+  }
+  if (moved) {
+    settingMoved_ = true;
+  } else if (settingMoved_) {
+    settingMoved_ = false;
+    if (waterSpawner) waterSpawner->Restore();
+  }
 }
 
 void WaterTankManagment::OnSliderChange() {

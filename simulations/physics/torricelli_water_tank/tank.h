@@ -73,11 +73,16 @@ class WaterTankManagment : public explore::Component {
 
  private:
   void OnSliderChange();
+  // Once the pupil has set a new level or hole (and let it stand a frame), the drops of the old jet go and a fresh
+  // jet starts: water of the old setting is not left landing where the new jet cannot reach.
+  void FreshJetAfterASetting();
   void UpdateValues();
   void PlaceReadouts();
   void MoveSlider(const std::string& name, float sign);
   float Y() const;
   float Level() const;
+  float lastLevel_ = -1, lastHole_ = -1;
+  bool settingMoved_ = false;
   float Area() const;
   void SetDropSize(float size);
   float DropSizeNow() const;

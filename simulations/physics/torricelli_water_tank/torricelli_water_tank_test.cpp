@@ -186,5 +186,18 @@ TEST(TorricelliWaterTank, WhileDrainingTheSplashIsTheRangeOfTheWaterThatLeftAFli
   EXPECT_GT(checked, 50);
 }
 
+// Lowered from 6 m to 1.05 m over a 1 m hole, the jet draws in to R = 2√(0.05 × 1) = 0.45 m; half a second later no
+// droplet of the longer jet of before is left lying out on the ruler, as if water still landed there.
+TEST(TorricelliWaterTank, ALoweredLevelLeavesNoDropletsWhereTheLongerJetLanded) {
+  Player pupil("TorricelliWaterTank");
+  pupil.Wait(1.5f);  // the 6 m head's jet lands at 2√(5 × 1) = 4.47 m
+  pupil.Slide("Water level", 1.05f);
+  pupil.Wait(0.5f);
+  EXPECT_NEAR(Tank(pupil).GetRangeWater(), 0.45f, 0.01f);
+  auto& splash = *pupil.GetWorld().Find("Splash")->Get<explore::ParticleSystem>();
+  for (const auto& p : splash.Particles())
+    EXPECT_LT(splash.WorldPosition(p).x - kSpoutX, 1.0f) << "a droplet of the earlier jet";
+}
+
 }  // namespace
 }  // namespace WaterTank

@@ -42,11 +42,11 @@ local binSpot(i) = [-0.9 + 0.2 * (i % 33), -9.85 + 0.2 * std.floor(i / 33)];
 local electron(name, at) = kit.obj(name, at=at)
   + kit.with('SpriteRenderer', { sprite: 'art/electron.svg', size: [0.2, 0.2], sortingOrder: 6 })
   + kit.with('Rigidbody2D', { mass: 0.1, drag: 1, angularDrag: 1 })
-  + kit.with('CircleCollider2D', { radius: electronRadius, friction: 0.05, bounciness: 0.2 });
+  + kit.with('CircleCollider2D', { radius: electronRadius, friction: 0.02, bounciness: 0.45 });
 
 local baseCount = 15;
 // Enough for a large collector current, few enough that no heap builds up above the open valve.
-local collectorCount = 60;
+local collectorCount = 40;
 
 {
   flapPin: [3.4, 0.6],
@@ -116,6 +116,7 @@ local collectorCount = 60;
       BaseDeadPool: kit.ref('Base waiting'),
       CollectorActivePool: kit.ref('Collector active'),
       CollectorDeadPool: kit.ref('Collector waiting'),
+      Flap: kit.ref('Flap'),
     }),
 
     kit.obj('Base waiting', children=[electron('B', binSpot(i)) for i in std.range(0, baseCount - 1)]),

@@ -5,20 +5,22 @@
 namespace TRANSISTOR_LAB {
 namespace {
 
-TEST(TransistorStreams, OnlySlowBaseElectronsOfARunningStreamAreNudged) {
+TEST(TransistorStreams, OnlySlowBaseElectronsOfARunningStreamOrPastTheFlapAreNudged) {
   struct Case {
     Vec2 velocity;
-    bool held;
+    bool held, past;
     bool nudged;
   } cases[] = {
-      {{0.5f, 0.5f}, false, true},  // speed² 0.5
-      {{0, -0.99f}, false, true},   // falling slowly counts too
-      {{1, 0}, false, false},       // speed² exactly 1 is not below it
-      {{0.2f, 0}, true, false},     // a held stream is left alone
-      {{-3, 0}, false, false},
+      {{0.5f, 0.5f}, false, false, true},  // speed² 0.5
+      {{0, -0.99f}, false, false, true},   // falling slowly counts too
+      {{1, 0}, false, false, false},       // speed² exactly 1 is not below it
+      {{0.2f, 0}, true, false, false},     // a held stream is left alone before the flap
+      {{0.2f, 0}, true, true, true},       // but what has passed the flap runs on
+      {{-3, 0}, false, false, false},
   };
   for (auto& c : cases)
-    EXPECT_EQ(NeedsNudge(c.velocity, c.held), c.nudged) << c.velocity.x << "," << c.velocity.y << " " << c.held;
+    EXPECT_EQ(NeedsNudge(c.velocity, c.held, c.past), c.nudged)
+        << c.velocity.x << "," << c.velocity.y << " " << c.held << " " << c.past;
 }
 
 TEST(TransistorStreams, TheGateTurnsTheOtherWayAboutTheScreenAxis) {

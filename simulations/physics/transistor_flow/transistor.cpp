@@ -19,7 +19,7 @@ COMPONENT(TransistorController,
           HANDLERS(OnFlowClick),
           REQUIRED(BaseEmissionPoint, BaseDeadPool, BaseActivePools, CollectorEmissionPoint, CollectorDeadPool,
                    CollectorActivePools));
-COMPONENT(CollisionController, FIELDS(BaseActivePool, BaseDeadPool, CollectorActivePool, CollectorDeadPool),
+COMPONENT(CollisionController, FIELDS(BaseActivePool, BaseDeadPool, CollectorActivePool, CollectorDeadPool, Flap),
           REQUIRED(BaseActivePool, BaseDeadPool, CollectorDeadPool));
 COMPONENT(CollectorController, FIELDS(Target), REQUIRED(Target));
 
@@ -96,10 +96,11 @@ void TransistorController::ShowFlow() {
 void CollisionController::OnStep() {
   TransistorController* controller = TransistorController::Instance();
   bool held = controller && controller->Flow;
-  if (held) return;
-  for (auto& child : BaseActivePool->Children())
-    if (auto* body = child->Get<explore::Rigidbody2D>(); body && NeedsNudge(body->Velocity(), held))
+  for (auto& child : BaseActivePool->Children()) {
+    bool past = Flap && child->Position().x > Flap->Position().x + kPastFlap;
+    if (auto* body = child->Get<explore::Rigidbody2D>(); body && NeedsNudge(body->Velocity(), held, past))
       body->SetVelocity(kNudgeVelocity);
+  }
 }
 
 void CollisionController::OnContactBegin(const explore::ContactEvent& contact) {

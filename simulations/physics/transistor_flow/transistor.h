@@ -39,10 +39,11 @@ class TransistorController
 };
 
 // The catcher: an electron entering its trigger goes back to its stream's dead pool. Every physics step it also
-// sets slow base electrons going again while the base stream runs.
+// sets slow base electrons going again while the base stream runs, and those past the flap while it is held.
 class CollisionController : public explore::Component {
  public:
   explore::Ref<explore::Object> BaseActivePool, BaseDeadPool, CollectorActivePool, CollectorDeadPool;
+  explore::Ref<explore::Object> Flap;  // base electrons past it run on while the base stream is held
 
   void OnStep() override;
   void OnContactBegin(const explore::ContactEvent& contact) override;

@@ -10,6 +10,7 @@
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/world.h"
 #include "engine/ui/image.h"
+#include "simulations/physics/transistor_flow/streams.h"
 #include "simulations/physics/transistor_flow/transistor.h"
 #include "tools/play/player.h"
 
@@ -73,7 +74,7 @@ TEST(TransistorFlow, CollectorCurrentFlowsOnlyWhileTheBaseCurrentDoes) {
     size_t heaped = 0;
     for (auto& e : pupil.GetWorld().Find("Collector active")->Children())
       if (e->Position().y > gateY - 1.5f && e->Position().y < gateY + 1) ++heaped;
-    EXPECT_LT(heaped, 45u) << "the collector electrons heap up above the open valve";
+    EXPECT_LT(heaped, 25u) << "the collector electrons heap up above the open valve";
   }
   size_t logged = pupil.LogLines().size();
   pupil.Wait(1);
@@ -100,6 +101,9 @@ TEST(TransistorFlow, CollectorCurrentFlowsOnlyWhileTheBaseCurrentDoes) {
   size_t lying = 0;
   for (auto& e : inFlight.Children()) lying += e->Position().y > gateY;
   EXPECT_LE(lying, 3u) << "collector electrons heap up on the closed valve";
+  float flapX = pupil.GetWorld().Find("Flap")->Position().x;
+  for (auto& e : pupil.GetWorld().Find("Base active")->Children())
+    EXPECT_LT(e->Position().x, flapX + kPastFlap) << "a base electron past the closed flap runs on to the battery";
   pupil.Checkpoint("held");
 
   pupil.Tap("Start");

@@ -62,10 +62,30 @@ void TextController::OnLateFrame() {
   bool visible = Visible();
   SetVisible(visible);
   if (!visible) return;
+  KeepClearOfOtherVectors();
   // The label is kept by its anchor with a FollowWorld on the same object.
   // Each panel follows its own selection (the quiz keeps one apart), so it shows the vector as it is now.
   if (selection ? selection->IsSelected(*this) : explore::SceneShared<VectorSelections>().lab.Get() == this)
     ShowValues();
+}
+
+void TextController::KeepClearOfOtherVectors() {
+  Object* anchor = tailController ? tailController->Owner().Find("Anchor") : nullptr;
+  if (!anchor) return;
+  if (gap_ == 0) {
+    Vec3 at = anchor->LocalPosition();
+    gap_ = std::fabs(at.y);
+    side_ = at.y < 0 ? -1.0f : 1.0f;
+  }
+  std::vector<Segment> others;
+  for (TextController* other : explore::World::Current().FindAll<TextController>()) {
+    if (other == this || !other->tailController || !other->Visible()) continue;
+    others.push_back({other->Root().Position().XY(), Components(other->Root())});
+  }
+  // Half a letter's chip and a little more, in grid units.
+  constexpr float kClear = 1.8f;
+  LabelPlace place = ClearLabelPlace(Root().Position().XY(), Components(Root()), side_, gap_, kClear, others);
+  anchor->SetLocalPosition({place.along, place.side * gap_, anchor->LocalPosition().z});
 }
 
 void TextController::ShowValues() {

@@ -42,6 +42,11 @@ class TextController : public explore::Component {
  protected:
   virtual bool Visible() const;
   void SetVisible(bool visible);
+
+ private:
+  // Moves the letter's anchor off any other vector that runs across its place.
+  void KeepClearOfOtherVectors();
+  float side_ = 0, gap_ = 0;  // the scene's place for the letter: which side of the vector and how far off
 };
 
 // A tray vector's letter: shown beside it while it lies in the tray, where its label on the grid is not shown.

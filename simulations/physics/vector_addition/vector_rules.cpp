@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "engine/core/format.h"
 
@@ -117,6 +118,39 @@ bool ChainFits(const std::array<Vec2, 3>& v, int count) {
     if (high.x - low.x <= kGridRight - kGridLeft && high.y - low.y <= kGridTop - kGridBottom) return true;
   } while (std::next_permutation(order.begin(), order.begin() + count));
   return false;
+}
+
+namespace {
+float DistanceToSegment(Vec2 p, Segment s) {
+  float len2 = s.v.x * s.v.x + s.v.y * s.v.y;
+  float t = len2 > 0 ? std::clamp(((p.x - s.tail.x) * s.v.x + (p.y - s.tail.y) * s.v.y) / len2, 0.0f, 1.0f) : 0;
+  float dx = p.x - (s.tail.x + s.v.x * t), dy = p.y - (s.tail.y + s.v.y * t);
+  return std::sqrt(dx * dx + dy * dy);
+}
+}  // namespace
+
+LabelPlace ClearLabelPlace(Vec2 tail, Vec2 v, float side, float gap, float clear, const std::vector<Segment>& others) {
+  float length = std::sqrt(v.x * v.x + v.y * v.y);
+  if (length <= 0) return {0.5f, side};
+  Vec2 normal{-v.y / length, v.x / length};
+  auto clearance = [&](LabelPlace c) {
+    Vec2 at{tail.x + v.x * c.along + normal.x * c.side * gap, tail.y + v.y * c.along + normal.y * c.side * gap};
+    float nearest = std::numeric_limits<float>::max();
+    for (const Segment& o : others) nearest = std::min(nearest, DistanceToSegment(at, o));
+    return nearest;
+  };
+  const LabelPlace places[] = {{0.5f, side}, {0.5f, -side}, {0.3f, side}, {0.7f, side}, {0.3f, -side}, {0.7f, -side}};
+  LabelPlace best = places[0];
+  float bestClearance = -1;
+  for (LabelPlace c : places) {
+    float d = clearance(c);
+    if (d >= clear) return c;
+    if (d > bestClearance) {
+      best = c;
+      bestClearance = d;
+    }
+  }
+  return best;
 }
 
 }  // namespace vectors

@@ -4,6 +4,7 @@
 #include <array>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/core/math.h"
 #include "engine/core/random.h"
@@ -77,5 +78,17 @@ Vec2 RandomComponents(explore::Random& random);
 Vec2 RandomTail(Vec2 components, explore::Random& random);
 // Whether some order of the vectors, laid head to tail, fits inside the grid.
 bool ChainFits(const std::array<Vec2, 3>& v, int count);
+
+// Where a vector's letter stands: `along` (0 tail, 1 head) and `side` (+1 left of the vector, -1 right), at `gap`
+// units off the vector. The default place unless another vector (a segment from its tail `b`, components `w`) runs
+// within `clear` of it; then the first of the other places along and either side that is clear, or the clearest.
+struct LabelPlace {
+  float along;
+  float side;
+};
+struct Segment {
+  Vec2 tail, v;
+};
+LabelPlace ClearLabelPlace(Vec2 tail, Vec2 v, float side, float gap, float clear, const std::vector<Segment>& others);
 
 }  // namespace vectors

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 namespace vectors {
 namespace {
 
@@ -137,6 +139,22 @@ TEST(VectorRules, TheHintAsksForTheNextStep) {
   EXPECT_EQ(FreeHint(false, false), kJoinHint);
   EXPECT_EQ(FreeHint(true, false), kLayResultantHint) << "chained: R is next";
   EXPECT_EQ(FreeHint(true, true), kDoneHint);
+}
+
+// B = (9, −7) from the origin has its letter 2.6 units to its left, at (6.1, −1.45). C = (−4, 9) run through that
+// point would carry B's letter: it moves to a place clear of C; with C away, it stays where it was.
+TEST(VectorRules, AVectorsLetterMovesOffAnotherVectorThatRunsAcrossIt) {
+  Vec2 tail{0, 0}, b{9, -7};
+  Segment c{{8.1f, -5.95f}, {-4, 9}};
+  LabelPlace alone = ClearLabelPlace(tail, b, 1, 2.6f, 1.8f, {});
+  EXPECT_EQ(alone.along, 0.5f);
+  EXPECT_EQ(alone.side, 1);
+  LabelPlace moved = ClearLabelPlace(tail, b, 1, 2.6f, 1.8f, {c});
+  float length = std::sqrt(130.0f);
+  Vec2 at{b.x * moved.along - b.y / length * moved.side * 2.6f, b.y * moved.along + b.x / length * moved.side * 2.6f};
+  // The distance from the letter to C's line, |cross(at − tail_c, v_c)| / |v_c|, and it lies within C's length.
+  float cross = (at.x - c.tail.x) * c.v.y - (at.y - c.tail.y) * c.v.x;
+  EXPECT_GE(std::fabs(cross) / std::sqrt(97.0f), 1.8f) << moved.along << " " << moved.side;
 }
 
 }  // namespace vectors
