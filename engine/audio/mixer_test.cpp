@@ -442,10 +442,12 @@ TEST(Mixer, ASoundPlayedWhileTheDeviceOpensIsHeardFromItsStart) {
   std::ifstream in(file, std::ios::binary);
   std::vector<float> played;
   for (float v; in.read(reinterpret_cast<char*>(&v), sizeof v);) played.push_back(v);
-  // Left and right of the first frames: the ramp from its very first sample.
-  ASSERT_GE(played.size(), 8u);
-  EXPECT_THAT(std::vector<float>(played.begin(), played.begin() + 6),
-              testing::Pointwise(testing::FloatEq(), {0.0f, 0.0f, 0.001f, 0.001f, 0.002f, 0.002f}));
+  // A device opens paused and may write a buffer of silence before it starts, on a busy machine: the ramp begins
+  // after that. Its first frame is silent too, so the first sound is the ramp's second frame, never a later one.
+  auto sound = std::find_if(played.begin(), played.end(), [](float v) { return v != 0.0f; });
+  ASSERT_GE(played.end() - sound, 4);
+  EXPECT_THAT(std::vector<float>(sound, sound + 4),
+              testing::Pointwise(testing::FloatEq(), {0.001f, 0.001f, 0.002f, 0.002f}));
 }
 
 }  // namespace

@@ -158,7 +158,6 @@ TEST(StageCamera, APerspectiveViewTurnsScreenPointsToWorldAndBackAtTheirDistance
   EXPECT_NEAR(seen.y, 500, 1e-2f);
 }
 
-// A lab's apparatus stays inside the stage card: a line cut by its edge is named, one parked wholly outside is not.
 // The shown stage is the part of a plane whose corners land on the viewport's corners, in either projection.
 TEST(StageCamera, TheShownStageIsThePlaneUnderTheViewportsCorners) {
   World world;
@@ -189,6 +188,7 @@ TEST(StageCamera, TheShownStageIsThePlaneUnderTheViewportsCorners) {
   EXPECT_NEAR(cam.ShownStage(2).width, cam.ShownStage(0).width, 1e-3f);
 }
 
+// A lab's apparatus stays inside the stage card: a line cut by its edge is named, one parked wholly outside is not.
 TEST(StageLint, NamesWhatTheStageCardsEdgeCuts) {
   SetScreen({1280, 720});
   World world;

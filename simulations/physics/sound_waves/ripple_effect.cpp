@@ -187,13 +187,11 @@ StageRect ShownStage(float inset) {
   StageRect r;
   explore::Camera* camera = explore::Camera::Main();
   if (!camera) return r;
-  explore::Rect view = camera->ViewportPixels();
-  explore::Vec3 low = camera->ScreenToStage({view.x, view.y}, 0);
-  explore::Vec3 high = camera->ScreenToStage({view.x + view.width, view.y + view.height}, 0);
-  r.minX = std::min(low.x, high.x) + inset;
-  r.maxX = std::max(low.x, high.x) - inset;
-  r.minY = std::min(low.y, high.y) + inset;
-  r.maxY = std::max(low.y, high.y) - inset;
+  explore::Rect shown = camera->ShownStage();
+  r.minX = shown.x + inset;
+  r.maxX = shown.x + shown.width - inset;
+  r.minY = shown.y + inset;
+  r.maxY = shown.y + shown.height - inset;
   return r;
 }
 
