@@ -79,12 +79,13 @@ local arrow(name, colour, rotation, at=[0, 0]) = kit.obj(name, at=at, rotation=r
             + kit.with('FacingViewer'),
           ]),
         ]),
-        // The mouth of the tube the string runs through, at the centre of the circle.
+        // The mouth of the tube the string runs through, at the centre of the circle, lying in its plane: seen
+        // from the side it is edge on, so it never reads as the sign of an arrow out of the screen.
         kit.obj('Centre') + kit.with('SpriteRenderer', {
           sprite: 'art/peg.svg',
           size: [0.3, 0.3],
           sortingOrder: 2,
-        }) + kit.with('FacingViewer'),
+        }),
       ]),
       kit.obj('Axis', rotation=[-90, 0, 0], children=[
         // The hand-held tube hangs down the axis below the circle; seen from the top it is end on, behind its mouth.
@@ -102,7 +103,8 @@ local arrow(name, colour, rotation, at=[0, 0]) = kit.obj(name, at=at, rotation=r
           }) + kit.with('FacingViewer'),
         ]) + kit.with('VectorArrow', { Bar: kit.ref('Tube/Bar') }),
         arrow('Omega', colours.omega, [0, 0, 90]),
-        arrow('Alpha', colours.alpha, [0, 0, 90]),
+        // α stands beside ω rather than on it, so that neither hides the other whichever is longer.
+        arrow('Alpha', colours.alpha, [0, 0, 90], at=[0.2, 0]),
       ]),
     ]),
   ]),

@@ -34,6 +34,14 @@ std::string DiscFace(Player& p) {
   return sprite && sprite->sprite ? sprite->sprite->name : "";
 }
 
+// The view switches that are lit, by name.
+std::string SwitchesOn(Player& p) {
+  std::string on;
+  for (const char* name : {"Top", "Slow", "Side"})
+    if (p.GetWorld().Find(std::string("View switches/") + name)->Get<explore::Toggle>()->IsOn()) on += name;
+  return on;
+}
+
 CircularMotionController& Lab(Player& p) { return *p.GetWorld().Find("Lab")->Get<CircularMotionController>(); }
 float Tilt(Player& p) { return p.GetWorld().Find("View")->Get<explore::TiltView>()->Tilt(); }
 
@@ -71,18 +79,20 @@ TEST(CircularMotion, ArrowsFollowTheFormulasAndTheRightHandRule) {
   ASSERT_GT(kVectorUnit * w * r, kArrowRoom);
   ASSERT_LE(kVectorUnit / 2 * w * r, kArrowRoom);
   const float k = kVectorUnit / 2;
-  EXPECT_TRUE(pupil.ShowsText("v and ω arrows × ½"));
+  EXPECT_TRUE(pupil.ShowsText("v and ω arrows × 1/2"));
   Vec2 radial = Unit((At(pupil, "Rim") - At(pupil, "Turning")).XY());
   Vec2 ahead{-radial.y, radial.x};  // anticlockwise, the way a positive ω turns
   Vec2 v = ArrowSeen(pupil, "Velocity"), ac = ArrowSeen(pupil, "Centripetal"), at = ArrowSeen(pupil, "Tangential");
   EXPECT_NEAR(Length(v), k * w * r, 1e-3f) << "v = ωr, on the shared scale";
-  // a_c = ω²r = 6 m/s² would be 5.4 world units at this scale, more than the 2.8-unit radius: the accelerations
-  // are drawn at a quarter of it (2.7 at half would still pass 0.9 of the radius, 2.5), so a_c stops short of the
-  // centre and a_t : a_c stays α : ω².
+  // a_c = ω²r = 6 m/s² would be 5.4 world units at this scale, more than the 2.8-unit radius: it is drawn at a
+  // quarter of it (2.7 at half would still pass 0.9 of the radius, 2.5), so it stops short of the centre.
   EXPECT_NEAR(Length(ac), kVectorUnit / 4 * w * w * r, 1e-3f) << "a_c at a quarter of the scale";
   EXPECT_LT(Length(ac), kCentreReach * kRadiusUnit * r) << "a_c reaches towards the centre, not past it";
-  EXPECT_TRUE(pupil.ShowsText("a<sub>c</sub> and a<sub>t</sub> arrows × ¼"));
-  EXPECT_NEAR(Length(at) / Length(ac), alpha / (w * w), 1e-3f) << "a_t : a_c = αr : ω²r";
+  EXPECT_TRUE(pupil.ShowsText("a<sub>c</sub> arrow × 1/4"));
+  // a_t = αr = 0.75 m/s² keeps the pupil's scale, 0.68 world units, long enough to show its way; on a_c's quarter
+  // scale it would be a stub of a sixth of a unit.
+  EXPECT_NEAR(Length(at), kVectorUnit * alpha * r, 1e-3f) << "a_t on its own scale";
+  EXPECT_FALSE(pupil.ShowsText("a<sub>t</sub> arrow × 1/4"));
   EXPECT_NEAR(Dot(Unit(v), ahead), 1, 1e-3f) << "v along the tangent, the way the body moves";
   EXPECT_NEAR(Dot(Unit(ac), radial), -1, 1e-3f) << "a_c towards the centre";
   EXPECT_NEAR(Dot(Unit(at), ahead), 1, 1e-3f) << "speeding up: a_t along v";
@@ -153,7 +163,7 @@ TEST(CircularMotion, ASpinThatAlphaDrivesOnKeepsItsArrowsOnTheStage) {
   EXPECT_NEAR((At(pupil, "Velocity/Tip") - At(pupil, "Velocity")).Length(), kVectorUnit / 4 * w, 1e-3f);
   EXPECT_NEAR((At(pupil, "Omega/Tip") - At(pupil, "Omega")).Length(), kVectorUnit / 4 * w, 1e-3f);
   EXPECT_LE(kVectorUnit / 4 * w, kArrowRoom);
-  EXPECT_TRUE(pupil.ShowsText("v and ω arrows × ¼"));
+  EXPECT_TRUE(pupil.ShowsText("v and ω arrows × 1/4"));
   pupil.Checkpoint("spinning fast");
 }
 
@@ -173,13 +183,40 @@ TEST(CircularMotion, AStepMovesForAFifthOfASecondAndBackAgain) {
   pupil.Wait(0.5f);
   EXPECT_NEAR(lab.BodyAngle(), before, 1.0f / 30 * 57.29578f);
 
-  // A drag tilts the view five degrees a world unit and turns the 45° switch on.
+  // A drag tilts the view five degrees a world unit and lets every view switch go: none of their views is shown.
   float tilt = Tilt(pupil);
   Vec2 centre = OnScreen(pupil, "Turning");
   Vec2 up = explore::Camera::Main()->WorldToScreen(At(pupil, "Turning") + Vec3{0, 2, 0}).XY();
   auto px = [&](Vec2 s) { return std::to_string(int(s.x)) + "," + std::to_string(pupil.Height() - int(s.y)); };
   pupil.Drag(px(centre), px(up));
   EXPECT_NEAR(Tilt(pupil), tilt + 10, 1.0f);
+  EXPECT_EQ(SwitchesOn(pupil), "");
+}
+
+TEST(CircularMotion, TheViewSwitchesShowTheViewTheyNameAndOneIsLitAtATime) {
+  Player pupil("CircularMotion");
+  EXPECT_EQ(SwitchesOn(pupil), "Slow");
+  pupil.Tap("View switches/Side");
+  pupil.Wait(1);
+  EXPECT_EQ(Tilt(pupil), 90);
+  EXPECT_EQ(SwitchesOn(pupil), "Side");
+  // A clock button over the stage is pressed, not the view behind it.
+  pupil.Tap("Clock buttons/Play");
+  pupil.Wait(0.5f);
+  EXPECT_EQ(Tilt(pupil), 90);
+  EXPECT_EQ(SwitchesOn(pupil), "Side");
+  // From the side, 45° swings the view back, and tapped again stays chosen.
+  pupil.Tap("View switches/Slow");
+  pupil.Wait(1);
+  EXPECT_NEAR(Tilt(pupil), 45, 2);
+  EXPECT_EQ(SwitchesOn(pupil), "Slow");
+  pupil.Tap("View switches/Slow");
+  EXPECT_EQ(SwitchesOn(pupil), "Slow");
+  pupil.Tap("View switches/Top");
+  pupil.Tap("View switches/Top");
+  pupil.Wait(1);
+  EXPECT_EQ(Tilt(pupil), 0);
+  EXPECT_EQ(SwitchesOn(pupil), "Top");
 }
 
 }  // namespace

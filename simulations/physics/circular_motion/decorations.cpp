@@ -16,7 +16,7 @@ using explore::Vec3;
 
 COMPONENT(MaxRotController, FIELDS(Pivot, UpwardsConflicted, UpwardImage, DownwardImage, OutOfScreen, IntoScreen,
                                    UpwardLabel, SideOnOnly));
-COMPONENT(ArrowLabel, FIELDS(arrow, label, minPixels));
+COMPONENT(ArrowLabel, FIELDS(arrow, label, backing, minPixels));
 COMPONENT(LayeringController, FIELDS(c1, c2, minLayer, canBeNegative));
 COMPONENT(SignedAngleCalculator, FIELDS(Angle));
 COMPONENT(PerpendicularHandler);
@@ -114,6 +114,7 @@ void ArrowLabel::OnLateFrame() {
     seen = std::hypot(to.x - from.x, to.y - from.y) >= minPixels;
   }
   if (label->ActiveSelf() != seen) label->SetActive(seen);
+  if (backing && backing->ActiveSelf() != seen) backing->SetActive(seen);
 }
 
 void LayeringController::OnLateFrame() {

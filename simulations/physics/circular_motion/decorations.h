@@ -68,6 +68,7 @@ class ArrowLabel : public explore::Component {
  public:
   explore::Ref<VectorArrow> arrow;
   explore::Ref<explore::Object> label;
+  explore::Ref<explore::Object> backing;  // the name's pill, shown with it
   // Shorter on screen than this, the arrow shows no name. An arrow that is short but must still be told apart from
   // its neighbours (a_t beside v) is named down to a few pixels.
   float minPixels = kLabelledArrowPixels;

@@ -40,6 +40,7 @@ local tenths(name, caption, range, value, call, valueWidth=120) =
       AT: kit.ref('Show a_t'),
       velocityScaleNote: kit.ref('Velocity scale note'),
       accelerationScaleNote: kit.ref('Acceleration scale note'),
+      tangentialScaleNote: kit.ref('Tangential scale note'),
       Bases: [kit.ref('Turning')],
     } + view.clockFields),
     kit.obj('Decorations') + kit.with('MaxRotController', {
@@ -53,7 +54,8 @@ local tenths(name, caption, range, value, call, valueWidth=120) =
     }) + kit.with('LayeringController', { c1: kit.ref('Omega'), c2: kit.ref('Alpha'), canBeNegative: true }),
     // An arrow seen end on, or too short to carry its name, shows no name.
     kit.obj('Arrow names', children=[
-      kit.obj(a + ' name') + kit.with('ArrowLabel', { arrow: kit.ref(a), label: kit.ref(a + ' label') }
+      kit.obj(a + ' name') + kit.with('ArrowLabel', { arrow: kit.ref(a), label: kit.ref(a + ' label'),
+                                                       backing: kit.ref(a + ' label backing') }
                                       + (if a == 'Tangential' then { minPixels: 4 } else {}))
       for a in ['Velocity', 'Omega', 'Alpha', 'Tangential', 'Centripetal']
     ]),
@@ -61,6 +63,7 @@ local tenths(name, caption, range, value, call, valueWidth=120) =
     kit.obj('Scale notes', children=[
       kit.obj('Velocity note point', at=[5.05, 2.6]),
       kit.obj('Acceleration note point', at=[5.05, 2.15]),
+      kit.obj('Tangential note point', at=[5.05, 1.7]),
     ]),
     kit.obj('Tangent layers') + kit.with('LayeringController', {
       c1: kit.ref('Velocity'),
@@ -68,20 +71,24 @@ local tenths(name, caption, range, value, call, valueWidth=120) =
     }),
   ],
   labels=[
-    { text: 'v', name: 'Velocity label', target: 'Velocity/Tip', offset: [0.22, 0.2], width: 60, color: c.velocity,
-      style: 'bold' },
-    { text: 'ω', name: 'Omega label', target: 'Omega/Tip', offset: [0.3, 0.1], width: 60, color: c.omega,
-      style: 'bold' },
-    { text: 'α', name: 'Alpha label', target: 'Alpha/Tip', offset: [-0.3, 0.1], width: 60, color: c.alpha,
-      style: 'bold' },
-    { text: 'a<sub>t</sub>', name: 'Tangential label', target: 'Tangential name point', offset: [0, 0], width: 60,
-      color: c.tangential, style: 'bold' },
-    { text: 'a<sub>c</sub>', name: 'Centripetal label', target: 'Centripetal name point', offset: [0, 0.28], width: 60,
-      color: c.centripetal, style: 'bold' },
+    // The arrows' names stand on pills, so that one that comes over the hand, the tube or the string still reads.
+    { text: 'v', name: 'Velocity label', target: 'Velocity/Tip', offset: [0.22, 0.2], width: 40, color: c.velocity,
+      style: 'bold', backed: true },
+    // α stands beside ω, on its right: ω is named on the left, α on the right.
+    { text: 'ω', name: 'Omega label', target: 'Omega/Tip', offset: [-0.3, 0.1], width: 40, color: c.omega,
+      style: 'bold', backed: true },
+    { text: 'α', name: 'Alpha label', target: 'Alpha/Tip', offset: [0.3, 0.1], width: 40, color: c.alpha,
+      style: 'bold', backed: true },
+    { text: 'a<sub>t</sub>', name: 'Tangential label', target: 'Tangential name point', offset: [0, 0], width: 40,
+      color: c.tangential, style: 'bold', backed: true },
+    { text: 'a<sub>c</sub>', name: 'Centripetal label', target: 'Centripetal name point', offset: [0, 0.28], width: 40,
+      color: c.centripetal, style: 'bold', backed: true },
     { text: '', name: 'Velocity scale note', target: 'Velocity note point', offset: [0, 0], width: 360,
       pin: 'right', color: c.velocity, keepInView: true, edgeGap: 16 },
     { text: '', name: 'Acceleration scale note', target: 'Acceleration note point', offset: [0, 0], width: 360,
       pin: 'right', color: c.centripetal, keepInView: true, edgeGap: 16 },
+    { text: '', name: 'Tangential scale note', target: 'Tangential note point', offset: [0, 0], width: 360,
+      pin: 'right', color: c.tangential, keepInView: true, edgeGap: 16 },
     { text: 'ω, α', name: 'Axis disc label', target: 'Axis disc/Label point', offset: [0, 0], width: 240,
       color: c.omega, style: 'bold' },
   ],
