@@ -95,23 +95,44 @@ TEST(EquilibriumOfTorques, EqualMomentsBalanceAndTheBiggerMomentTiltsTheBeam) {
   EXPECT_NEAR(arrow(8) / arrow(2), 2, 0.01f);
   pupil.Checkpoint("balanced");
 
-  // 5 kg (50 N) more at 0.2 m right: clockwise 50 N m against 40: the right side goes down by 4°.
+  // 5 kg (50 N) more at 0.2 m right: the hook is taken.
   Hang(pupil, 5, "Hook R2");
   EXPECT_FALSE(Weight(pupil, 5).EngagedNode) << "a hook holds one weight: with no free hook near, it goes home";
-  Hang(pupil, 6, "Hook L2");  // 10 kg at 0.2 m left: anticlockwise 40 + 20 = 60 N m against 40
-  pupil.Wait(5);
+  // 10 kg at 0.2 m left: anticlockwise 40 + 20 = 60 N m against 40. A beam pivoted at its middle cannot rest at a
+  // slant under unequal moments: it turns until the stop under its low end holds it.
+  Hang(pupil, 6, "Hook L2");
+  pupil.Wait(3);
   EXPECT_TRUE(pupil.ShowsText("60 N m"));
-  EXPECT_NEAR(BeamAngle(pupil), 8, 0.1f) << "net -200: the left side goes down by 8°";
+  EXPECT_NEAR(BeamAngle(pupil), StopAngle(pupil), 0.5f) << "the left side goes down, onto its stop";
+  ExpectRestingOn(pupil, "Left stop");
   EXPECT_GT(Find(pupil, "Hook R8").Position().y, Find(pupil, "Hook L8").Position().y);
   pupil.Checkpoint("tilted");
 
-  // Move it to 0.8 m: anticlockwise 40 + 80 = 120 N m. Past the steps the beam swings down onto its stop.
+  // Taken off, the 10 kg goes home: 40 N m each way again, and the beam turns back level.
+  TapWeight(pupil, 6);
+  pupil.Wait(3);
+  EXPECT_NEAR(BeamAngle(pupil), 0, 0.1f) << "equal moments again: level";
+
+  // 10 kg at 0.8 m left: anticlockwise 40 + 80 = 120 N m.
   Hang(pupil, 6, "Hook L8");
   pupil.Wait(3);
   EXPECT_NEAR(BeamAngle(pupil), StopAngle(pupil), 0.5f);
   ExpectRestingOn(pupil, "Left stop");
   EXPECT_TRUE(pupil.ShowsText("120 N m"));
   EXPECT_TRUE(pupil.ShowsText("Left side goes down"));
+}
+
+// The smallest difference the weights can make, 5 kg at 0.2 m (10 N m), turns the beam onto its stop as surely as
+// the largest: the beam never comes to rest at a slant in mid-air.
+TEST(EquilibriumOfTorques, EvenTheSmallestDifferenceOfMomentsTurnsTheBeamOntoItsStop) {
+  Player pupil("EquilibriumOfTorques");
+  Hang(pupil, 5, "Hook R2");
+  ASSERT_TRUE(Weight(pupil, 5).EngagedNode);
+  pupil.Wait(4);
+  EXPECT_TRUE(pupil.ShowsText("10 N m"));
+  EXPECT_TRUE(pupil.ShowsText("Right side goes down"));
+  EXPECT_NEAR(BeamAngle(pupil), -StopAngle(pupil), 0.5f);
+  ExpectRestingOn(pupil, "Right stop");
 }
 
 // The heaviest weight on either outer hook of a beam down on its stop, at 16:9, 4:3 and 20:9: its force arrow and
