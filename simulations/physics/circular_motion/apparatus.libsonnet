@@ -42,11 +42,16 @@ local arrow(name, colour, rotation, at=[0, 0]) = kit.obj(name, at=at, rotation=r
   }),
 ]) + kit.with('VectorArrow', { Bar: kit.ref(name + '/Bar'), Tip: kit.ref(name + '/Tip') });
 
+// The circle's turn as the lab opens (degrees): the body starts at the lower right, seen from the top, where its
+// arrows run clear of the clock's buttons at the lower left and of the notes at the lower right.
+local startTurn = -30;
+
 {
   colours: colours,
+  startTurn: startTurn,
   apparatus(at):: kit.obj('Apparatus', at=at, children=[
     kit.obj('Tilting', rotation=[45, 0, 0], children=[
-      kit.obj('Turning', rotation=[0, 0, -120], children=[
+      kit.obj('Turning', rotation=[0, 0, startTurn], children=[
         line('Circle', circlePoints, colours.line, width=0.05, loop=true, scale=[1.85, 1.85, 1]),
         line('Start line', [[0, 0], [1, 0]], '#C9D4EE66', width=0.03, scale=[1.85, 1, 1]),
         line('Arc', [], '#FDE68A', width=0.05, order=2) + kit.with('SignedAngleCalculator', {

@@ -31,6 +31,8 @@ void CircularMotionController::OnStart() {
   InitialAlpha = Read(AlphaSlider, InitialAlpha);
   originalScales_.clear();
   for (const explore::Ref<Object>& o : ScalingObjects) originalScales_.push_back(o ? o->LocalScale() : Vec3{1, 1, 1});
+  startTurns_.clear();
+  for (const explore::Ref<Object>& b : Bases) startTurns_.push_back(b ? b->LocalEuler() : Vec3{});
   OnSliderValuesChange();
 }
 
@@ -107,8 +109,8 @@ void CircularMotionController::OnReset() {
   if (VectorScaling) VectorScaling->SetValue(kResetScale);
   InitialOmega = 1;
   InitialAlpha = 0;
-  for (const explore::Ref<Object>& b : Bases)
-    if (b) b->SetLocalEuler({0, 0, 0});
+  for (size_t i = 0; i < Bases.size() && i < startTurns_.size(); ++i)
+    if (Bases[i]) Bases[i]->SetLocalEuler(startTurns_[i]);
   isPlaying = false;
   ShowPlaying(false);
   OnSliderValuesChange();

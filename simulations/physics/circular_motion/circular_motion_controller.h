@@ -59,7 +59,8 @@ class CircularMotionController
     return s ? s->Value() * kSliderStep : otherwise;
   }
   std::vector<explore::Vec3> originalScales_;
-  float angle_ = 0;  // degrees, unbounded: the scene graph would fold it into 0..360
+  std::vector<explore::Vec3> startTurns_;  // the bases' turns as the lab opens, which reset turns back to
+  float angle_ = 0;                        // degrees, unbounded: the scene graph would fold it into 0..360
 };
 
 }  // namespace CircularMotion
