@@ -4,6 +4,7 @@
 
 #include "engine/render/camera.h"
 #include "engine/scene/schema.h"
+#include "engine/ui/ui_input.h"
 
 namespace explore {
 
@@ -45,15 +46,18 @@ void TiltView::SyncTurn() {
 }
 
 void TiltView::OnPointerPress(const PointerEvent& e) {
+  // A press on a control over the stage (a view switch, a clock button) is that control's, not a drag.
+  if (UiInput* ui = UiInput::Current(); ui && ui->ControlAt(e.screen)) return;
   SyncTurn();
   dragging_ = true;
   start_ = WorldPoint(e.screen);
   lastAngleVertical = tilt_;
   lastAngleHorizontal = turn_;
-  // A drag leaves the view where the pupil puts it: the switches let go, and the 45° view counts as arrived.
+  // A drag leaves the view where the pupil puts it: every switch lets go, since none of their views is shown, and
+  // no swing to 45° starts until a switch is tapped again.
   TurnOff(Top);
   TurnOff(Side);
-  if (Slow && !Slow->IsOn()) Slow->SetOnSilently(true);
+  TurnOff(Slow);
   halfwayArrived_ = true;
 }
 
@@ -95,20 +99,25 @@ void TiltView::OnFrame() {
   lastAngleHorizontal = turn_;
 }
 
+// A switch that is on stays on when tapped again: one view is always the one chosen until a drag.
+void TiltView::KeepOn(const Ref<Toggle>& t) {
+  if (t && !t->IsOn()) t->SetOnSilently(true);
+}
+
 void TiltView::OnTop(bool on) {
-  if (!on) return;
+  if (!on) return KeepOn(Top);
   TurnOff(Side);
   TurnOff(Slow);
 }
 
 void TiltView::OnSide(bool on) {
-  if (!on) return;
+  if (!on) return KeepOn(Side);
   TurnOff(Top);
   TurnOff(Slow);
 }
 
 void TiltView::OnSlow(bool on) {
-  if (!on) return;
+  if (!on) return KeepOn(Slow);
   halfwayArrived_ = false;
   TurnOff(Top);
   TurnOff(Side);

@@ -36,7 +36,7 @@ class TiltView : public Component {
   void OnPointerDrag(const PointerEvent& e) override;
   void OnPointerRelease(const PointerEvent& e) override;
 
-  // The view switches: each one turns the others off when it comes on.
+  // The view switches: each one turns the others off when it comes on, and stays on when tapped again.
   void OnTop(bool on);
   void OnSide(bool on);
   void OnSlow(bool on);
@@ -50,6 +50,7 @@ class TiltView : public Component {
   static void TurnOff(const Ref<Toggle>& t) {
     if (t && t->IsOn()) t->SetOnSilently(false);
   }
+  static void KeepOn(const Ref<Toggle>& t);
   static bool IsOn(const Ref<Toggle>& t) { return t && t->IsOn(); }
   Vec2 WorldPoint(Vec2 screen) const;
   void SyncTurn();

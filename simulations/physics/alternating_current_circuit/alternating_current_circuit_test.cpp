@@ -148,7 +148,9 @@ TEST(AlternatingCurrentCircuit, AChangeOfTheCircuitTakesTheTimeSliderBackWithThe
     EXPECT_EQ(Graph(pupil).counter, 0) << slider;
     EXPECT_EQ(Phase(pupil), 0) << slider << ": the time reads what the dots and the bulb show";
     EXPECT_NEAR(Flow(pupil).NormalizedPeak, 0, 1e-6f) << slider;
-    EXPECT_NEAR(pupil.GetWorld().Find("Graph/Voltage dot")->Position().x, 1.7f, 1e-3f) << slider;
+    EXPECT_NEAR(pupil.GetWorld().Find("Graph/Voltage dot")->Position().x,
+                pupil.GetWorld().Find("Graph/Start")->Position().x, 1e-3f)
+        << slider << ": the dots stand at the graph's start";
     // No current at time 0: neither the current arrow's name nor the markers' arrows show a direction.
     EXPECT_FALSE(pupil.GetWorld().Find("Current I label")) << slider;
     EXPECT_EQ(MarkersShown(pupil), 0) << slider << ": the markers hide with the current";
@@ -232,8 +234,13 @@ TEST(AlternatingCurrentCircuit, TheAxesAreNumberedWhereTheTracesReachThoseValues
   float crest = OnScreen(0, Graph(pupil).PeakValue1).y;
   EXPECT_NEAR(Middle(pupil, "Scale 200").y, crest, 2);
   EXPECT_NEAR(Middle(pupil, "Scale -400").y, OnScreen(0, -2 * Graph(pupil).PeakValue1).y, 2);
-  float above = OnScreen(0, 0.3f).y - OnScreen(0, 0).y;  // the current's numbers sit just above their line
-  EXPECT_NEAR(Middle(pupil, "Current scale 200").y - above, OnScreen(0, Graph(pupil).PeakValue2).y, 2);
+  EXPECT_NEAR(Middle(pupil, "Current scale 200").y, OnScreen(0, Graph(pupil).PeakValue2).y, 2);
+  // The current's numbers stand beyond the graph's end, where no trace runs through them.
+  float end = OnScreen(pupil.GetWorld().Find("Graph/End")->Position().x, 0).x;
+  for (const char* mark : {"Current scale 200", "Current scale -400"}) {
+    explore::Rect r = pupil.GetWorld().Find(mark)->Get<explore::RectLayout>()->ScreenRect();
+    EXPECT_GT(r.x, end) << mark;
+  }
   // At 100 Hz a cycle lasts 10 ms: the "40" mark stands where the fourth cycle ends, 16 quarter waves on.
   pupil.Slide("Frequency", 100);
   pupil.Frames(1);

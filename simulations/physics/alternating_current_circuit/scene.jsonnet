@@ -4,13 +4,15 @@ local kit = import 'kit/kit.libsonnet';
 // the right-hand wire. The path runs from the supply's left terminal up the left wire, so a positive current moves
 // the markers that way and the current arrow above the top wire points right.
 local left = -7.4;
-local right = -0.4;
+local right = -1.0;
 local top = 2.9;
 local bottom = -2.7;
-local middle = -3.9;
+local middle = -4.2;
 local sourceHalf = 0.75;
 
-local graph = { x0: 1.7, x1: 7.4, top: 3.0, bottom: -3.0 };
+// The graph ends far enough in from the stage's right edge for the current's numbers to stand beyond it, where the
+// traces never run through them, at 4:3 too.
+local graph = { x0: 1.1, x1: 5.3, top: 3.0, bottom: -3.0 };
 // The scale: 400 V (and, for the current, 400 mA) fills half the graph's height. The resistance is in
 // kilohms, so that the current in milliamperes is the voltage's number over the resistance's, and a bulb carries the
 // tenths of an ampere that a real one does. At every frequency the graph spans
@@ -58,7 +60,7 @@ local circuit = kit.obj('Circuit', children=[
     sortingOrder: 7,
   }),
   // The arrow's foot sits above the top wire; it points right (along the path) for a positive current.
-  kit.obj('Arrow', at=[-2.2, 3.5], rotation=[0, 0, -90]) + kit.with('SpriteRenderer', {
+  kit.obj('Arrow', at=[-2.5, 3.5], rotation=[0, 0, -90]) + kit.with('SpriteRenderer', {
     sprite: 'art/current_arrow.svg',
     size: [0.36, 8],
     pivot: [0.5, 0],
@@ -109,8 +111,8 @@ local plot = kit.obj('Graph', children=[
   line('Peak current', [[graph.x0, 0], [graph.x0, 0]], '#5EEAD499', width=0.03, order=3),
   dot('Voltage dot', voltageColour),
   dot('Current dot', currentColour),
-  line('Voltage key', [[2.8, 4.05], [3.2, 4.05]], voltageColour, width=0.09),
-  line('Current key', [[5.4, 4.05], [5.8, 4.05]], currentColour, width=0.09),
+  line('Voltage key', [[2.2, 4.05], [2.6, 4.05]], voltageColour, width=0.09),
+  line('Current key', [[4.8, 4.05], [5.2, 4.05]], currentColour, width=0.09),
 ]) + kit.with('AlternatingCurrentController', {
   minPoint: kit.ref('Graph/Start'),
   maxPoint: kit.ref('Graph/End'),
@@ -181,8 +183,8 @@ local timeButton(name, icon, call) = kit.iconButton(name, icon, kit.rect(size=[5
     { text: 'Bulb', target: 'Circuit/Bulb', offset: [-0.95, -0.3] },
     { text: 'Current I', target: 'Circuit/Arrow', offset: [0, 0.45], width: 140 },
     // The keys' names start just after their swatches, however the stage is scaled.
-    { text: 'Voltage', target: 'Graph', offset: [3.35, 4.05], width: 120, pin: 'left' },
-    { text: 'Current', target: 'Graph', offset: [5.95, 4.05], width: 120, pin: 'left' },
+    { text: 'Voltage', target: 'Graph', offset: [2.75, 4.05], width: 120, pin: 'left' },
+    { text: 'Current', target: 'Graph', offset: [5.35, 4.05], width: 120, pin: 'left' },
     { text: 'Time (ms)', target: 'Graph', offset: [(graph.x0 + graph.x1) / 2, graph.bottom - 1.0], width: 140 },
   ] + [
     // The value axis, in volts for the voltage and amperes for the current, at each grid line.
@@ -205,12 +207,11 @@ local timeButton(name, icon, call) = kit.iconButton(name, icon, kit.rect(size=[5
       name: 'Current scale %d' % a,
       text: (if a < 0 then '−' else '') + '%d mA' % std.abs(a),
       target: 'Graph',
-      // Above its line, but under the −200 mA line, where the troughs at the starting voltage would cross it; the
-      // −400 mA mark stays above the foot of the graph, clear of the time axis's numbers.
-      offset: [graph.x1, h + (if k == -1 then -0.3 else 0.3)],
+      // Level with its line, beyond the graph's right-hand end, clear of the traces on every shape.
+      offset: [graph.x1 + 0.15, h],
       width: 100,
       color: currentColour,
-      pin: 'right',  // ending at the graph's right-hand end on every shape
+      pin: 'left',
     }
     for k in [-2, -1, 1, 2]
   ] + [

@@ -42,11 +42,16 @@ local arrow(name, colour, rotation, at=[0, 0]) = kit.obj(name, at=at, rotation=r
   }),
 ]) + kit.with('VectorArrow', { Bar: kit.ref(name + '/Bar'), Tip: kit.ref(name + '/Tip') });
 
+// The circle's turn as the lab opens (degrees): the body starts at the lower right, seen from the top, where its
+// arrows run clear of the clock's buttons at the lower left and of the notes at the lower right.
+local startTurn = -30;
+
 {
   colours: colours,
+  startTurn: startTurn,
   apparatus(at):: kit.obj('Apparatus', at=at, children=[
     kit.obj('Tilting', rotation=[45, 0, 0], children=[
-      kit.obj('Turning', rotation=[0, 0, -120], children=[
+      kit.obj('Turning', rotation=[0, 0, startTurn], children=[
         line('Circle', circlePoints, colours.line, width=0.05, loop=true, scale=[1.85, 1.85, 1]),
         line('Start line', [[0, 0], [1, 0]], '#C9D4EE66', width=0.03, scale=[1.85, 1, 1]),
         line('Arc', [], '#FDE68A', width=0.05, order=2) + kit.with('SignedAngleCalculator', {
@@ -79,12 +84,13 @@ local arrow(name, colour, rotation, at=[0, 0]) = kit.obj(name, at=at, rotation=r
             + kit.with('FacingViewer'),
           ]),
         ]),
-        // The mouth of the tube the string runs through, at the centre of the circle.
+        // The mouth of the tube the string runs through, at the centre of the circle, lying in its plane: seen
+        // from the side it is edge on, so it never reads as the sign of an arrow out of the screen.
         kit.obj('Centre') + kit.with('SpriteRenderer', {
           sprite: 'art/peg.svg',
           size: [0.3, 0.3],
           sortingOrder: 2,
-        }) + kit.with('FacingViewer'),
+        }),
       ]),
       kit.obj('Axis', rotation=[-90, 0, 0], children=[
         // The hand-held tube hangs down the axis below the circle; seen from the top it is end on, behind its mouth.
@@ -102,7 +108,8 @@ local arrow(name, colour, rotation, at=[0, 0]) = kit.obj(name, at=at, rotation=r
           }) + kit.with('FacingViewer'),
         ]) + kit.with('VectorArrow', { Bar: kit.ref('Tube/Bar') }),
         arrow('Omega', colours.omega, [0, 0, 90]),
-        arrow('Alpha', colours.alpha, [0, 0, 90]),
+        // α stands beside ω rather than on it, so that neither hides the other whichever is longer.
+        arrow('Alpha', colours.alpha, [0, 0, 90], at=[0.2, 0]),
       ]),
     ]),
   ]),

@@ -29,7 +29,8 @@ float FitUnit(float unit, float largest, float room) { return unit * explore::Ha
 
 std::string ScaleNote(std::string_view arrows, float factor) {
   if (factor >= 1) return "";
-  return std::string(arrows) + " arrows × " + explore::FactorFraction(factor);
+  // Every step in one form, "1/2" as "1/16": the font has no single glyph for a sixteenth.
+  return std::string(arrows) + " × 1/" + std::to_string(std::lround(1 / factor));
 }
 
 float TruncateTenths(float value) {

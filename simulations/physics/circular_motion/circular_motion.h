@@ -25,17 +25,17 @@ VectorSizes Sizes(float omega, float alpha, float radius);
 
 // How much of the radius the centripetal arrow may cover: it points at the centre and must stop short of it.
 constexpr float kCentreReach = 0.9f;
-// World units of arrow per m/s² for the two accelerations. They share one scale, so a_t and a_c compare truly, and
-// that scale is `unit` unless a_c = ω²r would then reach past kCentreReach of the circle's radius (`radiusUnit`
-// world units per metre); then it is halved, and halved again, until a_c fits, and the stage says so.
+// World units of arrow per m/s² for a_c: `unit` unless a_c = ω²r would then reach past kCentreReach of the circle's
+// radius (`radiusUnit` world units per metre); then it is halved, and halved again, until a_c fits, and the stage
+// says so.
 float AccelerationUnit(float unit, float omega, float radiusUnit);
 // The longest arrow the stage has room for beside the circle, in world units. α can drive ω on without limit, so
-// each pair of arrows that share a scale (v and ω; a_t and a_c) is drawn at half the scale, keeping their ratio,
-// once its longer arrow would pass this, at a quarter once it would pass it again, and so on.
+// v and ω, which share a scale, are drawn at half the scale, keeping their ratio, once the longer would pass this,
+// at a quarter once it would pass it again, and so on; a_t and α each fit on their own.
 constexpr float kArrowRoom = 2.2f;
 // `unit` world units per quantity unit, or a half, a quarter... of it, as the largest of the pair needs to fit `room`.
 float FitUnit(float unit, float largest, float room);
-// What the stage says of a pair of arrows drawn at `factor` of the pupil's scale: "" at 1, else "v and ω arrows × ½".
+// What the stage says of arrows drawn at `factor` of the pupil's scale: "" at 1, else "v and ω arrows × 1/2".
 std::string ScaleNote(std::string_view arrows, float factor);
 
 // A read-out cut toward zero to one decimal ("2.37" reads 2.3); values one ten-thousandth short of a tenth (a

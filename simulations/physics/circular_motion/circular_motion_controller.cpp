@@ -12,8 +12,8 @@ using explore::Vec3;
 COMPONENT(CircularMotionController, BASE(explore::SteppedMotion),
           FIELDS(CirculatingObject, Rim, ScalingObjects, RadiusSlider, OmegaSlider, AlphaSlider, VectorScaling,
                  radiusText, omegaText, alphaText, TengentialVelocityArrow, OmegaArrow, TengentialAccelerationArrow,
-                 AlphaArrow, CentripetalAccelerationArrow, AC, AT, velocityScaleNote, accelerationScaleNote, Bases,
-                 InitialOmega, InitialAlpha),
+                 AlphaArrow, CentripetalAccelerationArrow, AC, AT, velocityScaleNote, accelerationScaleNote,
+                 tangentialScaleNote, Bases, InitialOmega, InitialAlpha),
           HANDLERS(OnOmegaChange, OnAlphaChange, OnRadiusChange, OnScaleChangeChange, OnReset));
 
 namespace {
@@ -31,6 +31,8 @@ void CircularMotionController::OnStart() {
   InitialAlpha = Read(AlphaSlider, InitialAlpha);
   originalScales_.clear();
   for (const explore::Ref<Object>& o : ScalingObjects) originalScales_.push_back(o ? o->LocalScale() : Vec3{1, 1, 1});
+  startTurns_.clear();
+  for (const explore::Ref<Object>& b : Bases) startTurns_.push_back(b ? b->LocalEuler() : Vec3{});
   OnSliderValuesChange();
 }
 
@@ -71,10 +73,13 @@ void CircularMotionController::OnSliderValuesChange() {
   VectorSizes size = Sizes(InitialOmega, InitialAlpha, r);
   float scale = VectorScale() * kVectorUnit;
   float k = FitUnit(scale, std::max(size.velocity, size.omega), kArrowRoom);
-  float kA = FitUnit(AccelerationUnit(scale, InitialOmega, kRadiusUnit), size.tangential, kArrowRoom);
+  // a_t has a scale of its own: on a_c's, which ω² can drive down to an eighth, it would shrink to a stub.
+  float kC = AccelerationUnit(scale, InitialOmega, kRadiusUnit);
+  float kT = FitUnit(scale, size.tangential, kArrowRoom);
   if (scale > 0) {
-    SetText(velocityScaleNote, ScaleNote("v and ω", k / scale));
-    SetText(accelerationScaleNote, ScaleNote("a<sub>c</sub> and a<sub>t</sub>", kA / scale));
+    SetText(velocityScaleNote, ScaleNote("v and ω arrows", k / scale));
+    SetText(accelerationScaleNote, ScaleNote("a<sub>c</sub> arrow", kC / scale));
+    SetText(tangentialScaleNote, ScaleNote("a<sub>t</sub> arrow", kT / scale));
   }
   float kAlpha = FitUnit(scale, size.alpha, kArrowRoom);
   auto set = [](const explore::Ref<VectorArrow>& arrow, float length, float sign) {
@@ -87,8 +92,8 @@ void CircularMotionController::OnSliderValuesChange() {
   set(OmegaArrow, k * size.omega, omegaSign);
   set(TengentialVelocityArrow, k * size.velocity, omegaSign);
   set(AlphaArrow, kAlpha * size.alpha, alphaSign);
-  set(TengentialAccelerationArrow, kA * size.tangential, alphaSign);
-  set(CentripetalAccelerationArrow, kA * size.centripetal, 1);  // always towards the centre
+  set(TengentialAccelerationArrow, kT * size.tangential, alphaSign);
+  set(CentripetalAccelerationArrow, kC * size.centripetal, 1);  // always towards the centre
   for (size_t i = 0; i < ScalingObjects.size() && i < originalScales_.size(); ++i) {
     if (!ScalingObjects[i]) continue;
     Vec3 s = originalScales_[i];
@@ -104,8 +109,8 @@ void CircularMotionController::OnReset() {
   if (VectorScaling) VectorScaling->SetValue(kResetScale);
   InitialOmega = 1;
   InitialAlpha = 0;
-  for (const explore::Ref<Object>& b : Bases)
-    if (b) b->SetLocalEuler({0, 0, 0});
+  for (size_t i = 0; i < Bases.size() && i < startTurns_.size(); ++i)
+    if (Bases[i]) Bases[i]->SetLocalEuler(startTurns_[i]);
   isPlaying = false;
   ShowPlaying(false);
   OnSliderValuesChange();

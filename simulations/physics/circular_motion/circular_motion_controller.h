@@ -30,8 +30,8 @@ class CircularMotionController
   explore::Ref<VectorArrow> TengentialVelocityArrow, OmegaArrow, TengentialAccelerationArrow, AlphaArrow,
       CentripetalAccelerationArrow;
   explore::Ref<explore::Toggle> AC, AT;
-  // Say when a pair of arrows is drawn at a half, a quarter... of the pupil's arrow scale.
-  explore::Ref<explore::Label> velocityScaleNote, accelerationScaleNote;
+  // Say when an arrow (v and ω as a pair) is drawn at a half, a quarter... of the pupil's arrow scale.
+  explore::Ref<explore::Label> velocityScaleNote, accelerationScaleNote, tangentialScaleNote;
   std::vector<explore::Ref<explore::Object>> Bases;  // turned back to 0 by reset
   float InitialOmega = 1;                            // the current ω, rad/s
   float InitialAlpha = 0;                            // the current α, rad/s²
@@ -59,7 +59,8 @@ class CircularMotionController
     return s ? s->Value() * kSliderStep : otherwise;
   }
   std::vector<explore::Vec3> originalScales_;
-  float angle_ = 0;  // degrees, unbounded: the scene graph would fold it into 0..360
+  std::vector<explore::Vec3> startTurns_;  // the bases' turns as the lab opens, which reset turns back to
+  float angle_ = 0;                        // degrees, unbounded: the scene graph would fold it into 0..360
 };
 
 }  // namespace CircularMotion

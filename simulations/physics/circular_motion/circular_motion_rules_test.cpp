@@ -64,9 +64,10 @@ TEST(CircularMotionRules, AnArrowTooLongForTheStageShrinksWithItsPartner) {
 }
 
 TEST(CircularMotionRules, TheStageSaysWhenAPairOfArrowsIsDrawnSmaller) {
-  EXPECT_EQ(ScaleNote("v and ω", 1), "");
-  EXPECT_EQ(ScaleNote("v and ω", 0.5f), "v and ω arrows × ½");
-  EXPECT_EQ(ScaleNote("a", 0.0625f), "a arrows × 1/16");
+  EXPECT_EQ(ScaleNote("v and ω arrows", 1), "");
+  EXPECT_EQ(ScaleNote("v and ω arrows", 0.5f), "v and ω arrows × 1/2");
+  EXPECT_EQ(ScaleNote("a arrow", 0.125f), "a arrow × 1/8") << "every step in one form";
+  EXPECT_EQ(ScaleNote("a arrow", 0.0625f), "a arrow × 1/16");
 }
 
 TEST(CircularMotionRules, ReadOutsAreCutTowardZeroNotRounded) {

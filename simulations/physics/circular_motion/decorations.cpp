@@ -1,5 +1,6 @@
 #include "simulations/physics/circular_motion/decorations.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/render/camera.h"
@@ -12,11 +13,17 @@
 namespace CircularMotion {
 
 using explore::Object;
+using explore::Vec2;
 using explore::Vec3;
 
 COMPONENT(MaxRotController, FIELDS(Pivot, UpwardsConflicted, UpwardImage, DownwardImage, OutOfScreen, IntoScreen,
-                                   UpwardLabel, SideOnOnly));
-COMPONENT(ArrowLabel, FIELDS(arrow, label, minPixels));
+                                   UpwardLabel, UpwardLabelBacking, SideOnOnly));
+COMPONENT(ArrowLabel, FIELDS(arrow, label, backing, avoid, minPixels));
+
+namespace {
+constexpr float kAxisLabelWidth = 240;  // design pixels the end-on disc's name may take, as the scene gives it
+constexpr float kPillPadding = 24;      // design pixels of pill beside a name's words, both sides together
+}  // namespace
 COMPONENT(LayeringController, FIELDS(c1, c2, minLayer, canBeNegative));
 COMPONENT(SignedAngleCalculator, FIELDS(Angle));
 COMPONENT(PerpendicularHandler);
@@ -98,8 +105,16 @@ void MaxRotController::ShowEndOn() {
     auto* rect = UpwardLabel->Owner().Get<explore::RectLayout>();
     if (pin && pin->target && rect) {
       bool left = pin->target->Position().x < UpwardImage->Position().x;
+      // The words centred on a pill as wide as they are and a little more, its edge at the point.
+      rect->sizeDelta.x = kAxisLabelWidth;
+      float width = UpwardLabel->Measure().ink.x + kPillPadding;
       rect->pivot = {left ? 1.0f : 0.0f, 0.5f};
-      UpwardLabel->alignment = left ? explore::TextAlign::Right : explore::TextAlign::Left;
+      rect->sizeDelta.x = width;
+      UpwardLabel->alignment = explore::TextAlign::Center;
+      if (auto* pill = UpwardLabelBacking ? UpwardLabelBacking->Get<explore::RectLayout>() : nullptr) {
+        pill->pivot = rect->pivot;
+        pill->sizeDelta.x = width;
+      }
     }
   }
 }
@@ -114,6 +129,44 @@ void ArrowLabel::OnLateFrame() {
     seen = std::hypot(to.x - from.x, to.y - from.y) >= minPixels;
   }
   if (label->ActiveSelf() != seen) label->SetActive(seen);
+  if (backing && backing->ActiveSelf() != seen) backing->SetActive(seen);
+  if (seen) StepAside(*camera);
+}
+
+float AsideShift(Vec2 at, Vec2 half, explore::Rect box, float gap) {
+  Vec2 centre = box.Center();
+  if (std::fabs(at.x - centre.x) >= box.width / 2 + half.x || std::fabs(at.y - centre.y) >= box.height / 2 + half.y)
+    return 0;
+  float right = box.x + box.width + half.x + gap - at.x;
+  float left = box.x - half.x - gap - at.x;
+  return std::fabs(right) < std::fabs(left) ? right : left;
+}
+
+void ArrowLabel::StepAside(const explore::Camera& camera) {
+  auto* pin = label->Get<explore::kit::WorldPin>();
+  auto* rect = label->Get<explore::RectLayout>();
+  if (!pin || !pin->target || !rect) return;
+  if (!homed_) {
+    home_ = pin->offset;
+    homed_ = true;
+  }
+  Vec3 point = pin->target->Position() + Vec3(home_);
+  Vec3 at = camera.WorldToScreen(point);
+  float perUnit = camera.WorldToScreen(point + Vec3{1, 0, 0}).x - at.x;  // screen pixels a world unit across
+  if (perUnit <= 0) return;
+  Vec2 half = rect->sizeDelta * rect->Scale() * 0.5f;
+  Vec2 offset = home_;
+  for (const auto& a : avoid) {
+    if (!a || !a->ActiveAndEnabled()) continue;
+    explore::Rect b = a->WorldBounds();
+    float z = a->Owner().Position().z;
+    Vec3 low = camera.WorldToScreen({b.x, b.y, z}), high = camera.WorldToScreen({b.x + b.width, b.y + b.height, z});
+    explore::Rect box{std::min(low.x, high.x), std::min(low.y, high.y), std::fabs(high.x - low.x),
+                      std::fabs(high.y - low.y)};
+    offset.x += AsideShift({at.x, at.y}, half, box, kAsideGap * rect->Scale()) / perUnit;
+  }
+  pin->offset = offset;
+  if (auto* pill = backing ? backing->Get<explore::kit::WorldPin>() : nullptr) pill->offset = offset;
 }
 
 void LayeringController::OnLateFrame() {

@@ -4,6 +4,7 @@
 // between radius and velocity. Each reads the running lab's current ω and α.
 #include <vector>
 
+#include "engine/render/camera.h"
 #include "engine/render/line_renderer.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/component.h"
@@ -52,6 +53,7 @@ class MaxRotController : public explore::Component {
   explore::Ref<explore::Object> UpwardImage, DownwardImage;      // end-on pictures for the top and side views
   explore::SpriteRef OutOfScreen, IntoScreen;                    // the end-on disc's two faces
   explore::Ref<explore::Label> UpwardLabel;
+  explore::Ref<explore::Object> UpwardLabelBacking;  // its pill, fitted to its words
   // Pictures hidden while the axis is seen end on, where they would stand on the centre (the hand on the tube).
   std::vector<explore::Ref<explore::Object>> SideOnOnly;
   void OnLateFrame() override;
@@ -62,17 +64,29 @@ class MaxRotController : public explore::Component {
 };
 
 // An arrow's name, hidden while the arrow is seen too short to carry it (end on, or of no size), so that names do
-// not pile up on the body.
+// not pile up on the body. A name that would stand on a picture it must not hide (the hand on the tube) steps
+// aside from it, across the screen, to the nearer side.
 constexpr float kLabelledArrowPixels = 24;
+constexpr float kAsideGap = 4;  // screen pixels kept between a name and the picture it stepped aside from
 class ArrowLabel : public explore::Component {
  public:
   explore::Ref<VectorArrow> arrow;
   explore::Ref<explore::Object> label;
-  // Shorter on screen than this, the arrow shows no name. An arrow that is short but must still be told apart from
-  // its neighbours (a_t beside v) is named down to a few pixels.
+  explore::Ref<explore::Object> backing;  // the name's pill, shown with it
+  std::vector<explore::Ref<explore::SpriteRenderer>> avoid;
+  // Shorter on screen than this, the arrow shows no name.
   float minPixels = kLabelledArrowPixels;
   void OnLateFrame() override;
+
+ private:
+  void StepAside(const explore::Camera& camera);
+  explore::Vec2 home_;  // the name's own offset from its point, as the scene gives it
+  bool homed_ = false;
 };
+
+// How far across the screen (pixels) a box centred at `at`, `half` its size each way, moves to stand clear of
+// `box`, with `gap` between: 0 when they do not meet, else to the nearer side.
+float AsideShift(explore::Vec2 at, explore::Vec2 half, explore::Rect box, float gap);
 
 class LayeringController : public explore::Component {
  public:

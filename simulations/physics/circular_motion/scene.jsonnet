@@ -11,6 +11,21 @@ local tenths(name, caption, range, value, call, valueWidth=120) =
              valueWidth=valueWidth)
   + { components: [x for x in super.components if x.type != 'kit.ValueReadout'] };
 
+// Where the stage says that arrows are drawn at a smaller scale: its corners on the right, outside the circle at its
+// largest, v's and a_c's at the top in line with the view switches and a_t's at the foot, across from the clock.
+local noteRow = 28;
+local note(name, colour, top, row) =
+  local right = -(20 + kit.theme.controlsWidth + 16 + 16);
+  kit.text(name, '', if top then kit.rect([1, 1], [1, 1], [1, 1], [right, -(kit.theme.topBar + 16 + noteRow * row)],
+                                          [360, noteRow])
+           else kit.rect([1, 0], [1, 0], [1, 0], [right, 20 + 16], [360, noteRow]),
+           size=kit.theme.type.small, color=colour, align='right', wrap=false);
+local scaleNotes = kit.canvas('Scale notes', order=1, reference=kit.theme.narrowest, children=[
+  note('Velocity scale note', c.velocity, true, 0),
+  note('Acceleration scale note', c.centripetal, true, 1),
+  note('Tangential scale note', c.tangential, false, 0),
+]);
+
 { namespace: 'CircularMotion' } + kit.lab(
   title='Circular motion',
   hint='Play the motion, then tilt the circle to see ω and α along the axis',
@@ -18,8 +33,9 @@ local tenths(name, caption, range, value, call, valueWidth=120) =
        'a<sub>t</sub> = αr along the tangent. ω and α lie along the axis: curl your fingers the way the body ' +
        'turns and your thumb shows ω. Drag the picture to tilt or turn it.',
   stage=[
-    apparatus.apparatus([0, -0.15]),
-    view.view('Tilting', 'Turning', at=[0, 0], area=[10.5, 5.9], views=views),
+    // A little right of the middle, clear of the view switches and the clock's buttons on the stage's left.
+    apparatus.apparatus([0.7, 0]),
+    view.view('Tilting', 'Turning', at=[0, 0], area=[10.5, 6.9], views=views, turn=apparatus.startTurn),
     kit.obj('Lab') + kit.with('CircularMotionController', {
       CirculatingObject: kit.ref('Body'),
       Rim: kit.ref('Rim'),
@@ -40,6 +56,7 @@ local tenths(name, caption, range, value, call, valueWidth=120) =
       AT: kit.ref('Show a_t'),
       velocityScaleNote: kit.ref('Velocity scale note'),
       accelerationScaleNote: kit.ref('Acceleration scale note'),
+      tangentialScaleNote: kit.ref('Tangential scale note'),
       Bases: [kit.ref('Turning')],
     } + view.clockFields),
     kit.obj('Decorations') + kit.with('MaxRotController', {
@@ -49,18 +66,16 @@ local tenths(name, caption, range, value, call, valueWidth=120) =
       OutOfScreen: 'art/disc_out.svg',
       IntoScreen: 'art/disc_in.svg',
       UpwardLabel: kit.ref('Axis disc label'),
+      UpwardLabelBacking: kit.ref('Axis disc label backing'),
       SideOnOnly: [kit.ref('Hand')],
     }) + kit.with('LayeringController', { c1: kit.ref('Omega'), c2: kit.ref('Alpha'), canBeNegative: true }),
-    // An arrow seen end on, or too short to carry its name, shows no name.
+    // An arrow seen end on, or too short to carry its name, shows no name; a name that would stand on the hand
+    // steps aside from it.
     kit.obj('Arrow names', children=[
-      kit.obj(a + ' name') + kit.with('ArrowLabel', { arrow: kit.ref(a), label: kit.ref(a + ' label') }
-                                      + (if a == 'Tangential' then { minPixels: 4 } else {}))
+      kit.obj(a + ' name') + kit.with('ArrowLabel', { arrow: kit.ref(a), label: kit.ref(a + ' label'),
+                                                       backing: kit.ref(a + ' label backing'),
+                                                       avoid: [kit.ref('Hand')] })
       for a in ['Velocity', 'Omega', 'Alpha', 'Tangential', 'Centripetal']
-    ]),
-    // Where the stage says that a pair of arrows is drawn at a smaller scale: its top right, clear of the circle.
-    kit.obj('Scale notes', children=[
-      kit.obj('Velocity note point', at=[5.05, 2.6]),
-      kit.obj('Acceleration note point', at=[5.05, 2.15]),
     ]),
     kit.obj('Tangent layers') + kit.with('LayeringController', {
       c1: kit.ref('Velocity'),
@@ -68,39 +83,44 @@ local tenths(name, caption, range, value, call, valueWidth=120) =
     }),
   ],
   labels=[
-    { text: 'v', name: 'Velocity label', target: 'Velocity/Tip', offset: [0.22, 0.2], width: 60, color: c.velocity,
-      style: 'bold' },
-    { text: 'ω', name: 'Omega label', target: 'Omega/Tip', offset: [0.3, 0.1], width: 60, color: c.omega,
-      style: 'bold' },
-    { text: 'α', name: 'Alpha label', target: 'Alpha/Tip', offset: [-0.3, 0.1], width: 60, color: c.alpha,
-      style: 'bold' },
-    { text: 'a<sub>t</sub>', name: 'Tangential label', target: 'Tangential name point', offset: [0, 0], width: 60,
-      color: c.tangential, style: 'bold' },
-    { text: 'a<sub>c</sub>', name: 'Centripetal label', target: 'Centripetal name point', offset: [0, 0.28], width: 60,
-      color: c.centripetal, style: 'bold' },
-    { text: '', name: 'Velocity scale note', target: 'Velocity note point', offset: [0, 0], width: 360,
-      pin: 'right', color: c.velocity, keepInView: true, edgeGap: 16 },
-    { text: '', name: 'Acceleration scale note', target: 'Acceleration note point', offset: [0, 0], width: 360,
-      pin: 'right', color: c.centripetal, keepInView: true, edgeGap: 16 },
+    // The arrows' names stand on pills, so that one that comes over the tube or the string still reads, and inside
+    // the stage's edge, so that the name of an arrow that runs up to it reads whole.
+    { text: 'v', name: 'Velocity label', target: 'Velocity/Tip', offset: [0.22, 0.2], width: 40, color: c.velocity,
+      style: 'bold', backed: true, keepInView: true, edgeGap: 8 },
+    // α stands beside ω, on its right: ω is named on the left, α on the right.
+    { text: 'ω', name: 'Omega label', target: 'Omega/Tip', offset: [-0.3, 0.1], width: 40, color: c.omega,
+      style: 'bold', backed: true, keepInView: true, edgeGap: 8 },
+    { text: 'α', name: 'Alpha label', target: 'Alpha/Tip', offset: [0.3, 0.1], width: 40, color: c.alpha,
+      style: 'bold', backed: true, keepInView: true, edgeGap: 8 },
+    { text: 'a<sub>t</sub>', name: 'Tangential label', target: 'Tangential name point', offset: [0, 0], width: 40,
+      color: c.tangential, style: 'bold', backed: true, keepInView: true, edgeGap: 8 },
+    { text: 'a<sub>c</sub>', name: 'Centripetal label', target: 'Centripetal name point', offset: [0, 0.28], width: 40,
+      color: c.centripetal, style: 'bold', backed: true, keepInView: true, edgeGap: 8 },
+    // On a pill that the lab fits to the words, which say which way α points when it is not ω's way.
     { text: 'ω, α', name: 'Axis disc label', target: 'Axis disc/Label point', offset: [0, 0], width: 240,
-      color: c.omega, style: 'bold' },
+      color: c.omega, style: 'bold', backed: true },
   ],
   controls=[
     tenths('Radius', 'Radius r', [0.5, 1.5], 1, 'OnRadiusChange'),
     tenths('Omega slider', 'Starting ω', [-3, 3], 1, 'OnOmegaChange', valueWidth=140),
-    tenths('Alpha slider', 'Accel. α', [-1, 1], 0, 'OnAlphaChange', valueWidth=150),  // room for "−0.9 rad/s²"
+    // The quantity's name in full over its slider, whose caption beside the reading is its symbol.
+    kit.text('Alpha name', 'Angular acceleration', kit.rect(size=[252, 28]), size=kit.theme.type.small,
+             color=kit.theme.muted, wrap=false),
+    tenths('Alpha slider', 'α', [-1, 1], 0, 'OnAlphaChange', valueWidth=150),  // room for "−0.9 rad/s²"
     kit.slider('Arrow scale', 'Arrow scale', [5, 20], 10, onChange=[kit.call('Lab', 'OnScaleChangeChange')],
                decimals=1, scale=0.1),
     kit.toggle('Show a_c', 'Centripetal a<sub>c</sub>', on=true),
     kit.toggle('Show a_t', 'Tangential a<sub>t</sub>', on=true),
     kit.toggle('Slow motion', 'Slow motion', onChange=[kit.call('Lab', 'OnSpeed')]),
   ],
-  stageSize=[10.5, 5.9],
-  // The circle at its largest and the arrows round it: a narrower screen gives up the stage's empty sides first.
-  stageFocus=[7.2, 5.9],
+  // The circle at its largest, seen from the top, with a_t outside it at its top and foot and a margin beyond, and
+  // the arrows round it: a narrower screen gives up the stage's empty sides first, but at 4:3 keeps enough of them
+  // that the circle stands clear of the view switches and the clock's buttons in the stage's corners.
+  stageSize=[10.5, 6.9],
+  stageFocus=[8.6, 6.9],
   spacing=1,
 ) + {
   objects+: [view.controls('Lab', views=views, chosen='Slow', extra=[
     view.clockButton('Reset', 'icon:replay-rounded', 'OnReset', 'Lab'),
-  ])],
+  ]), scaleNotes],
 }

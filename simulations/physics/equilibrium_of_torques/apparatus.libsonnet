@@ -31,7 +31,10 @@ local hookName(a) = 'Hook %s%d' % [if a < 0 then 'L' else 'R', std.abs(a)];
 // Wide enough that the mass written across it fits at any screen shape: all of one width, as wide as their places
 // on the bench allow (1.63 apart), so that at 4:3 "20 kg" stays on its weight.
 local weightWidth = 1.57;
-local weight(i) = local m = masses[i], h = height(m), w = weightWidth;
+// A finger takes a weight over at least this height (world units), reaching above the lightest, lowest ones, so
+// that even at 4:3, where they are drawn smallest, each is a target of a finger's size.
+local gripHeight = 1.25;
+local weight(i) = local m = masses[i], h = height(m), w = weightWidth, g = std.max(h, gripHeight);
   kit.obj('Weight %d' % (i + 1), at=[homeX[i], benchTop + h], tag='MoveAble', children=[
     kit.obj('Picture', at=[0, 0, -0.01]) + kit.with('SpriteRenderer', {
       sprite: 'art/weight_free.svg',
@@ -39,12 +42,12 @@ local weight(i) = local m = masses[i], h = height(m), w = weightWidth;
       pivot: [0.5, 1],
       sortingOrder: 12,
     }) + kit.with('ArrowController'),
-    kit.obj('Force', at=[0, -h], active=false, children=[kit.obj('Tip', at=[0, -arrowLength(m) - 0.2])])
+    kit.obj('Force', at=[0, -h], active=false, children=[kit.obj('Tip', at=[0, -arrowLength(m)])])
     + kit.with('SpriteRenderer', { sprite: 'art/force_down.svg', size: [0.3, arrowLength(m)], pivot: [0.5, 1],
                                    sortingOrder: 13 })
     + kit.with('ArrowController'),
     kit.obj('Label point', at=[0, -h * 0.58]),
-  ]) + kit.with('BoxCollider2D', { isTrigger: true, size: [w, h], offset: [0, -h / 2] })
+  ]) + kit.with('BoxCollider2D', { isTrigger: true, size: [w, g], offset: [0, g / 2 - h] })
   + kit.with('Info', {
     Power: m,
     Unengaged: 'art/weight_free.svg',
@@ -135,7 +138,8 @@ local weight(i) = local m = masses[i], h = height(m), w = weightWidth;
       LeftStop: kit.ref('Left stop'),
       RightStop: kit.ref('Right stop'),
       MeanLevel: kit.ref('Level mark'),
-      MassLabels: [kit.ref('Weight %d mass' % (i + 1)) for i in std.range(0, 7)],
+      MassLabels: [kit.ref('Weight %d mass' % (i + 1)) for i in std.range(0, 7)]
+                  + [kit.ref('Weight %d mass backing' % (i + 1)) for i in std.range(0, 7)],
       ForcesLabels: [kit.ref('Weight %d/Force' % (i + 1)) for i in std.range(0, 7)],
     }),
     kit.obj('Weights', children=[weight(i) for i in std.range(0, 7)]),
@@ -145,15 +149,24 @@ local weight(i) = local m = masses[i], h = height(m), w = weightWidth;
       sortingOrder: 14,
     }),
     kit.obj('ImaginaryPoint', at=[1000, 1000]),
+    // On a card about as tall as it is wide the stand grows, and the apparatus fills the card.
+    kit.obj('Stand height') + kit.with('StandHeight', {
+      camera: kit.ref('Main Camera'),
+      Raised: [kit.ref('Beam'), kit.ref('Pivot stand'), kit.ref('Level mark')],
+      Grown: [kit.ref(o) for o in ['Pivot stand', 'Left stop', 'Right stop', 'Left support', 'Right support']],
+      Stretched: [kit.ref('Weight %d/Force' % (i + 1)) for i in std.range(0, 7)],
+    }),
   ],
 
+  // Each mass on a tag of its own, so that it reads whole over the weight's rim and shading at every shape, even
+  // where at 4:3 it is nearly as wide as the weight.
   labels: [
     { name: 'Weight %d mass' % (i + 1), text: '%d kg' % masses[i], target: 'Weight %d/Label point' % (i + 1),
-      offset: [0, 0], width: 60, color: kit.theme.ink, style: 'bold' }
+      offset: [0, 0], width: 56, color: '#FFFFFF', style: 'bold', backed: true, backing: kit.theme.ink }
     for i in std.range(0, 7)
   ] + [
     { name: 'Weight %d force' % (i + 1), text: '%d N' % (10 * masses[i]), target: 'Weight %d/Force/Tip' % (i + 1),
-      offset: [0, -0.2], width: 80, color: '#FCA5A5', style: 'bold' }
+      offset: [0, -0.4], width: 80, color: '#FCA5A5', style: 'bold' }
     for i in std.range(0, 7)
   ] + [
     // Over the pivot itself, between the two 0.2 m marks; the beam turns about this point.

@@ -9,6 +9,7 @@
 #include <tuple>
 #include <utility>
 
+#include "engine/physics_scene/collider2d.h"
 #include "engine/render/camera.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/world.h"
@@ -95,23 +96,128 @@ TEST(EquilibriumOfTorques, EqualMomentsBalanceAndTheBiggerMomentTiltsTheBeam) {
   EXPECT_NEAR(arrow(8) / arrow(2), 2, 0.01f);
   pupil.Checkpoint("balanced");
 
-  // 5 kg (50 N) more at 0.2 m right: clockwise 50 N m against 40: the right side goes down by 4°.
+  // 5 kg (50 N) more at 0.2 m right: the hook is taken.
   Hang(pupil, 5, "Hook R2");
   EXPECT_FALSE(Weight(pupil, 5).EngagedNode) << "a hook holds one weight: with no free hook near, it goes home";
-  Hang(pupil, 6, "Hook L2");  // 10 kg at 0.2 m left: anticlockwise 40 + 20 = 60 N m against 40
-  pupil.Wait(5);
+  // 10 kg at 0.2 m left: anticlockwise 40 + 20 = 60 N m against 40. A beam pivoted at its middle cannot rest at a
+  // slant under unequal moments: it turns until the stop under its low end holds it.
+  Hang(pupil, 6, "Hook L2");
+  pupil.Wait(3);
   EXPECT_TRUE(pupil.ShowsText("60 N m"));
-  EXPECT_NEAR(BeamAngle(pupil), 8, 0.1f) << "net -200: the left side goes down by 8°";
+  EXPECT_NEAR(BeamAngle(pupil), StopAngle(pupil), 0.5f) << "the left side goes down, onto its stop";
+  ExpectRestingOn(pupil, "Left stop");
   EXPECT_GT(Find(pupil, "Hook R8").Position().y, Find(pupil, "Hook L8").Position().y);
   pupil.Checkpoint("tilted");
 
-  // Move it to 0.8 m: anticlockwise 40 + 80 = 120 N m. Past the steps the beam swings down onto its stop.
+  // Taken off, the 10 kg goes home: 40 N m each way again, and the beam turns back level.
+  TapWeight(pupil, 6);
+  pupil.Wait(3);
+  EXPECT_NEAR(BeamAngle(pupil), 0, 0.1f) << "equal moments again: level";
+
+  // 10 kg at 0.8 m left: anticlockwise 40 + 80 = 120 N m.
   Hang(pupil, 6, "Hook L8");
   pupil.Wait(3);
   EXPECT_NEAR(BeamAngle(pupil), StopAngle(pupil), 0.5f);
   ExpectRestingOn(pupil, "Left stop");
   EXPECT_TRUE(pupil.ShowsText("120 N m"));
   EXPECT_TRUE(pupil.ShowsText("Left side goes down"));
+}
+
+// The smallest difference the weights can make, 5 kg at 0.2 m (10 N m), turns the beam onto its stop as surely as
+// the largest: the beam never comes to rest at a slant in mid-air.
+TEST(EquilibriumOfTorques, EvenTheSmallestDifferenceOfMomentsTurnsTheBeamOntoItsStop) {
+  Player pupil("EquilibriumOfTorques");
+  Hang(pupil, 5, "Hook R2");
+  ASSERT_TRUE(Weight(pupil, 5).EngagedNode);
+  pupil.Wait(4);
+  EXPECT_TRUE(pupil.ShowsText("10 N m"));
+  EXPECT_TRUE(pupil.ShowsText("Right side goes down"));
+  EXPECT_NEAR(BeamAngle(pupil), -StopAngle(pupil), 0.5f);
+  ExpectRestingOn(pupil, "Right stop");
+}
+
+// Each mass is written on a tag of its own, over its weight, on the bench and hung alike, so that at 4:3, where a
+// weight is drawn little wider than its mass, the whole mass reads on the tag ("10 kg", never "0 kg"). The Masses
+// switch hides the tags with the masses.
+TEST(EquilibriumOfTorques, EachMassReadsWholeOnItsTagAndTheSwitchHidesBoth) {
+  Player pupil("EquilibriumOfTorques");
+  pupil.SetScreenSize(960, 720);
+  pupil.Frames(2);
+  Hang(pupil, 2, "Hook L4");
+  pupil.Wait(3);
+  ASSERT_TRUE(Weight(pupil, 2).EngagedNode);
+  for (int w = 1; w <= 8; ++w) {
+    SCOPED_TRACE(w);
+    std::string name = "Weight " + std::to_string(w) + " mass";
+    explore::Object& text = Find(pupil, name);
+    explore::Object& tag = Find(pupil, name + " backing");
+    ASSERT_TRUE(text.Active() && tag.Active());
+    explore::Rect t = text.Get<explore::RectLayout>()->ScreenRect();
+    explore::Rect b = tag.Get<explore::RectLayout>()->ScreenRect();
+    EXPECT_NEAR(t.Center().x, b.Center().x, 1);
+    EXPECT_NEAR(t.Center().y, b.Center().y, 2);
+    // On its weight, hung plumb from its hook on the tilted beam: the tag's middle over the weight's picture.
+    explore::Rect picture =
+        Find(pupil, "Weight " + std::to_string(w) + "/Picture").Get<explore::SpriteRenderer>()->WorldBounds();
+    Vec3 middle = explore::Camera::Main()->WorldToScreen({picture.Center().x, picture.Center().y, 0});
+    EXPECT_NEAR(b.Center().x, middle.x, 1);
+    float foot = explore::Camera::Main()->WorldToScreen({picture.Center().x, picture.y, 0}).y;
+    float top = explore::Camera::Main()->WorldToScreen({picture.Center().x, picture.y + picture.height, 0}).y;
+    EXPECT_GT(b.Center().y, foot) << "on the weight, not below it";
+    EXPECT_LT(b.Center().y, top) << "on the weight, not above it";
+  }
+  pupil.Checkpoint("tags at 4:3");
+  pupil.Tap("Masses");
+  pupil.Frames(2);
+  for (int w = 1; w <= 8; ++w) {
+    std::string name = "Weight " + std::to_string(w) + " mass";
+    EXPECT_FALSE(pupil.GetWorld().Find(name, true)->Active()) << w;
+    EXPECT_FALSE(pupil.GetWorld().Find(name + " backing", true)->Active()) << w;
+  }
+}
+
+// The beam is as wide as the stage, so a card about as tall as it is wide (4:3) would show the apparatus in a band
+// with empty sky over it: there the stand grows, and from the bench's top to the ruler's numbers the apparatus
+// spans most of the card's height at every shape, the bench at the card's foot. A beam turned onto its stop still
+// rests on the stop's top, which has grown with the stand.
+TEST(EquilibriumOfTorques, TheApparatusFillsTheCardsHeightAtEveryShape) {
+  float arrowAt16To9 = 0;
+  for (auto [width, height] : {std::pair{1280, 720}, std::pair{960, 720}, std::pair{1600, 720}}) {
+    SCOPED_TRACE(std::to_string(width) + "x" + std::to_string(height));
+    Player pupil("EquilibriumOfTorques");
+    pupil.SetScreenSize(width, height);
+    pupil.Frames(2);
+    auto* cam = explore::Camera::Main();
+    explore::Rect card = cam->ViewportPixels();
+    float bench = cam->WorldToScreen(Find(pupil, "Bench").Position()).y;
+    float numbers = 0;
+    for (const char* hook : {"Hook L8", "Hook R8"}) {
+      explore::Rect r = Find(pupil, std::string(hook) + " distance").Get<explore::RectLayout>()->ScreenRect();
+      numbers = std::max(numbers, r.y + r.height);
+    }
+    EXPECT_GT((numbers - bench) / card.height, 0.62f) << "the apparatus fills the card's height";
+    EXPECT_LT(numbers, card.y + card.height) << "its numbers inside the card";
+    EXPECT_GT(bench, card.y) << "the bench inside the card";
+    EXPECT_LT((bench - card.y) / card.height, 0.2f) << "at its foot";
+    // Each weight in the tray is a target of a finger's size, even the lightest at 4:3.
+    float perDesignPixel = static_cast<float>(height) / 720;
+    for (int w = 1; w <= 8; ++w) {
+      explore::Bounds grip = Find(pupil, "Weight " + std::to_string(w)).Get<explore::BoxCollider2D>()->WorldBounds();
+      float tall = cam->WorldToScreen({0, grip.max.y, 0}).y - cam->WorldToScreen({0, grip.min.y, 0}).y;
+      EXPECT_GE(tall / perDesignPixel, 44) << "weight " << w;
+    }
+    Hang(pupil, 1, "Hook L8");  // 5 kg at 0.8 m: 50 N × 0.8 m = 40 N m anticlockwise
+    pupil.Wait(3);
+    ASSERT_TRUE(Weight(pupil, 1).EngagedNode);
+    EXPECT_NEAR(BeamAngle(pupil), StopAngle(pupil), 0.5f);
+    ExpectRestingOn(pupil, "Left stop");
+    // Its 50 N arrow is drawn no shorter than on a 16:9 screen, in design pixels.
+    explore::Rect a = Find(pupil, "Weight 1/Force").Get<explore::SpriteRenderer>()->WorldBounds();
+    float arrow = (cam->WorldToScreen({0, a.y + a.height, 0}).y - cam->WorldToScreen({0, a.y, 0}).y) / perDesignPixel;
+    if (width == 1280) arrowAt16To9 = arrow;
+    EXPECT_GE(arrow, 0.95f * arrowAt16To9);
+    pupil.Checkpoint("5 kg on Hook L8 " + std::to_string(width));
+  }
 }
 
 // The heaviest weight on either outer hook of a beam down on its stop, at 16:9, 4:3 and 20:9: its force arrow and

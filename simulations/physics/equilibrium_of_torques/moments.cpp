@@ -13,24 +13,8 @@ int Moment(float power, float arm) {
 float NetTorque(int moments) { return moments == 0 ? 0 : static_cast<float>(moments) / kTorqueScale; }
 
 std::optional<float> SteppedTilt(int moments) {
-  switch (moments) {
-    case 0:
-      return 0.0f;
-    case 100:
-      return -4.0f;
-    case -100:
-      return 4.0f;
-    case 200:
-      return -8.0f;
-    case -200:
-      return 8.0f;
-    case 300:
-      return -12.0f;
-    case -300:
-      return 12.0f;
-    default:
-      return std::nullopt;
-  }
+  if (moments == 0) return 0.0f;
+  return std::nullopt;
 }
 
 bool Level(float angle) { return std::fabs(angle) < kLevelTolerance || std::fabs(angle) > 360 - kLevelTolerance; }

@@ -18,8 +18,8 @@ constexpr float kLevelTolerance = 1;  // degrees within which the beam counts as
 int Moment(float power, float arm);
 // The net torque from the sum of moments T.
 float NetTorque(int moments);
-// The beam's angle for a net torque of the lab's exercises (T = 0, ±100, ±200, ±300): the heavier side goes down
-// by 4° for each 100. Any other torque turns the beam freely.
+// The beam's angle when it eases onto one: level, for equal moments. A beam pivoted at its middle cannot rest at a
+// slant under unequal moments, however small the difference, so any other torque turns it freely onto its stop.
 std::optional<float> SteppedTilt(int moments);
 // Level within a degree either way of 0 (or 360).
 bool Level(float angle);

@@ -18,15 +18,14 @@ TEST(Moments, ArmsAreCutTowardZeroAndTheRightArmCountsPositive) {
   EXPECT_EQ(WeightText(15), "150 N");
 }
 
-// The heavier side goes down by 4° for each 100 of net moment in the exercises' range; beyond it the beam turns
-// freely.
-TEST(Moments, SmallNetTorquesTiltTheBeamInStepsOthersTurnItFreely) {
+// Equal moments ease the beam level; any difference, the smallest included, turns it freely (onto its stop).
+TEST(Moments, OnlyEqualMomentsHoldTheBeamLevelAnyDifferenceTurnsIt) {
   struct Case {
     int moments;
     bool stepped;
     float angle;
-  } cases[] = {{0, true, 0},     {100, true, -4}, {-100, true, 4}, {200, true, -8},  {-300, true, 12},
-               {300, true, -12}, {400, false, 0}, {10, false, 0},  {-1000, false, 0}};
+  } cases[] = {{0, true, 0},    {100, false, 0}, {-100, false, 0}, {200, false, 0},  {-300, false, 0},
+               {300, false, 0}, {400, false, 0}, {10, false, 0},   {-1000, false, 0}};
   for (const Case& c : cases) {
     auto tilt = SteppedTilt(c.moments);
     EXPECT_EQ(tilt.has_value(), c.stepped) << c.moments;

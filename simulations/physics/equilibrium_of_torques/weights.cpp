@@ -31,6 +31,9 @@ void Info::ShowPose() {
   auto* picture = o.Child(0).Get<explore::SpriteRenderer>();
   Object& label = o.Child(o.ChildCount() - 1);
   if (EngagedNode) {
+    // A weight hangs plumb from its hook however the beam tilts: its picture, its mass and its force arrow stand
+    // upright under the hook, and the arrow starts on the line the weight pulls along.
+    o.SetRotation(explore::Quat::Identity());
     if (picture) {
       picture->sprite = Engaged;
       // Right of the pivot the hook turns the other way, towards it.

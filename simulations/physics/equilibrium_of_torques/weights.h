@@ -1,6 +1,6 @@
 #pragma once
-// The weights and the drag that hangs them on the beam's hooks. A hung weight becomes a child of its hook and turns
-// with the beam; picked up it stands upright again and rides a little above the finger so the pupil sees it.
+// The weights and the drag that hangs them on the beam's hooks. A hung weight becomes a child of its hook and moves
+// with it, hanging plumb however the beam tilts; picked up it rides a little above the finger so the pupil sees it.
 #include <vector>
 
 #include "engine/scene/component.h"

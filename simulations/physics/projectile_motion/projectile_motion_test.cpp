@@ -124,6 +124,37 @@ TEST(ProjectileMotionLab, ABallLandsWhereTheTextbookRangeAndTheTargetSay) {
   EXPECT_NEAR(top, 0.55f + 7.5f * 7.5f / (2 * kG), 0.05f);
 }
 
+// A narrow screen draws the flight as large as a wide one rather than in a strip at the foot of a tall view, the
+// cannon still in view at its left; and the shot's word stands at the top of the stage, above the whole flight.
+TEST(ProjectileMotionLab, TheFlightIsDrawnAsLargeAt4To3AndItsWordStandsAboveIt) {
+  float perMetreWide = 0;
+  for (auto [width, height] : {std::pair{1280, 720}, std::pair{960, 720}, std::pair{1600, 720}}) {
+    SCOPED_TRACE(std::to_string(width) + "x" + std::to_string(height));
+    Player pupil("ProjectileMotion");
+    pupil.SetScreenSize(width, height);
+    pupil.Frames(2);
+    auto* cam = explore::Camera::Main();
+    float perMetre = cam->WorldToScreen({1, 0, 0}).x - cam->WorldToScreen({0, 0, 0}).x;
+    if (width == 1280) perMetreWide = perMetre;
+    EXPECT_GE(perMetre, 0.95f * perMetreWide) << "no smaller than at 16:9";
+    explore::Rect view = cam->ShownStage();
+    EXPECT_LT(view.x, -1.5f) << "the cannon stands inside the view's left edge";
+    EXPECT_GT(view.x + view.width, 11) << "the target at 10 m in view";
+
+    // 14 m/s at 45°: it lands at 20 m, far beyond the target, and rises to 0.55 + (14 sin 45°)² ÷ 2g = 5.55 m,
+    // higher than a word standing a few metres over the target would be.
+    pupil.Slide("Speed", 14);
+    FireAndLand(pupil);
+    ASSERT_TRUE(pupil.Shows("Miss word"));
+    auto* trail = Balls(pupil).Child(0).Get<explore::LineRenderer>();
+    float top = 0;
+    for (auto& q : trail->points) top = std::max(top, cam->WorldToScreen(q).y);
+    explore::Rect word = pupil.GetWorld().Find("Miss word")->Get<explore::RectLayout>()->ScreenRect();
+    EXPECT_GT(word.y, top) << "the word is clear of the flight";
+    pupil.Checkpoint("miss " + std::to_string(width));
+  }
+}
+
 // Short of the target the pupil is told so: 5 m/s at 45° carries 5² ÷ 9.81 = 2.55 m, far short of the target's 10 m.
 // A shot fired beyond the first view widens it by the zoom's own steps until the flight fits: 15 m/s at 45° lands
 // at 225 / 9.8 = 23 m, past the first view's right edge; two steps out (size 14) it is seen to land. The player's

@@ -51,21 +51,21 @@ local stageControls = kit.canvas('Stage controls', order=2, reference=kit.theme.
   }),
 ]);
 
-// Over the distance, where the stars rise: a tick and the word on the kit's green.
+// The shot's result stands at the top of the stage, under the buttons there, clear of the flights drawn below it:
+// a tick and the word on the kit's green, or a cross and the word on its red.
+local resultAt(width) = kit.rect([0.5, 1], [0.5, 1], [0.5, 1], [0, -(16 + 56 + 16)], [width, 44]);
 local hitWord = kit.obj('Hit word', children=[
   kit.picture('Tick', 'icon:check-rounded', kit.rect([0, 0.5], [0, 0.5], [0, 0.5], [12, 0], [28, 28])),
   kit.text('Text', 'Hit!', kit.rect([0, 0], [1, 1], [0, 0.5], [46, 0], [-52, 0]), style='bold', color='#FFFFFF',
            wrap=false),
-]) + kit.rect(size=[112, 44]) + kit.with('Image', { color: kit.theme.right, cornerRadius: 22, blocksPointer: false })
-  + kit.with('kit.WorldPin', { target: kit.ref('Target'), offset: [0, 4.1], keepInView: true });
+]) + resultAt(112) + kit.with('Image', { color: kit.theme.right, cornerRadius: 22, blocksPointer: false });
 
 // In its place when a ball lands without passing through the target.
 local missWord = kit.obj('Miss word', children=[
   kit.picture('Cross', 'icon:close-rounded', kit.rect([0, 0.5], [0, 0.5], [0, 0.5], [12, 0], [28, 28])),
   kit.text('Text', 'Missed', kit.rect([0, 0], [1, 1], [0, 0.5], [46, 0], [-52, 0]), style='bold', color='#FFFFFF',
            wrap=false),
-]) + kit.rect(size=[142, 44]) + kit.with('Image', { color: kit.theme.wrong, cornerRadius: 22, blocksPointer: false })
-  + kit.with('kit.WorldPin', { target: kit.ref('Target'), offset: [0, 4.1], keepInView: true });
+]) + resultAt(142) + kit.with('Image', { color: kit.theme.wrong, cornerRadius: 22, blocksPointer: false });
 
 // The names on the stage, clipped to the stage card so that a mark of the rule never spills beyond it. The mask is
 // the stage card's rectangle; inside it a screen-sized element gives the pinned labels the screen's own origin.
@@ -77,8 +77,10 @@ local stageLabels = kit.canvas('Stage labels', order=1, reference=kit.theme.narr
         style: 'bold' },
       { text: '10.0 m', name: 'Target distance', target: 'Target', offset: [0, 2.45], width: 120, keepInView: true,
         color: kit.theme.ink, style: 'bold' },
-    ]).children + [hitWord, missWord]) + kit.rect([0, 0], [1, 1], [0, 0], [-margin, -margin],
+    ]).children) + kit.rect([0, 0], [1, 1], [0, 0], [-margin, -margin],
                             [2 * margin + kit.theme.controlsWidth + 16, margin + kit.theme.topBar]),
+    hitWord,
+    missWord,
   ]) + kit.rect([0, 0], [1, 1], [0, 0], [margin, margin],
                 [-(2 * margin + kit.theme.controlsWidth + 16), -(kit.theme.topBar + margin)])
   + kit.with('Mask'),

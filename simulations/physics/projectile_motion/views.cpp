@@ -28,7 +28,11 @@ COMPONENT(PauseGame, FIELDS(pauseBtn, resumeBtn, pausePanel, oldTimeScale),
           HANDLERS(OnClickPauseButton, OnClickResumeButton));
 
 namespace {
-constexpr float kViewAspect = 1.5f;  // the least width of the view, in half heights
+// On a screen as wide as 3:2 or wider the view is at least 1.5 half heights wide; on a narrower one it is at least
+// as wide as it is high, so that the flight is drawn as large as on a wide screen rather than shrunk to a strip at
+// the foot of a tall view. Its left edge, by the cannon, stays where the 3:2 view has it.
+constexpr float kWideAspect = 1.5f;
+constexpr float kNarrowAspect = 1.0f;
 
 // Adds a call to a button's clicks that ends with the component.
 template <class C>
@@ -117,6 +121,7 @@ void DisplayStars::OnContactBegin(const explore::ContactEvent& e) {
 }
 
 void CameraZoom::OnStart() {
+  if (cam) centreX_ = cam->Owner().Position().x;
   OnClick(zoomInButton, this, &CameraZoom::ZoomIn);
   OnClick(zoomOutButton, this, &CameraZoom::ZoomOut);
   OnLateFrame();
@@ -125,10 +130,12 @@ void CameraZoom::OnStart() {
 void CameraZoom::OnLateFrame() {
   explore::Camera* c = cam.Get();
   if (!c) return;
-  // The view is at least 1.5 half heights wide on any screen, and the ground stays at its bottom.
-  c->stage = {2 * kViewAspect * c->size, 2 * c->size};
+  // The ground stays at the view's bottom.
+  c->stage = {2 * kNarrowAspect * c->size, 2 * c->size};
   Vec3 p = c->Owner().Position();
-  c->Owner().SetPosition({p.x, c->EffectiveSize() - groundMargin, p.z});
+  c->Owner().SetPosition({centreX_, c->EffectiveSize() - groundMargin, p.z});
+  float shown = c->ShownStage().width, wide = 2 * kWideAspect * c->size;
+  if (shown < wide) c->Owner().SetPosition({centreX_ - (wide - shown) / 2, c->EffectiveSize() - groundMargin, p.z});
 }
 
 void CameraZoom::ZoomIn() {
@@ -138,7 +145,7 @@ void CameraZoom::ZoomIn() {
     explore::Log::Info("max zoom reached");
     return;
   }
-  c->Owner().Translate({-shift, 0, 0});
+  centreX_ -= shift;
   c->size = explore::Clamp(c->size - zoomIncrement, minZoom, maxZoom);
   OnLateFrame();
 }
@@ -150,7 +157,7 @@ void CameraZoom::ZoomOut() {
     explore::Log::Info("min zoom reached");
     return;
   }
-  c->Owner().Translate({shift, 0, 0});
+  centreX_ += shift;
   c->size = explore::Clamp(c->size + zoomIncrement, minZoom, maxZoom);
   OnLateFrame();
 }

@@ -88,6 +88,9 @@ class CameraZoom : public explore::Component {
   // units), or no further step is left: a ball fired beyond the view is seen to land, not lost off the stage.
   void ShowFlight(float landingX, float apexY);
   static constexpr float kFlightMargin = 1.5f;  // world units kept round the flight, for the ball and its word
+
+ private:
+  float centreX_ = 0;  // the middle of the view on a 3:2 screen; the zoom steps move it
 };
 
 // Normal speed or slow motion, one at a time.

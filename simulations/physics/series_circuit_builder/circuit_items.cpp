@@ -65,6 +65,7 @@ void CircuitItem::OnDisable() {
 }
 
 void CircuitItem::OnStart() {
+  if (BulbLight) glowOverGlass_ = BulbLight->Owner().LocalPosition();
   auto* hub = GameController::Instance();
   ApplyLook(hub && hub->isVectorsTypeGraphics);
 }
@@ -101,12 +102,12 @@ void CircuitItem::OnSwitchAnchors() {
   if (auto* hub = GameController::Instance()) hub->UpdateCircuitProperties();
 }
 
-void CircuitItem::UpdatePower(float watts, bool pictureLook) {
+void CircuitItem::UpdatePower(float watts) {
   Power = watts;
   if (!BulbLight) return;
   Glow g = BulbGlow(watts);
   isLightOn = g.lit;
-  BulbLight->Owner().SetActive(g.lit && pictureLook);
+  BulbLight->Owner().SetActive(g.lit);
   if (!g.lit) return;
   BulbLight->SetAlpha(g.alpha);
   BulbLight->SetScale(g.scale);
@@ -129,7 +130,8 @@ void CircuitItem::AdjustLineRendererToAnchorPoints() {
 }
 
 void CircuitItem::ApplyLook(bool vectors) {
-  if (BulbLight && vectors) BulbLight->Owner().SetActive(false);
+  // The glow stands over the picture's glass, and round the middle of the symbol's circle.
+  if (BulbLight) BulbLight->Owner().SetLocalPosition(vectors ? Vec3{0, 0, glowOverGlass_.z} : glowOverGlass_);
   if (!_wirelineRenderer) return;
   const WireLook& look = vectors ? kSymbolWire : kPictureWire;
   _wirelineRenderer->color = explore::Color::Hex(look.colour);

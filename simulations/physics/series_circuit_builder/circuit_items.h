@@ -55,13 +55,15 @@ class CircuitItem : public explore::Component {
   void UpdateVoltage(float volts);
   void UpdateSwitchStatus(bool on);
   void OnSwitchAnchors();
-  // A bulb's share of its loop's solution; the glow shows only in the picture look.
-  void UpdatePower(float watts, bool pictureLook);
+  // A bulb's share of its loop's solution; the glow shows round the picture and round the symbol alike, so that
+  // a closed loop lights its bulb in either look.
+  void UpdatePower(float watts);
   // Draws a wire between its end points and lays its touch area along the line; restyles it for the look.
   void AdjustLineRendererToAnchorPoints();
   void ApplyLook(bool vectors);
 
  private:
+  explore::Vec3 glowOverGlass_;  // the glow's place in the picture look
 };
 
 class AnchorPointsItem : public explore::Component {

@@ -93,14 +93,13 @@ GameController::Model GameController::BuildModel() const {
 
 void GameController::UpdateCircuitProperties() {
   Model m = BuildModel();
-  bool pictures = !isVectorsTypeGraphics;
   for (const std::vector<int>& group : Groups(static_cast<int>(m.items.size()), m.partner)) {
     LoopSolution s = SolveLoop(m.values, WalkLoop(group.front(), m.partner));
     for (int part : group) {
       CircuitItem& item = *m.items[part];
       if (item.ObjectType != MainObject::Bulb) continue;
       item.Voltage = s.current * item.Resistance;
-      item.UpdatePower(item.Resistance * s.current * s.current, pictures);
+      item.UpdatePower(item.Resistance * s.current * s.current);
     }
   }
 }

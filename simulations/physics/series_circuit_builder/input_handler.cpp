@@ -186,6 +186,13 @@ void InputHandler::Release() {
   // The strip follows the shown board's edge (PaletteDock), so its limit is read where it stands now.
   if (_leftLimitX_Rect) leftLimit_XVal = _leftLimitX_Rect->Position().x * kPaletteLimitScale;
   if (part->CenterPoint().x <= leftLimit_XVal) {
+    // Only the part dropped on the strip leaves the board: the rest of its circuit, carried along with it, goes
+    // back where it stood before the drag, on the board and clear of the strip. A free wire end moved alone.
+    AnchorPointsItem* pressedEnd = end_.Get();
+    bool alone = pressedEnd && pressedEnd->IsAttachedToWire() && !pressedEnd->IsConnectedToAnotherAnchor();
+    Vec3 back = initialPos_ - DraggedPosition();
+    back.z = 0;
+    if (hub && !alone && (back.x != 0 || back.y != 0)) MoveGroup(*part, back);
     part_.Reset();
     end_.Reset();
     carried_.Reset();

@@ -30,7 +30,7 @@ local valuePanel(name, caption, range, value, unit, extra=[]) = kit.obj(name + '
 { namespace: 'ElectricCurrent' } + kit.lab(
   title='Build an electric circuit',
   hint='Drag parts onto the board and join their ends into a loop',
-  help='Drag a battery, a bulb and wires from the left. Pull an end onto another end until they click together, ' +
+  help='Drag a battery, a bulb and wires from the left. Pull an end onto another end until the two join, ' +
        'and close the loop: the bulb lights. Tap a part to change it, tap a switch to open or close it, and drop ' +
        'a part back on the left to remove it.',
   stageSize=apparatus.stageSize,

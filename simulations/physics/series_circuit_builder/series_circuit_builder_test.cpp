@@ -142,11 +142,15 @@ TEST(SeriesCircuitBuilder, BatteriesCountWithTheirSignAndTheSwitchOpensTheLoop) 
   EXPECT_FALSE(GlowOf(bulb).lit);
   lab.pupil.Checkpoint("opposed");
 
-  // In the symbol look the second battery is turned back; on return to the pictures the bulb shows it.
+  // In the symbol look the second battery is turned back: the bulb's symbol lights as the picture does, and on
+  // return to the pictures the bulb still shows it.
   lab.pupil.Tap("Symbols");
-  EXPECT_FALSE(GlowOf(bulb).lit) << "no glow among symbols";
+  EXPECT_FALSE(GlowOf(bulb).lit);
   lab.pupil.Tap(lab.At(b.Owner().Position()));
   lab.pupil.Tap("Reverse");
+  EXPECT_TRUE(GlowOf(bulb).lit) << "a closed loop lights its symbol too";
+  EXPECT_NEAR(GlowOf(bulb).alpha, 0.45f, 1e-5f);
+  EXPECT_LT(Flat(bulb.BulbLight->Owner().Position(), bulb.Owner().Position()), 1e-4f) << "round the symbol's circle";
   lab.pupil.Checkpoint("symbols");
   lab.pupil.Tap("Pictures");
   Shown back = GlowOf(bulb);
@@ -273,6 +277,34 @@ TEST(SeriesCircuitBuilder, TheStripStandsAtTheBoardsLeftEdgeOnEveryShape) {
     lab.DragPart(bulb, {strip.Center().x, strip.Center().y, 0});
     lab.pupil.Frames(2);
     EXPECT_TRUE(GameController::Instance()->Items().empty()) << "dropped on the strip, it is deleted";
+  }
+}
+
+// A part taken out of a closed loop by dragging it to the strip carries its loop along, as any part does; once it
+// is dropped there and gone, the rest of the loop stands where it stood before, on the board, at every shape.
+TEST(SeriesCircuitBuilder, APartDraggedOutOfALoopToTheStripLeavesTheRestWhereItWas) {
+  for (auto [width, height] : {std::pair{1280, 720}, std::pair{960, 720}, std::pair{1600, 720}}) {
+    SCOPED_TRACE(std::to_string(width) + "x" + std::to_string(height));
+    Lab lab;
+    lab.pupil.SetScreenSize(width, height);
+    lab.pupil.Frames(2);
+    CircuitItem& battery = lab.Take("Battery", {0, -2.5f, 0});
+    CircuitItem& bulb = lab.Take("Bulb", {0, 1.5f, 0});
+    CircuitItem& right = lab.Wire({3, 0, 0}, *battery._anchorPointRight, *bulb._anchorPointRight);
+    CircuitItem& left = lab.Wire({-3, 0, 0}, *bulb._anchorPointLeft, *battery._anchorPointLeft);
+    ASSERT_TRUE(Joined(*left._anchorPointRight, *battery._anchorPointLeft));
+    std::vector<std::pair<CircuitItem*, Vec3>> before;
+    for (CircuitItem* part : {&battery, &right, &left}) before.push_back({part, part->Owner().Position()});
+
+    explore::Rect strip = lab.pupil.GetWorld().Find("Palette")->Get<explore::SpriteRenderer>()->WorldBounds();
+    lab.DragPart(bulb, {strip.Center().x, strip.Center().y - 2, 0});
+    lab.pupil.Frames(2);
+    ASSERT_EQ(GameController::Instance()->Items().size(), 3u) << "the bulb is gone, the rest stays";
+    for (auto [part, at] : before) {
+      EXPECT_LT(Flat(part->Owner().Position(), at), 1e-4f) << part->Owner().Name();
+      EXPECT_NEAR(part->Owner().Position().z, at.z, 1e-4f);
+    }
+    lab.pupil.Lint();
   }
 }
 
