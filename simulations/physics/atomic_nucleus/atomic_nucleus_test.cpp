@@ -151,6 +151,46 @@ TEST(AtomicNucleus, ADropCountsWhereTheParticleIsDrawn) {
   }
 }
 
+// A finger lands beside a particle drawn smaller than itself, off its collider: the particle's touch area takes the
+// press and the particle goes onto the atom. On a 4:3 screen the trays are drawn smaller, so that neighbours' areas
+// overlap (33 px apart, 48 px across): there the nearer centre takes the press.
+TEST(AtomicNucleus, APressBesideASmallParticleTakesIt) {
+  struct Case {
+    int width;
+    const char* particle;
+    explore::Vec2 off;  // screen pixels from its centre
+    const char* charge;
+    const char* mass;
+  };
+  const Case cases[] = {
+      {1280, "Electrons/5", {18, 0}, "\u22121", "0"},  // 30 px from its neighbour on the right
+      {1280, "Electrons/5", {0, -16}, "\u22121", "0"},
+      {1280, "Protons/5", {-20, 8}, "+1", "1"},
+      {1280, "Neutrons/7", {15, 15}, "0", "1"},
+      {960, "Electrons/5", {14, 0}, "\u22121", "0"},   // inside Electrons/6's area too, 19 px from its centre
+      {960, "Electrons/5", {0, -14}, "\u22121", "0"},  // inside the area of Electrons/9, a row up
+      {960, "Neutrons/7", {-13, 0}, "0", "1"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.width) + " px wide, " + c.particle + " pressed " + std::to_string(c.off.x) + ", " +
+                 std::to_string(c.off.y));
+    explore::PlayerOptions screen;
+    screen.width = c.width;
+    Player pupil("AtomicNucleus", screen);
+    pupil.Wait(1.2f);
+    explore::Object* particle = pupil.GetWorld().Find(c.particle);
+    pupil.Press(pupil.TargetAt(particle->Position(), c.off));
+    pupil.Move(Pixel(pupil, kAtomX - kAboveFinger, kAtomY - kAboveFinger));
+    pupil.Frames(3);
+    pupil.Release();
+    pupil.Wait(0.4f);
+    EXPECT_EQ(Field(pupil, "Net charge/Value"), c.charge);
+    EXPECT_EQ(Field(pupil, "Mass number/Value"), c.mass);
+    explore::Vec3 at = particle->Position();
+    EXPECT_LT(std::hypot(at.x - kAtomX, at.y - kAtomY), 2.6f) << "the pressed particle itself, not its neighbour";
+  }
+}
+
 }  // namespace
 
 namespace {
