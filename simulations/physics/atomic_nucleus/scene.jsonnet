@@ -14,7 +14,7 @@ local row(name, caption, value='') = kit.obj(name, children=[
   title='Protons, neutrons and electrons in the atom',
   hint='Drag particles onto the atom and watch what it becomes',
   help='Drag protons, neutrons and electrons from the trays onto the atom, and back again. The number of protons ' +
-       'decides the element; protons and neutrons together give the mass number; more or fewer electrons than ' +
+       'decides the element, protons and neutrons together give the mass number, and more or fewer electrons than ' +
        'protons make an ion. Switch on the check to see whether the nucleus is stable.',
   stageSize=[16, 9],
   // The atom, the strip and gauge beside it, and the trays under both.
