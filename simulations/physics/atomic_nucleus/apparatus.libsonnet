@@ -3,7 +3,7 @@
 local kit = import 'kit/kit.libsonnet';
 
 local pi = 3.141592653589793;
-local atom = [-3.4, 1.3];
+local atom = [-2.8, 1.3];
 local inner = 1.6;  // the inner shell's radius, two electrons
 local outer = 2.5;  // the outer shell's radius, eight electrons
 local nucleon = 0.42;
@@ -30,9 +30,9 @@ local rowSpacing = 0.66;  // up the tray: the three rows lie on its floor, below
 local trayHeight = 2.2;
 local trayY = -2.75;
 local trays = {
-  Electron: { at: [-4.6, trayY], columns: 4, count: 10, size: electron, sprite: 'art/electron.svg' },
-  Proton: { at: [-0.9, trayY], columns: 4, count: 10, size: nucleon, sprite: 'art/proton.svg' },
-  Neutron: { at: [3.6, trayY], columns: 5, count: 13, size: nucleon, sprite: 'art/neutron.svg' },
+  Electron: { at: [-3.9, trayY], columns: 4, count: 10, size: electron, sprite: 'art/electron.svg' },
+  Proton: { at: [-0.35, trayY], columns: 4, count: 10, size: nucleon, sprite: 'art/proton.svg' },
+  Neutron: { at: [3.55, trayY], columns: 5, count: 13, size: nucleon, sprite: 'art/neutron.svg' },
 };
 local trayWidth(t) = t.columns * traySpacing + 0.4;
 // A tray fills from its floor, so that the particles left in it lie in it rather than on its rim.
@@ -85,14 +85,16 @@ local trayObjects(kind, plural) = [
 // The strip: hydrogen and helium in the first period, lithium to neon in the second, as in the periodic table.
 local elements = ['Hydrogen', 'Helium', 'Lithium', 'Beryllium', 'Boron', 'Carbon', 'Nitrogen', 'Oxygen', 'Fluorine',
                   'Neon'];
-// Cells large enough that a symbol stands clear inside its cell on a 4:3 screen too.
-local cellSize = 0.8;
-local stripLeft = 0.35;
+// Cells large enough that a symbol stands clear inside its cell on a 4:3 screen too. The strip's left cells stand
+// in the corner above and right of the atom, clear of its outer shell, so that the apparatus is no wider than its
+// trays and a 4:3 screen shows it larger.
+local cellSize = 0.72;
+local stripLeft = 0.1;
 local stripTop = 3.95;  // high enough that the dial's caption stands nearer the dial than the strip
 local cellAt(i) = if i == 0 then [stripLeft, stripTop] else if i == 1 then [stripLeft + 7 * cellSize, stripTop]
 else [stripLeft + (i - 2) * cellSize, stripTop - cellSize];
 
-local gauge = [3.25, -0.3];
+local gauge = [2.9, -0.3];
 // The marker rows under the dial, one "+" for each proton on the atom and one "−" for each electron.
 local markerRows = { Plus: -0.45, Minus: -1.01 };
 local gaugeWidth = 3.6;
@@ -107,8 +109,14 @@ local dialValue(v) = {
   size: 24,
   color: '#C9D4EE',
 };
-local marker(sign, i) = kit.obj('%s %d' % [sign, i + 1], at=[gauge[0] - 1.35 + i * 0.3, gauge[1] + markerRows[sign]])
-  + kit.with('SpriteRenderer', { sprite: 'art/%s_marker.svg' % std.asciiLower(sign), size: [0.26, 0.26], sortingOrder: 2 });
+local markerSize = 0.32, markerStep = 0.36;  // ten to a row, centred under the dial
+local marker(sign, i) = kit.obj('%s %d' % [sign, i + 1],
+                                at=[gauge[0] + (i - 4.5) * markerStep, gauge[1] + markerRows[sign]])
+  + kit.with('SpriteRenderer', {
+    sprite: 'art/%s_marker.svg' % std.asciiLower(sign),
+    size: [markerSize, markerSize],
+    sortingOrder: 2,
+  });
 
 // The nucleus shakes about its place while it is unstable.
 local shake = {

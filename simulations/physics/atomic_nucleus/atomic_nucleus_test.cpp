@@ -21,7 +21,7 @@ using ::testing::Contains;
 using ::testing::Not;
 
 // From the scene: the atom's centre, and how far the dragged particle rides above and right of the finger.
-constexpr float kAtomX = -3.4f, kAtomY = 1.3f;
+constexpr float kAtomX = -2.8f, kAtomY = 1.3f;
 constexpr float kAboveFinger = 1.4f;
 
 std::string Pixel(Player& p, float x, float y) { return p.TargetAt({x, y, 0}); }
@@ -153,7 +153,7 @@ TEST(AtomicNucleus, ADropCountsWhereTheParticleIsDrawn) {
 
 // A finger lands beside a particle drawn smaller than itself, off its collider: the particle's touch area takes the
 // press and the particle goes onto the atom. On a 4:3 screen the trays are drawn smaller, so that neighbours' areas
-// overlap (33 px apart, 48 px across): there the nearer centre takes the press.
+// overlap (37 px apart, 48 px across): there the nearer centre takes the press.
 TEST(AtomicNucleus, APressBesideASmallParticleTakesIt) {
   struct Case {
     int width;
@@ -167,7 +167,7 @@ TEST(AtomicNucleus, APressBesideASmallParticleTakesIt) {
       {1280, "Electrons/5", {0, -16}, "\u22121", "0"},
       {1280, "Protons/5", {-20, 8}, "+1", "1"},
       {1280, "Neutrons/7", {15, 15}, "0", "1"},
-      {960, "Electrons/5", {14, 0}, "\u22121", "0"},   // inside Electrons/6's area too, 19 px from its centre
+      {960, "Electrons/5", {15, 0}, "\u22121", "0"},   // inside Electrons/6's area too, 22 px from its centre
       {960, "Electrons/5", {0, -14}, "\u22121", "0"},  // inside the area of Electrons/9, a row up
       {960, "Neutrons/7", {-13, 0}, "0", "1"},
   };

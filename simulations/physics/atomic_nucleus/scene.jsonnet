@@ -17,8 +17,8 @@ local row(name, caption, value='') = kit.obj(name, children=[
        'decides the element, protons and neutrons together give the mass number, and more or fewer electrons than ' +
        'protons make an ion. Switch on the check to see whether the nucleus is stable.',
   stageSize=[16, 9],
-  // The atom, the strip and gauge beside it, and the trays under both.
-  stageFocus=[13, 9],
+  // The atom, the strip and gauge beside it, and the trays under both, 11 units across.
+  stageFocus=[11.4, 9],
   stage=apparatus.objects + [
     kit.obj('Builder') + kit.with('BuildAtom', {
       table: kit.ref('Table'),
