@@ -59,12 +59,12 @@ local row(name, caption, value='') = kit.obj(name, children=[
   spacing=2,
   controls=[
     kit.text('Element caption', 'Element', kit.rect(size=[252, 28]), size=kit.theme.type.small, color=kit.theme.muted),
+    // The symbol and the name read as one: the name follows the symbol, however wide it is.
     kit.obj('Element', children=[
-      kit.text('Element symbol', '-', kit.rect([0, 0.5], [0, 0.5], [0, 0.5], [0, 0], [72, 52]), size=40,
-               style='bold', color=kit.theme.subject.physics, wrap=false),
-      kit.text('Element name', ' ', kit.rect([0, 0.5], [1, 0.5], [0, 0.5], [80, 0], [-80, 36]), style='bold',
-               wrap=false),
-    ]) + kit.rect(size=[252, 56]),
+      kit.text('Element symbol', '-', kit.rect(size=[64, 52]), size=40, style='bold', color=kit.theme.subject.physics,
+               wrap=false) + kit.with('ContentSizeFit', { horizontal: true, vertical: false }),
+      kit.text('Element name', ' ', kit.rect(size=[176, 36]), style='bold', wrap=false),
+    ]) + kit.rect(size=[252, 56]) + kit.with('LayoutGroup', { kind: 'row', spacing: 2, childAlignment: 'left' }),
     row('Mass number', 'Mass number', '0'),
     row('Net charge', 'Net charge', '0'),
     kit.text('Ion', '', kit.rect(size=[252, 36]), style='bold', wrap=false),
