@@ -93,13 +93,14 @@ local elements = ['Hydrogen', 'Helium', 'Lithium', 'Beryllium', 'Boron', 'Carbon
 // shows the stage taller than that: there the strip rises into the height and grows, keeping its right edge.
 local cellSize = 0.72;
 local strip = [0.2, 3.95];  // hydrogen's cell; high enough that the dial's caption stands nearer the dial
-local narrowCell = 0.93;
-local narrowStrip = [5.6 - 7.5 * narrowCell, 5.6 - narrowCell / 2];  // right and top edges at 5.6
+local narrowCell = 0.9;
+// Its right and top edges 10 px inside the stage card, its lower left corner clear of the outer shell.
+local narrowStrip = [5.5 - 7.5 * narrowCell, 5.5 - narrowCell / 2];
 local cellAt(i) = if i == 0 then [0, 0] else if i == 1 then [7 * cellSize, 0] else [(i - 2) * cellSize, -cellSize];
 
-local gauge = [2.95, -0.3];
+local gauge = [2.85, -0.3];
 // The marker rows under the dial, one "+" for each proton on the atom and one "−" for each electron.
-local markerRows = { Plus: -0.46, Minus: -1.0 };
+local markerRows = { Plus: -0.46, Minus: -1.02 };
 local gaugeWidth = 3.6;
 local dialValue(v) = {
   local a = v * 9 * pi / 180,
@@ -112,8 +113,8 @@ local dialValue(v) = {
   size: 24,
   color: '#C9D4EE',
 };
-// Ten to a row, centred under the dial; 20 px across on a 4:3 screen.
-local markerSize = 0.38, markerStep = 0.42;
+// Ten to a row, centred under the dial; 22 px across on a 4:3 screen.
+local markerSize = 0.42, markerStep = 0.46;
 local marker(sign, i) = kit.obj('%s %d' % [sign, i + 1],
                                 at=[gauge[0] + (i - 4.5) * markerStep, gauge[1] + markerRows[sign]])
   + kit.with('SpriteRenderer', {

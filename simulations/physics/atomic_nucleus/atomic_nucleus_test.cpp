@@ -223,7 +223,7 @@ TEST(AtomicNucleus, OnA4To3ScreenThePartsAreLargeAndClear) {
   Add(pupil, "Protons", 0, 1);
   Add(pupil, "Electrons", 0, 1);
   for (const char* marker : {"Positive charges/Plus 1", "Negative charges/Minus 1"}) {
-    EXPECT_GE(across(marker), 20) << marker;
+    EXPECT_GE(across(marker), 22) << marker;
   }
 
   // The symbol's ink, centred on its cell, and the cell's white face inside its border.
@@ -231,7 +231,7 @@ TEST(AtomicNucleus, OnA4To3ScreenThePartsAreLargeAndClear) {
   for (const char* element : {"Hydrogen", "Beryllium", "Neon"}) {
     auto* symbol = world.Find(std::string(element) + " symbol")->Get<explore::Label>();
     float ink = symbol->Measure().ink.x * symbol->Owner().Get<explore::RectLayout>()->Scale();
-    float face = across(std::string("Table/") + element) * 68.0f / 80.0f;  // the border is 6 of the cell's 80
+    float face = across(std::string("Table/") + element) * 70.0f / 80.0f;  // the border is 5 of the cell's 80
     EXPECT_GE(face - ink, 2 * kClear) << element;
   }
 
