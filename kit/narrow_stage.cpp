@@ -15,16 +15,16 @@ void NarrowStage::OnCreate() {
   Apply();
 }
 
-float NarrowStage::Wideness(float aspect, float narrowAspect, float wideAspect) {
-  if (!(wideAspect > narrowAspect)) return 1;
-  return std::clamp((aspect - narrowAspect) / (wideAspect - narrowAspect), 0.0f, 1.0f);
+float NarrowStage::Wideness(float size, float narrowSize, float wideSize) {
+  if (!(narrowSize > wideSize)) return 1;
+  return std::clamp((narrowSize - size) / (narrowSize - wideSize), 0.0f, 1.0f);
 }
 
 void NarrowStage::Apply() {
   if (!camera) return;
-  Rect view = camera->ViewportPixels();
-  if (!(view.height > 0)) return;
-  float t = Wideness(view.width / view.height, narrowAspect, wideAspect);
+  // By the height the view shows rather than by its shape: the view gains height only once the focus no longer
+  // fits across, and a placement that follows that height keeps within it.
+  float t = Wideness(camera->EffectiveSize(), camera->SizeAt(narrowAspect), camera->SizeAt(wideAspect));
   Vec3 at = narrowAt + (sceneAt_ - narrowAt) * t;
   // It grows across the stage plane; its depth keeps the scene's scale.
   float grow = narrowScale + (1 - narrowScale) * t;

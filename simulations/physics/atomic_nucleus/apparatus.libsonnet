@@ -90,12 +90,13 @@ local elements = ['Hydrogen', 'Helium', 'Lithium', 'Beryllium', 'Boron', 'Carbon
                   'Neon'];
 // Cells large enough that a symbol stands clear inside its cell. The strip's left cells stand in the corner above
 // and right of the atom, clear of its outer shell, so that the apparatus is no wider than its trays. A 4:3 screen
-// shows the stage taller than that: there the strip rises into the height and grows, keeping its right edge.
+// shows the stage taller than that: there the strip rises above the atom and grows, its right edge 10 px inside the
+// stage card, and the camera looks higher (`narrowLook`), so that the height to spare lies evenly above and below.
 local cellSize = 0.72;
 local strip = [0.2, 3.95];  // hydrogen's cell; high enough that the dial's caption stands nearer the dial
-local narrowCell = 0.9;
-// Its right and top edges 10 px inside the stage card, its lower left corner clear of the outer shell.
-local narrowStrip = [5.5 - 7.5 * narrowCell, 5.5 - narrowCell / 2];
+local narrowCell = 1.0;
+local narrowTop = 6.1;
+local narrowStrip = [5.5 - 7.5 * narrowCell, narrowTop - narrowCell / 2];
 local cellAt(i) = if i == 0 then [0, 0] else if i == 1 then [7 * cellSize, 0] else [(i - 2) * cellSize, -cellSize];
 
 local gauge = [2.85, -0.3];
@@ -139,6 +140,8 @@ local shake = {
 
 {
   elements: elements,
+  // Half the way from the strip's top to the trays' captions (at −4.45): the middle of the apparatus on a 4:3 screen.
+  narrowLook: [0, (narrowTop - 4.45) / 2],
   // The needle turns 9° a unit of charge: clockwise for positive, anticlockwise for negative.
   positiveChargeVal: [[0, 0, -9 * k] for k in std.range(1, 10)],
   negativeChargeVal: [[0, 0, 9 * k] for k in std.range(1, 10)],

@@ -19,6 +19,7 @@ local row(name, caption, value='') = kit.obj(name, children=[
   stageSize=[16, 9],
   // The atom, the strip and gauge beside it, and the trays under both, 11 units across.
   stageFocus=[11.4, 9],
+  narrowLook=apparatus.narrowLook,
   stage=apparatus.objects + [
     kit.obj('Builder') + kit.with('BuildAtom', {
       table: kit.ref('Table'),
