@@ -82,9 +82,14 @@ local lesson(children) = ui.obj('Lesson', children=children)
   // the apparatus: at 4:3 the card gives up the stage's empty sides beyond it and fills its height instead.
   // `perspective` ({ fieldOfView: degrees }) makes the camera a perspective one that stands as far from the stage
   // plane as that view needs to show the stage (kit.StageDistance); its field of view can then zoom.
+  // `narrowLook` ([x, y], world units) is the point the camera looks at on a 4:3 screen, whose view is taller than
+  // the stage: [0, 0.8] gives the height to spare to the top, where a piece placed otherwise there can rise
+  // (kit.NarrowStage); the camera goes part of the way on shapes between, and looks at the middle of the stage on
+  // a wide one.
   lab(title, hint, help, stage=[], controls=[], stageSize=[16, 9], extras=[], labels=[],
       accent=theme.subject.physics, spacing=3, portrait=false, controlsHeight=420, stageFocus=null,
-      perspective=null):: {
+      perspective=null, narrowLook=null):: {
+    assert narrowLook == null || perspective == null : 'narrowLook moves a flat camera; a perspective one keeps its distance',
     local stageCard = if portrait then
       ui.rect([0, 0], [1, 1], [0, 0], [margin, 2 * margin + controlsHeight],
               [-2 * margin, -(theme.topBar + 3 * margin + controlsHeight)])
@@ -104,7 +109,9 @@ local lesson(children) = ui.obj('Lesson', children=children)
       + ui.with('kit.StageViewport', { camera: ui.ref('Main Camera'), area: ui.ref('Stage card') })
       + (if perspective == null then {}
          else ui.with('kit.StageDistance', { camera: ui.ref('Main Camera'),
-                                             fieldOfView: perspective.fieldOfView })),
+                                             fieldOfView: perspective.fieldOfView }))
+      + (if narrowLook == null then {}
+         else ui.with('kit.NarrowStage', { camera: ui.ref('Main Camera'), narrowAt: narrowLook + [-10] })),
       ui.obj('Stage', children=stage),
       ui.canvas('Backdrop', order=-10, reference=theme.narrowest, children=[
         ui.panel('Paper', ui.fill(), color=theme.paper, radius=0, blocks=false),

@@ -55,9 +55,13 @@ Mat4 Camera::ScreenViewProjection() const {
 }
 
 float Camera::EffectiveSize() const {
-  if (stage.x <= 0 || stage.y <= 0) return size;
   Rect screen = ViewportPixels();
-  float aspect = screen.height > 0 ? screen.width / screen.height : 1;
+  return SizeAt(screen.height > 0 ? screen.width / screen.height : 1);
+}
+
+float Camera::SizeAt(float aspect) const {
+  if (stage.x <= 0 || stage.y <= 0) return size;
+  if (!(aspect > 0)) aspect = 1;
   // Enough height for the stage's height, and for its width at this screen's shape.
   float whole = std::max(stage.y / 2, stage.x / 2 / aspect);
   if (stageFocus.x <= 0 || stageFocus.y <= 0) return whole;

@@ -32,6 +32,8 @@ class Camera : public Component {
   Mat4 ScreenViewProjection() const;
   // Half the visible height after fitting the stage to the screen's shape.
   float EffectiveSize() const;
+  // The same for a viewport of this shape (width over height).
+  float SizeAt(float aspect) const;
   Mat4 View() const;
   Mat4 Projection() const;
   Mat4 ViewProjection() const { return Projection() * View(); }

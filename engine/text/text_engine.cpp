@@ -465,8 +465,10 @@ TextLayout TextEngine::Shape(std::string_view source, const TextStyle& style, fl
   float boxH = boxHeight > 0 ? boxHeight * pixelScale : blockHeight;
   // Lines align by their full extent, ink included, so overhanging strokes stay in the box.
   auto extent = [](const LineOut& l) { return std::max(l.width, l.inkRight) - l.inkLeft; };
-  if (boxW <= 0)
-    for (const LineOut& l : lines) boxW = std::max(boxW, extent(l));
+  float widest = 0;
+  for (const LineOut& l : lines) widest = std::max(widest, extent(l));
+  layout.extent = widest / pixelScale;
+  if (boxW <= 0) boxW = widest;
   float top = style.vAlign == VAlign::Top      ? boxH
               : style.vAlign == VAlign::Middle ? (boxH + blockHeight) / 2
                                                : blockHeight;

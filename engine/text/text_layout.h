@@ -36,6 +36,8 @@ struct GlyphQuad {
 struct TextLayout {
   std::vector<GlyphQuad> glyphs;  // in visual order, line by line
   Rect inkBounds;                 // of all glyphs, in the box's coordinates
+  // The widest line's advance with any ink reaching past it: a box this wide holds the lines aligned any way.
+  float extent = 0;
   int lineCount = 0;
   float blockHeight = 0;                // the lines stacked, from the first line's ascent to the last one's descent
   bool overflows = false;               // ink leaves the box

@@ -140,8 +140,9 @@ void ContentSizeFit::Apply() {
     TextFormat f = label->Format();
     f.wrap = f.wrap && !horizontal;
     TextMeasure m = CurrentTextMeasurer().Measure(label->text, f, {horizontal ? 0 : own->Size().x, 0});
-    // As tall as its lines, not only their ink: a label centres its lines, so a box cut to the ink lets it spill.
-    want = {m.ink.x, std::max(m.ink.y, m.lines)};
+    // As wide and as tall as its lines, not only their ink: a line starts its ink after a side bearing and a label
+    // centres its lines, so a box cut to the ink lets it spill.
+    want = {std::max(m.ink.x, m.extent), std::max(m.ink.y, m.lines)};
   }
   Vec2 now = own->Size();
   own->SetSize({horizontal ? want.x : now.x, vertical ? want.y : now.y});

@@ -2,7 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "engine/ui/canvas.h"
+#include "engine/ui/label.h"
+#include "engine/ui/text_measure.h"
 #include "engine/ui/ui_fixture.h"
 #include "engine/ui/ui_tree.h"
 
@@ -244,6 +248,41 @@ TEST_F(LayoutGroups, RowWithSpacingInStepsPlacesShownChildrenAndContentFitSizesT
   EXPECT_FLOAT_EQ(rb.x, ra.x + 100 + 16);
   EXPECT_FLOAT_EQ(rb.y + rb.height / 2, rowRect.y + rowRect.height / 2);  // centred vertically
   EXPECT_EQ(a.Position(), Vec3(ra.x + 50, ra.y + 32, 0));
+}
+
+// A label fitted across to its text holds all of its ink, however it is aligned: a dash and a capital start after a
+// side bearing and end before another, so a box only as wide as the ink would let them spill. The next label in the
+// row starts where it ends.
+TEST_F(LayoutGroups, ALabelFittedAcrossHoldsItsTextWhole) {
+  for (TextAlign align : {TextAlign::Left, TextAlign::Center, TextAlign::Right}) {
+    for (const char* text : {"-", "Ne", "H", "\u2212", "Nitrogen"}) {
+      SCOPED_TRACE(::testing::Message() << text << ", alignment " << static_cast<int>(align));
+      Object& row = Element(std::string("Row ") + text, {}, {252, 56});
+      auto& group = row.Add<LayoutGroup>();
+      group.kind = LayoutKind::Row;
+      group.spacing = 2;
+      group.childAlignment = Alignment::Left;
+      Object& symbol = world.CreateObject("Symbol", &row);
+      symbol.Add<RectLayout>().sizeDelta = {64, 52};
+      auto& label = symbol.Add<Label>();
+      label.text = text;
+      label.size = 40;
+      label.style = FontStyle::Bold;
+      label.alignment = align;
+      label.wrap = false;
+      symbol.Add<ContentSizeFit>().vertical = false;
+      Object& name = Element("Name", {}, {100, 36}, &row);
+      LayoutCanvases(world);
+
+      Vec2 box = symbol.Get<RectLayout>()->Size();
+      TextMeasure m = CurrentTextMeasurer().Measure(text, label.Format(), box);
+      EXPECT_FALSE(m.overflow) << box.x << " px wide";
+      EXPECT_LT(box.x, m.ink.x + 12) << "no wider than the text needs";
+      EXPECT_EQ(box.y, 52) << "its height is the scene's";
+      Rect rs = symbol.Get<RectLayout>()->ScreenRect(), rn = name.Get<RectLayout>()->ScreenRect();
+      EXPECT_FLOAT_EQ(rn.x, rs.x + box.x + 16);
+    }
+  }
 }
 
 }  // namespace

@@ -45,6 +45,7 @@ TextMeasure ShapeAndMeasure(const std::string& text, const TextFormat& format, V
   TextLayout layout = LayoutText(text, ToTextStyle(format, Color::White()), box.x, box.y);
   TextMeasure m;
   m.ink = {layout.inkBounds.width, layout.inkBounds.height};
+  m.extent = layout.extent;
   m.lines = layout.blockHeight;
   m.overflow = layout.overflows;
   for (char32_t c : layout.missingGlyphs) m.missing.push_back(EncodeUtf8(std::u32string(1, c)));

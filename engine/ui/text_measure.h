@@ -21,6 +21,7 @@ struct TextFormat {
 
 struct TextMeasure {
   Vec2 ink;                          // design pixels
+  float extent = 0;                  // the width a box needs to hold its lines in any alignment (design pixels)
   float lines = 0;                   // the height its lines take, which holds the ink (design pixels)
   bool overflow = false;             // the text needs more than the box
   std::vector<std::string> missing;  // characters no font could draw, as UTF-8

@@ -3,11 +3,12 @@
 local kit = import 'kit/kit.libsonnet';
 
 local pi = 3.141592653589793;
-local atom = [-3.4, 1.3];
-local inner = 1.6;  // the inner shell's radius, two electrons
-local outer = 2.5;  // the outer shell's radius, eight electrons
-local nucleon = 0.42;
-local electron = 0.3;
+local atom = [-2.8, 1.4];
+local inner = 1.8;  // the inner shell's radius, two electrons
+local outer = 2.6;  // the outer shell's radius, eight electrons
+// Particles large enough to see and take with a finger on a 4:3 screen, where a unit of the stage is 53 px.
+local nucleon = 0.5;
+local electron = 0.42;
 local regionDepth = 0.5;  // regions lie behind the particles, so a press finds the particle
 // The atom takes a particle whose drawn disc touches or lies inside the outer shell's dashed circle, and no other:
 // a trigger as large as the shell, since a contact begins where the particle's own circle meets it.
@@ -16,9 +17,11 @@ local atomReach = outer;
 local polar(r, degrees) = [r * std.cos(degrees * pi / 180), r * std.sin(degrees * pi / 180)];
 
 // The nucleus's places, filled from the middle out: one, a ring of six, a ring of twelve and four more.
-local nucleusPlaces = [[0, 0]] + [polar(0.38, 30 + 60 * k) for k in std.range(0, 5)]
-                      + [polar(0.74, 30 * k) for k in std.range(0, 11)]
-                      + [polar(1.04, 45 + 90 * k) for k in std.range(0, 3)];
+// Neighbours overlap a little, packed as a nucleus is drawn; the outermost stand clear inside the inner shell.
+local nucleusPlaces = [[0, 0]] + [polar(0.45, 30 + 60 * k) for k in std.range(0, 5)]
+                      + [polar(0.88, 30 * k) for k in std.range(0, 11)]
+                      + [polar(1.24, 45 + 90 * k) for k in std.range(0, 3)];
+local nucleusReach = 1.55;
 // The ring's places: the outer eight first, then the inner two, since the ring fills from its last place.
 local ringPlaces = [polar(outer, a) for a in [135, 45, 315, 225, 180, 0, 270, 90]]
                    + [polar(inner, a) for a in [270, 90]];
@@ -30,9 +33,9 @@ local rowSpacing = 0.66;  // up the tray: the three rows lie on its floor, below
 local trayHeight = 2.2;
 local trayY = -2.75;
 local trays = {
-  Electron: { at: [-4.6, trayY], columns: 4, count: 10, size: electron, sprite: 'art/electron.svg' },
-  Proton: { at: [-0.9, trayY], columns: 4, count: 10, size: nucleon, sprite: 'art/proton.svg' },
-  Neutron: { at: [3.6, trayY], columns: 5, count: 13, size: nucleon, sprite: 'art/neutron.svg' },
+  Electron: { at: [-3.9, trayY], columns: 4, count: 10, size: electron, sprite: 'art/electron.svg' },
+  Proton: { at: [-0.35, trayY], columns: 4, count: 10, size: nucleon, sprite: 'art/proton.svg' },
+  Neutron: { at: [3.55, trayY], columns: 5, count: 13, size: nucleon, sprite: 'art/neutron.svg' },
 };
 local trayWidth(t) = t.columns * traySpacing + 0.4;
 // A tray fills from its floor, so that the particles left in it lie in it rather than on its rim.
@@ -85,16 +88,20 @@ local trayObjects(kind, plural) = [
 // The strip: hydrogen and helium in the first period, lithium to neon in the second, as in the periodic table.
 local elements = ['Hydrogen', 'Helium', 'Lithium', 'Beryllium', 'Boron', 'Carbon', 'Nitrogen', 'Oxygen', 'Fluorine',
                   'Neon'];
-// Cells large enough that a symbol stands clear inside its cell on a 4:3 screen too.
-local cellSize = 0.8;
-local stripLeft = 0.35;
-local stripTop = 3.95;  // high enough that the dial's caption stands nearer the dial than the strip
-local cellAt(i) = if i == 0 then [stripLeft, stripTop] else if i == 1 then [stripLeft + 7 * cellSize, stripTop]
-else [stripLeft + (i - 2) * cellSize, stripTop - cellSize];
+// Cells large enough that a symbol stands clear inside its cell. The strip's left cells stand in the corner above
+// and right of the atom, clear of its outer shell, so that the apparatus is no wider than its trays. A 4:3 screen
+// shows the stage taller than that: there the strip rises above the atom and grows, its right edge 10 px inside the
+// stage card, and the camera looks higher (`narrowLook`), so that the height to spare lies evenly above and below.
+local cellSize = 0.72;
+local strip = [0.2, 3.95];  // hydrogen's cell; high enough that the dial's caption stands nearer the dial
+local narrowCell = 1.0;
+local narrowTop = 6.1;
+local narrowStrip = [5.5 - 7.5 * narrowCell, narrowTop - narrowCell / 2];
+local cellAt(i) = if i == 0 then [0, 0] else if i == 1 then [7 * cellSize, 0] else [(i - 2) * cellSize, -cellSize];
 
-local gauge = [3.25, -0.3];
+local gauge = [2.85, -0.3];
 // The marker rows under the dial, one "+" for each proton on the atom and one "−" for each electron.
-local markerRows = { Plus: -0.45, Minus: -1.01 };
+local markerRows = { Plus: -0.46, Minus: -1.02 };
 local gaugeWidth = 3.6;
 local dialValue(v) = {
   local a = v * 9 * pi / 180,
@@ -107,8 +114,15 @@ local dialValue(v) = {
   size: 24,
   color: '#C9D4EE',
 };
-local marker(sign, i) = kit.obj('%s %d' % [sign, i + 1], at=[gauge[0] - 1.35 + i * 0.3, gauge[1] + markerRows[sign]])
-  + kit.with('SpriteRenderer', { sprite: 'art/%s_marker.svg' % std.asciiLower(sign), size: [0.26, 0.26], sortingOrder: 2 });
+// Ten to a row, centred under the dial; 22 px across on a 4:3 screen.
+local markerSize = 0.42, markerStep = 0.46;
+local marker(sign, i) = kit.obj('%s %d' % [sign, i + 1],
+                                at=[gauge[0] + (i - 4.5) * markerStep, gauge[1] + markerRows[sign]])
+  + kit.with('SpriteRenderer', {
+    sprite: 'art/%s_marker.svg' % std.asciiLower(sign),
+    size: [markerSize, markerSize],
+    sortingOrder: 2,
+  });
 
 // The nucleus shakes about its place while it is unstable.
 local shake = {
@@ -126,6 +140,8 @@ local shake = {
 
 {
   elements: elements,
+  // Half the way from the strip's top to the trays' captions (at −4.45): the middle of the apparatus on a 4:3 screen.
+  narrowLook: [0, (narrowTop - 4.45) / 2],
   // The needle turns 9° a unit of charge: clockwise for positive, anticlockwise for negative.
   positiveChargeVal: [[0, 0, -9 * k] for k in std.range(1, 10)],
   negativeChargeVal: [[0, 0, 9 * k] for k in std.range(1, 10)],
@@ -134,7 +150,7 @@ local shake = {
     kit.obj('Atom', at=atom + [regionDepth], tag='Base', children=[
       kit.obj('Shells', at=[0, 0, -regionDepth]) + kit.with('SpriteRenderer', {
         sprite: 'art/shells.svg',
-        size: [5.4, 5.4],
+        size: [5.6, 5.6],
         sortingOrder: 0,
       }),
       kit.obj('Nucleus', at=[0, 0, -regionDepth]) + kit.with('SpriteRenderer', {
@@ -162,7 +178,7 @@ local shake = {
         slot(i, ringPlaces[i], electron) for i in std.range(0, 9)
       ]),
     ]) + kit.with('CircleCollider2D', { radius: atomReach, isTrigger: true }),
-    region('Nucleus region', 'Proton', atom, circle(1.25), ['Atom/Nucleus slots/Slot %d' % i for i in std.range(0, 22)],
+    region('Nucleus region', 'Proton', atom, circle(nucleusReach), ['Atom/Nucleus slots/Slot %d' % i for i in std.range(0, 22)],
            ignore=paths('Electron')),
     region('Electron ring', 'Electron', atom, circle(atomReach),
            ['Atom/Electron atom slots/Slot %d' % i for i in std.range(0, 9)], isBucket=false),
@@ -170,14 +186,18 @@ local shake = {
     kit.obj('Electrons', children=particles('Electron')),
     kit.obj('Protons', children=particles('Proton')),
     kit.obj('Neutrons', children=particles('Neutron')),
-    kit.obj('Table', children=[
+    kit.obj('Table', at=strip, children=[
       kit.obj(elements[i], at=cellAt(i)) + kit.with('SpriteRenderer', {
         sprite: 'art/cell.svg',
         size: [cellSize - 0.06, cellSize - 0.06],
         sortingOrder: 1,
       })
       for i in std.range(0, 9)
-    ]),
+    ]) + kit.with('kit.NarrowStage', {
+      camera: kit.ref('Main Camera'),
+      narrowAt: narrowStrip,
+      narrowScale: narrowCell / cellSize,
+    }),
     kit.obj('Gauge', at=gauge) + kit.with('SpriteRenderer', {
       sprite: 'art/gauge.svg',
       size: [gaugeWidth, gaugeWidth * 230 / 400],

@@ -30,8 +30,8 @@ std::string ChargeText(int protons, int electrons) {
 }
 
 std::string IonText(int protons, int electrons) {
-  if (protons == 0) return "";  // free electrons without a nucleus are no ion
-  if (electrons > protons) return "-Ion";
+  if (protons == 0) return "";                  // free electrons without a nucleus are no ion
+  if (electrons > protons) return "\u2212Ion";  // a true minus sign, as in the charge
   if (protons > electrons) return "+Ion";
   return "Neutral Atom";
 }

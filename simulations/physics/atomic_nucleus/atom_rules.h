@@ -18,7 +18,8 @@ constexpr std::array<const char*, kCells> kSymbols = {"H", "He", "Li", "Be", "B"
 std::string SymbolText(int protons);
 // The net charge as the card shows it: "+2", "−2" (a true minus sign) or "0".
 std::string ChargeText(int protons, int electrons);
-// "+Ion", "-Ion", "Neutral Atom", or nothing while there is no nucleus with protons to be an atom of.
+// "+Ion", "−Ion" (a true minus sign), "Neutral Atom", or nothing while there is no nucleus with protons to be an atom
+// of.
 std::string IonText(int protons, int electrons);
 // The needle's place on the charge gauge: 0 for no charge, k for a charge of magnitude k (1 to 10), and its side.
 int ChargeMagnitude(int protons, int electrons);

@@ -29,7 +29,7 @@ TEST(AtomRules, ChargeAndIonFollowProtonsAgainstElectrons) {
     const char* charge;
     const char* ion;
   } cases[] = {
-      {0, 0, "0", ""},        {1, 1, "0", "Neutral Atom"}, {3, 2, "+1", "+Ion"}, {8, 10, "\u22122", "-Ion"},
+      {0, 0, "0", ""},        {1, 1, "0", "Neutral Atom"}, {3, 2, "+1", "+Ion"}, {8, 10, "\u22122", "\u2212Ion"},
       {10, 0, "+10", "+Ion"}, {0, 2, "\u22122", ""},  // free electrons without a nucleus are no ion
   };
   for (const Case& c : cases) {

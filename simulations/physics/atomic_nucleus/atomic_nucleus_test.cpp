@@ -11,8 +11,10 @@
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/world.h"
 #include "engine/ui/label.h"
+#include "engine/ui/rect_layout.h"
 #include "simulations/physics/atomic_nucleus/regions.h"
 #include "tools/play/player.h"
+#include "tools/play/pointer_targets.h"
 
 namespace {
 
@@ -21,7 +23,7 @@ using ::testing::Contains;
 using ::testing::Not;
 
 // From the scene: the atom's centre, and how far the dragged particle rides above and right of the finger.
-constexpr float kAtomX = -3.4f, kAtomY = 1.3f;
+constexpr float kAtomX = -2.8f, kAtomY = 1.4f;
 constexpr float kAboveFinger = 1.4f;
 
 std::string Pixel(Player& p, float x, float y) { return p.TargetAt({x, y, 0}); }
@@ -89,6 +91,14 @@ TEST(AtomicNucleus, TheCountsOfParticlesMakeTheElementAndItsCharge) {
   pupil.Wait(0.5f);
   EXPECT_NEAR(pupil.GetWorld().Find("Needle")->LocalEuler().z, 360 - 18, 0.5f) << "two units right of zero";
 
+  // Three electrons more than protons: N³⁻, the nitride ion, written with a true minus sign.
+  Add(pupil, "Electrons", 5, 5);
+  EXPECT_EQ(Field(pupil, "Net charge/Value"), "\u22123");
+  EXPECT_TRUE(pupil.ShowsText("\u2212Ion"));
+  pupil.Checkpoint("nitride");
+  for (int i = 9; i >= 5; --i) ToTray(pupil, "Electrons/" + std::to_string(i));
+  EXPECT_EQ(Field(pupil, "Net charge/Value"), "+2");
+
   // Picked up on the atom and dropped on it again: nothing changes.
   ToAtom(pupil, "Atom/Nucleus/3");  // a proton on the atom rides with the nucleus
   EXPECT_EQ(Field(pupil, "Element symbol"), "N");
@@ -125,10 +135,10 @@ TEST(AtomicNucleus, FreeElectronsWithoutANucleusAreNoIon) {
 }
 
 // A drop is judged by where the particle is drawn, not by the finger 1.4 units below and left of it: a proton whose
-// disc touches the outer shell's dashed circle (radius 2.5) joins the atom; one drawn clear outside the circle goes
+// disc touches the outer shell's dashed circle (radius 2.6) joins the atom; one drawn clear outside the circle goes
 // home, even with the finger inside it.
 TEST(AtomicNucleus, ADropCountsWhereTheParticleIsDrawn) {
-  constexpr float kShell = 2.5f, kProtonRadius = 0.21f;
+  constexpr float kShell = 2.6f, kProtonRadius = 0.25f;
   struct Case {
     float distance;  // from the atom's centre to the drawn proton's centre, along a ray
     float degrees;
@@ -151,9 +161,95 @@ TEST(AtomicNucleus, ADropCountsWhereTheParticleIsDrawn) {
   }
 }
 
+// A finger lands beside a particle drawn smaller than itself, off its collider: the particle's touch area takes the
+// press and the particle goes onto the atom. On a 4:3 screen the trays are drawn smaller, so that neighbours' areas
+// overlap (37 px apart, 48 px across): there the nearer centre takes the press.
+TEST(AtomicNucleus, APressBesideASmallParticleTakesIt) {
+  struct Case {
+    int width;
+    const char* particle;
+    explore::Vec2 off;  // screen pixels from its centre
+    const char* charge;
+    const char* mass;
+  };
+  const Case cases[] = {
+      {1280, "Electrons/5", {18, 0}, "\u22121", "0"},  // 30 px from its neighbour on the right
+      {1280, "Electrons/5", {0, -16}, "\u22121", "0"},
+      {1280, "Protons/5", {-20, 8}, "+1", "1"},
+      {1280, "Neutrons/7", {15, 15}, "0", "1"},
+      {960, "Electrons/5", {15, 0}, "\u22121", "0"},   // inside Electrons/6's area too, 22 px from its centre
+      {960, "Electrons/5", {0, -14}, "\u22121", "0"},  // inside the area of Electrons/9, a row up
+      {960, "Neutrons/7", {-16, 0}, "0", "1"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.width) + " px wide, " + c.particle + " pressed " + std::to_string(c.off.x) + ", " +
+                 std::to_string(c.off.y));
+    explore::PlayerOptions screen;
+    screen.width = c.width;
+    Player pupil("AtomicNucleus", screen);
+    pupil.Wait(1.2f);
+    explore::Object* particle = pupil.GetWorld().Find(c.particle);
+    pupil.Press(pupil.TargetAt(particle->Position(), c.off));
+    pupil.Move(Pixel(pupil, kAtomX - kAboveFinger, kAtomY - kAboveFinger));
+    pupil.Frames(3);
+    pupil.Release();
+    pupil.Wait(0.4f);
+    EXPECT_EQ(Field(pupil, "Net charge/Value"), c.charge);
+    EXPECT_EQ(Field(pupil, "Mass number/Value"), c.mass);
+    explore::Vec3 at = particle->Position();
+    EXPECT_LT(std::hypot(at.x - kAtomX, at.y - kAtomY), 2.6f) << "the pressed particle itself, not its neighbour";
+  }
+}
+
 }  // namespace
 
 namespace {
+
+// On a 4:3 screen, where the stage is drawn smallest, the particles and the charge markers are large enough to see
+// and take, each symbol of the strip stands clear inside its cell, and the element's symbol and name read as one.
+TEST(AtomicNucleus, OnA4To3ScreenThePartsAreLargeAndClear) {
+  explore::PlayerOptions screen;
+  screen.width = 960;
+  Player pupil("AtomicNucleus", screen);
+  pupil.Wait(1.2f);
+  auto& world = pupil.GetWorld();
+  auto across = [&](const std::string& path) {
+    auto box = explore::ScreenBox(*world.Find(path));
+    return box ? box->width : 0.0f;
+  };
+  for (const char* particle : {"Protons/0", "Neutrons/0"}) EXPECT_GE(across(particle), 26) << particle;
+  EXPECT_GE(across("Electrons/0"), 22);
+
+  Add(pupil, "Protons", 0, 1);
+  Add(pupil, "Electrons", 0, 1);
+  for (const char* marker : {"Positive charges/Plus 1", "Negative charges/Minus 1"}) {
+    EXPECT_GE(across(marker), 22) << marker;
+  }
+
+  // The symbol's ink, centred on its cell, and the cell's white face inside its border.
+  constexpr float kClear = 6;
+  for (const char* element : {"Hydrogen", "Beryllium", "Neon"}) {
+    auto* symbol = world.Find(std::string(element) + " symbol")->Get<explore::Label>();
+    float ink = symbol->Measure().ink.x * symbol->Owner().Get<explore::RectLayout>()->Scale();
+    float face = across(std::string("Table/") + element) * 70.0f / 80.0f;  // the border is 5 of the cell's 80
+    EXPECT_GE(face - ink, 2 * kClear) << element;
+  }
+
+  // The element's name follows its symbol after a small gap, however wide the symbol: "H Hydrogen", "Ne Neon".
+  auto gap = [&] {
+    auto* symbol = world.Find("Element symbol");
+    float inkEnd = symbol->Get<explore::RectLayout>()->ScreenRect().x +
+                   symbol->Get<explore::Label>()->Measure().ink.x * symbol->Get<explore::RectLayout>()->Scale();
+    return world.Find("Element name")->Get<explore::RectLayout>()->ScreenRect().x - inkEnd;
+  };
+  EXPECT_EQ(Field(pupil, "Element name"), "Hydrogen");
+  EXPECT_GE(gap(), 8);
+  EXPECT_LE(gap(), 24);
+  Add(pupil, "Protons", 1, 9);
+  EXPECT_EQ(Field(pupil, "Element name"), "Neon");
+  EXPECT_GE(gap(), 8);
+  EXPECT_LE(gap(), 24);
+}
 
 // A proton let go over the electrons' tray is not taken in by it: it goes home to its own tray, and the electrons'
 // tray keeps its ten.

@@ -14,11 +14,12 @@ local row(name, caption, value='') = kit.obj(name, children=[
   title='Protons, neutrons and electrons in the atom',
   hint='Drag particles onto the atom and watch what it becomes',
   help='Drag protons, neutrons and electrons from the trays onto the atom, and back again. The number of protons ' +
-       'decides the element; protons and neutrons together give the mass number; more or fewer electrons than ' +
+       'decides the element, protons and neutrons together give the mass number, and more or fewer electrons than ' +
        'protons make an ion. Switch on the check to see whether the nucleus is stable.',
   stageSize=[16, 9],
-  // The atom, the strip and gauge beside it, and the trays under both.
-  stageFocus=[13, 9],
+  // The atom, the strip and gauge beside it, and the trays under both, 11 units across.
+  stageFocus=[11.4, 9],
+  narrowLook=apparatus.narrowLook,
   stage=apparatus.objects + [
     kit.obj('Builder') + kit.with('BuildAtom', {
       table: kit.ref('Table'),
@@ -59,12 +60,12 @@ local row(name, caption, value='') = kit.obj(name, children=[
   spacing=2,
   controls=[
     kit.text('Element caption', 'Element', kit.rect(size=[252, 28]), size=kit.theme.type.small, color=kit.theme.muted),
+    // The symbol and the name read as one: the name follows the symbol, however wide it is.
     kit.obj('Element', children=[
-      kit.text('Element symbol', '-', kit.rect([0, 0.5], [0, 0.5], [0, 0.5], [0, 0], [72, 52]), size=40,
-               style='bold', color=kit.theme.subject.physics, wrap=false),
-      kit.text('Element name', ' ', kit.rect([0, 0.5], [1, 0.5], [0, 0.5], [80, 0], [-80, 36]), style='bold',
-               wrap=false),
-    ]) + kit.rect(size=[252, 56]),
+      kit.text('Element symbol', '-', kit.rect(size=[64, 52]), size=40, style='bold', color=kit.theme.subject.physics,
+               wrap=false) + kit.with('ContentSizeFit', { horizontal: true, vertical: false }),
+      kit.text('Element name', ' ', kit.rect(size=[176, 36]), style='bold', wrap=false),
+    ]) + kit.rect(size=[252, 56]) + kit.with('LayoutGroup', { kind: 'row', spacing: 2, childAlignment: 'left' }),
     row('Mass number', 'Mass number', '0'),
     row('Net charge', 'Net charge', '0'),
     kit.text('Ion', '', kit.rect(size=[252, 36]), style='bold', wrap=false),
