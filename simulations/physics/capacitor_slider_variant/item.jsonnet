@@ -1,6 +1,6 @@
 {
   key: 'CapacitorSliderVariant',
-  title: 'Parallel-plate capacitor with sliders',
+  title: 'Charging and discharging a capacitor',
   subject: 'physics',
   grade: 12,
   orientation: 'landscape',

@@ -12,6 +12,9 @@ local lowerY = -(pivot + reach * std.cos(55 * pi / 180));
 local batteryX = -6.0;
 local bulb = { x: 5.5, y: 0.55, holderY: -0.35, left: 4.775, right: 6.225 };
 local copper = '#D08A4E';
+// The meter's wide window holds the longest reading ("−30.000 V") at every screen shape.
+local meter = { x: 3.2, y: -1.6, width: 2.9, height: 2.0 };
+local meterTray = { x: 5.6, y: -3.85 };
 
 local sprite(art, size, order, pivot=null, color=null) = kit.with('SpriteRenderer', {
   sprite: art,
@@ -54,18 +57,21 @@ local grid(name, plate, art, artNegative, order, offset=[0, 0.08]) = kit.obj(nam
     negative: artNegative,
   });
 
-// Drawn under the lower plate, the lines end at its face instead of running over its charges.
-local fieldRow(name, y) = kit.obj(name, children=symbols('Line', 'kit:art/field_arrow_down.svg', [0.07, 1.8], 1, 16,
-                                                         pivot=[0.5, 1]))
+// From the upper plate's lower edge to the back edge of the lower plate's face, drawn under the lower plate so that they
+// do not run over its charges. The hub sets their length, and how many show: one for every two signs on a plate, so
+// that the field thins out with the charge.
+local fieldLineCount = 40;
+local fieldRow(name, y) = kit.obj(name, children=symbols('Line', 'art/field_line_down.svg', [0.3, 1.8], 1,
+                                                         fieldLineCount, pivot=[0.5, 1]))
   + kit.with('SpacedGrid', {
     area: kit.ref('Upper plate'),
-    faceSize: [2.9, 0.1],
+    faceSize: [2.6, 0.1],
     faceOffset: [0, y],
     slant: 0,
     cell: 5,
-    symbols: [kit.ref('Field lines/%s/Line %d' % [name, k]) for k in std.range(1, 16)],
-    positive: 'kit:art/field_arrow_down.svg',
-    negative: 'kit:art/field_arrow_up.svg',
+    symbols: [kit.ref('Field lines/%s/Line %d' % [name, k]) for k in std.range(1, fieldLineCount)],
+    positive: 'art/field_line_down.svg',
+    negative: 'art/field_line_up.svg',
   });
 
 // The model starts joined to the battery, so the blades start on the battery's contacts.
@@ -128,7 +134,7 @@ local stage = [
 
   grid('Upper charges', 'Upper plate', 'kit:art/charge_plus.svg', 'kit:art/charge_minus.svg', 6),
   grid('Lower charges', 'Lower plate', 'kit:art/charge_minus.svg', 'kit:art/charge_plus.svg', 4),
-  kit.obj('Field lines', children=[fieldRow('Row 1', -0.1), fieldRow('Row 2', 0.1), fieldRow('Row 3', 0.28)]),
+  kit.obj('Field lines', children=[fieldRow('Row 1', -0.47)]),
 
   kit.obj('Bulb', at=[bulb.x, bulb.y], active=false, children=[
     kit.obj('Glow', at=[0, 0.2], active=false) + sprite('kit:art/bulb_glow.svg', [2.8, 2.8], 9)
@@ -148,11 +154,12 @@ local stage = [
 
   arrow('Battery arrow top', [-3.4, upperY + 0.3]),
   arrow('Battery arrow bottom', [-3.4, lowerY - 0.3]),
-  arrow('Bulb arrow top', [2.9, upperY + 0.3]),
-  arrow('Bulb arrow bottom', [2.9, lowerY - 0.3]),
+  arrow('Bulb arrow top', [2.4, upperY + 0.3]),
+  arrow('Bulb arrow bottom', [2.4, lowerY - 0.3]),
 
-  kit.obj('Meter tray', at=[-7.05, -3.5], children=[
-    kit.obj('Tray meter') + sprite('kit:art/voltmeter.svg', [0.8, 0.76], 3),
+  // The meter waits in the corner under the bulb and comes out between the plates and the bulb, clear of every name.
+  kit.obj('Meter tray', at=[meterTray.x, meterTray.y], children=[
+    kit.obj('Tray meter') + sprite('art/voltmeter.svg', [0.87, 0.6], 3),
   ]) + sprite('kit:art/slot.svg', [1.1, 1.05], 2)
   + kit.with('BoxCollider2D', { size: [1.1, 1.05] })
   + kit.with('VoltMeterSlot', {
@@ -162,16 +169,16 @@ local stage = [
     dropRadius: 0.8,
   }),
   kit.obj('Voltmeter', active=false, children=[
-    kit.obj('Meter', at=[-4.1, -1.75, -2], children=[
-      kit.obj('Black socket', at=[-0.44, 0.86]),
-      kit.obj('Red socket', at=[0.44, 0.86]),
-    ]) + sprite('kit:art/voltmeter.svg', [2.0, 1.89], 14)
-    + kit.with('BoxCollider2D', { size: [2.0, 1.89] })
+    kit.obj('Meter', at=[meter.x, meter.y, -2], children=[
+      kit.obj('Black socket', at=[-0.172 * meter.width, 0.46 * meter.height]),
+      kit.obj('Red socket', at=[0.172 * meter.width, 0.46 * meter.height]),
+    ]) + sprite('art/voltmeter.svg', [meter.width, meter.height], 14)
+    + kit.with('BoxCollider2D', { size: [meter.width, meter.height] })
     + kit.with('Draggable', { LeftBottom: kit.ref('Stage card/Low corner'), RightTop: kit.ref('Stage card/High corner') }),
-    kit.obj('Red end', at=[-3.4, 0.95, -2], children=[kit.obj('Top', at=[0, 0.55])])
+    kit.obj('Red end', at=[meter.x + 0.5, 1.1, -2], children=[kit.obj('Top', at=[0, 0.55])])
     + sprite('kit:art/probe_red.svg', [0.3, 1.2], 15) + kit.with('BoxCollider2D', { size: [0.5, 1.2] })
     + kit.with('Draggable', { LeftBottom: kit.ref('Stage card/Low corner'), RightTop: kit.ref('Stage card/High corner') }),
-    kit.obj('Black end', at=[-4.8, 0.95, -2], children=[kit.obj('Top', at=[0, 0.55])])
+    kit.obj('Black end', at=[meter.x - 0.5, 1.1, -2], children=[kit.obj('Top', at=[0, 0.55])])
     + sprite('kit:art/probe_black.svg', [0.3, 1.2], 15) + kit.with('BoxCollider2D', { size: [0.5, 1.2] })
     + kit.with('Draggable', { LeftBottom: kit.ref('Stage card/Low corner'), RightTop: kit.ref('Stage card/High corner') }),
     kit.obj('Red tip') + kit.with('Rigidbody2D', { bodyType: 'kinematic' })
@@ -196,7 +203,7 @@ local stage = [
     areaSlider: kit.ref('Area'),
     upperPlateGrid: kit.ref('Upper charges'),
     lowerPlateGrid: kit.ref('Lower charges'),
-    fieldGrids: [kit.ref('Field lines/Row %d' % k) for k in [1, 2, 3]],
+    fieldGrids: [kit.ref('Field lines/Row 1')],
     upperPlate: kit.ref('Plates/Upper plate'),
     lowerPlate: kit.ref('Plates/Lower plate'),
     fieldLines: kit.ref('Field lines'),
@@ -225,7 +232,7 @@ local stage = [
 ];
 
 { namespace: 'CapacitorLab' } + kit.lab(
-  title='Parallel-plate capacitor with sliders',
+  title='Charging and discharging a capacitor',
   hint='Set the battery and the plates, then drag the switch\'s blades',
   help='Drag a blade of the switch to the left to join the plates to the battery. The sliders change the battery, ' +
        'the gap and the area: C = ε₀A ÷ d. Open the switch and the plates keep their charge. In light-bulb mode, ' +
@@ -233,10 +240,13 @@ local stage = [
   stage=stage,
   labels=[
     { text: 'Battery', name: 'Battery label', target: 'Battery', offset: [0.5, 0], width: 110, pin: 'left' },
-    // Starting at its tray's left side, in from the stage's edge.
-    { text: 'Voltmeter', target: 'Meter tray', offset: [0.6, -0.74], width: 140, pin: 'left' },
-    { text: 'Switch', name: 'Switch label', target: 'Upper rest', offset: [0.95, 0.6], width: 100 },
-    { text: '?', name: 'Meter reading', target: 'Voltmeter/Meter', offset: [0, 0.27], width: 130, style: 'bold',
+    // Ending at its tray's left side, in from the stage's edge.
+    { text: 'Voltmeter', target: 'Meter tray', offset: [-0.65, 0], width: 140, pin: 'right' },
+    // Beside the switch's upper rest, clear of the stage's top edge.
+    { text: 'Switch', name: 'Switch label', target: 'Upper rest', offset: [0.35, 0.12], width: 100, pin: 'left' },
+    // On the meter's window, a sixth of its height above its middle.
+    { text: '?', name: 'Meter reading', target: 'Voltmeter/Meter', offset: [0, 0.165 * meter.height], width: 150,
+      style: 'bold',
       color: kit.theme.ink },
   ],
   controls=[
@@ -254,4 +264,6 @@ local stage = [
     ]) + kit.rect(size=[252, 118]) + kit.with('LayoutGroup', { kind: 'column', spacing: 0 }),
   ],
   spacing=0,
+  // From the battery to the bulb: at 4:3 the circuit fills the stage's height.
+  stageFocus=[13.2, 9],
 )

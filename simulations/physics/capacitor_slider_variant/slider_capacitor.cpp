@@ -36,6 +36,9 @@ namespace {
 constexpr float kArrowShowSeconds = 2;
 constexpr float kGlowOut = 0.04f;
 constexpr float kBarRate = 5;
+// The plate's picture at scale 1: its face's back edge and its front edge's foot each lie this far from its middle.
+constexpr float kPlateHalfDepth = 0.47f;
+constexpr float kFieldLineLength = 1.8f;  // a field line's picture at scale 1
 
 float Fraction(const Ref<explore::Slider>& s) {
   if (!s || s->Max() <= s->Min()) return 0;
@@ -137,9 +140,10 @@ void Capacitor::OnFrame() {
   if (fieldLines) {
     bool field = isElectricFieldEnable && ((isConnected && value != 0) || plateCharge != 0);
     if (fieldLines->ActiveSelf() != field) fieldLines->SetActive(field);
-    // The lines span the gap between the plates' faces.
-    float gap = 2 * (0.8f + fh * plateTravel);
-    for (auto& c : fieldLines->Children()) c->SetLocalScale({1, gap / 1.8f, 1});
+    // The lines run from the upper plate's lower edge to the back edge of the lower plate's face, both in view, so
+    // that a head shows at either end.
+    float gap = 2 * (0.8f + fh * plateTravel) - 2 * kPlateHalfDepth * plateScale;
+    for (auto& c : fieldLines->Children()) c->SetLocalScale({1, std::max(gap, 0.1f) / kFieldLineLength, 1});
   }
   if (isConnected && !isBulbConnected) ApplyBatterySpacing();
   bool positiveUpper = plateCharge >= 0;
@@ -149,8 +153,17 @@ void Capacitor::OnFrame() {
     (*g)->count = ChargeSymbolCount(Charge_pC(), static_cast<int>((*g)->symbols.size()));
     (*g)->shown = isPlateChargeEnable && plateCharge != 0;
   }
+  // The field lines follow the charge as the signs do, shared out over the rows.
+  int pool = 0;
   for (auto& g : fieldGrids)
-    if (g) g->SetSign(positiveUpper);
+    if (g) pool += static_cast<int>(g->symbols.size());
+  int lines = FieldLineCount(Charge_pC(), pool);
+  for (auto& g : fieldGrids) {
+    if (!g) continue;
+    g->SetSign(positiveUpper);
+    g->count = std::min(lines, static_cast<int>(g->symbols.size()));
+    lines -= g->count;
+  }
 
   float now = static_cast<float>(explore::Time::Now());
   if (!isCurrentDirectionEnable || (hideArrowsAt_ >= 0 && now >= hideArrowsAt_)) {

@@ -7,8 +7,13 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/render/camera.h"
+#include "engine/render/line_renderer.h"
 #include "engine/scene/world.h"
+#include "engine/ui/label.h"
+#include "engine/ui/rect_layout.h"
 #include "tools/play/player.h"
+#include "tools/play/pointer_targets.h"
 
 namespace CapacitorLab {
 namespace {
@@ -30,6 +35,31 @@ void Probe(Player& p, const char* end, explore::Vec3 tip) {
   std::string handle = std::string("Voltmeter/") + end + " end";
   p.Drag(p.TargetAt(Obj(p, handle)->Position()), p.TargetAt(tip + explore::Vec3{0, 0.58f, 0}));
   p.Wait(0.1f);
+}
+
+struct Shape {
+  int width, height;
+};
+constexpr Shape kShapes[] = {{960, 720}, {1280, 720}, {1600, 720}};
+
+// Screen pixels from the bottom left.
+explore::Vec2 OnScreen(explore::Vec3 world) {
+  explore::Vec3 s = explore::Camera::Main()->WorldToScreen(world);
+  return {s.x, s.y};
+}
+explore::Rect Box(Player& p, const std::string& path) { return *explore::ScreenBox(*Obj(p, path)); }
+bool Overlap(const explore::Rect& a, const explore::Rect& b) {
+  return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
+}
+// Whether a lead, drawn as a polyline, passes through a box on the screen.
+bool Crosses(const explore::LineRenderer& lead, const explore::Rect& box) {
+  constexpr int kSamples = 40;
+  for (size_t k = 1; k < lead.points.size(); ++k)
+    for (int i = 0; i <= kSamples; ++i) {
+      float t = static_cast<float>(i) / kSamples;
+      if (box.Contains(OnScreen(lead.points[k - 1] + (lead.points[k] - lead.points[k - 1]) * t))) return true;
+    }
+  return false;
 }
 
 TEST(CapacitorSliderVariant, PartedPlatesKeepTheirSignAndCharge) {
@@ -108,8 +138,20 @@ TEST(CapacitorSliderVariant, TheBulbDrainsTheHeldChargeExponentially) {
   EXPECT_NEAR(Obj(pupil, "Bulb arrow top")->LocalEuler().z, 180, 0.01f) << "from the positive plate to the bulb";
   pupil.Checkpoint("discharging");
 
+  // The field thins out with the charge: one line for every two signs, whatever the battery's setting was.
+  auto lines = [&pupil] {
+    int shown = 0;
+    for (int k = 1; k <= 40; ++k) shown += pupil.Shows("Field lines/Row 1/Line " + std::to_string(k));
+    return shown;
+  };
+  EXPECT_EQ(lines(), FieldLineCount(c.Charge_pC(), 40));
+  pupil.Wait(6);
+  EXPECT_EQ(lines(), FieldLineCount(c.Charge_pC(), 40));
+  EXPECT_LT(lines(), 4) << "fewer lines than the 0.57 pC held at the start";
+
   pupil.Wait(20);
   EXPECT_EQ(c.plateCharge, 0);
+  EXPECT_EQ(lines(), 0);
   EXPECT_FALSE(Obj(pupil, "Bulb/Glow")->Active());
   EXPECT_EQ(arrow.color.a, 0);
 
@@ -119,6 +161,87 @@ TEST(CapacitorSliderVariant, TheBulbDrainsTheHeldChargeExponentially) {
   SwingTo(pupil, -50);
   EXPECT_FALSE(c.isBulbConnected);
   EXPECT_FALSE(Obj(pupil, "Bulb/Glow")->Active());
+}
+
+// Charged at -1.5 V on the largest plates closest together (1.771 pF, 2.656 pC), then parted and pulled to the
+// smallest plates furthest apart (0.0885 pF): V = -1.5 × 1.771 ÷ 0.0885 = -30.000 V, the longest reading the lab
+// gives. It stands whole in the meter's window, minus sign and unit, at every screen shape.
+TEST(CapacitorSliderVariant, TheMeterShowsItsLongestReadingWholeInItsWindow) {
+  Player pupil("CapacitorSliderVariant");
+  pupil.Slide("Battery voltage", -6);
+  pupil.Slide("Area", 30);
+  pupil.Slide("Separation", 0);
+  SwingTo(pupil, 0);
+  pupil.Tap("Meter tray");
+  Probe(pupil, "Red", Obj(pupil, "Plates/Upper plate")->Position() + explore::Vec3{0.3f, -0.12f, 0});
+  Probe(pupil, "Black", Obj(pupil, "Plates/Lower plate")->Position() + explore::Vec3{0.3f, 0.12f, 0});
+  pupil.Slide("Separation", 30);
+  pupil.Slide("Area", 0);
+  pupil.Frames(2);
+  ASSERT_TRUE(pupil.ShowsText("−30.000 V"));
+  pupil.Checkpoint("longest reading");
+
+  // The window of the meter's picture is 258 of its 290 pixels wide.
+  constexpr float kWindowShare = 258.0f / 290;
+  auto& reading = *Obj(pupil, "Labels/Meter reading")->Get<explore::Label>();
+  auto& laidOut = *Obj(pupil, "Labels/Meter reading")->Get<explore::RectLayout>();
+  for (Shape shape : kShapes) {
+    pupil.SetScreenSize(shape.width, shape.height);
+    pupil.Frames(2);
+    explore::Rect meter = Box(pupil, "Voltmeter/Meter");
+    float window = meter.width * kWindowShare;
+    float ink = reading.Measure().ink.x * Box(pupil, "Labels/Meter reading").width / laidOut.sizeDelta.x;
+    EXPECT_LE(ink + 8, window) << shape.width << "x" << shape.height << ": the reading overflows the window";
+    explore::Rect label = Box(pupil, "Labels/Meter reading");
+    EXPECT_NEAR(label.Center().x, meter.Center().x, 1) << "centred on the window";
+  }
+}
+
+// The meter out of its tray: its leads and probes stand clear of every name on the stage, at every shape.
+TEST(CapacitorSliderVariant, TheMeterComesOutClearOfTheNames) {
+  Player pupil("CapacitorSliderVariant");
+  pupil.Tap("Light bulb");  // every name and wire of the stage in view
+  pupil.Tap("Meter tray");
+  pupil.Frames(2);
+  const char* names[] = {"Labels/Battery label", "Labels/Voltmeter label", "Labels/Switch label"};
+  for (Shape shape : kShapes) {
+    pupil.SetScreenSize(shape.width, shape.height);
+    pupil.Frames(2);
+    for (const char* name : names) {
+      explore::Rect box = Box(pupil, name);
+      for (const char* lead : {"Voltmeter/Red lead", "Voltmeter/Black lead"})
+        EXPECT_FALSE(Crosses(*Obj(pupil, lead)->Get<explore::LineRenderer>(), box))
+            << shape.width << "x" << shape.height << ": " << lead << " runs through " << name;
+      for (const char* part : {"Voltmeter/Meter", "Voltmeter/Red end", "Voltmeter/Black end"})
+        EXPECT_FALSE(Overlap(Box(pupil, part), box))
+            << shape.width << "x" << shape.height << ": " << part << " stands over " << name;
+    }
+  }
+  pupil.Checkpoint("meter out");
+}
+
+// Each field line runs from the upper plate's lower edge to the back edge of the lower plate's face, both in the open
+// between the plates, so that its head shows whichever way the field points; a head is a finger's width at 16:9.
+TEST(CapacitorSliderVariant, FieldLinesShowTheirHeadsBetweenThePlates) {
+  Player pupil("CapacitorSliderVariant");
+  // The plate picture is 110 pixels tall: its front edge's foot 8 above its bottom, its face's back edge 8 below its
+  // top.
+  constexpr float kEdge = 8.0f / 110;
+  for (float battery : {4.0f, -4.0f})
+    for (float gap : {0.0f, 10.0f, 30.0f})
+      for (float area : {0.0f, 30.0f}) {
+        pupil.Slide("Battery voltage", battery);
+        pupil.Slide("Separation", gap);
+        pupil.Slide("Area", area);
+        pupil.Frames(2);
+        auto upper = Obj(pupil, "Plates/Upper plate")->Get<explore::SpriteRenderer>()->WorldBounds();
+        auto lower = Obj(pupil, "Plates/Lower plate")->Get<explore::SpriteRenderer>()->WorldBounds();
+        auto line = Obj(pupil, "Field lines/Row 1/Line 1")->Get<explore::SpriteRenderer>()->WorldBounds();
+        EXPECT_NEAR(line.y + line.height, upper.y + upper.height * kEdge, 0.01f) << gap << " " << area;
+        EXPECT_NEAR(line.y, lower.y + lower.height * (1 - kEdge), 0.01f) << gap << " " << area;
+        EXPECT_GE(Box(pupil, "Field lines/Row 1/Line 1").width, 16) << "a head wide enough to read";
+      }
+  pupil.Checkpoint("field");
 }
 
 }  // namespace

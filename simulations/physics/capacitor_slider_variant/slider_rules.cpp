@@ -99,6 +99,12 @@ int ChargeSymbolCount(double q, int pool) {
   return std::clamp(static_cast<int>(std::lround(shown / kChargePerSymbol)), 1, pool);
 }
 
+int FieldLineCount(double q, int pool) {
+  double shown = ShownValue(q);
+  if (shown == 0 || pool <= 0) return 0;
+  return std::clamp(static_cast<int>(std::lround(shown / kChargePerFieldLine)), 1, pool);
+}
+
 float BladeAngleTowards(float dx, float dy, bool hangsDown) {
   constexpr float kDegrees = 57.29578f;
   return hangsDown ? std::atan2(dx, -dy) * kDegrees : std::atan2(-dx, dy) * kDegrees;

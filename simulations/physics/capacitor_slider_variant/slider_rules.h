@@ -59,6 +59,10 @@ int BatteryIndex(float sliderValue, float sliderMax);
 // holds any, and no more than the pool holds.
 constexpr double kChargePerSymbol = 0.04;
 int ChargeSymbolCount(double charge_pC, int pool);
+// How many field lines run between the plates: one for every two charge signs, so that the field thins out with the
+// charge as the signs do (E = Q / ε₀A), at least one while the plates hold any charge.
+constexpr double kChargePerFieldLine = 2 * kChargePerSymbol;
+int FieldLineCount(double charge_pC, int pool);
 
 // The z angle (degrees) that turns a blade about its hinge to point at a finger (dx, dy) away: a blade that stands
 // up from its hinge points up at 0°, one that hangs down points down; both turn anticlockwise as the angle grows.

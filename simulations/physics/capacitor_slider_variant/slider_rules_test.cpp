@@ -41,6 +41,15 @@ TEST(CapacitorSliderRules, ChargeSignsFollowTheCharge) {
   for (auto c : cases) EXPECT_EQ(ChargeSymbolCount(c.charge_pC, 60), c.signs) << c.charge_pC;
 }
 
+// One field line for each 0.08 pC, two signs' worth: the field between the plates thins out as they empty.
+TEST(CapacitorSliderRules, FieldLinesFollowTheCharge) {
+  struct Case {
+    double charge_pC;
+    int lines;
+  } cases[] = {{0.57, 7}, {0.38, 5}, {0.11, 1}, {-0.57, 7}, {0, 0}, {0.004, 0}, {0.01, 1}, {2.66, 33}, {9, 40}};
+  for (auto c : cases) EXPECT_EQ(FieldLineCount(c.charge_pC, 40), c.lines) << c.charge_pC;
+}
+
 // Worked by hand from C = ε₀A/d with ε₀ = 8.854e-12 F/m, Q = |CV| and U = ½CV², rounded to two decimals (halves to
 // even) and printed plainly: joined to the battery the plates take its voltage, parted they keep their own.
 TEST(CapacitorSliderRules, ReadOutsFromTheStateOfThePlates) {

@@ -133,6 +133,35 @@ TEST(ChargedParticleRays, PlatesAndPolesBendCathodeAndPositiveRaysOppositeWays) 
   EXPECT_EQ(Heading(pupil, "Screen bottom"), 0);
 }
 
+// At 4:3 the world is drawn smallest while the names keep their size: each ray's electrode names, with the magnet's or
+// the plates' field name, still stand clear of each other and of the supply's leads, whichever way the field faces.
+TEST(ChargedParticleRays, TheNamesStandClearAtFourByThree) {
+  Player pupil("ChargedParticleRays");
+  pupil.SetScreenSize(960, 720);
+  pupil.Frames(2);
+  pupil.Checkpoint("start at 4:3");
+  struct Step {
+    const char* tap;
+    const char* checkpoint;
+  } steps[] = {
+      {"Positive", nullptr},
+      {"Magnet", nullptr},
+      {"S behind", "positive rays, field into the screen, at 4:3"},
+      {"N behind", "positive rays, field out of the screen, at 4:3"},
+      {"Plates", nullptr},
+      {"+ on top", "positive rays, field down, at 4:3"},
+      {"− on top", "positive rays, field up, at 4:3"},
+      {"Cathode", "cathode rays, field up, at 4:3"},
+      {"Magnet", nullptr},
+      {"S behind", "cathode rays, field into the screen, at 4:3"},
+  };
+  for (auto& s : steps) {
+    pupil.Tap(s.tap);
+    pupil.Wait(0.5f);
+    if (s.checkpoint) pupil.Checkpoint(s.checkpoint);
+  }
+}
+
 TEST(ChargedParticleRays, AnObjectCastsAShadowAndTheBeamTurnsAWheel) {
   Player pupil("ChargedParticleRays");
   pupil.Tap("Box button");

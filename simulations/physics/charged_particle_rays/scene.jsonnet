@@ -40,10 +40,10 @@ local positiveSupply = supply('Positive ray electrodes', 'Anode (+)', 'Cathode (
 local electrodeLabels(s) = [
   { text: s.electrodeNames[0], name: s.name + ' solid label', target: s.name + '/Solid electrode',
     offset: [0.8, -1.65], width: 130 },  // in from the stage's edge, just under the tube
-  // Above the tube, right of its lead and clear of it at 4:3, where the world is drawn smaller than the name; below
+  // Above the tube, starting a little right of its lead at every shape, however small the world is drawn; below
   // there is no room beside the other.
   { text: s.electrodeNames[1], name: s.name + ' holed label', target: s.name + '/Holed electrode',
-    offset: [1.5, 1.1], width: 120 },
+    offset: [0, 1.1], width: 120, pin: 'left', gap: 14 },
 ];
 
 // A particle template, copied by its source.
@@ -233,8 +233,9 @@ local objectButtons = kit.obj('Objects', children=[
   ],
   labels=[
     { text: 'Discharge tube', target: 'Tube', offset: [0, -1.85] },
-    { text: 'Field out of the screen', target: 'Poles SN', offset: [0, 1.85] },
-    { text: 'Field into the screen', target: 'Poles NS', offset: [0, 1.85] },
+    // Starting over the poles' left part, so that the holed electrode's name has room before it at 4:3.
+    { text: 'Field out of the screen', target: 'Poles SN', offset: [-0.8, 1.85], pin: 'left' },
+    { text: 'Field into the screen', target: 'Poles NS', offset: [-0.8, 1.85], pin: 'left' },
     // A little right of the plates' middle, leaving the anode's name room at 4:3.
     { text: 'Electric field down', target: 'Plates NP', offset: [0.8, 1.8] },
     { text: 'Electric field up', target: 'Plates PN', offset: [0.8, 1.8] },
