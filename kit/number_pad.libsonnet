@@ -18,7 +18,8 @@ local rows(minus, point, done) = [
   [null, '0', null, if done then 'Enter' else null],
 ];
 
-local shown(k) = if k == 'Backspace' then '←' else if k == 'Enter' then 'Done' else if k == '-' then '−' else k;
+// The backspace key shows the sign for rubbing out the last digit, not an arrow that reads as "leave".
+local shown(k) = if k == 'Backspace' then '⌫' else if k == 'Enter' then 'Done' else if k == '-' then '−' else k;
 local keyName(k) = if k == 'Backspace' then 'Back' else if k == 'Enter' then 'Done' else if k == '-' then 'Minus'
 else if k == '.' then 'Point' else k;
 

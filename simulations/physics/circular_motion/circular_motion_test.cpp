@@ -6,6 +6,7 @@
 #include <cmath>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "engine/render/camera.h"
 #include "engine/render/sprite_renderer.h"
@@ -15,6 +16,7 @@
 #include "simulations/common/tilt_view.h"
 #include "simulations/physics/circular_motion/circular_motion_controller.h"
 #include "simulations/physics/circular_motion/decorations.h"
+#include "simulations/physics/circular_motion/vector_arrow.h"
 #include "tools/play/player.h"
 
 namespace CircularMotion {
@@ -252,27 +254,59 @@ TEST(CircularMotion, TheLargestCircleSeenFromTheTopStandsInsideTheStage) {
   }
 }
 
-// As the body goes round in the tilted view, no arrow's name stands on the hand that holds the tube: one that would
-// steps aside from it. (The body starts where v's name came over the fist, and a quarter turn on a_c's did.)
-TEST(CircularMotion, NoArrowsNameStandsOnTheHandAsTheBodyGoesRound) {
-  for (auto [width, height] : {std::pair{1280, 720}, std::pair{960, 720}}) {
-    SCOPED_TRACE(std::to_string(width) + "x" + std::to_string(height));
-    Player pupil("CircularMotion");
-    pupil.SetScreenSize(width, height);
-    pupil.Frames(2);
-    pupil.Tap("Clock buttons/Play");
-    for (int step = 0; step < 16; ++step) {
-      pupil.Frames(1);
-      explore::Rect hand = SeenBox(pupil, "Hand");
-      for (const char* arrow : kArrows) {
-        std::string name = std::string(arrow) + " label";
-        if (!pupil.GetWorld().Find(name)) continue;  // not shown
-        EXPECT_FALSE(Meet(ScreenRect(pupil, name), hand)) << name << " at step " << step;
-        EXPECT_TRUE(Inside(ScreenRect(pupil, name), explore::Camera::Main()->ViewportPixels())) << name;
+// As the body goes round, in the tilted view and from the side, no arrow's name stands on the hand that holds the
+// tube, and each stands inside the stage: one that would cover the hand steps aside. (In the tilted view the body
+// starts where v's name came over the fist.)
+TEST(CircularMotion, NoArrowsNameStandsOnTheHand) {
+  for (const char* view : {"Slow", "Side"}) {
+    for (auto [width, height] : {std::pair{1280, 720}, std::pair{960, 720}}) {
+      SCOPED_TRACE(std::string(view) + " " + std::to_string(width) + "x" + std::to_string(height));
+      Player pupil("CircularMotion");
+      pupil.SetScreenSize(width, height);
+      pupil.Tap(std::string("View switches/") + view);
+      pupil.Wait(1);
+      pupil.Tap("Clock buttons/Play");
+      for (int step = 0; step < 16; ++step) {
+        pupil.Frames(1);
+        for (const char* arrow : kArrows) {
+          std::string name = std::string(arrow) + " label";
+          if (!pupil.GetWorld().Find(name)) continue;  // not shown
+          explore::Rect r = ScreenRect(pupil, name + " backing");
+          EXPECT_FALSE(Meet(r, SeenBox(pupil, "Hand"))) << name << " on the hand at step " << step;
+          EXPECT_TRUE(Inside(r, explore::Camera::Main()->ViewportPixels())) << name;
+        }
+        pupil.Wait(0.4f);
       }
-      pupil.Wait(0.4f);
+      pupil.Checkpoint(std::string("names ") + view + " " + std::to_string(width));
     }
   }
+}
+
+// Seen pointing mostly into the picture, an arrow's head is drawn longer along it, so that it still reads as a head.
+TEST(CircularMotion, AForeshortenedArrowsHeadStillReadsAsAHead) {
+  EXPECT_FLOAT_EQ(TipStretch(1, 2, kTipLength), 1) << "seen side on, as drawn";
+  EXPECT_FLOAT_EQ(TipStretch(0.45f, 2, kTipLength), 2) << "0.9 of its length seen at 0.45";
+  EXPECT_FLOAT_EQ(TipStretch(0.05f, 2, kTipLength), kTipStretchMost);
+  EXPECT_FLOAT_EQ(TipStretch(0.1f, 0.48f, kTipLength), 1.5f) << "never back past the arrow's start";
+  Player pupil("CircularMotion");
+  pupil.Tap("Clock buttons/Play");
+  int foreshortened = 0;
+  for (int step = 0; step < 40; ++step) {
+    pupil.Wait(0.15f);
+    auto* cam = explore::Camera::Main();
+    explore::Object& tip = *pupil.GetWorld().Find("Velocity/Tip");
+    explore::Object& arrow = *pupil.GetWorld().Find("Velocity");
+    float length = arrow.Get<VectorArrow>()->Length();
+    Vec2 end = cam->WorldToScreen(tip.Position()).XY();
+    Vec2 back = cam->WorldToScreen(tip.LocalToWorld().TransformPoint({-kTipLength, 0, 0})).XY();
+    Vec2 start = cam->WorldToScreen(arrow.Position()).XY();
+    float perUnit = Length(cam->WorldToScreen(arrow.Position() + Vec3{1, 0, 0}).XY() - start);
+    float seen = Length(end - start) / (length * perUnit);  // the arrow's foreshortening
+    if (seen < kTipSeenShare) ++foreshortened;
+    float wanted = std::min(kTipSeenShare, std::min(kTipStretchMost * seen, length / kTipLength * seen));
+    EXPECT_GE(Length(end - back) / (kTipLength * perUnit), 0.95f * wanted) << "step " << step;
+  }
+  EXPECT_GT(foreshortened, 0) << "v came to point into the picture";
 }
 
 // From the side, a_t seen nearly end on, shorter than its name, is not named, as the other arrows are not.

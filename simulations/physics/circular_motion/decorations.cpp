@@ -18,7 +18,7 @@ using explore::Vec3;
 
 COMPONENT(MaxRotController, FIELDS(Pivot, UpwardsConflicted, UpwardImage, DownwardImage, OutOfScreen, IntoScreen,
                                    UpwardLabel, UpwardLabelBacking, SideOnOnly));
-COMPONENT(ArrowLabel, FIELDS(arrow, label, backing, avoid, minPixels));
+COMPONENT(ArrowLabel, FIELDS(arrow, label, backing, avoid, avoidHeads, avoidNames, minPixels));
 
 namespace {
 constexpr float kAxisLabelWidth = 240;  // design pixels the end-on disc's name may take, as the scene gives it
@@ -126,7 +126,9 @@ void ArrowLabel::OnLateFrame() {
   if (arrow->Owner().Active() && arrow->Tip) {
     Vec3 from = camera->WorldToScreen(arrow->Owner().Position());
     Vec3 to = camera->WorldToScreen(arrow->Tip->Position());
-    seen = std::hypot(to.x - from.x, to.y - from.y) >= minPixels;
+    auto* rect = label->Get<explore::RectLayout>();
+    float scale = rect && rect->Scale() > 0 ? rect->Scale() : 1;
+    seen = std::hypot(to.x - from.x, to.y - from.y) / scale >= minPixels;
   }
   if (label->ActiveSelf() != seen) label->SetActive(seen);
   if (backing && backing->ActiveSelf() != seen) backing->SetActive(seen);
@@ -155,16 +157,30 @@ void ArrowLabel::StepAside(const explore::Camera& camera) {
   float perUnit = camera.WorldToScreen(point + Vec3{1, 0, 0}).x - at.x;  // screen pixels a world unit across
   if (perUnit <= 0) return;
   Vec2 half = rect->sizeDelta * rect->Scale() * 0.5f;
-  Vec2 offset = home_;
-  for (const auto& a : avoid) {
-    if (!a || !a->ActiveAndEnabled()) continue;
-    explore::Rect b = a->WorldBounds();
-    float z = a->Owner().Position().z;
-    Vec3 low = camera.WorldToScreen({b.x, b.y, z}), high = camera.WorldToScreen({b.x + b.width, b.y + b.height, z});
-    explore::Rect box{std::min(low.x, high.x), std::min(low.y, high.y), std::fabs(high.x - low.x),
-                      std::fabs(high.y - low.y)};
-    offset.x += AsideShift({at.x, at.y}, half, box, kAsideGap * rect->Scale()) / perUnit;
-  }
+  float gap = kAsideGap * rect->Scale();
+  auto seen = [&](const std::vector<explore::Ref<explore::SpriteRenderer>>& sprites) {
+    std::vector<explore::Rect> boxes;
+    for (const auto& a : sprites) {
+      if (!a || !a->ActiveAndEnabled()) continue;
+      explore::Rect b = a->WorldBounds();
+      float z = a->Owner().Position().z;
+      Vec3 low = camera.WorldToScreen({b.x, b.y, z}), high = camera.WorldToScreen({b.x + b.width, b.y + b.height, z});
+      boxes.push_back(
+          {std::min(low.x, high.x), std::min(low.y, high.y), std::fabs(high.x - low.x), std::fabs(high.y - low.y)});
+    }
+    return boxes;
+  };
+  std::vector<explore::Rect> soft = seen(avoidHeads), hard = seen(avoid);
+  for (const auto& n : avoidNames)
+    if (n && n->Owner().Active()) soft.push_back(n->ScreenRect());
+  // Clear of the other names and heads where it can be, twice over, as a step aside from one may land on another;
+  // then, whatever that left, off the hand and the body.
+  float x = at.x;
+  for (int pass = 0; pass < 2; ++pass)
+    for (const explore::Rect& box : soft) x += AsideShift({x, at.y}, half, box, gap);
+  for (int pass = 0; pass < 2; ++pass)
+    for (const explore::Rect& box : hard) x += AsideShift({x, at.y}, half, box, gap);
+  Vec2 offset = home_ + Vec2{(x - at.x) / perUnit, 0};
   pin->offset = offset;
   if (auto* pill = backing ? backing->Get<explore::kit::WorldPin>() : nullptr) pill->offset = offset;
 }

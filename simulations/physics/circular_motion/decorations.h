@@ -10,6 +10,7 @@
 #include "engine/scene/component.h"
 #include "engine/scene/object.h"
 #include "engine/ui/label.h"
+#include "engine/ui/rect_layout.h"
 #include "simulations/common/tilt_view.h"
 #include "simulations/physics/circular_motion/vector_arrow.h"
 
@@ -63,18 +64,20 @@ class MaxRotController : public explore::Component {
   float TowardViewer(size_t arrow, float value) const;
 };
 
-// An arrow's name, hidden while the arrow is seen too short to carry it (end on, or of no size), so that names do
-// not pile up on the body. A name that would stand on a picture it must not hide (the hand on the tube) steps
-// aside from it, across the screen, to the nearer side.
-constexpr float kLabelledArrowPixels = 24;
-constexpr float kAsideGap = 4;  // screen pixels kept between a name and the picture it stepped aside from
+// An arrow's name, hidden while the arrow is seen shorter than the name's pill (end on, or of no size), so that
+// names do not pile up on the body. A name that would stand on a picture it must not hide (the hand on the tube,
+// the body, another arrow's head) or on a name placed before it steps aside, across the screen, to the nearer side.
+constexpr float kLabelledArrowPixels = 40;  // design pixels: as wide as a name's pill
+constexpr float kAsideGap = 10;  // design pixels kept between a name and what it stepped aside from, as it moves
 class ArrowLabel : public explore::Component {
  public:
   explore::Ref<VectorArrow> arrow;
   explore::Ref<explore::Object> label;
-  explore::Ref<explore::Object> backing;  // the name's pill, shown with it
-  std::vector<explore::Ref<explore::SpriteRenderer>> avoid;
-  // Shorter on screen than this, the arrow shows no name.
+  explore::Ref<explore::Object> backing;                          // the name's pill, shown with it
+  std::vector<explore::Ref<explore::SpriteRenderer>> avoid;       // never covered: the hand, the body
+  std::vector<explore::Ref<explore::SpriteRenderer>> avoidHeads;  // other arrows' heads, kept clear where it can
+  std::vector<explore::Ref<explore::RectLayout>> avoidNames;      // the pills of the names placed before this one
+  // Shorter on screen than this (design pixels), the arrow shows no name.
   float minPixels = kLabelledArrowPixels;
   void OnLateFrame() override;
 

@@ -3,6 +3,8 @@ local view = import 'simulations/common/tilt_view.libsonnet';
 local kit = import 'kit/kit.libsonnet';
 
 local c = apparatus.colours;
+// The arrows that carry names, in the order their names are placed: each steps aside from those before it.
+local arrowNames = ['Velocity', 'Omega', 'Alpha', 'Centripetal', 'Tangential'];
 local views = [['Top', 'Top'], ['Slow', '45°'], ['Side', 'Side']];
 
 // A slider of whole notches, each a tenth; the lab writes the read-out itself (a truncated value and its unit).
@@ -69,13 +71,19 @@ local scaleNotes = kit.canvas('Scale notes', order=1, reference=kit.theme.narrow
       UpwardLabelBacking: kit.ref('Axis disc label backing'),
       SideOnOnly: [kit.ref('Hand')],
     }) + kit.with('LayeringController', { c1: kit.ref('Omega'), c2: kit.ref('Alpha'), canBeNegative: true }),
-    // An arrow seen end on, or too short to carry its name, shows no name; a name that would stand on the hand
-    // steps aside from it.
+    // An arrow seen end on, or too short to carry its name, shows no name; a name that would stand on the hand, the
+    // body, another arrow's head or a name placed before it steps aside.
     kit.obj('Arrow names', children=[
-      kit.obj(a + ' name') + kit.with('ArrowLabel', { arrow: kit.ref(a), label: kit.ref(a + ' label'),
-                                                       backing: kit.ref(a + ' label backing'),
-                                                       avoid: [kit.ref('Hand')] })
-      for a in ['Velocity', 'Omega', 'Alpha', 'Tangential', 'Centripetal']
+      local a = arrowNames[i];
+      kit.obj(a + ' name') + kit.with('ArrowLabel', {
+        arrow: kit.ref(a),
+        label: kit.ref(a + ' label'),
+        backing: kit.ref(a + ' label backing'),
+        avoid: [kit.ref('Ball'), kit.ref('Hand')],  // the hand last: above all its name never covers it
+        avoidHeads: [kit.ref(b + '/Tip') for b in arrowNames if b != a],
+        avoidNames: [kit.ref(arrowNames[j] + ' label backing') for j in std.range(0, i - 1)],
+      })
+      for i in std.range(0, std.length(arrowNames) - 1)
     ]),
     kit.obj('Tangent layers') + kit.with('LayeringController', {
       c1: kit.ref('Velocity'),

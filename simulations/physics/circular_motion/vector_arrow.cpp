@@ -1,6 +1,7 @@
 #include "simulations/physics/circular_motion/vector_arrow.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/render/camera.h"
 #include "engine/scene/schema.h"
@@ -13,12 +14,25 @@ using explore::SpriteRenderer;
 COMPONENT(VectorArrow, FIELDS(Bar, Tip, faceViewer));
 COMPONENT(FacingViewer);
 
+float TipStretch(float foreshortening, float length, float tip) {
+  if (tip <= 0) return 1;
+  float wanted = foreshortening > 0 ? kTipSeenShare / foreshortening : kTipStretchMost;
+  return std::clamp(std::min(wanted, length / tip), 1.0f, kTipStretchMost);
+}
+
 void VectorArrow::OnLateFrame() {
   explore::Camera* cam = explore::Camera::Main();
-  if (!faceViewer || !cam) return;
+  if (!cam) return;
   explore::Vec3 along = Owner().Rotation() * explore::Vec3::Right();
   explore::Vec3 view = cam->Owner().Forward();
-  explore::Vec3 face = view - along * explore::Dot(view, along);
+  float into = explore::Dot(view, along);
+  if (Tip) {
+    float s = std::min(1.0f, length_ / kTipLength);
+    float k = TipStretch(std::sqrt(std::max(0.0f, 1 - into * into)), length_, kTipLength * s);
+    Tip->SetLocalScale({s * k, s, 1});
+  }
+  if (!faceViewer) return;
+  explore::Vec3 face = view - along * into;
   if (face.Length() < 1e-4f) return;  // pointing at the camera: any face will do
   face = face.Normalized();
   Owner().SetRotation(explore::Quat::LookRotation(face, explore::Cross(face, along)));

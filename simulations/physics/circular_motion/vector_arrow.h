@@ -11,6 +11,14 @@
 namespace CircularMotion {
 
 constexpr float kTipLength = 0.32f;  // world units, the tip's full length
+// Seen foreshortened (pointing mostly into or out of the picture), a tip is drawn longer along the arrow, up to
+// this many times, so that it is still seen as at least this share of its own length and reads as a head.
+constexpr float kTipStretchMost = 3;
+constexpr float kTipSeenShare = 0.9f;
+
+// How many times longer a tip is drawn when its arrow is seen at `foreshortening` (its length on the screen over its
+// length), for an arrow `length` world units long whose tip is `tip` long: never reaching back past the arrow's start.
+float TipStretch(float foreshortening, float length, float tip);
 
 class VectorArrow : public explore::Component {
  public:

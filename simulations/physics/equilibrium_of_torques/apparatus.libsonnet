@@ -105,10 +105,11 @@ local weight(i) = local m = masses[i], h = height(m), w = weightWidth, g = std.m
       pivot: [0.5, 0],
       sortingOrder: 2,
     }),
+    // Over the beam, so that lying level the beam is seen to lie along it.
     kit.obj('Level mark', at=[0, beamY, 0.01], active=false) + kit.with('SpriteRenderer', {
       sprite: 'art/level.svg',
       size: [17, 0.06],
-      sortingOrder: 3,
+      sortingOrder: 6,
     }),
     kit.obj('Beam', at=[0, beamY], scale=[beamScale, beamScale, 1], children=[
       kit.obj(hookName(a), at=[a, -0.5]) + kit.with('SpriteRenderer', {
@@ -155,14 +156,18 @@ local weight(i) = local m = masses[i], h = height(m), w = weightWidth, g = std.m
       Raised: [kit.ref('Beam'), kit.ref('Pivot stand'), kit.ref('Level mark')],
       Grown: [kit.ref(o) for o in ['Pivot stand', 'Left stop', 'Right stop', 'Left support', 'Right support']],
       Stretched: [kit.ref('Weight %d/Force' % (i + 1)) for i in std.range(0, 7)],
+      Weights: [kit.ref('Weight %d' % (i + 1)) for i in std.range(0, 7)],
+      ForceNames: [kit.ref('Weight %d force' % (i + 1)) for i in std.range(0, 7)],
     }),
   ],
 
   // Each mass on a tag of its own, so that it reads whole over the weight's rim and shading at every shape, even
-  // where at 4:3 it is nearly as wide as the weight.
+  // where at 4:3 it is nearly as wide as the weight; a tag as wide as its words, so that the lightest weights' tags
+  // stay clear of the stops beside them.
   labels: [
     { name: 'Weight %d mass' % (i + 1), text: '%d kg' % masses[i], target: 'Weight %d/Label point' % (i + 1),
-      offset: [0, 0], width: 56, color: '#FFFFFF', style: 'bold', backed: true, backing: kit.theme.ink }
+      offset: [0, 0], width: if masses[i] < 10 then 48 else 56, color: '#FFFFFF', style: 'bold', backed: true,
+      backing: kit.theme.ink }
     for i in std.range(0, 7)
   ] + [
     { name: 'Weight %d force' % (i + 1), text: '%d N' % (10 * masses[i]), target: 'Weight %d/Force/Tip' % (i + 1),

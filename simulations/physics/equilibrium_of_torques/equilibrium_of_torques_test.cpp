@@ -220,6 +220,41 @@ TEST(EquilibriumOfTorques, TheApparatusFillsTheCardsHeightAtEveryShape) {
   }
 }
 
+// Two weights on neighbouring hooks: their forces' names stand apart at every shape, even at 4:3, where the hooks
+// stand closer on the screen than two names are wide; and the tray's lightest tags stay off the stops beside them.
+TEST(EquilibriumOfTorques, NeighboursForceNamesStandApart) {
+  for (auto [width, height] : {std::pair{1280, 720}, std::pair{960, 720}, std::pair{1600, 720}}) {
+    SCOPED_TRACE(std::to_string(width) + "x" + std::to_string(height));
+    Player pupil("EquilibriumOfTorques");
+    pupil.SetScreenSize(width, height);
+    pupil.Frames(2);
+    explore::Rect stop = Find(pupil, "Left stop").Get<explore::SpriteRenderer>()->WorldBounds();
+    float stopEdge = explore::Camera::Main()->WorldToScreen({stop.x + stop.width, stop.y, 0}).x;
+    EXPECT_GT(Find(pupil, "Weight 1 mass backing").Get<explore::RectLayout>()->ScreenRect().x, stopEdge)
+        << "the 5 kg's tag clear of the left stop";
+    Hang(pupil, 2, "Hook L4");  // 10 kg at 0.4 m and 10 kg at 0.2 m: 100 N each
+    Hang(pupil, 6, "Hook L2");
+    pupil.Wait(3);
+    ASSERT_TRUE(Weight(pupil, 2).EngagedNode && Weight(pupil, 6).EngagedNode);
+    explore::Rect a = Find(pupil, "Weight 2 force").Get<explore::RectLayout>()->ScreenRect();
+    explore::Rect b = Find(pupil, "Weight 6 force").Get<explore::RectLayout>()->ScreenRect();
+    bool meet = a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
+    EXPECT_FALSE(meet) << "100 N and 100 N apart";
+    pupil.Checkpoint("neighbours " + std::to_string(width));
+  }
+}
+
+TEST(EquilibriumOfTorques, TheLevelLineIsDrawnOverTheBeam) {
+  Player pupil("EquilibriumOfTorques");
+  pupil.Tap("Supported");
+  pupil.Tap("Level line");
+  pupil.Frames(2);
+  ASSERT_TRUE(pupil.GetWorld().Find("Level mark"));
+  EXPECT_GT(Find(pupil, "Level mark").Get<explore::SpriteRenderer>()->sortingOrder,
+            Find(pupil, "Beam").Get<explore::SpriteRenderer>()->sortingOrder);
+  pupil.Checkpoint("level line");
+}
+
 // The heaviest weight on either outer hook of a beam down on its stop, at 16:9, 4:3 and 20:9: its force arrow and
 // "200 N" end above the tray, clear of the masses written there (the checkpoint lints the screen).
 TEST(EquilibriumOfTorques, TheLongestForceArrowEndsAboveTheTray) {

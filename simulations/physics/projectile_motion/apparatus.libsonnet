@@ -105,6 +105,8 @@ local arrow(name, colour, order, length=1, active=true) = kit.obj(name, active=a
 
   target: kit.obj('Target', at=[targetX, 1.1], children=[
     kit.obj('Star rest', at=[0, 0.62]),
+    // Under the target on the rule, level with the rule's numbers.
+    kit.obj('Target foot', at=[0, -0.95 - 1.1]),
     kit.obj('Stars', at=[0, 0.62], children=[
       kit.obj('Star %d' % i, at=[[-0.22, 0, 0.22][i], [-0.04, 0.06, -0.04][i]]) + kit.with('SpriteRenderer', {
         sprite: 'art/star.svg',

@@ -57,10 +57,12 @@ TEST(ProjectileMotionLab, ABallLandsWhereTheTextbookRangeAndTheTargetSay) {
   pupil.Checkpoint("start");
   EXPECT_TRUE(Has(pupil.Texts(), "10 m/s"));
   EXPECT_TRUE(Has(pupil.Texts(), "45°"));
-  // The rule's numbers that show stand wholly inside the stage; one that the edge would cut stays hidden.
+  // The rule's numbers that show stand wholly inside the stage; one that the edge would cut stays hidden, and so
+  // does the one under the target's distance.
   {
     auto* cam = explore::Camera::Main();
     explore::Rect view = cam->ViewportPixels();
+    explore::Rect name = pupil.GetWorld().Find("Target distance")->Get<explore::RectLayout>()->ScreenRect();
     int shown = 0;
     auto& ruler = *pupil.GetWorld().Find("Ruler")->Get<RulerLabels>();
     ASSERT_EQ(ruler.marks.size(), 10u);
@@ -70,10 +72,11 @@ TEST(ProjectileMotionLab, ABallLandsWhereTheTextbookRangeAndTheTargetSay) {
       float x = cam->WorldToScreen(ruler.marks[i]->Position()).x;
       float half = rect->sizeDelta.x / 2 * rect->Scale();
       bool inside = x - half >= view.x && x + half <= view.x + view.width;
-      EXPECT_EQ(text->Enabled(), inside) << 5 * i << " m";
+      bool clear = x + half < name.x || x - half > name.x + name.width;
+      EXPECT_EQ(text->Enabled(), inside && clear) << 5 * i << " m";
       shown += text->Enabled();
     }
-    EXPECT_GE(shown, 4) << "0, 5, 10 and 15 m at least";
+    EXPECT_GE(shown, 3) << "0, 5 and 15 m at least, with 10.0 m under the target";
   }
 
   // 10 m/s at 45°: R = 10² × sin 90° / 9.81 = 10.19 m. The pupil slides the target there and fires.
@@ -98,6 +101,8 @@ TEST(ProjectileMotionLab, ABallLandsWhereTheTextbookRangeAndTheTargetSay) {
   pupil.Tap("Angle button");
   EXPECT_TRUE(Has(pupil.Texts(), "Launch angle"));
   for (const char* key : {"Back", "Back", "3", "0"}) pupil.Tap(std::string("Angle pad/Keys/") + key);
+  EXPECT_TRUE(Has(pupil.Texts(), "⌫")) << "the backspace key, not an arrow like the top bar's leave";
+  EXPECT_FALSE(Has(pupil.Texts(), "←"));
   pupil.Checkpoint("typing");
   pupil.Tap("OK");
   pupil.Frames(2);
@@ -176,6 +181,34 @@ TEST(ProjectileMotionLab, AShotBeyondTheViewWidensItToSeeTheBallLand) {
   pupil.Slide("Speed", 5);
   FireAndLand(pupil);
   EXPECT_EQ(cam->size, size);
+}
+
+// The target's distance stands on the rule under the target, below the ground's top, where no flight passes, even
+// one through the target; the rule's number that it would cover gives way, and the others stay.
+TEST(ProjectileMotionLab, TheTargetsDistanceStandsOnTheRuleClearOfTheFlights) {
+  for (auto [width, height] : {std::pair{1280, 720}, std::pair{960, 720}}) {
+    SCOPED_TRACE(std::to_string(width) + "x" + std::to_string(height));
+    Player pupil("ProjectileMotion");
+    pupil.SetScreenSize(width, height);
+    pupil.Frames(2);
+    FireAndLand(pupil);  // 10 m/s at 45°: 10² ÷ 9.81 = 10.2 m, through the target
+    ASSERT_TRUE(pupil.Shows("Hit word"));
+    ASSERT_TRUE(pupil.ShowsText("10.0 m"));
+    auto* cam = explore::Camera::Main();
+    explore::Rect name = pupil.GetWorld().Find("Target distance")->Get<explore::RectLayout>()->ScreenRect();
+    float ground = cam->WorldToScreen({10, 0, 0}).y;
+    EXPECT_LT(name.y + name.height, ground) << "on the rule, under the ground's top";
+    auto* trail = Balls(pupil).Child(0).Get<explore::LineRenderer>();
+    for (auto& q : trail->points) EXPECT_GT(cam->WorldToScreen(q).y, name.y + name.height);
+    EXPECT_FALSE(pupil.GetWorld().Find("Mark 10")) << "the rule's 10 m gives way";
+    for (const char* mark : {"Mark 0", "Mark 5"}) {
+      ASSERT_TRUE(pupil.GetWorld().Find(mark)) << mark;
+      explore::Rect number =
+          pupil.GetWorld().Find(std::string(mark) + " label")->Get<explore::RectLayout>()->ScreenRect();
+      EXPECT_TRUE(number.x + number.width <= name.x || number.x >= name.x + name.width) << mark;
+    }
+    pupil.Checkpoint("distance on the rule " + std::to_string(width));
+  }
 }
 
 TEST(ProjectileMotionLab, ABallThatLandsShortOfTheTargetIsAMiss) {

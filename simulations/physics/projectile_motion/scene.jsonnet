@@ -73,10 +73,13 @@ local margin = 20;
 local stageLabels = kit.canvas('Stage labels', order=1, reference=kit.theme.narrowest, children=[
   kit.obj('Stage area', children=[
     kit.obj('Screen', children=kit.labels(apparatus.marks + [
-      { text: '45°', name: 'Angle label', target: 'Angle mark', offset: [0, 0], width: 80, color: kit.theme.ink,
-        style: 'bold' },
-      { text: '10.0 m', name: 'Target distance', target: 'Target', offset: [0, 2.45], width: 120, keepInView: true,
-        color: kit.theme.ink, style: 'bold' },
+      // On a pill of the sky's paper, so that it reads whole over a ball that has come to rest under it.
+      { text: '45°', name: 'Angle label', target: 'Angle mark', offset: [0, 0], width: 64, color: kit.theme.ink,
+        style: 'bold', backed: true, backing: kit.theme.paper },
+      // The target's distance on the rule, on a pill under the target, where no flight passes: the rule's own
+      // number under the pill gives way to it.
+      { text: '10.0 m', name: 'Target distance', target: 'Target foot', offset: [0, 0], width: 88, keepInView: true,
+        color: kit.theme.ink, style: 'bold', backed: true, backing: kit.theme.paper },
     ]).children) + kit.rect([0, 0], [1, 1], [0, 0], [-margin, -margin],
                             [2 * margin + kit.theme.controlsWidth + 16, margin + kit.theme.topBar]),
     hitWord,
@@ -121,6 +124,7 @@ local lab = { namespace: 'ProjectileMotion' } + kit.lab(
     kit.obj('Ruler') + kit.with('RulerLabels', {
       marks: [kit.ref('Mark %d' % (5 * k)) for k in std.range(0, 9)],
       labels: [kit.ref('Mark %d label' % (5 * k)) for k in std.range(0, 9)],
+      giveWayTo: kit.ref('Target distance backing'),
     }),
     apparatus.target,
     apparatus.balls,

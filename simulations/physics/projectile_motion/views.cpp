@@ -23,7 +23,7 @@ COMPONENT(CameraZoom, FIELDS(cam, zoomInButton, zoomOutButton, maxZoom, minZoom,
 COMPONENT(RadioButton, FIELDS(normal, slow), HANDLERS(NormalToggleValueChanged, SlowToggleValueChanged));
 COMPONENT(EraseChildObjects, FIELDS(eraseBtn), HANDLERS(EraseChildren));
 COMPONENT(ExitGame, FIELDS(exitBtn), HANDLERS(OnClickExit));
-COMPONENT(RulerLabels, FIELDS(marks, labels));
+COMPONENT(RulerLabels, FIELDS(marks, labels, giveWayTo));
 COMPONENT(PauseGame, FIELDS(pauseBtn, resumeBtn, pausePanel, oldTimeScale),
           HANDLERS(OnClickPauseButton, OnClickResumeButton));
 
@@ -33,6 +33,7 @@ namespace {
 // the foot of a tall view. Its left edge, by the cannon, stays where the 3:2 view has it.
 constexpr float kWideAspect = 1.5f;
 constexpr float kNarrowAspect = 1.0f;
+constexpr float kRuleGap = 8;  // design pixels between a number of the rule and the name standing on it
 
 // Adds a call to a button's clicks that ends with the component.
 template <class C>
@@ -248,6 +249,11 @@ void RulerLabels::OnFrame() {
     float x = cam->WorldToScreen(mark->Position()).x;
     float half = label->sizeDelta.x / 2 * label->Scale();
     bool fits = x - half >= view.x && x + half <= view.x + view.width;
+    if (giveWayTo && giveWayTo->Owner().Active()) {
+      explore::Rect name = giveWayTo->ScreenRect();
+      fits = fits && (x + half + kRuleGap * label->Scale() <= name.x ||
+                      x - half - kRuleGap * label->Scale() >= name.x + name.width);
+    }
     // The label's pin shows it only while its mark is active.
     if (mark->ActiveSelf() != fits) mark->SetActive(fits);
   }

@@ -130,11 +130,13 @@ class PauseGame : public explore::Component {
   void OnClickResumeButton();
 };
 
-// The rule's numbers show only where the whole number fits inside the stage: one at the edge would be cut in two.
+// The rule's numbers show only where the whole number fits inside the stage, one at the edge would be cut in two, and
+// where it is clear of the name standing on the rule.
 class RulerLabels : public explore::Component {
  public:
   std::vector<Ref<Object>> marks;                // the points of the rule, in world space
   std::vector<Ref<explore::RectLayout>> labels;  // each mark's pinned number
+  Ref<explore::RectLayout> giveWayTo;            // a name on the rule (the target's distance) that a number hides under
   void OnFrame() override;
 };
 
