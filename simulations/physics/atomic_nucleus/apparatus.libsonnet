@@ -99,9 +99,10 @@ local narrowTop = 6.1;
 local narrowStrip = [5.5 - 7.5 * narrowCell, narrowTop - narrowCell / 2];
 local cellAt(i) = if i == 0 then [0, 0] else if i == 1 then [7 * cellSize, 0] else [(i - 2) * cellSize, -cellSize];
 
-local gauge = [2.85, -0.3];
+local gauge = [2.9, -0.17];
 // The marker rows under the dial, one "+" for each proton on the atom and one "−" for each electron.
-local markerRows = { Plus: -0.46, Minus: -1.02 };
+// The upper row stands clear below the dial's end figures, which are level with its foot.
+local markerRows = { Plus: -0.62, Minus: -1.12 };
 local gaugeWidth = 3.6;
 local dialValue(v) = {
   local a = v * 9 * pi / 180,
@@ -114,8 +115,9 @@ local dialValue(v) = {
   size: 24,
   color: '#C9D4EE',
 };
-// Ten to a row, centred under the dial; 22 px across on a 4:3 screen.
-local markerSize = 0.42, markerStep = 0.46;
+// Ten to a row, centred under the dial: 22 px across on a 4:3 screen, with 5 px between neighbours.
+local markerSize = 0.42, markerStep = 0.48;
+local markerCaptionGap = markerSize / 2 + 0.16;  // 8 px between a caption and its row on a 4:3 screen
 local marker(sign, i) = kit.obj('%s %d' % [sign, i + 1],
                                 at=[gauge[0] + (i - 4.5) * markerStep, gauge[1] + markerRows[sign]])
   + kit.with('SpriteRenderer', {
@@ -223,10 +225,10 @@ local shake = {
     { text: 'Protons', target: 'Protons tray', offset: [0, -trayHeight / 2 - 0.35], width: 160, size: 24 },
     { text: 'Neutrons', target: 'Neutrons tray', offset: [0, -trayHeight / 2 - 0.35], width: 160, size: 24 },
     // What the marker rows count, at their left ends.
-    { text: 'Protons', name: 'Proton markers label', target: 'Positive charges/Plus 1', offset: [-0.25, 0],
-      pin: 'right', width: 110 },
-    { text: 'Electrons', name: 'Electron markers label', target: 'Negative charges/Minus 1', offset: [-0.25, 0],
-      pin: 'right', width: 110 },
+    { text: 'Protons', name: 'Proton markers label', target: 'Positive charges/Plus 1', offset: [-markerCaptionGap, 0],
+      pin: 'right', width: 120, size: 22 },
+    { text: 'Electrons', name: 'Electron markers label', target: 'Negative charges/Minus 1',
+      offset: [-markerCaptionGap, 0], pin: 'right', width: 120, size: 22 },
     // The caption belongs to the dial, so it stands over it, clear of the marker rows beneath.
     { text: 'Net charge', target: 'Gauge', offset: [0, 2.6], width: 150, size: 24 },
   ],
