@@ -6,9 +6,9 @@ local pi = 3.141592653589793;
 local atom = [-2.8, 1.4];
 local inner = 1.8;  // the inner shell's radius, two electrons
 local outer = 2.6;  // the outer shell's radius, eight electrons
-// Particles large enough to see and take with a finger on a 4:3 screen, where a unit of the stage is 53 px.
-local nucleon = 0.5;
-local electron = 0.42;
+// Particles large enough to see and take with a finger on a 4:3 screen, where a unit of the stage is 51 px.
+local nucleon = 0.52;
+local electron = 0.44;
 local regionDepth = 0.5;  // regions lie behind the particles, so a press finds the particle
 // The atom takes a particle whose drawn disc touches or lies inside the outer shell's dashed circle, and no other:
 // a trigger as large as the shell, since a contact begins where the particle's own circle meets it.
@@ -99,7 +99,7 @@ local narrowTop = 6.1;
 local narrowStrip = [5.5 - 7.5 * narrowCell, narrowTop - narrowCell / 2];
 local cellAt(i) = if i == 0 then [0, 0] else if i == 1 then [7 * cellSize, 0] else [(i - 2) * cellSize, -cellSize];
 
-local gauge = [2.9, -0.17];
+local gauge = [3.1, -0.17];
 // The marker rows under the dial, one "+" for each proton on the atom and one "−" for each electron.
 // The upper row stands clear below the dial's end figures, which are level with its foot.
 local markerRows = { Plus: -0.62, Minus: -1.12 };
@@ -116,7 +116,7 @@ local dialValue(v) = {
   color: '#C9D4EE',
 };
 // Ten to a row, centred under the dial: 22 px across on a 4:3 screen, with 5 px between neighbours.
-local markerSize = 0.42, markerStep = 0.48;
+local markerSize = 0.44, markerStep = 0.5;
 local markerCaptionGap = markerSize / 2 + 0.16;  // 8 px between a caption and its row on a 4:3 screen
 local marker(sign, i) = kit.obj('%s %d' % [sign, i + 1],
                                 at=[gauge[0] + (i - 4.5) * markerStep, gauge[1] + markerRows[sign]])

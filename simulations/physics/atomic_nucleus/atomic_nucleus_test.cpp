@@ -147,7 +147,7 @@ TEST(AtomicNucleus, FreeElectronsWithoutANucleusAreNoIon) {
 // disc touches the outer shell's dashed circle (radius 2.6) joins the atom; one drawn clear outside the circle goes
 // home, even with the finger inside it.
 TEST(AtomicNucleus, ADropCountsWhereTheParticleIsDrawn) {
-  constexpr float kShell = 2.6f, kProtonRadius = 0.25f;
+  constexpr float kShell = 2.6f, kProtonRadius = 0.26f;
   struct Case {
     float distance;  // from the atom's centre to the drawn proton's centre, along a ray
     float degrees;
@@ -226,6 +226,15 @@ TEST(AtomicNucleus, OnA4To3ScreenThePartsAreLargeAndClear) {
     auto box = explore::ScreenBox(*world.Find(path));
     return box ? box->width : 0.0f;
   };
+  // Nothing at the stage's sides comes within 16 px of its card: the outer shell's leftmost electron, the trays, the
+  // strip's last cell.
+  explore::Rect card = world.Find("Stage card")->Get<explore::RectLayout>()->ScreenRect();
+  for (const char* part : {"Atom/Electron atom slots/4", "Electrons tray", "Neutrons tray", "Table/Neon"}) {
+    auto box = explore::ScreenBox(*world.Find(part));
+    ASSERT_TRUE(box) << part;
+    EXPECT_GE(box->x - card.x, 16) << part;
+    EXPECT_GE(card.x + card.width - (box->x + box->width), 16) << part;
+  }
   for (const char* particle : {"Protons/0", "Neutrons/0"}) EXPECT_GE(across(particle), 26) << particle;
   EXPECT_GE(across("Electrons/0"), 22);
 

@@ -17,8 +17,9 @@ local row(name, caption, value='') = kit.obj(name, children=[
        'decides the element, protons and neutrons together give the mass number, and more or fewer electrons than ' +
        'protons make an ion. Switch on the check to see whether the nucleus is stable.',
   stageSize=[16, 9],
-  // The atom, the strip and gauge beside it, and the trays under both, 11 units across.
-  stageFocus=[11.4, 9],
+  // The atom, the strip and gauge beside it, and the trays under both, 11.3 units across, with 16 px to spare at
+  // each side on a 4:3 screen.
+  stageFocus=[11.9, 9],
   narrowLook=apparatus.narrowLook,
   stage=apparatus.objects + [
     kit.obj('Builder') + kit.with('BuildAtom', {
