@@ -22,8 +22,10 @@ local nucleusPlaces = [[0, 0]] + [polar(0.45, 30 + 60 * k) for k in std.range(0,
                       + [polar(0.88, 30 * k) for k in std.range(0, 11)]
                       + [polar(1.24, 45 + 90 * k) for k in std.range(0, 3)];
 local nucleusReach = 1.55;
-// The ring's places: the outer eight first, then the inner two, since the ring fills from its last place.
-local ringPlaces = [polar(outer, a) for a in [135, 45, 315, 225, 180, 0, 270, 90]]
+// The ring's places: the outer eight first, then the inner two, since the ring fills from its last place. The outer
+// eight stand evenly, a half step off the axes, so that none sits over the charge markers' captions at the lower
+// right; they fill in opposite pairs.
+local ringPlaces = [polar(outer, a) for a in [157.5, 337.5, 202.5, 22.5, 112.5, 292.5, 247.5, 67.5]]
                    + [polar(inner, a) for a in [270, 90]];
 
 // Each tray holds its particles in three rows, about a finger's width apart (48 px across and 45 px up on a 16:9
@@ -99,10 +101,10 @@ local narrowTop = 6.1;
 local narrowStrip = [5.5 - 7.5 * narrowCell, narrowTop - narrowCell / 2];
 local cellAt(i) = if i == 0 then [0, 0] else if i == 1 then [7 * cellSize, 0] else [(i - 2) * cellSize, -cellSize];
 
-local gauge = [3.1, -0.17];
+local gauge = [3.12, -0.17];
 // The marker rows under the dial, one "+" for each proton on the atom and one "−" for each electron.
 // The upper row stands clear below the dial's end figures, which are level with its foot.
-local markerRows = { Plus: -0.62, Minus: -1.12 };
+local markerRows = { Plus: -0.65, Minus: -1.15 };
 local gaugeWidth = 3.6;
 local dialValue(v) = {
   local a = v * 9 * pi / 180,
@@ -117,7 +119,7 @@ local dialValue(v) = {
 };
 // Ten to a row, centred under the dial: 22 px across on a 4:3 screen, with 5 px between neighbours.
 local markerSize = 0.44, markerStep = 0.5;
-local markerCaptionGap = markerSize / 2 + 0.16;  // 8 px between a caption and its row on a 4:3 screen
+local markerCaptionGap = markerSize / 2 + 0.13;  // 7 px between a caption and its row on a 4:3 screen
 local marker(sign, i) = kit.obj('%s %d' % [sign, i + 1],
                                 at=[gauge[0] + (i - 4.5) * markerStep, gauge[1] + markerRows[sign]])
   + kit.with('SpriteRenderer', {

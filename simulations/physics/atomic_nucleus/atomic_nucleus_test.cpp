@@ -229,7 +229,7 @@ TEST(AtomicNucleus, OnA4To3ScreenThePartsAreLargeAndClear) {
   // Nothing at the stage's sides comes within 16 px of its card: the outer shell's leftmost electron, the trays, the
   // strip's last cell.
   explore::Rect card = world.Find("Stage card")->Get<explore::RectLayout>()->ScreenRect();
-  for (const char* part : {"Atom/Electron atom slots/4", "Electrons tray", "Neutrons tray", "Table/Neon"}) {
+  for (const char* part : {"Atom/Electron atom slots/0", "Electrons tray", "Neutrons tray", "Table/Neon"}) {
     auto box = explore::ScreenBox(*world.Find(part));
     ASSERT_TRUE(box) << part;
     EXPECT_GE(box->x - card.x, 16) << part;
