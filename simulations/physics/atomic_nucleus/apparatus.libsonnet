@@ -6,9 +6,9 @@ local pi = 3.141592653589793;
 local atom = [-2.8, 1.4];
 local inner = 1.8;  // the inner shell's radius, two electrons
 local outer = 2.6;  // the outer shell's radius, eight electrons
-// Particles large enough to see and take with a finger on a 4:3 screen, where a unit of the stage is 53 px.
-local nucleon = 0.5;
-local electron = 0.42;
+// Particles large enough to see and take with a finger on a 4:3 screen, where a unit of the stage is 51 px.
+local nucleon = 0.52;
+local electron = 0.44;
 local regionDepth = 0.5;  // regions lie behind the particles, so a press finds the particle
 // The atom takes a particle whose drawn disc touches or lies inside the outer shell's dashed circle, and no other:
 // a trigger as large as the shell, since a contact begins where the particle's own circle meets it.
@@ -22,8 +22,10 @@ local nucleusPlaces = [[0, 0]] + [polar(0.45, 30 + 60 * k) for k in std.range(0,
                       + [polar(0.88, 30 * k) for k in std.range(0, 11)]
                       + [polar(1.24, 45 + 90 * k) for k in std.range(0, 3)];
 local nucleusReach = 1.55;
-// The ring's places: the outer eight first, then the inner two, since the ring fills from its last place.
-local ringPlaces = [polar(outer, a) for a in [135, 45, 315, 225, 180, 0, 270, 90]]
+// The ring's places: the outer eight first, then the inner two, since the ring fills from its last place. The outer
+// eight stand evenly, a half step off the axes, so that none sits over the charge markers' captions at the lower
+// right; they fill in opposite pairs.
+local ringPlaces = [polar(outer, a) for a in [157.5, 337.5, 202.5, 22.5, 112.5, 292.5, 247.5, 67.5]]
                    + [polar(inner, a) for a in [270, 90]];
 
 // Each tray holds its particles in three rows, about a finger's width apart (48 px across and 45 px up on a 16:9
@@ -99,9 +101,10 @@ local narrowTop = 6.1;
 local narrowStrip = [5.5 - 7.5 * narrowCell, narrowTop - narrowCell / 2];
 local cellAt(i) = if i == 0 then [0, 0] else if i == 1 then [7 * cellSize, 0] else [(i - 2) * cellSize, -cellSize];
 
-local gauge = [2.85, -0.3];
+local gauge = [3.12, -0.17];
 // The marker rows under the dial, one "+" for each proton on the atom and one "−" for each electron.
-local markerRows = { Plus: -0.46, Minus: -1.02 };
+// The upper row stands clear below the dial's end figures, which are level with its foot.
+local markerRows = { Plus: -0.65, Minus: -1.15 };
 local gaugeWidth = 3.6;
 local dialValue(v) = {
   local a = v * 9 * pi / 180,
@@ -114,8 +117,9 @@ local dialValue(v) = {
   size: 24,
   color: '#C9D4EE',
 };
-// Ten to a row, centred under the dial; 22 px across on a 4:3 screen.
-local markerSize = 0.42, markerStep = 0.46;
+// Ten to a row, centred under the dial: 22 px across on a 4:3 screen, with 5 px between neighbours.
+local markerSize = 0.44, markerStep = 0.5;
+local markerCaptionGap = markerSize / 2 + 0.13;  // 7 px between a caption and its row on a 4:3 screen
 local marker(sign, i) = kit.obj('%s %d' % [sign, i + 1],
                                 at=[gauge[0] + (i - 4.5) * markerStep, gauge[1] + markerRows[sign]])
   + kit.with('SpriteRenderer', {
@@ -223,10 +227,10 @@ local shake = {
     { text: 'Protons', target: 'Protons tray', offset: [0, -trayHeight / 2 - 0.35], width: 160, size: 24 },
     { text: 'Neutrons', target: 'Neutrons tray', offset: [0, -trayHeight / 2 - 0.35], width: 160, size: 24 },
     // What the marker rows count, at their left ends.
-    { text: 'Protons', name: 'Proton markers label', target: 'Positive charges/Plus 1', offset: [-0.25, 0],
-      pin: 'right', width: 110 },
-    { text: 'Electrons', name: 'Electron markers label', target: 'Negative charges/Minus 1', offset: [-0.25, 0],
-      pin: 'right', width: 110 },
+    { text: 'Protons', name: 'Proton markers label', target: 'Positive charges/Plus 1', offset: [-markerCaptionGap, 0],
+      pin: 'right', width: 120, size: 22 },
+    { text: 'Electrons', name: 'Electron markers label', target: 'Negative charges/Minus 1',
+      offset: [-markerCaptionGap, 0], pin: 'right', width: 120, size: 22 },
     // The caption belongs to the dial, so it stands over it, clear of the marker rows beneath.
     { text: 'Net charge', target: 'Gauge', offset: [0, 2.6], width: 150, size: 24 },
   ],

@@ -18,7 +18,7 @@ const StableMasses kStable[] = {
 }  // namespace
 
 std::string SymbolText(int protons) {
-  if (protons < 1 || protons > kCells) return "-";
+  if (protons < 1 || protons > kCells) return "\u2014";
   return kSymbols[static_cast<size_t>(protons - 1)];
 }
 

@@ -14,7 +14,7 @@ constexpr int kCells = 10;  // the strip runs from hydrogen to neon
 // The symbols in order of atomic number; entry Z − 1 belongs to element Z.
 constexpr std::array<const char*, kCells> kSymbols = {"H", "He", "Li", "Be", "B", "C", "N", "O", "F", "Ne"};
 
-// The element's symbol for Z protons, or "-" with none.
+// The element's symbol for Z protons, or a dash, "—", with none.
 std::string SymbolText(int protons);
 // The net charge as the card shows it: "+2", "−2" (a true minus sign) or "0".
 std::string ChargeText(int protons, int electrons);

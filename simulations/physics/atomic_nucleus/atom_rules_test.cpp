@@ -36,7 +36,7 @@ TEST(AtomRules, ChargeAndIonFollowProtonsAgainstElectrons) {
     EXPECT_EQ(ChargeText(c.protons, c.electrons), c.charge) << c.protons << " p, " << c.electrons << " e";
     EXPECT_EQ(IonText(c.protons, c.electrons), c.ion) << c.protons << " p, " << c.electrons << " e";
   }
-  EXPECT_EQ(SymbolText(0), "-");
+  EXPECT_EQ(SymbolText(0), "\u2014") << "a dash, not a stray hyphen";
   EXPECT_EQ(SymbolText(6), "C");
   EXPECT_EQ(SymbolText(10), "Ne");
 }

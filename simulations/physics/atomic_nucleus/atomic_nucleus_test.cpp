@@ -8,6 +8,7 @@
 #include <string>
 
 #include "engine/animation/animator.h"
+#include "engine/core/math.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/world.h"
 #include "engine/ui/label.h"
@@ -40,6 +41,11 @@ void ToAtom(Player& p, const std::string& particle) { DropAt(p, particle, kAtomX
 void ToTray(Player& p, const std::string& particle) { DropAt(p, particle, 4.5f, -3.2f + kAboveFinger); }
 
 std::string Field(Player& p, const std::string& path) { return p.GetWorld().Find(path)->Get<explore::Label>()->Text(); }
+// The symbol in the card's muted ink, as it stands while the atom has no element.
+bool Muted(Player& p) {
+  return explore::Approximately(p.GetWorld().Find("Element symbol")->Get<explore::Label>()->color,
+                                explore::Color::Hex("#55617E"));
+}
 bool Shaking(Player& p) { return p.GetWorld().Find("Atom/Nucleus")->Get<explore::Animator>()->Enabled(); }
 
 // Adds particles of one kind, taken from the tray in order, numbered from `first`.
@@ -52,7 +58,8 @@ TEST(AtomicNucleus, TheCountsOfParticlesMakeTheElementAndItsCharge) {
   Player pupil("AtomicNucleus");
   pupil.Wait(1.2f);  // the regions take a second to settle
   pupil.Checkpoint("start");
-  EXPECT_EQ(Field(pupil, "Element symbol"), "-");
+  EXPECT_EQ(Field(pupil, "Element symbol"), "\u2014");
+  EXPECT_TRUE(Muted(pupil)) << "no element yet: a quiet dash";
   EXPECT_EQ(Field(pupil, "Mass number/Value"), "0");
 
   pupil.Tap("Stability check");
@@ -60,6 +67,7 @@ TEST(AtomicNucleus, TheCountsOfParticlesMakeTheElementAndItsCharge) {
   Add(pupil, "Electrons", 0, 1);
   EXPECT_EQ(Field(pupil, "Element symbol"), "H");
   EXPECT_EQ(Field(pupil, "Element name"), "Hydrogen");
+  EXPECT_FALSE(Muted(pupil));
   EXPECT_EQ(Field(pupil, "Mass number/Value"), "1");
   EXPECT_EQ(Field(pupil, "Net charge/Value"), "0");
   EXPECT_TRUE(pupil.ShowsText("Neutral Atom"));
@@ -112,7 +120,8 @@ TEST(AtomicNucleus, FreeElectronsWithoutANucleusAreNoIon) {
   Add(pupil, "Electrons", 0, 2);
   EXPECT_EQ(Field(pupil, "Net charge/Value"), "\u22122");
   EXPECT_EQ(Field(pupil, "Ion"), "") << "no protons, no atom, no ion";
-  EXPECT_EQ(Field(pupil, "Element symbol"), "-");
+  EXPECT_EQ(Field(pupil, "Element symbol"), "\u2014");
+  EXPECT_TRUE(Muted(pupil));
   pupil.Wait(0.5f);
   EXPECT_NEAR(pupil.GetWorld().Find("Needle")->LocalEuler().z, 18, 0.5f) << "two units left of zero";
 
@@ -138,7 +147,7 @@ TEST(AtomicNucleus, FreeElectronsWithoutANucleusAreNoIon) {
 // disc touches the outer shell's dashed circle (radius 2.6) joins the atom; one drawn clear outside the circle goes
 // home, even with the finger inside it.
 TEST(AtomicNucleus, ADropCountsWhereTheParticleIsDrawn) {
-  constexpr float kShell = 2.6f, kProtonRadius = 0.25f;
+  constexpr float kShell = 2.6f, kProtonRadius = 0.26f;
   struct Case {
     float distance;  // from the atom's centre to the drawn proton's centre, along a ray
     float degrees;
@@ -157,7 +166,7 @@ TEST(AtomicNucleus, ADropCountsWhereTheParticleIsDrawn) {
     float a = c.degrees * 3.14159265f / 180.0f;
     DropAt(pupil, "Protons/0", kAtomX + c.distance * std::cos(a), kAtomY + c.distance * std::sin(a));
     EXPECT_EQ(Field(pupil, "Mass number/Value"), c.joins ? "1" : "0") << c.distance << " at " << c.degrees << "°";
-    EXPECT_EQ(Field(pupil, "Element symbol"), c.joins ? "H" : "-") << c.distance << " at " << c.degrees << "°";
+    EXPECT_EQ(Field(pupil, "Element symbol"), c.joins ? "H" : "\u2014") << c.distance << " at " << c.degrees << "°";
   }
 }
 
@@ -217,6 +226,15 @@ TEST(AtomicNucleus, OnA4To3ScreenThePartsAreLargeAndClear) {
     auto box = explore::ScreenBox(*world.Find(path));
     return box ? box->width : 0.0f;
   };
+  // Nothing at the stage's sides comes within 16 px of its card: the outer shell's leftmost electron, the trays, the
+  // strip's last cell.
+  explore::Rect card = world.Find("Stage card")->Get<explore::RectLayout>()->ScreenRect();
+  for (const char* part : {"Atom/Electron atom slots/0", "Electrons tray", "Neutrons tray", "Table/Neon"}) {
+    auto box = explore::ScreenBox(*world.Find(part));
+    ASSERT_TRUE(box) << part;
+    EXPECT_GE(box->x - card.x, 16) << part;
+    EXPECT_GE(card.x + card.width - (box->x + box->width), 16) << part;
+  }
   for (const char* particle : {"Protons/0", "Neutrons/0"}) EXPECT_GE(across(particle), 26) << particle;
   EXPECT_GE(across("Electrons/0"), 22);
 

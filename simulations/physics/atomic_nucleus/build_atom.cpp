@@ -16,7 +16,8 @@ COMPONENT(BuildAtom,
                  negativeCharge, cross, stableUnstableCheck, stableUnstableAnimator, buckets, selectedImage,
                  UnSelectedImage, atomCompleteName, neutrolOrIon, stableUnstable, atomNamePriodicTable, netCharge,
                  massNumber, positiveChargeVal, negativeChargeVal, NeutralChargeVal, stableColour, unstableColour,
-                 totalElectron, totalProton, totalNeutron, totalChargeNumber, totalMass, offset, isStableCheck),
+                 elementColour, noElementColour, totalElectron, totalProton, totalNeutron, totalChargeNumber, totalMass,
+                 offset, isStableCheck),
           HANDLERS(ToggleCheck),
           REQUIRED(table, electronObject, electronInBucket, electronInCicle, protonsObject, protonsInBucket,
                    protonsInCicle, neutronsObject, neutronsInBucket, neutronsInCicle, needle, cross));
@@ -139,13 +140,15 @@ void BuildAtom::ShowPeriodicElement() {
     }
   }
   auto* mark = cross->Get<explore::SpriteRenderer>();
-  if (z >= 1 && z <= kCells) {
+  bool element = z >= 1 && z <= kCells;
+  if (atomNamePriodicTable) atomNamePriodicTable->color = element ? elementColour : noElementColour;
+  if (element) {
     SetText(atomNamePriodicTable, SymbolText(z));
     size_t cell = static_cast<size_t>(z - 1);
     SetText(atomCompleteName, cell < table->ChildCount() ? table->Child(cell).Name() : " ");
     if (mark) mark->SetEnabled(false);
   } else {
-    SetText(atomNamePriodicTable, "-");
+    SetText(atomNamePriodicTable, SymbolText(0));
     SetText(atomCompleteName, " ");
     if (mark) mark->SetEnabled(totalNeutron < 1);
   }

@@ -41,6 +41,8 @@ class BuildAtom : public explore::SingleInstance<BuildAtom> {
   std::vector<explore::Vec3> positiveChargeVal, negativeChargeVal;  // entry k: the needle for a charge of k + 1
   explore::Vec3 NeutralChargeVal;
   explore::Color stableColour = explore::Color::White(), unstableColour = explore::Color::White();
+  // The symbol's ink for an element, and for the dash that stands while the atom has no proton.
+  explore::Color elementColour = explore::Color::White(), noElementColour = explore::Color::White();
 
   int totalElectron = 0, totalProton = 0, totalNeutron = 0;
   int totalChargeNumber = 0, totalMass = 0;

@@ -17,8 +17,9 @@ local row(name, caption, value='') = kit.obj(name, children=[
        'decides the element, protons and neutrons together give the mass number, and more or fewer electrons than ' +
        'protons make an ion. Switch on the check to see whether the nucleus is stable.',
   stageSize=[16, 9],
-  // The atom, the strip and gauge beside it, and the trays under both, 11 units across.
-  stageFocus=[11.4, 9],
+  // The atom, the strip and gauge beside it, and the trays under both, 11.3 units across, with 16 px to spare at
+  // each side on a 4:3 screen.
+  stageFocus=[11.9, 9],
   narrowLook=apparatus.narrowLook,
   stage=apparatus.objects + [
     kit.obj('Builder') + kit.with('BuildAtom', {
@@ -52,6 +53,8 @@ local row(name, caption, value='') = kit.obj(name, children=[
       positiveChargeVal: apparatus.positiveChargeVal,
       negativeChargeVal: apparatus.negativeChargeVal,
       NeutralChargeVal: [0, 0, 0],
+      elementColour: kit.theme.subject.physics,
+      noElementColour: kit.theme.muted,
       stableColour: kit.theme.right,
       unstableColour: kit.theme.wrong,
     }),
@@ -62,7 +65,7 @@ local row(name, caption, value='') = kit.obj(name, children=[
     kit.text('Element caption', 'Element', kit.rect(size=[252, 28]), size=kit.theme.type.small, color=kit.theme.muted),
     // The symbol and the name read as one: the name follows the symbol, however wide it is.
     kit.obj('Element', children=[
-      kit.text('Element symbol', '-', kit.rect(size=[64, 52]), size=40, style='bold', color=kit.theme.subject.physics,
+      kit.text('Element symbol', '—', kit.rect(size=[64, 52]), size=40, style='bold', color=kit.theme.muted,
                wrap=false) + kit.with('ContentSizeFit', { horizontal: true, vertical: false }),
       kit.text('Element name', ' ', kit.rect(size=[176, 36]), style='bold', wrap=false),
     ]) + kit.rect(size=[252, 56]) + kit.with('LayoutGroup', { kind: 'row', spacing: 2, childAlignment: 'left' }),
