@@ -116,7 +116,6 @@ local collectorCount = 40;
       BaseDeadPool: kit.ref('Base waiting'),
       CollectorActivePool: kit.ref('Collector active'),
       CollectorDeadPool: kit.ref('Collector waiting'),
-      Flap: kit.ref('Flap'),
     }),
 
     kit.obj('Base waiting', children=[electron('B', binSpot(i)) for i in std.range(0, baseCount - 1)]),
