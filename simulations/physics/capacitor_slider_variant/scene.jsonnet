@@ -48,7 +48,7 @@ local grid(name, plate, art, artNegative, order, offset=[0, 0.08]) = kit.obj(nam
                                                                                                  order, 60))
   + kit.with('SpacedGrid', {
     area: kit.ref(plate),
-    faceSize: [2.9, 0.5],
+    faceSize: [2.9, 0.6],  // two rows of signs fit on the smallest plates
     faceOffset: offset,
     slant: 0.55,
     cell: 18,
@@ -69,6 +69,7 @@ local fieldRow(name, y) = kit.obj(name, children=symbols('Line', 'art/field_line
     faceOffset: [0, y],
     slant: 0,
     cell: 5,
+    narrowToFit: true,
     symbols: [kit.ref('Field lines/%s/Line %d' % [name, k]) for k in std.range(1, fieldLineCount)],
     positive: 'art/field_line_down.svg',
     negative: 'art/field_line_up.svg',
@@ -115,8 +116,9 @@ local stage = [
   contact('Lower battery contact', [-lowerX, lowerY], 'T7'),
 
   kit.obj('Plates', children=[plate('Upper plate', 1.05, 'T8', 5), plate('Lower plate', -1.05, 'T9', 2)]),
-  bar('Upper plate bar', [0, pivot], [0, 0.9], 'T8'),
-  bar('Lower plate bar', [0, -pivot], [0, -0.9], 'T9'),
+  // Each ends behind its plate wherever the plate stands, so that no stub shows in the gap.
+  bar('Upper plate bar', [0, pivot], [0, 1.05], 'T8'),
+  bar('Lower plate bar', [0, -pivot], [0, -1.05], 'T9'),
   blade('Upper blade', pivot, false, {
     isUpperPlate: true,
     otherjointTransform: kit.ref('Lower blade'),
@@ -154,8 +156,8 @@ local stage = [
 
   arrow('Battery arrow top', [-3.4, upperY + 0.3]),
   arrow('Battery arrow bottom', [-3.4, lowerY - 0.3]),
-  arrow('Bulb arrow top', [2.4, upperY + 0.3]),
-  arrow('Bulb arrow bottom', [2.4, lowerY - 0.3]),
+  arrow('Bulb arrow top', [2.7, upperY + 0.3]),
+  arrow('Bulb arrow bottom', [2.7, lowerY - 0.3]),
 
   // The meter waits in the corner under the bulb and comes out between the plates and the bulb, clear of every name.
   kit.obj('Meter tray', at=[meterTray.x, meterTray.y], children=[
@@ -234,9 +236,9 @@ local stage = [
 { namespace: 'CapacitorLab' } + kit.lab(
   title='Charging and discharging a capacitor',
   hint='Set the battery and the plates, then drag the switch\'s blades',
-  help='Drag a blade of the switch to the left to join the plates to the battery. The sliders change the battery, ' +
-       'the gap and the area: C = ε₀A ÷ d. Open the switch and the plates keep their charge. In light-bulb mode, ' +
-       'swing the blades to the right and the charge drains through the bulb, fast at first and then slower.',
+  help='Swing the switch\'s blades to the left to join the plates to the battery, and set the battery, the gap and ' +
+       'the area with the sliders: C = ε₀A ÷ d. Open the switch and the plates keep their charge. In light-bulb ' +
+       'mode swing the blades to the right: the charge drains through the bulb, fast at first and then slower.',
   stage=stage,
   labels=[
     { text: 'Battery', name: 'Battery label', target: 'Battery', offset: [0.5, 0], width: 110, pin: 'left' },
