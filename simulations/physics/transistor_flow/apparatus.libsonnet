@@ -82,7 +82,7 @@ local collectorCount = 40;
     // under it when the base current is held can keep it from shutting.
     kit.obj('Flap', at=$.flapPin) + kit.with('SpriteRenderer', {
       sprite: 'art/flap.svg',
-      size: [0.16, 0.56],
+      size: [0.24, 0.56],
       pivot: [0.5, 0.9],
       sortingOrder: 4,
     }) + kit.with('Rigidbody2D', { mass: 0.05, gravityScale: 0, angularDrag: 0.5 })

@@ -72,8 +72,8 @@ local held = kit.theme.right;
              kit.rect(size=[252, 210]), size=kit.theme.type.small, color=kit.theme.muted),
   ],
   // A little wider than the apparatus, so that the layers' names fit on its left at 4:3, and a little taller, so
-  // that the pipes' ends stay inside the stage on wide screens.
-  stageSize=[17, 10],
+  // that the wires above and the battery below stand clear of the stage's edges.
+  stageSize=[17, 10.4],
   // At 4:3 the card gives up the stage's empty sides and the circuit fills more of its height; the circuit stands a
   // little right of the middle, so that it and the names on its left are centred together.
   stageFocus=[13.4, 10],
