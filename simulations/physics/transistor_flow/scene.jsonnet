@@ -49,8 +49,9 @@ local held = kit.theme.right;
     { text: 'Base (p-type)', target: 'Channels', offset: [-4.3, 0.05], width: 260, pin: 'right' },
     { text: 'Collector (n-type)', target: 'Channels', offset: [-4.3, -1.6], width: 260, pin: 'right' },
     { text: 'Flap', target: 'Flap', offset: [0, 0.5], width: 80 },
-    // Above the valve's hinge, in the emitter and outside the channel, where no electron passes.
-    { text: 'Valve', target: 'Gate', offset: [-0.2, 0.32], width: 80, color: '#FFFFFF', style: 'bold', pin: 'right' },
+    // Beside the valve's rod, in the channel it shuts, starting just right of its hinge, on the channel's left side
+    // where the electrons seldom pass; white, to read on the emitter's blue.
+    { text: 'Valve', target: 'Gate', offset: [0.1, 0.32], width: 80, color: '#FFFFFF', pin: 'left' },
     // Beside the base lead, the one wire that carries the base current alone: on two lines inside the circuit's
     // loop, ending just left of the lead (the wire further right carries the whole emitter current).
     { text: 'Base current', target: 'Channels', offset: [3.1, -1.6], width: 84, pin: 'right', gap: 10, lines: 2 },
