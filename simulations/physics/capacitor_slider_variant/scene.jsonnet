@@ -9,12 +9,12 @@ local upperX = reach * std.sin(50 * pi / 180);
 local upperY = pivot + reach * std.cos(50 * pi / 180);
 local lowerX = reach * std.sin(55 * pi / 180);
 local lowerY = -(pivot + reach * std.cos(55 * pi / 180));
-local batteryX = -6.0;
-local bulb = { x: 5.5, y: 0.55, holderY: -0.35, left: 4.775, right: 6.225 };
+local batteryX = -5.15;
+local bulb = { x: 4.65, y: 0.55, holderY: -0.35, left: 3.925, right: 5.375 };
 local copper = '#D08A4E';
 // The meter's wide window holds the longest reading ("−30.000 V") at every screen shape.
-local meter = { x: 3.2, y: -1.6, width: 2.9, height: 2.0 };
-local meterTray = { x: 5.6, y: -3.85 };
+local meter = { x: 3.1, y: -1.6, width: 2.4, height: 2.4 * 200 / 290 };
+local meterTray = { x: 4.75, y: -3.85 };
 
 local sprite(art, size, order, pivot=null, color=null) = kit.with('SpriteRenderer', {
   sprite: art,
@@ -48,7 +48,7 @@ local grid(name, plate, art, artNegative, order, offset=[0, 0.08]) = kit.obj(nam
                                                                                                  order, 60))
   + kit.with('SpacedGrid', {
     area: kit.ref(plate),
-    faceSize: [2.9, 0.5],
+    faceSize: [2.9, 0.6],  // two rows of signs fit on the smallest plates
     faceOffset: offset,
     slant: 0.55,
     cell: 18,
@@ -69,6 +69,7 @@ local fieldRow(name, y) = kit.obj(name, children=symbols('Line', 'art/field_line
     faceOffset: [0, y],
     slant: 0,
     cell: 5,
+    narrowToFit: true,
     symbols: [kit.ref('Field lines/%s/Line %d' % [name, k]) for k in std.range(1, fieldLineCount)],
     positive: 'art/field_line_down.svg',
     negative: 'art/field_line_up.svg',
@@ -103,7 +104,7 @@ local readout(name, caption, colour) = kit.obj(name, children=[
     + { components: [c + (if c.type == 'Image' then { kind: 'filled', fillMethod: 'horizontal' } else {})
                      for c in super.components] },
   ]),
-]) + kit.rect(size=[252, 38]);
+]) + kit.rect(size=[252, 50]);  // the caption clear of its bar
 
 local stage = [
   kit.obj('Battery', at=[batteryX, 0]) + sprite('kit:art/battery_upright.svg', [0.8, 1.78], 3),
@@ -115,8 +116,9 @@ local stage = [
   contact('Lower battery contact', [-lowerX, lowerY], 'T7'),
 
   kit.obj('Plates', children=[plate('Upper plate', 1.05, 'T8', 5), plate('Lower plate', -1.05, 'T9', 2)]),
-  bar('Upper plate bar', [0, pivot], [0, 0.9], 'T8'),
-  bar('Lower plate bar', [0, -pivot], [0, -0.9], 'T9'),
+  // Each ends behind its plate wherever the plate stands, so that no stub shows in the gap.
+  bar('Upper plate bar', [0, pivot], [0, 1.05], 'T8'),
+  bar('Lower plate bar', [0, -pivot], [0, -1.05], 'T9'),
   blade('Upper blade', pivot, false, {
     isUpperPlate: true,
     otherjointTransform: kit.ref('Lower blade'),
@@ -154,8 +156,8 @@ local stage = [
 
   arrow('Battery arrow top', [-3.4, upperY + 0.3]),
   arrow('Battery arrow bottom', [-3.4, lowerY - 0.3]),
-  arrow('Bulb arrow top', [2.4, upperY + 0.3]),
-  arrow('Bulb arrow bottom', [2.4, lowerY - 0.3]),
+  arrow('Bulb arrow top', [2.2, upperY + 0.3]),
+  arrow('Bulb arrow bottom', [2.2, lowerY - 0.3]),
 
   // The meter waits in the corner under the bulb and comes out between the plates and the bulb, clear of every name.
   kit.obj('Meter tray', at=[meterTray.x, meterTray.y], children=[
@@ -175,10 +177,10 @@ local stage = [
     ]) + sprite('art/voltmeter.svg', [meter.width, meter.height], 14)
     + kit.with('BoxCollider2D', { size: [meter.width, meter.height] })
     + kit.with('Draggable', { LeftBottom: kit.ref('Stage card/Low corner'), RightTop: kit.ref('Stage card/High corner') }),
-    kit.obj('Red end', at=[meter.x + 0.5, 1.1, -2], children=[kit.obj('Top', at=[0, 0.55])])
+    kit.obj('Red end', at=[meter.x + 0.172 * meter.width, 1.1, -2], children=[kit.obj('Top', at=[0, 0.55])])
     + sprite('kit:art/probe_red.svg', [0.3, 1.2], 15) + kit.with('BoxCollider2D', { size: [0.5, 1.2] })
     + kit.with('Draggable', { LeftBottom: kit.ref('Stage card/Low corner'), RightTop: kit.ref('Stage card/High corner') }),
-    kit.obj('Black end', at=[meter.x - 0.5, 1.1, -2], children=[kit.obj('Top', at=[0, 0.55])])
+    kit.obj('Black end', at=[meter.x - 0.172 * meter.width, 1.1, -2], children=[kit.obj('Top', at=[0, 0.55])])
     + sprite('kit:art/probe_black.svg', [0.3, 1.2], 15) + kit.with('BoxCollider2D', { size: [0.5, 1.2] })
     + kit.with('Draggable', { LeftBottom: kit.ref('Stage card/Low corner'), RightTop: kit.ref('Stage card/High corner') }),
     kit.obj('Red tip') + kit.with('Rigidbody2D', { bodyType: 'kinematic' })
@@ -234,9 +236,9 @@ local stage = [
 { namespace: 'CapacitorLab' } + kit.lab(
   title='Charging and discharging a capacitor',
   hint='Set the battery and the plates, then drag the switch\'s blades',
-  help='Drag a blade of the switch to the left to join the plates to the battery. The sliders change the battery, ' +
-       'the gap and the area: C = ε₀A ÷ d. Open the switch and the plates keep their charge. In light-bulb mode, ' +
-       'swing the blades to the right and the charge drains through the bulb, fast at first and then slower.',
+  help='Swing the switch\'s blades to the left to join the plates to the battery, and set the battery, the gap and ' +
+       'the area with the sliders: C = ε₀A ÷ d. Open the switch and the plates keep their charge. In light-bulb ' +
+       'mode swing the blades to the right: the charge drains through the bulb, fast at first and then slower.',
   stage=stage,
   labels=[
     { text: 'Battery', name: 'Battery label', target: 'Battery', offset: [0.5, 0], width: 110, pin: 'left' },
@@ -257,13 +259,14 @@ local stage = [
     kit.toggle('Plate charges', 'Plate charges', on=true, onChange=[kit.call('Capacitor', 'OnPlateCharges')]),
     kit.toggle('Electric field', 'Electric field', on=true, onChange=[kit.call('Capacitor', 'OnElectricField')]),
     kit.toggle('Current arrows', 'Current arrows', on=true, onChange=[kit.call('Capacitor', 'OnCurrentDirection')]),
+    kit.obj('Read-outs gap') + kit.rect(size=[252, 16]),  // the read-outs apart from the switches above
     kit.obj('Bar graph', children=[
       readout('Capacitance', 'Capacitance C', kit.theme.subject.physics),
       readout('Charge', 'Charge Q', '#DC2626'),
       readout('Energy', 'Energy U', '#F59E0B'),
-    ]) + kit.rect(size=[252, 118]) + kit.with('LayoutGroup', { kind: 'column', spacing: 0 }),
+    ]) + kit.rect(size=[252, 150]) + kit.with('LayoutGroup', { kind: 'column', spacing: 0 }),
   ],
   spacing=0,
-  // From the battery to the bulb: at 4:3 the circuit fills the stage's height.
-  stageFocus=[13.2, 9],
+  // From the battery to the bulb: at 4:3 the circuit fills as much of the stage as its width allows.
+  stageFocus=[11.2, 9],
 )

@@ -10,7 +10,8 @@
 
 namespace CapacitorLab {
 
-COMPONENT(SpacedGrid, FIELDS(area, faceSize, faceOffset, slant, cell, spacing, symbols, positive, negative));
+COMPONENT(SpacedGrid,
+          FIELDS(area, faceSize, faceOffset, slant, cell, spacing, symbols, positive, negative, narrowToFit));
 COMPONENT(Capacitor,
           FIELDS(battery, heightSlider, areaSlider, upperPlateGrid, lowerPlateGrid, fieldGrids, upperPlate, lowerPlate,
                  fieldLines, upperCurrentDirection, lowerCurrentDirection, seperationText, areaText, voltMeterText,
@@ -82,6 +83,9 @@ void SpacedGrid::Layout() {
     gapY = rows > 1 ? (h - static_cast<float>(rows) * cell) / static_cast<float>(rows - 1) : 0;
   }
   visible_ = static_cast<int>(std::min(want, symbols.size()));
+  // The share of a symbol's width kept clear between neighbours drawn narrower to fit.
+  constexpr float kClearShare = 0.75f;
+  float pitch = columns > 1 ? (cell + gapX) / kUnits : 1e9f;
   float usedW = static_cast<float>(columns) * cell + static_cast<float>(std::max(columns - 1, 0)) * gapX;
   float usedH = static_cast<float>(rows) * cell + static_cast<float>(std::max(rows - 1, 0)) * gapY;
   for (size_t k = 0; k < symbols.size(); ++k) {
@@ -97,6 +101,10 @@ void SpacedGrid::Layout() {
     float back = h > 0 ? (y * kUnits + h / 2) / h : 0;
     x += (back - 0.5f) * slant * scale;
     s->SetPosition({centre.x + faceOffset.x * scale + x, centre.y + faceOffset.y * scale + y, s->Position().z});
+    if (auto* picture = s->Get<SpriteRenderer>(); narrowToFit && picture && picture->size.x > 0) {
+      float narrow = std::min(1.0f, kClearShare * pitch / picture->size.x);
+      if (s->LocalScale().x != narrow) s->SetLocalScale({narrow, 1, 1});
+    }
   }
 }
 

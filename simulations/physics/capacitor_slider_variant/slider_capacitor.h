@@ -43,6 +43,9 @@ class SpacedGrid : public explore::Component {
   std::vector<Ref<Object>> symbols;
   SpriteRef positive, negative;  // pictures for a positive and a negative upper plate
   bool shown = true;
+  // Symbols spread closer than their pictures' width are drawn narrower, so that neighbours never touch: many field
+  // lines on narrow plates read as a dense field rather than a row of heads run together.
+  bool narrowToFit = false;
 
   void OnLateFrame() override { Layout(); }
   void SetSpacing(Vec2 s) { spacing = s; }

@@ -239,8 +239,20 @@ TEST(CapacitorSliderVariant, FieldLinesShowTheirHeadsBetweenThePlates) {
         auto line = Obj(pupil, "Field lines/Row 1/Line 1")->Get<explore::SpriteRenderer>()->WorldBounds();
         EXPECT_NEAR(line.y + line.height, upper.y + upper.height * kEdge, 0.01f) << gap << " " << area;
         EXPECT_NEAR(line.y, lower.y + lower.height * (1 - kEdge), 0.01f) << gap << " " << area;
-        EXPECT_GE(Box(pupil, "Field lines/Row 1/Line 1").width, 16) << "a head wide enough to read";
+        // However many lines crowd on to narrow plates, neighbouring heads keep apart.
+        for (int k = 2; pupil.Shows("Field lines/Row 1/Line " + std::to_string(k)); ++k) {
+          explore::Rect left = Box(pupil, "Field lines/Row 1/Line " + std::to_string(k - 1));
+          explore::Rect right = Box(pupil, "Field lines/Row 1/Line " + std::to_string(k));
+          EXPECT_LT(left.x + left.width, right.x)
+              << "lines " << k - 1 << " and " << k << " touch at " << gap << " " << area;
+        }
       }
+  // As the lab opens, five lines stand well apart, their heads a finger's width.
+  pupil.Slide("Battery voltage", 4);
+  pupil.Slide("Separation", 10);
+  pupil.Slide("Area", 10);
+  pupil.Frames(2);
+  EXPECT_GE(Box(pupil, "Field lines/Row 1/Line 1").width, 16) << "a head wide enough to read";
   pupil.Checkpoint("field");
 }
 

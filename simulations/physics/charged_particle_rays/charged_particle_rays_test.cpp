@@ -14,7 +14,7 @@ namespace {
 
 using explore::Player;
 
-constexpr float kBeamY = 0.3f;
+constexpr float kBeamY = -0.55f;  // the beam's axis, in the middle of the stage's height
 constexpr float kObjectX = 2.0f;
 
 SubatomicParticlesManager& Lab(Player& p) { return *p.GetWorld().Find("Lab")->Get<SubatomicParticlesManager>(); }

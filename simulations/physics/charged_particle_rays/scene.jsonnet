@@ -1,6 +1,8 @@
 local kit = import 'kit/kit.libsonnet';
 
-local beamY = 0.3;
+// The tube, its supply and their names stand in the middle of the stage's height.
+local lift = -0.85;
+local beamY = 0.3 + lift;
 local sourceX = -5.6;
 local plate = { at: [0.5, beamY], size: [4.0, 2.0] };
 local screenX = 6.1;
@@ -20,16 +22,16 @@ local sprite(name, art, at, size, order, active=true, colour='#FFFFFF') = kit.ob
 local supply(name, solid, holed, active) = kit.obj(name, active=active, children=[
   sprite('Solid electrode', 'art/electrode.svg', [tubeEnd + 0.5, beamY], [1.0, 1.2], 3),
   sprite('Holed electrode', 'art/electrode_holed.svg', [holedX, beamY + 0.625], [0.6, 2.4], 3),
-  sprite('Supply', 'art/supply.svg', [-4.75, 3.1], [3.6, 0.8], 3),  // wide enough for its name at 4:3
+  sprite('Supply', 'art/supply.svg', [-4.75, 3.1 + lift], [3.6, 0.8], 3),  // wide enough for its name at 4:3
   kit.obj('Leads') + kit.with('LineRenderer', {
-    points: [[tubeEnd, beamY, 0], [tubeEnd - 0.25, beamY, 0], [tubeEnd - 0.25, 2.45, 0], [-5.7, 2.45, 0],
-             [-5.7, 2.7, 0]],
+    points: [[tubeEnd, beamY, 0], [tubeEnd - 0.25, beamY, 0], [tubeEnd - 0.25, 2.45 + lift, 0],
+             [-5.7, 2.45 + lift, 0], [-5.7, 2.7 + lift, 0]],
     width: 0.05,
     color: '#CBD5E1',
     sortingOrder: 2,
   }),
   kit.obj('Lead up') + kit.with('LineRenderer', {
-    points: [[holedX, beamY + 1.8, 0], [holedX, 2.7, 0]],
+    points: [[holedX, beamY + 1.8, 0], [holedX, 2.7 + lift, 0]],
     width: 0.05,
     color: '#CBD5E1',
     sortingOrder: 2,

@@ -82,11 +82,11 @@ local collectorCount = 40;
     // under it when the base current is held can keep it from shutting.
     kit.obj('Flap', at=$.flapPin) + kit.with('SpriteRenderer', {
       sprite: 'art/flap.svg',
-      size: [0.16, 0.56],
+      size: [0.3, 0.56],
       pivot: [0.5, 0.9],
       sortingOrder: 4,
     }) + kit.with('Rigidbody2D', { mass: 0.05, gravityScale: 0, angularDrag: 0.5 })
-    + kit.with('BoxCollider2D', { size: [0.06, 0.41], offset: [0, -0.265], friction: 0 })
+    + kit.with('BoxCollider2D', { size: [0.12, 0.41], offset: [0, -0.265], friction: 0 })
     + kit.with('HingeJoint2D', {
       useLimits: true,
       lowerAngle: 0,
@@ -116,7 +116,6 @@ local collectorCount = 40;
       BaseDeadPool: kit.ref('Base waiting'),
       CollectorActivePool: kit.ref('Collector active'),
       CollectorDeadPool: kit.ref('Collector waiting'),
-      Flap: kit.ref('Flap'),
     }),
 
     kit.obj('Base waiting', children=[electron('B', binSpot(i)) for i in std.range(0, baseCount - 1)]),

@@ -12,7 +12,8 @@ local beckon = {
     for dt in [0, 0.25, 0.5]
   ] }],
 };
-local held = '#B45309';
+// Start, while the base current is held, in the kit's colour for going on, with its word.
+local held = kit.theme.right;
 
 { namespace: 'TRANSISTOR_LAB' } + kit.lab(
   title='How a transistor works',
@@ -21,7 +22,7 @@ local held = '#B45309';
        'streams: a few through the thin base, many on to the collector. Stop and start the base current: the ' +
        'small base current opens the way for the large collector current, and without it neither flows.',
   stage=[
-    kit.obj('Transistor', at=[-0.9, -0.35], children=apparatus.objects),
+    kit.obj('Transistor', at=[-0.2, -0.35], children=apparatus.objects),
     kit.obj('Streams') + kit.with('TransistorController', {
       BaseEmissionPoint: kit.ref('Base emission point'),
       BaseDeadPool: kit.ref('Base waiting'),
@@ -36,6 +37,8 @@ local held = '#B45309';
       ButtonText: kit.ref('Base button/Text'),
       FlowOnText: 'Start',
       FlowOffText: 'Stop',
+      Flap: kit.ref('Flap'),
+      Gate: kit.ref('Gate'),
     }),
   ],
   // The layers' names and the collector current's end at the transistor's left side, beside the channel that
@@ -46,10 +49,12 @@ local held = '#B45309';
     { text: 'Base (p-type)', target: 'Channels', offset: [-4.3, 0.05], width: 260, pin: 'right' },
     { text: 'Collector (n-type)', target: 'Channels', offset: [-4.3, -1.6], width: 260, pin: 'right' },
     { text: 'Flap', target: 'Flap', offset: [0, 0.5], width: 80 },
-    // Above the valve's hinge, in the emitter and outside the channel, where no electron passes.
-    { text: 'Valve', target: 'Gate', offset: [-0.2, 0.32], width: 80, color: '#FFFFFF', style: 'bold', pin: 'right' },
-    // Right of the wire that runs back to the emitter, on two lines, clear of the stage's edge at 4:3.
-    { text: 'Base current', target: 'Channels', offset: [4.8, -1.9], width: 84, pin: 'left', lines: 2 },
+    // Beside the valve's rod, in the channel it shuts, starting just right of its hinge, on the channel's left side
+    // where the electrons seldom pass; white, to read on the emitter's blue.
+    { text: 'Valve', target: 'Gate', offset: [0.1, 0.32], width: 80, color: '#FFFFFF', pin: 'left' },
+    // Beside the base lead, the one wire that carries the base current alone: on two lines inside the circuit's
+    // loop, ending just left of the lead (the wire further right carries the whole emitter current).
+    { text: 'Base current', target: 'Channels', offset: [3.1, -1.6], width: 84, pin: 'right', gap: 10, lines: 2 },
     { text: 'Collector current', target: 'Channels', offset: [-3.05, -3.55], width: 210, pin: 'right' },
     { text: 'From the battery ↓', target: 'Channels', offset: [-3.5, 3.7], width: 200, pin: 'right' },
     // The leads end in the battery, which sends the same electrons round to the emitter again.
@@ -68,6 +73,9 @@ local held = '#B45309';
              kit.rect(size=[252, 210]), size=kit.theme.type.small, color=kit.theme.muted),
   ],
   // A little wider than the apparatus, so that the layers' names fit on its left at 4:3, and a little taller, so
-  // that the pipes' ends stay inside the stage on wide screens.
-  stageSize=[17, 10],
+  // that the wires above and the battery below stand clear of the stage's edges.
+  stageSize=[17, 10.4],
+  // At 4:3 the card gives up the stage's empty sides and the circuit fills more of its height; the circuit stands a
+  // little right of the middle, so that it and the names on its left are centred together.
+  stageFocus=[13.4, 10],
 )

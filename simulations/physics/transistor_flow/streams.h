@@ -16,11 +16,9 @@ constexpr float kBaseLaunchInterval = 0.2f;
 constexpr float kSlowSquaredSpeed = 1;
 constexpr Vec2 kNudgeVelocity{2, 0};
 
-// Whether a base electron in flight is set going again this step: while the base stream runs, and, while it is held,
-// one that has already passed the flap (it runs on to the battery; nothing holds it back).
-bool NeedsNudge(Vec2 velocity, bool baseHeld, bool pastFlap = false);
-// World units beyond the flap's pin that count as past it: more than an electron's width.
-constexpr float kPastFlap = 0.3f;
+// Whether a base electron in flight is set going again this step: a slow one while the base stream runs. While it is
+// held every electron in the circuit stands still, wherever it is.
+bool NeedsNudge(Vec2 velocity, bool baseHeld);
 // The Euler angles that mirror a turn: the same about x and y, the opposite about z.
 Vec3 MirroredEuler(Vec3 target);
 

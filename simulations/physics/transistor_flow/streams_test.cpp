@@ -5,22 +5,20 @@
 namespace TRANSISTOR_LAB {
 namespace {
 
-TEST(TransistorStreams, OnlySlowBaseElectronsOfARunningStreamOrPastTheFlapAreNudged) {
+TEST(TransistorStreams, OnlySlowBaseElectronsOfARunningStreamAreNudged) {
   struct Case {
     Vec2 velocity;
-    bool held, past;
+    bool held;
     bool nudged;
   } cases[] = {
-      {{0.5f, 0.5f}, false, false, true},  // speed² 0.5
-      {{0, -0.99f}, false, false, true},   // falling slowly counts too
-      {{1, 0}, false, false, false},       // speed² exactly 1 is not below it
-      {{0.2f, 0}, true, false, false},     // a held stream is left alone before the flap
-      {{0.2f, 0}, true, true, true},       // but what has passed the flap runs on
-      {{-3, 0}, false, false, false},
+      {{0.5f, 0.5f}, false, true},  // speed² 0.5
+      {{0, -0.99f}, false, true},   // falling slowly counts too
+      {{1, 0}, false, false},       // speed² exactly 1 is not below it
+      {{0.2f, 0}, true, false},     // a held stream stands still, before the flap or past it
+      {{0, 0}, true, false},       {{-3, 0}, false, false},
   };
   for (auto& c : cases)
-    EXPECT_EQ(NeedsNudge(c.velocity, c.held, c.past), c.nudged)
-        << c.velocity.x << "," << c.velocity.y << " " << c.held << " " << c.past;
+    EXPECT_EQ(NeedsNudge(c.velocity, c.held), c.nudged) << c.velocity.x << "," << c.velocity.y << " " << c.held;
 }
 
 TEST(TransistorStreams, TheGateTurnsTheOtherWayAboutTheScreenAxis) {

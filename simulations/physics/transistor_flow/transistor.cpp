@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "engine/physics_scene/collider2d.h"
+#include "engine/physics_scene/physics2d_system.h"
 #include "engine/physics_scene/rigidbody2d.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/object.h"
@@ -15,11 +17,11 @@ using explore::Ref;
 COMPONENT(TransistorController,
           FIELDS(BaseEmissionPoint, BaseDeadPool, BaseActivePools, CollectorEmissionPoint, CollectorDeadPool,
                  CollectorActivePools, Flow, ButtonImage, FlowOnColor, FlowOffColor, ButtonText, FlowOnText,
-                 FlowOffText),
+                 FlowOffText, Flap, Gate),
           HANDLERS(OnFlowClick),
           REQUIRED(BaseEmissionPoint, BaseDeadPool, BaseActivePools, CollectorEmissionPoint, CollectorDeadPool,
                    CollectorActivePools));
-COMPONENT(CollisionController, FIELDS(BaseActivePool, BaseDeadPool, CollectorActivePool, CollectorDeadPool, Flap),
+COMPONENT(CollisionController, FIELDS(BaseActivePool, BaseDeadPool, CollectorActivePool, CollectorDeadPool),
           REQUIRED(BaseActivePool, BaseDeadPool, CollectorDeadPool));
 COMPONENT(CollectorController, FIELDS(Target), REQUIRED(Target));
 
@@ -86,6 +88,19 @@ explore::Routine TransistorController::CollectorEmission() {
 void TransistorController::OnFlowClick() {
   Flow = !Flow;
   ShowFlow();
+  HoldElectrons(Flow);
+}
+
+void TransistorController::HoldElectrons(bool held) {
+  auto* flap = Flap ? Flap->Get<explore::Collider2D>() : nullptr;
+  auto* gate = Gate ? Gate->Get<explore::Collider2D>() : nullptr;
+  for (auto* pool : {BaseActivePools.Get(), CollectorActivePools.Get()})
+    for (auto& electron : pool->Children()) {
+      if (auto* body = electron->Get<explore::Rigidbody2D>()) body->Freeze(held, held, held);
+      if (auto* bead = electron->Get<explore::Collider2D>())
+        for (auto* shutter : {flap, gate})
+          if (shutter) explore::Physics2D::IgnoreCollision(*bead, *shutter, held);
+    }
 }
 
 void TransistorController::ShowFlow() {
@@ -96,11 +111,9 @@ void TransistorController::ShowFlow() {
 void CollisionController::OnStep() {
   TransistorController* controller = TransistorController::Instance();
   bool held = controller && controller->Flow;
-  for (auto& child : BaseActivePool->Children()) {
-    bool past = Flap && child->Position().x > Flap->Position().x + kPastFlap;
-    if (auto* body = child->Get<explore::Rigidbody2D>(); body && NeedsNudge(body->Velocity(), held, past))
+  for (auto& child : BaseActivePool->Children())
+    if (auto* body = child->Get<explore::Rigidbody2D>(); body && NeedsNudge(body->Velocity(), held))
       body->SetVelocity(kNudgeVelocity);
-  }
 }
 
 void CollisionController::OnContactBegin(const explore::ContactEvent& contact) {

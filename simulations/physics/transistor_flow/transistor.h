@@ -26,6 +26,8 @@ class TransistorController
   // The button's words, saying what a tap will do.
   explore::Ref<explore::Label> ButtonText;
   std::string FlowOnText, FlowOffText;
+  // The flap and the valve shut while the electrons stand still: they pass through them.
+  explore::Ref<explore::Object> Flap, Gate;
 
   void OnCreate() override;
   void OnEnable() override;
@@ -36,14 +38,16 @@ class TransistorController
   explore::Routine BaseEmission();
   explore::Routine CollectorEmission();
   void ShowFlow();
+  // With the base current held no current flows anywhere: every electron in the circuit stands where it is, and
+  // goes on from there when the current starts again.
+  void HoldElectrons(bool held);
 };
 
 // The catcher: an electron entering its trigger goes back to its stream's dead pool. Every physics step it also
-// sets slow base electrons going again while the base stream runs, and those past the flap while it is held.
+// sets slow base electrons going again while the base stream runs.
 class CollisionController : public explore::Component {
  public:
   explore::Ref<explore::Object> BaseActivePool, BaseDeadPool, CollectorActivePool, CollectorDeadPool;
-  explore::Ref<explore::Object> Flap;  // base electrons past it run on while the base stream is held
 
   void OnStep() override;
   void OnContactBegin(const explore::ContactEvent& contact) override;

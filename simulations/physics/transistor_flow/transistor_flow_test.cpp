@@ -7,12 +7,14 @@
 #include "engine/physics_scene/collider2d.h"
 #include "engine/physics_scene/hinge_joint2d.h"
 #include "engine/physics_scene/rigidbody2d.h"
+#include "engine/render/camera.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/world.h"
 #include "engine/ui/image.h"
 #include "simulations/physics/transistor_flow/streams.h"
 #include "simulations/physics/transistor_flow/transistor.h"
 #include "tools/play/player.h"
+#include "tools/play/pointer_targets.h"
 
 namespace TRANSISTOR_LAB {
 namespace {
@@ -87,29 +89,39 @@ TEST(TransistorFlow, CollectorCurrentFlowsOnlyWhileTheBaseCurrentDoes) {
   EXPECT_NE(std::find(pupil.Texts().begin(), pupil.Texts().end(), "Start"), pupil.Texts().end());
   Object& waiting = *pupil.GetWorld().Find("Base waiting");
   size_t waitingThen = waiting.ChildCount();
-  pupil.Wait(5);  // the last base electrons drain away and the spring shuts the flap
+  // With no current the electrons do not go: each one in the circuit stands where it was, still shown.
+  std::map<const Object*, explore::Vec3> stood;
+  for (const char* pool : {"Base active", "Collector active"})
+    for (auto& e : pupil.GetWorld().Find(pool)->Children()) stood[e.get()] = e->Position();
+  ASSERT_GT(stood.size(), 20u) << "electrons fill the emitter, the base and the leads";
+  pupil.Wait(5);  // the spring shuts the flap, and the valve with it
   EXPECT_NEAR(FlapAngle(pupil), 0, 3);
+  EXPECT_NEAR(GateTurn(pupil), 0, 3);
   EXPECT_GE(waiting.ChildCount(), waitingThen) << "no base electron is launched while held";
   EXPECT_EQ(meter.PerSecond(3), 0) << "no base current, no collector current";
-  // Without base current the emitter sends nothing in: the electrons in flight pass the valve before it shuts or
-  // go on to the catcher, and none is left lying in the base or the emitter (a heap of them once stood on the
-  // closed valve). None is made or lost while they wait.
+  // None is made, lost or sent in while they wait: no heap builds on the closed valve.
   pupil.Wait(2);
   Object& inFlight = *pupil.GetWorld().Find("Collector active");
   EXPECT_EQ(inFlight.ChildCount() + pupil.GetWorld().Find("Collector waiting")->ChildCount(), collectors);
-  float gateY = pupil.GetWorld().Find("Gate")->Position().y;
-  size_t lying = 0;
-  for (auto& e : inFlight.Children()) lying += e->Position().y > gateY;
-  EXPECT_LE(lying, 3u) << "collector electrons heap up on the closed valve";
-  float flapX = pupil.GetWorld().Find("Flap")->Position().x;
-  for (auto& e : pupil.GetWorld().Find("Base active")->Children())
-    EXPECT_LT(e->Position().x, flapX + kPastFlap) << "a base electron past the closed flap runs on to the battery";
+  size_t still = 0;
+  for (const char* pool : {"Base active", "Collector active"})
+    for (auto& e : pupil.GetWorld().Find(pool)->Children()) {
+      auto at = stood.find(e.get());
+      ASSERT_NE(at, stood.end()) << "an electron set off while the current was stopped";
+      still += (e->Position() - at->second).Length() < 0.01f;
+      EXPECT_EQ(e->Get<explore::SpriteRenderer>()->color.a, 1.0f) << "an electron vanishes when the current stops";
+    }
+  EXPECT_EQ(still, stood.size()) << "every electron stands still";
   pupil.Checkpoint("held");
 
   pupil.Tap("Start");
   EXPECT_FALSE(streams.Flow);
   EXPECT_EQ(button->color, streams.FlowOffColor);
-  pupil.Wait(3);
+  pupil.Wait(0.5f);
+  size_t moved = 0;
+  for (auto& [e, at] : stood) moved += (e->Position() - at).Length() > 0.05f;
+  EXPECT_GT(moved, stood.size() / 2) << "the electrons that stood go on again";
+  pupil.Wait(2.5f);
   EXPECT_GT(meter.PerSecond(3), 15) << "the collector current comes back with the base current";
   pupil.Checkpoint("released");
 }
@@ -134,13 +146,37 @@ TEST(TransistorFlow, BaseElectronsLeaveAtMostFiveASecondAndOnlyElectronsAreRecyc
   EXPECT_LT(stone.Position().y, catcher.Position().y) << "it did fall through the catcher";
 }
 
+// The base current's name stands beside the base lead, the wire that carries it alone, and not beside the wire from
+// the battery's − terminal to the emitter, which carries the whole emitter current: at every screen shape its right
+// edge lies just left of the lead's inner wall, and the rest of it inside the circuit's loop.
+TEST(TransistorFlow, TheBaseCurrentIsNamedBesideTheBaseLead) {
+  Player pupil("TransistorFlow");
+  explore::World& world = pupil.GetWorld();
+  auto screenX = [](Object& o) { return explore::Camera::Main()->WorldToScreen(o.Position()).x; };
+  auto screenY = [](explore::Vec3 p) { return explore::Camera::Main()->WorldToScreen(p).y; };
+  for (auto [width, height] : {std::pair{960, 720}, {1280, 720}, {1600, 720}}) {
+    pupil.SetScreenSize(width, height);
+    pupil.Frames(2);
+    explore::Rect name = *explore::ScreenBox(*world.Find("Labels/Base current label"));
+    float lead = screenX(*world.Find("Base lead inner wall"));
+    float collector = screenX(*world.Find("Collector right wall"));
+    EXPECT_LE(name.x + name.width, lead) << width << "x" << height;
+    EXPECT_GT(name.x + name.width, lead - 20) << width << "x" << height << ": next to the lead";
+    EXPECT_GT(name.x, collector) << width << "x" << height << ": inside the loop";
+    float floor = screenY(world.Find("Base floor")->Position());
+    float rail = screenY(world.Find("Catcher")->Position() + explore::Vec3{0, 0.45f, 0});
+    EXPECT_LT(name.y + name.height, floor) << "below the base channel";
+    EXPECT_GT(name.y, rail) << "above the wire joining the leads";
+  }
+  pupil.Checkpoint("names");
+}
+
 // A caught electron leaves the picture where the leads enter the battery, and shows again when it is launched.
 TEST(TransistorFlow, CaughtElectronsAreUnseenUntilTheyAreLaunchedAgain) {
   Player pupil("TransistorFlow");
   explore::World& world = pupil.GetWorld();
   auto alpha = [](Object& e) { return e.Get<explore::SpriteRenderer>()->color.a; };
   float catcherY = world.Find("Catcher")->Position().y;
-  pupil.Tap("Stop");  // the base electrons caught from now on wait under the leads
   int seenFalling = 0, falling = 0;
   for (int frame = 0; frame < 180; ++frame) {
     pupil.Frames(1);
@@ -153,8 +189,6 @@ TEST(TransistorFlow, CaughtElectronsAreUnseenUntilTheyAreLaunchedAgain) {
   }
   EXPECT_GT(falling, 0) << "caught electrons fall past the leads' ends";
   EXPECT_EQ(seenFalling, 0) << "a caught electron is seen on its way to the bin";
-  pupil.Tap("Start");
-  pupil.Wait(1);
   for (const char* pool : {"Base active", "Collector active"})
     for (auto& e : world.Find(pool)->Children()) EXPECT_EQ(alpha(*e), 1.0f) << pool;
 }
