@@ -10,6 +10,7 @@
 #include "engine/scene/schema.h"
 #include "engine/scene/world.h"
 #include "engine/text/utf8.h"
+#include "engine/ui/rect_layout.h"
 #include "shell/audio_manager.h"
 #include "simulations/english/punctuation_snake/panels.h"
 
@@ -21,7 +22,7 @@ using explore::Vec3;
 
 COMPONENT(SnakeGameManager, FIELDS(json, snakeType, snakeFood, snakeObject, time, round, currentQuestion,
                                    totalQuestions, collectedCount, currentBoldWordIndex, collectedFood));
-COMPONENT(SnakeFood, FIELDS(foodList, currentEgg, fullScale, markSize, capitalSize));
+COMPONENT(SnakeFood, FIELDS(foodList, currentEgg, fullScale, markSize, capitalSize, markRaise));
 COMPONENT(Food, FIELDS(text));
 COMPONENT(SnakeUIHandler, FIELDS(questionText, mainMenu, winPanel, losePanel, timeBar, countText));
 
@@ -206,8 +207,11 @@ void SnakeFood::EnableFood(const std::vector<std::string>& marks) {
   for (size_t i = 0; i < marks.size() && i < foodList.size(); ++i) {
     auto* food = foodList[i] ? foodList[i]->Get<Food>() : nullptr;
     if (!food || !food->text) continue;
+    bool single = explore::DecodeUtf8(marks[i]).size() == 1;
     food->text->SetText(marks[i]);
-    food->text->size = explore::DecodeUtf8(marks[i]).size() == 1 ? markSize : capitalSize;
+    food->text->size = single ? markSize : capitalSize;
+    if (auto* box = food->text->Owner().Get<explore::RectLayout>(); box && box->Size().y > 0)
+      box->pivot.y = 0.5f - (single ? markRaise : 0) / box->Size().y;
   }
   for (int k = 0; k < kFirstFoods; ++k) TweenScale(currentEgg++);
 }

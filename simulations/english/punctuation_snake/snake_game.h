@@ -82,7 +82,10 @@ class SnakeFood : public explore::Component {
   int currentEgg = 0;
   float fullScale = 1.4879f;
   float markSize = 44;     // design pixels: a single mark
-  float capitalSize = 21;  // the three-line capital sign
+  float capitalSize = 21;  // the capital sign
+  // Design pixels a single mark stands above the egg's middle: it keeps its place on the line (a comma low, an
+  // apostrophe high, so the two are told apart), and a comma's tail still stays inside the egg.
+  float markRaise = 0;
 
   void OnStart() override { DisableAllFood(); }
   void OnLateFrame() override;
