@@ -107,17 +107,19 @@ local eggSize = [0.45, 0.48];
     ]) + kit.with('SnakeFood', {
       foodList: [kit.ref('Foods/Food ' + (i + 1)) for i in std.range(0, foodCount - 1)],
       fullScale: fullScale,
-      // Design pixels: a mark large enough to tell a comma from a full stop, and the capital sign on one line, both
-      // inside an egg.
-      markSize: 30,
+      // Design pixels: each mark fitted to the middle of its egg, large enough to tell a comma from a full stop, and
+      // the capital sign on one line inside it.
+      markSize: 60,
+      markInk: [16, 15],
+      markLean: 5,
       capitalSize: 21,
-      markRaise: 4,
     }),
   ],
 
   // A label over each food slot, shown and grown with it.
   labels: kit.canvas('Food labels', order=1, reference=kit.theme.narrowest, children=[
-    kit.text('Mark ' + (i + 1), '', kit.rect(size=[40, 40]), size=30, style='bold', align='center', wrap=false)
+    // Tall enough to hold a large comma's ink, which stands well below the middle of its line.
+    kit.text('Mark ' + (i + 1), '', kit.rect(size=[40, 80]), size=30, style='bold', align='center', wrap=false)
     + kit.with('kit.FollowWorld', { target: kit.ref('Foods/Food ' + (i + 1)), frontWhenMoving: false })
     for i in std.range(0, foodCount - 1)
   ]),

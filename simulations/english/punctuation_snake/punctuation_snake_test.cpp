@@ -11,6 +11,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/world.h"
+#include "engine/text/text_layout.h"
 #include "engine/ui/rect_layout.h"
 #include "engine/ui/text_measure.h"
 #include "shell/audio_manager.h"
@@ -418,6 +419,22 @@ TEST(PunctuationSnake, EachEggStandsOnTheOneSquareItIsEatenFromWithItsMarkReadab
       // An egg is an oval: what stands in its middle keeps within about five sixths of its width and height.
       EXPECT_LE(ink.ink.x * scale, 0.85f * (high.x - low.x)) << mark.Text();
       EXPECT_LE(ink.ink.y * scale, 0.85f * (high.y - low.y)) << mark.Text();
+      if (mark.Text() == kCapitalSign) continue;
+      // A single mark is set large, as plain as a letter, with its ink in the middle of the egg but for a slight lean
+      // towards its place on a line: a comma does not shrink to a speck at the foot of its line.
+      EXPECT_GE(std::max(ink.ink.x, ink.ink.y) * scale, 12) << mark.Text();
+      auto& box = *mark.Owner().Get<explore::RectLayout>();
+      explore::Rect drawn = box.ScreenRect();
+      explore::Rect inkAt =
+          explore::LayoutText(
+              mark.Text(),
+              explore::ToTextStyle({mark.size, explore::FontStyle::Bold, explore::TextAlign::Center, false, true},
+                                   explore::Color::White()),
+              box.Size().x, box.Size().y)
+              .inkBounds;
+      EXPECT_NEAR(drawn.x + (inkAt.x + inkAt.width / 2) * scale, (low.x + high.x) / 2, 1.5f) << mark.Text();
+      float lean = Manager(pupil).snakeFood->markLean * scale;
+      EXPECT_NEAR(drawn.y + (inkAt.y + inkAt.height / 2) * scale, (low.y + high.y) / 2, lean + 1.5f) << mark.Text();
     }
     EXPECT_EQ(shown, 5);
 
