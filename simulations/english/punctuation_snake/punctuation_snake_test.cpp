@@ -7,10 +7,13 @@
 #include <cmath>
 #include <string>
 
+#include "engine/physics_scene/collider2d.h"
 #include "engine/render/camera.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/world.h"
+#include "engine/text/text_layout.h"
 #include "engine/ui/rect_layout.h"
+#include "engine/ui/text_measure.h"
 #include "shell/audio_manager.h"
 #include "simulations/english/punctuation_snake/panels.h"
 #include "simulations/english/punctuation_snake/snake_game.h"
@@ -96,8 +99,10 @@ void EatNext(Player& p) {
       if (!vertical && Near(h.x, f.x)) {
         Swipe(p, f.y > h.y ? kUp : kDown);
       } else if (vertical && !Near(h.x, f.x) && RowFree(p, h.y)) {
-        // The head reaches the last column on the right only going left, and the first on the left going right.
-        bool right = f.x <= -6.9f ? true : f.x >= 6.9f ? false : f.x > h.x;
+        // Going right the head wraps a whole unit short of the right border, going left a unit short of the left:
+        // the columns beyond are reached only through the wrap.
+        float leftmost = s.borderLeft->Position().x + 1, rightmost = s.borderRight->Position().x - 1;
+        bool right = f.x < leftmost - 0.1f ? true : f.x > rightmost + 0.1f ? false : f.x > h.x;
         Swipe(p, right ? kRight : kLeft);
       }
     }
@@ -183,13 +188,13 @@ TEST(PunctuationSnake, AWrongEggTurnsTheSnakeRedAndLosesTheSentenceWhateverItEat
   StartGame(pupil);
   SnakeGameManager& m = Manager(pupil);
   ASSERT_EQ(m.pMarks[0], kCapitalSign);
-  ASSERT_EQ(Slot(pupil, 1).Get<Food>()->Text(), ",");           // at (-5, -2)
-  ASSERT_EQ(Slot(pupil, 4).Get<Food>()->Text(), kCapitalSign);  // at (-4, -2), the mark that is needed
+  ASSERT_EQ(Slot(pupil, 1).Get<Food>()->Text(), ",");           // at (-4, -2)
+  ASSERT_EQ(Slot(pupil, 4).Get<Food>()->Text(), kCapitalSign);  // at (-3, -3), the mark that is needed
   pupil.Sounds();
-  // Down from the starting row, left along a free row, up into the comma.
+  // Down from the starting row, left along a free row, down into the comma.
   TurnAt(pupil, {-3, 0}, kDown);
-  TurnAt(pupil, {-3, -2.5f}, kLeft);
-  TurnAt(pupil, {-5, -2.5f}, kUp);
+  TurnAt(pupil, {-3, -1.5f}, kLeft);
+  TurnAt(pupil, {-4, -1.5f}, kDown);
   for (int i = 0; i < 3 && Slot(pupil, 1).Active(); ++i) Step(pupil);
   EXPECT_FALSE(Slot(pupil, 1).Active());
   EXPECT_EQ(m.outcome, Outcome::Lost);
@@ -200,10 +205,10 @@ TEST(PunctuationSnake, AWrongEggTurnsTheSnakeRedAndLosesTheSentenceWhateverItEat
 
   // In the second and a half before the panel the red snake reaches the capital sign that was needed: it is not
   // eaten, counted or won.
-  TurnAt(pupil, {-5, -1.5f}, kRight);
-  TurnAt(pupil, {-4, -1.5f}, kDown);
+  TurnAt(pupil, {-4, -2.5f}, kRight);
+  TurnAt(pupil, {-3, -2.5f}, kDown);
   Step(pupil);
-  ASSERT_TRUE(Near(HeadAt(pupil).x, -4) && Near(HeadAt(pupil).y, -2)) << "over the capital sign's egg";
+  ASSERT_TRUE(Near(HeadAt(pupil).x, -3) && Near(HeadAt(pupil).y, -3)) << "over the capital sign's egg";
   Step(pupil);
   EXPECT_TRUE(Slot(pupil, 4).Active());
   EXPECT_EQ(m.collectedCount, 0);
@@ -312,13 +317,13 @@ TEST(PunctuationSnake, TheCardCountsTheSentencesAndALaterLossOffersTheFirstSente
 
 TEST(PunctuationSnake, ANewSnakeSteersAtOnceHoweverTheLastSentenceEnded) {
   Player pupil("PunctuationSnake");
-  // A short time, so that it runs out while the head touches the right border.
-  Manager(pupil).time = 7.15f;
+  // A short time, so that it runs out while the head touches the right border: its eighteenth step, at 6.1 s, wraps.
+  Manager(pupil).time = 6.0f;
   StartGame(pupil);
   Snake& s = TheSnake(pupil);
   pupil.Wait(7.5f);
   ASSERT_TRUE(Shown(pupil, "Lose panel"));
-  ASSERT_TRUE(Near(HeadAt(pupil).x, 6.5f)) << HeadAt(pupil).x;
+  ASSERT_TRUE(Near(HeadAt(pupil).x, 4.5f)) << HeadAt(pupil).x;
   ASSERT_FALSE(s.isTouchEnable) << "the head was at the border ahead, where swipes are ignored";
   // As if the sentence had also ended between a turn and its step, and before a growth.
   s.canPress = false;
@@ -356,6 +361,97 @@ TEST(PunctuationSnake, TheSentenceCardGrowsOnTabletShapedScreens) {
   EXPECT_FLOAT_EQ(card.LocalScale().x, 1.2f);
   pupil.Wait(0.4f);  // the title's pieces have grown in
   pupil.Lint();
+}
+
+}  // namespace
+}  // namespace SnakeP
+
+namespace SnakeP {
+namespace {
+
+constexpr float kSquare = 0.5f;  // world units: one step of the snake, one square of the grass
+
+// What the pupil sees agrees with where an egg is eaten, on every screen shape: each egg is drawn inside the one
+// square the head eats it from, its mark is set no smaller than 20 pixels and fits inside the egg, the capital sign
+// is the one the title card names, and the grass ends where the snake wraps, clear of the sentence card.
+TEST(PunctuationSnake, EachEggStandsOnTheOneSquareItIsEatenFromWithItsMarkReadableOnEveryShape) {
+  struct Shape {
+    int width, height;
+  };
+  for (Shape shape : {Shape{1280, 720}, Shape{960, 720}, Shape{1600, 720}}) {
+    SCOPED_TRACE(std::to_string(shape.width) + "x" + std::to_string(shape.height));
+    Player pupil("PunctuationSnake");
+    pupil.SetScreenSize(shape.width, shape.height);
+    pupil.Wait(0.4f);
+    EXPECT_THAT(pupil.Texts(), Contains(::testing::HasSubstr("a capital letter (" + kCapitalSign + ")")))
+        << "the title card shows the capital sign as the eggs carry it";
+    EXPECT_EQ(kCapitalSign.find('\n'), std::string::npos) << "one line";
+    StartGame(pupil);
+    pupil.Wait(0.6f);  // the first eggs have grown in
+    Snake& s = TheSnake(pupil);
+    auto* camera = explore::Camera::Main();
+    ASSERT_NE(camera, nullptr);
+
+    // A head eats an egg when their circles touch: that reach stays inside the egg's square.
+    float head = s.headRightTemplate->Get<explore::CircleCollider2D>()->radius;
+    int shown = 0;
+    for (int i = 0; i < static_cast<int>(Manager(pupil).snakeFood->foodList.size()); ++i) {
+      Object& slot = Slot(pupil, i);
+      if (!slot.Active()) continue;
+      ++shown;
+      SCOPED_TRACE("egg " + std::to_string(i + 1));
+      explore::Vec3 at = slot.Position();
+      EXPECT_LE(slot.Get<explore::CircleCollider2D>()->radius * slot.LocalScale().x + head, kSquare / 2);
+      explore::Rect egg = slot.Get<explore::SpriteRenderer>()->WorldBounds();
+      EXPECT_GE(egg.x, at.x - kSquare / 2 - 1e-4f);
+      EXPECT_LE(egg.x + egg.width, at.x + kSquare / 2 + 1e-4f);
+      EXPECT_GE(egg.y, at.y - kSquare / 2 - 1e-4f);
+      EXPECT_LE(egg.y + egg.height, at.y + kSquare / 2 + 1e-4f);
+
+      // The mark, as drawn, inside the egg as the screen shows it.
+      explore::Label& mark = *slot.Get<Food>()->text;
+      EXPECT_GE(mark.size, 20) << mark.Text();
+      explore::Vec3 low = camera->WorldToScreen({egg.x, egg.y, 0});
+      explore::Vec3 high = camera->WorldToScreen({egg.x + egg.width, egg.y + egg.height, 0});
+      float scale = mark.Owner().Get<explore::RectLayout>()->Scale();
+      explore::TextMeasure ink = explore::ShapeAndMeasure(
+          mark.Text(), {mark.size, explore::FontStyle::Bold, explore::TextAlign::Center, false, true}, {0, 0});
+      // An egg is an oval: what stands in its middle keeps within about five sixths of its width and height.
+      EXPECT_LE(ink.ink.x * scale, 0.85f * (high.x - low.x)) << mark.Text();
+      EXPECT_LE(ink.ink.y * scale, 0.85f * (high.y - low.y)) << mark.Text();
+      if (mark.Text() == kCapitalSign) continue;
+      // A single mark is set large, as plain as a letter, with its ink in the middle of the egg but for a slight lean
+      // towards its place on a line: a comma does not shrink to a speck at the foot of its line.
+      EXPECT_GE(std::max(ink.ink.x, ink.ink.y) * scale, 12) << mark.Text();
+      auto& box = *mark.Owner().Get<explore::RectLayout>();
+      explore::Rect drawn = box.ScreenRect();
+      explore::Rect inkAt =
+          explore::LayoutText(
+              mark.Text(),
+              explore::ToTextStyle({mark.size, explore::FontStyle::Bold, explore::TextAlign::Center, false, true},
+                                   explore::Color::White()),
+              box.Size().x, box.Size().y)
+              .inkBounds;
+      EXPECT_NEAR(drawn.x + (inkAt.x + inkAt.width / 2) * scale, (low.x + high.x) / 2, 1.5f) << mark.Text();
+      float lean = Manager(pupil).snakeFood->markLean * scale;
+      EXPECT_NEAR(drawn.y + (inkAt.y + inkAt.height / 2) * scale, (low.y + high.y) / 2, lean + 1.5f) << mark.Text();
+    }
+    EXPECT_EQ(shown, 5);
+
+    // The grass reaches half a square past the outermost columns and no further: no margin that reads as a wall.
+    Object& field = *pupil.GetWorld().Find("Field");
+    explore::Rect grass = field.Get<explore::SpriteRenderer>()->WorldBounds();
+    EXPECT_NEAR(grass.x, s.borderLeft->Position().x - kSquare / 2, 1e-4f);
+    EXPECT_NEAR(grass.x + grass.width, s.borderRight->Position().x + kSquare / 2, 1e-4f);
+    // All of it on the screen and below the sentence card.
+    explore::Vec3 bottomLeft = camera->WorldToScreen({grass.x, grass.y, 0});
+    explore::Vec3 topRight = camera->WorldToScreen({grass.x + grass.width, grass.y + grass.height, 0});
+    EXPECT_GE(bottomLeft.x, 0);
+    EXPECT_GE(bottomLeft.y, 0);
+    EXPECT_LE(topRight.x, shape.width);
+    explore::Rect card = pupil.GetWorld().Find("Sentence/Card")->Get<explore::RectLayout>()->ScreenRect();
+    EXPECT_LE(topRight.y, card.y) << "the top row of squares shows below the card";
+  }
 }
 
 }  // namespace

@@ -83,7 +83,7 @@ local titlePanel = kit.dialog('Title panel', 'Punctuation snake', size=[700, 470
             blocks=false, children=[
     kit.text('Title text',
              'A sentence appears with no marks and no capital letters. Swipe to steer the snake onto the egg '
-             + 'with the mark the red word needs: a comma, a full stop, a capital letter (A | a) and so on, in '
+             + 'with the mark the red word needs: a comma, a full stop, a capital letter (Aa) and so on, in '
              + 'order, before the time runs out.',
              kit.fill(20), align='center') + scaled0,
   ]) + scaled0,
@@ -132,11 +132,14 @@ local game = kit.game(
   title='Punctuation snake',
   hint='Swipe to steer the snake onto the mark the red word needs',
   help='Swipe up, down, left or right to steer. Eat the eggs in the order the sentence needs them: the red word '
-       + 'shows where the next mark or capital letter (A | a) goes. A wrong egg or the end of the time bar loses '
+       + 'shows where the next mark or capital letter (Aa) goes. A wrong egg or the end of the time bar loses '
        + 'the sentence.',
   chips=[kit.iconButton('Music', 'icon:music-note-rounded', kit.rect(size=[56, 56]),
                         onClick=[kit.call('Top buttons', 'OnMusic')])],
   world=world,
+  // Wide enough for the field and no wider, so that a 4:3 screen shows its squares nearly as large as a wide one,
+  // with the sentence card, grown there, still clear of the top row.
+  stageSize=[13.3, 9],
   background='#FFF4E6',
   pieces=[field.labels, sentence],
   dialogs=[titlePanel, winPanel, losePanel],
@@ -144,6 +147,6 @@ local game = kit.game(
 
 // The field sits low in the picture so that the sentence card fits above it.
 { namespace: 'SnakeP' } + game + { objects: [
-  if o.name == 'Main Camera' then o + { position: [0, 0.2, -10] } else o
+  if o.name == 'Main Camera' then o + { position: [0, 0.22, -10] } else o
   for o in super.objects
 ] }

@@ -16,8 +16,8 @@ struct StringsData {
 };
 RECORD(StringsData, simpleString, punctuation);
 
-// The food label of a needed capital letter.
-inline const std::string kCapitalSign = "A\n|\na";
+// The food label of a needed capital letter: one line, so that it is read as one sign and fits the egg's square.
+inline const std::string kCapitalSign = "Aa";
 
 // Split at every single space; empty entries are kept, so two spaces give an empty word.
 std::vector<std::string> SplitWords(const std::string& text);

@@ -9,7 +9,9 @@
 #include "engine/core/log.h"
 #include "engine/scene/schema.h"
 #include "engine/scene/world.h"
+#include "engine/text/text_layout.h"
 #include "engine/text/utf8.h"
+#include "engine/ui/rect_layout.h"
 #include "shell/audio_manager.h"
 #include "simulations/english/punctuation_snake/panels.h"
 
@@ -21,7 +23,7 @@ using explore::Vec3;
 
 COMPONENT(SnakeGameManager, FIELDS(json, snakeType, snakeFood, snakeObject, time, round, currentQuestion,
                                    totalQuestions, collectedCount, currentBoldWordIndex, collectedFood));
-COMPONENT(SnakeFood, FIELDS(foodList, currentEgg, fullScale, markSize, capitalSize));
+COMPONENT(SnakeFood, FIELDS(foodList, currentEgg, fullScale, markSize, capitalSize, markInk, markLean));
 COMPONENT(Food, FIELDS(text));
 COMPONENT(SnakeUIHandler, FIELDS(questionText, mainMenu, winPanel, losePanel, timeBar, countText));
 
@@ -206,10 +208,40 @@ void SnakeFood::EnableFood(const std::vector<std::string>& marks) {
   for (size_t i = 0; i < marks.size() && i < foodList.size(); ++i) {
     auto* food = foodList[i] ? foodList[i]->Get<Food>() : nullptr;
     if (!food || !food->text) continue;
+    bool single = explore::DecodeUtf8(marks[i]).size() == 1;
     food->text->SetText(marks[i]);
-    food->text->size = explore::DecodeUtf8(marks[i]).size() == 1 ? markSize : capitalSize;
+    food->text->size = capitalSize;
+    // The label stands at a point over its egg, so its box is its size delta.
+    auto* box = food->text->Owner().Get<explore::RectLayout>();
+    if (!box || box->sizeDelta.x <= 0 || box->sizeDelta.y <= 0) continue;
+    box->pivot = {0.5f, 0.5f};
+    if (!single) continue;
+    // The mark's ink, rather than its line, stands in the middle of the egg.
+    // No smaller than the capital sign, which is already at the smallest size a pupil is asked to read.
+    MarkFit fit = FitMark(marks[i], markInk, capitalSize, markSize, box->sizeDelta);
+    food->text->size = fit.size;
+    float lean = std::clamp(fit.offset.y, -markLean, markLean);
+    box->pivot = {0.5f + fit.offset.x / box->sizeDelta.x, 0.5f + (fit.offset.y - lean) / box->sizeDelta.y};
   }
   for (int k = 0; k < kFirstFoods; ++k) TweenScale(currentEgg++);
+}
+
+MarkFit FitMark(const std::string& mark, explore::Vec2 ink, float smallest, float largest, explore::Vec2 box) {
+  constexpr float kProbe = 100;  // design pixels: the size the mark is first measured at
+  explore::TextStyle style;
+  style.bold = true;
+  style.hAlign = explore::HAlign::Center;
+  style.vAlign = explore::VAlign::Middle;
+  style.wrap = false;
+  style.richText = false;
+  style.size = kProbe;
+  explore::Rect probe = explore::LayoutText(mark, style, 0, 0).inkBounds;
+  float size = largest;
+  if (probe.width > 0) size = std::min(size, kProbe * ink.x / probe.width);
+  if (probe.height > 0) size = std::min(size, kProbe * ink.y / probe.height);
+  style.size = std::max(size, smallest);
+  explore::Rect at = explore::LayoutText(mark, style, box.x, box.y).inkBounds;
+  return {style.size, {at.x + at.width / 2 - box.x / 2, at.y + at.height / 2 - box.y / 2}};
 }
 
 void SnakeFood::TweenScale(int index) {

@@ -81,8 +81,13 @@ class SnakeFood : public explore::Component {
   std::vector<Ref<explore::Object>> foodList;
   int currentEgg = 0;
   float fullScale = 1.4879f;
-  float markSize = 44;     // design pixels: a single mark
-  float capitalSize = 21;  // the three-line capital sign
+  float markSize = 60;     // design pixels: the largest size a single mark is set in
+  float capitalSize = 21;  // the capital sign
+  // Design pixels: the box a single mark's ink is fitted to, so that a comma or a full stop is as plain to see as a
+  // question mark. It stands in the middle of the egg but for `markLean`, which keeps a hint of its place on a line:
+  // a comma a little low, an apostrophe a little high, so that the two are told apart.
+  explore::Vec2 markInk{16, 15};
+  float markLean = 5;
 
   void OnStart() override { DisableAllFood(); }
   void OnLateFrame() override;
@@ -91,6 +96,15 @@ class SnakeFood : public explore::Component {
   void TweenScale(int index);
   void EnableEgg();
 };
+
+// A single mark set to fill `ink` design pixels (its width or its height, whichever it reaches first), no smaller
+// than `smallest` and no larger than `largest`, in a label box of `box` design pixels: its size, and how far its
+// ink's centre then stands from the box's centre (design pixels, y up).
+struct MarkFit {
+  float size;
+  explore::Vec2 offset;
+};
+MarkFit FitMark(const std::string& mark, explore::Vec2 ink, float smallest, float largest, explore::Vec2 box);
 
 // One food slot: a picture with a trigger area, and its label on the canvas that follows it.
 class Food : public explore::Component {

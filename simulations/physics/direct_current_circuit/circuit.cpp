@@ -48,7 +48,12 @@ void DirectCurrentFlowController::OnStart() { StartRoutine(BuildSoon()); }
 explore::Routine DirectCurrentFlowController::BuildSoon() {
   co_await explore::Seconds(kBuildDelay);
   Build(explore::WorldSpaceSafeArea::First());
-  SetMarkerColour(shown_ ? kShown : kHidden);
+  ShowMarkers();
+}
+
+void DirectCurrentFlowController::ShowMarkers() {
+  visible_ = shown_ && NormalizedPeak != 0;
+  SetMarkerColour(visible_ ? kShown : kHidden);
 }
 
 void DirectCurrentFlowController::GetNormalizedPeak() {
@@ -59,11 +64,12 @@ void DirectCurrentFlowController::OnFrame() {
   GetNormalizedPeak();
   if (BulbSprite) BulbSprite->color = {1, 1, 1, GlowAlpha(NormalizedPeak)};
   Circulate(NormalizedPeak, SlowMo && SlowMo->IsOn() ? kSlowMotion : 1);
+  if (Built() && (shown_ && NormalizedPeak != 0) != visible_) ShowMarkers();
 }
 
 void DirectCurrentFlowController::OnChargesVisibility(bool on) {
   shown_ = on;
-  SetMarkerColour(on ? kShown : kHidden);
+  ShowMarkers();
 }
 
 void DirectCurrentFlowController::OnReset() { explore::navigation::Restart(); }

@@ -52,8 +52,12 @@ class DirectCurrentFlowController : public explore::flow::FlowMarkers {
   void OnReset();
 
  private:
-  bool shown_ = true;
+  bool shown_ = true;    // the "Show current" switch
+  bool visible_ = true;  // what the markers show now
   explore::Routine BuildSoon();
+  // Shows the markers while the switch is on and a current flows: standing still round a circuit that carries none,
+  // they would still say that a current flows.
+  void ShowMarkers();
 };
 
 // The graph: a level voltage trace and a level current trace, redrawn from the sliders every frame.

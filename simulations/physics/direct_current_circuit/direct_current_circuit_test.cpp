@@ -121,7 +121,19 @@ TEST(DirectCurrentCircuit, AReversedCellSendsTheCurrentTheOtherWay) {
     EXPECT_EQ(flow.currentFactor, at);
     EXPECT_EQ(FirstMarker(pupil).Position(), where) << "no voltage, no current: the markers stand still";
     EXPECT_EQ(Glow(pupil), 0);
+    for (auto& marker : flow.Markers())
+      EXPECT_EQ(marker->Get<explore::SpriteRenderer>()->color.a, 0) << "and no arrows say that a current flows";
   }
+  // With a voltage again the arrows come back and run on from where they stood; switched off, they stay hidden.
+  pupil.Slide("Voltage", 6);
+  pupil.Frames(1);
+  EXPECT_EQ(FirstMarker(pupil).Get<explore::SpriteRenderer>()->color.a, 1);
+  EXPECT_NE(FirstMarker(pupil).Position(), where);
+  pupil.Tap("Show current");
+  pupil.Slide("Voltage", 0);
+  pupil.Slide("Voltage", 3);
+  pupil.Frames(1);
+  EXPECT_EQ(FirstMarker(pupil).Get<explore::SpriteRenderer>()->color.a, 0) << "the switch is off";
 }
 
 // The screen height of a label's middle, and of a height on the graph.
