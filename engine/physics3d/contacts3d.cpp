@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <functional>
 #include <set>
+#include <vector>
 
+#include "engine/physics3d/box_overlap.h"
 #include "engine/physics3d/world3d_impl.h"
 
 namespace explore {
@@ -35,6 +37,33 @@ struct TouchAll : btCollisionWorld::ContactResultCallback {
     return 0;
   }
 };
+
+// Every object whose bounds in the broad phase meet the box asked about.
+struct Candidates : btBroadphaseAabbCallback {
+  std::vector<btCollisionObject*> objects;
+  bool process(const btBroadphaseProxy* proxy) override {
+    objects.push_back(static_cast<btCollisionObject*>(proxy->m_clientObject));
+    return true;
+  }
+};
+
+bool IsBox(const btCollisionShape& shape) { return shape.getShapeType() == BOX_SHAPE_PROXYTYPE; }
+
+bool AllBoxes(const btCompoundShape& compound) {
+  for (int i = 0; i < compound.getNumChildShapes(); ++i)
+    if (!IsBox(*compound.getChildShape(i))) return false;
+  return true;
+}
+
+// A box shape where it stands. Bullet keeps a box's margin inside its size, so these are its outer faces.
+OrientedBox WorldBox(const btCollisionShape& shape, const btTransform& pose) {
+  const btMatrix3x3& turn = pose.getBasis();
+  OrientedBox box;
+  box.centre = FromBt(pose.getOrigin());
+  for (int i = 0; i < 3; ++i) box.axes[i] = FromBt(turn.getColumn(i));
+  box.half = FromBt(static_cast<const btBoxShape&>(shape).getHalfExtentsWithMargin());
+  return box;
+}
 
 struct RayAll : btCollisionWorld::RayResultCallback {
   std::function<void(const btCollisionObject*, int, const btVector3&, float)> visit;
@@ -121,12 +150,14 @@ void World3D::Impl::FindTouches() {
       return partnerId == id || !partner || Ignored(id.Key(), partnerId.Key()) ||
              (!OnMovingBody(rec) && !OnMovingBody(*partner));
     };
+    auto touchPartner = [&](ColliderId3D partnerId) {
+      if (dropped(partnerId)) return;
+      tracker.Touch(std::min(id.Key(), partnerId.Key()), std::max(id.Key(), partnerId.Key()), {true, {}, {}});
+    };
     query.visit = [&](const btCollisionObjectWrapper* wa, const btCollisionObjectWrapper* wb, float distance) {
       if (distance > 0) return;
       const btCollisionObjectWrapper* other = wa->getCollisionObject() == rec.object.get() ? wb : wa;
-      ColliderId3D partnerId = ColliderAt(other->getCollisionObject(), ChildIndex(other));
-      if (dropped(partnerId)) return;
-      tracker.Touch(std::min(id.Key(), partnerId.Key()), std::max(id.Key(), partnerId.Key()), {true, {}, {}});
+      touchPartner(ColliderAt(other->getCollisionObject(), ChildIndex(other)));
     };
     // An object all of whose colliders would be dropped is not tested at all: a trigger on a weight always overlaps
     // its own body, and with physics steps of a third of a millisecond those tests cost more than the solver.
@@ -137,7 +168,34 @@ void World3D::Impl::FindTouches() {
       if (!body || body->children.empty()) return false;
       return std::all_of(body->children.begin(), body->children.end(), dropped);
     };
-    world->contactTest(rec.object.get(), query);
+    if (!IsBox(*rec.shape)) {
+      world->contactTest(rec.object.get(), query);
+      return;
+    }
+    // A box trigger: the objects whose bounds meet it are found in the broad phase, the boxes among them tested by
+    // their faces and edges, and anything else by Bullet's pair test.
+    const OrientedBox box = WorldBox(*rec.shape, rec.object->getWorldTransform());
+    btVector3 lo, hi;
+    rec.shape->getAabb(rec.object->getWorldTransform(), lo, hi);
+    Candidates near;
+    world->getBroadphase()->aabbTest(lo, hi, near);
+    for (btCollisionObject* object : near.objects) {
+      if (object == rec.object.get() || query.skip(object)) continue;
+      const btCollisionShape* shape = object->getCollisionShape();
+      if (IsBox(*shape)) {
+        if (BoxesOverlap(box, WorldBox(*shape, object->getWorldTransform()))) touchPartner(ColliderAt(object, -1));
+        continue;
+      }
+      auto* compound = shape->isCompound() ? static_cast<const btCompoundShape*>(shape) : nullptr;
+      if (!compound || !AllBoxes(*compound)) {
+        world->contactPairTest(rec.object.get(), object, query);
+        continue;
+      }
+      for (int child = 0; child < compound->getNumChildShapes(); ++child) {
+        const btTransform pose = object->getWorldTransform() * compound->getChildTransform(child);
+        if (BoxesOverlap(box, WorldBox(*compound->getChildShape(child), pose))) touchPartner(ColliderAt(object, child));
+      }
+    }
   });
   SweepTriggers();
 

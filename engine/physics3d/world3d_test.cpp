@@ -223,6 +223,26 @@ TEST_F(Overlapping3D, ClearingRaisesNothing) {
   EXPECT_THROW(world.BodyPosition(body), std::out_of_range);
 }
 
+// Turned boxes whose bounds meet long before the boxes do; the touch names the one child of a body it reaches.
+TEST(World3D, ABoxTriggerTouchesTurnedBoxesOnlyWhereTheyMeet) {
+  World3D world;
+  const Quat diamond = Quat::Euler(0, 0, 45);  // a unit cube on its edge, its faces 0.5 from its centre
+  BodyId3D body = world.CreateBody(Settings(BodyType3D::Kinematic, false), {}, diamond);
+  ColliderId3D near = world.CreateCollider(Box({}, {1, 1, 1}, body));
+  ColliderId3D far = world.CreateCollider(Box({0, 5, 0}, {1, 1, 1}, body));
+  ColliderId3D gate = world.CreateCollider(Box({}, {1, 1, 1}, {}, true));
+  world.SetColliderPose(gate, {0.85f, 0.62f, 0}, diamond);  // face to face 0.04 apart, the bounds well overlapping
+  EXPECT_TRUE(StepPhases(world).empty());
+  world.SetColliderPose(gate, {0.75f, 0.62f, 0}, diamond);  // 0.03 into the near box
+  world.Step();
+  auto events = world.TakeEvents();
+  ASSERT_EQ(events.size(), 1u);
+  EXPECT_EQ(events[0].phase, kBegin);
+  EXPECT_TRUE(events[0].trigger);
+  EXPECT_TRUE((events[0].a == near && events[0].b == gate) || (events[0].a == gate && events[0].b == near));
+  EXPECT_NE(events[0].a, far);
+}
+
 TEST(World3D, DragFrozenAxesAndForces) {
   World3D world;
   world.SetGravity({0, 0, 0});

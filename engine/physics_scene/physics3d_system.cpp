@@ -46,7 +46,7 @@ Vec3 Unscaled(Vec3 v, Vec3 scale) {
 Rigidbody* BodyFor(Object& o) {
   for (Object* p = &o; p; p = p->Parent())
     for (auto& c : p->Components())
-      if (auto* body = dynamic_cast<Rigidbody*>(c.get()); body && body->Id()) return body;
+      if (auto* body = ComponentAs<Rigidbody>(c.get()); body && body->Id()) return body;
   return nullptr;
 }
 

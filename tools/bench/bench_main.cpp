@@ -41,7 +41,7 @@ void ReadBundle(const std::filesystem::path& store, const std::string& key, Item
 }
 
 ItemFigures Measure(Player& player, const std::string& key, int frames, const std::filesystem::path& store,
-                    double slowMs) {
+                    uint64_t seed, double slowMs) {
   ItemFigures figures;
   figures.key = key;
   // The first open fills the download cache; the measured one opens from it, as a lesson's first open in a session
@@ -49,6 +49,8 @@ ItemFigures Measure(Player& player, const std::string& key, int frames, const st
   player.Open(key);
   player.Leave();
   player.ForgetLeftPictures();
+  // Each item's monkey starts from the seed, so its row is the same measured alone or after any other item.
+  player.Seed(seed);
 
   std::vector<double> logic, whole;
   int drawCalls = 0;
@@ -139,7 +141,7 @@ int main(int argc, char** argv) {
     int failures = 0;
     for (const std::string& key : keys) {
       try {
-        measured.push_back(Measure(player, key, frames, store, slowMs));
+        measured.push_back(Measure(player, key, frames, store, seed, slowMs));
         std::cout << explore::bench::Row(measured.back()) << "\n" << std::flush;
       } catch (const std::exception& e) {
         ++failures;

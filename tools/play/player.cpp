@@ -707,6 +707,11 @@ void Player::SetScreenSize(int width, int height) {
 int Player::Width() const { return static_cast<int>(Screen().size.x); }
 int Player::Height() const { return static_cast<int>(Screen().size.y); }
 
+void Player::Seed(uint64_t seed) {
+  Random::Shared().Seed(seed);
+  impl_->monkeyRandom.Seed(seed);
+}
+
 void Player::Monkey(int steps) {
   auto& s = *impl_;
   std::string scene = s.world->SceneName();

@@ -133,6 +133,8 @@ class Player {
   void Checkpoint(const std::string& name);
   // Random taps, drags, keys and waits aimed at what is touchable.
   void Monkey(int steps);
+  // Seeds the shared generator and the monkey again: what follows repeats whatever ran before it, as in a new player.
+  void Seed(uint64_t seed);
   void SetScreenSize(int width, int height);
   int Width() const;
   int Height() const;
