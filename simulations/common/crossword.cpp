@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/core/log.h"
+#include "engine/scene/data_record.h"
 #include "engine/scene/schema.h"
 #include "engine/scene/world.h"
 #include "engine/ui/layout.h"
@@ -52,12 +53,12 @@ void Box_Tag_Manager::OnCreate() {
     return;
   }
   std::string error;
-  auto parsed = explore::ParseRecord<BoxData>(json->text, &error);
+  auto parsed = explore::ReadDataRecord<BoxData>(*json, &error);
   if (!parsed) {
     Log::Error("The crossword data file " + json->name + " does not read: " + error);
     return;
   }
-  boxData = std::move(*parsed);
+  boxData = *parsed;
   loaded = true;
   for (auto& [word, cells] : boxData.ID_AssignArray.entries) indices.push_back(cells);
   for (auto& cells : indices) UsedBoxes.insert(UsedBoxes.end(), cells.begin(), cells.end());

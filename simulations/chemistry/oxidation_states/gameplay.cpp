@@ -4,6 +4,7 @@
 
 #include "engine/core/log.h"
 #include "engine/device/vibration.h"
+#include "engine/scene/data_record.h"
 #include "engine/scene/schema.h"
 #include "shell/audio_manager.h"
 #include "simulations/chemistry/oxidation_states/game_rules.h"
@@ -24,8 +25,8 @@ void GameplayHandler::OnStart() {
   oxidationValue.clear();
   if (!jsonFile) return;
   std::string error;
-  if (auto data = explore::ParseRecord<GameplayHandlerData>(jsonFile->text, &error))
-    oxidationValue = std::move(data->oxidationValue);
+  if (auto data = explore::ReadDataRecord<GameplayHandlerData>(*jsonFile, &error))
+    oxidationValue = data->oxidationValue;
   else
     Log::Error("The formulas of " + jsonFile->name + " do not read: " + error);
 }

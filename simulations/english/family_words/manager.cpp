@@ -1,4 +1,5 @@
 #include "engine/core/log.h"
+#include "engine/scene/data_record.h"
 #include "engine/scene/schema.h"
 #include "engine/scene/world.h"
 #include "kit/dialog.h"
@@ -75,7 +76,7 @@ void Level_2Manage::PrepareVideos() {
 void Level_2Manage::OnStart() {
   if (Json) {
     std::string error;
-    if (auto data = explore::ParseRecord<VacobHeroData>(Json->text, &error))
+    if (auto data = explore::ReadDataRecord<VacobHeroData>(*Json, &error))
       JsonData = *data;
     else
       Log::Error("The family word list " + Json->name + " does not read: " + error);

@@ -2,6 +2,7 @@
 
 #include "engine/core/log.h"
 #include "engine/scene/component.h"
+#include "engine/scene/data_record.h"
 #include "engine/scene/schema.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
@@ -25,7 +26,7 @@ constexpr float kFirstUpdateSeconds = 0.3f;
 
 std::vector<ValuesList> ReadTable(const explore::DataRef& data) {
   std::string error;
-  auto list = explore::ParseRecord<std::vector<ValuesList>>(data->text, &error);
+  auto list = explore::ReadDataRecord<std::vector<ValuesList>>(*data, &error);
   if (!list) {
     explore::Log::Error("The fringe table " + data->name + " does not read: " + error);
     return {};
