@@ -27,12 +27,6 @@ local deltas(d, wavelength) =
   local most = std.floor(d / wavelength) + 1;
   [(m + 0.5) * wavelength for m in std.range(-most, most) if std.abs((m + 0.5) * wavelength) < d];
 
-local linePoints(d, delta) = [
-  [x, heightAt(d, delta, x), 0]
-  for x in [0.1 + 0.2 * i for i in std.range(0, 64)]
-  if x <= stageRight - speakerX && std.abs(heightAt(d, delta, x)) <= stageTop
-];
-
 local pattern(d, f) =
   local wavelength = speedOfSound / (f * 100);
   local nodes = [heightAt(d, delta, ahead) for delta in deltas(d, wavelength)];
@@ -46,7 +40,12 @@ local pattern(d, f) =
     if std.abs(nodes[i]) <= listenerReach
   ] + [
     kit.obj('Silent lines', children=[
-      kit.obj('Line %d' % j) + kit.with('SilentLine', { path: linePoints(d, deltas(d, wavelength)[j]) })
+      kit.obj('Line %d' % j) + kit.with('SilentLine', {
+        separation: d,
+        pathDifference: deltas(d, wavelength)[j],
+        reachAhead: stageRight - speakerX,
+        reachAcross: stageTop,
+      })
       + kit.with('LineRenderer', {
         width: 0.035,
         color: '#FFD16699',

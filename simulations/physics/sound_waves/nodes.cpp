@@ -16,7 +16,7 @@
 namespace SoundWave {
 
 COMPONENT(HollowPointsController, FIELDS(activeHollowPoint, hollowPoints));
-COMPONENT(SilentLine, FIELDS(path));
+COMPONENT(SilentLine, FIELDS(separation, pathDifference, reachAhead, reachAcross));
 COMPONENT(HollowPointContainer);
 COMPONENT(HollowPoint);
 
@@ -95,6 +95,9 @@ void HollowPoint::OnContactEnd(const explore::ContactEvent& e) {
 void SilentLine::OnLateFrame() {
   auto* line = Owner().Get<explore::LineRenderer>();
   if (!line) return;
+  if (path.empty())
+    for (auto [ahead, height] : SilentLinePoints(separation, pathDifference, reachAhead, reachAcross))
+      path.push_back({ahead, height, 0});
   StageRect r = ShownStage(kSilentLineInset);
   explore::Mat4 placed = Owner().LocalToWorld();
   float shown[4] = {r.minX, r.minY, r.maxX, r.maxY};

@@ -41,7 +41,12 @@ class HollowPoint : public explore::Component {
 // and the drawn part ends at the shown stage's edge, wherever the screen's shape puts that edge.
 class SilentLine : public explore::Component {
  public:
-  std::vector<explore::Vec3> path;  // the whole line, in its object's own units
+  // The line's sources and path difference, and how far it runs, in metres; its points are worked out from these.
+  float separation = 0;
+  float pathDifference = 0;
+  float reachAhead = 0;
+  float reachAcross = 0;
+  std::vector<explore::Vec3> path;  // the whole line, in its object's own units, from the first late frame
 
   void OnLateFrame() override;
 

@@ -52,14 +52,31 @@ std::vector<float> NodeHeights(float separation, float wavelength, float ahead, 
   float c = separation / 2;
   for (int m = -static_cast<int>(separation / wavelength) - 1; m <= static_cast<int>(separation / wavelength); ++m) {
     float delta = (m + 0.5f) * wavelength;
-    float a = std::fabs(delta) / 2;
-    if (a >= c) continue;
-    float b2 = c * c - a * a;
-    float y = c + std::copysign(a * std::sqrt(1 + ahead * ahead / b2), delta);
+    if (std::fabs(delta) / 2 >= c) continue;
+    float y = SilentLineHeight(separation, delta, ahead);
     if (y >= low && y <= high) heights.push_back(y);
   }
   std::sort(heights.begin(), heights.end());
   return heights;
+}
+
+float SilentLineHeight(float separation, float pathDifference, float ahead) {
+  float c = separation / 2, a = std::fabs(pathDifference) / 2;
+  float b2 = c * c - a * a;
+  return c + std::copysign(a * std::sqrt(1 + ahead * ahead / b2), pathDifference);
+}
+
+std::vector<std::pair<float, float>> SilentLinePoints(float separation, float pathDifference, float reachAhead,
+                                                      float reachAcross) {
+  std::vector<std::pair<float, float>> points;
+  if (!(std::fabs(pathDifference) < separation)) return points;  // no such line
+  for (int i = 0;; ++i) {
+    float ahead = kSilentLineStep / 2 + kSilentLineStep * static_cast<float>(i);
+    if (ahead > reachAhead) break;
+    float height = SilentLineHeight(separation, pathDifference, ahead);
+    if (std::fabs(height) <= reachAcross) points.emplace_back(ahead, height);
+  }
+  return points;
 }
 
 float MeasuredAmplitude(std::span<const float> samples) {

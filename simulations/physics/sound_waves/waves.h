@@ -3,6 +3,7 @@
 // two sources cancel, what the analysis reads from the tone, and how far the rings of a ripple run in a frame.
 #include <span>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace SoundWave {
@@ -53,6 +54,14 @@ float PathDifference(float separation, float ahead, float height);
 // The heights, lowest first, at which the path difference is an odd number of half wavelengths, (m + ½) λ, on the
 // line `ahead` metres in front of the sources, between `low` and `high`: there the two waves cancel.
 std::vector<float> NodeHeights(float separation, float wavelength, float ahead, float low, float high);
+// The height `ahead` metres in front of the sources of the silent line whose paths differ by `pathDifference`: the
+// branch of the hyperbola r1 − r2 = Δ with the sources as its foci, a = |Δ| / 2, c = separation / 2, b² = c² − a².
+float SilentLineHeight(float separation, float pathDifference, float ahead);
+// The points (ahead, height) of that line every kSilentLineStep metres from kSilentLineStep / 2 ahead, as far as
+// `reachAhead`, those within `reachAcross` of the first source's height.
+constexpr float kSilentLineStep = 0.2f;
+std::vector<std::pair<float, float>> SilentLinePoints(float separation, float pathDifference, float reachAhead,
+                                                      float reachAcross);
 
 // ---- analysis of the playing tone ----
 // Twice the root mean square of the samples.

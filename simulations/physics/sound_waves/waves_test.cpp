@@ -86,6 +86,26 @@ TEST(SoundWaveRules, NodesLieWherethePathsDifferByAnOddNumberOfHalfWavelengths) 
   EXPECT_TRUE(NodeHeights(0, 0.686f, 6.1f, -3.3f, 3.3f).empty()) << "one place, no pattern";
 }
 
+// Every point of a silent line lies where the paths differ by its path difference, 0.2 m apart, within its reach.
+TEST(SoundWaveRules, SilentLinesFollowTheirPathDifferenceToTheirReach) {
+  struct Case {
+    float separation, pathDifference;
+  } cases[] = {{2, 0.343f}, {2, -0.343f}, {3, 2.401f}, {1, -0.9f}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.pathDifference);
+    auto points = SilentLinePoints(c.separation, c.pathDifference, 12.5f, 7);
+    ASSERT_GT(points.size(), 3u);
+    EXPECT_NEAR(points.front().first, 0.1f, 1e-6f);
+    for (size_t i = 0; i < points.size(); ++i) {
+      auto [ahead, height] = points[i];
+      EXPECT_NEAR(PathDifference(c.separation, ahead, height), c.pathDifference, 1e-4f) << "at " << ahead << " m";
+      EXPECT_LE(std::fabs(height), 7);
+      EXPECT_LE(ahead, 12.5f);
+    }
+  }
+  EXPECT_TRUE(SilentLinePoints(2, 2.5f, 12.5f, 7).empty()) << "paths never differ by more than the separation";
+}
+
 TEST(SoundWaveRules, TheAnalysisReadsAmplitudeAndTheFirstLoudestBin) {
   std::vector<float> sine(1024);
   for (size_t i = 0; i < sine.size(); ++i) sine[i] = 0.5f * std::sin(6.2831853f * 8 * i / 1024.0f);
